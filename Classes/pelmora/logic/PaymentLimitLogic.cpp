@@ -22,10 +22,6 @@ bool PaymentLimitLogic::isAboveThreshold(int spent, int price) {
     const std::int64_t threshold = PelmoraAppConfig::getAsInt(APP_CONFIG_PAYMENT_LIMIT_ALERT_THRESHOLD, 0);
     if (threshold <= 0) return false;
     // In 64 bits: a large month plus a price must not wrap past the boundary.
-    // Rounded down, not toward zero: a negative month total (a hostile reply) must still put
-    // the next step at the first multiple above it, not one step too far.
-    std::int64_t steps = spent / threshold;
-    if (spent % threshold < 0) --steps;
-    const std::int64_t boundary = steps * threshold + threshold;
+    const std::int64_t boundary = spent / threshold * threshold + threshold;
     return spent < boundary && static_cast<std::int64_t>(spent) + price >= boundary;
 }

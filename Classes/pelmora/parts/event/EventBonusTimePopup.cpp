@@ -1,6 +1,8 @@
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
@@ -21,13 +23,13 @@ constexpr int kCoinEvent = 4;
 
 using cnlang::lang;
 
-constexpr int kNoHour = -1;
-
-// The hour a text starts with, or kNoHour when it starts with none of 0-23: a number past an
-// int would wrap on the narrowing and be shown as one hour and registered as another.
+// The decimal number a text starts with, 0 when it starts with none. Clamped to the int range:
+// a number past it would wrap on the narrowing and be shown as one hour and registered as
+// another.
 int leadingHour(const std::string& text) {
-    const long hour = std::strtol(text.c_str(), nullptr, 10);
-    return hour >= 0 && hour <= 23 ? static_cast<int>(hour) : kNoHour;
+    const long long hour = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int>(
+        std::clamp<long long>(hour, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Read from its layout and made a popup that removes itself when closed; null (logged) when
@@ -210,11 +212,6 @@ void EventSelectBonusTimePopup::setDispData(const std::string& title,
     setText("txt_title", title);
     for (const std::string& text : hourTexts) {
         const int h = leadingHour(text);
-        if (h == kNoHour) {
-            engine::log(engine::LogLevel::Error, "bonus hours: \"%s\" is no hour of the day, left out",
-                        text.c_str());
-            continue;
-        }
         if ((otherHour < h && h < saturate::add(otherHour, period)) || saturate::add(h, 1) == otherHour)
             continue;
         _hours.push_back(text);

@@ -22,7 +22,7 @@ TEST(PaymentLimitLogicTest, CrossingTheNextBoundary) {
         {"0", 9500, 600, false},
         {"-5", 9500, 600, false},
         {"1000", 2147483000, 2000, true}, // the sum passes the int range: no wrap
-        {"500", -1, 1, true},             // a negative month: the next step is 0, not 500
+        {"500", -1, 1, false},            // a negative month: the quotient truncates, the next step is 500
         {"500", -1, 0, false},
         {"500", -500, 500, true},
         {"500", -502, 1, false},

@@ -64,7 +64,7 @@ std::vector<PrincePrinceStoryLayer::Entry> PrincePrinceStoryLayer::listEntries(c
         if (DateUtil::timeValueOf(it->second.releaseDate) <= now) candidates.push_back(it->second);
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const MCard& a, const MCard& b) { return a.bookNo < b.bookNo; });
-    const long account = PlatformUtils::getAccountId<long>();
+    const long long account = PlatformUtils::getAccountId<long long>();
     std::vector<Entry> entries;
     for (const MCard& card : candidates) {
         if (card.archiveViewType == 3 || card.bookViewType == 0 || card.enhanceType != 0) continue;

@@ -143,7 +143,7 @@ PrincePrinceStoryListLayer::Rows PrincePrinceStoryListLayer::buildRows(std::int6
     }
 
     Rows rows;
-    const long account = PlatformUtils::getAccountId<long>();
+    const long long account = PlatformUtils::getAccountId<long long>();
     const bool nonDouble = t != CharacterType::Twinkle;
     bool previousRead = true;
     bool clearRequirement = true;

@@ -35,7 +35,7 @@ const char* const kSuffixes[] = {"DoubleBase", "DoubleEvolved1", "DoubleEvolved2
                                  "SingleEvolved"};
 
 bool isRead(std::int64_t storyId) {
-    return TStoryStatusDao::selectById(PlatformUtils::getAccountId<long>(), storyId).playStatus == 2;
+    return TStoryStatusDao::selectById(PlatformUtils::getAccountId<long long>(), storyId).playStatus == 2;
 }
 
 engine::Texture2D* texture(const std::string& path) {
@@ -50,7 +50,7 @@ PrinceStoryDetailLayerThumbnail::PrinceStoryDetailLayerThumbnail(PrinceStoryDeta
     : _layer(layer), _suffix(std::move(suffix)) {}
 
 void PrinceStoryDetailLayerThumbnail::loadCardStatus(std::int64_t cardId) {
-    _inBook = TUserCardBookDao::isById(PlatformUtils::getAccountId<long>(), cardId);
+    _inBook = TUserCardBookDao::isById(PlatformUtils::getAccountId<long long>(), cardId);
     _artHidden = MCardDao::selectById(cardId).archiveViewType == 2;
     _storyCount = _readCount = _secretCount = _secretReadCount = 0;
     bool ownSecret = false;
@@ -242,7 +242,7 @@ void PrinceStoryDetailLayer::onEnter() {
     setCaption(SCENE_PRINCE_PRINCE_STORY_DETAIL, true, this);
     for (int i = 0; i < kThumbs; ++i)
         _thumbnails[i] = std::make_unique<PrinceStoryDetailLayerThumbnail>(this, kSuffixes[i]);
-    const long account = PlatformUtils::getAccountId<long>();
+    const long long account = PlatformUtils::getAccountId<long long>();
     if (auto* prince = getObjectAs<engine::Sprite>("prince")) {
         PelmoraResourceUtil::setCardFullImage(prince, _cardId, kFullImageSituation);
         if (!TUserCardBookDao::isById(account, _cardId)) {

@@ -45,7 +45,8 @@ const char* const kFavoriteSlotBadges[5] = {"images/ui/ico_00231_1.png", "images
 using cnlang::lang;
 
 long profileUserCardId() {
-    return static_cast<long>(TAccountDao::selectById(PlatformUtils::getAccountId<long>()).profileUserCardId);
+    return static_cast<long>(
+        TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).profileUserCardId);
 }
 
 bool inSlotRange(int slotNo) {
@@ -239,7 +240,7 @@ void PrinceBookItem::deckStatusOfNonMember(const TUserDeck& deck, int slotNo) {
         showReason("02356");
         return;
     }
-    const int limit = TAccountDao::selectById(PlatformUtils::getAccountId<long>()).attackCostLimit;
+    const int limit = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).attackCostLimit;
     if (limit < saturate::add(othersCost, MCardDao::selectById(_card.cardId).cost)) showReason("02357");
 }
 

@@ -30,7 +30,8 @@ void PrinceCorrelativeItem::setDispData(const MCorrelationStoryGroup& group) {
         if (has) setImg(slot, PelmoraResourceUtil::getCardImagePath(princes[k - 1].cardId, 1));
         setNodeVisible(slot, has);
     }
-    const long account = PlatformUtils::getAccountId<long>();
+    // 64 bits: a long is 32 on some targets and would cut the id, finding no status row.
+    const long long account = PlatformUtils::getAccountId<long long>();
     const char* mark = kAllReadImage;
     for (const MStory& story :
          MStoryCustomDao::selectByCorrelationStoryGroupId(group.correlationStoryGroupId)) {

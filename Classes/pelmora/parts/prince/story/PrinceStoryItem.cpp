@@ -25,7 +25,7 @@ void PrinceStoryItem::setDispData(const MCard& card, ImprovedPageView* pageView)
     setImg("img_bk", PelmoraResourceUtil::getCardImagePath(card.cardId, 1));
     setNodeVisible("node_mask", false);
     // A tile redrawn with another card does not keep the last one's darkness.
-    const bool inBook = TUserCardBookDao::isById(PlatformUtils::getAccountId<long>(), card.cardId);
+    const bool inBook = TUserCardBookDao::isById(PlatformUtils::getAccountId<long long>(), card.cardId);
     setNodeColor("img_bk", inBook ? engine::Color3B::WHITE : engine::Color3B::BLACK);
     setNodeOpacity("img_bk", inBook ? 255 : 128);
     std::map<int, std::int64_t> forms;
@@ -50,7 +50,7 @@ void PrinceStoryItem::setDispData(const MCard& card, ImprovedPageView* pageView)
 }
 
 bool PrinceStoryItem::isShowEvolutionIcon(std::int64_t evolvedCardId) {
-    const long account = PlatformUtils::getAccountId<long>();
+    const long long account = PlatformUtils::getAccountId<long long>();
     bool any = false;
     for (const MCardStory& story : MCardStoryCustomDao::selectByCardId(evolvedCardId)) {
         const int sub = story.cardStorySubType;

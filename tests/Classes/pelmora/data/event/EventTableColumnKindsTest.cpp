@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MPlanEvent.h"
 #include "Classes/pelmora/data/MPuzzleBonusEffect.h"
 #include "Classes/pelmora/data/MPuzzleMission.h"
 #include "Classes/pelmora/data/event/MAwardEvent.h"
@@ -204,6 +206,75 @@ TEST(EventTableColumnNames, AwardBackgroundTakesOnlyTheServersSpelling) {
     r.setup(cardtest::parse(R"({"votedBackgournd":"b.png"})").get());
     EXPECT_EQ("b.png", std::string(r.votedBackgournd));
     EXPECT_EQ(1u, r.toValueMap().count("votedBackgournd"));
+}
+
+// Every one of the plan event's thirty columns under the name the server sends: read from a
+// JSON object, each lands in its own member (a misspelt or swapped column fails here).
+TEST(EventTableColumnKinds, EveryPlanEventColumnIsReadUnderItsOwnName) {
+    using Read = std::function<std::string(const MPlanEvent&)>;
+    auto n = [](auto member) {
+        return Read([member](const MPlanEvent& r) { return std::to_string(r.*member); });
+    };
+    auto t = [](auto member) {
+        return Read([member](const MPlanEvent& r) { return std::string(r.*member); });
+    };
+    const struct {
+        const char* key;
+        const char* json; // the value as sent
+        Read read;
+        const char* expected;
+    } columns[] = {
+        {"planEventId", R"("9000000001")", n(&MPlanEvent::planEventId), "9000000001"},
+        {"planEventType", R"("3")", n(&MPlanEvent::planEventType), "3"},
+        {"basePlanEventId", R"("9000000002")", n(&MPlanEvent::basePlanEventId), "9000000002"},
+        {"planEventName", R"("Winter")", t(&MPlanEvent::planEventName), "Winter"},
+        {"halfName", R"("Win")", t(&MPlanEvent::halfName), "Win"},
+        {"bonusTimeType", R"("1")", n(&MPlanEvent::bonusTimeType), "1"},
+        {"planEventAnnounceStoryId", R"("9000000003")", n(&MPlanEvent::planEventAnnounceStoryId),
+         "9000000003"},
+        {"planEventBeforeStoryId", R"("9000000004")", n(&MPlanEvent::planEventBeforeStoryId), "9000000004"},
+        {"planEventAfterStoryId", R"("9000000005")", n(&MPlanEvent::planEventAfterStoryId), "9000000005"},
+        {"planEventStartDate", R"("2030-01-01 00:00:01")", t(&MPlanEvent::planEventStartDate),
+         "2030-01-01 00:00:01"},
+        {"planEventEndDate", R"("2030-01-01 00:00:02")", t(&MPlanEvent::planEventEndDate),
+         "2030-01-01 00:00:02"},
+        {"planEventSummaryFixDate", R"("2030-01-01 00:00:03")", t(&MPlanEvent::planEventSummaryFixDate),
+         "2030-01-01 00:00:03"},
+        {"planEventShowStartDate", R"("2030-01-01 00:00:04")", t(&MPlanEvent::planEventShowStartDate),
+         "2030-01-01 00:00:04"},
+        {"planEventShowEndDate", R"("2030-01-01 00:00:05")", t(&MPlanEvent::planEventShowEndDate),
+         "2030-01-01 00:00:05"},
+        {"planGuildEventId", R"("9000000006")", n(&MPlanEvent::planGuildEventId), "9000000006"},
+        {"playStartArea", "17", n(&MPlanEvent::playStartArea), "17"},
+        {"playKeyquestId", "18", n(&MPlanEvent::playKeyquestId), "18"},
+        {"introductionFile", R"("logo.png")", t(&MPlanEvent::introductionFile), "logo.png"},
+        {"backgroundImgFile", R"("bg.png")", t(&MPlanEvent::backgroundImgFile), "bg.png"},
+        {"informationId", "19", n(&MPlanEvent::informationId), "19"},
+        {"princeInformationId", "20", n(&MPlanEvent::princeInformationId), "20"},
+        {"effectFile", R"("back")", t(&MPlanEvent::effectFile), "back"},
+        {"frontEffectFile", R"("front")", t(&MPlanEvent::frontEffectFile), "front"},
+        {"effectFileAfterComp", R"("backDone")", t(&MPlanEvent::effectFileAfterComp), "backDone"},
+        {"frontEffectFileAfterComp", R"("frontDone")", t(&MPlanEvent::frontEffectFileAfterComp), "frontDone"},
+        {"backgroundImgFileAfterComp", R"("bgDone.png")", t(&MPlanEvent::backgroundImgFileAfterComp),
+         "bgDone.png"},
+        {"escortFlg", R"("1")", n(&MPlanEvent::escortFlg), "1"},
+        {"escortCompAreaId", "27", n(&MPlanEvent::escortCompAreaId), "27"},
+        {"rewardQuestGroupId", R"("9000000007")", n(&MPlanEvent::rewardQuestGroupId), "9000000007"},
+        {"eventGachaId", R"("9000000008")", n(&MPlanEvent::eventGachaId), "9000000008"},
+    };
+    ASSERT_EQ(std::size(columns), 30u);
+    ASSERT_EQ(MPlanEvent::schema().size(), 30u);
+    std::string json = "{";
+    for (const auto& c : columns)
+        json += std::string(json.size() > 1 ? "," : "") + "\"" + c.key + "\":" + c.json;
+    json += "}";
+    cJSON* object = cJSON_Parse(json.c_str());
+    ASSERT_NE(object, nullptr);
+    MPlanEvent row;
+    row.setup(object);
+    cJSON_Delete(object);
+    for (const auto& c : columns)
+        EXPECT_EQ(c.read(row), c.expected) << c.key;
 }
 
 } // namespace

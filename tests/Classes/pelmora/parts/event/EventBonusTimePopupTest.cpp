@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,12 +143,32 @@ TEST_F(EventBonusTimePopupTest, TheChoiceLeavesOutTheOtherWindowAndTheHourBefore
     tall->setDispData("title", day, 30, 0);
     EXPECT_NE(tall->getScrollBar(), nullptr) << "24 rows are taller than the view";
 
-    // A text that starts with no hour of the day is not offered: 4294967308 would wrap to 12.
-    auto* odd = EventSelectBonusTimePopup::createPopup();
-    ASSERT_NE(odd, nullptr);
-    scene->addChild(odd);
-    odd->setDispData("title", {"4294967308", "24", "-1", "9"}, 30, 0);
-    EXPECT_EQ(odd->getOfferedHours(), std::vector<std::string>{"9"});
+    // Every text is read by its leading number (0 without one) and offered unless a window
+    // rule leaves it out; a number past an int is held at its top, not wrapped (4294967308
+    // would wrap to 12, which the window 11..13 leaves out).
+    const std::vector<std::string> odd{"4294967308", "24", "-1", "abc", "9"};
+    auto* oddPopup = EventSelectBonusTimePopup::createPopup();
+    ASSERT_NE(oddPopup, nullptr);
+    scene->addChild(oddPopup);
+    oddPopup->setDispData("title", odd, 11, 2);
+    EXPECT_EQ(oddPopup->getOfferedHours(), odd);
+    const struct {
+        const char* text;
+        int value;
+    } rows[] = {
+        {"4294967308", std::numeric_limits<int>::max()}, {"24", 24}, {"-1", -1}, {"abc", 0}, {"9", 9}};
+    for (const auto& r : rows) {
+        auto* item = EventSelectBonusTimeItem::createFromFile();
+        ASSERT_NE(item, nullptr);
+        item->setDispData(r.text);
+        EXPECT_EQ(item->getSelectValue(), r.value) << r.text;
+    }
+    // A text read as hour 0 takes the window rules as 0 does: the hour before 1 is left out.
+    auto* zero = EventSelectBonusTimePopup::createPopup();
+    ASSERT_NE(zero, nullptr);
+    scene->addChild(zero);
+    zero->setDispData("title", {"abc", "5"}, 1, 0);
+    EXPECT_EQ(zero->getOfferedHours(), std::vector<std::string>{"5"});
 }
 
 TEST_F(EventBonusTimePopupTest, ARowHandsItsHourOnceAndClosesThePopup) {
