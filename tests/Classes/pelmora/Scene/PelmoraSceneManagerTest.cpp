@@ -76,6 +76,7 @@ protected:
                 [](SceneParameter* p) { return static_cast<NoFadeParameter*>(p)->noFade; });
     }
     void TearDown() override {
+        keptFade = nullptr;
         for (int type : kTypes)
             PelmoraSceneFactory::unregisterScreen(type);
         PurgeUtil::clearCachedTextures();
@@ -92,7 +93,17 @@ protected:
         return false;
     }
 
+    // A plain fade, kept for the test, to a new scene that holds only `coming`.
+    TransitionFadeCustom* fadeTo(engine::Node* coming) {
+        engine::Scene* next = engine::Scene::create();
+        next->addChild(coming);
+        keptFade = TransitionFadeCustom::create(0.4f, next, false, false);
+        if (keptFade) engine::Director::getInstance()->replaceScene(keptFade.get());
+        return keptFade.get();
+    }
+
     PelmoraSceneManager* manager = nullptr;
+    engine::RefPtr<TransitionFadeCustom> keptFade;
     std::vector<TestScreen*> built;
     int framesToLoad = 0;
 };
@@ -234,13 +245,9 @@ struct FrameProbe : engine::Node {
 TEST_F(SceneManagerTest, ASceneWithNothingToLoadEntersOnTheFrameAfterTheChange) {
     auto* going = engine::createAutoreleased<FrameProbe>();
     running()->addChild(going);
-    engine::Scene* next = engine::Scene::create();
     auto* coming = engine::createAutoreleased<FrameProbe>();
-    next->addChild(coming);
-    TransitionFadeCustom* fade = TransitionFadeCustom::create(0.4f, next, false, false);
+    TransitionFadeCustom* fade = fadeTo(coming);
     ASSERT_NE(fade, nullptr);
-    engine::RefPtr<TransitionFadeCustom> keep(fade);
-    engine::Director::getInstance()->replaceScene(fade);
     for (int i = 0; i < 200 && !coming->entered; ++i)
         frames(1);
     ASSERT_NE(going->exited, 0u);
@@ -251,13 +258,10 @@ TEST_F(SceneManagerTest, ASceneWithNothingToLoadEntersOnTheFrameAfterTheChange) 
 
 // The new scene stands alone on the frame after the entry fade ended, not on that same frame.
 TEST_F(SceneManagerTest, TheFadeEndsOnTheFrameAfterItsEntryEffect) {
-    engine::Scene* next = engine::Scene::create();
     auto* coming = engine::createAutoreleased<FrameProbe>();
-    next->addChild(coming);
-    TransitionFadeCustom* fade = TransitionFadeCustom::create(0.4f, next, false, false);
+    TransitionFadeCustom* fade = fadeTo(coming);
     ASSERT_NE(fade, nullptr);
-    engine::RefPtr<TransitionFadeCustom> keep(fade);
-    engine::Director::getInstance()->replaceScene(fade);
+    engine::Scene* next = fade->getInScene();
     std::uint64_t fadeEnded = 0;
     std::uint64_t alone = 0;
     for (int i = 0; i < 200 && !alone; ++i) {
