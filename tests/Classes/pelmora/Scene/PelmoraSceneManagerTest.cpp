@@ -243,8 +243,9 @@ struct FrameProbe : engine::Node {
 // With nothing to load, the new scene still enters one frame after the old one left: the first
 // readiness check waits for the next frame.
 TEST_F(SceneManagerTest, ASceneWithNothingToLoadEntersOnTheFrameAfterTheChange) {
-    auto* going = engine::createAutoreleased<FrameProbe>();
-    running()->addChild(going);
+    // Kept: the old scene and its children go at the change.
+    engine::RefPtr<FrameProbe> going(engine::createAutoreleased<FrameProbe>());
+    running()->addChild(going.get());
     auto* coming = engine::createAutoreleased<FrameProbe>();
     TransitionFadeCustom* fade = fadeTo(coming);
     ASSERT_NE(fade, nullptr);
