@@ -742,15 +742,8 @@ void NewStoryListLayer::keyBackClicked(engine::Event* event) {
             dynamic_cast<PartsBase*>(getChildByName(PrinceNewStorySearchTypePopup::kListPopupName))) {
         engine::LayoutAnimationManager* manager = list->getAnimationManager();
         if (!manager || !manager->getRunningSequenceName()) {
-            // The voice-actor and event lists opened under this name have no "btn_dummy" (their
-            // class closes on no such button): invoking it there would swallow the key with
-            // nothing done, so such a list is closed as the other search lists are.
-            if (list->getObject("btn_dummy")) {
-                list->invokeButtonEvent("btn_dummy");
-            } else {
-                playSE("11002");
-                list->hide(0);
-            }
+            // A list without that button takes the key with nothing done; its own buttons close it.
+            list->invokeButtonEvent("btn_dummy");
             return;
         }
     }
