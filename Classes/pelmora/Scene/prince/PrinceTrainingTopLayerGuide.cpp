@@ -168,15 +168,22 @@ void PrinceTrainingTopLayer::setTutorialParts() {
     if (info->isResumedFromCheckPoint()) info->setUnitCounter(0);
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
-        // The first message leads to the base, the next one to the material. The step goes
-        // on by what is chosen, not by the messages read: a skipped or short step never
-        // points at the material before a base is chosen, nor back at the base.
-        if (_state == STATE_TUTORIAL) {
+        // The first message unit leads to the base, the second to the material.
+        const int unit = ConfigTutorialInfo::getInstance()->getUnitCounter();
+        if (unit == 1) {
             setTutorialPartsSelectItem(shown, kTutorialBaseItem);
             _state = STATE_TUTORIAL_BASE;
-        } else {
+        } else if (unit == 2) {
             setTutorialPartsSelectItem(shown, kTutorialMaterialItem);
             _state = STATE_TUTORIAL_MATERIAL;
+        } else {
+            // Any other unit points at nothing: the hidden window's overlay would hold the
+            // screen with no way on, so the tutorial ends here and the screen is the player's.
+            engine::log(engine::LogLevel::Error, "PrinceTrainingTopLayer: tutorial unit %d points at no item",
+                        unit);
+            setGlobalMenuGrayOut(false, false, false, false, false);
+            shown->removeFromParent();
+            return;
         }
         shown->setCallbackEnable(false);
     });
@@ -534,10 +541,10 @@ bool PrinceTrainingTopLayer::memopiIntroAllowed() const {
 
 bool PrinceTrainingTopLayer::setupMemopiIntroFirstGuide() {
     if (!memopiIntroAllowed()) return false;
-    auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"));
-    if (!tab) return false;
     _memopiIntroPending = true;
     if (!s_isPrinceMode) {
+        auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"));
+        if (!tab) return false;
         s_isPrinceMode = true;
         tab->setMemopiTabActive(true);
         redraw();

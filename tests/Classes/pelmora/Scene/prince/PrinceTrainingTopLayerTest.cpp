@@ -982,27 +982,32 @@ TEST_F(PrinceTrainingTutorialTest, TheTutorialsResultLeadsOnlyBackIntoTheTutoria
     frames(1);
 }
 
-TEST_F(PrinceTrainingTutorialTest, FewerMessagesThanTheLessonHasNeverPointBack) {
-    struct Case {
-        const char* what;
-        int units;
-        bool skip; // the skip button on the first message
-    } cases[] = {{"one message only", 1, false}, {"no message at all", 0, false}, {"skipped", 2, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        units(c.units);
+// The message unit read decides where the finger goes: the first unit to the base, the second
+// to the material; any other points at nothing, and the overlay, which would hold the screen
+// with no way on, goes.
+TEST_F(PrinceTrainingTutorialTest, TheMessageUnitReadPicksTheItemPointedAt) {
+    const struct {
+        int unit;
+        int state;
+        bool overlayStays;
+    } cases[] = {{1, PrinceTrainingTopLayer::STATE_TUTORIAL_BASE, true},
+                 {2, PrinceTrainingTopLayer::STATE_TUTORIAL_MATERIAL, true},
+                 {0, PrinceTrainingTopLayer::STATE_TUTORIAL, false},
+                 {3, PrinceTrainingTopLayer::STATE_TUTORIAL, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        units(3);
         ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
         ASSERT_NE(open(), nullptr);
-        if (c.skip) overlay()->onClickedSkipButton(nullptr, 32);
-        if (c.units > 0) readMessage();
+        ConfigTutorialInfo::getInstance()->setUnitCounter(c.unit);
+        readMessage();
         frames(2);
-        EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_TUTORIAL_BASE);
-        layer->touchedTutorialPartsBaseCard(TUserCardDao::selectById(1));
-        settle();
-        frames(2);
-        EXPECT_EQ(layer->getState(), PrinceTrainingTopLayer::STATE_TUTORIAL_MATERIAL)
-            << "with nothing left to read the finger moves on to the material";
-        EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, 1);
+        EXPECT_EQ(layer->getState(), c.state);
+        ASSERT_EQ(overlay() != nullptr, c.overlayStays);
+        if (c.overlayStays) {
+            EXPECT_EQ(overlay()->getTouchEnableAreas().size(), 1u) << "one item takes touches";
+            EXPECT_FALSE(overlay()->getCallbackEnable());
+        }
         layer->removeFromParent();
         layer = nullptr;
         frames(1);
