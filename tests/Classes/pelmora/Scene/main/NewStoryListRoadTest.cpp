@@ -32,7 +32,9 @@
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceNewStorySearchTypePopup.h"
+#include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/events/Input.h"
@@ -239,6 +241,49 @@ TEST_F(StoryListRoadTest, TheBackKeyClosesTheEmptyTabNoticeOnceAndThenLeaves) {
     // The notice is still on its way out: the next key is the screen's own back.
     list->keyBackClicked(nullptr);
     EXPECT_EQ(list->getNextSceneType(), SCENE_TOP_PAGE);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+// With several of its popups up, each back key closes one, in the screen's order: the name
+// search, the style release, the memory-story confirmation; then the screen leaves.
+TEST_F(StoryListRoadTest, TheBackKeyClosesItsPopupsOneAtATimeInItsOrder) {
+    start(kTwoStories);
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+    list = screen();
+    // Added in another order than the key takes them.
+    ASSERT_NE(ScenarioMemoryPlayConfirmPopup::openOn(list, NewStoryListLayer::kMemoryStoryConfirmPopupName, 0,
+                                                     0, [] {}),
+              nullptr);
+    PrinceStyleReleasePopup* style = PrinceStyleReleasePopup::createPopup();
+    ASSERT_NE(style, nullptr);
+    style->setName(PrinceStyleReleasePopup::kNodeName);
+    list->addChild(style);
+    style->open();
+    auto* search = dynamic_cast<PartsBase*>(PartsBase::loadUI(PrinceNameSearchPopup::kLayout));
+    ASSERT_NE(search, nullptr);
+    search->setName(PrinceNameSearchPopup::kNodeName);
+    list->addChild(search);
+    frames(30);
+    const std::vector<std::string> order{PrinceNameSearchPopup::kNodeName, PrinceStyleReleasePopup::kNodeName,
+                                         NewStoryListLayer::kMemoryStoryConfirmPopupName};
+    // Gone, or a popup on its way out (one that closes without leaving the screen).
+    auto closed = [&](const std::string& name) {
+        engine::Node* node = list->getChildByName(name);
+        auto* popup = dynamic_cast<PelmoraPopupBase*>(node);
+        return !node || (popup && popup->getState() != PelmoraPopupBase::kOpen);
+    };
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]);
+        list->keyBackClicked(nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return closed(order[i]); }, 5s)) << "closed";
+        frames(60); // its way out
+        for (std::size_t j = i + 1; j < order.size(); ++j)
+            EXPECT_FALSE(closed(order[j])) << order[j] << " stays";
+        EXPECT_EQ(list->getNextSceneType(), 0);
+    }
+    list->keyBackClicked(nullptr);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
 }
 
