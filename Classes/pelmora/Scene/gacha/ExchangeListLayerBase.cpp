@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/gacha/GachaResultLayer.h"
 #include "Classes/pelmora/Scene/gacha/GachaScreenReader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -148,9 +149,12 @@ void ExchangeListLayerBase::sendExchangeRequest(int objectExchangeId, int count,
     _isExchanging = true;
     if (!gacha->sendApiGacha(ConfigGacha::API_TYPE_MULTIPLE_EXCHANGE, body)) {
         // Nothing was sent and no answer will come: without this every later exchange on the
-        // screen would be refused. Nothing is sent again.
+        // screen would be refused. Nothing is sent again; the player is told it did not go, or
+        // the confirmed exchange would vanish without a word.
         engine::log(engine::LogLevel::Error, "ExchangeListLayerBase: the exchange could not be sent");
         _isExchanging = false;
+        showExchangeRefused(getApiErrorMsg(reqpath::Paying::objectMultipleExchange, 0, 0),
+                            CCINIParserManager::getInstance()->getCNLang("10001"));
         return;
     }
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);

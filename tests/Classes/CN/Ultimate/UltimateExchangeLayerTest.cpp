@@ -22,10 +22,12 @@
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
+#include "Classes/zelklib/network/PayingSend.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -286,6 +288,35 @@ TEST_F(UltimateExchangeLayerTest, ARefusedExchangeLeavesThePlayerFreeToGoOn) {
     frames(30);
     EXPECT_EQ(screen(), s);
     EXPECT_EQ(currentType(), SCENE_ULTIMATE_EXCHANGE);
+    EXPECT_EQ(count("exchange/object/multipleExchange"), 1);
+}
+
+// An exchange the request refuses to send (another paying send of it still out) goes nowhere
+// and says so: nothing is sent or spent, the error popup tells the player, and once the other
+// send has its answer the next exchange goes out once.
+TEST_F(UltimateExchangeLayerTest, AnExchangeThatCannotBeSentIsOwnedUpToAndCanBeMadeAgain) {
+    UltimateExchangeLayer* s = open();
+    ASSERT_NE(s, nullptr);
+    auto held = std::make_unique<fixture::HeldReply>(R"({"status":0,"result":{}})");
+    server->setHandler("exchange/object/exchange", held->handler());
+    ASSERT_TRUE(ConfigGacha::getInstance()->sendApiGacha(ConfigGacha::API_TYPE_OBJECT_EXCHANGE,
+                                                         ValueMap{{"objectExchangeId", Value(12)}}));
+    s->confirmExchange(s->getRows()[0].first, 1);
+    auto* confirm = popup<CommonConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return s->getCurrentPopup() && s->getCurrentPopup()->isOpen(); }, 5s))
+        << "the player is told";
+    EXPECT_FALSE(s->isExchanging());
+    EXPECT_EQ(count("exchange/object/multipleExchange"), 0);
+    frames(20);
+    s->getCurrentPopup()->pressButton(0);
+    held->release();
+    ASSERT_TRUE(pumpUntil([] { return !PayingSend::isInFlight(ConfigGacha::getInstance()); }, 5s));
+    frames(30);
+    EXPECT_EQ(screen(), s);
+    ASSERT_TRUE(s->sendExchange(s->getRows()[0].first, 1));
+    ASSERT_TRUE(reach(SCENE_GACHA_RESULT));
     EXPECT_EQ(count("exchange/object/multipleExchange"), 1);
 }
 
