@@ -109,6 +109,7 @@ void QuestFriendLayer::onClickedRequestButton(engine::Ref*, unsigned int) {
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     showLoadingConnect();
     _isRequesting = true;
+    _isAwaitingReply = true;
     if (!_configFriendApproach) {
         _configFriendApproach = new ConfigFriendApproach();
         _configFriendApproach->init();
@@ -119,7 +120,9 @@ void QuestFriendLayer::onClickedRequestButton(engine::Ref*, unsigned int) {
 }
 
 void QuestFriendLayer::onClickedCloseButton(engine::Ref*, unsigned int) {
-    if (_isRequesting) return;
+    // Not while the request is out: its answer moves the result sequence on too. After a
+    // failure the request button stays off, but the screen is not left without a way out.
+    if (_isAwaitingReply) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     gotoNextScene();
 }
@@ -132,11 +135,12 @@ void QuestFriendLayer::gotoNextScene() {
 // button, so a retry must hold it again, or a close during it and the retry's reply would
 // both move the result sequence on.
 void QuestFriendLayer::eventConnectionStart(std::string apiPath) {
-    if (apiPath == ConfigFriendApproach::API_PATH) _isRequesting = true;
+    if (apiPath == ConfigFriendApproach::API_PATH) _isAwaitingReply = true;
 }
 
 void QuestFriendLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     _isRequesting = false;
+    _isAwaitingReply = false;
     const int rc = _configFriendApproach ? _configFriendApproach->getResultCode() : 0;
     if (rc == 0 || rc == 30) {
         gotoNextScene();
@@ -152,8 +156,8 @@ void QuestFriendLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 }
 
 void QuestFriendLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    // A failed request no longer holds the close button: the player can always leave.
-    _isRequesting = false;
+    // The request flag stays set (the request button stays off); only the ways out are freed.
+    _isAwaitingReply = false;
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 

@@ -200,21 +200,42 @@ TEST_F(QuestFriendLayerTest, TheBackKeyClosesAnotherPopupFirstAndThenLeaves) {
     ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
 }
 
-TEST_F(QuestFriendLayerTest, AFailedRequestLeavesTheCloseButtonWorking) {
-    startServer("startup");
-    openTitle();
-    tapAndLogIn();
-    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
-    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
-    server->setReply("account/friend/approach", R"({"status":2,"result":{}})"); // an error status
-    QuestFriendLayer* layer = openFriendRequest();
-    ASSERT_NE(layer, nullptr);
-    layer->onClickedRequestButton(nullptr, 32);
-    ASSERT_TRUE(pumpUntil([&] { return !layer->isRequesting(); }, 10s));
-    if (layer->getCurrentPopup()) layer->hidePopup(false);
-    frames(5);
-    layer->onClickedCloseButton(nullptr, 32);
-    ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+// A failed request keeps the request flag (no second request from this screen), but once its
+// error popup is closed without a retry the ways out work: the close button and the back key.
+TEST_F(QuestFriendLayerTest, AFailedRequestKeepsItsFlagButTheWaysOutWork) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "the close button");
+        startServer("startup");
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+        // An error status that offers no retry.
+        server->setReply("account/friend/approach",
+                         R"({"status":2,"result":{"errorCode":2,"retryAble":false,"closeAble":true,)"
+                         R"("loginAble":false}})");
+        QuestFriendLayer* layer = openFriendRequest();
+        ASSERT_NE(layer, nullptr);
+        layer->onClickedRequestButton(nullptr, 32);
+        ASSERT_TRUE(
+            pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s));
+        EXPECT_TRUE(layer->isRequesting()) << "the flag stays set";
+        frames(20);
+        layer->getCurrentPopup()->pressButton(0);
+        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr && idle(); }, 5s));
+        frames(5);
+        const std::size_t sent = server->apiPaths().size();
+        layer->onClickedRequestButton(nullptr, 32);
+        frames(5);
+        EXPECT_EQ(server->apiPaths().size(), sent) << "no second request";
+        if (byBackKey)
+            layer->keyBackClicked(nullptr);
+        else
+            layer->onClickedCloseButton(nullptr, 32);
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+        TearDown();
+        SetUp();
+    }
 }
 
 } // namespace
