@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -72,8 +73,16 @@ void ConfigCardArchiveInfo::setup(const engine::ValueMap& reply) {
         if (entry.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& card = entry.asValueMap();
         auto& types = voiceEnableMap[PartsBaseReader::getDataLL(card, "cardId")];
-        for (const auto& [key, value] : PartsBaseReader::getDataMap(card, "voiceEnableMap"))
-            types[static_cast<CardVoiceType>(static_cast<int>(leadingInteger(key)))] = value.asBool();
+        for (const auto& [key, value] : PartsBaseReader::getDataMap(card, "voiceEnableMap")) {
+            // A key past the int range, cut, would unlock a real voice type: it is refused.
+            const std::int64_t type = leadingInteger(key);
+            if (type < std::numeric_limits<int>::min() || type > std::numeric_limits<int>::max()) {
+                engine::log(engine::LogLevel::Warn, "ConfigCardArchiveInfo: voice type \"%s\" refused",
+                            key.c_str());
+                continue;
+            }
+            types[static_cast<CardVoiceType>(static_cast<int>(type))] = value.asBool();
+        }
     }
 }
 

@@ -189,10 +189,11 @@ bool QuestMemberLayer::checkDeckRestriction(int deckIndex, const MQuestRestricti
         break;
     case kRequiredCards: {
         if (theme) break;
-        std::set<int> wanted = params;
+        // In 64 bits: a main card id past the int range, cut, could match a listed id.
+        std::set<std::int64_t> wanted(params.begin(), params.end());
         int count = 0;
         for (const MCard& card : members)
-            if (wanted.erase(static_cast<int>(CardSelectLogic::getMainCardId(card.cardId)))) ++count;
+            if (wanted.erase(CardSelectLogic::getMainCardId(card.cardId))) ++count;
         passes = count >= restriction.restrictionSubParam;
         break;
     }

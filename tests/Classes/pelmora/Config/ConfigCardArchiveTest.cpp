@@ -80,6 +80,16 @@ TEST_F(ConfigCardArchiveTest, VoiceUnlocksAccumulatePerCardAndTypeAcrossReplies)
     ASSERT_TRUE(archive->requestEnableMap(8, true));
     waitIdle();
     EXPECT_TRUE(archive->isEnableVoiceType(8, voice(3))); // a failed reply changes nothing
+
+    // Voice-type keys past the int range are refused, not cut to a real type (4294967299 to 3).
+    server->setReply("card/archive/info",
+                     R"({"status":0,"result":[{"cardId":9,"voiceEnableMap":{"4294967299":true,)"
+                     R"("-4294967291":true,"6":true}}]})");
+    ASSERT_TRUE(archive->requestEnableMap(9, true));
+    waitIdle();
+    EXPECT_FALSE(archive->isEnableVoiceType(9, voice(3)));
+    EXPECT_FALSE(archive->isEnableVoiceType(9, voice(5)));
+    EXPECT_TRUE(archive->isEnableVoiceType(9, voice(6))) << "the keys in range are read";
 }
 
 } // namespace
