@@ -530,7 +530,6 @@ void ScenarioLayer::setupIceMirrorStillAnimation(long cardId) {
             PelmoraFormat::format("Still_%d", static_cast<int>(stills.size())).c_str(), 0.f);
         part->setVisible(true);
     });
-    if (_stillLoader->isBusy()) showLoadingConnect();
 }
 
 void ScenarioLayer::setupBridalAnimation(const MStoryText& line) {
