@@ -139,8 +139,10 @@ void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCe
     const TAccount& account = TAccountDao::selectById(_accountId);
     const int dispType = item->currentDispType;
     if (!skipsPlayChecks(dispType)) {
-        if (PrinceWarehouseLogic::isOverCardLimit()) {
-            if (ExpandCardLimit* expand = ExpandCardLimit::findOn(this)) expand->showCardLimitOverPopup();
+        // Only a screen with the card-limit module stops here: it offers the way out.
+        if (ExpandCardLimit* expand = ExpandCardLimit::findOn(this);
+            expand && PrinceWarehouseLogic::isOverCardLimit()) {
+            expand->showCardLimitOverPopup();
             return;
         }
         const int cost = item->displayedCost;
