@@ -399,10 +399,9 @@ ValueMap ConfigQuestBattle::putBack() {
 }
 
 bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
-    destroy();
     ConfigQuest* quest = ConfigQuest::getInstance();
-    restorePhase = intOf(map, "restorePhase");
 
+    // Checked before anything is cleared: a refused file leaves the record as it was.
     // A resume file missing a required part would resume a battle with holes in it.
     static const char* const kRequiredMaps[] = {"configSetting", "configQuest", "scoreModeInfo",
                                                 "rankingEventInfo"};
@@ -427,6 +426,8 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
         return false;
     }
 
+    destroy();
+    restorePhase = intOf(map, "restorePhase");
     const ValueMap& setting = *mapAt(map, "configSetting");
     questId = int64Of(setting, "questId");
     backgroundId = textOf(setting, "backgroundId");

@@ -240,11 +240,15 @@ void QuestBattle::applyPuzzleMissionBonusEffects() {
 void QuestBattle::enterBattle() {
     PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
     engine::ValueMap data;
-    if (saves->isExistQuestSaveData() &&
-        saves->loadQuestData(data) == PelmoraSaveDataManager::RESULT_SUCCESS && restoreQuestData(data)) {
+    const bool hadFile = saves->isExistQuestSaveData();
+    if (hadFile && saves->loadQuestData(data) == PelmoraSaveDataManager::RESULT_SUCCESS &&
+        restoreQuestData(data)) {
         _restoredData = std::move(data);
         return;
     }
+    // With a resume file the record was set up only for a resume: a new battle built (and saved)
+    // from it would have no party, no stages and no piece library.
+    if (hadFile && _config) _config->setup();
     setupPlayerView();
     setupMonsterView(0);
     entryMonster(0.01f);

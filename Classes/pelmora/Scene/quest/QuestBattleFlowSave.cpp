@@ -100,18 +100,12 @@ constexpr int kMaxResumedStageCount = 0x3fffffff;
 } // namespace
 
 bool QuestBattleFlowSave::restoreQuestData(const engine::ValueMap& data) {
-    auto phase = data.find("restorePhase");
-    if (phase == data.end()) {
-        engine::log(engine::LogLevel::Error,
-                    "QuestBattle: the resume file has no phase; a new battle starts");
-        return false;
-    }
     if (getConfig() && !getConfig()->loadFromData(data)) {
         engine::log(engine::LogLevel::Error,
                     "QuestBattle: the resume file's battle cannot be read; a new battle starts");
         return false;
     }
-    setRestorePhase(phase->second.asInt());
+    setRestorePhase(intOf(data, "restorePhase")); // 0, a new battle's phase, when missing
     soul().setPlayerHP(floatOf(data, "playerHP"));
     // The stages cleared, from the device's own file yet not trusted: a count below 0 or past
     // the quest's stages would point the stage display before or past its list, and one near the

@@ -327,6 +327,63 @@ TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
     EXPECT_EQ(questparty::hpOf(battle->getMonsterList()[0]), hp);
 }
 
+// A resume file the record refuses (here one without its stages) leaves the record as it was:
+// the battle starts anew from a record set up in full, as with no file, and what it saves is
+// a sound phase-0 file, not the half-built state.
+TEST_F(QuestBattleAttackTest, ARefusedResumeFileStartsASoundNewBattle) {
+    enter(500, 1000000, 1, 3);
+    battle->saveQuestData(RESTORE_PHASE_READY);
+    PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
+    engine::ValueMap file;
+    ASSERT_EQ(saves->loadQuestData(file), PelmoraSaveDataManager::RESULT_SUCCESS);
+    file.erase("configStage");
+    battle->setKeepSaveDataOnExit(true);
+    battle->removeFromParent();
+    ASSERT_EQ(saves->saveQuestData(file), PelmoraSaveDataManager::RESULT_SUCCESS);
+
+    // As the battle's model leaves the record when a resume file is there.
+    auto halfSet = std::make_shared<ConfigQuestBattle>();
+    halfSet->setupQuestSetting();
+    halfSet->setupPuzzleLib();
+    battle = QuestBattle::create();
+    battlescreen::bindFeverBackLayer(battle.get());
+    battle->setConfig(halfSet);
+    scene->addChild(battle.get());
+    frames(2);
+    EXPECT_EQ(battle->getRestorePhase(), RESTORE_PHASE_NEW);
+    EXPECT_FALSE(halfSet->getPlayerList().empty()) << "the party";
+    EXPECT_EQ(battle->getMonsterList().size(), 1u) << "the enemies of stage 0";
+    engine::ValueMap written;
+    ASSERT_EQ(saves->loadQuestData(written), PelmoraSaveDataManager::RESULT_SUCCESS);
+    EXPECT_EQ(written["restorePhase"].asInt(), RESTORE_PHASE_NEW);
+    ASSERT_EQ(written["configStage"].getType(), engine::Value::Type::VECTOR) << "a file that resumes";
+    EXPECT_FALSE(written["configStage"].asValueVector().empty());
+}
+
+// A resume file without its phase resumes in phase 0, the phase of a battle just begun, with
+// its saved board.
+TEST_F(QuestBattleAttackTest, AResumeFileWithoutItsPhaseResumesInPhaseZero) {
+    enter(500, 1000000, 1, 3);
+    battle->setQuestMode(QUEST_MODE_READY);
+    battle->saveQuestData(RESTORE_PHASE_READY);
+    const std::string board = battle->serializePuzzlePeace();
+    PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
+    engine::ValueMap file;
+    ASSERT_EQ(saves->loadQuestData(file), PelmoraSaveDataManager::RESULT_SUCCESS);
+    file.erase("restorePhase");
+    battle->setKeepSaveDataOnExit(true);
+    battle->removeFromParent();
+    ASSERT_EQ(saves->saveQuestData(file), PelmoraSaveDataManager::RESULT_SUCCESS);
+
+    battle = QuestBattle::create();
+    battlescreen::bindFeverBackLayer(battle.get());
+    battle->setConfig(config);
+    scene->addChild(battle.get());
+    frames(2);
+    EXPECT_EQ(battle->getRestorePhase(), RESTORE_PHASE_NEW);
+    EXPECT_EQ(battle->serializePuzzlePeace(), board) << "resumed, not built anew";
+}
+
 TEST_F(QuestBattleAttackTest, PartyRunsInOnceAndReportsItsArrival) {
     enter(500, 10, 1, 3);
     int arrived = 0;
