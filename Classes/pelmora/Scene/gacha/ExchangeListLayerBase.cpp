@@ -168,6 +168,7 @@ void ExchangeListLayerBase::openExchangeResult(bool draw, bool resetDrawAnimatio
     ApplicationManager* app = ApplicationManager::getInstance();
     if (draw) {
         if (resetDrawAnimation) {
+            // The indexes outlive a draw: an earlier draw's would start this one part way through.
             gacha->setGachaAnimeIndex(0);
             gacha->setPreviousSceneIndex(0);
         }

@@ -126,15 +126,19 @@ TEST(ConfigSerialTest, TheStatusAndPresentsOfARegistration) {
     EXPECT_FALSE(serial->sendTo("campaign/code/other"));
     auto json = [](const char* text) { return CCJSONConverter::getInstance()->dictionaryFrom(text); };
     serial->setup(json(R"({"result":{"serialCodeResultStatus":0,"presentResultList":[
-        {"objectType":2,"count":3,"mItem":{"itemId":"94001"}},{"objectType":5,"count":1,"mItem":{"itemId":"1"}}]}})"));
+        {"objectType":2,"count":3,"mItem":{"itemId":"94001"}},{"objectType":5,"count":1,"mItem":{"itemId":"1"}},
+        "not a present"]}})"));
     EXPECT_EQ(serial->serialCodeResultStatus, 0);
-    ASSERT_EQ(serial->getResultList().size(), 2u);
+    ASSERT_EQ(serial->getResultList().size(), 3u);
     EXPECT_FALSE(serial->getResultList()[0].master.empty());
     EXPECT_TRUE(serial->getResultList()[1].master.empty()) << "only cards and items carry a row";
+    EXPECT_EQ(serial->getResultList()[2].objectType, 0) << "an element that is no map keeps its place";
+    EXPECT_EQ(serial->getResultList()[2].count, 0);
+    EXPECT_TRUE(serial->getResultList()[2].master.empty());
     // No status: code not found, the last presents kept.
     serial->setup(json(R"({"result":{}})"));
     EXPECT_EQ(serial->serialCodeResultStatus, 1);
-    EXPECT_EQ(serial->getResultList().size(), 2u);
+    EXPECT_EQ(serial->getResultList().size(), 3u);
     serial->createDammyData();
     EXPECT_EQ(serial->serialCodeResultStatus, 1) << "a filled list is left alone";
     serial->setup(json(R"({"result":{"serialCodeResultStatus":2}})"));
