@@ -11,6 +11,8 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTitleLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MTitleDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -89,6 +91,21 @@ TEST_F(ScoreModeSelectLayerTest, TooFewOrbsGiveTheNotice) {
     EXPECT_FALSE(select->getIsMovePage());
     ASSERT_NE(select->getCurrentPopup(), nullptr);
     EXPECT_TRUE(select->getCurrentPopup()->isOpen());
+    // The message alone, with the cost: no title line above it.
+    auto* lang = CCINIParserManager::getInstance();
+    EXPECT_EQ(select->getCurrentPopup()->getTexts(),
+              std::vector<std::string>{PelmoraFormat::format(lang->getCNLang("02831"), 3)});
+    EXPECT_EQ(select->getCurrentPopup()->getButtonLabels(),
+              std::vector<std::string>{lang->getCNLang("02832")});
+    // Its button closes it and the screen stays.
+    frames(30);
+    ASSERT_EQ(select->getCurrentPopup()->getState(), PelmoraPopupBase::kOpen);
+    select->getCurrentPopup()->pressButton(0);
+    frames(30);
+    EXPECT_FALSE(select->getCurrentPopup() && select->getCurrentPopup()->isOpen());
+    EXPECT_EQ(select->getNextScene(), 0);
+    select->touchStage(1);
+    ASSERT_TRUE(select->getCurrentPopup() && select->getCurrentPopup()->isOpen());
     // The back key closes the notice first, then leaves for the top.
     select->keyBackClicked(nullptr);
     frames(10);
