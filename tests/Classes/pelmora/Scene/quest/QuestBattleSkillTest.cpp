@@ -26,6 +26,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -1301,6 +1302,86 @@ TEST_F(QuestBattleSkillTest, AnEnemysMultipleAttackHitsBetweenItsBounds) {
             seen.insert(hits);
         }
         EXPECT_EQ(seen, c.hits);
+    }
+    enemyStrength = 1;
+}
+
+// An enemy's skills one by one: a defeated enemy casts nothing and lets the queue go on; each
+// type changes what it names and ends its step once; a hit that defeats the party ends no step
+// and leads to the lose mode.
+TEST_F(QuestBattleSkillTest, AnEnemysSkillsChangeWhatTheirTypeNamesAndEndOnce) {
+    struct Before {
+        float hp, enemyHp, fever, skill;
+    };
+    struct Case {
+        const char* name;
+        int type, param, targetType;
+        std::function<void(QuestBattleSkillTest&)> prepare;
+        bool cast;      // the answer
+        int doneAtOnce; // steps ended before any frame; -1: either
+        int done;       // steps ended in the end
+        std::function<void(QuestBattleSkillTest&, const Before&)> check;
+    };
+    const Case cases[] = {
+        {"a defeated enemy casts nothing", 13, 100, 1,
+         [](QuestBattleSkillTest& t) { t.enemy()->setHPValue(0); }, false, 1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) { EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), b.hp); }},
+        {"88 does nothing", 88, 0, 1, nullptr, true, 1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) { EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), b.hp); }},
+        {"13 strikes with the corrected strength", 13, 100, 1, nullptr, true, -1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) {
+             EXPECT_FLOAT_EQ(b.hp - t.battle->getPlayerHP(), 200);
+         }},
+        {"63 strikes with a share of the party's HP", 63, -50, 1, nullptr, true, -1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) {
+             EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), b.hp / 2); // -50 takes half
+         }},
+        {"29 drains what it strikes", 29, 100, 1,
+         [](QuestBattleSkillTest& t) { t.enemy()->setHPValue(500000); }, true, -1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) {
+             const float lost = b.hp - t.battle->getPlayerHP();
+             EXPECT_GT(lost, 0.0f);
+             EXPECT_FLOAT_EQ(static_cast<float>(t.enemy()->getHPValue()) - b.enemyHp, lost);
+         }},
+        {"46 lowers the fever", 46, 20, 1, [](QuestBattleSkillTest& t) { t.battle->setFeverLevel(30, true); },
+         true, -1, 1,
+         [](QuestBattleSkillTest& t, const Before&) { EXPECT_FLOAT_EQ(t.battle->getFeverLevel(), 10); }},
+        {"46 stops the fever at 0", 46, 50, 1,
+         [](QuestBattleSkillTest& t) { t.battle->setFeverLevel(30, true); }, true, -1, 1,
+         [](QuestBattleSkillTest& t, const Before&) { EXPECT_FLOAT_EQ(t.battle->getFeverLevel(), 0); }},
+        {"51 changes the gauge's maximum, not its value", 51, 30, 2,
+         [](QuestBattleSkillTest& t) { t.leader()->setSkillValue(5); }, true, 1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) {
+             EXPECT_FLOAT_EQ(t.leader()->getSkillValue(), b.skill);
+             EXPECT_EQ(t.leader()->getSkillCorrect(3, 51).targetKind, 21);
+             EXPECT_EQ(t.leader()->getSkillCorrect(3, 51).val, 30);
+         }},
+        {"a hit that defeats the party", 13, 100000, 1, nullptr, true, -1, 0,
+         [](QuestBattleSkillTest& t, const Before&) {
+             EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), 0);
+             EXPECT_TRUE(t.battle->isScheduled(QuestBattleFinish::kLoseModeKey));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        enemyStrength = 100;
+        SetUp();
+        if (c.prepare) c.prepare(*this);
+        const Before before{battle->getPlayerHP(), static_cast<float>(enemy()->getHPValue()),
+                            battle->getFeverLevel(), leader()->getSkillValue()};
+        ConfigMonster::SkillEffect e;
+        e._skillType = c.type;
+        e._skillTargetType = c.targetType;
+        e._skillEffectParam = c.param;
+        int done = 0;
+        EXPECT_EQ(battle->execMonsterSkillWithSkill(enemy(), 0, 3, e, [&done] { ++done; }), c.cast);
+        if (c.doneAtOnce >= 0) {
+            EXPECT_EQ(done, c.doneAtOnce);
+        }
+        frames(40); // under the lose mode's two seconds
+        EXPECT_EQ(done, c.done);
+        c.check(*this, before);
     }
     enemyStrength = 1;
 }
