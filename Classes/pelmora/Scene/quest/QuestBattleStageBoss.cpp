@@ -304,7 +304,7 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
     });
     pushQueue([this](Done next) {
         if (isTwelfthLastBossLastForm())
-            cutIns().showCutIn(
+            cutIns().showAwaitedCutIn(
                 kCutInTwelfthLastForm,
                 [this](int) {
                     screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0,
@@ -463,9 +463,9 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
             screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0, "bossReady");
         };
         if (isTwelfthLastBossLastForm())
-            cutIns().showCutIn(kCutInTwelfthLastForm, ready, 0);
+            cutIns().showAwaitedCutIn(kCutInTwelfthLastForm, ready, 0);
         else if (isPartTwoLastBossLastForm())
-            cutIns().showCutIn(kCutInPartTwoLastForm, ready, 0);
+            cutIns().showAwaitedCutIn(kCutInPartTwoLastForm, ready, 0);
         else
             ready(0);
         next();

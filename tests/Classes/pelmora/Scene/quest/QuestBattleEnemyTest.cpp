@@ -1106,6 +1106,31 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnGoesOnAfterTheMonsterSkillTutorialCloses) 
     EXPECT_TRUE(battle->getMonsterSkillTutorialTypes().empty());
 }
 
+// A section tutorial's end puts the time-scale lock back and runs the step that waited while
+// its overlay is still on the screen; the overlay goes after.
+TEST_F(QuestBattleEnemyTest, ATutorialsContinuationRunsBeforeItsOverlayGoes) {
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    enter();
+    MTutorial row;
+    row.tutorialId = 132;
+    MTutorialDao::updateEntity(row);
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(132, ConfigTutorialState::kStatusStarted);
+    const bool lockBefore = battle->isTimeScaleFixed();
+    int ran = 0;
+    bool overlayUp = false, lockBack = false;
+    battle->setAfterSectionTutorialCallback([&] {
+        ++ran;
+        overlayUp = battle->getChildByTag(20) != nullptr;
+        lockBack = battle->isTimeScaleFixed() == lockBefore;
+    });
+    ASSERT_TRUE(battle->showSectionTutorial(132));
+    frames(30);
+    EXPECT_EQ(1, ran);
+    EXPECT_TRUE(overlayUp);
+    EXPECT_TRUE(lockBack);
+    EXPECT_EQ(nullptr, battle->getChildByTag(20));
+}
+
 // The battle-start tutorials: the quest's own from the tutorial table in its order, then the
 // hideout piece's when such pieces can come, one after another; the step ends after the
 // last. None before the first-run tutorial is over, and none the account has finished.

@@ -2238,6 +2238,41 @@ TEST_F(QuestBattleSkillTest, TheOpeningCutInsOfLeaderAndFriendFollowEachOtherAnd
     }
 }
 
+// A cut-in refused because one of its tag is still on the view counts as ended: the opening
+// step still ends, once, instead of waiting for ever.
+TEST_F(QuestBattleSkillTest, AnOpeningCutInLeftOnTheViewDoesNotHoldTheStart) {
+    struct Case {
+        const char* name;
+        bool friendSkill;
+    };
+    for (const Case c : {Case{"the leader alone", false}, Case{"leader and friend", true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (auto [player, on] : {std::pair{battle->getLeaderPlayer(), true},
+                                  std::pair{battle->getFriendPlayer(), c.friendSkill}}) {
+            SkillData lead;
+            lead.name = on ? "Crown" : "";
+            lead.skillDivision = static_cast<int>(SkillDivisionType::Leader);
+            player->getConfig()->skills = {lead};
+            player->getConfig()->leaderSkill = lead;
+        }
+        battle->setShowSkillCutIn(true);
+        battle->addChild(engine::Node::create(), 0, QuestBattle::CUTIN_LEADER_SKILL); // left over
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndLeaderAndFriendSkillCutIn",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        battle->playLeaderAndFriendSkillCutIn();
+        EXPECT_EQ(*ended, c.friendSkill ? 0 : 1);
+        for (int i = 0; i < 1200 && *ended == 0; ++i)
+            frames(1);
+        frames(60);
+        EXPECT_EQ(*ended, 1);
+        dispatcher->removeCustomEventListeners("ViewEventEndLeaderAndFriendSkillCutIn");
+    }
+}
+
 // The ring piece enters only at the start of a last stage outside score mode; the stage goes
 // on by its end event in every case, at once when no ring enters.
 TEST_F(QuestBattleSkillTest, TheRingPieceEntersOnlyTheLastStageOutsideScoreMode) {
