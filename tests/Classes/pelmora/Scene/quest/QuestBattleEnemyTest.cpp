@@ -1129,6 +1129,9 @@ TEST_F(QuestBattleEnemyTest, ATutorialsContinuationRunsBeforeItsOverlayGoes) {
     EXPECT_TRUE(overlayUp);
     EXPECT_TRUE(lockBack);
     EXPECT_EQ(nullptr, battle->getChildByTag(20));
+    // Ended without its text: skipped, never shown again and not reported as finished.
+    EXPECT_FALSE(battle->isSectionTutorialCandidate(132));
+    EXPECT_FALSE(battle->finishedSectionTutorial());
 }
 
 // The battle-start tutorials: the quest's own from the tutorial table in its order, then the

@@ -508,8 +508,8 @@ TEST_F(BattleCutInsTest, DateResultTellsTheEndingThenReports) {
     scored.layer->release();
 }
 
-// The stage clear reports while it is still on the battle; the quest clear and the lose
-// cut-in leave first and then report (the battle may build the next screen in the report).
+// The stage clear reports while it is still on the battle; the quest start, the quest clear
+// and the lose cut-in leave first and then report (the battle may build the next screen in the report).
 TEST_F(BattleCutInsTest, TheReportComesBeforeOrAfterLeavingTheBattle) {
     const struct {
         const char* name;
@@ -517,6 +517,7 @@ TEST_F(BattleCutInsTest, TheReportComesBeforeOrAfterLeavingTheBattle) {
         bool onTheBattle;
     } cases[] = {
         {"stage clear", [](auto d) { return StageClearCutIn::create(d); }, true},
+        {"quest start", [](auto d) { return QuestStartCutIn::create(d); }, false},
         {"quest clear", [](auto d) { return QuestClearCutIn::create(d); }, false},
         {"lose", [](auto d) { return QuestLoseCutIn::create(d); }, false},
     };
@@ -536,6 +537,43 @@ TEST_F(BattleCutInsTest, TheReportComesBeforeOrAfterLeavingTheBattle) {
         ASSERT_TRUE(reported);
         EXPECT_EQ(parentAtReport, c.onTheBattle ? scene : nullptr);
         EXPECT_EQ(run.layer->getParent(), nullptr);
+        run.layer->release();
+    }
+}
+
+// The stage counter of the stage-step and the boss cut-in shows the step as "current/total".
+TEST_F(BattleCutInsTest, TheStageCounterShowsTheStep) {
+    const struct {
+        const char* name;
+        Factory make;
+    } cases[] = {
+        {"stage step",
+         [](auto d) {
+             auto* c = QuestStageStepCutIn::create(d);
+             c->setStepInfo(2, 3);
+             return c;
+         }},
+        {"boss battle",
+         [](auto d) {
+             auto* c = QuestBossBattleStartCutIn::create(d);
+             c->setStepInfo(2, 3);
+             return c;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run run;
+        show(run, c.make);
+        frames(1);
+        std::vector<std::string> texts;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (auto* label = dynamic_cast<engine::Label*>(n)) texts.push_back(label->getString());
+            for (engine::Node* child : n->getChildren())
+                walk(child);
+        };
+        walk(run.layer);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "2/3"), texts.end());
+        if (run.layer->getParent()) run.layer->removeFromParent();
         run.layer->release();
     }
 }
