@@ -2273,6 +2273,41 @@ TEST_F(QuestBattleSkillTest, AnOpeningCutInLeftOnTheViewDoesNotHoldTheStart) {
     }
 }
 
+// The memory-piece cut-in shows when a member holds memory-piece skills and the step ends at
+// its end; without such skills, or with one of its tag left on the view, the step ends at once.
+TEST_F(QuestBattleSkillTest, TheMemoryPieceCutInEndsItsStepOnce) {
+    struct Case {
+        const char* name;
+        bool withSkill, leftOver;
+        bool shown;
+    };
+    for (const Case c : {Case{"with a skill", true, false, true}, Case{"without", false, false, false},
+                         Case{"one left on the view", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        battle->setShowSkillCutIn(true);
+        if (c.withSkill) {
+            SkillData self = skillOf({effect(7, 10, 1, 0, {2}, 1)});
+            self.memopiSkillDivision = 0;
+            leader()->getConfig()->memopiSkills.push_back(self);
+        }
+        if (c.leftOver) battle->addChild(engine::Node::create(), 0, QuestBattle::CUTIN_MEMOPI_SKILL);
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndMemoryPieceSkillCutIn",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        battle->playMemoryPieceSkillCutIn();
+        EXPECT_EQ(*ended, c.shown ? 0 : 1);
+        EXPECT_EQ(c.shown || c.leftOver, battle->getChildByTag(QuestBattle::CUTIN_MEMOPI_SKILL) != nullptr);
+        for (int i = 0; i < 1200 && *ended == 0; ++i)
+            frames(1);
+        frames(60);
+        EXPECT_EQ(*ended, 1);
+        dispatcher->removeCustomEventListeners("ViewEventEndMemoryPieceSkillCutIn");
+    }
+}
+
 // The ring piece enters only at the start of a last stage outside score mode; the stage goes
 // on by its end event in every case, at once when no ring enters.
 TEST_F(QuestBattleSkillTest, TheRingPieceEntersOnlyTheLastStageOutsideScoreMode) {
