@@ -626,6 +626,26 @@ TEST_F(ResourcePreloaderTest, BulkRegistrationsTakeEachCardOnceInOrder) {
     pre->registerMainDeckCard(kFlags);
     EXPECT_EQ(registered(pre), (std::vector<std::int64_t>{44, 43})) << "the main deck in slot order";
     pre->release();
+
+    // The quest's deck in slot order, then the supporter; a card registered again is queued
+    // again.
+    PlatformUtils::set64AccoutId("1");
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->deckNo = 2;
+    quest->configSupporter.supportCardDto.cardId = 42;
+    auto* questPre = new ResourcePreloader();
+    questPre->registerQuestMember(kFlags);
+    EXPECT_EQ(registered(questPre), (std::vector<std::int64_t>{44, 43, 42}));
+    const std::size_t targets = questPre->getDownloadTargets().size();
+    ASSERT_GT(targets, 0u);
+    const std::string lastPath = questPre->getDownloadTargets().back().path;
+    questPre->registerCard(42, kFlags, false);
+    EXPECT_EQ(registered(questPre), (std::vector<std::int64_t>{44, 43, 42, 42}));
+    EXPECT_EQ(questPre->getDownloadTargets().size(), targets + 1);
+    EXPECT_EQ(questPre->getDownloadTargets().back().path, lastPath);
+    questPre->release();
+    ConfigQuest::destroyInstance();
+    PlatformUtils::set64AccoutId("");
 }
 
 // A memory piece is fetched only when the table knows it and its picture is out of date;
