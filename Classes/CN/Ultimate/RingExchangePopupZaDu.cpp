@@ -67,15 +67,23 @@ bool RingExchangePopupZaDu::onAssignCCBMemberVariable(engine::Ref* target, const
         const auto button = [&] {
             return memberbinding::takeListed<engine::ControlButton>(kContract, *member, node, _offered);
         };
-        if (n == "_txtTitle") _txtTitle = label();
-        if (n == "_txtItemName") _txtItemName = label();
-        if (n == "_txtNum") _txtNum = label();
-        if (n == "_txtRingBefore") _txtRingBefore = label();
-        if (n == "_txtRingAfter") _txtRingAfter = label();
-        if (n == "_txtOk") _txtOk = label();
-        if (n == "_buttonOk") _buttonOk = button();
-        if (n == "_buttonPlus") _buttonPlus = button();
-        if (n == "_itemSprite")
+        if (n == "_txtTitle")
+            _txtTitle = label();
+        else if (n == "_txtItemName")
+            _txtItemName = label();
+        else if (n == "_txtNum")
+            _txtNum = label();
+        else if (n == "_txtRingBefore")
+            _txtRingBefore = label();
+        else if (n == "_txtRingAfter")
+            _txtRingAfter = label();
+        else if (n == "_txtOk")
+            _txtOk = label();
+        else if (n == "_buttonOk")
+            _buttonOk = button();
+        else if (n == "_buttonPlus")
+            _buttonPlus = button();
+        else
             _itemSprite = memberbinding::takeListed<engine::Sprite>(kContract, *member, node, _offered);
         return true;
     }

@@ -2,7 +2,7 @@
 #include "Classes/CN/support/SupportMemopiThumbnailViewItem.h"
 #include "Classes/CN/support/SupportPrinceThumbnailViewItem.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -16,13 +16,8 @@
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
-
-int attackCostLimit() {
-    return TAccountDao::selectById(PlatformUtils::getAccountId<long>()).attackCostLimit;
-}
 
 template <class Item> Item* loadItem(const char* layout, SupportThumbnailViewItemDelegate* delegate) {
     return dynamic_cast<Item*>(SupportThumbnailViewItem::createFromFile(layout, delegate));
@@ -62,7 +57,8 @@ SupportPrinceThumbnailViewItem::Status SupportPrinceThumbnailViewItem::Status::c
         s.isSelectedImage = true;
         s.isButtonEnabled = true;
     } else {
-        const bool over = attackCostLimit() < MCardDao::selectById(card.cardId).cost;
+        const bool over =
+            TMyAccountDao::selectMyTAccount().attackCostLimit < MCardDao::selectById(card.cardId).cost;
         s.isButtonEnabled = !over;
         s.isMessage2 = over;
         s.isMask = over;
@@ -178,7 +174,8 @@ SupportMemopiThumbnailViewItem::Status SupportMemopiThumbnailViewItem::Status::c
     s.isSlotFlashing = slotFlashing;
     s.isRemove = userMemoryPieceId == slotUserMemoryPieceId;
     s.isSelectedImage = selected;
-    const bool over = attackCostLimit() < MMemoryPieceDao::selectById(piece.memoryPieceId).cost;
+    const bool over = TMyAccountDao::selectMyTAccount().attackCostLimit <
+                      MMemoryPieceDao::selectById(piece.memoryPieceId).cost;
     s.isButtonEnabled = !over || selected;
     s.isMessage2 = over && !selected;
     s.isMask = over && !selected;

@@ -307,7 +307,7 @@ int ConfigQuestBattle::getTotalPlayerHP() const {
 
 int ConfigQuestBattle::getTCoinSumFromDao() const {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    return saturate::clamp<int>(saturate::add(std::int64_t{coin.coin}, coin.fCoin));
+    return saturate::clamp<int>(coin.total());
 }
 
 void ConfigQuestBattle::updateTCoin(int coin, int fCoin) {

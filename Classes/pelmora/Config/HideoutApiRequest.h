@@ -84,6 +84,8 @@ public:
 private:
     HideoutApiRequest(ApiType apiType, LoadingType loadingType, const engine::ValueMap& parameters);
     template <class F> void forEachScene(F&& f);
+    // The screens hear of the failure, then the failure road runs with the result code.
+    void passFailure(const std::string& apiPath, engine::Ref* request);
 
     ConfigCommonSimpleApi* api = nullptr;
     std::vector<PelmoraCoreLayer*> targetScenes;

@@ -52,7 +52,7 @@ bool PrinceWarehouseLogic::isEnoughCoins() {
     const int price = warehouseCount() == 0
                           ? config(PelmoraAppConfigKey::APP_CONFIG_CARD_WAREHOUSE_FIRST_TIME_PRICE)
                           : config(PelmoraAppConfigKey::APP_CONFIG_CARD_WAREHOUSE_PRICE);
-    return saturate::add(std::int64_t{coin.coin}, coin.fCoin) >= price;
+    return coin.total() >= price;
 }
 
 int PrinceWarehouseLogic::calcTotalCapacity() {

@@ -159,7 +159,7 @@ void RepetitionTicketLogic::calcNeedCountForStaminaRecover(int& items, int& coin
         if (!held.empty()) owned = held.front().num;
     }
     const TCoin& wallet = TCoinDao::selectById(accountId());
-    const std::int64_t availableCoins = saturate::add(std::int64_t{wallet.coin}, wallet.fCoin);
+    const std::int64_t availableCoins = wallet.total();
     const int stamina = calcStamina(plannedItems, plannedCoins);
     const int limit = TAccountDao::selectById(accountId()).staminaLimit;
     // Worked in 64 bits: the table's numbers can be anything an int holds.

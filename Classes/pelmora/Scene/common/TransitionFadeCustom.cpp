@@ -142,7 +142,7 @@ void TransitionFadeCustom::changeScenes() {
     for (engine::Node* child : _inScene->getChildren())
         if (auto* layer = dynamic_cast<PelmoraCoreLayer*>(child)) layer->startPreloadResource();
     // Checked once per frame from the next one on, until every layer is ready.
-    schedule([this](float) { checkReadiness(); }, 0.f, "checkReadiness");
+    scheduleFromNextFrame("checkReadiness", [this](float) { checkReadiness(); });
 }
 
 // Scheduled from an action's end, inside the frame's update, an interval-0 timer would still

@@ -341,6 +341,10 @@ void GachaSelectLayer::decide() {
     // Nothing was sent and no answer will come: without this the choice could never be
     // decided again. Nothing is sent again.
     engine::log(engine::LogLevel::Error, "GachaSelectLayer: the decision could not be sent");
+    stopDeciding();
+}
+
+void GachaSelectLayer::stopDeciding() {
     _isDeciding = false;
     if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
         ok->setButtonTouchValue(false);
@@ -360,9 +364,7 @@ void GachaSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
 void GachaSelectLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == reqpath::Paying::decideChoiceGacha) {
         // The decision may be sent again by the player, from the popup's close on.
-        _isDeciding = false;
-        if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
-            ok->setButtonTouchValue(false);
+        stopDeciding();
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }

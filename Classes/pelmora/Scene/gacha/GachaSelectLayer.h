@@ -55,6 +55,8 @@ public:
     bool isDeciding() const { return _isDeciding; }
 
 private:
+    // The decision may be sent again: the OK button takes touches.
+    void stopDeciding();
     void runTimeline(const char* name);
     void callbackSelectSE(engine::Node*);
     void setupRingEffect();

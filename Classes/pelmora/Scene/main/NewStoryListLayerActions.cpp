@@ -219,7 +219,7 @@ void NewStoryListLayer::useStoryKeyItem(const MStory& story) {
     config->setGameObjectType(5);
     config->setUseCount(1);
     const TCoin& wallet = TCoinDao::selectById(_accountId);
-    const long long coins = saturate::add(std::int64_t{wallet.coin}, wallet.fCoin);
+    const long long coins = wallet.total();
     viewDoubleButtonPopup(
         PelmoraFormat::format(lang("00750"), item.itemName, coins, static_cast<long long>(wallet.coin)),
         lang("00748"), closeAction(), lang("00749"), engine::CallFunc::create([this, send, coins] {
@@ -425,7 +425,7 @@ void NewStoryListLayer::showQuestListRecoverStaminaPopup() {
     popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* p) {
         playSE("11001");
         const TCoin& coin = TCoinDao::selectById(_accountId);
-        if (saturate::add(std::int64_t{coin.coin}, coin.fCoin) < 1) {
+        if (coin.total() < 1) {
             viewDoubleButtonPopup(lang("00757"), lang("00748"), lang("00748"),
                                   engine::CallFunc::create([this] { hidePopup(false); }), lang("00749"),
                                   engine::CallFunc::create([] {

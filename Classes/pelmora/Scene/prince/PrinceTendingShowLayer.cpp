@@ -268,8 +268,7 @@ bool PrinceTendingShowLayer::select(PrinceTendingListItem* cell) {
     hasSelection = true;
     selectedPossession = cell->getTUserItem().num;
     const TCoin coins = cell->getTCoin();
-    selectedShortage =
-        saturate::sub(cell->getMShopItemUnit().coin, saturate::add(std::int64_t{coins.coin}, coins.fCoin));
+    selectedShortage = saturate::sub(cell->getMShopItemUnit().coin, coins.total());
     const InfoPopupType type = getInfoPopupType();
     if (type == kInfoNone) return true;
     dispUseItemInfoPopUp(type);

@@ -44,7 +44,7 @@ void QuestStaminaRecovery::showCoinRecovery(PelmoraCoreLayer* screen, ConfigShop
     popup->setCallbackOnOk([screen, texts, held](QuestStaminaRecoverConfirmPopup* shown) {
         playSE("11001");
         const TCoin& coins = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-        if (saturate::add(std::int64_t{coins.coin}, coins.fCoin) < 1) {
+        if (coins.total() < 1) {
             screen->viewDoubleButtonPopup(lang(texts.noCoins), lang(texts.keep),
                                           engine::CallFunc::create([screen] { screen->hidePopup(false); }),
                                           lang(texts.toShop), engine::CallFunc::create([] {

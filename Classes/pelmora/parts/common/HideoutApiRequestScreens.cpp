@@ -69,10 +69,7 @@ void HideoutApiRequest::eventConnectionEnd(std::string apiPath, engine::Ref* req
         // A refusal did nothing and never reached the store: the screens take it as the
         // failure it is (their error roads free what they held), and the success road does
         // not run. The request then completes and goes as after a success.
-        const std::function<void(int)> failure = failureCallback;
-        const int code = api->ConfigBase::getResultCode();
-        forEachScene([&](PelmoraCoreLayer* s) { s->eventConnectionError(apiPath, request); });
-        if (failure) failure(code);
+        passFailure(apiPath, request);
         return;
     }
     const std::function<void()> callback = successCallback;
@@ -89,6 +86,10 @@ void HideoutApiRequest::eventConnectionError(std::string apiPath, engine::Ref* r
     else if (loadingType != LoadingType::None)
         // Any other call may be sent again from its popup: its cover stays until that popup closes.
         forEachScene([](PelmoraCoreLayer* s) { s->requestCoverLeft = true; });
+    passFailure(apiPath, request);
+}
+
+void HideoutApiRequest::passFailure(const std::string& apiPath, engine::Ref* request) {
     // The pass may free the request: what runs after it is taken first.
     const std::function<void(int)> failure = failureCallback;
     const int code = api->ConfigBase::getResultCode();

@@ -4,7 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -19,7 +19,6 @@
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "Classes/pelmora/parts/common/TrainingStatus.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/scene/SceneDump.h"
 
@@ -37,10 +36,6 @@ const TUserMemoryPiece& piece(std::int64_t id) {
 
 int pieceCost(std::int64_t id) {
     return MMemoryPieceDao::selectById(piece(id).memoryPieceId).cost;
-}
-
-int attackCostLimit() {
-    return TAccountDao::selectById(PlatformUtils::getAccountId<long>()).attackCostLimit;
 }
 
 bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
@@ -258,7 +253,7 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
         inOtherSlot = id != slotId && contains(members, id);
         cost -= pieceCost(slotId);
     }
-    const bool overCost = attackCostLimit() < cost;
+    const bool overCost = TMyAccountDao::selectMyTAccount().attackCostLimit < cost;
     const bool chosen = id == chosenId || contains(members, id);
     Status s;
     setCommon(s, piece(id));
@@ -278,7 +273,7 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
 
 Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck,
                                     int sortType, int slotNo, bool showSortType) {
-    const int limit = attackCostLimit();
+    const int limit = TMyAccountDao::selectMyTAccount().attackCostLimit;
     // Summed in 64 bits: a master cost near the int range would overflow an int sum.
     const std::int64_t deckCost = DeckStatusLogic::calcDeckCost(deck);
     if (!owned(id)) {

@@ -165,7 +165,7 @@ void PelmoraStatusBar::setDispData() {
     setText("txt_gold", longToStringWithComma(account.gold, false));
     const TCoin& coin = TCoinDao::selectById(accountId);
     // Whole 64 bits: through a 32-bit long a balance past 2^31 would show wrapped.
-    setText("txt_stone", longToStringWithComma(saturate::add(std::int64_t{coin.coin}, coin.fCoin), false));
+    setText("txt_stone", longToStringWithComma(coin.total(), false));
 
     const MPlayerLevel& currentRow = MPlayerLevelDao::selectById(account.lv);
     const MPlayerLevel& nextRow = MPlayerLevelDao::selectById(nextLevel);

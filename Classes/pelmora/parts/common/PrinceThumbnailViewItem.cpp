@@ -5,7 +5,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -24,7 +24,6 @@
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
 #include "Classes/pelmora/parts/common/TrainingStatus.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/scene/SceneDump.h"
 
@@ -42,10 +41,6 @@ const TUserCard& card(std::int64_t id) {
 
 int cardCost(std::int64_t id) {
     return MCardDao::selectById(card(id).cardId).cost;
-}
-
-int attackCostLimit() {
-    return TAccountDao::selectById(PlatformUtils::getAccountId<long>()).attackCostLimit;
 }
 
 std::vector<std::int64_t> deckCardIds(const TUserDeck& deck) {
@@ -187,7 +182,7 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
         s.buttonEnabled = true;
         s.selectedImage = true;
     } else {
-        const bool overCost = attackCostLimit() < cost;
+        const bool overCost = TMyAccountDao::selectMyTAccount().attackCostLimit < cost;
         s.buttonEnabled = !overCost && !samePrince;
         s.overCostMessage = overCost && !samePrince;
         s.mask = samePrince || overCost;
@@ -197,7 +192,7 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
 
 Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck,
                                     int sortType, int slotNo, bool) {
-    const int limit = attackCostLimit();
+    const int limit = TMyAccountDao::selectMyTAccount().attackCostLimit;
     // Summed in 64 bits: a master cost near the int range would overflow an int sum.
     const std::int64_t deckCost = DeckStatusLogic::calcDeckCost(deck);
     if (!owned(id)) {

@@ -92,8 +92,7 @@ void PrinceTendingListItem::btnEvent(engine::Ref* sender, unsigned int event) {
     if (mode == MODE_USE) {
         if (callbackOnUse) callbackOnUse(this);
     } else if (mode == MODE_BUY) {
-        const bool affordable =
-            hasOffer && saturate::add(std::int64_t{coins.coin}, coins.fCoin) >= offerUnit.coin;
+        const bool affordable = hasOffer && coins.total() >= offerUnit.coin;
         const Callback& callback = affordable ? callbackOnBuy : callbackOnLack;
         if (callback) callback(this);
     }

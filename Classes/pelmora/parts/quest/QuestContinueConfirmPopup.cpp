@@ -81,7 +81,7 @@ void QuestContinueConfirmPopup::show(engine::Node* parent) {
 
 void QuestContinueConfirmPopup::setDispData() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    stoneCount = saturate::clamp<int>(saturate::add(std::int64_t{coin.coin}, coin.fCoin));
+    stoneCount = saturate::clamp<int>(coin.total());
     if (!_stoneText) return;
     const std::string count = std::to_string(stoneCount);
     _stoneText->setString(CCINIParserManager::getInstance()->getCNLang("02397", "1", count.c_str()));

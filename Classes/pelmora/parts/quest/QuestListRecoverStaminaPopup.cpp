@@ -64,7 +64,7 @@ engine::SEL_CCControlHandler QuestListRecoverStaminaPopup::onResolveCCBCCControl
 
 void QuestListRecoverStaminaPopup::setDispData() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    stoneBalance = saturate::clamp<int>(saturate::add(std::int64_t{coin.coin}, coin.fCoin));
+    stoneBalance = saturate::clamp<int>(coin.total());
     if (stoneLabel)
         stoneLabel->setString(
             PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02426"), stoneBalance));

@@ -111,9 +111,7 @@ void QuestStaminaRecoverConfirmPopup::setStaminaTexts() {
 void QuestStaminaRecoverConfirmPopup::setDispData() {
     setStaminaTexts();
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (_itemCountLabel)
-        _itemCountLabel->setString(
-            PelmoraFormat::format(lang(_texts.count), saturate::add(std::int64_t{coin.coin}, coin.fCoin)));
+    if (_itemCountLabel) _itemCountLabel->setString(PelmoraFormat::format(lang(_texts.count), coin.total()));
 }
 
 void QuestStaminaRecoverConfirmPopup::setDispItemData(std::int64_t itemId, int amount) {

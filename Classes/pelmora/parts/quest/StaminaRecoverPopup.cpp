@@ -65,7 +65,7 @@ void StaminaRecoverPopup::initialize(StaminaRecoverConsumeType type, int amount,
     long long stock = 0;
     if (type == STAMINA_RECOVER_CONSUME_STONE) {
         const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-        stock = saturate::add(std::int64_t{coin.coin}, coin.fCoin);
+        stock = coin.total();
     } else {
         // The stone notice goes and the frame closes around the gap.
         const float h = getNodeContentSizeHeight("nodeLaw");

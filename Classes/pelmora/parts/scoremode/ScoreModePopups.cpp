@@ -42,8 +42,7 @@ std::string slot(const char* member, int k) {
 
 void ScoreModeOrbCurePopup::setDispData() {
     const TCoin& coin = TCoinDao::selectById(scoremode::myAccountId());
-    setText("txt_content",
-            PelmoraFormat::format(lang("02463"), comma(saturate::add(std::int64_t{coin.coin}, coin.fCoin))));
+    setText("txt_content", PelmoraFormat::format(lang("02463"), comma(coin.total())));
 }
 
 // ---- weekly result

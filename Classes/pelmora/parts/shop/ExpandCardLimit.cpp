@@ -34,7 +34,7 @@ const TAccount& account() {
 
 long long coinsOwned() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    return saturate::add(static_cast<long long>(coin.coin), coin.fCoin); // the sum of two 32-bit balances
+    return coin.total();
 }
 
 void close(PelmoraPopupBase* popup) {

@@ -95,8 +95,7 @@ void ShopUseCoinPopup::updateLayout() {
 void ShopUseCoinPopup::updateDispInfo() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
     // A balance beyond the int range still allows every step of the chooser.
-    _haveCoin = static_cast<int>(std::min<std::int64_t>(saturate::add(std::int64_t{coin.coin}, coin.fCoin),
-                                                        std::numeric_limits<int>::max()));
+    _haveCoin = static_cast<int>(std::min<std::int64_t>(coin.total(), std::numeric_limits<int>::max()));
     setText("_use_coin_num", text("02530", _useCoin));
     setText("_before_number", text("02531", cardLimit()));
     setText("_after_number", text("02531", _cardMaxAfter));

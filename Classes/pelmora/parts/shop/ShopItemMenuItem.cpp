@@ -43,7 +43,7 @@ void setPicture(PartsBaseObj& part, const char* member, const std::string& image
 
 long long shopCoinsOwned() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    return saturate::add(static_cast<long long>(coin.coin), coin.fCoin); // the sum of two 32-bit balances
+    return coin.total();
 }
 
 ShopItemMenuItem* ShopItemMenuItem::create() {

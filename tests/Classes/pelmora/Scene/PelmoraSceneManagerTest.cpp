@@ -76,6 +76,7 @@ protected:
                 [](SceneParameter* p) { return static_cast<NoFadeParameter*>(p)->noFade; });
     }
     void TearDown() override {
+        keptFade = nullptr;
         for (int type : kTypes)
             PelmoraSceneFactory::unregisterScreen(type);
         PurgeUtil::clearCachedTextures();
@@ -92,7 +93,17 @@ protected:
         return false;
     }
 
+    // A plain fade, kept for the test, to a new scene that holds only `coming`.
+    TransitionFadeCustom* fadeTo(engine::Node* coming) {
+        engine::Scene* next = engine::Scene::create();
+        next->addChild(coming);
+        keptFade = TransitionFadeCustom::create(0.4f, next, false, false);
+        if (keptFade) engine::Director::getInstance()->replaceScene(keptFade.get());
+        return keptFade.get();
+    }
+
     PelmoraSceneManager* manager = nullptr;
+    engine::RefPtr<TransitionFadeCustom> keptFade;
     std::vector<TestScreen*> built;
     int framesToLoad = 0;
 };
@@ -214,25 +225,44 @@ TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {
     EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
 }
 
-// Records the frame on which it enters the stage.
+// Records the frames on which it enters and leaves the stage.
 struct FrameProbe : engine::Node {
     static std::uint64_t frame() { return engine::Director::getInstance()->getTotalFrames(); }
     std::uint64_t entered = 0;
+    std::uint64_t exited = 0;
     void onEnter() override {
         engine::Node::onEnter();
         entered = frame();
     }
+    void onExit() override {
+        exited = frame();
+        engine::Node::onExit();
+    }
 };
+
+// With nothing to load, the new scene still enters one frame after the old one left: the first
+// readiness check waits for the next frame.
+TEST_F(SceneManagerTest, ASceneWithNothingToLoadEntersOnTheFrameAfterTheChange) {
+    // Kept: the old scene and its children go at the change.
+    engine::RefPtr<FrameProbe> going(engine::createAutoreleased<FrameProbe>());
+    running()->addChild(going.get());
+    auto* coming = engine::createAutoreleased<FrameProbe>();
+    TransitionFadeCustom* fade = fadeTo(coming);
+    ASSERT_NE(fade, nullptr);
+    for (int i = 0; i < 200 && !coming->entered; ++i)
+        frames(1);
+    ASSERT_NE(going->exited, 0u);
+    ASSERT_NE(coming->entered, 0u);
+    EXPECT_EQ(coming->entered, going->exited + 1);
+    EXPECT_EQ(fade->getReadinessChecks(), 1);
+}
 
 // The new scene stands alone on the frame after the entry fade ended, not on that same frame.
 TEST_F(SceneManagerTest, TheFadeEndsOnTheFrameAfterItsEntryEffect) {
-    engine::Scene* next = engine::Scene::create();
     auto* coming = engine::createAutoreleased<FrameProbe>();
-    next->addChild(coming);
-    TransitionFadeCustom* fade = TransitionFadeCustom::create(0.4f, next, false, false);
+    TransitionFadeCustom* fade = fadeTo(coming);
     ASSERT_NE(fade, nullptr);
-    engine::RefPtr<TransitionFadeCustom> keep(fade);
-    engine::Director::getInstance()->replaceScene(fade);
+    engine::Scene* next = fade->getInScene();
     std::uint64_t fadeEnded = 0;
     std::uint64_t alone = 0;
     for (int i = 0; i < 200 && !alone; ++i) {

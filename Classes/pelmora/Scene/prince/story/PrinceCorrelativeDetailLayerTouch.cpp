@@ -101,7 +101,7 @@ PrinceCorrelativeDetailLayer::KeyUse PrinceCorrelativeDetailLayer::planKeyUse(co
     use.itemId = item.itemId;
     use.gameObjectType = kCoinObjectType;
     use.useCount = expend.expendCount;
-    use.coins = saturate::add(std::int64_t{coins.coin}, coins.fCoin);
+    use.coins = coins.total();
     use.message = PelmoraFormat::format(lang("01078"), item.itemName, use.coins, coins.coin);
     return use;
 }

@@ -49,26 +49,15 @@ MyPageUiManager* MyPageUiManager::create() {
 }
 
 namespace {
-// Keeps the part in its field, retained, releasing the one it replaces; a node of another
-// class leaves the field empty.
-template <class T> void keepPart(T*& field, engine::Node* node) {
-    T* part = dynamic_cast<T*>(node);
-    if (part == field) return;
-    if (part) part->retain();
-    if (field) field->release();
-    field = part;
+// A node of another class leaves the field empty.
+template <class T> void keepPart(engine::RefPtr<T>& field, engine::Node* node) {
+    field = dynamic_cast<T*>(node);
 }
 } // namespace
 
 MyPageUiManager::~MyPageUiManager() {
     unschedule(schedule_selector(MyPageUiManager::allPrinceModeUiHide));
     unschedule(schedule_selector(MyPageUiManager::setTimerTextUpdate));
-    keepPart(m_leftButtons, nullptr);
-    keepPart(m_rightButtons, nullptr);
-    keepPart(m_banner, nullptr);
-    keepPart(m_raffle, nullptr);
-    keepPart(m_bannerOnBanner, nullptr);
-    keepPart(m_shopSale, nullptr);
 }
 
 void MyPageUiManager::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
@@ -260,7 +249,7 @@ void MyPageUiManager::bannerCloseAnimation() {
     if (MyPageBanner* strip = banner()) strip->runAnimation(MyPageBanner::Close);
 }
 void MyPageUiManager::showBannerOnBaneer() {
-    MyPageBannerOnBanner* over = m_bannerOnBanner;
+    MyPageBannerOnBanner* over = m_bannerOnBanner.get();
     if (!over) return;
     over->setupBanner();
     over->setVisible(false);
@@ -374,7 +363,7 @@ void MyPageUiManager::setCallbackOnBannerTouch(BannerCallback callback) {
     });
 }
 void MyPageUiManager::setCallbackOnBannerOnBannerTouch(BannerCallback callback) {
-    MyPageBannerOnBanner* over = m_bannerOnBanner;
+    MyPageBannerOnBanner* over = m_bannerOnBanner.get();
     if (!over) return;
     over->setCallbackOnBannerTouch([touched = std::move(callback)](MBanner& row) {
         if (touched) touched(row);

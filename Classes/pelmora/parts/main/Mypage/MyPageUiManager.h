@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/layout/LayoutInterfaces.h"
 
@@ -145,12 +146,12 @@ protected:
 
 public:
     // The six HUD parts the layout bound (each null when absent).
-    MyPageBanner* banner() const { return m_banner; }
-    MyPageLeftButtons* leftButtons() const { return m_leftButtons; }
-    MyPageRightButtons* rightButtons() const { return m_rightButtons; }
-    MyPageRaffleNotify* raffleNotify() const { return m_raffle; }
-    MyPageBannerOnBanner* bannerOnBanner() const { return m_bannerOnBanner; }
-    myPageShopSale* shopSale() const { return m_shopSale; }
+    MyPageBanner* banner() const { return m_banner.get(); }
+    MyPageLeftButtons* leftButtons() const { return m_leftButtons.get(); }
+    MyPageRightButtons* rightButtons() const { return m_rightButtons.get(); }
+    MyPageRaffleNotify* raffleNotify() const { return m_raffle.get(); }
+    MyPageBannerOnBanner* bannerOnBanner() const { return m_bannerOnBanner.get(); }
+    myPageShopSale* shopSale() const { return m_shopSale.get(); }
 
 private:
     void press(const ManagerCallback& callback);
@@ -158,13 +159,13 @@ private:
     void startAllModeHideTimer();
 
     engine::ValueMap m_shopSaleMap;
-    MyPageLeftButtons* m_leftButtons = nullptr;       // retained
-    MyPageRightButtons* m_rightButtons = nullptr;     // retained
-    MyPageBanner* m_banner = nullptr;                 // retained
-    MyPageRaffleNotify* m_raffle = nullptr;           // retained
-    MyPageBannerOnBanner* m_bannerOnBanner = nullptr; // retained
+    engine::RefPtr<MyPageLeftButtons> m_leftButtons;
+    engine::RefPtr<MyPageRightButtons> m_rightButtons;
+    engine::RefPtr<MyPageBanner> m_banner;
+    engine::RefPtr<MyPageRaffleNotify> m_raffle;
+    engine::RefPtr<MyPageBannerOnBanner> m_bannerOnBanner;
     int m_normalViewShown = 0;
-    myPageShopSale* m_shopSale = nullptr; // retained
+    engine::RefPtr<myPageShopSale> m_shopSale;
     std::string m_saleStart;
     std::string m_saleEnd;
     ManagerCallback m_expand;

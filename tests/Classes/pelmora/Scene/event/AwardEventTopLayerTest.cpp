@@ -106,6 +106,30 @@ protected:
         if (which == 3) row.votingEndDate = row.resultStartDate = "2000-06-01 00:00:00";
         MAwardEventDao::updateEntity(row);
     }
+    // The reward list for the current event, built and shown; null when its layout is unreadable.
+    AwardEventRewardListLayer* openRewardList(AwardEventRewardListLayerParameter& p) {
+        p.eventInfo = AwardEventLogic::getCurrentEvent();
+        auto* rewards =
+            dynamic_cast<AwardEventRewardListLayer*>(PartsBase::loadUI(AwardEventRewardListLayer::kLayout));
+        if (!rewards) return nullptr;
+        rewards->setSceneParameter(&p);
+        addToScene(rewards);
+        frames(5);
+        return rewards;
+    }
+    // Steps 1..count of both voting types, each step's votes ten times its number, each with
+    // one reward of that object.
+    static void votingSteps(int count, int objectType, const char* objectId) {
+        std::string steps;
+        for (int seq = 1; seq <= count; ++seq)
+            for (int type : {1, 2})
+                steps += std::string(steps.empty() ? "" : ",") + R"({"awardEventId":12,"votingType":)" +
+                         std::to_string(type) + R"(,"seqNo":)" + std::to_string(seq) +
+                         R"(,"requiredVoteCount":)" + std::to_string(seq * 10) +
+                         R"(,"rewardObjectList":[{"objectType":)" + std::to_string(objectType) +
+                         R"(,"objectId":")" + objectId + R"(","rewardCount":1}]})";
+        VotingRewardDao::resetEntities(list(("[" + steps + "]").c_str()));
+    }
     std::string topBody() {
         std::string body = "<none>";
         for (const auto& r : server->requests())
@@ -328,14 +352,9 @@ TEST_F(AwardEventTopLayerTest, RewardListMarksTheFirstMissingStepAndOpensPastThe
         TReceivedVotingRewardDao::updateEntity(mark);
     }
     AwardEventRewardListLayerParameter p = AwardEventRewardListLayer::createDefaultSceneParam();
-    p.eventInfo = AwardEventLogic::getCurrentEvent();
     p.requestedTab = 1;
-    auto* rewards =
-        dynamic_cast<AwardEventRewardListLayer*>(PartsBase::loadUI(AwardEventRewardListLayer::kLayout));
+    AwardEventRewardListLayer* rewards = openRewardList(p);
     ASSERT_NE(rewards, nullptr);
-    rewards->setSceneParameter(&p);
-    addToScene(rewards);
-    frames(5);
     struct Mark {
         int required;
         bool received, next;
@@ -385,13 +404,8 @@ TEST_F(AwardEventTopLayerTest, RewardListCellsAreFilledByTheRewardsKind) {
             {"objectType":15,"objectId":"61","rewardCount":1},
             {"objectType":16,"objectId":"99999","rewardCount":1}]}])"));
     AwardEventRewardListLayerParameter p = AwardEventRewardListLayer::createDefaultSceneParam();
-    p.eventInfo = AwardEventLogic::getCurrentEvent();
-    auto* rewards =
-        dynamic_cast<AwardEventRewardListLayer*>(PartsBase::loadUI(AwardEventRewardListLayer::kLayout));
+    AwardEventRewardListLayer* rewards = openRewardList(p);
     ASSERT_NE(rewards, nullptr);
-    rewards->setSceneParameter(&p);
-    addToScene(rewards);
-    frames(5);
     PelmoraTableView* table = rewards->getTableView(AwardEventRewardListLayer::REWARD_TAB_TOTAL);
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(rewards->numberOfCellsInTableView(table), 5);
@@ -435,23 +449,11 @@ TEST_F(AwardEventTopLayerTest, RewardListCellsAreFilledByTheRewardsKind) {
 // A tab left while its list still scrolls: the list stops where it was, so it neither moves
 // on hidden nor drives the scroll bar of the tab now shown.
 TEST_F(AwardEventTopLayerTest, RewardListTabsStopTheListTheyLeave) {
-    std::string steps;
-    for (int seq = 1; seq <= 30; ++seq)
-        for (int type : {1, 2})
-            steps += std::string(steps.empty() ? "" : ",") + R"({"awardEventId":12,"votingType":)" +
-                     std::to_string(type) + R"(,"seqNo":)" + std::to_string(seq) +
-                     R"(,"requiredVoteCount":)" + std::to_string(seq * 10) +
-                     R"(,"rewardObjectList":[{"objectType":2,"objectId":"94002","rewardCount":1}]})";
-    VotingRewardDao::resetEntities(list(("[" + steps + "]").c_str()));
+    votingSteps(30, 2, "94002");
     AwardEventRewardListLayerParameter p = AwardEventRewardListLayer::createDefaultSceneParam();
-    p.eventInfo = AwardEventLogic::getCurrentEvent();
     p.requestedTab = 1;
-    auto* rewards =
-        dynamic_cast<AwardEventRewardListLayer*>(PartsBase::loadUI(AwardEventRewardListLayer::kLayout));
+    AwardEventRewardListLayer* rewards = openRewardList(p);
     ASSERT_NE(rewards, nullptr);
-    rewards->setSceneParameter(&p);
-    addToScene(rewards);
-    frames(5);
     PelmoraTableView* total = rewards->getTableView(AwardEventRewardListLayer::REWARD_TAB_TOTAL);
     ASSERT_NE(total, nullptr);
     const float top = total->getContentOffset().y;
@@ -483,14 +485,7 @@ TEST_F(AwardEventTopLayerTest, RewardListPrinceDetailKeepsTheTabAndItsOffset) {
     prince.cardId = 7001;
     prince.rare = 3;
     MCardDao::updateEntity(prince);
-    std::string steps;
-    for (int seq = 1; seq <= 20; ++seq)
-        for (int type : {1, 2})
-            steps += std::string(steps.empty() ? "" : ",") + R"({"awardEventId":12,"votingType":)" +
-                     std::to_string(type) + R"(,"seqNo":)" + std::to_string(seq) +
-                     R"(,"requiredVoteCount":)" + std::to_string(seq * 10) +
-                     R"(,"rewardObjectList":[{"objectType":1,"objectId":"7001","rewardCount":1}]})";
-    VotingRewardDao::resetEntities(list(("[" + steps + "]").c_str()));
+    votingSteps(20, 1, "7001");
     using L = AwardEventRewardListLayer;
     struct Case {
         const char* what;
@@ -503,16 +498,7 @@ TEST_F(AwardEventTopLayerTest, RewardListPrinceDetailKeepsTheTabAndItsOffset) {
         L::_keepScrollOffsetY = false;
         recorder->types.clear();
         AwardEventRewardListLayerParameter p = L::createDefaultSceneParam();
-        p.eventInfo = AwardEventLogic::getCurrentEvent();
-        const auto openList = [&] {
-            auto* list = dynamic_cast<L*>(PartsBase::loadUI(L::kLayout));
-            if (!list) return list;
-            list->setSceneParameter(&p);
-            addToScene(list);
-            frames(5);
-            return list;
-        };
-        L* rewards = openList();
+        L* rewards = openRewardList(p);
         ASSERT_NE(rewards, nullptr);
         if (c.tab != rewards->getCurrentTab()) rewards->onClickedRewardTabButton(c.tab);
         PelmoraTableView* table = rewards->getTableView(c.tab);
@@ -532,7 +518,7 @@ TEST_F(AwardEventTopLayerTest, RewardListPrinceDetailKeepsTheTabAndItsOffset) {
         rewards->removeFromParent();
         frames(2);
 
-        L* again = openList();
+        L* again = openRewardList(p);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->getCurrentTab(), c.tab);
         ASSERT_NE(again->getTableView(c.tab), nullptr);

@@ -166,6 +166,18 @@ protected:
         ASSERT_EQ(battle->getErasePeaceCount()[0], 3);
     }
 
+    static constexpr const char* kRingPanel = "q101_ringpanel.png";
+    // The ring's picture, which the test resources lack.
+    void giveRingPicture() {
+        std::vector<unsigned char> rgba(4 * 4 * 4, 255);
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
+        engine::Texture2D* sheet =
+            engine::TextureCache::getInstance()->addImage(&image, "test/ring_panel.png");
+        ASSERT_NE(sheet, nullptr);
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), kRingPanel);
+    }
     // Parts load as parts (the app registers this loader at start-up).
     void usePartsLoader() {
         addedPartsLoader = engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
@@ -758,14 +770,8 @@ TEST_F(QuestBattleAttackTest, TheRingCutInIgnoresAnEarlyTapAndHitsOnce) {
     usePartsLoader();
     enter(500, 1000000, 1, 3);
     battle->setShowSkillCutIn(true);
-    // The ring's picture, which the test resources lack.
-    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
-    engine::Image image;
-    ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
-    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage(&image, "test/ring_panel.png");
-    ASSERT_NE(sheet, nullptr);
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), "q101_ringpanel.png");
+    giveRingPicture();
+    ASSERT_FALSE(HasFatalFailure());
     battle->moveRingPeaceToTopLeft(engine::Vec2(0, 0));
     QuestMonster* enemy = battle->getMonsterList()[0];
     const int before = questparty::hpOf(enemy);
@@ -799,7 +805,7 @@ TEST_F(QuestBattleAttackTest, TheRingCutInIgnoresAnEarlyTapAndHitsOnce) {
     tap();
     EXPECT_EQ(done, 1);
     EXPECT_EQ(questparty::hpOf(enemy), before - ring);
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(kRingPanel);
 }
 
 // A ring cut-in whose layout cannot be read takes the road without the cut-in: the damage at
@@ -813,20 +819,15 @@ TEST_F(QuestBattleAttackTest, ARingCutInThatCannotBeReadWaitsAsWithoutTheCutIn) 
     damaged.write("ccbi/parts/quest/juelEffects/BigJuel_inori.ccbi", "{\"pelmoraLayout\":");
     files->addSearchPath(damaged.path() + "/", true);
     files->purgeCachedEntries();
-    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
-    engine::Image image;
-    ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
-    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage(&image, "test/ring_panel.png");
-    ASSERT_NE(sheet, nullptr);
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), "q101_ringpanel.png");
+    giveRingPicture();
+    ASSERT_FALSE(HasFatalFailure());
     battle->moveRingPeaceToTopLeft(engine::Vec2(0, 0));
     QuestMonster* enemy = battle->getMonsterList()[0];
     const int before = questparty::hpOf(enemy);
     const int ring = battle->calcRingAttackDamage();
     int done = 0;
     battle->attackRingAction([&done] { ++done; });
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(kRingPanel);
     EXPECT_EQ(questparty::hpOf(enemy), before - ring);
     EXPECT_EQ(done, 0) << "the battle waits as on the road without the cut-in";
     frames(60); // 1 s
@@ -848,17 +849,11 @@ TEST_F(QuestBattleAttackTest, TheEnemyTheRingEmptiesInScoreAttackIsFinishedByThe
     const std::int64_t base = config->getRankingPointBase();
     traceRedColumn();
     ASSERT_GT(battle->calcRingAttackDamage(), 5);
-    // The ring's picture, which the test resources lack.
-    std::vector<unsigned char> rgba(4 * 4 * 4, 255);
-    engine::Image image;
-    ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4));
-    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage(&image, "test/ring_panel.png");
-    ASSERT_NE(sheet, nullptr);
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), "q101_ringpanel.png");
+    giveRingPicture();
+    ASSERT_FALSE(HasFatalFailure());
     battle->moveRingPeaceToTopLeft(engine::Vec2(0, 0));
     battle->attackRingAction(nullptr);
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(kRingPanel);
     EXPECT_EQ(questparty::hpOf(enemy), 0);
     EXPECT_EQ(config->getRankingPointBase(), base) << "the ring leaves the defeat to the princes";
     const std::int64_t ringScore = config->totalDamage;

@@ -68,6 +68,7 @@ struct FxBattle : QuestBattle {
 
 class QuestBattleBoardFxTest : public EngineFixture {
 protected:
+    static constexpr const char* kWhiteMask = "pelmora/images/quest/skill_peace_white_mask.png";
     void SetUp() override {
         EngineFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
@@ -82,6 +83,9 @@ protected:
     void TearDown() override {
         battle->removeFromParent();
         battle = nullptr;
+        // The pictures the board effects were given stay out of the next test's cache.
+        for (const char* key : {RenderEffectNode::kMaskHolderImage, RenderEffectNode::kMaskImage, kWhiteMask})
+            engine::TextureCache::getInstance()->removeTextureForKey(key);
         DebugParam::destroyInstance();
         ConfigQuest::destroyInstance();
         engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
@@ -390,8 +394,6 @@ TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskTha
         EXPECT_EQ(taken(), m.taken);
         EXPECT_EQ(done, m.done);
     }
-    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
-    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
 }
 
 // A multicolour replacement whose map lacks a colour treats it as empty: the later colours still
@@ -417,8 +419,6 @@ TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementStopsAtTheFirstColourItsMa
         EXPECT_EQ(colourAt(cells[0]), 0);
         EXPECT_EQ(colourAt(cells[1]), before);
     }
-    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
-    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
 }
 
 // A marked replace gives each cell one render mask, however many mark sprites it has.
@@ -433,14 +433,12 @@ TEST_F(QuestBattleBoardFxTest, AMarkedReplaceMasksEachCellOnce) {
     frames(10);
     EXPECT_EQ(render->getMaskHolder()->getChildrenCount(), cells.size());
     frames(120);
-    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
-    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
 }
 
 // Two replaces in flight mark on a layer each: the first one's closing step takes only its own
 // masks away, the second's stay until its own end.
 TEST_F(QuestBattleBoardFxTest, OverlappingReplacesCloseOnlyTheirOwnMarks) {
-    fakeImage("pelmora/images/quest/skill_peace_white_mask.png");
+    fakeImage(kWhiteMask);
     putStencilRender();
     ASSERT_FALSE(HasFatalFailure());
     PeaceBoardLayer* board = fillNewBoard();
@@ -466,16 +464,12 @@ TEST_F(QuestBattleBoardFxTest, OverlappingReplacesCloseOnlyTheirOwnMarks) {
     EXPECT_EQ(masks(), 4u);
     wait(0.6);
     EXPECT_EQ(masks(), 0u);
-    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
-    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
-    engine::TextureCache::getInstance()->removeTextureForKey(
-        "pelmora/images/quest/skill_peace_white_mask.png");
 }
 
 // The marks are placed by the dim's scale as it was when the change was asked for: a dim
 // rescaled before the mark step (a shake, a zoom) does not move or resize them.
 TEST_F(QuestBattleBoardFxTest, TheMarksTakeTheDimsScaleOfTheCall) {
-    fakeImage("pelmora/images/quest/skill_peace_white_mask.png");
+    fakeImage(kWhiteMask);
     putStencilRender();
     ASSERT_FALSE(HasFatalFailure());
     PeaceBoardLayer* board = fillNewBoard();
@@ -525,10 +519,6 @@ TEST_F(QuestBattleBoardFxTest, TheMarksTakeTheDimsScaleOfTheCall) {
         }
         frames(120);
     }
-    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskHolderImage);
-    engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kMaskImage);
-    engine::TextureCache::getInstance()->removeTextureForKey(
-        "pelmora/images/quest/skill_peace_white_mask.png");
 }
 
 // Without the board's dim every board-changing member reports done at once and leaves the

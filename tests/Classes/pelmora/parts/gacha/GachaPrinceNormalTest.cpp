@@ -214,6 +214,18 @@ protected:
                 cell->setCbGacha(recorder<GachaPrinceNormal>());
             });
     }
+    // A pickup gacha's data with one registered prince (51).
+    static engine::ValueMap pickupWithOnePrince() {
+        engine::ValueMap registered;
+        registered["seqNo"] = engine::Value(1);
+        registered["cardId"] = engine::Value(51);
+        engine::ValueMap pickup;
+        pickup["pickupCustomGachaPrinceList"] = engine::Value(engine::ValueVector{engine::Value(registered)});
+        return pickup;
+    }
+    GachaPrinceNormal* makePickupCell(const engine::ValueMap& pickup) {
+        return makeCell({gachaEntry(1101, 2, 1, 30, 1, {{"pickupCustomGachaDto", engine::Value(pickup)}})});
+    }
 };
 
 TEST_F(GachaPrinceNormalTest, DrawButtonsOpenTheRightPopupAndHandOver) {
@@ -246,15 +258,10 @@ TEST_F(GachaPrinceNormalTest, ChoosingRegisteredPickupPrincesAgainAsksFirstAndCl
     master["pickupCustomGachaId"] = engine::Value(77);
     master["highRareNeedPlayCnt"] = engine::Value(50);
     master["sRareNeedPlayCnt"] = engine::Value(100);
-    engine::ValueMap registered;
-    registered["seqNo"] = engine::Value(1);
-    registered["cardId"] = engine::Value(51);
-    engine::ValueMap pickup;
+    engine::ValueMap pickup = pickupWithOnePrince();
     pickup["mPickupCustomGacha"] = engine::Value(master);
     pickup["playCnt"] = engine::Value(70);
-    pickup["pickupCustomGachaPrinceList"] = engine::Value(engine::ValueVector{engine::Value(registered)});
-    GachaPrinceNormal* cell =
-        makeCell({gachaEntry(1101, 2, 1, 30, 1, {{"pickupCustomGachaDto", engine::Value(pickup)}})});
+    GachaPrinceNormal* cell = makePickupCell(pickup);
     ASSERT_NE(cell, nullptr);
     auto* button = dynamic_cast<engine::ControlButton*>(cell->getObject("btn_pickup_custom"));
     ASSERT_NE(button, nullptr);
@@ -286,13 +293,7 @@ TEST_F(GachaPrinceNormalTest, APickupHeaderLocksTheBannersScrollingOnly) {
     gacha.gachaId = 1101;
     gacha.headerImageId = "gacha_header_1101.png";
     MGachaDao::updateEntity(gacha);
-    engine::ValueMap registered;
-    registered["seqNo"] = engine::Value(1);
-    registered["cardId"] = engine::Value(51);
-    engine::ValueMap pickup;
-    pickup["pickupCustomGachaPrinceList"] = engine::Value(engine::ValueVector{engine::Value(registered)});
-    GachaPrinceNormal* cell =
-        makeCell({gachaEntry(1101, 2, 1, 30, 1, {{"pickupCustomGachaDto", engine::Value(pickup)}})});
+    GachaPrinceNormal* cell = makePickupCell(pickupWithOnePrince());
     ASSERT_NE(cell, nullptr);
     auto* scroll = dynamic_cast<engine::ScrollView*>(cell->getObject("scroll_banner"));
     ASSERT_NE(scroll, nullptr);
@@ -304,13 +305,7 @@ TEST_F(GachaPrinceNormalTest, APickupHeaderLocksTheBannersScrollingOnly) {
 // kept, so the animations that restart it later find nothing instead of a freed header.
 TEST_F(GachaPrinceNormalTest, APickupHeaderWithoutTheBannerScrollIsNotKept) {
     useLayoutsWithoutMembers();
-    engine::ValueMap registered;
-    registered["seqNo"] = engine::Value(1);
-    registered["cardId"] = engine::Value(51);
-    engine::ValueMap pickup;
-    pickup["pickupCustomGachaPrinceList"] = engine::Value(engine::ValueVector{engine::Value(registered)});
-    GachaPrinceNormal* cell =
-        makeCell({gachaEntry(1101, 2, 1, 30, 1, {{"pickupCustomGachaDto", engine::Value(pickup)}})});
+    GachaPrinceNormal* cell = makePickupCell(pickupWithOnePrince());
     ASSERT_NE(cell, nullptr);
     ASSERT_EQ(cell->getObject("scroll_banner"), nullptr) << "the layout without the scroll";
     frames(3); // past the frame that frees what nothing holds

@@ -86,6 +86,19 @@ protected:
         item.num = count;
         TUserItemDao::updateEntity(item);
     }
+    // The studio open with one locked stamp (8, the catalogue's first) and `items` of its
+    // unlock item, the ring.
+    FavoritePrinceStudioLayer* openWithLockedStamp(int items) {
+        config("max_photo_stamp_num", "5");
+        stamp(8, 1, 1);
+        owned(items);
+        MItem item;
+        item.itemId = 500;
+        item.itemName = "Ring";
+        MItemDao::updateEntity(item);
+        favorites({{1, 1}});
+        return open(SCENE_FAVORITE_PRINCE);
+    }
     // The stamp menu opened and the catalogue cell of entry `index` tapped.
     void tapCatalogue(std::size_t index) {
         if (!layer->getStampThumbnailView()) {
@@ -627,15 +640,7 @@ TEST_F(FavoritePrinceStudioTest, TwoFingersScaleAStampWithinItsRangeAndTurnItWit
 }
 
 TEST_F(FavoritePrinceStudioTest, ALockedStampIsUnlockedWithItsItemsByOneRequestThatCarriesOnlyItsOwnId) {
-    config("max_photo_stamp_num", "5");
-    stamp(8, 1, 1);
-    owned(3);
-    MItem item;
-    item.itemId = 500;
-    item.itemName = "Ring";
-    MItemDao::updateEntity(item);
-    favorites({{1, 1}});
-    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    ASSERT_NE(openWithLockedStamp(3), nullptr);
     server->setReply("card/favorite-prince/openStamp",
                      R"({"status":0,"result":{"tUserItem":{"accountId":100001,"itemId":500,"num":0},)"
                      R"("tPhotoStamp":{"accountId":100001,"photoStampId":8}}})");
@@ -677,15 +682,7 @@ TEST_F(FavoritePrinceStudioTest, ALockedStampIsUnlockedWithItsItemsByOneRequestT
 }
 
 TEST_F(FavoritePrinceStudioTest, TooFewItemsShowTheShortageAndSendNothing) {
-    config("max_photo_stamp_num", "5");
-    stamp(8, 1, 1);
-    owned(2);
-    MItem item;
-    item.itemId = 500;
-    item.itemName = "Ring";
-    MItemDao::updateEntity(item);
-    favorites({{1, 1}});
-    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    ASSERT_NE(openWithLockedStamp(2), nullptr);
     tapCatalogue(0);
     auto* release = popupOf<CommonDoubleButtonPopup>();
     ASSERT_NE(release, nullptr);
@@ -829,11 +826,7 @@ TEST_F(FavoritePrinceStudioTest, TheShareTextTakesTheMessageOfItsPeriodAndOneTag
 }
 
 TEST_F(FavoritePrinceStudioTest, ARefusedUnlockIsSaidAndUnlocksNothing) {
-    config("max_photo_stamp_num", "5");
-    stamp(8, 1, 1);
-    owned(3);
-    favorites({{1, 1}});
-    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    ASSERT_NE(openWithLockedStamp(3), nullptr);
     server->setReply("card/favorite-prince/openStamp", R"({"status":10,"result":{"errorCode":2}})");
     tapCatalogue(0);
     ASSERT_TRUE(layer->sendUnlock(FavoritePrinceStudioLayer::kStampUnlock, 8));
@@ -847,11 +840,7 @@ TEST_F(FavoritePrinceStudioTest, ARefusedUnlockIsSaidAndUnlocksNothing) {
 
 // The unlock spends items: a lost reply is not sent again, by itself or from the error popup.
 TEST_F(FavoritePrinceStudioTest, ALostUnlockReplyIsNeverSentAgain) {
-    config("max_photo_stamp_num", "5");
-    stamp(8, 1, 1);
-    owned(3);
-    favorites({{1, 1}});
-    ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+    ASSERT_NE(openWithLockedStamp(3), nullptr);
     fixture::Fault lost;
     lost.kind = fixture::FaultKind::Drop;
     lost.count = 1;
@@ -1210,11 +1199,7 @@ TEST_F(FavoritePrinceStudioTest, TheBackKeyOverAnUnlockPopupClosesOnlyIt) {
             return engine::JniValue();
         });
         FavoritePrinceStudioLayer::s_needCameraNotice = false;
-        config("max_photo_stamp_num", "5");
-        stamp(8, 1, 1);
-        owned(3);
-        favorites({{1, 1}});
-        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        ASSERT_NE(openWithLockedStamp(3), nullptr);
         if (camera) {
             layer->chooseCamera();
             ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
