@@ -858,6 +858,32 @@ TEST_F(QuestBattleSkillTest, EnemySealSparesTheGuardedPrinceAndGuardSkillCuresIt
     EXPECT_FALSE(leader()->hasSkillTargetKind(13));
 }
 
+// The enemy effect on the party row loads its parts first and plays its sound after: with no
+// part to show, the step is done before the sound starts.
+TEST_F(QuestBattleSkillTest, AnEnemyEffectOnThePartyRowSoundsAfterItsParts) {
+    SoundCues cues({{1, "12003", 500, false, 1, 0}});
+    ConfigMonster::SkillEffect seal;
+    seal._skillType = 39;
+    seal._skillTargetType = 2;
+    seal._skillEffectParam = 2;
+    seal._skillEffectId = 47; // its parts are not among the layouts; its sound is "12003"
+    seal._effectApplyParamList = {2};
+    seal._effectApplyProbability = 10000;
+    std::vector<std::string> atDone;
+    int done = 0;
+    battle->playerFunctionWithSkillOnPlyaerPeace(
+        seal, SKILL_SLOT_ACTIVE,
+        [&] {
+            ++done;
+            atDone = cues.started();
+        },
+        false);
+    frames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(atDone.empty());
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"12003"});
+}
+
 // A seal that an enemy casts in its turn counts the turn it is cast in; one cast as the
 // stage starts does not. Either way the meter shows the turns the player will see.
 TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
