@@ -1381,14 +1381,23 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
         const char* name;
         int type, param;
         std::vector<std::int64_t> apply;
-        size_t erased; // SIZE_MAX: some
+        size_t erased;       // SIZE_MAX: some
+        int targetParam = 0; // the attribute of a colour effect
     };
     const size_t some = SIZE_MAX;
     const Case cases[] = {
-        {"a vertical line", 22, 1, {0}, some},  {"a horizontal line", 23, 1, {0}, some},
-        {"a cross", 24, 1, {0}, some},          {"the centre", 25, 1, {0}, some},
-        {"every piece", 72, 0, {0}, 39},        {"no recovery piece to burst", 75, 10, {0}, 0},
+        {"a vertical line", 22, 1, {0}, some},
+        {"a horizontal line", 23, 1, {0}, some},
+        {"a cross", 24, 1, {0}, some},
+        {"the centre", 25, 1, {0}, some},
+        {"every piece", 72, 0, {0}, 39},
+        {"no recovery piece to burst", 75, 10, {0}, 0},
         {"a chain damage cut", 97, 50, {2}, 0},
+        {"random pieces (an attribute of no colour)", 26, 3, {3}, 3, 7},
+        {"pieces of the attribute's colour", 26, 1, {5}, some, 1},
+        {"the odds", 28, 1, {50}, 0},
+        {"an area recoloured", 90, 0, {1111000000000000}, 0},
+        {"an area erased", 91, 0, {1111000000000000}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1402,6 +1411,7 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
         e._skillType = c.type;
         e._skillTargetType = 3;
         e._skillEffectParam = c.param;
+        e._skillTargetParam = c.targetParam;
         e._effectApplyParamList = c.apply;
         e._skillEffectTargetList = {1, 2};
         e._skillEffectApplyParamList = {4};
