@@ -60,8 +60,9 @@ protected:
                 });
         }
     }
-    void TearDown() override {
-        // A launched delegate leaves its managers installed for good; each test takes them down.
+    // A launched delegate leaves its managers installed for good; each launch of a test is
+    // followed by this.
+    static void dropManagers() {
         ApplicationManager* manager = ApplicationManager::getInstance();
         if (auto* scenes = dynamic_cast<PelmoraSceneManager*>(manager->getSceneManager())) {
             manager->setSceneManager(nullptr);
@@ -71,6 +72,9 @@ protected:
             manager->setCommandManager(nullptr);
             delete commands;
         }
+    }
+    void TearDown() override {
+        dropManagers();
         Adx2Manager::destroyInstance();
         FileUtilsVireDarodAra::removeOverride();
         ConfigAllFileData::destroyInstance();
@@ -345,6 +349,7 @@ TEST_F(AppTest, AppUnlockResumesStoppedSound) {
         }
         EXPECT_FALSE(app.isOtherAudioPlaying());
         Adx2Manager::destroyInstance();
+        dropManagers();
     }
     ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
 }
