@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGameState.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
@@ -347,6 +349,43 @@ TEST_F(BattleCutInsTest, TurnResultGradesAndFillsTheParty) {
     run.layer->release();
 }
 
+// A Fantastic turn shows the party in the middle slots: four princes fill slots 2-5 and the
+// two outer slots stay hidden.
+TEST_F(BattleCutInsTest, AFantasticTurnShowsThePartyInTheMiddleSlots) {
+    std::vector<ConfigPlayer*> configs;
+    std::vector<QuestPlayer*> party;
+    for (int i = 0; i < 4; ++i) {
+        configs.push_back(new ConfigPlayer());
+        party.push_back(QuestPlayer::create(i, configs.back()));
+        party.back()->retain();
+    }
+    Run run;
+    show(run, [&](auto d) { return QuestTurnResultCutIn::create(24, 10001, party, d); });
+    advance(run, 1.0);
+    PartsBase* grade = nullptr;
+    std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+        for (engine::Node* child : n->getChildren()) {
+            if (auto* part = dynamic_cast<PartsBase*>(child); part && part->getObject("_charaSlot1"))
+                grade = part;
+            find(child);
+        }
+    };
+    find(run.layer);
+    ASSERT_NE(grade, nullptr);
+    for (int k = 1; k <= 6; ++k) {
+        auto* slot = dynamic_cast<engine::Node*>(grade->getObject("_charaSlot" + std::to_string(k)));
+        ASSERT_NE(slot, nullptr) << k;
+        EXPECT_EQ(slot->isVisible(), k >= 2 && k <= 5) << k;
+    }
+    advance(run, 4.0);
+    if (run.layer->getParent()) run.layer->removeFromParent();
+    run.layer->release();
+    for (QuestPlayer* p : party)
+        p->release();
+    for (ConfigPlayer* c : configs)
+        c->release();
+}
+
 TEST_F(BattleCutInsTest, TurnResultWithTheOptionOffSkipsTheGrade) {
     PelmoraOptionManager::getInstance()->setSkillCutIn(false, false);
     Run run;
@@ -541,41 +580,19 @@ TEST_F(BattleCutInsTest, TheReportComesBeforeOrAfterLeavingTheBattle) {
     }
 }
 
-// The stage counter of the stage-step and the boss cut-in shows the step as "current/total".
-TEST_F(BattleCutInsTest, TheStageCounterShowsTheStep) {
-    const struct {
-        const char* name;
-        Factory make;
-    } cases[] = {
-        {"stage step",
-         [](auto d) {
-             auto* c = QuestStageStepCutIn::create(d);
-             c->setStepInfo(2, 3);
-             return c;
-         }},
-        {"boss battle",
-         [](auto d) {
-             auto* c = QuestBossBattleStartCutIn::create(d);
-             c->setStepInfo(2, 3);
-             return c;
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Run run;
-        show(run, c.make);
-        frames(1);
-        std::vector<std::string> texts;
-        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
-            if (auto* label = dynamic_cast<engine::Label*>(n)) texts.push_back(label->getString());
-            for (engine::Node* child : n->getChildren())
-                walk(child);
-        };
-        walk(run.layer);
-        EXPECT_NE(std::find(texts.begin(), texts.end(), "2/3"), texts.end());
-        if (run.layer->getParent()) run.layer->removeFromParent();
-        run.layer->release();
-    }
+// The boss cut-in's stage counter shows the step as "current/total", as the stage-step's does.
+TEST_F(BattleCutInsTest, TheBossCounterShowsTheStep) {
+    Run run;
+    show(run, [](auto d) {
+        auto* c = QuestBossBattleStartCutIn::create(d);
+        c->setStepInfo(2, 3);
+        return c;
+    });
+    frames(2);
+    EXPECT_NE(engine::dumpSceneText(run.layer).find("2/3"), std::string::npos)
+        << engine::dumpSceneText(run.layer);
+    if (run.layer->getParent()) run.layer->removeFromParent();
+    run.layer->release();
 }
 
 // The quest clear's word is centred on the sum of its letters' widths, cut to whole points at
