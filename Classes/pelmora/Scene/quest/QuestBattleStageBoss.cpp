@@ -235,7 +235,6 @@ void QuestBattleStageBoss::resetForLastBossNextStage() {
 }
 
 void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
-    clearQueue();
     pushQueue([this](Done next) {
         flowSave().saveQuestData(RESTORE_PHASE_STAGE_END);
         next();
@@ -320,7 +319,6 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
 }
 
 void QuestBattleStageBoss::setupTwelfthLastBossDefeat() {
-    clearQueue();
     pushQueue([this](Done next) {
         QuestMonster* body = getTwelfthLastBossBody();
         engine::Node* object = getBossObjectNode();
@@ -397,7 +395,6 @@ void QuestBattleStageBoss::setupTwelfthLastBossSpecialAttack(QuestBossObjectTwel
 // ---- part-two last boss ----
 
 void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
-    clearQueue();
     engine::RefPtr<PartsBase> transform(DispUtils::PartsCreate(kPartTwoTransform));
     pushQueue([this](Done next) {
         flowSave().saveQuestData(RESTORE_PHASE_STAGE_END);
@@ -475,7 +472,6 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
 }
 
 void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
-    clearQueue();
     pushQueue([this](Done next) {
         nextStage().setStageIndex(getStageCounter());
         flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
@@ -502,7 +498,6 @@ void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
 }
 
 void QuestBattleStageBoss::setupPartTwoBarrierLastBossDefeat() {
-    clearQueue();
     pushQueue([this](Done next) {
         nextStage().setStageIndex(getStageCounter());
         flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);

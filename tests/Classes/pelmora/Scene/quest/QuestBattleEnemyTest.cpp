@@ -1083,6 +1083,29 @@ TEST_F(QuestBattleEnemyTest, PoisonLaysOnTheChosenPiecesLessWhatTheGuardBlocks) 
     }
 }
 
+// The poisoned pieces are recorded before the effect hands on: without the board's dim layer
+// the effect ends at once, and what runs next (the save among it) already finds the poison.
+TEST_F(QuestBattleEnemyTest, PoisonIsRecordedBeforeTheBattleGoesOn) {
+    enter();
+    if (battle->puzzleBoardDim()) battle->puzzleBoardDim()->removeFromParent();
+    QuestBattle::s_random.seed(7);
+    ConfigMonster::SkillEffect effect;
+    effect._skillType = 69;
+    effect._skillTargetType = 3;
+    effect._skillEffectParam = 40;
+    effect._effectApplyParamList = {3};
+    std::size_t poisonedAtDone = 0;
+    int done = 0;
+    EXPECT_TRUE(battle->execMonsterSkillWithSkill(caster(), 0, 3, effect, [&] {
+        ++done;
+        for (const auto& [id, status] : battle->getPeaceSkillStatusMap())
+            poisonedAtDone += status == ConfigPeaceSkillStatus::Poison;
+    }));
+    frames(300);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(poisonedAtDone, 3u);
+}
+
 // A poison partly guarded in the enemy turn brings up its section tutorial; the turn goes on
 // when the tutorial closes (here at once: the tutorial has no text), whether or not an
 // earlier tutorial's continuation was set.
