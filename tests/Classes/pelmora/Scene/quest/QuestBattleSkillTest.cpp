@@ -859,6 +859,32 @@ TEST_F(QuestBattleSkillTest, EnemySealSparesTheGuardedPrinceAndGuardSkillCuresIt
     EXPECT_FALSE(leader()->hasSkillTargetKind(13));
 }
 
+// The enemy effect on the party row loads its parts first and plays its sound after: with no
+// part to show, the step is done before the sound starts.
+TEST_F(QuestBattleSkillTest, AnEnemyEffectOnThePartyRowSoundsAfterItsParts) {
+    SoundCues cues({{1, "12003", 500, false, 1, 0}});
+    ConfigMonster::SkillEffect seal;
+    seal._skillType = 39;
+    seal._skillTargetType = 2;
+    seal._skillEffectParam = 2;
+    seal._skillEffectId = 47; // its parts are not among the layouts; its sound is "12003"
+    seal._effectApplyParamList = {2};
+    seal._effectApplyProbability = 10000;
+    std::vector<std::string> atDone;
+    int done = 0;
+    battle->playerFunctionWithSkillOnPlyaerPeace(
+        seal, SKILL_SLOT_ACTIVE,
+        [&] {
+            ++done;
+            atDone = cues.started();
+        },
+        false);
+    frames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(atDone.empty());
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"12003"});
+}
+
 // A seal that an enemy casts in its turn counts the turn it is cast in; one cast as the
 // stage starts does not. Either way the meter shows the turns the player will see.
 TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
@@ -1436,14 +1462,23 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
         const char* name;
         int type, param;
         std::vector<std::int64_t> apply;
-        size_t erased; // SIZE_MAX: some
+        size_t erased;       // SIZE_MAX: some
+        int targetParam = 0; // the attribute of a colour effect
     };
     const size_t some = SIZE_MAX;
     const Case cases[] = {
-        {"a vertical line", 22, 1, {0}, some},  {"a horizontal line", 23, 1, {0}, some},
-        {"a cross", 24, 1, {0}, some},          {"the centre", 25, 1, {0}, some},
-        {"every piece", 72, 0, {0}, 39},        {"no recovery piece to burst", 75, 10, {0}, 0},
+        {"a vertical line", 22, 1, {0}, some},
+        {"a horizontal line", 23, 1, {0}, some},
+        {"a cross", 24, 1, {0}, some},
+        {"the centre", 25, 1, {0}, some},
+        {"every piece", 72, 0, {0}, 39},
+        {"no recovery piece to burst", 75, 10, {0}, 0},
         {"a chain damage cut", 97, 50, {2}, 0},
+        {"random pieces (an attribute of no colour)", 26, 3, {3}, 3, 7},
+        {"pieces of the attribute's colour", 26, 1, {5}, some, 1},
+        {"the odds", 28, 1, {50}, 0},
+        {"an area recoloured", 90, 0, {1111000000000000}, 0},
+        {"an area erased", 91, 0, {1111000000000000}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1457,6 +1492,7 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
         e._skillType = c.type;
         e._skillTargetType = 3;
         e._skillEffectParam = c.param;
+        e._skillTargetParam = c.targetParam;
         e._effectApplyParamList = c.apply;
         e._skillEffectTargetList = {1, 2};
         e._skillEffectApplyParamList = {4};
@@ -2316,6 +2352,76 @@ TEST_F(QuestBattleSkillTest, TheOpeningCutInsOfLeaderAndFriendFollowEachOtherAnd
         frames(60);
         EXPECT_EQ(*ended, 1);
         dispatcher->removeCustomEventListeners("ViewEventEndLeaderAndFriendSkillCutIn");
+    }
+}
+
+// A cut-in refused because one of its tag is still on the view counts as ended: the opening
+// step still ends, once, instead of waiting for ever.
+TEST_F(QuestBattleSkillTest, AnOpeningCutInLeftOnTheViewDoesNotHoldTheStart) {
+    struct Case {
+        const char* name;
+        bool friendSkill;
+    };
+    for (const Case c : {Case{"the leader alone", false}, Case{"leader and friend", true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (auto [player, on] : {std::pair{battle->getLeaderPlayer(), true},
+                                  std::pair{battle->getFriendPlayer(), c.friendSkill}}) {
+            SkillData lead;
+            lead.name = on ? "Crown" : "";
+            lead.skillDivision = static_cast<int>(SkillDivisionType::Leader);
+            player->getConfig()->skills = {lead};
+            player->getConfig()->leaderSkill = lead;
+        }
+        battle->setShowSkillCutIn(true);
+        battle->addChild(engine::Node::create(), 0, QuestBattle::CUTIN_LEADER_SKILL); // left over
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndLeaderAndFriendSkillCutIn",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        battle->playLeaderAndFriendSkillCutIn();
+        EXPECT_EQ(*ended, c.friendSkill ? 0 : 1);
+        for (int i = 0; i < 1200 && *ended == 0; ++i)
+            frames(1);
+        frames(60);
+        EXPECT_EQ(*ended, 1);
+        dispatcher->removeCustomEventListeners("ViewEventEndLeaderAndFriendSkillCutIn");
+    }
+}
+
+// The memory-piece cut-in shows when a member holds memory-piece skills and the step ends at
+// its end; without such skills, or with one of its tag left on the view, the step ends at once.
+TEST_F(QuestBattleSkillTest, TheMemoryPieceCutInEndsItsStepOnce) {
+    struct Case {
+        const char* name;
+        bool withSkill, leftOver;
+        bool shown;
+    };
+    for (const Case c : {Case{"with a skill", true, false, true}, Case{"without", false, false, false},
+                         Case{"one left on the view", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        battle->setShowSkillCutIn(true);
+        if (c.withSkill) {
+            SkillData self = skillOf({effect(7, 10, 1, 0, {2}, 1)});
+            self.memopiSkillDivision = 0;
+            leader()->getConfig()->memopiSkills.push_back(self);
+        }
+        if (c.leftOver) battle->addChild(engine::Node::create(), 0, QuestBattle::CUTIN_MEMOPI_SKILL);
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndMemoryPieceSkillCutIn",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        battle->playMemoryPieceSkillCutIn();
+        EXPECT_EQ(*ended, c.shown ? 0 : 1);
+        EXPECT_EQ(c.shown || c.leftOver, battle->getChildByTag(QuestBattle::CUTIN_MEMOPI_SKILL) != nullptr);
+        for (int i = 0; i < 1200 && *ended == 0; ++i)
+            frames(1);
+        frames(60);
+        EXPECT_EQ(*ended, 1);
+        dispatcher->removeCustomEventListeners("ViewEventEndMemoryPieceSkillCutIn");
     }
 }
 
