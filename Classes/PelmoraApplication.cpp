@@ -91,19 +91,13 @@ PelmoraApplication::PelmoraApplication() = default;
 
 PelmoraApplication::~PelmoraApplication() {
     uninitializeSound();
-    // The managers and the listener outlive nothing they point at: a later user of
-    // the application manager (a test, the next delegate) finds them uninstalled.
+    // The scene and command managers stay installed for the rest of the process. The
+    // listener and the timers point at this delegate: they go with it, so no later
+    // "APP_UNLOCK" or scheduled resume calls into a freed object.
     if (m_unlockListener) {
         m_unlockListener->callback = nullptr;
         m_unlockListener->release();
     }
-    ApplicationManager* app = ApplicationManager::getInstance();
-    if (m_sceneManager) {
-        if (app->getSceneManager() == m_sceneManager) app->setSceneManager(nullptr);
-        m_sceneManager->release();
-    }
-    if (m_commandManager && app->getCommandManager() == m_commandManager.get())
-        app->setCommandManager(nullptr);
     if (engine::Director::hasInstance())
         engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(
             static_cast<engine::Ref*>(this));
@@ -111,12 +105,13 @@ PelmoraApplication::~PelmoraApplication() {
 
 bool PelmoraApplication::applicationDidFinishLaunching() {
     m_isOtherAudioPlaying = otherAudioPlaying();
-    VireDarodAraCommon* archives = VireDarodAraCommon::getInstance();
+    VireDarodAraCommon::getInstance()->initialize();
     VireDarodAraCommon::setCachePath(PlatformUtils::getDownloadResourcePath().c_str());
+    // A list download that failed or was killed leaves its temporary file, and nothing else
+    // removes them: without this sweep they pile up on the device launch after launch.
     VireDarodAraCommon::removeTemporaryDownloads();
     VireDarodAraCommon::setAssetsServerUrl(ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl());
     VireDarodAraCommon::registerDecryptFunction(kCpkDecryptAttribute, CpkDecryptFunction);
-    archives->initialize();
     initializeSound();
     overrideFileUtils();
     handOtherAudioToSoundManager();
@@ -400,13 +395,11 @@ void PelmoraApplication::registerCustomClassLoaders() {
 }
 void PelmoraApplication::installSceneAndCommandManagers() {
     ApplicationManager* app = ApplicationManager::getInstance();
-    if (!m_sceneManager) {
-        m_sceneManager = new PelmoraSceneManager();
-        m_sceneManager->init();
-    }
-    if (!m_commandManager) m_commandManager = std::make_unique<PelmoraCommandManager>();
-    app->setSceneManager(m_sceneManager);
-    app->setCommandManager(m_commandManager.get());
+    // Never destroyed: both live until the process ends.
+    auto* scenes = new PelmoraSceneManager();
+    scenes->init();
+    app->setSceneManager(scenes);
+    app->setCommandManager(new PelmoraCommandManager());
     registerStartupScreens();
     registerHomeScreens();
     registerWarehouseScreens();

@@ -1,14 +1,10 @@
 #pragma once
 // The application delegate: the engine hands the app its launch, background,
 // foreground, focus and surface-size changes through it.
-#include <memory>
-
 #include "engine/base/Ref.h"
 #include "engine/scene/Application.h"
 
 class ApplicationEventListener;
-class PelmoraCommandManager;
-class PelmoraSceneManager;
 
 class PelmoraApplication : private engine::Application, private engine::Ref {
 public:
@@ -84,8 +80,5 @@ private:
     void postAppStateChange(int state);
 
     bool m_isOtherAudioPlaying = false;
-    // Installed at launch; they live as long as the delegate.
-    PelmoraSceneManager* m_sceneManager = nullptr;
-    std::unique_ptr<PelmoraCommandManager> m_commandManager;
     ApplicationEventListener* m_unlockListener = nullptr;
 };

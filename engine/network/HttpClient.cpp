@@ -269,7 +269,8 @@ std::string HttpClient::getCookiesForUrl(const std::string& url) {
     }
     if (text.empty()) return {};
     // Matched by host rather than by finding the domain anywhere in the URL: that would
-    // hand the session to any host whose name merely contains it.
+    // hand the session cookie to a foreign host whose URL merely contains the domain (in its
+    // name, its path or its query).
     return cookiesForUrl(text, url);
 }
 

@@ -77,6 +77,8 @@ std::string cookiesForUrl(const std::string& cookieFileText, const std::string& 
         if (domainField.empty()) continue;
 
         bool includeSubdomains = leadingDot || f[1] == "TRUE";
+        // The host, not the URL's text: a domain found in a foreign URL's path or query would
+        // leak the session to that host.
         if (!domainMatches(target.host, std::string(domainField), includeSubdomains)) continue;
         // A secure cookie over plain http would give the session to anyone on the line.
         if (f[3] == "TRUE" && !target.https) continue;

@@ -18,6 +18,9 @@ enum class LanguageType {
     JAPANESE
 };
 
+// The system the app is built for; the native core runs as the Android build.
+enum class Platform { OS_ANDROID, OS_IPHONE, OS_LINUX };
+
 class Application {
 public:
     Application();
@@ -28,14 +31,15 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
     virtual void applicationWindowFocusChanged(bool hasFocus) { (void)hasFocus; }
+    virtual void setAnimationInterval(float interval);
+    virtual LanguageType getCurrentLanguage();
+    virtual std::string getCurrentLanguageCode();
+    virtual Platform getTargetPlatform() { return Platform::OS_ANDROID; }
     virtual void applicationScreenSizeChanged(int width, int height) {
         (void)width;
         (void)height;
     }
     virtual void setClearFrameBuffer() {}
-    virtual void setAnimationInterval(float interval);
-    virtual LanguageType getCurrentLanguage();
-    virtual std::string getCurrentLanguageCode();
     // The device language as the host sets it (default English).
     static void setCurrentLanguageForHost(LanguageType language, const std::string& code);
 };

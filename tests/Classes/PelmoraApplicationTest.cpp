@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/sdk/PayManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/layer/CoreLayer.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
@@ -29,10 +32,12 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/jni/JniRegistry.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
 #include "file-magic-pro/FileUtilsVireDarodAra.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/support/FakeJava.h"
@@ -55,7 +60,21 @@ protected:
                 });
         }
     }
+    // A launched delegate leaves its managers installed for good; each launch of a test is
+    // followed by this.
+    static void dropManagers() {
+        ApplicationManager* manager = ApplicationManager::getInstance();
+        if (auto* scenes = dynamic_cast<PelmoraSceneManager*>(manager->getSceneManager())) {
+            manager->setSceneManager(nullptr);
+            scenes->release();
+        }
+        if (auto* commands = dynamic_cast<PelmoraCommandManager*>(manager->getCommandManager())) {
+            manager->setCommandManager(nullptr);
+            delete commands;
+        }
+    }
     void TearDown() override {
+        dropManagers();
         Adx2Manager::destroyInstance();
         FileUtilsVireDarodAra::removeOverride();
         ConfigAllFileData::destroyInstance();
@@ -286,10 +305,12 @@ TEST_F(AppTest, LaunchWiresEveryService) {
             world.isFromWorldSwitch = world2._fromWorldSwitch = false;
         }
     }
-    // A delegate that is gone leaves nothing behind that points at it.
-    EXPECT_EQ(nullptr, ApplicationManager::getInstance()->getSceneManager());
-    EXPECT_EQ(nullptr, ApplicationManager::getInstance()->getCommandManager());
+    // The managers outlive the delegate; its unlock listener does not call into it.
+    EXPECT_TRUE(dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()));
+    EXPECT_TRUE(dynamic_cast<PelmoraCommandManager*>(ApplicationManager::getInstance()->getCommandManager()));
+    Adx2Manager::getInstance()->soundStopped = true;
     ApplicationManager::getInstance()->dispatchApplicationEvent(PelmoraApplication::kEventAppUnlock);
+    engine::Director::getInstance()->stepFrames(2);
     ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
 }
 
@@ -328,6 +349,7 @@ TEST_F(AppTest, AppUnlockResumesStoppedSound) {
         }
         EXPECT_FALSE(app.isOtherAudioPlaying());
         Adx2Manager::destroyInstance();
+        dropManagers();
     }
     ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
 }
@@ -362,6 +384,121 @@ TEST_F(AppTest, BackgroundThenForeground) {
     // What was reserved for the time away is withdrawn on return.
     ASSERT_FALSE(notifications.empty());
     EXPECT_EQ("cancelAll", notifications.back());
+}
+
+// The launch wires the services in one order: each mark below is the first sign of a
+// step, and what the earlier steps left is read at that moment.
+TEST_F(AppTest, LaunchRunsItsStepsInOrder) {
+    ConfigAllFileData::setNetworkConfigHost("http://127.0.0.1:9");
+    std::vector<std::string> marks;
+    auto mark = [&](const std::string& name) {
+        if (std::find(marks.begin(), marks.end(), name) == marks.end()) marks.push_back(name);
+    };
+    auto hasOverride = [] {
+        return FileUtilsVireDarodAra::getOverride() == engine::FileUtils::getInstance();
+    };
+    testsupport::FakeJava java;
+    java.on("com/kolvex/zelklib/Audio", "isOtherAudioPlaying", "()Z", [&](const engine::JniCall&) {
+        mark("other audio");
+        return engine::JniValue(false);
+    });
+    // The archive layer's start reads the device model.
+    java.on(
+        "com/kolvex/zelklib/BuildInfo", "getModelName", "()Ljava/lang/String;", [&](const engine::JniCall&) {
+            if (marks.size() == 1) {
+                mark("archives started");
+                EXPECT_TRUE(VireDarodAraCommon::getCachePath().empty()) << "started before its cache path";
+                EXPECT_TRUE(VireDarodAraCommon::getAssetsServerUrl().empty()) << "and before its server";
+                EXPECT_EQ(nullptr, VireDarodAraCommon::getDecryptFunction(kCpkDecryptAttribute));
+            }
+            return engine::JniValue(std::string("test"));
+        });
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("sounds/android/kolvex.acf") != std::string::npos) {
+            mark("sound started");
+            EXPECT_FALSE(VireDarodAraCommon::getCachePath().empty());
+            EXPECT_EQ(&CpkDecryptFunction, VireDarodAraCommon::getDecryptFunction(kCpkDecryptAttribute));
+            EXPECT_FALSE(hasOverride()) << "the file override comes after the sound";
+        } else if (line.find("load res list json file") != std::string::npos) {
+            mark("initial resources");
+            EXPECT_TRUE(hasOverride());
+            EXPECT_FALSE(engine::FileUtils::getInstance()->getSearchPaths().empty());
+            EXPECT_TRUE(ApplicationManager::getInstance()->getSceneManager());
+            EXPECT_EQ("Orvanel", HttpRequestCommon::getInstance()->getClientName());
+            EXPECT_TRUE(MasterDataManager::getInstance()->findRepository("MCard"));
+        } else if (line.find("BackupPreVersionJson") != std::string::npos) {
+            mark("earlier version cleaned");
+        } else if (line.find("network_") != std::string::npos) {
+            mark("line list fetched");
+        } else if (line.find("scene 63") != std::string::npos) {
+            mark("first screen");
+        }
+    });
+    {
+        PelmoraApplication app;
+        EXPECT_TRUE(engine::app::launch());
+    }
+    engine::removeLogSink(sink);
+    EXPECT_EQ(
+        (std::vector<std::string>{"other audio", "archives started", "sound started", "initial resources",
+                                  "earlier version cleaned", "line list fetched", "first screen"}),
+        marks);
+    ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
+}
+
+// The background and foreground steps in their order: what each later step finds done.
+TEST_F(AppTest, BackgroundAndForegroundStepsInOrder) {
+    struct Recorder : CoreLayer {
+        std::function<void(const std::string&)> note;
+        void onGamePause() override { note("pause"); }
+        void onGameResume() override { note("resume"); }
+    };
+    std::vector<std::string> steps;
+    auto* director = engine::Director::getInstance();
+    auto* sound = Adx2Manager::getInstance();
+    auto state = [&](const std::string& name) {
+        steps.push_back(name + (director->isAnimating() ? " running" : " stopped") +
+                        (sound->soundStopped ? " silent" : " sounding"));
+    };
+    testsupport::FakeJava java;
+    java.on("com/kolvex/pelmora/android/LocalNotificationManager", "cancelAllLocalNotifications", "()V",
+            [&](const engine::JniCall&) {
+                state("cancel");
+                return engine::JniValue();
+            });
+    java.on("com/kolvex/zelklib/Audio", "isOtherAudioPlaying", "()Z", [&](const engine::JniCall&) {
+        state("other audio");
+        return engine::JniValue(false);
+    });
+    director->getEventDispatcher()->addCustomEventListener(
+        PelmoraApplication::kEventAppStateChange,
+        [&](engine::EventCustom* e) { state(std::to_string(*static_cast<int*>(e->getUserData()))); });
+    PelmoraApplication app;
+    makeView(1080, 1920);
+    sound->initializeADX();
+    auto* scene = engine::Scene::create();
+    auto* layer = new Recorder();
+    layer->init();
+    layer->autorelease();
+    layer->note = state;
+    scene->addChild(layer);
+    director->runWithScene(scene);
+    director->stepFrames(1);
+    PayManager::GetInstance()->Pay(6, 60, "order", "", "stones", "", 1, "", "");
+    PayManager::GetInstance()->setPayFailCallBack([&] { state("payment given up"); });
+
+    engine::app::enterBackground();
+    EXPECT_EQ(
+        (std::vector<std::string>{"pause stopped sounding", "1002 stopped silent", "cancel stopped silent"}),
+        steps);
+    steps.clear();
+    engine::app::enterForeground();
+    EXPECT_EQ((std::vector<std::string>{"other audio stopped silent", "resume running silent",
+                                        "1003 running silent", "cancel running silent",
+                                        "payment given up running silent"}),
+              steps);
+    EXPECT_FALSE(sound->soundStopped) << "the sound restarts last";
+    PayManager::destroyInstance();
 }
 
 // The keystream as written down for the archives, computed independently.

@@ -123,6 +123,11 @@ TEST_F(CookiesForUrlTest, MatchHostAndSecureAndSkipMalformedLines) {
         {"http://other.invalid/", "no=pe"},
         {"http://notgame.example/", ""},
         {"http://sample/", ""},
+        // The domain only in a foreign URL's path or query: refused on purpose.
+        {"http://evil.invalid/game.example/", ""},
+        {"https://evil.invalid/?to=.game.example", ""},
+        // The game server's domain as the web view is given it (with its scheme).
+        {"https://game.example/", "sid=abc;http=only;shop=1;old=gone;sec=ret"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(client->getCookiesForUrl(c.url), c.cookies) << c.url;

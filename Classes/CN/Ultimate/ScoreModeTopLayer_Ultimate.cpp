@@ -456,6 +456,8 @@ void ScoreModeTopLayer_Ultimate::btnEvent(engine::Ref* sender, unsigned int even
         playSE("11001");
         leave(SCENE_SCORE_MODE_TITLE);
     } else if (name == "btn_challenge") {
+        // Without a season there is no theme: the challenge would be set up for quest 0 and its
+        // play asked for a quest that does not exist. The button is off then; a press is refused.
         if (!hasSeason()) return;
         playSE("11001");
         setIsMovePage(true);
@@ -559,7 +561,7 @@ void ScoreModeTopLayer_Ultimate::presentReceiveReply(const std::string& apiPath,
 
 void ScoreModeTopLayer_Ultimate::dispInfoUltimateReply(const std::string& apiPath, engine::Ref*) {
     ConfigScoreMode* state = ConfigScoreMode::getInstance();
-    if (hasSeason()) setNodeVisible("awardItemTimeLeft", true);
+    setNodeVisible("awardItemTimeLeft", true); // updateUI hides it again without a season
     resetTime();
     updateUI();
     resetMyRanking();

@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
@@ -24,6 +25,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
+
+namespace names::SupportPrinceSortPopup {
+const std::string EXCLUSIVE_BUTTON_IMAGE = "images/ui/btn_00091.png";
+} // namespace names::SupportPrinceSortPopup
 
 namespace {
 

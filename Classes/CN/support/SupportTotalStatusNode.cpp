@@ -12,6 +12,7 @@ SupportTotalStatusNode* SupportTotalStatusNode::create() {
 
 SupportAttrAttack SupportTotalStatusNode::calcAttrAttack(const std::vector<TUserCard>& cards) {
     SupportAttrAttack out;
+    // Held at the int's limit: a plain sum of large attack points would overflow.
     for (const TUserCard& card : cards)
         saturate::addTo(out.attrAttack[MCardDao::selectById(card.cardId).attr], card.attackPoint);
     return out;

@@ -14,6 +14,10 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 
+namespace names::ResourceLogger {
+const std::string LOG_FILE = "card-resource.log";
+} // namespace names::ResourceLogger
+
 namespace {
 ResourceLogger* s_resourceLogger = nullptr;
 } // namespace

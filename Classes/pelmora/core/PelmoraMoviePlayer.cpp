@@ -44,8 +44,21 @@ PelmoraMoviePlayer::~PelmoraMoviePlayer() {
     finalize();
 }
 
+namespace {
+// The manager destroys a released player at its next update, but updates it once more first:
+// its callbacks, bound to this object, must not run then (on a freed or re-initialised one).
+void releaseQuietly(MoviePlayer* player) {
+    if (!player) return;
+    player->onPrepared = nullptr;
+    player->onStart = nullptr;
+    player->onPlayEnd = nullptr;
+    player->onError = nullptr;
+    player->release();
+}
+} // namespace
+
 void PelmoraMoviePlayer::initialize(MovieManager* manager) {
-    if (moviePlayer) moviePlayer->release(); // the manager destroys it at its next update
+    releaseQuietly(moviePlayer);
     moviePlayer = nullptr;
     movieManager = manager;
     if (manager) moviePlayer = manager->createPlayer();
@@ -73,7 +86,7 @@ void PelmoraMoviePlayer::initialize(MovieManager* manager) {
 
 void PelmoraMoviePlayer::finalize() {
     if (!bgmCue.empty() && (moviePlayer || downloader)) sound()->resume();
-    if (moviePlayer) moviePlayer->release(); // the manager destroys it at its next update
+    releaseQuietly(moviePlayer);
     moviePlayer = nullptr;
     if (downloader) downloader->release();
     downloader = nullptr;

@@ -4,6 +4,10 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniHelper.h"
 
+namespace names::PelmoraUserDefault {
+const std::string JAVA_SETTINGS_CLASS = "com/engine/lib/EngineHelper";
+} // namespace names::PelmoraUserDefault
+
 engine::UserDefault* PelmoraUserDefault::_userDefault = nullptr;
 
 engine::UserDefault* PelmoraUserDefault::store() {

@@ -11,6 +11,12 @@
 #include "engine/base/Random.h"
 #include "engine/base/StringUtils.h"
 
+namespace names::TextLabelUtil {
+const std::u16string NOT_LINE_HEAD =
+    u"）］｝〕〉》」』】〟ヽヾーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎ？！・：；。、";
+const std::u16string NOT_LINE_TAIL = u"（［｛〔〈《「『【〝";
+} // namespace names::TextLabelUtil
+
 namespace {
 constexpr char16_t kLineFeed = u'\n';
 float widthOf(engine::Label* l) {

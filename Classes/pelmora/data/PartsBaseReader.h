@@ -23,7 +23,8 @@ public:
 
     // Typed reads with defaults (0 for a missing key). A number is kept within the type's
     // range as it is read and a text that is no number reads as 0; either is logged in one
-    // line with the key. 1e308 reads as the limit, never as 1.
+    // line with the key. The number 1e308 reads as the limit; a text by its leading digits
+    // ("1e308" as 1, "12ab" as 12).
     static int getDataInt(const engine::ValueMap& map, const std::string& key);
     static long long getDataLL(const engine::ValueMap& map, const std::string& key);
     // A quantity (a count, a balance, a level, a price): the same, and never below 0 (docs/

@@ -8,6 +8,11 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Log.h"
 
+namespace names::BeginnerLessonParts {
+const std::vector<std::string> TARGET_SCENES = {"SCENE_QUEST_LIST", "SCENE_SELECT_SUPPORTER",
+                                                "SCENE_KEYQUEST_QUEST_LIST"};
+} // namespace names::BeginnerLessonParts
+
 namespace {
 constexpr int kOverlayZOrder = 1000;
 } // namespace

@@ -1226,6 +1226,8 @@ bool DataManagerBase::setTableData(const char* text, const char* rootName, bool 
     p = skipBlanks(p, end);
     PendingTables pending;
     // What follows the root object's closing brace is not read.
+    // Read whole before anything is cleared or applied: a broken or cut-off reply must not
+    // leave the tables emptied or half replaced by it.
     const char* after = readRootObject(this, p, end, rootName, pending);
     if (!after) {
         engine::log(engine::LogLevel::Error, "table data: \"%s\" text could not be read; nothing changed",

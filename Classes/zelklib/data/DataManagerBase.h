@@ -25,7 +25,9 @@ public:
     // Every registered table becomes empty.
     void clearTableData();
     // True when the group is an object whose registered tables are valid (logged
-    // otherwise, with what names the data).
+    // otherwise, with what names the data). A group is refused whole, before any table is
+    // touched: applied member by member up to a broken table, a broken reply would leave the
+    // tables half replaced (or emptied by the clear) with the rest as they were.
     bool checkGroup(const cJSON* group, const char* what) const;
     // A table group; false (and nothing done, not even the clear) when it is not valid.
     bool setTableData(cJSON* group, bool clear);

@@ -1,6 +1,5 @@
 #include "Classes/zelklib/data/WholeNumber.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -58,19 +57,8 @@ Whole fromText(const std::string& s, std::int64_t lo, std::int64_t hi, std::int6
         if (magnitude > 9223372036854775807ULL) return {hi, WholeFault::OutOfRange};
         return fromInteger(static_cast<std::int64_t>(magnitude), lo, hi);
     }
-    // Not plain digits: a floating form read whole ("1e308", "2.5"), so that a number written
-    // that way keeps its size (by its leading digits "1e3" would be 1, and a count past the
-    // field's range a small one, not the limit); digits followed by
-    // something else ("12ab") are read by their leading number, as every reader of text does,
-    // and said; no digits at all is no number.
-    const std::string text = s.substr(first, last - first);
-    char* end = nullptr;
-    errno = 0;
-    const double d = std::strtod(text.c_str(), &end);
-    const bool numeric =
-        end == text.c_str() + text.size() &&
-        (text[0] == '-' || text[0] == '+' || text[0] == '.' || (text[0] >= '0' && text[0] <= '9'));
-    if (numeric && !std::isnan(d)) return fromDouble(d, lo, hi, fallback);
+    // Not plain digits: read by the leading decimal number, as every reader of text does
+    // ("12ab" 12, "1e3" 1, "2.5" 2), and said; no digits at all is no number.
     if (i == digits) return {fallback, WholeFault::NotANumber};
     Whole leading = fromText(s.substr(first, i - first), lo, hi, fallback);
     leading.fault = WholeFault::NotANumber;

@@ -21,11 +21,10 @@ struct Whole {
     WholeFault fault = WholeFault::None;
 };
 
-// v as a whole number within [lo, hi] (a fraction is dropped toward zero). Texts are
-// decimal, optionally signed, with blanks around ("12", " -3 "); a text in a floating form
-// ("1e308", "2.5") is read as that number; digits followed by anything else ("12ab") by
-// their leading number, a NotANumber all the same. A text without digits is no number: the
-// fallback.
+// v as a whole number within [lo, hi] (a number's fraction is dropped toward zero). Texts
+// are decimal, optionally signed, with blanks around ("12", " -3 "); digits followed by
+// anything else ("12ab", "1e3", "2.5") are read by their leading number, a NotANumber all
+// the same. A text without digits is no number: the fallback.
 Whole readWhole(const engine::Value& v, std::int64_t lo, std::int64_t hi, std::int64_t fallback = 0);
 
 // The same, saying a fault in one line: "<where>: <name> <value> is out of range; kept as

@@ -254,6 +254,7 @@ void PelmoraHorizontalTableView::scrollViewDidScroll(engine::ScrollView*) {
     if (_isUsedCellsDirty) _sortUsedCells();
     if (_tableViewDelegate) _tableViewDelegate->scrollViewDidScroll(this);
     const float sx = getContainer()->getScaleX(), sy = getContainer()->getScaleY();
+    // A container scaled to nothing: the offsets below would divide by 0 and give no cells.
     if (sx == 0.f || sy == 0.f) return;
     engine::Vec2 offset = -getContentOffset();
     const bool fromRight = horizontalFillOrder == kFillFromRight;

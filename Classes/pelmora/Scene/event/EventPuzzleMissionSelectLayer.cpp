@@ -35,6 +35,13 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
+namespace names::EventPuzzleMissionSelectLayer {
+const std::string PIECE_BOTTOM = "ccb_pieceBottom";
+const std::string PIECE_LEFT = "ccb_pieceLeft";
+const std::string PIECE_RIGHT = "ccb_pieceRight";
+const std::string PIECE_TOP = "ccb_pieceTop";
+} // namespace names::EventPuzzleMissionSelectLayer
+
 namespace {
 
 const std::string& pieceMember(std::size_t index) {

@@ -50,6 +50,15 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 
+namespace names::EventPuzzleMissionTopLayer {
+const std::string PUZZLE_NODE = "puzzleNode";
+const std::string POPUP_PUZZLE_COMP = "popup_puzzle_comp";
+const std::string POPUP_NEW_STILL = "popup_new_still";
+const std::string POPUP_ADDED_STILL = "popup_added_still";
+const std::string POPUP_NEXT_RELEASE_STILL = "popup_next_relase_still";
+const std::string POPUP_JEWEL_EXCHANGE_NEW_PRIZE = "popup_jewel_exchange_new_prize";
+} // namespace names::EventPuzzleMissionTopLayer
+
 namespace {
 
 namespace topNames = names::EventPuzzleMissionTopLayer;

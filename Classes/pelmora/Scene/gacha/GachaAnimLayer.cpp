@@ -53,6 +53,25 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/Control.h"
 
+namespace names::GachaAnimLayer {
+const std::vector<std::string> BACKGROUNDS = {
+    "images/backgrounds/bgs_00175_02.jpg", "images/backgrounds/bgs_00049_01.jpg",
+    "images/backgrounds/bgs_00228_02.jpg", "images/backgrounds/bgs_00098_01.jpg",
+    "images/backgrounds/bgs_00017_03.jpg", "images/backgrounds/bgs_00062_01.jpg",
+    "images/backgrounds/bgs_00162_03.jpg", "images/backgrounds/bgs_00042_01.jpg",
+    "images/backgrounds/bgs_00218_03.jpg", "images/backgrounds/bgs_00033_02.jpg",
+    "images/backgrounds/bgs_00030_01.jpg", "images/backgrounds/bgs_00237_01.jpg",
+    "images/backgrounds/bgs_00034_02.jpg", "images/backgrounds/bgs_00066_01.jpg",
+    "images/backgrounds/bgs_00092_01.jpg", "images/backgrounds/bgs_01010.jpg",
+    "images/backgrounds/bgs_00121_01.jpg", "images/backgrounds/bgs_00125_01.jpg",
+    "images/backgrounds/bgs_01012_01.jpg", "images/backgrounds/bgs_00131_01.jpg",
+    "images/backgrounds/bgs_01017_01.jpg", "images/backgrounds/bgs_00225_01.jpg",
+    "images/backgrounds/bgs_00222_03.jpg", "images/backgrounds/bgs_00229_03.jpg",
+    "images/backgrounds/bgs_00033_01.jpg", "images/backgrounds/bgs_00157_02.jpg",
+    "images/backgrounds/bgs_00163_01.jpg", "images/backgrounds/bgs_00019_03.jpg",
+    "images/backgrounds/bgs_00060_01.jpg", "images/backgrounds/bgs_00045_03.jpg"};
+} // namespace names::GachaAnimLayer
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;

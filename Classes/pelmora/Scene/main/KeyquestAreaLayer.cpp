@@ -19,6 +19,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/LookupConstants.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -66,6 +67,12 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
+
+namespace names::KeyquestAreaLayer {
+const std::string TAB_MAIN = "ccbQuestTabMain";
+const std::string TAB_EVENT = "ccbQuestTabEvent";
+const std::string TAB_DAILY = "ccbQuestTabDaily";
+} // namespace names::KeyquestAreaLayer
 
 namespace {
 

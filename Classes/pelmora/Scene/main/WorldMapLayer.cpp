@@ -59,6 +59,10 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
+namespace names::WorldMapLayer {
+const std::vector<std::string> ARROW_NODES = {"arrow_left", "arrow_right", "slide_right", "slide_left"};
+} // namespace names::WorldMapLayer
+
 namespace {
 
 constexpr const char* kSeConfirm = "11001";

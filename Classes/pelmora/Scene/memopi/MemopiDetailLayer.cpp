@@ -25,6 +25,13 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
 
+namespace names::MemopiDetailLayer {
+const std::string SKILL_POPUP = "pelmora-popup-MemopiSkillPopup";
+const std::string SCENARIO_PLAY_CONFIRM_POPUP = "pelmora-popup-ScenarioMemoryPlayConfirmPopup";
+// The ".h" is part of the node name; adding and finding use the same text.
+const std::string STORY_UNRELEASED_POPUP = "pelmora-popup-MemopiStoryUnreleasedPopup.h";
+} // namespace names::MemopiDetailLayer
+
 namespace {
 constexpr int kGuardZOrder = INT_MAX - 8;
 constexpr int kPopupZOrder = INT_MAX - 1;

@@ -31,6 +31,15 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
+namespace names::MemopiModeLayer {
+const std::string FIRST_MEMORY_MODE_POPUP = "pelmora-popup-FirstMemoryModePopup";
+const std::string SEARCH_POPUP = "pelmora-popup-SearchMemopi";
+const std::string CHECK_REFRESH = "checkRefresh";
+const std::string UI_DEACTIVE = "uiDeactive";
+const std::string SELECTED_EDIT_MEMOPI = "selectedEditMemopi";
+const std::string DECIDE_EDIT_MEMOPI = "decideEditMemopi";
+} // namespace names::MemopiModeLayer
+
 namespace modeNames = names::MemopiModeLayer;
 
 namespace {

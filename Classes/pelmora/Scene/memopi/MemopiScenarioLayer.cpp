@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioLayerResourcePreloader.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTextUnit.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -24,6 +25,10 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
+
+namespace names::MemopiScenarioLayer {
+const std::string USER_NAME_PLACEHOLDER = "${USER_NAME}";
+} // namespace names::MemopiScenarioLayer
 
 namespace {
 MStory storyOf(std::int64_t storyId) {

@@ -518,27 +518,26 @@ void MissionPassLayer::onReceivedAll() {
         addChild(popup, kPopupZOrder);
         popup->open();
     }
-    // As for a single receive, only what the server lists as given is marked received: a
-    // reward it held back (a full box) would otherwise show as received and never be asked for.
-    const std::vector<std::int64_t>& received = _receiveRequest->receivedRewardIdList;
     const bool premiumPass = _passData->getMissionPassRewardType() == ConfigMissionPass::kPremium;
-    bool lastChanged = false;
     for (std::size_t i = 0; i < _rows.size(); ++i) {
         MissionPassCellData& row = _rows[i];
-        if (row.normalStatus == ConfigMissionPass::kStatusReceivable &&
-            listed(received, row.normalRewardId)) {
+        const bool last = i + 1 == _rows.size();
+        if (row.normalStatus == ConfigMissionPass::kStatusReceivable) {
             row.normalStatus = ConfigMissionPass::kStatusReceived;
-            lastChanged |= i + 1 == _rows.size();
+            _finalNormalJustReceived |= last;
         }
-        if (premiumPass && row.premiumStatus == ConfigMissionPass::kStatusReceivable &&
-            listed(received, row.premiumRewardId)) {
+        if (premiumPass && row.premiumStatus == ConfigMissionPass::kStatusReceivable) {
             row.premiumStatus = ConfigMissionPass::kStatusReceived;
-            lastChanged |= i + 1 == _rows.size();
+            _finalPremiumJustReceived |= last;
         }
     }
     if (_tableView) _tableView->reloadData();
     updateReceiveAllButton();
-    if (lastChanged) drawFinals();
+    if (_finalNormalJustReceived) drawFinal("final_normal_reward", false);
+    if (_finalPremiumJustReceived) drawFinal("final_premium_reward", true);
+    if (_finalNormalJustReceived || _finalPremiumJustReceived) updateFinalClear();
+    _finalNormalJustReceived = false;
+    _finalPremiumJustReceived = false;
     restoreScroll();
     hideLoadingLayer(0.2f, 0.2f);
 }

@@ -100,6 +100,9 @@ private:
     int _selectedRowIndex = 0;
     int _receivingRowIndex = 0;
     int _receivedRewardType = 0;
+    // Set by a receive all that took the last row's reward of that track.
+    bool _finalNormalJustReceived = false;
+    bool _finalPremiumJustReceived = false;
     float _savedScrollOffsetY = 0;
     int _bannerId = 0;
     bool _isConnecting = false;

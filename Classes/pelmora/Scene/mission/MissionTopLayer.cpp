@@ -9,6 +9,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -42,6 +43,13 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+
+namespace names::MissionTopLayer {
+const std::string RECEIVE_POPUP = "pelmora-mission-receivepop";
+const std::string CLEAR_POPUP = "pelmora-mission-clearpop";
+const std::string DETAIL_POPUP = "pelmora-mission-detailpop";
+const std::string INTRO_POPUP = "pelmora-mission-intropop";
+} // namespace names::MissionTopLayer
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/movie/MovieBaseLayer.h"
 
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/parts/common/MoviePicture.h"
 #include "Classes/pelmora/parts/common/ScreenOrientation.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
@@ -13,6 +14,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "middleware/CriMana.h"
+
+namespace names::MovieBaseLayer {
+const std::string ATTENTION_POPUP = "MovieAttentionPopup";
+const std::string SKIP_POPUP = "MovieSkipPopup";
+} // namespace names::MovieBaseLayer
 
 namespace {
 ScreenOrientation* orientationOf(PelmoraCoreLayer& layer) {

@@ -97,8 +97,12 @@ PlayerInfoLayer::~PlayerInfoLayer() {
 }
 
 std::string PlayerInfoLayer::rowLabel(int index) const {
-    const char* label = kRows[index].label;
-    return std::string(label) == "RANK" ? std::string(label) : lang(label);
+    // The row labels are looked up once, the first time one is needed.
+    if (_rowLabels.empty()) {
+        for (const Row& row : kRows)
+            _rowLabels.push_back(std::string(row.label) == "RANK" ? std::string(row.label) : lang(row.label));
+    }
+    return index >= 0 && index < kRowCount ? _rowLabels[static_cast<std::size_t>(index)] : std::string();
 }
 
 PlayerInfoPartsView* PlayerInfoLayer::getRow(int index) const {

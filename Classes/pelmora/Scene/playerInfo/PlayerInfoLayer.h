@@ -5,6 +5,7 @@
 // one profile request, shown and stored only once the server took it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -83,6 +84,7 @@ private:
     };
     static const Row kRows[kRowCount];
     std::string rowLabel(int index) const;
+    mutable std::vector<std::string> _rowLabels; // of kRows, filled on the first use
     void moveBirthYearMonthRow();
     void showMessage(const std::string& text);
     void showLessonStory(std::int64_t storyUnitId);

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -73,6 +74,14 @@
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+
+namespace names::PrinceDetailLayer {
+const std::string PROFILE_POPUP = "pelmora-popup-PrinceProfilePopup";
+const std::string SKILL_POPUP = "pelmora-popup-PrinceSkillPopup";
+const std::string LOCK_POPUP = "pelmora-popup-PrinceLockPopup";
+const std::string STYLE_BUTTON_IMAGE_ON = "images/ui/btn_00248.png";
+const std::string STYLE_BUTTON_IMAGE_OFF = "images/ui/btn_00249.png";
+} // namespace names::PrinceDetailLayer
 
 namespace {
 

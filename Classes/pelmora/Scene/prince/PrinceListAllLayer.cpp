@@ -49,6 +49,15 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
+namespace names::PrinceListAllLayer {
+const std::string PRINCE_SORT_POPUP = "pelmora-popup-PrinceSortPopup";
+const std::string PRINCE_SIMPLE_DETAIL_POPUP = "pelmora-popup-PrinceSimpleDetailPopup";
+const std::string PRINCE_SKILL_POPUP = "pelmora-popup-PrinceSkillPopup";
+const std::string MEMOPI_SORT_POPUP = "pelmora-popup-MemopiSortPopup";
+const std::string MEMOPI_SIMPLE_DETAIL_POPUP = "pelmora-popup-MemopiSimpleDetailPopup";
+const std::string MEMOPI_SKILL_POPUP = "pelmora-popup-MemopiSkillPopup";
+} // namespace names::PrinceListAllLayer
+
 namespace {
 
 const engine::Color3B kLimitReachedColour(255, 131, 138);

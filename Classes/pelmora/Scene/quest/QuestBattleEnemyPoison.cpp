@@ -76,8 +76,8 @@ void QuestBattleEnemyPoison::playEffectOnPiece(const ConfigMonster::SkillEffect&
                                                SkillSlotKind slotKind,
                                                ConfigPeaceSkillStatus::SkillStatus status, int index,
                                                Done onDone) {
-    boardFx().flashWhiteLayer();
-    skillBoard().applySkillStatusPeace(0, cells, effect._skillEffectId, status, std::move(onDone));
+    // Recorded before the effect starts: without the board's dim layer the effect ends at once
+    // and its completion goes on with the battle, which would save and play on without them.
     if (getConfig()) {
         std::vector<int> ids;
         for (const engine::Vec2& cell : cells)
@@ -87,6 +87,8 @@ void QuestBattleEnemyPoison::playEffectOnPiece(const ConfigMonster::SkillEffect&
                                                                  slotKind, false, index,
                                                                  getConfig()->getCurrentStageIndex());
     }
+    boardFx().flashWhiteLayer();
+    skillBoard().applySkillStatusPeace(0, cells, effect._skillEffectId, status, std::move(onDone));
     skillguard().playSeWithEffectId(effect._skillEffectId);
 }
 

@@ -304,6 +304,7 @@ void QuestBattleEnemySkill::hitParty(QuestMonster* monster, int attr, float dela
             return true;
         },
         [this] {
+            // As every enemy hit that defeats the party: the skills still queued are dropped.
             clearQueue();
             finish().onHPLevelZero();
         });

@@ -460,7 +460,7 @@ void QuestBattle::playBoostItemCutIn() {
         return;
     }
     execDelay(1.5f, [this] {
-        showCutIn(
+        showAwaitedCutIn(
             CUTIN_BOOST_ITEM, [this](int) { postViewEvent("BoostItemCutIn"); }, 0);
     });
 }
@@ -470,7 +470,7 @@ void QuestBattle::playStageStepCutIn() {
     const bool slidIn = isBoardShown();
     if (isShowStageStepCutIn() && !isPuzzleMissionBattle() &&
         !(_config && _config->isTwelfthLastBossBattle(false))) {
-        showCutIn(
+        showAwaitedCutIn(
             CUTIN_STAGE_STEP, [this](int) { postViewEvent("StageStepCutIn"); }, 0);
         if (!slidIn) slideInPuzzlePeace();
         return;
@@ -508,7 +508,7 @@ void QuestBattle::playQuestStartCutIn() {
         else
             cutInId = CUTIN_QUEST_START;
     }
-    showCutIn(
+    showAwaitedCutIn(
         cutInId,
         [this](int) {
             if (_dimLayer) {

@@ -129,6 +129,10 @@ void QuestBattleFlowCutIn::warmUpCutIns() {
     }
 }
 
+void QuestBattleFlowCutIn::showAwaitedCutIn(int cutInId, CutInCallback callback, float delay) {
+    if (!showCutIn(cutInId, callback, delay) && callback) callback(0);
+}
+
 void QuestBattleFlowCutIn::addCutIn(CutInLayer* cutIn, int tag) {
     if (!cutIn) return; // the cut-in has already reported
     cutIn->setVisible(true);

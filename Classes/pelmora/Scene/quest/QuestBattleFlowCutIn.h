@@ -29,6 +29,9 @@ public:
     static constexpr int kCutInZOrder = 34;
     // False for an unknown id or one already showing; done is then never called.
     virtual bool showCutIn(int cutInId, CutInCallback callback, float delay);
+    // For a step that waits on the cut-in's end: a refused cut-in (one of its tag still on
+    // the view) never calls back, so it counts as ended at once, or the step would wait for ever.
+    void showAwaitedCutIn(int cutInId, CutInCallback callback, float delay);
     // Adds a cut-in at the cut-in level under its tag and starts it.
     void addCutIn(CutInLayer* cutIn, int tag);
     // A one-shot part at the screen's centre; then runs when its animation ends.

@@ -191,7 +191,7 @@ QuestBattleScoreReport* QuestBattleGauges::createScoreReport(int stageIndex, std
         report->setUseBombNumScore(config.getBombUseScore());
         report->setScoreNumScore(total);
         screenLayer()->addChild(report, kScoreReportZOrder);
-        report->startAnimation();
+        report->start(); // its taps too: the first skips, the next closes
         return report;
     }
     if (config.isScoreAttack && getStageCounter() < getStageNum()) {
@@ -206,7 +206,7 @@ QuestBattleScoreReport* QuestBattleGauges::createScoreReport(int stageIndex, std
         report->setTurnNumScore(config.turnCount);
         report->setMaxDamageNumScore(config.maxDamage);
         screenLayer()->addChild(report, kScoreReportZOrder);
-        report->startAnimation();
+        report->start(); // its taps too: the first skips, the next closes
         return report;
     }
     if (next) next(0);

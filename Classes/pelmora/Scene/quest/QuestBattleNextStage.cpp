@@ -48,7 +48,7 @@ void QuestBattleNextStage::setNextStagePuzzleModeWithoutReady() {
         report->setCompleteCallback([this, earlier, scheduleReady](int result) {
             if (earlier) earlier(result);
             _scoreReport = nullptr;
-            cutIns().showCutIn(
+            cutIns().showAwaitedCutIn(
                 QuestBattleIds::CUTIN_BOSS_BATTLE,
                 [this, scheduleReady](int) {
                     display().setAlertMode(false);

@@ -281,11 +281,11 @@ void QuestBattleSkillGuard::playSkillEffectOnPlyaerPeace(const std::vector<Quest
     std::vector<engine::Vec2> at;
     for (const QuestPlayer* p : all)
         at.push_back(skillPieceWorld(p));
-    playSeWithEffectId(effect._skillEffectId);
     joinParts(screenLayer(), pendingActionCount(), questeffect::file(effect._skillEffectId), at,
               [this, guarded, hit, effect, slot, done, isStartSkill] {
                   playGuardEffectOnPlayerPeace(guarded, hit, effect, slot, done, isStartSkill);
               });
+    playSeWithEffectId(effect._skillEffectId);
 }
 
 void QuestBattleSkillGuard::playGuardEffectOnPlayerPeace(const std::vector<QuestPlayer*>& guarded,

@@ -235,7 +235,6 @@ void QuestBattleStageBoss::resetForLastBossNextStage() {
 }
 
 void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
-    clearQueue();
     pushQueue([this](Done next) {
         flowSave().saveQuestData(RESTORE_PHASE_STAGE_END);
         next();
@@ -304,7 +303,7 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
     });
     pushQueue([this](Done next) {
         if (isTwelfthLastBossLastForm())
-            cutIns().showCutIn(
+            cutIns().showAwaitedCutIn(
                 kCutInTwelfthLastForm,
                 [this](int) {
                     screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0,
@@ -320,7 +319,6 @@ void QuestBattleStageBoss::setupTwelfthLastBossWithdrew() {
 }
 
 void QuestBattleStageBoss::setupTwelfthLastBossDefeat() {
-    clearQueue();
     pushQueue([this](Done next) {
         QuestMonster* body = getTwelfthLastBossBody();
         engine::Node* object = getBossObjectNode();
@@ -397,7 +395,6 @@ void QuestBattleStageBoss::setupTwelfthLastBossSpecialAttack(QuestBossObjectTwel
 // ---- part-two last boss ----
 
 void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
-    clearQueue();
     engine::RefPtr<PartsBase> transform(DispUtils::PartsCreate(kPartTwoTransform));
     pushQueue([this](Done next) {
         flowSave().saveQuestData(RESTORE_PHASE_STAGE_END);
@@ -463,9 +460,9 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
             screenLayer()->scheduleOnce([this](float) { nextStage().readyFromNextStage(); }, 0, "bossReady");
         };
         if (isTwelfthLastBossLastForm())
-            cutIns().showCutIn(kCutInTwelfthLastForm, ready, 0);
+            cutIns().showAwaitedCutIn(kCutInTwelfthLastForm, ready, 0);
         else if (isPartTwoLastBossLastForm())
-            cutIns().showCutIn(kCutInPartTwoLastForm, ready, 0);
+            cutIns().showAwaitedCutIn(kCutInPartTwoLastForm, ready, 0);
         else
             ready(0);
         next();
@@ -475,7 +472,6 @@ void QuestBattleStageBoss::setupPartTwoLastBossNextStage() {
 }
 
 void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
-    clearQueue();
     pushQueue([this](Done next) {
         nextStage().setStageIndex(getStageCounter());
         flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
@@ -502,7 +498,6 @@ void QuestBattleStageBoss::setupPartTwoLastBossDefeat() {
 }
 
 void QuestBattleStageBoss::setupPartTwoBarrierLastBossDefeat() {
-    clearQueue();
     pushQueue([this](Done next) {
         nextStage().setStageIndex(getStageCounter());
         flowSave().saveQuestData(RESTORE_PHASE_QUEST_CLEAR);

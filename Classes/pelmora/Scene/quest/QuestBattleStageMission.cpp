@@ -176,7 +176,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
         return true;
     });
     pushQueue([this](Done next) {
-        cutIns().showCutIn(
+        cutIns().showAwaitedCutIn(
             kCutInPrinceBonus, [next](int) { next(); }, 2.0f);
         return true;
     });

@@ -72,14 +72,14 @@ void QuestBattleStageStart::playLeaderAndFriendSkillCutIn() {
     };
     const bool both = leader && friendSkill;
     if (leader) {
-        cutIns().showCutIn(QuestBattleIds::CUTIN_LEADER_SKILL, ended, 0);
+        cutIns().showAwaitedCutIn(QuestBattleIds::CUTIN_LEADER_SKILL, ended, 0);
         if (engine::Node* node =
                 both ? screenLayer()->getChildByTag(QuestBattleIds::CUTIN_LEADER_SKILL) : nullptr)
             node->setPositionY(node->getPositionY() + 40);
     }
     if (friendSkill) {
         execDelay(leader ? 0.5f : 0.0f, [this, ended, both] {
-            cutIns().showCutIn(QuestBattleIds::CUTIN_FRIEND_SKILL, ended, 0);
+            cutIns().showAwaitedCutIn(QuestBattleIds::CUTIN_FRIEND_SKILL, ended, 0);
             if (engine::Node* node =
                     both ? screenLayer()->getChildByTag(QuestBattleIds::CUTIN_FRIEND_SKILL) : nullptr)
                 node->setPositionY(node->getPositionY() - 140);
@@ -92,7 +92,7 @@ void QuestBattleStageStart::playMemoryPieceSkillCutIn() {
         postViewEvent("MemoryPieceSkillCutIn");
         return;
     }
-    cutIns().showCutIn(
+    cutIns().showAwaitedCutIn(
         QuestBattleIds::CUTIN_MEMOPI_SKILL, [this](int) { postViewEvent("MemoryPieceSkillCutIn"); }, 0);
 }
 

@@ -70,13 +70,14 @@ void QuestBattleStageTutorial::setSectionTutorialParts(float) {
     auto done = [this, savedLock](TutorialMessageParts* parts, bool played) {
         (played ? _sectionTutorialIdList : _skippedSectionTutorialIdList).push_back(_sectionTutorialId);
         setTimeScaleFixed(savedLock);
+        // The overlay and the callback that runs this live through the continuation.
         engine::RefPtr<TutorialMessageParts> keep(parts);
-        if (parts) parts->removeFromParentAndCleanup(true);
         // Taken, not copied: a continuation runs for the tutorial it was set for and never
         // again for a later one whose caller set none.
         const std::function<void()> next = std::move(_afterSectionTutorialCallback);
         _afterSectionTutorialCallback = nullptr;
         if (next) next();
+        if (parts) parts->removeFromParentAndCleanup(true);
     };
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) {

@@ -920,6 +920,7 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         }
     }
     if (_beginnerLesson && request == _beginnerLesson) {
+        // The lesson flow waits on this report before its next guide, so the reply goes on with it.
         runAfterGuideReport();
         return;
     }
@@ -1111,7 +1112,8 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
     // Leaving while the automatic building's save is on its way would lose its answer: the
     // server would hold the built deck and the stored deck the old one.
     if (_deckSaveOnItsWay) return;
-    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+    // Only an open popup takes the key: one already closing has answered and calls nothing more.
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
         const std::string& name = popup->getName();
         if (name == "OutOfQuestPlayableTimePopup") {
             leaveThroughCaption([] { changeTo(SCENE_TOP_PAGE); });
@@ -1134,49 +1136,64 @@ void QuestMemberLayer::keyBackClicked(engine::Event*) {
         restriction->btnEvent(restriction->getObject("btn_center"), PartsBase::kTouchUpInside);
         return;
     }
+    if (otherPopupTakesBackKey()) return;
+    pressedBack(caption);
+}
+
+bool QuestMemberLayer::otherPopupTakesBackKey() {
     if (auto* skill = dynamic_cast<PrinceSkillPopup*>(getChildByName(PrinceSkillPopup::kNodeName))) {
         skill->keyBackClicked();
-        return;
+        return true;
     }
+    if (orbCureTakesBackKey()) return true;
+    if (auto* boost = dynamic_cast<EventPuzzleMissionBoostItemSelectPopup*>(
+            getChildByName(EventPuzzleMissionBoostItemSelectPopup::kNodeName))) {
+        boost->keyBackClicked();
+        return true;
+    }
+    if (auto* hint = dynamic_cast<EventHintPopup*>(getChildByName(EventHintPopup::kNodeName))) {
+        hint->keyBackClicked();
+        return true;
+    }
+    if (spendingPopupTakesBackKey()) return true;
+    if (auto* memopi = dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(kMemopiDetailPopupName))) {
+        memopi->keyBackClicked();
+        return true;
+    }
+    if (auto* memopiSkill = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
+        memopiSkill->keyBackClicked();
+        return true;
+    }
+    if (auto* detail = dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(kPrinceDetailPopupName))) {
+        detail->keyBackClicked();
+        return true;
+    }
+    return false;
+}
+
+bool QuestMemberLayer::orbCureTakesBackKey() {
     // The orb recovery popup sits on the scene, above the screen. Its layout has no centre
     // button: the key then takes its left one, the refusal, so that it still closes.
     engine::Node* orbHolder = getParent() ? getParent() : this;
     if (auto* orb = dynamic_cast<ScoreModeOrbCurePopup*>(orbHolder->getChildByName(kOrbCurePopupName))) {
         engine::Node* button = orb->getObject("btn_center");
         orb->btnEvent(button ? button : orb->getObject("btn_left"), PartsBase::kTouchUpInside);
-        return;
+        return true;
     }
-    if (auto* boost = dynamic_cast<EventPuzzleMissionBoostItemSelectPopup*>(
-            getChildByName(EventPuzzleMissionBoostItemSelectPopup::kNodeName))) {
-        boost->keyBackClicked();
-        return;
-    }
-    if (auto* hint = dynamic_cast<EventHintPopup*>(getChildByName(EventHintPopup::kNodeName))) {
-        hint->keyBackClicked();
-        return;
-    }
+    return false;
+}
+
+bool QuestMemberLayer::spendingPopupTakesBackKey() {
     for (const char* name : {kTicketConfirmPopupName, kStaminaRecoverPopupName})
         if (auto* ticket = dynamic_cast<CommonDoubleButtonPopup*>(getChildByName(name))) {
             ticket->keyBackClicked();
-            return;
+            return true;
         }
     if (dynamic_cast<PrinceAutoSelectPopup*>(getChildByTag(kOptionPopupTag))) {
         removeChildByTag(kOptionPopupTag, true);
-        return;
+        return true;
     }
-    if (auto* memopi = dynamic_cast<MemopiSimpleDetailPopup*>(getChildByName(kMemopiDetailPopupName))) {
-        memopi->keyBackClicked();
-        return;
-    }
-    if (auto* memopiSkill = dynamic_cast<MemopiSkillPopup*>(getChildByName(MemopiSkillPopup::kNodeName))) {
-        memopiSkill->keyBackClicked();
-        return;
-    }
-    if (auto* detail = dynamic_cast<PrinceSimpleDetailPopup*>(getChildByName(kPrinceDetailPopupName))) {
-        detail->keyBackClicked();
-        return;
-    }
-    pressedBack(caption);
+    return false;
 }
 
 void QuestMemberLayer::onEnterTransitionDidFinish() {

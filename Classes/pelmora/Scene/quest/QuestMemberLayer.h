@@ -266,6 +266,11 @@ public:
     static std::int64_t _selectedQuestGroupId;
 
 protected:
+    // The back key's popups after the restriction popup, before the caption's back; true when
+    // one took the key.
+    virtual bool otherPopupTakesBackKey();
+    bool orbCureTakesBackKey();
+    bool spendingPopupTakesBackKey();
     // The popups' texts; the daily-theme challenge's party screen has its own.
     struct Texts {
         const char* duplicatePrince = "01230";

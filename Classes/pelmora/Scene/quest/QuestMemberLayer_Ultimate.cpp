@@ -233,3 +233,10 @@ void QuestMemberLayer_Ultimate::showSupporterDetail() {
     else
         showPrinceSimpleDetailPopup(ConfigQuest::getInstance()->configSupporter.supportCardDto, true);
 }
+
+bool QuestMemberLayer_Ultimate::otherPopupTakesBackKey() {
+    // Past the restriction popup the key leaves this screen, except where leaving under the
+    // popup would lose what it does: the orb recovery popup sits on the scene and would outlive
+    // the screen, and a spending or deck-building popup's answer would reach a screen gone.
+    return orbCureTakesBackKey() || spendingPopupTakesBackKey();
+}

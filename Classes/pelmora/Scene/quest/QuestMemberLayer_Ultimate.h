@@ -60,6 +60,7 @@ protected:
     bool lessonArrowReusesOverlay() const override { return false; }
     bool dressesForTheQuest() const override { return false; }
     bool cuesBeforeCardChangedButton() const override { return false; }
+    bool otherPopupTakesBackKey() override;
     bool deckSaveErrorOnce() const override { return false; }
     bool timeOverReadsTheRequest() const override { return true; }
     bool backsToQuestLists() const override { return false; }

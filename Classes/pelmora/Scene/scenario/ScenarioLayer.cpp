@@ -21,6 +21,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/battle/EffectObject.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -59,6 +60,10 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Control.h"
 #include "file-magic-pro/SafePathJoin.h"
+
+namespace names::ScenarioLayer {
+const std::string USER_NAME_PLACEHOLDER = "${USER_NAME}";
+} // namespace names::ScenarioLayer
 
 namespace {
 

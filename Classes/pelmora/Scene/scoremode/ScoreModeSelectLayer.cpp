@@ -193,12 +193,12 @@ void ScoreModeSelectLayer::touchStage(std::size_t index) {
         offerOrbRecovery();
         return;
     }
-    viewSingleButtonPopup("", PelmoraFormat::format(lang("02831"), stage.orbCost), lang("02832"),
+    viewSingleButtonPopup(PelmoraFormat::format(lang("02831"), stage.orbCost), lang("02832"),
                           engine::CallFunc::create([this] {
                               playSE("11001");
                               hidePopup(false);
                           }),
-                          "", _color3BMain);
+                          "");
 }
 
 void ScoreModeSelectLayer::offerOrbRecovery() {

@@ -492,7 +492,7 @@ void StartPelmoraLayer::login() {
     request->_openId = sdk->m_Uid;
     request->_accessKey = sdk->m_AccessToken;
     request->_sessionId = sdk->m_SessionId;
-    // Kept for the SDK's own use; it is no field of the requests.
+    // Kept for the SDK's own use: the request layer's common fields do not carry it.
     PlatformUtils::_sdkToken = sdk->m_AccessToken;
     PlatformUtils::set64AccoutId("");
     engine::HttpClient::getInstance()->setTimeoutForRead(kTitleReadTimeout);
@@ -515,9 +515,11 @@ void StartPelmoraLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     (void)request;
 }
 
-// The version check comes between the free data and the stored key, and the key waits for
-// it: a review answer switches the environment, and a key loaded (and a tap let through)
-// before it would log in on the environment the review answer replaces.
+// The free-data reply goes on to the login under auto-login and otherwise to the stored
+// key; the title's version check of the environment sits on that second road, before the
+// key, which waits for it: a review answer switches the environment, and a key loaded (and
+// a tap let through) before it would log in on the environment the review answer replaces.
+// Auto-login goes straight to the login, without the check.
 void StartPelmoraLayer::freeDataReply() {
     if (_sceneParameter.isAutoLogin)
         login();

@@ -29,6 +29,12 @@
 #include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 
+namespace names::WebAnimationTopLayer {
+const std::string POPUP = "pelmora-webanimation-popup";
+const std::string INFO_POPUP = "pelmora-webanimation-info-popup";
+const std::string CELL_TEXT_IMAGE = "images/ui/txt_00098.png";
+} // namespace names::WebAnimationTopLayer
+
 namespace {
 namespace popupNames = names::WebAnimationTopLayer;
 constexpr int kPopupZ = 2147483646;

@@ -19,6 +19,14 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
+namespace names::WebMovieLayer {
+const std::string VIDEO_ID_PLACEHOLDER = "@YOUTUBE_VIDEO_ID@";
+const std::string& baseUrl() {
+    static const std::string url = "https://movie.pelmora-game.cn/";
+    return url;
+}
+} // namespace names::WebMovieLayer
+
 namespace {
 constexpr const char* kOrientationModule = "ScreenOrientation";
 constexpr int kAnimationListScene = 195;

@@ -212,6 +212,7 @@ void MemopiSelectParts::touchedThumbnailMemopi(MemopiThumbnailViewItem* item, co
 }
 
 void MemopiSelectParts::scrollToPage(int page, bool ascending) {
+    // A page out of range is ignored, as the page view itself does.
     if (page < 0 || page >= searchParam.pageCount) return;
     createPageMemopi(page, ascending);
     if (ImprovedPageView* view = getPageView(ascending)) view->scrollToPage(page);

@@ -33,9 +33,9 @@ PelmoraPopupBase* readPopup(const char* layout) {
     reader->release();
     auto* popup = dynamic_cast<PelmoraPopupBase*>(root);
     if (popup) return popup;
-    // Without its layout the popup is built bare rather than not at all: showing nothing would
-    // strand the player, since the notices that lead back to the title (master update, date
-    // change, load failure) go on only from their popup's button.
+    // Without its layout the popup is built bare rather than not at all: with nothing shown
+    // the notice could not be dismissed, and a screen that goes on only from its popup's
+    // button (a master update, a date change, a load failure) could not be left.
     engine::log(engine::LogLevel::Error, "PelmoraCoreLayer: no popup from %s; built without it", layout);
     return PelmoraPopupBase::create();
 }

@@ -31,6 +31,11 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
+namespace names::PelmoraGlobalMenu {
+const std::vector<std::string> BUTTON_EFFECTS = {"btn_topEffect", "btn_princeEffect", "btn_questEffect",
+                                                 "btn_gachaEffect", "btn_shopEffect"};
+} // namespace names::PelmoraGlobalMenu
+
 namespace {
 
 struct MenuRow {

@@ -49,6 +49,10 @@
 #include "engine/scene/Scene.h"
 #include "file-magic-pro/SafePathJoin.h"
 
+namespace names::ResourcePreloader {
+const std::string EXCLUDED_DIR = "excluded/";
+} // namespace names::ResourcePreloader
+
 namespace {
 
 ResourcePreloader::LoadingMaker& loadingMaker() {

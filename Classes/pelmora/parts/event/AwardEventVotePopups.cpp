@@ -30,6 +30,13 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
+namespace names::AwardEventCategorySelectPopup {
+const std::vector<std::string> CATEGORIES = {
+    "category_teach_study",   "category_good_store",   "category_relay_anchor", "category_throw_kiss",
+    "category_love_latter",   "category_movie_hero",   "category_movie_evil",   "category_worker_master",
+    "category_worker_junior", "category_worker_fellow"};
+} // namespace names::AwardEventCategorySelectPopup
+
 namespace {
 
 std::string text(const char* id) {

@@ -21,7 +21,13 @@ engine::SEL_CCControlHandler EventPuzzleMissionRankingItem::onResolveCCBCCContro
     if (target == this) {
         if (auto handler = handlertable::find(kButtons, name)) return handler;
     }
-    return PartsBase::onResolveCCBCCControlSelector(target, name);
+    return CoreCCBNode::onResolveCCBCCControlSelector(target, name);
+}
+
+bool EventPuzzleMissionRankingItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                              engine::Node* node) {
+    if (target != this) return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
+    return assignListedMember(name, node);
 }
 
 void EventPuzzleMissionRankingItem::configureDispContent(

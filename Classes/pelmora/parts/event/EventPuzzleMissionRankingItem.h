@@ -7,8 +7,9 @@
 
 #include "Classes/pelmora/Config/ConfigPuzzleMissionRanking.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/CoreCCBNode.h"
 
-class EventPuzzleMissionRankingItem : public PartsBase {
+class EventPuzzleMissionRankingItem : public CoreCCBNode, public PartsBaseObj, public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/EventPuzzleMissionRankingItem";
     using Callback = std::function<void(EventPuzzleMissionRankingItem*)>;
@@ -18,6 +19,8 @@ public:
     const char* getTypeName() const override { return "EventPuzzleMissionRankingItem"; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    using PartsBaseObj::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     void configureDispContent(const ConfigPuzzleMissionRanking::PuzzleMissionRankingAccountDto& entry);
     void updateHeartButtonEnabled(OrbSendableStatusType status);

@@ -12,6 +12,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneDump.h"
 
+namespace names::JigsawPuzzleNode {
+const std::string BACKGROUND = "puzzle-background";
+} // namespace names::JigsawPuzzleNode
+
 namespace {
 
 constexpr int kTopZ = 2147483647;

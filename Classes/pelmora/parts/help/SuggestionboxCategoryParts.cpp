@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/help/SuggestionboxCategoryParts.h"
 
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -10,6 +11,11 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
+
+namespace names::SuggestionboxCategoryCellNode {
+const std::string RADIO_ON_IMAGE = "images/ui/tab_00214.png";
+const std::string RADIO_OFF_IMAGE = "images/ui/tab_00215.png";
+} // namespace names::SuggestionboxCategoryCellNode
 
 // SuggestionboxCategoryCellNode
 

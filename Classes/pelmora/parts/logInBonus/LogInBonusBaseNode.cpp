@@ -8,6 +8,10 @@
 #include "engine/base/Log.h"
 #include "file-magic-pro/SafePathJoin.h"
 
+namespace names::LogInBonusBaseNode {
+const std::string EXCLUDED_DIR = "excluded/";
+} // namespace names::LogInBonusBaseNode
+
 namespace {
 // The order of CONVERT_COLORS.
 enum { WHITE = 0, BROWN = 1, GOLD = 2, RED = 3 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/ScenarioLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -18,6 +19,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+
+namespace names::ScenarioLogPrinceNode {
+const std::string CARD_IMAGE = "images/prince/pri_00000_still.png";
+} // namespace names::ScenarioLogPrinceNode
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -30,6 +31,11 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+
+namespace names::ScenarioPrinceChoice {
+const std::string CONFIRM_POPUP = "ScenarioPrinceChoiceConfirmPopup";
+const std::string SEARCH_POPUP = "ScenarioPrinceChoiceSearchPopup";
+} // namespace names::ScenarioPrinceChoice
 
 namespace {
 std::string choiceKey(std::int64_t unitId) {

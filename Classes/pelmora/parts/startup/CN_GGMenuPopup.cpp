@@ -29,6 +29,8 @@ int CN_GGMenuPopup::getDownloadMode() {
 }
 
 void CN_GGMenuPopup::showGGPopup(engine::Node* parent) {
+    // The player is choosing the line: the automatic switches count from none again.
+    ConfigAllFileData::getInstance()->resetChangeLineTimes();
     refreshDisplay();
     if (parent && !getParent()) parent->addChild(this, kZOrder);
 }

@@ -80,6 +80,8 @@ void ResourceDownloader::destroyInstance() {
 }
 
 ResourceDownloader::~ResourceDownloader() {
+    // The installer keeps running the batch's completions; they would read a freed object.
+    *_alive = false;
     if (engine::Director::hasInstance()) {
         scheduler()->unschedule(kCheckDownloadKey, this);
         scheduler()->unschedule(kFinishKey, this);
@@ -143,8 +145,9 @@ void ResourceDownloader::eventConnectionError(std::string apiPath, engine::Ref*)
     fail(ERROR_REQUEST);
 }
 
-// A special status (maintenance, updates, review) answers no list: the check fails, so that
-// the poll of the screen that started it does not wait for ever; the screen tells the failure.
+// A special status (maintenance, updates, review) answers no list: the check fails, or the
+// download screen, which polls for the list, would wait for ever and the player could not
+// leave it; the screen tells the failure.
 void ResourceDownloader::eventConnectionReview() {
     fail(ERROR_REQUEST);
 }
@@ -333,8 +336,9 @@ void ResourceDownloader::startDownload() {
     const unsigned generation = _generation;
     VireDarodAraCommon::downloadAssets(
         _downloadList, 0, "pelmora",
-        [this, generation](const engine::ValueMap& entry, const FileInstaller::Request& request) {
-            if (generation != _generation) return;
+        [this, generation, alive = _alive](const engine::ValueMap& entry,
+                                           const FileInstaller::Request& request) {
+            if (!*alive || generation != _generation) return;
             const std::string file = textOf(entry, "file");
             const std::string key = textOf(entry, "path") + file;
             const std::string md5 = textOf(entry, "md5");

@@ -5,6 +5,7 @@
 // check, the download scene gives the go-ahead, both poll the state.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Classes/zelklib/network/INetworkManager.h"
@@ -106,4 +107,7 @@ private:
     ResourcePreloader* _preloader = nullptr;
     // Outcomes of a batch that was replaced by a newer check are dropped.
     unsigned _generation = 0;
+    // Cleared by the destructor: the installer's per-file completions of a batch still under
+    // way hold it and run no further once the downloader is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -21,6 +21,11 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
+namespace names::TutorialMessageWnd {
+const std::vector<std::string> FRAME_IMAGES = {"images/ui/tab_00020.png", "images/ui/tab_00098.png",
+                                               "images/ui/tab_00016.png", "images/ui/tab_00100.png"};
+} // namespace names::TutorialMessageWnd
+
 namespace {
 constexpr const char* kUserName = "${USER_NAME}";
 constexpr const char* kFontName = "fonts/ModeMinAStd-B.ttf";

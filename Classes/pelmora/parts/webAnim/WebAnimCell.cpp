@@ -69,7 +69,9 @@ std::string WebAnimCell::newPeriodEnd(const std::string& showStartDate) {
     std::tm fields{};
     localtime_r(&start, &fields);
     fields.tm_mday += kNewDays;
-    fields.tm_isdst = 0;
+    // Daylight time as the zone has it on that day, as the date reader takes it: a fixed 0
+    // would end a summer window an hour late.
+    fields.tm_isdst = -1;
     return DateUtil::format(kDateFormat, static_cast<std::int64_t>(std::mktime(&fields)));
 }
 

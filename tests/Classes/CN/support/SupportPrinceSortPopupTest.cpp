@@ -216,6 +216,36 @@ TEST_F(SupportPrinceSortPopupTest, SeedingSwitchesEachListedValueOnItsButton) {
     EXPECT_EQ(popup->getButtonImage("_princeBtn"), SupportPrinceSortPopup::kOn);
 }
 
+// A change is another set of values, not another order of the same ones.
+TEST_F(SupportPrinceSortPopupTest, AChangeIsOtherValuesNotTheirOrder) {
+    ConfigSortPrince settings = config;
+    settings.setPrinceSortRareType({3, 5});
+    settings.setPrinceSortSkillType(typed<CardEnhanceClassificationType>({1, 2}));
+    using P = SupportPrinceSortPopup;
+    using Press = void (P::*)(engine::Ref*, unsigned int);
+    struct Case {
+        const char* what;
+        std::vector<Press> presses;
+        bool dirty;
+    };
+    const Case cases[] = {
+        {"a rarity pressed off and on again: last in the list", {&P::pressedRare3, &P::pressedRare3}, false},
+        {"a skill pressed off and on again", {&P::pressedSkillErase, &P::pressedSkillErase}, false},
+        {"one rarity more", {&P::pressedRare6}, true},
+        {"one rarity swapped for another", {&P::pressedRare3, &P::pressedRare6}, true},
+        {"a skill dropped", {&P::pressedSkillRecover}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SupportPrinceSortPopup* popup = open(&settings);
+        ASSERT_NE(popup, nullptr);
+        for (Press p : c.presses)
+            (popup->*p)(nullptr, 0);
+        EXPECT_EQ(popup->isDirty(), c.dirty);
+        popup->removeFromParent();
+    }
+}
+
 // A touch that ends outside the window dismisses the popup; one on the window's edge does not.
 TEST_F(SupportPrinceSortPopupTest, ATouchEndingOutsideTheWindowDismisses) {
     SupportPrinceSortPopup* popup = open(&config);

@@ -227,6 +227,8 @@ TEST_F(AccountObjectsTest, RewardRecords) {
     g.setup({{"objectId", engine::Value("123abc")}});
     EXPECT_EQ(g.name, "");
     EXPECT_EQ(g.objectId, 123);
+    g.setup({{"objectId", engine::Value("1e3")}}); // a text by its leading digits
+    EXPECT_EQ(g.objectId, 1);
 
     GachaStampCardDto s;
     s.setup({{"stampCardId", engine::Value(9000000000001.0)}, {"progressCount", engine::Value("4")}});

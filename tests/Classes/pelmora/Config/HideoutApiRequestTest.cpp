@@ -100,6 +100,8 @@ TEST_F(HideoutApiRequestTest, EachCallTypeSendsItsPathAndBody) {
         {Api::GetPoint, {}, "hideout/information/getPoint", "{}"},
         {Api::Send, HideoutApiRequestParameterFactory::createGiveDearnessPoint(0, 0),
          "hideout/information/send", R"({"useItem":0,"usePoint":0})"},
+        {Api::Send, HideoutApiRequestParameterFactory::createGiveDearnessPoint(4294967297LL, 4294967296LL),
+         "hideout/information/send", R"({"useItem":4294967296,"usePoint":4294967297})"},
         {Api::LifeStyle, HideoutApiRequestParameterFactory::createChangeLifeTime("07:00", ""),
          "hideout/information/lifeStyle", R"({"bedTime":"","wakeUpTime":"07:00"})"},
         {Api::Present, {}, "hideout/information/present", "{}"},
@@ -113,6 +115,8 @@ TEST_F(HideoutApiRequestTest, EachCallTypeSendsItsPathAndBody) {
         {Api::DateReserve, {}, "hideout/date/reserve", "{}"},
         {Api::DatePlayStart, HideoutApiRequestParameterFactory::createDatePlayStart(0),
          "hideout/date/playStart", "{}"},
+        {Api::DatePlayStart, HideoutApiRequestParameterFactory::createDatePlayStart(4294967297LL),
+         "hideout/date/playStart", R"({"dateItemId":4294967297})"}, // past 32 bits
         {Api::DateQuestStart, HideoutApiRequestParameterFactory::createDateQuestStart(8),
          "hideout/date/questStart", R"({"dateSpotId":8})"},
         {Api::DateQuestFinish, HideoutApiRequestParameterFactory::createDateQuestFinish(14),

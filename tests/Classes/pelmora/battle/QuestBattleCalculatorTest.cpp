@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "engine/base/Random.h"
+
 #include <cstdlib>
 #include <set>
 
@@ -117,6 +122,28 @@ TEST_F(QuestBattleCalculatorPartyTest, EnemyAttackVariesByFivePercentAroundItsSt
     }
     EXPECT_GT(seen.size(), 20u);
     EXPECT_EQ(Damage::calcDamageFromMonster(members, nullptr), 0);
+    config->release();
+}
+
+// The enemy's attack takes its factor from the app's generator: the draw r gives
+// 1 + 0.05 x (2 x r / 2^31 - 1), in single precision with fused steps.
+TEST_F(QuestBattleCalculatorPartyTest, EnemyAttackFactorFollowsTheAppsDraw) {
+    auto* config = new ConfigMonster();
+    config->_hp = 1000;
+    config->_monsterStrength = 1000000;
+    QuestMonster* monster = QuestMonster::create(config);
+    monster->resetData();
+    engine::random::seed(11);
+    std::vector<int> draws;
+    for (int i = 0; i < 20; ++i)
+        draws.push_back(engine::random::rand());
+    engine::random::seed(11);
+    for (int r : draws) {
+        const float u = static_cast<float>(r) * 0x1p-31f;
+        const float factor = std::fmaf(std::fmaf(u, 2.0f, -1.0f), 0.05f, 1.0f);
+        EXPECT_EQ(Damage::calcDamageFromMonster(members, monster), static_cast<int>(1000000.0f * factor))
+            << r;
+    }
     config->release();
 }
 

@@ -1,4 +1,6 @@
 // Story movies fetched into the cache before the movie player gets them.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,38 @@ TEST_F(MoviePlayerTest, AFileNameOutsideTheCacheIsSkipped) {
     }
     manager.update();
     manager.finalize();
+}
+
+// A movie dropped by a new initialize is no longer this player's: its failure, which the
+// manager's next update still brings, reaches nobody.
+TEST_F(MoviePlayerTest, ADroppedMovieReportsNothing) {
+    std::filesystem::create_directories(PelmoraDownloader::getCachePath());
+    std::ofstream(PelmoraDownloader::getCachePath() + "bad.usm", std::ios::binary) << "not a movie at all";
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "kept");
+        MovieManager manager;
+        manager.initialize();
+        {
+            PelmoraMoviePlayer player;
+            int errors = 0;
+            player.onError = [&errors] { ++errors; };
+            player.initialize(&manager);
+            player.addFile("bad.usm");
+            player.start();
+            const int before = errors;
+            if (dropped) player.initialize(&manager);
+            for (int i = 0; i < 30; ++i)
+                manager.update();
+            if (dropped) {
+                EXPECT_EQ(errors, before);
+            } else {
+                EXPECT_GT(errors, before) << "the file does fail";
+            }
+            player.finalize();
+        }
+        manager.update();
+        manager.finalize();
+    }
 }
 
 } // namespace

@@ -65,8 +65,11 @@ TEST_F(PartsBaseReaderTest, NumbersAreKeptInTheirFieldsRangeAndSaid) {
         {R"("9223372036854775808")", INT_MAX, LLONG_MAX, INT_MAX, LLONG_MAX, true, true, true, true},
         {"18446744073709551617", INT_MAX, LLONG_MAX, INT_MAX, LLONG_MAX, true, true, true, true},
         {"1e308", INT_MAX, LLONG_MAX, INT_MAX, LLONG_MAX, true, true, true, true},
-        // A table cell's text is read by its leading digits on both roads, as every record reads it.
-        {R"("1e308")", INT_MAX, LLONG_MAX, INT_MAX, 1, true, true, true, true},
+        // A text is read by its leading digits, by the reply readers as by the table's roads.
+        {R"("1e308")", 1, 1, 1, 1, true, true, true, true},
+        {R"("2.5e3")", 2, 2, 2, 2, true, true, true, true},
+        {R"(" -12ab")", -12, -12, 0, 0, true, true, true, true},
+        {R"("99999999999999999999x")", INT_MAX, LLONG_MAX, INT_MAX, LLONG_MAX, true, true, true, true},
         {"-1e308", INT_MIN, LLONG_MIN, 0, 0, true, true, true, true},
         {R"("abc")", 0, 0, 0, 0, true, true, true, true},
         {"-5", -5, -5, 0, 0, false, false, true, true},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MComicPrinceDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MLocalPushDao.h"
@@ -335,6 +336,25 @@ TEST(QuestContentTableFamily, CompositeKeysOrderPartByPartAsSignedNumbers) {
     cardtest::clear<MDetailAreaChangeDao>();
     cardtest::clear<TQuestGroupCompItemStatusDao>();
     cardtest::clear<MSceneBgmDao>();
+}
+
+// A comic's princes are keyed by the pair, comic first: a row repeated in one load is one
+// row, and the key's halves are not interchangeable.
+TEST(QuestContentTableFamily, ComicPrincesAreKeyedByComicThenCard) {
+    load<MComicPrinceDao>(R"({"meta": ["comicId", "cardId"], "records": [[3, 5], [2, 5], [3, 1], [3, 5]]})");
+    EXPECT_EQ("2/5 3/1 3/5", keysOf<MComicPrinceDao>());
+    EXPECT_EQ(3, MComicPrinceDao::countAll());
+    struct Case {
+        int comicId;
+        std::int64_t cardId;
+        bool present;
+    } cases[] = {{3, 5, true}, {2, 5, true}, {3, 4, false}, {5, 3, false}, {5, 2, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.present, MComicPrinceDao::isById(c.comicId, c.cardId)) << c.comicId << "/" << c.cardId;
+        EXPECT_EQ(c.present,
+                  &MComicPrinceDao::selectById(c.comicId, c.cardId) != &MComicPrinceDao::NullObject);
+    }
+    cardtest::clear<MComicPrinceDao>();
 }
 
 TEST(QuestContentTableFamily, DetailAreaChangeSpellsItsBackgroundWithACapitalG) {

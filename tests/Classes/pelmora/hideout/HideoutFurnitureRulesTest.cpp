@@ -208,6 +208,18 @@ TEST_F(HideoutFurnitureRulesTest, TheLevelSnapshotHoldsEveryPrinceOnce) {
     W::saveCharactersLastDearnessLevelForUpdate();
     EXPECT_NE(store->getStringForKey(kSnapshot, "").find(longId + "_7"), std::string::npos);
     EXPECT_EQ(W::getCurrentCharacterSavedDearnessLevelForUpdate(), 7);
+
+    // Stored text that holds no level for him reads 0.
+    current("1001");
+    const struct {
+        const char* stored;
+        int level;
+    } stored[] = {{"", 0}, {"1001", 0}, {"1001_", 0}, {"10011_5", 0}, {"1002_4:1001_9", 9}};
+    for (const auto& c : stored) {
+        SCOPED_TRACE(c.stored);
+        store->setStringForKey(kSnapshot, c.stored);
+        EXPECT_EQ(W::getCurrentCharacterSavedDearnessLevelForUpdate(), c.level);
+    }
 }
 
 TEST_F(HideoutFurnitureRulesTest, TheCacheAnswersWhileTheRoomBuilds) {

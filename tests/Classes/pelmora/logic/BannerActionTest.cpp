@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/Scene/shop/ShopCoinLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -26,6 +27,8 @@
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/story/MStoryDao.h"
+#include "Classes/pelmora/data/story/TSelectedStoryPrinceChoiceDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
@@ -356,6 +359,29 @@ TEST_F(BannerActionTest, TheActionsArgumentsAndTheStateTheySet) {
     EXPECT_TRUE(exchange->flag && exchange->resetTab);
     EXPECT_EQ(run("SCENE_JEWEL_EXCHANGE", "9"), std::vector<int>{SCENE_JEWEL_EXCHANGE});
     EXPECT_EQ(manager->last<JewelExchangeLayerParameter>()->eventId, 9);
+}
+
+// A story that continues a prince choice opens only once the player has made that choice.
+TEST_F(BannerActionTest, AChoiceBasedStoryOpensOnlyAfterItsChoice) {
+    MStory story;
+    story.storyId = 70;
+    story.choiceReferUnitId = 300;
+    MStoryDao::updateEntity(story);
+    EXPECT_EQ(run("CHOICE_BASED_SCENARIO", "70"), std::vector<int>{});
+    TSelectedStoryPrinceChoice other;
+    other.textUnitId = 301;
+    TSelectedStoryPrinceChoiceDao::updateEntity(other);
+    EXPECT_EQ(run("CHOICE_BASED_SCENARIO", "70"), std::vector<int>{}) << "another choice";
+    TSelectedStoryPrinceChoice made;
+    made.textUnitId = 300;
+    made.choicePrinceStoryId = 1;
+    TSelectedStoryPrinceChoiceDao::updateEntity(made);
+    EXPECT_EQ(run("CHOICE_BASED_SCENARIO", "70"), std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+    auto* opened = manager->last<ScenarioSecondLayerParameter>();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->storyId, 70);
+    MStoryDao::getInstance()->resetEntities(nullptr, false, false);
+    TSelectedStoryPrinceChoiceDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(BannerActionTest, BuildingDecidesSomeThingsAndEachRunMakesItsOwnArguments) {

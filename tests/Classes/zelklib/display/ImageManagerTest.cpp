@@ -4,8 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -51,6 +55,68 @@ TEST_F(ImageManagerTest, DownloadedCopyWins) {
     EXPECT_EQ(ImageManager::preferredPath("images/a.png"), "images/a.png");
     EXPECT_EQ(ImageManager::addTextureToCache(""), nullptr);
     EXPECT_EQ(ImageManager::createSprite("images/missing.png"), nullptr);
+}
+
+namespace {
+std::string sheetNaming(const std::string& texture) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>frames</key><dict><key>f.png</key><dict>
+<key>frame</key><string>{{0,0},{2,2}}</string><key>offset</key><string>{0,0}</string>
+<key>rotated</key><false/><key>sourceColorRect</key><string>{{0,0},{2,2}}</string>
+<key>sourceSize</key><string>{2,2}</string></dict></dict>
+<key>metadata</key><dict><key>format</key><integer>2</integer><key>size</key><string>{2,2}</string>
+<key>textureFileName</key><string>)" +
+           texture + "</string></dict></dict></plist>";
+}
+} // namespace
+
+// A sheet: the downloaded list goes with the downloaded image of its own name, whatever the
+// list names; without a download (or once it is gone) the bundled list with the texture it
+// names. The pictures fall back the same way.
+TEST_F(ImageManagerTest, DownloadedSheetsAndPicturesAndTheirFallBack) {
+    auto* fu = engine::FileUtils::getInstance();
+    testsupport::TempDir bundle("pelmora-bundle");
+    std::filesystem::create_directories(bundle.file("images"));
+    std::filesystem::copy_file(fixtures + "images/a.png", bundle.file("images/own.png"));
+    std::ofstream(bundle.file("images/sheet.plist")) << sheetNaming("own.png");
+    fu->setSearchPaths({bundle.path() + "/", fixtures});
+    auto download = [&] {
+        ASSERT_TRUE(fu->createDirectory(root->file("images")));
+        ASSERT_TRUE(fu->writeDataToFile(fu->getDataFromFile(fixtures + "downloaded_a.png"),
+                                        root->file("images/sheet.png")));
+        ASSERT_TRUE(fu->writeStringToFile(sheetNaming("elsewhere.png"), root->file("images/sheet.plist")));
+        ASSERT_TRUE(fu->writeDataToFile(fu->getDataFromFile(fixtures + "downloaded_a.png"),
+                                        root->file("images/a.png")));
+    };
+    struct Case {
+        const char* name;
+        bool downloaded;
+        int sheetWidth, pictureWidth;
+    } cases[] = {{"bundled", false, 2, 2}, {"downloaded", true, 4, 4}, {"download gone", false, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.downloaded)
+            download();
+        else
+            for (const char* f : {"images/sheet.png", "images/sheet.plist", "images/a.png"})
+                std::filesystem::remove(root->file(f));
+        fu->purgeCachedEntries();
+        engine::SpriteFrameCache::destroyInstance();
+        engine::TextureCache::destroyInstance();
+        ASSERT_TRUE(ImageManager::addSpriteFramesWithFile("images/sheet"));
+        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("f.png");
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->getTexture(), nullptr);
+        EXPECT_EQ(frame->getTexture()->getPixelsWide(), c.sheetWidth);
+        engine::Sprite* picture = ImageManager::createSprite("images/a.png");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FLOAT_EQ(picture->getContentSize().width, static_cast<float>(c.pictureWidth));
+        engine::Texture2D* texture = ImageManager::addTextureToCache("images/a.png");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getPixelsWide(), c.pictureWidth);
+    }
+    engine::SpriteFrameCache::destroyInstance();
+    fu->setSearchPaths({fixtures});
 }
 
 TEST(ImageManagerNamesTest, AnimationPropertyListName) {

@@ -34,6 +34,8 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/scene/Director.h"
@@ -506,6 +508,67 @@ TEST_F(RequestLayerTest, TheServerTimeIsTakenWheneverItsDateReads) {
         sendAndWait(r.get(), "p");
         EXPECT_EQ(rec.events, (std::vector<std::string>{"end p"}));
         EXPECT_EQ(ConfigBase::_ttServerTime, c.time);
+    }
+}
+
+// A reply reaches the request at the head of the queue only when its tag is that request's
+// (or carries no tag mark): a stray one is dropped and the transport keeps waiting, locked.
+TEST_F(RequestLayerTest, AStrayReplyIsDroppedAndTheTransportKeepsWaiting) {
+    struct Target : engine::Ref {
+        int replies = 0;
+        void onReply(engine::Ref*, engine::HttpResponse*) { ++replies; }
+    };
+    auto* common = HttpRequestCommon::getInstance();
+    struct Case {
+        const char* name;
+        bool headTag; // the reply carries the head request's own tag
+        const char* tag;
+        bool delivered;
+    };
+    for (const Case& c : {Case{"another request's tag", false, "user/info&=%17000000000001234", false},
+                          Case{"no tag mark", false, "", true}, Case{"the head's tag", true, "", true}}) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<Target> target(new Target());
+        target->release();
+        RequestQueue* entry = common->enqueue("quest/play/finish", target.get(),
+                                              httpresponse_selector(Target::onReply), nullptr, nullptr);
+        common->inQueue();
+        engine::RefPtr<engine::HttpRequest> sent(new engine::HttpRequest());
+        sent->release();
+        sent->setTag(c.headTag ? entry->tag : c.tag);
+        engine::RefPtr<engine::HttpResponse> response(new engine::HttpResponse(sent.get()));
+        response->release();
+        common->myCallBack(nullptr, response.get());
+        EXPECT_EQ(c.delivered ? 1 : 0, target->replies);
+        EXPECT_EQ(c.delivered ? 0u : 1u, common->queueSize());
+        EXPECT_EQ(c.delivered ? 0 : 1, common->getInFlightCount());
+        EXPECT_EQ(!c.delivered, ApplicationManager::getInstance()->isLocked());
+        if (!c.delivered) {
+            // Its own reply still ends it.
+            sent->setTag(entry->tag);
+            common->myCallBack(nullptr, response.get());
+            EXPECT_EQ(1, target->replies);
+            EXPECT_EQ(0u, common->queueSize());
+            EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+        }
+    }
+}
+
+// The game server's address (the domain ends in "/"): one slash between the parts whatever
+// the path brings, the scheme's two kept.
+TEST_F(RequestLayerTest, ConnectAddressesKeepOneSlashBetweenTheParts) {
+    struct Case {
+        const char* domain;
+        const char* path;
+        const char* url;
+    } cases[] = {
+        {"https://gs.example.cn/", "/user/info/", "https://gs.example.cn/pelmora/user/info/"},
+        {"http://10.0.0.1:8080/", "a///b/", "http://10.0.0.1:8080/pelmora/a//b/"},
+    };
+    for (const Case& c : cases) {
+        ConfigEnvironment::getInstance()->setSettings({c.domain, "pelmora", c.domain, "", "test"});
+        EXPECT_EQ(c.url, HttpRequestCommon::getInstance()->getConnectURL(c.path))
+            << c.domain << " " << c.path;
     }
 }
 

@@ -88,3 +88,47 @@ TEST_F(ParallaxLayerTest, AcceleratesAndWrapsBehindTheLastCopy) {
     EXPECT_GT(x + 600, 320);
     EXPECT_NEAR(x + 600 - before, layer->getSpeed(), 1e-3);
 }
+
+// Vertical strips: copies stacked one copy height apart (the image's height less the one-point
+// overlap), a top speed of the screen's height per second, and the wrap by the copies' whole
+// height once a copy leaves the screen; each strip sits above the ones added before it.
+TEST_F(ParallaxLayerTest, VerticalStripsStackMoveAndWrap) {
+    struct Case {
+        ParallaxLayer::MoveDir direction;
+        float sign; // of the copies' offsets and of the movement
+    };
+    for (const Case c : {Case{ParallaxLayer::kMoveDown, 1}, Case{ParallaxLayer::kMoveUp, -1}}) {
+        SCOPED_TRACE(c.direction);
+        layer->removeFromParent();
+        layer = ParallaxLayer::createLayer();
+        scene->addChild(layer);
+        auto* below = layer->addChildLayer("images/a.png", 0, 100, {1, 1}, {0, 0}, c.direction);
+        auto* strip = layer->addChildLayer("images/a.png", 0, 100, {1, 1}, {0, 0}, c.direction);
+        EXPECT_LT(below->getLocalZOrder(), strip->getLocalZOrder());
+        const float h = 199; // 2 points x 100, less one
+        const float H = engine::Director::getInstance()->getVisibleSize().height;
+        ASSERT_EQ(strip->getChildList().size(), 3u); // h < H
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_FLOAT_EQ(strip->getChildList()[i]->getPosition().y, c.sign * h * static_cast<float>(i))
+                << i;
+        layer->setMoveDirection(c.direction);
+        layer->startAnimation();
+        const float dt = step();
+        EXPECT_NEAR(strip->getChildList()[0]->getPosition().y, -c.sign * H * dt, 1e-3);
+        EXPECT_FLOAT_EQ(strip->getChildList()[0]->getPosition().x, 0);
+        // Until the lead copy leaves the screen and goes round behind the others.
+        engine::Node* lead = strip->getChildList()[c.sign > 0 ? 0 : 2];
+        float before = lead->getPosition().y, y = before;
+        for (int i = 0; i < 200 && (c.sign > 0 ? y <= before : y >= before); ++i) {
+            before = y;
+            step();
+            y = lead->getPosition().y;
+        }
+        if (c.sign > 0) {
+            EXPECT_LT(before + h, h); // it was leaving the bottom
+            EXPECT_NEAR(y, before - H * dt + 3 * h, 0.5);
+        } else {
+            EXPECT_NEAR(y, before + H * dt - 3 * h, 0.5);
+        }
+    }
+}

@@ -1,9 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "Classes/zelklib/widget/CommonPopupView.h"
 #include "Classes/zelklib/widget/PopupViewManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FixtureServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 double g_now = 0;
@@ -102,6 +116,131 @@ TEST_F(PopupViewTest, CallbackAnsweringFalseKeepsItOpen) {
     EXPECT_NE(popup->getParent(), nullptr);
     EXPECT_TRUE(popup->getNgButton()->isEnabled());
     EXPECT_FLOAT_EQ(popup->getPopupViewSize().height, 230); // no frame image: the small default
+}
+
+// The buttons sit by the layout: one in the middle, or OK right and NG left, or the other
+// way round; an NG button only with a label for it.
+TEST_F(PopupViewTest, ButtonsSitByTheirLayout) {
+    struct Case {
+        int layout;
+        const char* ngLabel;
+        float okDx;
+        bool withNg;
+        float ngDx;
+    } cases[] = {
+        {0, "No", 0, false, 0},
+        {1, "No", 136, true, -104},
+        {2, "No", -104, true, 136},
+        {2, "", -104, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        CommonPopupView* popup =
+            CommonPopupView::createPopup("Title", "Message", "Yes", 1, c.ngLabel, 2, c.layout);
+        ASSERT_NE(popup, nullptr);
+        const engine::Vec2 base = popup->getBasePos();
+        const float y = base.y - popup->getPopupViewSize().height / 2 + 48;
+        ASSERT_NE(popup->getOkButton(), nullptr);
+        EXPECT_EQ(popup->getOkButton()->getPosition(), engine::Vec2(base.x + c.okDx, y));
+        ASSERT_EQ(popup->getNgButton() != nullptr, c.withNg);
+        if (c.withNg) {
+            EXPECT_EQ(popup->getNgButton()->getPosition(), engine::Vec2(base.x + c.ngDx, y));
+        }
+    }
+}
+
+namespace {
+// A tiny 2 x 2 PNG.
+const std::string& tinyPng() {
+    static const unsigned char png[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xfd,
+        0xd4, 0x9a, 0x73, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+        0xcf, 0xc0, 0x00, 0x44, 0x0c, 0x10, 0x0a, 0x00, 0x1f, 0xee, 0x03, 0xfd, 0x8b, 0x5f, 0x14,
+        0xd4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    static const std::string text(reinterpret_cast<const char*>(png), sizeof png);
+    return text;
+}
+
+std::vector<engine::Sprite*> plainSprites(engine::Node* popup) {
+    std::vector<engine::Sprite*> out;
+    for (engine::Node* child : popup->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) out.push_back(sprite);
+    return out;
+}
+} // namespace
+
+// The item popup: its title and lines at their rows under the frame's top (empty second and
+// third lines left out), and its picture by file name or fetched, at 130 x 130.
+TEST_F(PopupViewTest, ItemPopupLinesAndPicture) {
+    testsupport::TempDir dir("pelmora-popup");
+    {
+        std::ofstream(dir.file("name.png"), std::ios::binary) << tinyPng();
+        std::filesystem::create_directories(dir.file("served"));
+        std::ofstream(dir.file("served/item.png"), std::ios::binary) << tinyPng();
+        std::ofstream(dir.file("served/empty.png"), std::ios::binary);
+    }
+    engine::FileUtils::getInstance()->addSearchPath(dir.path() + "/", true);
+    fixture::FixtureServer server;
+    ASSERT_TRUE(server.start());
+    server.mountFiles("/img/", dir.file("served"));
+
+    struct Case {
+        const char* line2;
+        const char* line3;
+        const char* picture; // a path, or a file of the server
+        bool fetched;
+        bool shown;
+    } cases[] = {
+        {"second", "third", "a/b/name.png", false, true},
+        {"", "", "item.png", true, true},
+        {"", "third", "empty.png", true, false},
+        {"second", "", "a/b/missing.png", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        CommonPopupItemView* popup = CommonPopupItemView::createItemPopup(7, "Stone", "OK", 1, nullptr, 0,
+                                                                          "first", c.line2, c.line3, 0);
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup);
+        const engine::Vec2 base = popup->getBasePos();
+        const engine::Size size = popup->getPopupViewSize();
+        const float x = base.x + (engine::Director::getInstance()->getVisibleSize().width - size.width) / 2;
+        const float top = base.y + size.height / 2;
+        std::map<std::string, engine::Vec2> labels;
+        for (engine::Node* child : popup->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child))
+                labels[label->getString()] = label->getPosition();
+        std::map<std::string, engine::Vec2> expected = {{"Stone", {x, top - 40 - 114}},
+                                                        {"first", {x, top - 320}}};
+        if (*c.line2) expected[c.line2] = {x, top - 352};
+        if (*c.line3) expected[c.line3] = {x, top - 384};
+        EXPECT_EQ(labels, expected);
+
+        const std::size_t before = plainSprites(popup).size();
+        const std::string path = c.fetched ? server.baseUrl() + "img/" + c.picture : c.picture;
+        popup->loadItemImage(path.c_str());
+        if (c.fetched) {
+            for (int i = 0; i < 300 && server.requests().size() < 1; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            for (int i = 0; i < 100 && plainSprites(popup).size() == before; ++i) {
+                frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            frames(2);
+        }
+        const std::vector<engine::Sprite*> sprites = plainSprites(popup);
+        ASSERT_EQ(sprites.size(), before + (c.shown ? 1 : 0));
+        if (c.shown) {
+            engine::Sprite* picture = sprites.back();
+            EXPECT_EQ(picture->getPosition(), engine::Vec2(x, top - 220));
+            EXPECT_FLOAT_EQ(picture->getScaleX(), 65.f);
+            EXPECT_FLOAT_EQ(picture->getScaleY(), 65.f);
+        }
+        popup->removeFromParentAndCleanup(true);
+    }
+    engine::HttpClient::destroyInstance();
+    server.stop();
 }
 
 TEST(PopupViewManagerTextTest, CommaDelimiters) {

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/guild/basis/FacilityListLayer.h"
 
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/MFacilityVisitCardCustomDao.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/navigation/GuildFacilityLayerParameters.h"
@@ -8,6 +9,10 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityListCellNode.h"
+
+namespace names::FacilityListLayer {
+const std::string INFO_POPUP = "pelmora-popup-FacilityInfoPopup";
+} // namespace names::FacilityListLayer
 
 namespace {
 engine::Node* findNamed(engine::Node* node, const std::string& name) {

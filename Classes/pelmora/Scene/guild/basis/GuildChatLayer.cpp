@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/guild/basis/GuildChatLayer.h"
 
 #include "Classes/pelmora/Config/ConfigGuildChat.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/guild/GuildChatDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -19,6 +20,10 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+
+namespace names::GuildChatLayer {
+const std::string POSTING_POPUP = "pelmora-popup-GuildChatPostingPopup";
+} // namespace names::GuildChatLayer
 
 namespace {
 

@@ -2,11 +2,16 @@
 
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationOutboxCellNode.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
+
+namespace names::GuildInvitationOutboxLayer {
+const std::string INVITE_CANCEL = "invite_cancel";
+} // namespace names::GuildInvitationOutboxLayer
 
 GuildInvitationOutboxLayer::GuildInvitationOutboxLayer()
     : GuildListScreenBase(kSourcePath, "_memberListArea") {}

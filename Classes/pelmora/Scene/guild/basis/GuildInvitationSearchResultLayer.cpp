@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigGuildInvitation.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/navigation/GuildInvitationSearchResultLayerParameter.h"
 #include "Classes/pelmora/navigation/OtherFavoritePrinceLayerParameter.h"
@@ -11,6 +12,12 @@
 #include "Classes/pelmora/parts/guild/basis/GuildInvitationCandidateCellNode.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "engine/actions/ActionInstant.h"
+
+namespace names::GuildInvitationSearchResultLayer {
+const std::string GUILD_INVITE = "guild-invite";
+const std::string INVITE_QUESTION = "invite-question";
+const std::string SEARCH_NO_USER = "search-no-user";
+} // namespace names::GuildInvitationSearchResultLayer
 
 GuildInvitationSearchResultLayer::GuildInvitationSearchResultLayer()
     : GuildSearchLayerBase(SCENE_GUILD_INVITATION_SEARCH_RESULT) {}

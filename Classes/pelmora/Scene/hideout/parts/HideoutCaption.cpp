@@ -73,6 +73,7 @@ void HideoutCaption::setCaptionTitle(const std::string& title) {
     if (label->getContentSize().width <= kTitleMaxWidth) return;
     label->setPositionY(kLongTitleY);
     const float fontSize = label->getSystemFontSize();
+    // A label without a font size would be scaled by a division by zero: it keeps its scale.
     if (fontSize > 0) label->setScale(kLongTitleFontSize / fontSize);
 }
 

@@ -65,6 +65,13 @@
 #include "engine/ui/ControlButton.h"
 #include "file-magic-pro/SafePathJoin.h"
 
+namespace names::FavoritePrinceStudioLayer {
+const std::vector<std::string> MEMBER_NAMES = {
+    "img_listViewBg", "img_princeListViewBg", "img_stampListViewBg", "img_garbage_bg",
+    "btn_prince",     "btn_background",       "btn_frame",           "btn_stamp",
+    "btn_ok",         "btn_preview"};
+} // namespace names::FavoritePrinceStudioLayer
+
 namespace {
 constexpr const char* kRotatedEvent = "ROTATED";
 constexpr const char* kPermissionDeniedEvent = "PERMISSION_DENIED";

@@ -14,6 +14,10 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace names::VoiceArchiveTableView {
+const std::string TYPE_PLACEHOLDER = "%type%";
+} // namespace names::VoiceArchiveTableView
+
 namespace {
 const engine::Color3B kOpen(255, 255, 255);
 const engine::Color3B kLocked(128, 128, 128);

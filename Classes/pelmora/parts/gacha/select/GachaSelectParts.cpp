@@ -12,6 +12,15 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 
+namespace names::GachaSelectButton {
+const std::string RARITY_NORMAL = "normal";
+const std::string RARITY_GOLD = "gold";
+const std::string RARITY_RAINBOW = "rainbow";
+const std::string SEQ_OPEN = "Open";
+const std::string SEQ_ACTIVE = "Active";
+const std::string SEQ_NON_ACTIVE = "NonActive";
+} // namespace names::GachaSelectButton
+
 namespace {
 constexpr float kMaskAlphaThreshold = 0.01f;
 constexpr int kCrystalCardSituation = 1205;

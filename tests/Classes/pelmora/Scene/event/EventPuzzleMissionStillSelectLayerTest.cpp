@@ -95,6 +95,37 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, WhatATileShows) {
     }
 }
 
+// On the select list a tap on the chosen still does nothing and one on a still not yet open
+// tells when it opens; the reward list takes every tap.
+TEST_F(EventPuzzleMissionStillSelectLayerTest, WhichTapsATileTakes) {
+    struct Case {
+        const char* name;
+        Still::DispType type;
+        bool opened, selected;
+        int clicks, notOpened;
+    } cases[] = {
+        {"select: another open still", Still::DispType::Select, true, false, 1, 0},
+        {"select: the chosen still", Still::DispType::Select, true, true, 0, 0},
+        {"select: not open yet", Still::DispType::Select, false, false, 0, 1},
+        {"reward: the chosen still", Still::DispType::Reward, true, true, 1, 0},
+        {"reward: not open yet", Still::DispType::Reward, false, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* tile = dynamic_cast<Still*>(PartsBase::loadUI(Still::kLayout));
+        ASSERT_NE(tile, nullptr);
+        addToScene(tile);
+        tile->setDispData(entry(1, true, c.opened, 3, 1), false, c.selected, c.type);
+        int clicks = 0, notOpened = 0;
+        tile->setCallbackOnClick([&clicks](Still*) { ++clicks; });
+        tile->callbackOnClickNotOpened = [&notOpened] { ++notOpened; };
+        tile->btnEvent(tile->getObject("btn_select"), PartsBase::kTouchUpInside);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(notOpened, c.notOpened);
+        tile->removeFromParent();
+    }
+}
+
 TEST_F(EventPuzzleMissionStillSelectLayerTest, TheGridMovesItsAnchorsAndKeepsToThem) {
     struct Shift {
         int index, count;

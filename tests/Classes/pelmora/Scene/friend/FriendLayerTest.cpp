@@ -891,4 +891,53 @@ TEST_F(FriendLayerTest, ASearchAnsweredAfterTheTabTurnedLeavesNoResult) {
     ASSERT_TRUE(pumpUntil([&] { return layer->getSearchResultCell() != nullptr; }, 10s));
 }
 
+// A search or a supporter request that fails says so in the screen's own popup; the list stays
+// as it was, the next press is taken, and the back key still leaves.
+TEST_F(FriendLayerTest, AFailedSearchOrSupporterRequestKeepsTheListAndTheWayOut) {
+    FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
+    ASSERT_NE(layer, nullptr);
+    struct Case {
+        const char* path;
+        std::function<void()> ask;
+        const char* title;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"account/friend/search",
+         [&] {
+             layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
+             ASSERT_NE(layer->getSearchPage(), nullptr);
+             layer->getSearchPage()->getInputBox()->setText("42");
+             layer->searchPressed();
+         },
+         "00536", "00537"},
+        {"account/attribute-support/others", [&] { layer->requestSupporters(2); }, "00198", "03097"},
+    };
+    fixture::Fault broken;
+    broken.kind = fixture::FaultKind::Malformed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->setFault(c.path, broken);
+        for (int round = 1; round <= 2; ++round) { // a second try goes out again
+            SCOPED_TRACE(round);
+            c.ask();
+            ASSERT_TRUE(pumpUntil([&] { return count(c.path) == round && !layer->isConnecting(); }, 10s));
+            ASSERT_TRUE(pumpUntil(
+                [&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
+            const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text(c.title)), texts.end());
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text(c.message)), texts.end());
+            EXPECT_EQ(layer->getSearchResultCell(), nullptr);
+            EXPECT_EQ(layer->getChildByName(FriendLayer::kSupporterPopupName), nullptr);
+            press(layer, 0);
+            frames(10);
+        }
+        EXPECT_EQ(ids(layer), std::vector<std::int64_t>{2});
+        EXPECT_EQ(layer->getFriendList()->getFriendCount(), 1);
+        layer->showTab(FriendLayer::FRIEND_TYPE_FRIEND);
+    }
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
 } // namespace

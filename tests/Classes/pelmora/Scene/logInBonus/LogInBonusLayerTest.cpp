@@ -604,6 +604,46 @@ TEST_F(LogInBonusPrinceTest, TheCalendarsPrinceSpeaksBothLinesWithTheirFacesThen
     EXPECT_EQ(eventsLeft(), 1u);
 }
 
+// A tap while today's line types shows it whole; the step to tomorrow then follows at the next
+// tap or by itself after two seconds, whichever comes first.
+TEST_F(LogInBonusPrinceTest, ATapShowsTodaysLineWholeThenTheStepToTomorrowFollows) {
+    for (bool tapAgain : {true, false}) {
+        SCOPED_TRACE(tapAgain ? "tapped" : "left alone");
+        opened.clear();
+        EventLoginBonusData e = event(1);
+        e.isAdvent = true;
+        e.listCardId = kPrince;
+        e.nowBonusMessage = std::string(400, 'a');
+        e.nextBonusMessage = "tomorrow";
+        e.loginBonusList.resize(3);
+        LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::ADVENT, {e}), 2);
+        ASSERT_TRUE(l);
+        auto* calendar = shown<AdventLoginBonus>(l);
+        ASSERT_TRUE(calendar);
+        ASSERT_TRUE(pumpUntil([&] { return calendar->isNext(); }, 10s)); // typing has begun
+        EXPECT_FALSE(calendar->isWaitingNext()) << "still typing";
+        EXPECT_FALSE(calendar->getNodeVisible("img_text_next"));
+        tap();
+        frames(2);
+        EXPECT_TRUE(calendar->isWaitingNext()) << "shown whole";
+        EXPECT_FALSE(calendar->getNodeVisible("img_text_next"));
+        if (tapAgain) {
+            tap();
+            frames(2);
+            EXPECT_TRUE(calendar->getNodeVisible("img_text_next"));
+        } else {
+            frames(50); // frames of 1/30 s: under two seconds
+            EXPECT_FALSE(calendar->getNodeVisible("img_text_next"));
+            frames(15);
+            EXPECT_TRUE(calendar->getNodeVisible("img_text_next"));
+        }
+        EXPECT_FALSE(calendar->isWaitingNext());
+        ASSERT_TRUE(pumpUntil([&] { return calendar->isFinished(); }, 30s));
+        tap();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    }
+}
+
 TEST_F(LogInBonusPrinceTest, TheSpecialOpeningDrawsThePrincesItHasAndBothLinesStillRun) {
     struct Case {
         const char* what;

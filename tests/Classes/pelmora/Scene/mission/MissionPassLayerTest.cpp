@@ -1,6 +1,6 @@
 // The mission pass: its rows from the two tracks (frames, progress line, the next level),
-// the season's end, and receives that mark only what the server says it gave: a single
-// receive answered with no ids marks nothing, a receive all listing one of two marks one.
+// the season's end, a single receive that marks only what the server says it gave, and a
+// receive all that takes every receivable reward.
 #include "Classes/pelmora/Scene/mission/MissionPassLayer.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +205,7 @@ protected:
     MissionPassLayer* layer = nullptr; // the running scene holds it
 };
 
-TEST_F(MissionPassLayerTest, ReceivesMarkOnlyTheIdsTheServerGave) {
+TEST_F(MissionPassLayerTest, ASingleReceiveMarksOnlyTheIdsTheServerGave) {
     server->setReply("mission/pass/receive", R"({"status":0,"result":{"missionPassRewardIdList":[]}})");
     ASSERT_NE(open(), nullptr);
     ASSERT_EQ(normalStatuses(), (std::vector<int>{1, 1}));
@@ -213,17 +213,50 @@ TEST_F(MissionPassLayerTest, ReceivesMarkOnlyTheIdsTheServerGave) {
     EXPECT_EQ(server->requests().back().apiPath, "mission/pass/receive");
     EXPECT_EQ(normalStatuses(), (std::vector<int>{1, 1})); // nothing was given
     EXPECT_FALSE(layer->isConnecting());
+}
 
-    server->setReply("mission/pass/receiveAll", R"({"status":0,"result":{"missionPassRewardIdList":["2"]}})");
-    layer->onClickedReceiveAllButton(nullptr, 32);
-    frames(15);
-    auto* confirm =
-        dynamic_cast<CommonDoubleButtonPopup*>(layer->getChildByName(MissionPassLayer::kReceiveAllPopupName));
-    ASSERT_NE(confirm, nullptr);
-    confirm->onClickedNextButton(nullptr, 32);
-    waitIdle();
-    frames(5);
-    EXPECT_EQ(normalStatuses(), (std::vector<int>{1, 2}));
+// A receive all takes every receivable reward, whatever ids its reply lists, premium ones only
+// with the premium pass; the last row's final rewards and clear mark follow.
+TEST_F(MissionPassLayerTest, AReceiveAllTakesEveryReceivableReward) {
+    struct Case {
+        int passType;
+        std::vector<int> premium;
+        int finalPremium;
+    } cases[] = {{0, {1, 1}, 1}, {1, {2, 2}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.passType);
+        server->setReply("mission/pass/top",
+                         topReply(track({{1, 1}, {2, 1}}), track({{11, 1}, {12, 1}}), c.passType));
+        server->setReply("mission/pass/receiveAll",
+                         R"({"status":0,"result":{"missionPassRewardIdList":["2"]}})");
+        ASSERT_NE(open(), nullptr);
+        auto* finalNormal = dynamic_cast<MissionPassItem*>(layer->getObject("final_normal_reward"));
+        auto* finalPremium = dynamic_cast<MissionPassItem*>(layer->getObject("final_premium_reward"));
+        ASSERT_NE(finalNormal, nullptr);
+        ASSERT_NE(finalPremium, nullptr);
+        ASSERT_EQ(finalNormal->getStatus(), 1);
+        layer->onClickedReceiveAllButton(nullptr, 32);
+        frames(15);
+        auto* confirm = dynamic_cast<CommonDoubleButtonPopup*>(
+            layer->getChildByName(MissionPassLayer::kReceiveAllPopupName));
+        ASSERT_NE(confirm, nullptr);
+        confirm->onClickedNextButton(nullptr, 32);
+        waitIdle();
+        frames(5);
+        EXPECT_EQ(normalStatuses(), (std::vector<int>{2, 2}));
+        std::vector<int> premium;
+        for (const auto& row : layer->getRows())
+            premium.push_back(row.premiumStatus);
+        EXPECT_EQ(premium, c.premium);
+        EXPECT_EQ(finalNormal->getStatus(), 2);
+        EXPECT_EQ(finalPremium->getStatus(), c.finalPremium);
+        auto* all = dynamic_cast<engine::ControlButton*>(layer->getObject("btnReceiveAll"));
+        ASSERT_NE(all, nullptr);
+        EXPECT_FALSE(all->isEnabled());
+        layer->removeFromParent();
+        layer = nullptr;
+        engine::Director::getInstance()->mainLoop();
+    }
 }
 
 // A second reward pressed while a receive is on its way sends nothing and leaves the other

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMission.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -18,6 +20,8 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
@@ -86,6 +90,59 @@ TEST_F(RewardAdMissionLayerTest, TheCompletionReplyOpensTheMissionScreenOnTheDai
     EXPECT_EQ(parameter->listType, MISSION_LIST_DAILY_WEEKLY);
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     manager->release();
+}
+
+// Against the server: the mission list is asked for first and the finished advert's completion
+// after it, once per advert watched to the end and never for one cut short; the detail's reward
+// reads "10457" before the name and count of a type-15 reward only.
+class RewardAdMissionRequestTest : public screenfixture::ScreenRequestTest {};
+
+TEST_F(RewardAdMissionRequestTest, TheListThenEachWatchedAdvertsCompletionGoOutAndTheRewardReads) {
+    const std::string complete = ConfigMissionAdvertisementComplete::API_PATH;
+    server->setReply(complete, R"({"status":0,"result":{}})");
+    struct Case {
+        int objectType;
+        bool prefixed;
+    } cases[] = {{15, true}, {2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objectType);
+        server->clearRequests();
+        manager->types.clear();
+        server->setReply(
+            "mission/information/top",
+            R"({"status":0,"result":{"dailyWeeklyList":[{"title":"Watch","actionUrl":"REWARD_AD",)"
+            R"("needCount":2,"objectType":)" +
+                std::to_string(c.objectType) + R"(,"objectId":1,"amount":3}]}})");
+        auto* layer = engine::createAutoreleased<RewardAdMissionLayer>();
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        layer->loadMission();
+        waitIdle();
+        frames(2);
+        layer->showRewardAdMissionDetail();
+        auto* detail = dynamic_cast<MissionHowToPlayPopup*>(
+            layer->getChildByName(RewardAdMissionLayer::REWARD_AD_MISSION_POPUP_NAME));
+        ASSERT_NE(detail, nullptr);
+        auto* reward = dynamic_cast<engine::Label*>(detail->getMember("rewardNameLabel"));
+        ASSERT_NE(reward, nullptr);
+        const std::string item =
+            PelmoraResourceUtil::createItemNameAndCountString(c.objectType, 3, 1, "", false);
+        EXPECT_EQ(reward->getString(),
+                  c.prefixed ? CCINIParserManager::getInstance()->getCNLang("10457") + item : item);
+
+        layer->finishRewardAd(false); // cut short: nothing
+        waitIdle();
+        EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"mission/information/top"});
+        layer->finishRewardAd(true);
+        waitIdle();
+        layer->finishRewardAd(true);
+        waitIdle();
+        frames(2);
+        EXPECT_EQ(server->apiPaths(),
+                  (std::vector<std::string>{"mission/information/top", complete, complete}));
+        EXPECT_EQ(manager->types, (std::vector<int>{SCENE_MISSION_TOP, SCENE_MISSION_TOP}));
+        layer->removeFromParent();
+        frames(2);
+    }
 }
 
 } // namespace

@@ -135,6 +135,49 @@ TEST_F(ImprovePartyDetailLayerTest, AConfirmedCommentIsPostedOnce) {
     EXPECT_TRUE(layer->isLeaving());
 }
 
+// The back key over the comment's edit or confirmation popup cancels that popup alone: nothing
+// is posted and the screen stays; with none open it leaves.
+TEST_F(ImprovePartyDetailLayerTest, TheBackKeyCancelsTheCommentPopupsFirst) {
+    for (bool confirming : {false, true}) {
+        SCOPED_TRACE(confirming ? "confirmation" : "edit");
+        ASSERT_NE(open(1, 1, 5400), nullptr);
+        layer->onClickedCommentButton(nullptr, 32);
+        frames(10);
+        auto* edit = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+        ASSERT_NE(edit, nullptr);
+        edit->setMessage("Hi");
+        if (confirming) {
+            edit->onClickedOkButton(nullptr, 32);
+            frames(10);
+            ASSERT_NE(popup<ImprovePartyConfirmCommentPopup>(ImprovePartyDetailLayer::kConfirmPopupName),
+                      nullptr);
+        }
+        layer->keyBackClicked(nullptr);
+        frames(30);
+        EXPECT_EQ(popup<ImprovePartyConfirmCommentPopup>(ImprovePartyDetailLayer::kConfirmPopupName),
+                  nullptr);
+        if (!confirming) {
+            EXPECT_EQ(popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName), nullptr);
+        }
+        EXPECT_FALSE(layer->isLeaving());
+        EXPECT_EQ(count("party/disp/comment"), 0);
+        if (confirming) { // the edit popup is back, with the text
+            auto* again = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(again->getMessage(), "Hi");
+            layer->keyBackClicked(nullptr);
+            frames(30);
+            EXPECT_EQ(popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName), nullptr);
+            EXPECT_FALSE(layer->isLeaving());
+        }
+        layer->keyBackClicked(nullptr);
+        EXPECT_TRUE(layer->isLeaving());
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
 // The detail that met an error: with its two-button error popup open, the back key leaves
 // the screen through the caption rather than only closing the popup.
 TEST_F(ImprovePartyDetailLayerTest, TheBackKeyOverAnErrorPopupLeaves) {

@@ -338,6 +338,17 @@ TEST_F(PresentTopLayerTest, AWelcomePartyOrAFullBoxFollowsTheReward) {
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PARTY_ANIM}));
 }
 
+// The history button leaves for the history once, however often it is pressed.
+TEST_F(PresentTopLayerTest, TheHistoryButtonLeavesOnce) {
+    ASSERT_NE(open(), nullptr);
+    layer->onClickedHistoryButton(nullptr, 0);
+    layer->onClickedHistoryButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    layer->onClickedHistoryButton(nullptr, 0);
+    frames(30);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRESENT_HISTORY}));
+}
+
 TEST_F(PresentTopLayerTest, TheBackKeyActsOnTheOpenPopupFirst) {
     ASSERT_NE(open(), nullptr);
     layer->onClickedReceiveTogetherButton(nullptr, 0);

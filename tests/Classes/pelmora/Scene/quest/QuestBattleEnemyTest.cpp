@@ -1083,6 +1083,29 @@ TEST_F(QuestBattleEnemyTest, PoisonLaysOnTheChosenPiecesLessWhatTheGuardBlocks) 
     }
 }
 
+// The poisoned pieces are recorded before the effect hands on: without the board's dim layer
+// the effect ends at once, and what runs next (the save among it) already finds the poison.
+TEST_F(QuestBattleEnemyTest, PoisonIsRecordedBeforeTheBattleGoesOn) {
+    enter();
+    if (battle->puzzleBoardDim()) battle->puzzleBoardDim()->removeFromParent();
+    QuestBattle::s_random.seed(7);
+    ConfigMonster::SkillEffect effect;
+    effect._skillType = 69;
+    effect._skillTargetType = 3;
+    effect._skillEffectParam = 40;
+    effect._effectApplyParamList = {3};
+    std::size_t poisonedAtDone = 0;
+    int done = 0;
+    EXPECT_TRUE(battle->execMonsterSkillWithSkill(caster(), 0, 3, effect, [&] {
+        ++done;
+        for (const auto& [id, status] : battle->getPeaceSkillStatusMap())
+            poisonedAtDone += status == ConfigPeaceSkillStatus::Poison;
+    }));
+    frames(300);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(poisonedAtDone, 3u);
+}
+
 // A poison partly guarded in the enemy turn brings up its section tutorial; the turn goes on
 // when the tutorial closes (here at once: the tutorial has no text), whether or not an
 // earlier tutorial's continuation was set.
@@ -1104,6 +1127,34 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnGoesOnAfterTheMonsterSkillTutorialCloses) 
     EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
     EXPECT_EQ(counted(battleStartEnd), 0);
     EXPECT_TRUE(battle->getMonsterSkillTutorialTypes().empty());
+}
+
+// A section tutorial's end puts the time-scale lock back and runs the step that waited while
+// its overlay is still on the screen; the overlay goes after.
+TEST_F(QuestBattleEnemyTest, ATutorialsContinuationRunsBeforeItsOverlayGoes) {
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    enter();
+    MTutorial row;
+    row.tutorialId = 132;
+    MTutorialDao::updateEntity(row);
+    ConfigTutorialState::getInstance()->setSectionTutorialStatus(132, ConfigTutorialState::kStatusStarted);
+    const bool lockBefore = battle->isTimeScaleFixed();
+    int ran = 0;
+    bool overlayUp = false, lockBack = false;
+    battle->setAfterSectionTutorialCallback([&] {
+        ++ran;
+        overlayUp = battle->getChildByTag(20) != nullptr;
+        lockBack = battle->isTimeScaleFixed() == lockBefore;
+    });
+    ASSERT_TRUE(battle->showSectionTutorial(132));
+    frames(30);
+    EXPECT_EQ(1, ran);
+    EXPECT_TRUE(overlayUp);
+    EXPECT_TRUE(lockBack);
+    EXPECT_EQ(nullptr, battle->getChildByTag(20));
+    // Ended without its text: skipped, never shown again and not reported as finished.
+    EXPECT_FALSE(battle->isSectionTutorialCandidate(132));
+    EXPECT_FALSE(battle->finishedSectionTutorial());
 }
 
 // The battle-start tutorials: the quest's own from the tutorial table in its order, then the

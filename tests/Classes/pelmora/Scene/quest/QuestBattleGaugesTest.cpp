@@ -16,6 +16,8 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Clock.h"
+#include "engine/events/Input.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -161,6 +163,42 @@ TEST_F(QuestBattleGaugesTest, ScoreModeReportHoldsTheStageTotalBeforeItOpens) {
     config->scoreModeInfo.isScoreMode = false;
     EXPECT_EQ(battle->createScoreReport(0, [&](int) { ++nexts; }), nullptr);
     EXPECT_EQ(nexts, before + 1);
+}
+
+// The stage's score report, made by the battle from the game's layouts, takes the player's
+// taps: the first skips the count-up, the next closes it and the stage flow goes on.
+TEST_F(QuestBattleGaugesTest, TheBattlesScoreReportSkipsThenClosesOnTaps) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> oldPaths = files->getSearchPaths();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    engine::clock::useSteppedTime(1000);
+    config->configStage.emplace_back(nullptr); // two stages: the first one's report
+    config->configStage.emplace_back(nullptr);
+    for (bool scoreMode : {true, false}) {
+        SCOPED_TRACE(scoreMode ? "score mode" : "score attack");
+        config->scoreModeInfo.isScoreMode = scoreMode;
+        config->isScoreAttack = !scoreMode;
+        int nexts = 0;
+        engine::RefPtr<QuestBattleScoreReport> report(battle->createScoreReport(0, [&](int) { ++nexts; }));
+        ASSERT_NE(report, nullptr);
+        frames(3);
+        engine::input::tap(160, 284);
+        frames(1);
+        EXPECT_TRUE(report->isComplete()) << "the first tap shows the final values";
+        EXPECT_EQ(nexts, 0);
+        EXPECT_EQ(report->getParent(), battle.get());
+        frames(60);
+        engine::input::tap(160, 284);
+        frames(10);
+        EXPECT_EQ(nexts, 1);
+        EXPECT_EQ(report->getParent(), nullptr);
+    }
+    engine::clock::useWallTime();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    files->setSearchPaths(oldPaths);
 }
 
 // The screen's set-up makes the gauge's bar at 0 percent in place of the meter's picture, the

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleFinish.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
@@ -858,6 +859,32 @@ TEST_F(QuestBattleSkillTest, EnemySealSparesTheGuardedPrinceAndGuardSkillCuresIt
     EXPECT_FALSE(leader()->hasSkillTargetKind(13));
 }
 
+// The enemy effect on the party row loads its parts first and plays its sound after: with no
+// part to show, the step is done before the sound starts.
+TEST_F(QuestBattleSkillTest, AnEnemyEffectOnThePartyRowSoundsAfterItsParts) {
+    SoundCues cues({{1, "12003", 500, false, 1, 0}});
+    ConfigMonster::SkillEffect seal;
+    seal._skillType = 39;
+    seal._skillTargetType = 2;
+    seal._skillEffectParam = 2;
+    seal._skillEffectId = 47; // its parts are not among the layouts; its sound is "12003"
+    seal._effectApplyParamList = {2};
+    seal._effectApplyProbability = 10000;
+    std::vector<std::string> atDone;
+    int done = 0;
+    battle->playerFunctionWithSkillOnPlyaerPeace(
+        seal, SKILL_SLOT_ACTIVE,
+        [&] {
+            ++done;
+            atDone = cues.started();
+        },
+        false);
+    frames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(atDone.empty());
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"12003"});
+}
+
 // A seal that an enemy casts in its turn counts the turn it is cast in; one cast as the
 // stage starts does not. Either way the meter shows the turns the player will see.
 TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
@@ -1305,6 +1332,86 @@ TEST_F(QuestBattleSkillTest, AnEnemysMultipleAttackHitsBetweenItsBounds) {
     enemyStrength = 1;
 }
 
+// An enemy's skills one by one: a defeated enemy casts nothing and lets the queue go on; each
+// type changes what it names and ends its step once; a hit that defeats the party ends no step
+// and leads to the lose mode.
+TEST_F(QuestBattleSkillTest, AnEnemysSkillsChangeWhatTheirTypeNamesAndEndOnce) {
+    struct Before {
+        float hp, enemyHp, fever, skill;
+    };
+    struct Case {
+        const char* name;
+        int type, param, targetType;
+        std::function<void(QuestBattleSkillTest&)> prepare;
+        bool cast;      // the answer
+        int doneAtOnce; // steps ended before any frame; -1: either
+        int done;       // steps ended in the end
+        std::function<void(QuestBattleSkillTest&, const Before&)> check;
+    };
+    const Case cases[] = {
+        {"a defeated enemy casts nothing", 13, 100, 1,
+         [](QuestBattleSkillTest& t) { t.enemy()->setHPValue(0); }, false, 1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) { EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), b.hp); }},
+        {"88 does nothing", 88, 0, 1, nullptr, true, 1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) { EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), b.hp); }},
+        {"13 strikes with the corrected strength", 13, 100, 1, nullptr, true, -1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) {
+             EXPECT_FLOAT_EQ(b.hp - t.battle->getPlayerHP(), 200);
+         }},
+        {"63 strikes with a share of the party's HP", 63, -50, 1, nullptr, true, -1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) {
+             EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), b.hp / 2); // -50 takes half
+         }},
+        {"29 drains what it strikes", 29, 100, 1,
+         [](QuestBattleSkillTest& t) { t.enemy()->setHPValue(500000); }, true, -1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) {
+             const float lost = b.hp - t.battle->getPlayerHP();
+             EXPECT_GT(lost, 0.0f);
+             EXPECT_FLOAT_EQ(static_cast<float>(t.enemy()->getHPValue()) - b.enemyHp, lost);
+         }},
+        {"46 lowers the fever", 46, 20, 1, [](QuestBattleSkillTest& t) { t.battle->setFeverLevel(30, true); },
+         true, -1, 1,
+         [](QuestBattleSkillTest& t, const Before&) { EXPECT_FLOAT_EQ(t.battle->getFeverLevel(), 10); }},
+        {"46 stops the fever at 0", 46, 50, 1,
+         [](QuestBattleSkillTest& t) { t.battle->setFeverLevel(30, true); }, true, -1, 1,
+         [](QuestBattleSkillTest& t, const Before&) { EXPECT_FLOAT_EQ(t.battle->getFeverLevel(), 0); }},
+        {"51 changes the gauge's maximum, not its value", 51, 30, 2,
+         [](QuestBattleSkillTest& t) { t.leader()->setSkillValue(5); }, true, 1, 1,
+         [](QuestBattleSkillTest& t, const Before& b) {
+             EXPECT_FLOAT_EQ(t.leader()->getSkillValue(), b.skill);
+             EXPECT_EQ(t.leader()->getSkillCorrect(3, 51).targetKind, 21);
+             EXPECT_EQ(t.leader()->getSkillCorrect(3, 51).val, 30);
+         }},
+        {"a hit that defeats the party", 13, 100000, 1, nullptr, true, -1, 0,
+         [](QuestBattleSkillTest& t, const Before&) {
+             EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), 0);
+             EXPECT_TRUE(t.battle->isScheduled(QuestBattleFinish::kLoseModeKey));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        enemyStrength = 100;
+        SetUp();
+        if (c.prepare) c.prepare(*this);
+        const Before before{battle->getPlayerHP(), static_cast<float>(enemy()->getHPValue()),
+                            battle->getFeverLevel(), leader()->getSkillValue()};
+        ConfigMonster::SkillEffect e;
+        e._skillType = c.type;
+        e._skillTargetType = c.targetType;
+        e._skillEffectParam = c.param;
+        int done = 0;
+        EXPECT_EQ(battle->execMonsterSkillWithSkill(enemy(), 0, 3, e, [&done] { ++done; }), c.cast);
+        if (c.doneAtOnce >= 0) {
+            EXPECT_EQ(done, c.doneAtOnce);
+        }
+        frames(40); // under the lose mode's two seconds
+        EXPECT_EQ(done, c.done);
+        c.check(*this, before);
+    }
+    enemyStrength = 1;
+}
+
 // An enemy's recovery-piece explosion erases every recovery piece and takes the skill's share
 // of the party's HP for each of them, ending once the hit has ended.
 TEST_F(QuestBattleSkillTest, AnEnemysRecoveryPieceExplosionTakesAShareOfTheHpForEachPiece) {
@@ -1355,14 +1462,23 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
         const char* name;
         int type, param;
         std::vector<std::int64_t> apply;
-        size_t erased; // SIZE_MAX: some
+        size_t erased;       // SIZE_MAX: some
+        int targetParam = 0; // the attribute of a colour effect
     };
     const size_t some = SIZE_MAX;
     const Case cases[] = {
-        {"a vertical line", 22, 1, {0}, some},  {"a horizontal line", 23, 1, {0}, some},
-        {"a cross", 24, 1, {0}, some},          {"the centre", 25, 1, {0}, some},
-        {"every piece", 72, 0, {0}, 39},        {"no recovery piece to burst", 75, 10, {0}, 0},
+        {"a vertical line", 22, 1, {0}, some},
+        {"a horizontal line", 23, 1, {0}, some},
+        {"a cross", 24, 1, {0}, some},
+        {"the centre", 25, 1, {0}, some},
+        {"every piece", 72, 0, {0}, 39},
+        {"no recovery piece to burst", 75, 10, {0}, 0},
         {"a chain damage cut", 97, 50, {2}, 0},
+        {"random pieces (an attribute of no colour)", 26, 3, {3}, 3, 7},
+        {"pieces of the attribute's colour", 26, 1, {5}, some, 1},
+        {"the odds", 28, 1, {50}, 0},
+        {"an area recoloured", 90, 0, {1111000000000000}, 0},
+        {"an area erased", 91, 0, {1111000000000000}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1376,6 +1492,7 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
         e._skillType = c.type;
         e._skillTargetType = 3;
         e._skillEffectParam = c.param;
+        e._skillTargetParam = c.targetParam;
         e._effectApplyParamList = c.apply;
         e._skillEffectTargetList = {1, 2};
         e._skillEffectApplyParamList = {4};
@@ -2235,6 +2352,76 @@ TEST_F(QuestBattleSkillTest, TheOpeningCutInsOfLeaderAndFriendFollowEachOtherAnd
         frames(60);
         EXPECT_EQ(*ended, 1);
         dispatcher->removeCustomEventListeners("ViewEventEndLeaderAndFriendSkillCutIn");
+    }
+}
+
+// A cut-in refused because one of its tag is still on the view counts as ended: the opening
+// step still ends, once, instead of waiting for ever.
+TEST_F(QuestBattleSkillTest, AnOpeningCutInLeftOnTheViewDoesNotHoldTheStart) {
+    struct Case {
+        const char* name;
+        bool friendSkill;
+    };
+    for (const Case c : {Case{"the leader alone", false}, Case{"leader and friend", true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (auto [player, on] : {std::pair{battle->getLeaderPlayer(), true},
+                                  std::pair{battle->getFriendPlayer(), c.friendSkill}}) {
+            SkillData lead;
+            lead.name = on ? "Crown" : "";
+            lead.skillDivision = static_cast<int>(SkillDivisionType::Leader);
+            player->getConfig()->skills = {lead};
+            player->getConfig()->leaderSkill = lead;
+        }
+        battle->setShowSkillCutIn(true);
+        battle->addChild(engine::Node::create(), 0, QuestBattle::CUTIN_LEADER_SKILL); // left over
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndLeaderAndFriendSkillCutIn",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        battle->playLeaderAndFriendSkillCutIn();
+        EXPECT_EQ(*ended, c.friendSkill ? 0 : 1);
+        for (int i = 0; i < 1200 && *ended == 0; ++i)
+            frames(1);
+        frames(60);
+        EXPECT_EQ(*ended, 1);
+        dispatcher->removeCustomEventListeners("ViewEventEndLeaderAndFriendSkillCutIn");
+    }
+}
+
+// The memory-piece cut-in shows when a member holds memory-piece skills and the step ends at
+// its end; without such skills, or with one of its tag left on the view, the step ends at once.
+TEST_F(QuestBattleSkillTest, TheMemoryPieceCutInEndsItsStepOnce) {
+    struct Case {
+        const char* name;
+        bool withSkill, leftOver;
+        bool shown;
+    };
+    for (const Case c : {Case{"with a skill", true, false, true}, Case{"without", false, false, false},
+                         Case{"one left on the view", true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        battle->setShowSkillCutIn(true);
+        if (c.withSkill) {
+            SkillData self = skillOf({effect(7, 10, 1, 0, {2}, 1)});
+            self.memopiSkillDivision = 0;
+            leader()->getConfig()->memopiSkills.push_back(self);
+        }
+        if (c.leftOver) battle->addChild(engine::Node::create(), 0, QuestBattle::CUTIN_MEMOPI_SKILL);
+        auto ended = std::make_shared<int>(0);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        dispatcher->addCustomEventListener("ViewEventEndMemoryPieceSkillCutIn",
+                                           [ended](engine::EventCustom*) { ++*ended; });
+        battle->playMemoryPieceSkillCutIn();
+        EXPECT_EQ(*ended, c.shown ? 0 : 1);
+        EXPECT_EQ(c.shown || c.leftOver, battle->getChildByTag(QuestBattle::CUTIN_MEMOPI_SKILL) != nullptr);
+        for (int i = 0; i < 1200 && *ended == 0; ++i)
+            frames(1);
+        frames(60);
+        EXPECT_EQ(*ended, 1);
+        dispatcher->removeCustomEventListeners("ViewEventEndMemoryPieceSkillCutIn");
     }
 }
 

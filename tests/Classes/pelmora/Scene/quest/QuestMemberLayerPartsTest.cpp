@@ -527,7 +527,7 @@ TEST_F(PartyPartsTest, TheFriendSkillLineNamesTheSupportersLeaderSkill) {
 }
 
 // The row's experience mark: any leader-flagged member with the experience-up leader skill
-// lights it, not only the first leader-flagged one.
+// lights it, not only the first leader-flagged one; without one, the supporter's skill does.
 TEST_F(PartyPartsTest, AnyLeaderWithTheExperienceSkillLightsTheRow) {
     constexpr std::int64_t kExpSkill = 880001;
     MCardSkillEffect effect;
@@ -539,14 +539,24 @@ TEST_F(PartyPartsTest, AnyLeaderWithTheExperienceSkillLightsTheRow) {
         const char* name;
         std::vector<bool> skilled; // per leader-flagged slot, in slot order
         bool lit;
+        bool supporterSkilled = false;
     };
     const Case cases[] = {
         {"the first leader has it", {true, false}, true},
         {"only the second leader has it", {false, true}, true},
         {"no leader has it", {false, false}, false},
+        {"only the supporter has it", {false, false}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        TUserCard& support = ConfigQuest::getInstance()->configSupporter.supportCardDto;
+        support.skillJson.clear();
+        if (c.supporterSkilled) {
+            TUserCardSkill skill;
+            skill.skillId = kExpSkill;
+            skill.skillDivision = static_cast<int>(SkillDivisionType::Leader);
+            support.skillJson.push_back(skill);
+        }
         fillDeck({{}, {}, {}});
         TUserDeck deck = TUserDeckDao::selectById(kAccount, 1);
         for (std::size_t i = 0; i < c.skilled.size(); ++i) {

@@ -446,6 +446,23 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheBackKeyOnTheChangedSupporterCuesOnce)
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_SELECT_SUPPORTER_ULTIMATE});
 }
 
+// Past the restriction popup the back key leaves this screen even with a prince's skill popup
+// over it, and a popup already closing lets the key through.
+TEST_F(QuestMemberLayer_UltimateScreen, TheBackKeyLeavesPastAnInformationPopup) {
+    ASSERT_NE(open(), nullptr);
+    PrinceSkillPopup* skill = PrinceSkillPopup::createPopup();
+    ASSERT_NE(skill, nullptr);
+    skill->setName(PrinceSkillPopup::kNodeName);
+    layer->addChild(skill);
+    layer->viewSingleButtonPopup("closing", "OK", nullptr, "");
+    frames(30);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    layer->getCurrentPopup()->close();
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SELECT_SUPPORTER_ULTIMATE});
+}
+
 // The skill popup of the challenge's screen shows one area by the card's own skills: no leader
 // skill, the battle skill's; a leader skill alone, the leader skill's.
 TEST_F(QuestMemberLayer_UltimateScreen, TheSkillPopupShowsTheAreaOfTheCardsOwnSkills) {

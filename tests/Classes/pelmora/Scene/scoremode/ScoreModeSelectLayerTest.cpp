@@ -11,6 +11,8 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTitleLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MTitleDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -20,6 +22,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeCells.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
 
@@ -89,11 +92,54 @@ TEST_F(ScoreModeSelectLayerTest, TooFewOrbsGiveTheNotice) {
     EXPECT_FALSE(select->getIsMovePage());
     ASSERT_NE(select->getCurrentPopup(), nullptr);
     EXPECT_TRUE(select->getCurrentPopup()->isOpen());
+    // The message alone, with the cost: no title line above it.
+    auto* lang = CCINIParserManager::getInstance();
+    EXPECT_EQ(select->getCurrentPopup()->getTexts(),
+              std::vector<std::string>{PelmoraFormat::format(lang->getCNLang("02831"), 3)});
+    EXPECT_EQ(select->getCurrentPopup()->getButtonLabels(),
+              std::vector<std::string>{lang->getCNLang("02832")});
+    // Its button closes it and the screen stays.
+    frames(30);
+    ASSERT_EQ(select->getCurrentPopup()->getState(), PelmoraPopupBase::kOpen);
+    select->getCurrentPopup()->pressButton(0);
+    frames(30);
+    EXPECT_FALSE(select->getCurrentPopup() && select->getCurrentPopup()->isOpen());
+    EXPECT_EQ(select->getNextScene(), 0);
+    select->touchStage(1);
+    ASSERT_TRUE(select->getCurrentPopup() && select->getCurrentPopup()->isOpen());
     // The back key closes the notice first, then leaves for the top.
     select->keyBackClicked(nullptr);
     frames(10);
     select->keyBackClicked(nullptr);
     EXPECT_EQ(select->getNextScene(), SCENE_SCORE_MODE_TOP);
+}
+
+// The present box and title buttons leave once: while leaving, the other button and a stage
+// change nothing, and the caption's end goes where the first press chose.
+TEST_F(ScoreModeSelectLayerTest, ThePresentAndTitleButtonsLeaveOnce) {
+    struct Case {
+        const char* first;
+        const char* second;
+        int scene;
+    } cases[] = {{"btn_item", "btn_title", SCENE_PRESENT_TOP},
+                 {"btn_title", "btn_item", SCENE_SCORE_MODE_TITLE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        account(3);
+        auto* select = open<ScoreModeSelectLayer>();
+        ASSERT_NE(select, nullptr);
+        engine::RefPtr<engine::ControlButton> first(engine::ControlButton::create());
+        engine::RefPtr<engine::ControlButton> second(engine::ControlButton::create());
+        first->setName(c.first);
+        second->setName(c.second);
+        select->btnEvent(first.get(), PartsBase::kTouchUpInside);
+        select->btnEvent(second.get(), PartsBase::kTouchUpInside);
+        select->touchStage(1); // enough orbs, but leaving
+        EXPECT_EQ(select->getNextScene(), c.scene);
+        manager->types.clear();
+        select->notifyCaptionEndComplete(nullptr);
+        EXPECT_EQ(manager->types, std::vector<int>{c.scene});
+    }
 }
 
 // The present box decides: orb gifts that cover the cost offer the recovery, one fewer the

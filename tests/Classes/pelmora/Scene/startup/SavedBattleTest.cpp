@@ -1,5 +1,7 @@
 // The title's saved-battle check: what the resume data and the server's quest rows
 // lead to before the login sequence.
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,45 @@ TEST_F(SavedBattleTest, OutcomesByQuestRows) {
     }
 }
 
+// Resume data that cannot be read, or that names no quest, is dropped: the login goes on home
+// with no question asked.
+TEST_F(SavedBattleTest, UnreadableOrIncompleteResumeDataIsDropped) {
+    struct Case {
+        const char* what;
+        const char* bytes;                     // written as the file, when set
+        std::optional<engine::ValueMap> saved; // else saved as the manager writes it
+    };
+    const Case cases[] = {
+        {"bytes that are no resume data", "\x01\x02not a battle", std::nullopt},
+        {"a quest without its id", nullptr,
+         engine::ValueMap{{"configQuest", engine::Value(engine::ValueMap{{"stageList", engine::Value(1)}})}}},
+        {"no quest at all", nullptr, engine::ValueMap{{"cn_ai", engine::Value(2)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->setReply("load/static/master/stable", kMaster);
+        questRows(R"(\"1\",\"1\")", false);
+        recordScreen(SCENE_TOP_PAGE);
+        PlatformUtils::set64AccoutId("100001");
+        PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
+        if (c.saved) {
+            ASSERT_EQ(saves->saveQuestData(*c.saved), PelmoraSaveDataManager::RESULT_SUCCESS);
+        } else {
+            std::ofstream(saves->getQuestDataFile(), std::ios::binary) << c.bytes;
+        }
+        ASSERT_TRUE(saves->isExistQuestSaveData());
+        PlatformUtils::set64AccoutId("");
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_FALSE(saves->isExistQuestSaveData());
+        EXPECT_FALSE(title() && title()->getCurrentPopup());
+    }
+}
+
 TEST_F(SavedBattleTest, QuestionsSwitchAndTheFacilityBonusFollowsTheFirstStage) {
     startServer("startup");
     server->setReply("load/static/master/stable", kMaster);
@@ -154,6 +195,10 @@ TEST_F(SavedBattleTest, QuestionsSwitchAndTheFacilityBonusFollowsTheFirstStage) 
     };
     const std::string resumeText = CCINIParserManager::getInstance()->getCNLang("01441");
     EXPECT_EQ(message(), resumeText);
+    layer->keyBackClicked(nullptr); // on the first question, as its first button
+    EXPECT_EQ(popupName(), "data-discard-confirm");
+    EXPECT_EQ(layer->getCurrentPopup(), shared);
+    layer->saveDataRestoreConfirm();
     layer->saveDataDiscardConfirm();
     EXPECT_EQ(popupName(), "data-discard-confirm");
     EXPECT_EQ(layer->getCurrentPopup(), shared);

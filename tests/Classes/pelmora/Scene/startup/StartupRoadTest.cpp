@@ -19,6 +19,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/jni/JniRegistry.h"
 #include "file-magic-pro/MD5.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FakeJava.h"
@@ -226,6 +227,51 @@ TEST_F(StartupRoadTest, TapBeforeFreeDataStartsNoLogin) {
     engine::input::tap(160, 284);
     frames(2);
     EXPECT_TRUE(LoginManager::GetInstance()->_bLoginPending);
+}
+
+// A device with a push token registers it right after the login; the data load comes after
+// its answer.
+TEST_F(StartupRoadTest, ADeviceTokenIsRegisteredAfterTheLoginBeforeTheDataLoad) {
+    testsupport::FakeJava java;
+    java.answer("com/kolvex/pelmora/android/PelmoraReceiverService", "getToken", "()Ljava/lang/String;",
+                engine::JniValue(std::string("push-token-1")));
+    startServer("startup");
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    const std::vector<std::string> calls = apiCalls(*server);
+    const auto at = [&](const std::string& path) { return std::find(calls.begin(), calls.end(), path); };
+    ASSERT_NE(at("account/device-token/register"), calls.end());
+    EXPECT_EQ(at("account/login") + 1, at("account/device-token/register"));
+    EXPECT_EQ(at("account/device-token/register") + 1, at("load/static/master/stable"));
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "account/device-token/register") {
+            EXPECT_EQ(r.paramValue("deviceToken").value_or(""), "push-token-1");
+        }
+}
+
+// The back key on the title closes an open popup; with none open it asks the SDK to exit.
+TEST_F(StartupRoadTest, TheBackKeyClosesAPopupOrAsksTheSdkToExit) {
+    startServer("startup");
+    openTitle();
+    auto* jni = engine::JniRegistry::getInstance();
+    for (const bool withPopup : {true, false}) {
+        SCOPED_TRACE(withPopup ? "a popup open" : "no popup");
+        if (withPopup) {
+            title()->viewSingleButtonPopup("notice", "OK", nullptr, "notice");
+            frames(30);
+            ASSERT_TRUE(title()->getCurrentPopup());
+        }
+        jni->clearRecordedCalls();
+        jni->setRecording(true);
+        title()->keyBackClicked(nullptr);
+        frames(30);
+        jni->setRecording(false);
+        EXPECT_EQ(jni->recordedCalls("com/kolvex/pelmora/android/CommonSDK", "exit").size(),
+                  withPopup ? 0u : 1u);
+        EXPECT_FALSE(title()->getCurrentPopup());
+    }
 }
 
 // The title waits for a voice still playing before the login sequence begins.

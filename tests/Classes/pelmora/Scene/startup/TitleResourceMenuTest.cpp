@@ -148,6 +148,17 @@ TEST_F(TitleResourceMenuTest, BackAfterChoosingALineMovesTheAssetAddressToIt) {
     EXPECT_FALSE(StartPelmoraLayer::s_IsAlreadyTouched);
 }
 
+// Opening the menu lets the automatic line switches start again from none.
+TEST_F(TitleResourceMenuTest, OpeningTheMenuRestartsTheLineSwitchCount) {
+    ConfigAllFileData* lines = ConfigAllFileData::getInstance();
+    for (int i = 0; i < 3; ++i)
+        lines->addChangeLinesTimes();
+    ASSERT_FALSE(lines->canChangeLine());
+    ASSERT_NE(openMenu(), nullptr);
+    EXPECT_EQ(lines->getChangeLineTimes(), 0);
+    EXPECT_TRUE(lines->canChangeLine());
+}
+
 TEST_F(TitleResourceMenuTest, TheButtonIsIgnoredWhileALoginIsUnderWay) {
     engine::input::tap(160, 284); // the SDK login starts and waits for its answer
     frames(1);

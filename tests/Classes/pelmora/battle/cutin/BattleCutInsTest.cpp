@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigGameState.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
@@ -347,6 +349,43 @@ TEST_F(BattleCutInsTest, TurnResultGradesAndFillsTheParty) {
     run.layer->release();
 }
 
+// A Fantastic turn shows the party in the middle slots: four princes fill slots 2-5 and the
+// two outer slots stay hidden.
+TEST_F(BattleCutInsTest, AFantasticTurnShowsThePartyInTheMiddleSlots) {
+    std::vector<ConfigPlayer*> configs;
+    std::vector<QuestPlayer*> party;
+    for (int i = 0; i < 4; ++i) {
+        configs.push_back(new ConfigPlayer());
+        party.push_back(QuestPlayer::create(i, configs.back()));
+        party.back()->retain();
+    }
+    Run run;
+    show(run, [&](auto d) { return QuestTurnResultCutIn::create(24, 10001, party, d); });
+    advance(run, 1.0);
+    PartsBase* grade = nullptr;
+    std::function<void(engine::Node*)> find = [&](engine::Node* n) {
+        for (engine::Node* child : n->getChildren()) {
+            if (auto* part = dynamic_cast<PartsBase*>(child); part && part->getObject("_charaSlot1"))
+                grade = part;
+            find(child);
+        }
+    };
+    find(run.layer);
+    ASSERT_NE(grade, nullptr);
+    for (int k = 1; k <= 6; ++k) {
+        auto* slot = dynamic_cast<engine::Node*>(grade->getObject("_charaSlot" + std::to_string(k)));
+        ASSERT_NE(slot, nullptr) << k;
+        EXPECT_EQ(slot->isVisible(), k >= 2 && k <= 5) << k;
+    }
+    advance(run, 4.0);
+    if (run.layer->getParent()) run.layer->removeFromParent();
+    run.layer->release();
+    for (QuestPlayer* p : party)
+        p->release();
+    for (ConfigPlayer* c : configs)
+        c->release();
+}
+
 TEST_F(BattleCutInsTest, TurnResultWithTheOptionOffSkipsTheGrade) {
     PelmoraOptionManager::getInstance()->setSkillCutIn(false, false);
     Run run;
@@ -508,8 +547,8 @@ TEST_F(BattleCutInsTest, DateResultTellsTheEndingThenReports) {
     scored.layer->release();
 }
 
-// The stage clear reports while it is still on the battle; the quest clear and the lose
-// cut-in leave first and then report (the battle may build the next screen in the report).
+// The stage clear reports while it is still on the battle; the quest start, the quest clear
+// and the lose cut-in leave first and then report (the battle may build the next screen in the report).
 TEST_F(BattleCutInsTest, TheReportComesBeforeOrAfterLeavingTheBattle) {
     const struct {
         const char* name;
@@ -517,6 +556,7 @@ TEST_F(BattleCutInsTest, TheReportComesBeforeOrAfterLeavingTheBattle) {
         bool onTheBattle;
     } cases[] = {
         {"stage clear", [](auto d) { return StageClearCutIn::create(d); }, true},
+        {"quest start", [](auto d) { return QuestStartCutIn::create(d); }, false},
         {"quest clear", [](auto d) { return QuestClearCutIn::create(d); }, false},
         {"lose", [](auto d) { return QuestLoseCutIn::create(d); }, false},
     };
@@ -538,6 +578,21 @@ TEST_F(BattleCutInsTest, TheReportComesBeforeOrAfterLeavingTheBattle) {
         EXPECT_EQ(run.layer->getParent(), nullptr);
         run.layer->release();
     }
+}
+
+// The boss cut-in's stage counter shows the step as "current/total", as the stage-step's does.
+TEST_F(BattleCutInsTest, TheBossCounterShowsTheStep) {
+    Run run;
+    show(run, [](auto d) {
+        auto* c = QuestBossBattleStartCutIn::create(d);
+        c->setStepInfo(2, 3);
+        return c;
+    });
+    frames(2);
+    EXPECT_NE(engine::dumpSceneText(run.layer).find("2/3"), std::string::npos)
+        << engine::dumpSceneText(run.layer);
+    if (run.layer->getParent()) run.layer->removeFromParent();
+    run.layer->release();
 }
 
 // The quest clear's word is centred on the sum of its letters' widths, cut to whole points at

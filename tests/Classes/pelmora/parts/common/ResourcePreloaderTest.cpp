@@ -242,6 +242,44 @@ TEST_F(ResourcePreloaderTest, TheFirstOfTwoDownloadsDoesNotFinishThePreloader) {
     pre->release();
 }
 
+// A preloader freed while its work is pending leaves nothing that calls into it: an
+// unfinished download's completion never runs, a finish still waiting its moment never fires
+// (and the overlay goes with the preloader).
+TEST_F(ResourcePreloaderTest, APreloaderFreedMidwayIsNeverCalledBack) {
+    auto* director = engine::Director::getInstance();
+    director->runWithScene(engine::Scene::create());
+    director->stepFrames(1);
+    ResourcePreloader::setLoadingMaker(
+        [](std::function<float()>) -> engine::Node* { return engine::Node::create(); });
+    card(42, 1, 1);
+    cardFile(42, CardResourceManager::CPK);
+    card(43, 1, 1);
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(200);
+    server->setFault("/assets/prince/cpk/pri_00043.cpk", slow);
+    struct Case {
+        const char* name;
+        std::int64_t cardId; // 42 on disk (the 0.1 s finish waits), 43 fetched slowly
+        bool calledBeforeFree;
+    };
+    for (const Case& c : {Case{"download unfinished", 43, false}, Case{"finish waiting", 42, true}}) {
+        SCOPED_TRACE(c.name);
+        auto* pre = new ResourcePreloader();
+        pre->registerCard(c.cardId, ResourcePreloader::FLAG_ALL, false);
+        int called = 0;
+        pre->download([&] { ++called; }, true, false);
+        EXPECT_EQ(c.calledBeforeFree ? 1 : 0, called);
+        EXPECT_FALSE(pre->isFinished());
+        pre->release();
+        EXPECT_TRUE(director->getRunningScene()->getChildren().empty()) << "the overlay goes with it";
+        ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
+        director->stepFrames(10);
+        EXPECT_EQ(c.calledBeforeFree ? 1 : 0, called);
+    }
+    ResourcePreloader::setLoadingMaker(nullptr);
+    engine::shutdownEngine();
+}
+
 // The card resources a screen asked for go to the resource log of a log-target account.
 TEST_F(ResourcePreloaderTest, RequestedCardResourcesAreLogged) {
     PlatformUtils::set64AccoutId("77");
@@ -588,6 +626,26 @@ TEST_F(ResourcePreloaderTest, BulkRegistrationsTakeEachCardOnceInOrder) {
     pre->registerMainDeckCard(kFlags);
     EXPECT_EQ(registered(pre), (std::vector<std::int64_t>{44, 43})) << "the main deck in slot order";
     pre->release();
+
+    // The quest's deck in slot order, then the supporter; a card registered again is queued
+    // again.
+    PlatformUtils::set64AccoutId("1");
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->deckNo = 2;
+    quest->configSupporter.supportCardDto.cardId = 42;
+    auto* questPre = new ResourcePreloader();
+    questPre->registerQuestMember(kFlags);
+    EXPECT_EQ(registered(questPre), (std::vector<std::int64_t>{44, 43, 42}));
+    const std::size_t targets = questPre->getDownloadTargets().size();
+    ASSERT_GT(targets, 0u);
+    const std::string lastPath = questPre->getDownloadTargets().back().path;
+    questPre->registerCard(42, kFlags, false);
+    EXPECT_EQ(registered(questPre), (std::vector<std::int64_t>{44, 43, 42, 42}));
+    EXPECT_EQ(questPre->getDownloadTargets().size(), targets + 1);
+    EXPECT_EQ(questPre->getDownloadTargets().back().path, lastPath);
+    questPre->release();
+    ConfigQuest::destroyInstance();
+    PlatformUtils::set64AccoutId("");
 }
 
 // A memory piece is fetched only when the table knows it and its picture is out of date;

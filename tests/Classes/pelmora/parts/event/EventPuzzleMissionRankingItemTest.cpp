@@ -12,11 +12,13 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 #include "middleware/inspect/Sound.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/MemberBinding.h"
 
 namespace {
 
@@ -175,6 +177,25 @@ TEST_F(EventPuzzleMissionRankingItemTest, TheHeartAnswersOnlyWithACallback) {
     press();
     EXPECT_EQ(pressed, std::vector<Row*>{row});
     EXPECT_EQ(sound->started(), std::vector<std::string>{"11001"});
+}
+
+// The row binds and resolves only for itself: a member or selector offered for another owner in
+// the file is not the row's, and it answers no selector but its heart.
+TEST_F(EventPuzzleMissionRankingItemTest, TheRowBindsAndResolvesOnlyForItself) {
+    engine::RefPtr<engine::Node> stranger(engine::Node::create());
+    expectMemberBindings<Row>([] { return Row::create(); },
+                              {
+                                  {"txt_name", engine::Label::create(), true, true, false},
+                                  {"txt_name", engine::Node::create(), true, false, true},
+                                  {"_dearnessLevelLabel", engine::Label::create(), true, true, false},
+                                  {"_someOtherNode", engine::Node::create(), true, true, false},
+                              },
+                              "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem", stranger.get());
+    engine::RefPtr<Row> row(Row::create());
+    EXPECT_NE(row->onResolveCCBCCControlSelector(row.get(), "onClickedHeartButton"), nullptr);
+    EXPECT_EQ(row->onResolveCCBCCControlSelector(stranger.get(), "onClickedHeartButton"), nullptr);
+    EXPECT_EQ(row->onResolveCCBCCControlSelector(row.get(), "btnEvent:"), nullptr);
+    EXPECT_EQ(row->onResolveCCBCCCallFuncSelector(row.get(), "callFunc"), nullptr);
 }
 
 } // namespace

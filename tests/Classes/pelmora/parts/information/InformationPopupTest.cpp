@@ -554,6 +554,7 @@ TEST_F(InformationPopupTest, ANoticeIsListedOnlyOnItsTabWithinItsPeriodAndHours)
         int disableFromStart;
         int informationClass;
         bool information, malfunction; // listed on each tab
+        int platform = 0;
     };
     const Case cases[] = {
         {"information only", 1, now - 60, now + 60, 0, 1, true, false},
@@ -566,6 +567,9 @@ TEST_F(InformationPopupTest, ANoticeIsListedOnlyOnItsTabWithinItsPeriodAndHours)
         {"9 hours after the start: shown", 3, now - 60, now + 60, 9, 1, true, true},
         {"11 hours after the start: not yet", 3, now - 60, now + 60, 11, 1, false, false},
         {"class 5 is never listed", 3, now - 60, now + 60, 0, 5, false, false},
+        {"platform 2: left out on this device", 3, now - 60, now + 60, 0, 1, false, false, 2},
+        {"platform 1: listed", 3, now - 60, now + 60, 0, 1, true, true, 1},
+        {"platform 3: left out only elsewhere", 3, now - 60, now + 60, 0, 1, true, true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -576,6 +580,7 @@ TEST_F(InformationPopupTest, ANoticeIsListedOnlyOnItsTabWithinItsPeriodAndHours)
         item.endDate = c.end;
         item.disableFromStart = c.disableFromStart;
         item.informationClass = c.informationClass;
+        item.platform = c.platform;
         popup->onClickedInformationTabButton(nullptr, 32);
         EXPECT_EQ(popup->isDisplayableInfo(item), c.information) << "information tab";
         popup->onClickedMalfunctionTabButton(nullptr, 32);

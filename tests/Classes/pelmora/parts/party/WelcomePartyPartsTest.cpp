@@ -39,15 +39,21 @@ TEST_F(WelcomePartyPartsTest, InvitedRowOffersOneButton) {
         int joinType;
         bool celebrate, comment, look;
     } cases[] = {
-        {60, 0, true, false, false},  {60, 1, false, true, false}, {60, 2, false, false, true},
-        {-60, 0, false, false, true}, {0, 0, true, false, false},
+        {60, 0, true, false, false},
+        {60, 1, false, true, false},
+        {60, 2, false, false, true},
+        {-60, 0, false, false, true},
+        {0, 0, true, false, false},
+        {60, 7, true, false, false}, // a join type of no kind leaves the buttons as they were
     };
     for (const Case& c : cases) {
         WelcomePartyDto row;
         row.remainTime = c.left;
         row.joinType = c.joinType;
         row.partyNewFlg = true;
+        row.nickname = "Mina";
         cell->setDispData(row);
+        EXPECT_EQ(cell->getText("_hostNameLabel"), "Host: Mina");
         EXPECT_EQ(visible(cell, "_celebrateButtonNode"), c.celebrate) << c.left << " " << c.joinType;
         EXPECT_EQ(visible(cell, "_commentButtonNode"), c.comment) << c.left << " " << c.joinType;
         EXPECT_EQ(visible(cell, "_lookButtonNode"), c.look) << c.left << " " << c.joinType;

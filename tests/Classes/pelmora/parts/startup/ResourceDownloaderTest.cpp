@@ -187,6 +187,28 @@ TEST_F(ResourceDownloaderTest, ACheckStartedAgainDropsTheEarlierDocument) {
     EXPECT_EQ(targets(), std::vector<std::string>{"new.cpk"});
 }
 
+// The downloader dropped while its files are on their way: the completions that come after
+// record nothing (and touch no freed downloader).
+TEST_F(ResourceDownloaderTest, ADownloaderDroppedMidDownloadIsNotCalledBack) {
+    const std::string m1 = serve("one.cpk", "first file");
+    const std::string m2 = serve("two.cpk", "second");
+    list({entry("one.cpk", m1, 10), entry("two.cpk", m2, 6)});
+    fixture::Fault slow;
+    slow.delay = 300ms;
+    server->setFault("/cdn/m/one.cpk", slow);
+    server->setFault("/cdn/m/two.cpk", slow);
+    check();
+    ASSERT_EQ(targets().size(), 2u);
+    downloader()->requestDownloadResource();
+    ASSERT_EQ(downloader()->getState(), ResourceDownloader::DOWNLOADING);
+    ResourceDownloader::destroyInstance();
+    EXPECT_TRUE(FileInstaller::getInstance()->isBusy());
+    ASSERT_TRUE(pump([] { return !FileInstaller::getInstance()->isBusy(); }, 10s));
+    testsupport::runFramesUntil([] { return false; }, 5);
+    EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("one.cpk"), "");
+    EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("two.cpk"), "");
+}
+
 TEST_F(ResourceDownloaderTest, DownloadsRecordTheListsMd5AndTheVersion) {
     const std::string m1 = serve("one.cpk", "first file");
     const std::string m2 = serve("two.cpk", "second");

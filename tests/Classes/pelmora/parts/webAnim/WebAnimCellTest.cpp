@@ -1,6 +1,8 @@
 // The new marks of a web animation row last two days from its show start.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -27,6 +29,31 @@ TEST(WebAnimCellNewPeriod, TheMarksShowFromTheStartToTheSameClockTimeTwoDaysOn) 
             DateUtil::isStillValidNow(t0 + c.hoursLater * 3600, start, WebAnimCell::newPeriodEnd(start)),
             c.shown)
             << c.hoursLater;
+}
+
+// In a zone with daylight time the end keeps the start's clock time, in summer and across
+// the change as in winter.
+TEST(WebAnimCellNewPeriod, DaylightTimeKeepsTheClockTime) {
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    struct Case {
+        const char* start;
+        const char* end;
+    } cases[] = {
+        {"2026-01-10 12:00:00", "2026-01-12 12:00:00"}, // winter
+        {"2026-07-01 12:00:00", "2026-07-03 12:00:00"}, // summer
+        {"2026-03-28 12:00:00", "2026-03-30 12:00:00"}, // into summer time
+        {"2026-10-24 12:00:00", "2026-10-26 12:00:00"}, // back to winter time
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WebAnimCell::newPeriodEnd(c.start), c.end) << c.start;
+    if (before)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 // A row from its layout: the prologue button needs a prologue area, the date shows only with a

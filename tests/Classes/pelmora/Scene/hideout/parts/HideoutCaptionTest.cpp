@@ -122,4 +122,26 @@ TEST_F(HideoutCaptionTest, LevelStripUsesTheLayoutTextAsItsFormat) {
     EXPECT_EQ(dynamic_cast<engine::Label*>(caption->getObject("_levelLabel"))->getString(), "Lv.3");
 }
 
+// A title wider than the caption moves down and shrinks to the small font; a later short title
+// keeps that place and size.
+TEST_F(HideoutCaptionTest, ALongTitleShrinksAndAShortOneKeepsTheShrink) {
+    auto* label = dynamic_cast<engine::Label*>(caption->getObject("_captionTitleLabel"));
+    ASSERT_NE(label, nullptr);
+    const float y = label->getPositionY();
+    const float scale = label->getScale();
+    const float font = label->getSystemFontSize();
+    ASSERT_GT(font, 0.f);
+    caption->setCaptionTitle("Room");
+    ASSERT_LE(label->getContentSize().width, HideoutCaption::kTitleMaxWidth);
+    EXPECT_FLOAT_EQ(label->getPositionY(), y);
+    EXPECT_FLOAT_EQ(label->getScale(), scale);
+    caption->setCaptionTitle(std::string(60, 'W'));
+    ASSERT_GT(label->getContentSize().width, HideoutCaption::kTitleMaxWidth);
+    EXPECT_FLOAT_EQ(label->getPositionY(), HideoutCaption::kLongTitleY);
+    EXPECT_FLOAT_EQ(label->getScale(), HideoutCaption::kLongTitleFontSize / font);
+    caption->setCaptionTitle("Room");
+    EXPECT_FLOAT_EQ(label->getPositionY(), HideoutCaption::kLongTitleY);
+    EXPECT_FLOAT_EQ(label->getScale(), HideoutCaption::kLongTitleFontSize / font);
+}
+
 } // namespace

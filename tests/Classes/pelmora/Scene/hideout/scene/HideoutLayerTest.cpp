@@ -251,6 +251,22 @@ TEST_F(HideoutLayerTest, APresentMarksTheFirstOfItsKindAndAFailureKeepsTheRoomAs
     }
 }
 
+// A present he no longer holds gives the room back at once and asks the server nothing.
+TEST_F(HideoutLayerTest, APresentThatCannotBeReceivedGivesTheRoomBack) {
+    ASSERT_NE(builtRoom(), nullptr);
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.presentReceiveFlg = 0;
+    TAccountHideoutDao::updateEntity(hideout);
+    room->setUIVisible(false);
+    const int before = count("hideout/information/present");
+    room->displayPresentPopup();
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(count("hideout/information/present"), before);
+    EXPECT_EQ(childOf<HideoutPresentAnimationLayer>(), nullptr);
+    EXPECT_TRUE(interfaceShown());
+}
+
 // The walk button: with no walk left only the limit notice, whose close gives the buttons
 // back; asleep he lets the player go alone, to the walk's quest list without the go cue.
 TEST_F(HideoutLayerTest, TheWalkButtonLeadsByTheWalksLeftAndHisSleep) {
