@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -304,11 +305,12 @@ void MemopiModeLayer::pressedFinish(engine::Ref*, unsigned int event) {
     setUIVisible(true);
     startScheduleUIDeactive();
     std::string selection;
-    long long sum = 0;
+    // Saturating: ten stored ids from a damaged store could overflow a plain sum.
+    std::int64_t sum = 0;
     for (const std::vector<std::int64_t>* set : {&normalPieceIds, &highPieceIds})
         for (std::int64_t id : *set) {
             selection += std::to_string(id) + ",";
-            sum += id;
+            sum = saturate::add(sum, id);
         }
     if (sum == 0) return;
     sendRegisterActionHistory(lang("02702"), selection);
