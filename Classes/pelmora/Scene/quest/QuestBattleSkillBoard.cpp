@@ -78,6 +78,8 @@ std::int64_t param(const SkillCorrectInfo& info, size_t i) {
 
 // A quest attribute as a normal piece colour: 1-5 give 0-4, anything else purple.
 int colourOfAttr(std::int64_t attr) {
+    // Outside 1-5 in any width: a damaged record's 2^32 + 1 must not wrap to red.
+    if (attr < 1 || attr > 5) return 4;
     return std::min(QuestBattleBoard::questAttrToPeaceColorType(static_cast<int>(attr)), 4);
 }
 
