@@ -172,6 +172,9 @@ bool MyPageLayer::collectAreaStoryOpenList(const engine::ValueVector& questGroup
     starts.clear();
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     std::map<std::int64_t, std::vector<std::int64_t>> byAreaGroup;
+    // Each group's first open row, from one pass over the table (a pass per id cost ids x rows).
+    std::map<std::int64_t, const MOpenCondition*> firstOpen;
+    bool scanned = false;
     for (const engine::Value& v : questGroupIds) {
         const std::int64_t id = v.getType() == engine::Value::Type::STRING
                                     ? std::strtoll(v.asString().c_str(), nullptr, 10)
@@ -183,12 +186,13 @@ bool MyPageLayer::collectAreaStoryOpenList(const engine::ValueVector& questGroup
             now > DateUtil::timeValueOf(group.playableEndDate))
             continue;
         // The rows come in priority order: the first open one decides.
-        const MOpenCondition* first = nullptr;
-        for (auto [it, end] = MOpenConditionDao::selectAll(); it != end; ++it)
-            if (it->second.questGroupId == id && it->second.playStatus == 0) {
-                first = &it->second;
-                break;
-            }
+        if (!scanned) {
+            for (auto [it, end] = MOpenConditionDao::selectAll(); it != end; ++it)
+                if (it->second.playStatus == 0) firstOpen.emplace(it->second.questGroupId, &it->second);
+            scanned = true;
+        }
+        const auto found = firstOpen.find(id);
+        const MOpenCondition* first = found == firstOpen.end() ? nullptr : found->second;
         if (!first || !first->viewPopupFlg) continue;
         byAreaGroup[MAreaDao::selectById(group.areaId).areaGroupId].push_back(id);
     }
