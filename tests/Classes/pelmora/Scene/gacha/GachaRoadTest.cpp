@@ -2545,6 +2545,23 @@ protected:
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
         return arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
     }
+    // Waits out the automatic popups, taps the stamp button and lets its detail popup settle.
+    StampAchivementDetailPopup* openStampPopup(GachaResultLayer* result) {
+        auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
+        if (button == nullptr) {
+            ADD_FAILURE() << "no stamp button";
+            return nullptr;
+        }
+        if (!pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s)) {
+            ADD_FAILURE() << "the automatic popups stay";
+            return nullptr;
+        }
+        button->invokeButtonEvent("btn_stamp");
+        auto* popup = dynamic_cast<StampAchivementDetailPopup*>(
+            result->getChildByName(StampAchivementDetailPopup::kName));
+        if (popup != nullptr) frames(15);
+        return popup;
+    }
     // The button, marked or not; its popup's OK (twice) leads to the top once.
     void stampButtonLeadsToTheTop(int before, int after, bool achieved) {
         GachaResultLayer* result = openResult(before, after);
@@ -2555,12 +2572,8 @@ protected:
         EXPECT_TRUE(button->isVisible());
         EXPECT_FALSE(result->getNodeVisible("node_ok"));
         EXPECT_EQ(button->getNodeVisible("node_Achievement"), achieved);
-        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
-        button->invokeButtonEvent("btn_stamp");
-        auto* popup = dynamic_cast<StampAchivementDetailPopup*>(
-            result->getChildByName(StampAchivementDetailPopup::kName));
+        StampAchivementDetailPopup* popup = openStampPopup(result);
         ASSERT_NE(popup, nullptr);
-        frames(15);
         popup->onClickedOkButton(nullptr, 32);
         popup->onClickedOkButton(nullptr, 32);
         if (achieved) {
@@ -2618,14 +2631,8 @@ TEST_F(GachaStampResultTest, APrinceRewardLeadsToItsScreen) {
             reply["result"] = engine::Value(state);
             gacha->setupPickupCustomGacha(reply);
         }
-        auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
-        button->invokeButtonEvent("btn_stamp");
-        auto* popup = dynamic_cast<StampAchivementDetailPopup*>(
-            result->getChildByName(StampAchivementDetailPopup::kName));
+        StampAchivementDetailPopup* popup = openStampPopup(result);
         ASSERT_NE(popup, nullptr);
-        frames(15);
         popup->onClickedOkButton(nullptr, 32);
         ASSERT_TRUE(reach(c.scene));
         EXPECT_EQ(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
@@ -2728,14 +2735,8 @@ TEST_F(GachaStampResultTest, AFullGaugeLeadsToItsDecisionByAnyOfThePopupsWays) {
 TEST_F(GachaStampResultTest, ARewardWithoutItsNoticeKeepsTheScreen) {
     GachaResultLayer* result = openResult(8, 12);
     ASSERT_NE(result, nullptr);
-    auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
-    button->invokeButtonEvent("btn_stamp");
-    auto* popup =
-        dynamic_cast<StampAchivementDetailPopup*>(result->getChildByName(StampAchivementDetailPopup::kName));
+    StampAchivementDetailPopup* popup = openStampPopup(result);
     ASSERT_NE(popup, nullptr);
-    frames(15);
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::vector<std::string> paths = files->getSearchPaths();
     files->setSearchPaths({"/nonexistent/"});
@@ -2778,14 +2779,8 @@ TEST_F(GachaStampResultTest, TheRewardNoticeNamesTheRewardByItsKind) {
         item.itemId = 2001;
         item.itemName = "Ribbon";
         MItemDao::updateEntity(item);
-        auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
-        button->invokeButtonEvent("btn_stamp");
-        auto* popup = dynamic_cast<StampAchivementDetailPopup*>(
-            result->getChildByName(StampAchivementDetailPopup::kName));
+        StampAchivementDetailPopup* popup = openStampPopup(result);
         ASSERT_NE(popup, nullptr);
-        frames(15);
         popup->onClickedOkButton(nullptr, 32);
         auto* reward =
             dynamic_cast<MissionClearPopup*>(result->getChildByName(GachaResultLayer::kStampRewardPopupName));

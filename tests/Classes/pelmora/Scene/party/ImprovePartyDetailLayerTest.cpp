@@ -63,6 +63,23 @@ protected:
         return layer;
     }
     template <class T> T* popup(const char* name) { return dynamic_cast<T*>(layer->getChildByName(name)); }
+    // The comment button's edit popup, once it is in.
+    ImprovePartyEditCommentPopup* tapCommentButton() {
+        layer->onClickedCommentButton(nullptr, 32);
+        frames(10);
+        return popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+    }
+    // Types `text` and confirms it: the post is under way once this returns.
+    void sendComment(const char* text) {
+        ImprovePartyEditCommentPopup* edit = tapCommentButton();
+        ASSERT_NE(edit, nullptr);
+        edit->setMessage(text);
+        edit->onClickedOkButton(nullptr, 32);
+        frames(10);
+        auto* confirm = popup<ImprovePartyConfirmCommentPopup>(ImprovePartyDetailLayer::kConfirmPopupName);
+        ASSERT_NE(confirm, nullptr);
+        confirm->onClickedOkButton(nullptr, 32);
+    }
     bool visible(const char* name) {
         engine::Node* n = layer->getObject(name);
         return n && n->isVisible();
@@ -110,9 +127,7 @@ TEST_F(ImprovePartyDetailLayerTest, WhatTheTimeAndJoinStateShow) {
 
 TEST_F(ImprovePartyDetailLayerTest, AConfirmedCommentIsPostedOnce) {
     ASSERT_NE(open(1, 1, 5400), nullptr);
-    layer->onClickedCommentButton(nullptr, 32);
-    frames(10);
-    auto* edit = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+    auto* edit = tapCommentButton();
     ASSERT_NE(edit, nullptr);
     edit->setMessage("Happy (welcome) & more");
     EXPECT_EQ(edit->getMessage(), "Happy welcome  more");
@@ -141,9 +156,7 @@ TEST_F(ImprovePartyDetailLayerTest, TheBackKeyCancelsTheCommentPopupsFirst) {
     for (bool confirming : {false, true}) {
         SCOPED_TRACE(confirming ? "confirmation" : "edit");
         ASSERT_NE(open(1, 1, 5400), nullptr);
-        layer->onClickedCommentButton(nullptr, 32);
-        frames(10);
-        auto* edit = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+        auto* edit = tapCommentButton();
         ASSERT_NE(edit, nullptr);
         edit->setMessage("Hi");
         if (confirming) {
@@ -199,14 +212,7 @@ TEST_F(ImprovePartyDetailLayerTest, TheBackKeyOverAnErrorPopupLeaves) {
 TEST_F(ImprovePartyDetailLayerTest, ARefusedCommentKeepsTheText) {
     server->setReply("party/disp/comment", R"({"status":11,"errorCode":2,"result":{}})");
     ASSERT_NE(open(1, 1, 5400), nullptr);
-    layer->onClickedCommentButton(nullptr, 32);
-    frames(10);
-    popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName)->setMessage("Hi");
-    popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName)
-        ->onClickedOkButton(nullptr, 32);
-    frames(10);
-    popup<ImprovePartyConfirmCommentPopup>(ImprovePartyDetailLayer::kConfirmPopupName)
-        ->onClickedOkButton(nullptr, 32);
+    ASSERT_NO_FATAL_FAILURE(sendComment("Hi"));
     waitIdle();
     frames(10);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
@@ -221,14 +227,7 @@ TEST_F(ImprovePartyDetailLayerTest, ACommentThatMetAnErrorFreesTheScreenOnceItsE
     server->setReply("party/disp/comment",
                      R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
     ASSERT_NE(open(1, 1, 5400), nullptr);
-    layer->onClickedCommentButton(nullptr, 32);
-    frames(10);
-    popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName)->setMessage("Hi");
-    popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName)
-        ->onClickedOkButton(nullptr, 32);
-    frames(10);
-    popup<ImprovePartyConfirmCommentPopup>(ImprovePartyDetailLayer::kConfirmPopupName)
-        ->onClickedOkButton(nullptr, 32);
+    ASSERT_NO_FATAL_FAILURE(sendComment("Hi"));
     ASSERT_TRUE(pumpUntil(
         [&] {
             return layer->getCurrentPopup() &&
@@ -241,9 +240,7 @@ TEST_F(ImprovePartyDetailLayerTest, ACommentThatMetAnErrorFreesTheScreenOnceItsE
     layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
     frames(20);
     EXPECT_EQ(count("party/disp/comment"), 1);
-    layer->onClickedCommentButton(nullptr, 32);
-    frames(10);
-    auto* again = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+    auto* again = tapCommentButton();
     ASSERT_NE(again, nullptr) << "the comment button answers again";
     EXPECT_EQ(again->getMessage(), "Hi");
 }
@@ -294,9 +291,7 @@ TEST_F(ImprovePartyDetailLayerTest, ARefusedMessageChangeSaysSoAndKeepsTheStored
 // cleaning, and the end of editing shows the cleaned text in the label and empties the box.
 TEST_F(ImprovePartyDetailLayerTest, TheTypedCommentIsCleanedAsItChanges) {
     ASSERT_NE(open(1, 1, 5400), nullptr);
-    layer->onClickedCommentButton(nullptr, 32);
-    frames(10);
-    auto* edit = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);
+    auto* edit = tapCommentButton();
     ASSERT_NE(edit, nullptr);
     auto* box = dynamic_cast<engine::EditBox*>(edit->getObject("_contentEditbox"));
     auto* ok = dynamic_cast<engine::ControlButton*>(edit->getObject("_okButton"));

@@ -66,6 +66,16 @@ protected:
         ConfigQuest::destroyInstance();
         EngineFixture::TearDown();
     }
+    // Loads layouts from the game's resources; returns the search paths to put back.
+    static std::vector<std::string> useGameLayouts() {
+        auto* files = engine::FileUtils::getInstance();
+        std::vector<std::string> oldPaths = files->getSearchPaths();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        return oldPaths;
+    }
     std::shared_ptr<ConfigQuestBattle> config;
     engine::RefPtr<GaugeBattle> battle;
 };
@@ -169,11 +179,7 @@ TEST_F(QuestBattleGaugesTest, ScoreModeReportHoldsTheStageTotalBeforeItOpens) {
 // taps: the first skips the count-up, the next closes it and the stage flow goes on.
 TEST_F(QuestBattleGaugesTest, TheBattlesScoreReportSkipsThenClosesOnTaps) {
     auto* files = engine::FileUtils::getInstance();
-    const std::vector<std::string> oldPaths = files->getSearchPaths();
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
-    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    const std::vector<std::string> oldPaths = useGameLayouts();
     engine::clock::useSteppedTime(1000);
     config->configStage.emplace_back(nullptr); // two stages: the first one's report
     config->configStage.emplace_back(nullptr);
@@ -205,11 +211,7 @@ TEST_F(QuestBattleGaugesTest, TheBattlesScoreReportSkipsThenClosesOnTaps) {
 // countdown's parent and the fever banner in a hidden holder over the board, before any fever.
 TEST_F(QuestBattleGaugesTest, TheScreensSetUpMakesTheFeverBarTheCountdownParentAndTheBanner) {
     auto* files = engine::FileUtils::getInstance();
-    const std::vector<std::string> oldPaths = files->getSearchPaths();
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
-    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    const std::vector<std::string> oldPaths = useGameLayouts();
     std::vector<unsigned char> rgba(20 * 4 * 4, 255);
     engine::Image image;
     ASSERT_TRUE(image.initWithRawData(rgba.data(), 20, 4));

@@ -129,11 +129,7 @@ protected:
     // 50 and 100 coins.
     QuestMemberLayer* openPartyShortOfStamina(TAccount& account) {
         startServer("startup");
-        reachSupporterChoice();
-        if (!pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s))
-            return nullptr;
-        frames(40);
-        QuestMemberLayer* party = openParty();
+        QuestMemberLayer* party = openPartyFromSupporterChoice();
         if (!party) return nullptr;
         MQuestGroup group = MQuestGroupDao::selectById(101);
         group.playCost = 120;
@@ -254,6 +250,15 @@ protected:
             10s);
         return party;
     }
+    // The party screen opened once the supporter choice has settled (its list's minimum cover
+    // included); null if either never settles.
+    QuestMemberLayer* openPartyFromSupporterChoice() {
+        reachSupporterChoice();
+        if (!pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s))
+            return nullptr;
+        frames(40);
+        return openParty();
+    }
     static std::size_t sent(const fixture::FixtureServer& server, const std::string& path) {
         const std::vector<std::string> paths = server.apiPaths();
         return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), path));
@@ -346,10 +351,7 @@ TEST_F(PartyRoadTest, TheSectionTutorialEndsWithTheFirstStart) {
 TEST_F(PartyRoadTest, ASectionTutorialThatCannotRunLeavesThePartyUsable) {
     partyTutorialDone = false;
     startServer("startup");
-    reachSupporterChoice();
-    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
-    frames(40);
-    QuestMemberLayer* party = openParty();
+    QuestMemberLayer* party = openPartyFromSupporterChoice();
     ASSERT_NE(party, nullptr);
     frames(30);
     EXPECT_EQ(findOfType<TutorialMessageParts>(party), nullptr);
@@ -368,10 +370,7 @@ TEST_F(PartyRoadTest, TheCaptionBackReturnsToTheSupporterChoice) {
     startServer("startup");
     std::vector<int> built;
     recordScreen(SCENE_SELECT_SUPPORTER, [&](SceneParameter*) { built.push_back(SCENE_SELECT_SUPPORTER); });
-    reachSupporterChoice();
-    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
-    frames(40);
-    QuestMemberLayer* party = openParty();
+    QuestMemberLayer* party = openPartyFromSupporterChoice();
     ASSERT_NE(party, nullptr);
     frames(30); // the caption's way in
     built.clear();
@@ -386,10 +385,7 @@ TEST_F(PartyRoadTest, TheCaptionBackReturnsToTheSupporterChoice) {
 // error popup leads to the title.
 TEST_F(PartyRoadTest, AStartReplyWithoutTheBattlesDataLeadsToTheTitleNotTheBattle) {
     startServer("startup");
-    reachSupporterChoice();
-    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
-    frames(40);
-    QuestMemberLayer* party = openParty();
+    QuestMemberLayer* party = openPartyFromSupporterChoice();
     ASSERT_NE(party, nullptr);
     frames(30);
     server->setReply("quest/battle/start", R"({"status":0,"result":{"cardExp":1}})");

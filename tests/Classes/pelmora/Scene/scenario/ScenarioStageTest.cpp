@@ -60,6 +60,15 @@ protected:
                                return fixture::Reply::json(reply);
                            });
     }
+    // A story whose first line gives an item with animation 7.
+    void serveSendItemStory() {
+        MAnimation animation;
+        animation.animationId = 7;
+        animation.animationPath = "ccbi/parts/anim/scenario/storystart2.ccbi";
+        MAnimationDao::updateEntity(animation);
+        serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
+              R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");
+    }
     static std::string row(int seq, const std::string& text, const std::string& more = "") {
         return R"({"unitId":"700101","seqNo":)" + std::to_string(seq) + R"(,"textString":")" + text + "\"" +
                (more.empty() ? "" : "," + more) + "}";
@@ -400,12 +409,7 @@ TEST_F(ScenarioStageTest, AStillWithoutItsPictureHidesTheEarlierOne) {
 
 TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd) {
     startRoad();
-    MAnimation animation;
-    animation.animationId = 7;
-    animation.animationPath = "ccbi/parts/anim/scenario/storystart2.ccbi";
-    MAnimationDao::updateEntity(animation);
-    serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
-          R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");
+    serveSendItemStory();
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->getSendItemEffectPart(), nullptr) << "nothing before its line is passed";
@@ -424,12 +428,7 @@ TEST_F(ScenarioStageTest, TheSendItemEffectHoldsTheNextLineUntilATapAfterItsEnd)
 // A story read over again gives nothing: its send item is neither played nor waited for.
 TEST_F(ScenarioStageTest, AStoryReadOverPassesItsSendItemBy) {
     startRoad();
-    MAnimation animation;
-    animation.animationId = 7;
-    animation.animationPath = "ccbi/parts/anim/scenario/storystart2.ccbi";
-    MAnimationDao::updateEntity(animation);
-    serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
-          R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");
+    serveSendItemStory();
     ScenarioLayer* r = openReader(SCENE_TOP_PAGE, false, {kStory});
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(r->isReadOver());
@@ -454,12 +453,7 @@ void useReaderWithoutEffectNodes() {
 TEST_F(ScenarioStageTest, ASendItemEffectWithoutItsNodeIsPassedOver) {
     startRoad();
     useReaderWithoutEffectNodes();
-    MAnimation animation;
-    animation.animationId = 7;
-    animation.animationPath = "ccbi/parts/anim/scenario/storystart2.ccbi";
-    MAnimationDao::updateEntity(animation);
-    serve(row(1, "give") + "," + row(2, "after") + "," + row(3, "end"),
-          R"("sendItem":{"unitId":"700101","seqNo":1,"animationId":"7"})");
+    serveSendItemStory();
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     ASSERT_EQ(r->getObject("_frontSendItemEffectNode"), nullptr) << "the layout without the node";

@@ -39,6 +39,12 @@ protected:
         user += "}}";
         server->setReply("load/data/user/quest", R"({"status":0,"result":")" + user + R"("})");
     }
+    // The startup server with the master and the player's quest rows.
+    void startWithQuestRows(const std::string& status = R"(\"1\",\"1\")", bool pendingResult = false) {
+        startServer("startup");
+        server->setReply("load/static/master/stable", kMaster);
+        questRows(status, pendingResult);
+    }
     // The battle of account 100001 (the file is named by the account).
     void savedBattle(const std::string& questId, bool facilityBonus) {
         PlatformUtils::set64AccoutId("100001");
@@ -118,9 +124,7 @@ TEST_F(SavedBattleTest, OutcomesByQuestRows) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        startServer("startup");
-        server->setReply("load/static/master/stable", kMaster);
-        questRows(c.status, c.pending);
+        startWithQuestRows(c.status, c.pending);
         recordScreen(SCENE_TOP_PAGE);
         savedBattle(c.questId, true);
         openTitle();
@@ -156,9 +160,7 @@ TEST_F(SavedBattleTest, UnreadableOrIncompleteResumeDataIsDropped) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        startServer("startup");
-        server->setReply("load/static/master/stable", kMaster);
-        questRows(R"(\"1\",\"1\")", false);
+        startWithQuestRows();
         recordScreen(SCENE_TOP_PAGE);
         PlatformUtils::set64AccoutId("100001");
         PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
@@ -178,9 +180,7 @@ TEST_F(SavedBattleTest, UnreadableOrIncompleteResumeDataIsDropped) {
 }
 
 TEST_F(SavedBattleTest, QuestionsSwitchAndTheFacilityBonusFollowsTheFirstStage) {
-    startServer("startup");
-    server->setReply("load/static/master/stable", kMaster);
-    questRows(R"(\"1\",\"1\")", false);
+    startWithQuestRows();
     savedBattle("501", false);
     openTitle();
     tapAndLogIn();
@@ -236,9 +236,7 @@ TEST_F(SavedBattleTest, DiscardClosesTheBattleOnTheServerBeforeDroppingIt) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        startServer("startup");
-        server->setReply("load/static/master/stable", kMaster);
-        questRows(R"(\"1\",\"1\")", false);
+        startWithQuestRows();
         if (c.serverAnswers) server->setReply(c.path, R"({"status":0,"result":{}})");
         recordScreen(SCENE_TOP_PAGE);
         wholeSavedBattle(c.rankingEvent);
@@ -290,9 +288,7 @@ TEST_F(SavedBattleTest, DiscardOfAScoreOrPuzzleBattleSendsItsOwnFinishScoringNot
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        startServer("startup");
-        server->setReply("load/static/master/stable", kMaster);
-        questRows(R"(\"1\",\"1\")", false);
+        startWithQuestRows();
         server->setReply(c.path, R"({"status":0,"result":{}})");
         recordScreen(SCENE_TOP_PAGE);
         wholeSavedBattle(false, c.extra);
@@ -327,9 +323,7 @@ TEST_F(SavedBattleTest, DiscardOfAScoreOrPuzzleBattleSendsItsOwnFinishScoringNot
 
 // Resuming marks the quest as resumed and carries the first stage's facility bonus.
 TEST_F(SavedBattleTest, ResumeMarksTheQuestAndLeavesForTheBattle) {
-    startServer("startup");
-    server->setReply("load/static/master/stable", kMaster);
-    questRows(R"(\"1\",\"1\")", false);
+    startWithQuestRows();
     recordScreen(SCENE_LOADING_QUEST_BATTLE);
     savedBattle("501", false);
     openTitle();
@@ -346,9 +340,7 @@ TEST_F(SavedBattleTest, ResumeMarksTheQuestAndLeavesForTheBattle) {
 // The exit to the resumed battle does not wait for a voice that is playing, and at timing 2
 // it binds the downloaded archives first.
 TEST_F(SavedBattleTest, TheBattleExitLeavesDuringAVoiceAndBindsTheArchivesFirst) {
-    startServer("startup");
-    server->setReply("load/static/master/stable", kMaster);
-    questRows(R"(\"1\",\"1\")", false);
+    startWithQuestRows();
     recordScreen(SCENE_LOADING_QUEST_BATTLE);
     savedBattle("501", false);
     const std::string archive = testsupport::listedMainArchive(*server, dir);

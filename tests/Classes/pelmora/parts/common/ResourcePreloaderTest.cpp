@@ -69,6 +69,17 @@ protected:
             if (b.path == archive) return b.refCount;
         return 0;
     }
+    // A running scene whose downloads put up a bare overlay; card 42 is on disk, 43 to fetch.
+    void overlaySceneWithCards() {
+        auto* director = engine::Director::getInstance();
+        director->runWithScene(engine::Scene::create());
+        director->stepFrames(1);
+        ResourcePreloader::setLoadingMaker(
+            [](std::function<float()>) -> engine::Node* { return engine::Node::create(); });
+        card(42, 1, 1);
+        cardFile(42, CardResourceManager::CPK);
+        card(43, 1, 1);
+    }
     std::unique_ptr<fixture::FixtureServer> server;
 };
 
@@ -196,14 +207,7 @@ TEST_F(ResourcePreloaderTest, AFinishStillWaitingDoesNotEndTheNextDownload) {
 // A download without the overlay, started in the moment the one before keeps its overlay
 // up, takes that overlay away when it finishes.
 TEST_F(ResourcePreloaderTest, ADownloadWithoutTheOverlayStillTakesAnEarlierOneAway) {
-    auto* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->stepFrames(1);
-    ResourcePreloader::setLoadingMaker(
-        [](std::function<float()>) -> engine::Node* { return engine::Node::create(); });
-    card(42, 1, 1);
-    cardFile(42, CardResourceManager::CPK);
-    card(43, 1, 1);
+    overlaySceneWithCards();
     auto* pre = new ResourcePreloader();
     pre->registerCard(43, ResourcePreloader::FLAG_ALL, false);
     bool first = false;
@@ -246,14 +250,8 @@ TEST_F(ResourcePreloaderTest, TheFirstOfTwoDownloadsDoesNotFinishThePreloader) {
 // unfinished download's completion never runs, a finish still waiting its moment never fires
 // (and the overlay goes with the preloader).
 TEST_F(ResourcePreloaderTest, APreloaderFreedMidwayIsNeverCalledBack) {
+    overlaySceneWithCards();
     auto* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->stepFrames(1);
-    ResourcePreloader::setLoadingMaker(
-        [](std::function<float()>) -> engine::Node* { return engine::Node::create(); });
-    card(42, 1, 1);
-    cardFile(42, CardResourceManager::CPK);
-    card(43, 1, 1);
     fixture::Fault slow;
     slow.delay = std::chrono::milliseconds(200);
     server->setFault("/assets/prince/cpk/pri_00043.cpk", slow);

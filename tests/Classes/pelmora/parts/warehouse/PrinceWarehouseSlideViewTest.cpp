@@ -67,9 +67,9 @@ protected:
         TUserCardWarehouseDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
     }
-    PrinceWarehouseSlideView* open() {
-        auto* view =
-            dynamic_cast<PrinceWarehouseSlideView*>(PartsBase::loadUI("ccbi/parts/warehouse/SlideViewHost"));
+    PrinceWarehouseSlideView* open(const std::string& layout = "SlideViewHost") {
+        auto* view = dynamic_cast<PrinceWarehouseSlideView*>(
+            PartsBase::loadUI(("ccbi/parts/warehouse/" + layout).c_str()));
         if (!view) return nullptr;
         scene->addChild(view);
         view->pageSize = engine::Size(300, 300);
@@ -356,12 +356,8 @@ TEST_F(PrinceWarehouseSlideViewTest, TheArrowsTakeOnlyTheirOwnClass) {
 // An arrow tap toward a page past the end (an arrow still shown before the first page report)
 // is dropped instead of locking both arrows for good; a tap during a turn waits for its end.
 TEST_F(PrinceWarehouseSlideViewTest, AnArrowPastTheEndLeavesTheArrowsWorking) {
-    auto* view =
-        dynamic_cast<PrinceWarehouseSlideView*>(PartsBase::loadUI("ccbi/parts/warehouse/SlideViewArrows"));
+    PrinceWarehouseSlideView* view = open("SlideViewArrows");
     ASSERT_NE(view, nullptr);
-    scene->addChild(view);
-    view->pageSize = engine::Size(300, 300);
-    view->initParts();
     auto* left = dynamic_cast<SwipeLeft*>(view->getChildByName("_ccbLeftSwipe"));
     auto* right = dynamic_cast<SwipeLeft*>(view->getChildByName("_ccbRightSwipe"));
     ASSERT_TRUE(left && right && left->callback && right->callback);
@@ -378,12 +374,8 @@ TEST_F(PrinceWarehouseSlideViewTest, AnArrowPastTheEndLeavesTheArrowsWorking) {
 // Each arrow shows only where there is a box to go to: no left on the first page, no right
 // on the last.
 TEST_F(PrinceWarehouseSlideViewTest, TheArrowsShowOnlyTowardABox) {
-    auto* view =
-        dynamic_cast<PrinceWarehouseSlideView*>(PartsBase::loadUI("ccbi/parts/warehouse/SlideViewArrows"));
+    PrinceWarehouseSlideView* view = open("SlideViewArrows");
     ASSERT_NE(view, nullptr);
-    scene->addChild(view);
-    view->pageSize = engine::Size(300, 300);
-    view->initParts();
     ASSERT_EQ(view->getPageView()->getPages().size(), 3u);
     engine::Node* left = view->getChildByName("_ccbLeftSwipe");
     engine::Node* right = view->getChildByName("_ccbRightSwipe");
