@@ -81,9 +81,7 @@ void ScoreAttackLogic::getConditionalText(std::string& text, std::string& countT
         text = CCINIParserManager::getInstance()->getCNLang("01723");
     } else if (badge.clearConditionType == 2) {
         text = CCINIParserManager::getInstance()->getCNLang("01724");
-        // Whole: a long is 32 bits on some targets and would wrap a large count.
-        countText =
-            PartsBaseReader::longToStringWithComma(static_cast<long long>(badge.clearNeedCount), false);
+        countText = PartsBaseReader::longToStringWithComma(badge.clearNeedCount, false);
     }
 }
 

@@ -80,7 +80,7 @@ std::int64_t param(const SkillCorrectInfo& info, size_t i) {
 int colourOfAttr(std::int64_t attr) {
     // Outside 1-5 in any width: a damaged record's 2^32 + 1 must not wrap to red.
     if (attr < 1 || attr > 5) return 4;
-    return std::min(QuestBattleBoard::questAttrToPeaceColorType(static_cast<int>(attr)), 4);
+    return QuestBattleBoard::questAttrToPeaceColorType(static_cast<int>(attr));
 }
 
 engine::Vec2 cellOf(const PeaceView* piece) {

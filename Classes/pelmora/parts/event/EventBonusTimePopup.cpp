@@ -1,14 +1,13 @@
 #include "Classes/pelmora/parts/event/EventBonusTimePopup.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
@@ -27,9 +26,7 @@ using cnlang::lang;
 // a number past it would wrap on the narrowing and be shown as one hour and registered as
 // another.
 int leadingHour(const std::string& text) {
-    const long long hour = std::strtoll(text.c_str(), nullptr, 10);
-    return static_cast<int>(
-        std::clamp<long long>(hour, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return gamedata::parseTextInt(text.c_str());
 }
 
 // Read from its layout and made a popup that removes itself when closed; null (logged) when

@@ -7,13 +7,13 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccountDao.h"
-#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimitPopups.h"
+#include "Classes/pelmora/parts/shop/ShopItemMenuItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -30,11 +30,6 @@ void playSE(const char* cue) {
 
 const TAccount& account() {
     return TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-}
-
-long long coinsOwned() {
-    const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    return coin.total();
 }
 
 void close(PelmoraPopupBase* popup) {
@@ -118,7 +113,7 @@ void ExpandCardLimit::showExpandCardLimitPopup() {
             openCanNotExpandedCardLimitPopup();
         return;
     }
-    if (coinsOwned() <= 0) {
+    if (shopCoinsOwned() <= 0) {
         openNotEnoughCoinPopup();
         return;
     }

@@ -5,7 +5,7 @@
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrince.h"
@@ -45,8 +45,7 @@ const char* const kFavoriteSlotBadges[5] = {"images/ui/ico_00231_1.png", "images
 using cnlang::lang;
 
 long profileUserCardId() {
-    return static_cast<long>(
-        TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).profileUserCardId);
+    return static_cast<long>(TMyAccountDao::selectMyTAccount().profileUserCardId);
 }
 
 bool inSlotRange(int slotNo) {
@@ -240,7 +239,7 @@ void PrinceBookItem::deckStatusOfNonMember(const TUserDeck& deck, int slotNo) {
         showReason("02356");
         return;
     }
-    const int limit = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).attackCostLimit;
+    const int limit = TMyAccountDao::selectMyTAccount().attackCostLimit;
     if (limit < saturate::add(othersCost, MCardDao::selectById(_card.cardId).cost)) showReason("02357");
 }
 
