@@ -68,6 +68,16 @@ protected:
         }
         return codes;
     }
+    // Help list "1" opened from the mission top, the screen it goes back to.
+    void openFromMissionTop(HelpListLayer*& top) {
+        app->changeSceneExec(SceneBuildInfo(SCENE_MISSION_TOP, nullptr));
+        ASSERT_TRUE(reach(SCENE_MISSION_TOP));
+        pumpUntil([&] { return idle(); }, 5s);
+        ConfigHelp::getInstance()->setHelpConfig("1", SCENE_MISSION_TOP, false, false);
+        app->changeSceneExec(SceneBuildInfo(SCENE_HELP_LIST, nullptr));
+        top = listOf("1");
+        ASSERT_NE(top, nullptr);
+    }
     HelpMenuListItem* row(HelpListLayer* layer, const std::string& code) const {
         engine::Node* found = nullptr;
         std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
@@ -84,13 +94,8 @@ protected:
 };
 
 TEST_F(HelpListLayerTest, DownToAChildListAndBackUpToWhereHelpWasOpened) {
-    app->changeSceneExec(SceneBuildInfo(SCENE_MISSION_TOP, nullptr));
-    ASSERT_TRUE(reach(SCENE_MISSION_TOP));
-    pumpUntil([&] { return idle(); }, 5s);
-    ConfigHelp::getInstance()->setHelpConfig("1", SCENE_MISSION_TOP, false, false);
-    app->changeSceneExec(SceneBuildInfo(SCENE_HELP_LIST, nullptr));
-    HelpListLayer* top = listOf("1");
-    ASSERT_NE(top, nullptr);
+    HelpListLayer* top = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openFromMissionTop(top));
     EXPECT_EQ(rows(top), (std::vector<std::string>{"1-12", "1-15", "1-17", "30"}));
     EXPECT_EQ(top->getScrollBar(), nullptr) << "four rows fit";
     EXPECT_EQ(named("btn_top"), nullptr) << "help opened without the menus";
@@ -114,13 +119,8 @@ TEST_F(HelpListLayerTest, DownToAChildListAndBackUpToWhereHelpWasOpened) {
 // The change back is dropped (the screen to return to cannot be built): after the popup the
 // list takes the back again.
 TEST_F(HelpListLayerTest, ADroppedChangeAfterBackLetsTheListLeaveAgain) {
-    app->changeSceneExec(SceneBuildInfo(SCENE_MISSION_TOP, nullptr));
-    ASSERT_TRUE(reach(SCENE_MISSION_TOP));
-    pumpUntil([&] { return idle(); }, 5s);
-    ConfigHelp::getInstance()->setHelpConfig("1", SCENE_MISSION_TOP, false, false);
-    app->changeSceneExec(SceneBuildInfo(SCENE_HELP_LIST, nullptr));
-    HelpListLayer* top = listOf("1");
-    ASSERT_NE(top, nullptr);
+    HelpListLayer* top = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openFromMissionTop(top));
     PelmoraSceneFactory::unregisterScreen(SCENE_MISSION_TOP);
     top->pressedBack(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return top->getCurrentPopup() != nullptr && idle(); }, 10s))
