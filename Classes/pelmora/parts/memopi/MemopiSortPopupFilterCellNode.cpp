@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
@@ -59,7 +60,9 @@ engine::SEL_CCControlHandler MemopiSortPopupFilterCellNode::onResolveCCBCCContro
 void MemopiSortPopupFilterCellNode::initCellNodeData(ConfigSortMemopi* state, engine::ScrollView* view) {
     scrollView = view;
     if (state) sortState = state;
-    rarityButtons = {{"_btnRarity3", 3}, {"_btnRarity4", 4}, {"_btnRarity5", 5}};
+    rarityButtons = {{"_btnRarity3", MEMORY_PIECE_RARITY_3},
+                     {"_btnRarity4", MEMORY_PIECE_RARITY_4},
+                     {"_btnRarity5", MEMORY_PIECE_RARITY_5}};
     categoryButtons = {{"_btnMemopi", Category::Memopi}, {"_btnMemopiMaterial", Category::MemopiMaterial}};
     skillFilterTypeButtons = {{"_hpUpSkill", SkillType::HpUp},
                               {"_attackUpSkill", SkillType::AttackUp},
@@ -92,9 +95,8 @@ void MemopiSortPopupFilterCellNode::initCellNodeData(ConfigSortMemopi* state, en
     setupButtonTouch();
     if (!sortState) return;
     const ConfigSortMemopi& s = *sortState;
-    forEachSelected(rarityButtons, s.getSortRarityType(), [this](int v, const std::string& name) {
-        selectRarityBtn(static_cast<MemoryPieceRarityType>(v), name);
-    });
+    forEachSelected(rarityButtons, s.getSortRarityType(),
+                    [this](MemoryPieceRarityType v, const std::string& name) { selectRarityBtn(v, name); });
     forEachSelected(categoryButtons, s.getSortCategoryType(),
                     [this](Category v, const std::string& name) { selectCategoryBtn(v, name); });
     forEachSelected(skillFilterTypeButtons, s.getSkillFilterType(),
@@ -130,10 +132,7 @@ void MemopiSortPopupFilterCellNode::initCellNodeData(ConfigSortMemopi* state, en
 }
 
 std::vector<MemoryPieceRarityType> MemopiSortPopupFilterCellNode::getMemopiRarityFilter() const {
-    std::vector<MemoryPieceRarityType> out;
-    for (int v : rarityFilter)
-        out.push_back(static_cast<MemoryPieceRarityType>(v));
-    return out;
+    return {rarityFilter.begin(), rarityFilter.end()};
 }
 
 std::string MemopiSortPopupFilterCellNode::getInputSkillText() {
@@ -172,7 +171,7 @@ void MemopiSortPopupFilterCellNode::selectBtn(const std::string& name) {
 }
 
 void MemopiSortPopupFilterCellNode::selectRarityBtn(MemoryPieceRarityType value, const std::string& name) {
-    toggle(rarityFilter, static_cast<int>(value));
+    toggle(rarityFilter, value);
     selectBtn(name);
 }
 
@@ -199,7 +198,7 @@ void MemopiSortPopupFilterCellNode::btnEvent(engine::Ref* sender, unsigned int e
     const std::string name = button->getName();
     if (auto it = rarityButtons.find(name); it != rarityButtons.end()) {
         playPress();
-        selectRarityBtn(static_cast<MemoryPieceRarityType>(it->second), name);
+        selectRarityBtn(it->second, name);
     } else if (auto c = categoryButtons.find(name); c != categoryButtons.end()) {
         playPress();
         selectCategoryBtn(c->second, name);

@@ -75,7 +75,7 @@ public:
     std::int64_t relationShipCardId = 0;
 
 private:
-    std::set<int> rarityFilter; // MemoryPieceRarityType values
+    std::set<MemoryPieceRarityType> rarityFilter;
     std::set<Category> categoryFilter;
     std::set<SkillType> skillFilterTypes;
     std::set<int> skillStatusAttrs;
@@ -83,7 +83,7 @@ private:
     std::set<int> skillProbGuardReduces;
     std::set<int> skillDamageCutAttrs;
     std::string inputSkillText;
-    std::unordered_map<std::string, int> rarityButtons;
+    std::unordered_map<std::string, MemoryPieceRarityType> rarityButtons;
     std::unordered_map<std::string, Category> categoryButtons;
     std::unordered_map<std::string, SkillType> skillFilterTypeButtons;
     std::unordered_map<std::string, int> statusAttrButtons;

@@ -111,7 +111,7 @@ void PrinceSkillPopup::setupSkillInfo(long cardId, const TUserCard& userCard, bo
     if (isSupporter) setText("txt_support", lang("02751"));
 }
 
-void PrinceSkillPopup::dispOneData(int dispType) {
+void PrinceSkillPopup::dispOneData(DispType dispType) {
     struct Layout {
         bool battle;
         float frameHeight;

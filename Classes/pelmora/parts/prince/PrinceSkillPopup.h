@@ -38,7 +38,7 @@ public:
 
     // userCard: the player's copy, or the empty row (user card id 0) for a card not owned.
     void setupSkillInfo(long cardId, const TUserCard& userCard, bool isSupporter);
-    void dispOneData(int dispType);
+    void dispOneData(DispType dispType);
     void keyBackClicked();
     using PartsBaseObj::getObject;
 

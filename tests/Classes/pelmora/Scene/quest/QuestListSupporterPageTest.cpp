@@ -19,10 +19,13 @@
 #include "Classes/pelmora/data/MAppConfig.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MNpcDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestNpcDao.h"
+#include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -508,6 +511,81 @@ TEST_F(QuestListSupporterPageTest, AnNpcOnlyQuestOffersItsNpcWithoutAskingTheSer
     EXPECT_TRUE(ConfigQuest::getInstance()->configSupporter.isNpc);
     MQuestNpcDao::getInstance()->resetEntities(nullptr, false, false);
     MNpcDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A quest with a restriction and no NPC: the general message stands on the page and the tabs
+// take no taps.
+TEST_F(QuestListSupporterPageTest, ARestrictedQuestWithoutNpcsShowsTheGeneralMessageAndTurnsTheTabsOff) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    MQuestGroup group = MQuestGroupDao::selectById(MQuestDao::selectById(1001).questGroupId);
+    ASSERT_NE(group.questGroupId, 0) << "the scenario has the quest's group";
+    group.restrictionId = 7;
+    MQuestGroupDao::updateEntity(group);
+    MQuestRestriction rule;
+    rule.restrictionId = 7;
+    rule.restrictionType = 3;
+    MQuestRestrictionDao::updateEntity(rule);
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    auto* message = dynamic_cast<PartsBase*>(list->_restrictionMessageParts);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getText("_messageLabel"), CCINIParserManager::getInstance()->getCNLang("01170"));
+    EXPECT_NE(message->getParent(), nullptr) << "the message stands on the page";
+    EXPECT_FALSE(list->_isSupporterTabEnabled);
+}
+
+// The place kept by a supporter's info button comes back on the next build only, and only
+// while it still fits in the list; it is cleared either way.
+TEST_F(QuestListSupporterPageTest, AKeptScrollPlaceComesBackOnceWhenItFits) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    std::string friends;
+    for (int i = 0; i < 20; ++i) {
+        if (i) friends += ",";
+        friends += R"({"supportUserDto":{"accountId":")" + std::to_string(300001 + i) +
+                   R"(","nickname":"f","lastLoginDate":"2025-12-10 15:00:00","lv":10},)"
+                   R"("supportCardDto":{"userCardId":")" +
+                   std::to_string(8000001 + i) + R"(","cardId":"10002","cardLevel":1,"hp":500,)"
+                                                 R"("attackPoint":50,"recoveryPoint":10}})";
+    }
+    server->setReply("quest/play/support",
+                     R"({"status":0,"result":{"attributeSupportList":[{"attributeSupportTab":5,)"
+                     R"("supporterList":[],"friendList":[)" +
+                         friends + "]}]}}");
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getShownSupporters().size(), 20u);
+    AbstractListboxView* view = list->getSupporterListView();
+    const int tab = ConfigSupporterList::getInstance()->_currentTab;
+    ASSERT_TRUE(tab >= 0 && tab < 7);
+    const float span = view->getContentSize().height - view->getViewSize().height;
+    ASSERT_GT(span, 60.f) << "the list is taller than its view";
+    auto rebuild = [&] {
+        list->showSupporterList();
+        return pumpUntil([&] { return view->getListState() == AbstractListboxView::kShown; }, 5s);
+    };
+    ASSERT_TRUE(rebuild());
+    const float top = view->getContentOffset().y;
+    const struct {
+        const char* what;
+        bool keep;
+        float saved;
+        float offsetY;
+    } cases[] = {
+        {"kept and fitting", true, 30.f, -(span - 30.f)},
+        {"kept past the end", true, span + 50.f, top},
+        {"not kept", false, 30.f, top},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuestListLayer::_keepScrollOffsetY = c.keep;
+        QuestListLayer::_scrollOffsetYList[static_cast<std::size_t>(tab)] = c.saved;
+        ASSERT_TRUE(rebuild());
+        EXPECT_FLOAT_EQ(view->getContentOffset().y, c.offsetY);
+        EXPECT_EQ(QuestListLayer::_scrollOffsetYList[static_cast<std::size_t>(tab)], 0.f);
+        EXPECT_FALSE(QuestListLayer::_keepScrollOffsetY);
+        ASSERT_TRUE(rebuild()); // once: the next build starts from the top
+        EXPECT_FLOAT_EQ(view->getContentOffset().y, top);
+    }
 }
 
 // A list view kept for a second quest on the same screen shows that quest's state: the tabs go

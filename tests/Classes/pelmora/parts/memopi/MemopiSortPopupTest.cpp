@@ -9,10 +9,16 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -109,6 +115,63 @@ TEST_F(MemopiSortPopupTest, AStaleSavedEventOrPrinceIsDroppedAndItsButtonIsOff) 
     const ConfigSortMemopi built = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(popup);
     EXPECT_EQ(built.getEventId(), 0);
     EXPECT_EQ(built.relationShipCardId, 0);
+}
+
+// The related prince is chosen among the princes of the groups of the pieces the player owns;
+// a piece outside any group (group 0) and a group no owned piece belongs to add nobody.
+TEST_F(MemopiSortPopupTest, TheRelatedPrincesAreThoseOfTheOwnedPiecesGroups) {
+    const struct {
+        std::int64_t cardId;
+        const char* name;
+        int group;
+        bool owned;
+    } pieces[] = {
+        {501, "Aoi", 10, true},
+        {502, "Ben", 0, true},
+        {503, "Cai", 20, false},
+    };
+    std::int64_t id = 0;
+    for (const auto& p : pieces) {
+        ++id;
+        MCard card;
+        card.cardId = p.cardId;
+        card.name = p.name;
+        card.kanaName = p.name;
+        card.deckAssignType = 1;
+        MCardDao::updateEntity(card);
+        MMemoryPiece piece;
+        piece.memoryPieceId = id;
+        piece.relationshipCardGroupId = p.group;
+        MMemoryPieceDao::updateEntity(piece);
+        MMemoryPieceRelationshipCard related;
+        related.relationshipCardGroupId = p.group;
+        related.seqNo = 1;
+        related.mainCardId = p.cardId;
+        MMemoryPieceRelationshipCardDao::updateEntity(related);
+        if (p.owned) {
+            TUserMemoryPiece mine;
+            mine.userMemoryPieceId = 900 + id;
+            mine.memoryPieceId = id;
+            TUserMemoryPieceDao::updateEntity(mine);
+        }
+    }
+    ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
+    MemopiSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    MemopiSortPopupFilterCellNode* sheet = popup->getFilterNode();
+    ASSERT_NE(sheet, nullptr);
+    press(sheet, "_btnPrinceName");
+    auto* names =
+        dynamic_cast<PrinceNameSearchPopup*>(testsupport::findNamed(scene, PrinceNameSearchPopup::kNodeName));
+    ASSERT_NE(names, nullptr);
+    press(names, "btn_filter_ok"); // nothing typed: every name
+    EXPECT_EQ(names->getDispNameList(), std::vector<std::string>{"Aoi"});
+    ASSERT_NE(names->getTableView(), nullptr);
+    names->tableCellTouched(names->getTableView(), names->getTableView()->cellAtIndex(0));
+    press(names, "_btnOk");
+    EXPECT_EQ(popup->getRelationShipCardId(), 501);
+    EXPECT_TRUE(selected(sheet, "_btnPrinceName"));
+    EXPECT_EQ(sheet->getText("_txtPrinceName"), "Aoi");
 }
 
 TEST_F(MemopiSortPopupTest, ADisabledCategoryIsEmptiedAndTakesNoTaps) {

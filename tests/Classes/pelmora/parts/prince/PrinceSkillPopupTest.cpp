@@ -133,6 +133,22 @@ TEST_F(PrinceSkillPopupTest, ACardWithOneSkillOrNoneShowsASingleBlock) {
     }
 }
 
+TEST_F(PrinceSkillPopupTest, AValueOutsideTheLayoutsChangesNothing) {
+    has(1, 1, 1);
+    has(2, 2, 2);
+    PrinceSkillPopup* popup = show(TUserCardDao::NullObject);
+    ASSERT_NE(popup, nullptr);
+    for (int value : {-1, 2}) {
+        SCOPED_TRACE(value);
+        popup->dispOneData(static_cast<PrinceSkillPopup::DispType>(value));
+        auto d = dump();
+        EXPECT_TRUE(d.visible("node_battle_skill"));
+        EXPECT_TRUE(d.visible("node_leader_skill"));
+        EXPECT_EQ(frameHeight(popup), 330);
+    }
+    popup->removeFromParent();
+}
+
 TEST_F(PrinceSkillPopupTest, ASupportersCardHasItsOwnLeaderHeading) {
     has(1, 2, 2);
     for (bool supporter : {false, true}) {
