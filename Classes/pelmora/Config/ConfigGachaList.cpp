@@ -113,7 +113,7 @@ void ConfigGachaList::setup(const ValueMap& reply) {
     coin.fCoin = R::getDataCount(_userGachaDto, "fCoin");
     TCoinDao::updateEntity(coin);
     TAccount account = TAccountDao::selectById(me);
-    account.accountId = me;
+    account.accountId = me; // a missing row must not be written under the null row's id
     account.freeGachaPoint = R::getDataInt(_userGachaDto, "ownFriendPoint");
     TAccountDao::updateEntity(account);
     const ValueMap& counts = R::getDataMap(R::getDataMap(_userGachaDto, "cacheData"), "itemCountMap");
@@ -139,6 +139,7 @@ void ConfigGachaList::setup(const ValueMap& reply) {
     for (const Value& v : R::getDataVec(_userGachaDto, "removeItemList")) {
         if (v.getType() != Value::Type::MAP) continue;
         const ValueMap& row = R::getDataMap(v.asValueMap(), "tUserItem");
+        // Without its row the element would store a junk item under id 0.
         if (row.empty()) continue;
         TUserItem item;
         item.setup(row);

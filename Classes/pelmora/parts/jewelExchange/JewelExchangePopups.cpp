@@ -57,11 +57,10 @@ template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, const 
 }
 
 // The sprite shows the picture scaled to fill the box it has in the layout; false when the
-// picture does not load.
+// picture does not load or there is no sprite. The picture goes into the cache either way.
 bool fillBox(engine::Sprite* sprite, const std::string& file) {
-    if (!sprite) return false;
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file);
-    if (!texture) return false;
+    if (!texture || !sprite) return false;
     const engine::Size box = sprite->getContentSize();
     sprite->setTexture(texture);
     const engine::Size size = texture->getContentSize();
@@ -285,6 +284,7 @@ JewelExchangeResultPopup::Reward JewelExchangeResultPopup::rewardOf(const engine
     for (const auto& k : keys) {
         if (!m.count(k.key)) continue;
         return Reward{k.type, k.idFromKey ? R::getDataLL(m, k.key) : 0,
+                      // Clamped: a reply's count times the exchanges could overflow 64 bits.
                       k.timesNum ? saturate::mul<std::int64_t>(n, num) : n};
     }
     return Reward{};

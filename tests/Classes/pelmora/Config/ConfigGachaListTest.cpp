@@ -126,6 +126,33 @@ TEST_F(ConfigGachaListTest, TheReplyRefreshesBalancesItemsAndTickets) {
     EXPECT_EQ(TCoinDao::selectById(kMe).coin, 0);
 }
 
+// Used-up items come back in "removeItemList" as rows with their count, which are written,
+// not deleted; an element without its row stores nothing. The undecided princes follow each
+// reply, so a reply without them empties both.
+TEST_F(ConfigGachaListTest, RemovedItemsAreWrittenAndTheUndecidedPrincesFollowEachReply) {
+    TUserItem held;
+    held.accountId = kMe;
+    held.itemId = 1203;
+    held.num = 4;
+    TUserItemDao::updateEntity(held);
+    auto* list = ConfigGachaList::getInstance();
+    std::string text = reply(gacha(1, 1, 1),
+                             R"({"removeItemList":[{"tUserItem":{"accountId":"42","itemId":"1203","num":0}},)"
+                             R"({"other":1},{"tUserItem":{}}]})");
+    text.insert(text.size() - 2, R"(,"undecidedCustomPrinceDto":{"gachaId":"5"},)"
+                                 R"("undecidedChoicePrinceDto":{"gachaId":"6"})");
+    ASSERT_TRUE(list->fromJSON(text));
+    ASSERT_TRUE(TUserItemDao::isById(kMe, 1203));
+    EXPECT_EQ(TUserItemDao::selectById(kMe, 1203).num, 0);
+    EXPECT_FALSE(TUserItemDao::isById(0, 0)) << "no junk row under item 0";
+    EXPECT_EQ(list->getUndecidedCustomPrinceInfo().at("gachaId").asString(), "5");
+    EXPECT_EQ(list->getUndecidedChoicePrinceInfo().at("gachaId").asString(), "6");
+
+    ASSERT_TRUE(list->fromJSON(reply(gacha(1, 1, 1))));
+    EXPECT_TRUE(list->getUndecidedCustomPrinceInfo().empty());
+    EXPECT_TRUE(list->getUndecidedChoicePrinceInfo().empty());
+}
+
 TEST_F(ConfigGachaListTest, AnEmptyOrIncompleteReplyKeepsTheLastState) {
     auto* list = ConfigGachaList::getInstance();
     ASSERT_TRUE(list->fromJSON(reply(gacha(1, 1, 1))));

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigJewelExchangeExchange.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -254,6 +256,45 @@ TEST_F(JewelExchangePopupsTest, AResultIsReadByTheFirstKeyOfItsMap) {
     popup->onClickedOk(nullptr, PartsBase::kTouchUpInside);
     popup->keyBackClicked();
     EXPECT_EQ(oks, 1);
+}
+
+// A picture that loads takes the box the layout gives "_imgItem", whatever its own size; only
+// a prince style shows its label.
+TEST_F(JewelExchangePopupsTest, ALoadedPictureFillsTheLayoutBoxAndOnlyAStyleShowsItsLabel) {
+    const struct {
+        const char* what;
+        ValueMap reward;
+        std::string picture;
+        bool label;
+    } cases[] = {
+        {"a style", {{"princeStyleId", Value(801)}}, PelmoraResourceUtil::getObjectImagePath(15, 801), true},
+        {"an item",
+         {{"itemId", Value(2001)}, {"num", Value(2)}},
+         PelmoraResourceUtil::getObjectImagePath(2, 2001),
+         false},
+        {"an orb", {{"orb", Value(1)}, {"num", Value(1)}}, "images/ui/ite_94000033.png", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> rgba(20 * 10 * 4, 255);
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(rgba.data(), 20, 10));
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(&image, c.picture);
+        ASSERT_NE(texture, nullptr);
+        const engine::Size size = texture->getContentSize();
+        JewelExchangeResultPopup* popup = JewelExchangeResultPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup);
+        auto* sprite = dynamic_cast<engine::Sprite*>(popup->getObject("_imgItem"));
+        ASSERT_NE(sprite, nullptr);
+        const engine::Size box = sprite->getContentSize();
+        popup->setDispInfo(c.reward, 1);
+        EXPECT_EQ(sprite->getTexture(), texture);
+        EXPECT_FLOAT_EQ(sprite->getScaleX(), box.width / size.width);
+        EXPECT_FLOAT_EQ(sprite->getScaleY(), box.height / size.height);
+        EXPECT_EQ(popup->getObject("imgLabStyle")->isVisible(), c.label);
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(JewelExchangePopupsTest, ASetsLinesAreMergedAndScrollOnlyWhenTheyDoNotFit) {
