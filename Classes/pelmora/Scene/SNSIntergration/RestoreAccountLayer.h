@@ -15,8 +15,6 @@ public:
     void onExit() override;
     void restoreResult(float);
 
-    bool isReceiveReward = false;
-
 protected:
     int captionSceneType() const override;
     void scheduleResult() override;

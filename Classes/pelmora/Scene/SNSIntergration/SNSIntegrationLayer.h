@@ -15,9 +15,6 @@ public:
     void onExit() override;
     void integrateResult(float);
 
-    // The status's reward flag as it was on entering.
-    bool isReceiveReward = false;
-
 protected:
     int captionSceneType() const override;
     void scheduleResult() override;

@@ -61,11 +61,6 @@ public:
     bool isShowStatusBar = false;
     bool isShowGlobalMenu = false;
 
-    int32_t resultCode = 0;
-    std::string nickname;
-    std::string accountId;
-    int32_t lv = 0;
-    int32_t coin = 0;
     bool isWaitingOutcome() const { return _waitingOutcome; }
     ZelkWebView* getWebView() const { return webView; }
 
@@ -78,10 +73,6 @@ protected:
     void showBackPopup(const char* message);
     void removeOutcomeListeners();
 
-    engine::EventListenerCustom* integrateResultListener = nullptr;
-    engine::EventListenerCustom* webViewClosedListener = nullptr;
-    engine::EventListenerCustom* notFoundWebViewModuleListener = nullptr;
-
 private:
     void removeWebView();
 
@@ -91,5 +82,22 @@ private:
     engine::RefPtr<engine::Node> _webViewArea;
     ZelkWebView* webView = nullptr; // retained
     std::function<void()> captionEndAction;
+
+public:
+    // The fields both screens declare, after the base's own: the status's reward flag as it
+    // was on entering, then the login's outcome.
+    bool isReceiveReward = false;
+    int32_t resultCode = 0;
+    std::string nickname;
+    std::string accountId;
+    int32_t lv = 0;
+    int32_t coin = 0;
+
+protected:
+    engine::EventListenerCustom* integrateResultListener = nullptr;
+    engine::EventListenerCustom* webViewClosedListener = nullptr;
+    engine::EventListenerCustom* notFoundWebViewModuleListener = nullptr;
+
+private:
     bool _waitingOutcome = false;
 };

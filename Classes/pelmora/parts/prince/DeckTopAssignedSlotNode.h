@@ -67,10 +67,10 @@ private:
     std::string picturePath() const;
     void showEmptyThumbnail();
 
-    ThumbnailViewItemDelegate* _delegate = nullptr; // not owned: the screen holding the slot
     TUserCard _userCard;
+    ThumbnailViewItemDelegate* _delegate = nullptr; // not owned: the screen holding the slot
     TUserMemoryPiece _userMemoryPiece;
     float _spriteScale = 1.0f;
-    bool _freesCachedPicture = true;
     int _slotNo = 0;
+    bool _freesCachedPicture = true;
 };

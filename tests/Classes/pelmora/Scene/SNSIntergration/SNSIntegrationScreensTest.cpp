@@ -591,6 +591,41 @@ TEST_F(SNSIntegrationScreensTest, WithoutTheLoginWindowTheScreenSaysSoAndGoesBac
     }
 }
 
+// A page that fails to load, or has a certificate error, takes the web view away; the message
+// says so and its button goes back, so the player is never left on a dead page.
+TEST_F(SNSIntegrationScreensTest, APageErrorClosesTheWebViewAndItsMessageGoesBack) {
+    struct Case {
+        int type;
+        const char* event;
+    } cases[] = {
+        {SCENE_RESTORE_ACCOUNT, "webViewReceivedError"},
+        {SCENE_SNS_INTEGRATION, "webViewReceivedSslError"},
+    };
+    startServer("takeover");
+    const std::string text = CCINIParserManager::getInstance()->getCNLang("00320");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        urls.clear();
+        recordScreen(SCENE_TOP_PAGE);
+        app->runWithSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+        useStatusCode("c1", false);
+        app->changeSceneExec(SceneBuildInfo(c.type, nullptr));
+        SNSWebViewLayer* layer = nullptr;
+        ASSERT_TRUE(
+            pumpUntil([&] { return (layer = screen<SNSWebViewLayer>()) && idle() && !urls.empty(); }, 10s));
+        ASSERT_NE(layer->getWebView(), nullptr);
+        post(c.event);
+        ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == text; }, 10s));
+        EXPECT_EQ(layer->getWebView(), nullptr);
+        frames(30);
+        layer->getCurrentPopup()->pressButton(0);
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+        PelmoraSceneFactory::unregisterScreen(SCENE_TOP_PAGE);
+        app->clearSceneHistory();
+    }
+}
+
 // The terms screen left while its text is on its way: the request no longer reports to it, so
 // the late reply reaches nothing that is gone.
 TEST_F(SNSIntegrationScreensTest, TermsLeftWhileOnTheirWayAreToldToNobody) {

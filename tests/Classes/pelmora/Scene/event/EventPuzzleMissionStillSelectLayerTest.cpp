@@ -21,7 +21,9 @@
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Ref.h"
 #include "engine/renderer/Image.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -159,7 +161,27 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, TheGridMovesItsAnchorsAndKeepsToT
     EXPECT_EQ(Still::getOpenDateString(1), "");
 }
 
+// Scene changes are recorded and each gets a scene that never runs, so the history grows and
+// a change back along it can be seen.
+class HistoryKeepingSceneManager : public screenrecord::RecordingSceneManager<SceneParameter> {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        RecordingSceneManager::changeScene(type, parameter);
+        scenes.emplace_back(engine::Scene::create());
+        return scenes.back().get();
+    }
+    std::vector<engine::RefPtr<engine::Scene>> scenes;
+};
+
 TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillIsSentOnceThenTheScreenGoesBack) {
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
+    manager = new HistoryKeepingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PUZZLE_MISSION_TOP, nullptr));
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PUZZLE_MISSION_STILL_SELECT, nullptr));
+    manager->types.clear();
     server->setReply(
         "puzzlemission/still/top",
         R"({"status":0,"result":{"selectedStillId":1,"stillStatusDtoList":[)"
@@ -172,7 +194,13 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillIsSentOnceThenTheScre
     addToScene(layer);
     pumpUntil([this] { return count("puzzlemission/still/top") == 1; }, 5s);
     frames(5);
-    layer->openConfirmPopup(false);
+    EventPuzzleMissionStillNode* grid = nullptr;
+    for (engine::Node* child : layer->getStillList()->getChildren())
+        if ((grid = dynamic_cast<EventPuzzleMissionStillNode*>(child))) break;
+    ASSERT_NE(grid, nullptr);
+    auto* second = dynamic_cast<Still*>(grid->getObject("node_pos_2")->getChildren().front());
+    ASSERT_NE(second, nullptr);
+    second->btnEvent(second->getObject("btn_select"), PartsBase::kTouchUpInside);
     auto* popup = dynamic_cast<EventPuzzleMissionStillComfirmPopup*>(layer->getChildByName("confirm-popup"));
     ASSERT_NE(popup, nullptr);
     frames(30);
@@ -185,6 +213,12 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillIsSentOnceThenTheScre
     pumpUntil([this] { return count("puzzlemission/still/change") == 1; }, 5s);
     frames(10);
     EXPECT_EQ(count("puzzlemission/still/change"), 1);
+    // Exactly the event and the still are sent.
+    std::string sent;
+    for (const auto& r : server->requests())
+        if (r.apiPath == "puzzlemission/still/change") sent = requestfixture::ownFields(r);
+    EXPECT_EQ(sent, R"({"planEventId":"9001","puzzleEventStillId":2})");
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_TOP}) << "back to where it came from";
 }
 
 // Back on stage: the list is asked for again and built anew, one grid in the list node.
