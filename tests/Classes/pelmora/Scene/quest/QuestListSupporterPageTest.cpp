@@ -544,8 +544,9 @@ TEST_F(QuestListSupporterPageTest, AKeptScrollPlaceComesBackOnceWhenItFits) {
         friends += R"({"supportUserDto":{"accountId":")" + std::to_string(300001 + i) +
                    R"(","nickname":"f","lastLoginDate":"2025-12-10 15:00:00","lv":10},)"
                    R"("supportCardDto":{"userCardId":")" +
-                   std::to_string(8000001 + i) + R"(","cardId":"10002","cardLevel":1,"hp":500,)"
-                                                 R"("attackPoint":50,"recoveryPoint":10}})";
+                   std::to_string(8000001 + i) +
+                   R"(","cardId":"10002","cardLevel":1,"hp":500,)"
+                   R"("attackPoint":50,"recoveryPoint":10}})";
     }
     server->setReply("quest/play/support",
                      R"({"status":0,"result":{"attributeSupportList":[{"attributeSupportTab":5,)"
