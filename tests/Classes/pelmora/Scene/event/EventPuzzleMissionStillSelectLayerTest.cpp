@@ -194,10 +194,15 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillIsSentOnceThenTheScre
     addToScene(layer);
     pumpUntil([this] { return count("puzzlemission/still/top") == 1; }, 5s);
     frames(5);
+    // The server has the request before the screen has its answer: wait for the list.
     EventPuzzleMissionStillNode* grid = nullptr;
-    for (engine::Node* child : layer->getStillList()->getChildren())
-        if ((grid = dynamic_cast<EventPuzzleMissionStillNode*>(child))) break;
-    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (engine::Node* child : layer->getStillList()->getChildren())
+                if ((grid = dynamic_cast<EventPuzzleMissionStillNode*>(child))) return true;
+            return false;
+        },
+        5s));
     auto* second = dynamic_cast<Still*>(grid->getObject("node_pos_2")->getChildren().front());
     ASSERT_NE(second, nullptr);
     second->btnEvent(second->getObject("btn_select"), PartsBase::kTouchUpInside);
