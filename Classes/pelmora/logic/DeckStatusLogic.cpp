@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
@@ -20,8 +21,12 @@
 
 namespace {
 
+CardAttr attrOf(const TUserCard& card) {
+    return static_cast<CardAttr>(MCardDao::selectById(card.cardId).attr);
+}
+
 void addCard(DeckTotalStatus& total, const TUserCard& card, std::int64_t bonus) {
-    const int attr = MCardDao::selectById(card.cardId).attr;
+    const CardAttr attr = attrOf(card);
     saturate::addTo(total.totalHp, DearnessBonusWork::getDearnessBonusStatus(card.hp, bonus));
     saturate::addTo(total.totalRecovery,
                     DearnessBonusWork::getDearnessBonusStatus(card.recoveryPoint, bonus));
@@ -34,7 +39,7 @@ void addPiece(DeckTotalStatus& total, const TUserMemoryPiece& piece, const TUser
     const auto relations = MemopiStatusLogic::getMemoryRelationValueMap(card.cardId);
     const auto found = relations.find(piece.memoryPieceId);
     const int relation = found == relations.end() ? 0 : found->second;
-    const int attr = MCardDao::selectById(card.cardId).attr;
+    const CardAttr attr = attrOf(card);
     saturate::addTo(total.totalHp, MemopiStatusLogic::calcRelationShipValue(piece.hp, relation));
     saturate::addTo(total.totalRecovery,
                     MemopiStatusLogic::calcRelationShipValue(piece.recoveryPoint, relation));
@@ -70,7 +75,7 @@ void addStatusUpEffects(TotalStatusEffect& effect, std::int64_t skillId, std::in
     }
 }
 
-void addEffect(DeckTotalStatus& total, int attr, const TotalStatusEffect& effect) {
+void addEffect(DeckTotalStatus& total, CardAttr attr, const TotalStatusEffect& effect) {
     saturate::addTo(total.totalHp, effect.hp);
     saturate::addTo(total.totalRecovery, effect.recovery);
     saturate::addTo(total.attrAttack[attr], effect.attack);
@@ -177,7 +182,7 @@ DeckTotalStatus DeckStatusLogic::calcTotalStatusEffect(const TUserDeck& deck, st
     DeckTotalStatus total;
     for (const TUserDeckCard& slot : deck.deckCardList) {
         const TUserCard& card = TUserCardDao::selectById(slot.userCardId);
-        const int attr = MCardDao::selectById(card.cardId).attr;
+        const CardAttr attr = attrOf(card);
         addEffect(total, attr, calcTotalStatusEffect(card, questGroupId));
         for (const TUserDeckMemoryPiece& piece : deck.deckMemoryPieceList) {
             if (piece.slotNo != slot.slotNo) continue;
@@ -196,7 +201,7 @@ DeckTotalStatus DeckStatusLogic::calcTotalStatusEffectWithSupport(const TUserDec
                                                                   const TUserMemoryPiece& piece,
                                                                   std::int64_t questGroupId) {
     DeckTotalStatus total = calcTotalStatusEffect(deck, questGroupId);
-    const int attr = MCardDao::selectById(card.cardId).attr;
+    const CardAttr attr = attrOf(card);
     addEffect(total, attr, calcTotalStatusEffect(card, questGroupId));
     if (piece.memoryPieceId != 0) addEffect(total, attr, calcTotalStatusEffect(piece, questGroupId));
     return total;

@@ -21,7 +21,7 @@ struct DeckTotalStatus {
     int totalCost = 0;
     int totalHp = 0;
     int totalRecovery = 0;
-    std::map<int, int> attrAttack; // by CardAttr code; an attribute no member has is absent
+    std::map<CardAttr, int> attrAttack; // an attribute no member has is absent
 };
 
 // What event skills add inside one quest group.

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
@@ -549,7 +550,7 @@ void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
                                    ? DeckStatusLogic::calcTotalStatusEffect(deck, supporter, questGroupId)
                                    : DeckStatusLogic::calcTotalStatusEffect(deck, questGroupId);
     const int hpUp = up.totalHp, recoveryUp = up.totalRecovery;
-    const std::map<int, int>& attackUp = up.attrAttack;
+    const std::map<CardAttr, int>& attackUp = up.attrAttack;
     const DeckTotalStatus total = DeckStatusLogic::calcTotalStatus(deck, supporter);
     setText("_totalCostLabel", PelmoraFormat::format("%d", total.totalCost));
     setText("_maxCostLabel", PelmoraFormat::format("%d", TMyAccountDao::selectMyTAccount().attackCostLimit));
@@ -568,8 +569,8 @@ void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
          total.totalRecovery, recoveryUp);
     for (int attr = 1; attr <= 5; ++attr) {
         const std::string key = std::string("[") + kAttrKeys[attr - 1] + "]";
-        auto a = total.attrAttack.find(attr);
-        auto u = attackUp.find(attr);
+        auto a = total.attrAttack.find(static_cast<CardAttr>(attr));
+        auto u = attackUp.find(static_cast<CardAttr>(attr));
         show("_normalAttrAttack" + key, "_upAttrAttack" + key, "_totalAttrAttackLabel" + key,
              "_totalUpAttrAttackLabel" + key, a == total.attrAttack.end() ? 0 : a->second,
              u == attackUp.end() ? 0 : u->second);
@@ -582,7 +583,7 @@ void QuestMemberLayer::showTotalStatus(const DeckTotalStatus& status) {
     setText("_totalHpLabel", PelmoraFormat::format("%d", status.totalHp));
     setText("_totalRecoveryLabel", PelmoraFormat::format("%d", status.totalRecovery));
     for (int attr = 1; attr <= 5; ++attr) {
-        const auto found = status.attrAttack.find(attr);
+        const auto found = status.attrAttack.find(static_cast<CardAttr>(attr));
         setText(std::string("_totalAttrAttackLabel[") + kAttrKeys[attr - 1] + "]",
                 PelmoraFormat::format("%d", found == status.attrAttack.end() ? 0 : found->second));
     }

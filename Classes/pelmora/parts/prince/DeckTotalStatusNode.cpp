@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 
 namespace {
@@ -11,7 +12,7 @@ const engine::Color3B kDown(252, 107, 120);
 const engine::Color3B kSame(255, 255, 255);
 const char* const kAttrKeys[] = {"PASSION", "COOL", "GENTLE", "CUTE", "SEXY"};
 
-int attackOf(const DeckTotalStatus& status, int attr) {
+int attackOf(const DeckTotalStatus& status, CardAttr attr) {
     auto it = status.attrAttack.find(attr);
     return it == status.attrAttack.end() ? 0 : it->second;
 }
@@ -44,6 +45,7 @@ void DeckTotalStatusNode::showTotalStatus(const DeckTotalStatus& current, const 
     for (int attr = 1; attr <= 5; ++attr) {
         const std::string key = std::string("[") + kAttrKeys[attr - 1] + "]";
         showCompared("_totalAttrAttackLabel" + key, "_totalAttrAttackUpMark" + key,
-                     "_totalAttrAttackDownMark" + key, attackOf(current, attr), attackOf(reference, attr));
+                     "_totalAttrAttackDownMark" + key, attackOf(current, static_cast<CardAttr>(attr)),
+                     attackOf(reference, static_cast<CardAttr>(attr)));
     }
 }

@@ -192,12 +192,14 @@ void PrinceWarehouseSlideView::onEnter() {
             _pageView->scrollToPage(target);
         };
     };
+    // A layout without an arrow would crash on its null node here.
     if (auto* left = getObjectAs<SwipeLeft>("_ccbLeftSwipe")) left->callback = arrow(-1);
     if (auto* right = getObjectAs<SwipeRight>("_ccbRightSwipe")) right->callback = arrow(1);
 }
 
 void PrinceWarehouseSlideView::initParts() {
     engine::Node* scrollNode = getObject("_scrollNode");
+    // Without "_scrollNode" the pages would be laid on a null node and crash.
     if (_pageView || !scrollNode) return;
     _pageView = PrinceWarehouseImprovedPageView::create();
     if (!_pageView) return;

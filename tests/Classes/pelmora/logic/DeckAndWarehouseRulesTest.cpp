@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
@@ -203,13 +204,14 @@ TEST_F(DeckAndWarehouseRulesTest, DeckTotalsWithRelationBoost) {
     EXPECT_EQ(total.totalCost, 14);
     EXPECT_EQ(total.totalHp, 100 + 200 + 366);
     EXPECT_EQ(total.totalRecovery, 30);
-    EXPECT_EQ(total.attrAttack, (std::map<int, int>{{1, 50 + 170}, {2, 70}}));
+    EXPECT_EQ(total.attrAttack,
+              (std::map<CardAttr, int>{{CardAttr::Passion, 50 + 170}, {CardAttr::Cool, 70}}));
 
     ConfigSupporter supporter;
     supporter.supportCardDto = cb;
     DeckTotalStatus withSupporter = DeckStatusLogic::calcTotalStatus(deck, supporter);
     EXPECT_EQ(withSupporter.totalCost, 14);
-    EXPECT_EQ(withSupporter.attrAttack[2], 140);
+    EXPECT_EQ(withSupporter.attrAttack[CardAttr::Cool], 140);
     EXPECT_EQ(DeckStatusLogic::calcTotalStatus(TUserDeck{}).attrAttack.size(), 0u);
 }
 
@@ -237,7 +239,7 @@ TEST_F(DeckAndWarehouseRulesTest, TheSupportersShareRisesByItsOwnBond) {
         supporter.dearnessLevel = c.level;
         supporter.isLove = c.love;
         const DeckTotalStatus total = DeckStatusLogic::calcTotalStatus(TUserDeck{}, supporter);
-        EXPECT_EQ(total.attrAttack, (std::map<int, int>{{2, c.attack}}));
+        EXPECT_EQ(total.attrAttack, (std::map<CardAttr, int>{{CardAttr::Cool, c.attack}}));
         EXPECT_EQ(total.totalHp, c.hp);
         EXPECT_EQ(total.totalCost, 0) << "a supporter costs nothing";
     }
@@ -303,7 +305,7 @@ TEST_F(DeckAndWarehouseRulesTest, StatusUpEffectsCountOnlyInTheListedQuestGroups
     deck.deckMemoryPieceList = {beside};
     const DeckTotalStatus total = DeckStatusLogic::calcTotalStatusEffect(deck, 3);
     EXPECT_EQ(total.totalHp, 200);
-    EXPECT_EQ(total.attrAttack, (std::map<int, int>{{2, 85}}));
+    EXPECT_EQ(total.attrAttack, (std::map<CardAttr, int>{{CardAttr::Cool, 85}}));
     EXPECT_EQ(total.totalCost, 0);
 }
 

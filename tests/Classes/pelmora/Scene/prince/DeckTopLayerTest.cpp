@@ -910,8 +910,8 @@ TEST_F(DeckTopPageTest, TotalsNodeColoursEachTotalAgainstTheReference) {
     reference.totalHp = 100;
     current.totalRecovery = 10;
     reference.totalRecovery = 30;
-    current.attrAttack = {{1, 50}};
-    reference.attrAttack = {{1, 50}, {2, 40}};
+    current.attrAttack = {{CardAttr::Passion, 50}};
+    reference.attrAttack = {{CardAttr::Passion, 50}, {CardAttr::Cool, 40}};
     node->setTextColor("_totalCostLabel", engine::Color3B(1, 2, 3));
     node->showTotalStatus(current, reference);
     auto colour = [&](const char* name) {

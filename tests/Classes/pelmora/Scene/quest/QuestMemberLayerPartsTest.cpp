@@ -694,7 +694,7 @@ TEST_F(PartyPartsTest, ThePlainTotalsFillOnlyTheirLabels) {
     status.totalCost = 12;
     status.totalHp = 3400;
     status.totalRecovery = 560;
-    status.attrAttack[2] = 900;
+    status.attrAttack[CardAttr::Cool] = 900;
     layer->showTotalStatus(status);
     EXPECT_EQ(layer->getText("_totalCostLabel"), "12");
     EXPECT_EQ(layer->getText("_totalHpLabel"), "3400");
