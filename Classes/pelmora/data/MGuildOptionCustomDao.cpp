@@ -4,7 +4,7 @@
 
 #include "Classes/pelmora/data/MGuildOptionDao.h"
 
-std::vector<MGuildOption> MGuildOptionCustomDao::selectByOptionGroupType(int groupType) {
+std::vector<MGuildOption> MGuildOptionCustomDao::selectByOptionGroupType(GuildOptionGroupType groupType) {
     std::vector<MGuildOption> out;
     auto [begin, end] = MGuildOptionDao::selectAll();
     for (auto it = begin; it != end; ++it)

@@ -49,12 +49,15 @@ public:
     const std::vector<std::shared_ptr<HideoutLifeTimeData>>& getBedTimeList() const { return _bedTimeList; }
     bool isDecided() const { return _isDecided; }
 
-    std::function<void()> callbackOnClose;
-
 private:
     void openPicker(bool wakeUp);
 
     bool _isDecided = false;
+
+public:
+    std::function<void()> callbackOnClose;
+
+private:
     std::shared_ptr<HideoutLifeTimeData> _wakeUpTime;
     std::shared_ptr<HideoutLifeTimeData> _bedTime;
     std::vector<std::shared_ptr<HideoutLifeTimeData>> _wakeUpTimeList;

@@ -28,7 +28,6 @@ void HideoutLifeTimeSelectPopup::setupListBox(
             rows.push_back(std::make_shared<HideoutLifeTimeSelectItemData>(
                 HideoutLifeTimeSelectItemData{time->hour, time->minute}));
     if (rows.empty()) return;
-    _rows = std::move(rows);
     if (_listView) {
         _listView->removeFromParent();
         _listView = nullptr;
@@ -43,11 +42,18 @@ void HideoutLifeTimeSelectPopup::setupListBox(
         if (cell) cell->selectFunction = [this](HideoutLifeTimeSelectItem* c) { selectActionFromCell(c); };
         return cell;
     });
-    list->setRows(_rows);
-    list->setCellCount(static_cast<long long>(_rows.size()));
+    const auto count = static_cast<long long>(rows.size());
+    list->setRows(std::move(rows));
+    list->setCellCount(count);
     list->reloadData();
     area->addChild(list);
     _listView = list;
+}
+
+const std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>>&
+HideoutLifeTimeSelectPopup::getRows() const {
+    static const std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>> kNone;
+    return _listView ? _listView->getRows() : kNone;
 }
 
 void HideoutLifeTimeSelectPopup::selectActionFromCell(HideoutLifeTimeSelectItem* cell) {

@@ -32,7 +32,8 @@ public:
     // The row callback of the list's cells.
     void selectActionFromCell(HideoutLifeTimeSelectItem* cell);
 
-    const std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>>& getRows() const { return _rows; }
+    // The rows the list box holds; none before it is built.
+    const std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>>& getRows() const;
     ListboxView<std::shared_ptr<HideoutLifeTimeSelectItemData>>* getListView() const { return _listView; }
     const std::shared_ptr<HideoutLifeTimeData>& getSelectedTime() const { return _selectedTime; }
 
@@ -42,7 +43,6 @@ protected:
     std::function<void()> takeCloseCallback() override;
 
 private:
-    std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>> _rows;
     ListboxView<std::shared_ptr<HideoutLifeTimeSelectItemData>>* _listView = nullptr;
     std::shared_ptr<HideoutLifeTimeData> _selectedTime;
 };

@@ -6,7 +6,6 @@
 class GuildAgreementPolicyEditPopup : public GuildPolicyEditPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/guild/basis/GuildAgreementPolicyEditPopup";
-    GuildAgreementPolicyEditPopup() : GuildPolicyEditPopupBase(GUILD_OPTION_GROUP_AGREEMENT_POLICY) {}
     static GuildAgreementPolicyEditPopup* create() {
         return engine::createAutoreleased<GuildAgreementPolicyEditPopup>();
     }
@@ -16,5 +15,6 @@ public:
     const char* getTypeName() const override { return "GuildAgreementPolicyEditPopup"; }
 
 protected:
+    GuildOptionGroupType optionGroup() const override { return GUILD_OPTION_GROUP_AGREEMENT_POLICY; }
     bool cancelsOn(engine::Touch*) const override { return true; }
 };

@@ -12,5 +12,12 @@ void GuildFavoriteCardEditPopup::setupSelectList() {
     std::vector<GuildOption> rows = GuildOptionLogic::findGuildOptionList(GUILD_OPTION_GROUP_FAVORITE_CARD);
     list->resetRows(std::move(rows));
     _listboxArea->addChild(list);
-    _list = list;
+}
+
+ListboxView<GuildOption>* GuildFavoriteCardEditPopup::getList() const {
+    if (!_listboxArea) return nullptr;
+    const auto& children = _listboxArea->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* list = dynamic_cast<ListboxView<GuildOption>*>(*it)) return list;
+    return nullptr;
 }

@@ -15,9 +15,6 @@ public:
     }
     const char* getTypeName() const override { return "GuildFavoriteCardEditPopup"; }
     void setupSelectList() override;
-    // The list built on the last entry.
-    ListboxView<GuildOption>* getList() const { return _list; }
-
-private:
-    ListboxView<GuildOption>* _list = nullptr; // a child of the list area
+    // The list built on the last entry: the last one in the list area.
+    ListboxView<GuildOption>* getList() const;
 };

@@ -45,7 +45,7 @@ void GuildPolicyEditPopupBase::setupSelectList() {
     if (!_listboxArea) return;
     GuildOptionSelectLayout* layout = GuildOptionSelectLayout::create(_listboxArea->getContentSize());
     if (!layout) return;
-    for (const GuildOption& option : GuildOptionLogic::findGuildOptionList(_group)) {
+    for (const GuildOption& option : GuildOptionLogic::findGuildOptionList(optionGroup())) {
         if (!_allowWildCard && option.wildCard == 1) continue;
         GuildOptionCellNode* cell = GuildOptionCellNode::createFromFileWithButton();
         if (!cell) continue;

@@ -32,6 +32,8 @@ protected:
     }
 
     engine::Node* _listboxArea = nullptr; // retained
+    // Whether the wild-card option is offered; only the policy popups read it.
+    bool _allowWildCard = false;
 
 private:
     std::function<void(int)> _onSelect;
@@ -55,9 +57,6 @@ public:
     void setupSelectList() override;
 
 protected:
-    explicit GuildPolicyEditPopupBase(GuildOptionGroupType group) : _group(group) {}
-
-private:
-    GuildOptionGroupType _group;
-    bool _allowWildCard = false;
+    // The policy group whose options the column shows.
+    virtual GuildOptionGroupType optionGroup() const = 0;
 };

@@ -5,7 +5,6 @@
 class GuildPlayingPolicyEditPopup : public GuildPolicyEditPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/guild/basis/GuildPlayingPolicyEditPopup";
-    GuildPlayingPolicyEditPopup() : GuildPolicyEditPopupBase(GUILD_OPTION_GROUP_PLAYING_POLICY) {}
     static GuildPlayingPolicyEditPopup* create() {
         return engine::createAutoreleased<GuildPlayingPolicyEditPopup>();
     }
@@ -13,4 +12,7 @@ public:
         return createGuildPopupFromFile<GuildPlayingPolicyEditPopup>(kLayout);
     }
     const char* getTypeName() const override { return "GuildPlayingPolicyEditPopup"; }
+
+protected:
+    GuildOptionGroupType optionGroup() const override { return GUILD_OPTION_GROUP_PLAYING_POLICY; }
 };
