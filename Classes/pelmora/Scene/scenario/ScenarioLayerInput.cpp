@@ -1498,12 +1498,19 @@ void ScenarioLayer::showEscortEventClearPopup() {
     popup->setDispData(_eventStillId);
     popup->setName(EscortEventClearPopup::kName);
     EscortEventClearPopup* held = popup; // its callbacks live in it
-    popup->setCallbackOnClose([this, held] {
+    // The popup takes the other button while it closes: only its first answer counts, or the
+    // story would go on twice.
+    auto answered = std::make_shared<bool>(false);
+    popup->setCallbackOnClose([this, held, answered] {
+        if (*answered) return;
+        *answered = true;
         _isTouchEnabled = true;
         _isEscortClearPending = true; // the next tap opens it again
         held->setAnimCallback([held](const char*) { removeLater(held); });
     });
-    popup->setCallbackOnNext([this, held] {
+    popup->setCallbackOnNext([this, held, answered] {
+        if (*answered) return;
+        *answered = true;
         held->setAnimCallback([this, held](const char*) {
             auto toNextScene = [this] { changeScene(_sceneParameter ? _sceneParameter->nextSceneType : 0); };
             const int status = ConfigQuest::getInstance()->getUpdateEscortStatus();

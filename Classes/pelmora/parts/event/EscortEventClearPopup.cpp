@@ -18,10 +18,9 @@ void EscortEventClearPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!sender || getIsMovePage() || !button) return;
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
+    // Only the pressed button goes off; the other is still handled while the popup closes, and
+    // its owner decides what a second answer does.
     button->setEnabled(false);
-    // Both buttons end the popup: a press on the other one while it closes must not run a
-    // second callback (the reader would go on twice).
-    setIsMovePage(true);
     const std::string name = button->getName();
     if (name == "btn_close") {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);

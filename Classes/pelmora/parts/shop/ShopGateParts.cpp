@@ -22,6 +22,10 @@ ShopCoinYoungUserInfo* ShopCoinYoungUserInfo::create() {
     return engine::createAutoreleased<ShopCoinYoungUserInfo>();
 }
 
+void ShopCoinYoungUserInfo::onEnter() {
+    PartsBase::onEnter();
+}
+
 engine::ControlButton* ShopCoinYoungUserInfo::getButton() const {
     return getObjectAs<engine::ControlButton>("_btnMinorInfo");
 }

@@ -14,6 +14,7 @@ class ShopCoinYoungUserInfo : public PartsBase {
 public:
     static ShopCoinYoungUserInfo* create();
     const char* getTypeName() const override { return "ShopCoinYoungUserInfo"; }
+    void onEnter() override;
     // A release on "_btnMinorInfo" runs the callback; then the part hides itself, with or
     // without one.
     void btnEvent(engine::Ref* sender, unsigned int event) override;

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 
@@ -17,9 +19,11 @@
 
 namespace {
 
-// A field's leading sign and digits after leading spaces; 0 without them.
+// A field's leading sign and digits after leading spaces; 0 without them. Clamped to the int
+// range: narrowed as it came, a long text would wrap ("4294969296" would read as 2000).
 int readInt(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
 } // namespace
@@ -107,6 +111,10 @@ ShopBirthConfirmationPopup* ShopBirthConfirmationPopup::create() {
 
 ShopBirthConfirmationPopup* ShopBirthConfirmationPopup::createFromFile() {
     return readFrom<ShopBirthConfirmationPopup>(kLayout);
+}
+
+void ShopBirthConfirmationPopup::onEnter() {
+    PelmoraPopupBase::onEnter();
 }
 
 engine::SEL_CCControlHandler ShopBirthConfirmationPopup::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -16,6 +16,9 @@ public:
     void onEnter() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    void editBoxEditingDidBegin(engine::EditBox*) override {}
+    void editBoxEditingDidEnd(engine::EditBox*) override {}
+    void editBoxTextChanged(engine::EditBox*, const std::string&) override {}
     void editBoxReturn(engine::EditBox*) override {}
 
     // Year 1900 to this year, month 1 to 12, and in this year only a month already over.
@@ -47,6 +50,7 @@ public:
     static ShopBirthConfirmationPopup* create();
     static ShopBirthConfirmationPopup* createFromFile();
     const char* getTypeName() const override { return "ShopBirthConfirmationPopup"; }
+    void onEnter() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void setInputData(int year, int month);

@@ -369,6 +369,8 @@ bool FavoritePrinceStudioLayer::sendUnlock(const UnlockMember& member, int id) {
 }
 
 void FavoritePrinceStudioLayer::storeUnlock(const UnlockMember& member, const engine::ValueMap& result) {
+    // An empty object counts as absent: read into a default record it would store a junk row
+    // under id 0, for the item as for the photo rows.
     auto row = [&result](const char* key) -> const engine::ValueMap* {
         auto it = result.find(key);
         if (it == result.end() || it->second.getType() != engine::Value::Type::MAP ||

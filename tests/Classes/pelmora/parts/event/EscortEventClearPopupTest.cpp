@@ -48,16 +48,18 @@ TEST_F(EscortEventClearPopupTest, NamesTheStillOrNothing) {
     EXPECT_EQ(text(*unknown, "txt_event_still_name"), "");
 }
 
-TEST_F(EscortEventClearPopupTest, OnePressInAll) {
+// Only the pressed button goes off: the other one is still handled while the popup closes.
+TEST_F(EscortEventClearPopupTest, APressTurnsOffItsButtonOnly) {
     for (const char* first : {"btn_close", "btn_next"}) {
         presses.clear();
         EscortEventClearPopup* popup = open(0);
         ASSERT_NE(popup, nullptr);
         popup->invokeButtonEvent(first);
         EXPECT_FALSE(button(*popup, first)->isEnabled());
-        popup->invokeButtonEvent("btn_close");
-        popup->invokeButtonEvent("btn_next");
-        EXPECT_EQ(presses, std::string(first) == "btn_close" ? "c" : "n");
+        const bool closeFirst = std::string(first) == "btn_close";
+        EXPECT_TRUE(button(*popup, closeFirst ? "btn_next" : "btn_close")->isEnabled());
+        popup->invokeButtonEvent(closeFirst ? "btn_next" : "btn_close");
+        EXPECT_EQ(presses, closeFirst ? "cn" : "nc");
         frames(1);
         EXPECT_EQ(running(*popup), "end");
     }

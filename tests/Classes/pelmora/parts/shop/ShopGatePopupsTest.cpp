@@ -35,9 +35,21 @@ TEST(ShopGatePopupsTest, TheRegistrationTakesOnlyABirthMonthAlreadyOver) {
         const char* month;
         bool valid;
     } cases[] = {
-        {"1899", "5", false}, {"1900", "1", true},  {"2027", "1", false},  {"2026", "5", false},
-        {"2026", "4", true},  {"2025", "12", true}, {"2008", "0", false},  {"2008", "13", false},
-        {"", "5", false},     {"2008", "", false},  {" 2008", "05", true}, {"abc", "5", false},
+        {"1899", "5", false},
+        {"1900", "1", true},
+        {"2027", "1", false},
+        {"2026", "5", false},
+        {"2026", "4", true},
+        {"2025", "12", true},
+        {"2008", "0", false},
+        {"2008", "13", false},
+        {"", "5", false},
+        {"2008", "", false},
+        {" 2008", "05", true},
+        {"abc", "5", false},
+        // Too long to be a year: never wrapped round into one (2^32 + 2000).
+        {"4294969296", "5", false},
+        {"2008", "4294967301", false},
     };
     for (const auto& c : cases) {
         auto* popup = ShopBirthYearMonthRegisterPopup::create();
