@@ -326,6 +326,12 @@ void QuestMonster::loadFromData(const engine::ValueMap& map) {
     _hp = intOf(map, "hp");
     _remainTurnCount = intOf(map, "remainTurnCount");
     _attackTurnCount = intOf(map, "attackTurnCount");
+    // A count only grows from 0; a negative one is a damaged file.
+    if (_attackTurnCount < 0) {
+        engine::log(engine::LogLevel::Error,
+                    "monster resume data: \"attackTurnCount\" %d is negative; 0 used", _attackTurnCount);
+        _attackTurnCount = 0;
+    }
     _spotActionOnce.clear();
     if (auto it = map.find("spotActionOnceList"); it != map.end())
         for (const engine::Value& v : it->second.asValueVector())
