@@ -255,7 +255,28 @@ std::string CommonSdk::heldOrdersJson() const {
     return printJson(root);
 }
 
+// Not the SDK's: the advert player is a class of its own. An advert plays at once and is
+// watched to the end.
+static void registerRewardAdPlayer() {
+    engine::JniRegistry::getInstance()->registerStaticMethod(
+        java::kRewardAdPlayer, "show", "()V", [](const JniCall& c) {
+            sdk()->recordCall("RewardAdPlayer.show", c.args);
+            log(LogLevel::Info, "RewardAdPlayer.show");
+            engine::JavaThread::post([] {
+                BoolEntry entry = currentNativeEntries().rewardAdFinished;
+                if (!entry) {
+                    log(LogLevel::Warn, "RewardAdPlayer: no native entry; the advert's end dropped");
+                    return;
+                }
+                entry(engine::JniHelper::getEnv(), engine::JniRegistry::classObject(java::kRewardAdPlayer),
+                      JNI_TRUE);
+            });
+            return JniValue();
+        });
+}
+
 void registerCommonSdk(const HostSettings& settings) {
+    registerRewardAdPlayer();
     sdk()->setSettings(settings);
     engine::JniRegistry* r = engine::JniRegistry::getInstance();
     const char* cls = java::kCommonSDK;
@@ -274,8 +295,6 @@ void registerCommonSdk(const HostSettings& settings) {
     answered("logout", "()V", "Logout");
     answered("exit", "()V", "Exit");
     answered("checkAuth", "()V", "CheckAuth");
-    // A rewarded advert plays at once and is watched to the end.
-    answered("showRewardAd", "()V", "RewardAd");
     answered("SDKCloseAccount", kFourTexts, "CloseAccount");
     r->registerStaticMethod(cls, "channelId", "()I", [](const JniCall& c) {
         sdk()->recordCall("channelId", c.args);

@@ -28,6 +28,8 @@ constexpr const char* kAddressViewActivity = "com/kolvex/pelmora/android/Address
 // The publisher SDK's bridge class lives in the app's main package.
 constexpr const char* kCommonSDK = "com/kolvex/pelmora/android/CommonSDK";
 constexpr const char* kCKorimoSdkCallBack = "com/korimosdk/android/CKorimoSdkCallBack";
+// The rewarded advert of the advert missions.
+constexpr const char* kRewardAdPlayer = "com/kolvex/pelmora/android/RewardAdPlayer";
 
 constexpr const char* kString = "()Ljava/lang/String;";
 constexpr const char* kObject = "()Ljava/lang/Object;";

@@ -20,6 +20,7 @@ HOST_WEAK_ENTRY(Java_com_kolvex_zelklib_util_OAuthWebviewEventDispatchUtil_dispa
 HOST_WEAK_ENTRY(Java_com_kolvex_zelklib_util_OAuthWebviewEventDispatchUtil_dispatchResumeEventWithNewIntent)
 HOST_WEAK_ENTRY(Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList)
 HOST_WEAK_ENTRY(Java_com_korimosdk_android_CKorimoSdkCallBack_callback)
+HOST_WEAK_ENTRY(Java_com_kolvex_pelmora_android_RewardAdPlayer_nativeFinished)
 #undef HOST_WEAK_ENTRY
 }
 
@@ -65,6 +66,8 @@ NativeEntries defaultNativeEntries() {
     e.updateAdressList =
         entryOrEmpty<AddressListEntry>(&Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList);
     e.sdkCallback = entryOrEmpty<SdkCallbackEntry>(&Java_com_korimosdk_android_CKorimoSdkCallBack_callback);
+    e.rewardAdFinished =
+        entryOrEmpty<BoolEntry>(&Java_com_kolvex_pelmora_android_RewardAdPlayer_nativeFinished);
     return e;
 }
 

@@ -14,6 +14,7 @@ using StringEntry = std::function<void(JNIEnv*, jclass, jstring)>;
 using PlainEntry = std::function<void(JNIEnv*, jclass)>;
 using StringResultEntry = std::function<jstring(JNIEnv*, jclass)>;
 using IntEntry = std::function<void(JNIEnv*, jclass, jint)>;
+using BoolEntry = std::function<void(JNIEnv*, jclass, jboolean)>;
 using IntentEntry = std::function<void(JNIEnv*, jclass, jstring host, jstring path, jstring query)>;
 using AddressListEntry = std::function<void(JNIEnv*, jobject, jstring, jstring)>;
 
@@ -31,6 +32,7 @@ struct NativeEntries {
     IntentEntry oauthResumeWithIntent; // ...dispatchResumeEventWithNewIntent
     AddressListEntry updateAdressList; // AddressViewActivity.updateAdressList
     SdkCallbackEntry sdkCallback;      // CKorimoSdkCallBack.callback
+    BoolEntry rewardAdFinished;        // RewardAdPlayer.nativeFinished
 };
 
 // The system's entries that are linked into this program (empty where one is not).

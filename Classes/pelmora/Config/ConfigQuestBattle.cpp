@@ -95,7 +95,7 @@ ConfigQuestBattle::StageInfo::~StageInfo() {
 
 ConfigQuestBattle::ConfigQuestBattle() : _battleMemberDataManager(BattleMemberDataManager::create()) {
     for (int type = DAMAGE_RATE_PANEL; type <= DAMAGE_RATE_PANEL_MISSION; ++type)
-        damageRateMap[type];
+        damageRateMap[static_cast<DamageRateType>(type)];
 }
 
 ConfigQuestBattle::~ConfigQuestBattle() {
@@ -427,7 +427,7 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
     }
 
     destroy();
-    restorePhase = intOf(map, "restorePhase");
+    restorePhase = static_cast<RestorePhase>(intOf(map, "restorePhase"));
     const ValueMap& setting = *mapAt(map, "configSetting");
     questId = int64Of(setting, "questId");
     backgroundId = textOf(setting, "backgroundId");
@@ -682,13 +682,13 @@ void ConfigQuestBattle::setupHideoutPiece() {
 void ConfigQuestBattle::cacheForDamageRateMap() {
     bool allFilled = true;
     for (int type = DAMAGE_RATE_PANEL; type <= DAMAGE_RATE_PANEL_MISSION; ++type)
-        allFilled = !damageRateMap[type].empty() && allFilled;
+        allFilled = !damageRateMap[static_cast<DamageRateType>(type)].empty() && allFilled;
     if (allFilled) return;
     auto [begin, end] = MDamageRateDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const MDamageRate& row = it->second;
         if (row.rateType < DAMAGE_RATE_PANEL || row.rateType > DAMAGE_RATE_PANEL_MISSION) continue;
-        damageRateMap[row.rateType][row.rateTypeParam] = row.rateTypeSubParam;
+        damageRateMap[static_cast<DamageRateType>(row.rateType)][row.rateTypeParam] = row.rateTypeSubParam;
     }
 }
 

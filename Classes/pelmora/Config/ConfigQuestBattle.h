@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "Classes/pelmora/constants/RestorePhase.h"
 #include "Classes/pelmora/logic/MonsterSpecialAction.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
@@ -118,8 +119,8 @@ public:
     std::string getBossBgmId() const { return bossBgmId; }
     std::int64_t getQuestId() const { return questId; }
     std::int64_t getQuestGroupId() const { return questGroupId; }
-    int getRestorePhase() const { return restorePhase; }
-    void setRestorePhase(int phase) { restorePhase = phase; }
+    RestorePhase getRestorePhase() const { return restorePhase; }
+    void setRestorePhase(RestorePhase phase) { restorePhase = phase; }
     // The id of a fresh record's first piece; a resume file whose next id lies outside
     // kFirstPeaceID..kMaxResumedPeaceID is refused, which leaves the battle a billion pieces
     // before the int limit (the same bound holds the file's hideout piece counts).
@@ -287,8 +288,8 @@ public:
     void execByStage();
 
     // Fields, in the order the battle names them.
-    int restorePhase = 0; // RestorePhase
-    std::map<int, std::map<int, int>> damageRateMap;
+    RestorePhase restorePhase = RESTORE_PHASE_NEW;
+    std::map<DamageRateType, std::map<int, int>> damageRateMap;
     std::vector<PanelProb> configPanelProbs;
     std::int64_t questId = 0;
     std::int64_t questGroupId = 0;

@@ -36,8 +36,10 @@ ConfigQuestBattle::findMonsterActionPriorityByQuestMonster(const QuestMonster* m
     for (const Priority& e : own)
         if (e.spotType == SPOT_TURN_COUNT && !used(e) && e.spotCondition != 0 && turns >= e.spotCondition)
             candidates.push_back(e);
+    // In 64 bits: a period of -1 (every turn) at an int32 minimum count would trap in 32.
     for (const Priority& e : own)
-        if (e.spotType == SPOT_PERIODIC && e.spotCondition != 0 && turns % e.spotCondition == 0)
+        if (e.spotType == SPOT_PERIODIC && e.spotCondition != 0 &&
+            static_cast<std::int64_t>(turns) % e.spotCondition == 0)
             candidates.push_back(e);
 
     std::vector<Priority> thresholds;

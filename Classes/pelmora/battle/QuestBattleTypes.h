@@ -2,15 +2,7 @@
 // Small value types shared by the battle scene, its units and its board.
 #include <vector>
 
-// What a resume file continues with ("restorePhase"); a stored 0 resumes like READY.
-enum RestorePhase : int {
-    RESTORE_PHASE_NEW = 0,
-    RESTORE_PHASE_READY = 1,
-    RESTORE_PHASE_ENEMY_TURN = 2,
-    RESTORE_PHASE_QUEST_CLEAR = 3,
-    RESTORE_PHASE_QUEST_LOSE = 4,
-    RESTORE_PHASE_STAGE_END = 5,
-};
+#include "Classes/pelmora/constants/RestorePhase.h"
 
 // The battle's quest mode.
 enum QuestMode : int {
@@ -34,6 +26,19 @@ enum PieceKind : int {
     PIECE_KIND_DATE_NORMAL = 6,
     PIECE_KIND_DATE_GOLDEN = 7,
     PIECE_KIND_DATE_RAINBOW = 8,
+};
+
+// The direction a finger flicked away from the touched piece.
+enum SkillFlickState : int {
+    SKILL_FLICK_NONE = 0,
+    SKILL_FLICK_DOWN = 1,
+    SKILL_FLICK_DOWN_LEFT = 2,
+    SKILL_FLICK_LEFT = 3,
+    SKILL_FLICK_UP_LEFT = 4,
+    SKILL_FLICK_UP = 5,
+    SKILL_FLICK_UP_RIGHT = 6,
+    SKILL_FLICK_RIGHT = 7,
+    SKILL_FLICK_DOWN_RIGHT = 8,
 };
 
 // Colour of a piece: 0-5 charge the princes of attribute 1-6; 6 is none.

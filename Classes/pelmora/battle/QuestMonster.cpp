@@ -269,7 +269,7 @@ void QuestMonster::addTurnEffect(CallFunc done) {
         done();
 }
 
-bool QuestMonster::checkGuardCondition(int type) {
+bool QuestMonster::checkGuardCondition(AbnormalConditionType type) {
     if (type == kAbnormalConditionNone) return true;
     if (_conditionManager->hasCondition(type)) return true;
     return _config && MMonsterAbnormalConditionResistanceDao::isByAbnormalType(_config->getMonsterId(), type);
@@ -284,12 +284,12 @@ bool QuestMonster::checkGuardCondition(const engine::ValueMap& effect) {
 }
 
 bool QuestMonster::addCondition(const engine::ValueMap& effect, engine::Node*, CallFunc) {
-    const int type = ConditionManager::skillTypeToConditionType(intOf(effect, "skillType"));
+    const AbnormalConditionType type = ConditionManager::skillTypeToConditionType(intOf(effect, "skillType"));
     if (type != kAbnormalConditionAddTurn) return false;
     return addConditionAddTurn(type, intOf(effect, "skillEffectParam"));
 }
 
-bool QuestMonster::addConditionAddTurn(int type, int skillEffectParam) {
+bool QuestMonster::addConditionAddTurn(AbnormalConditionType type, int skillEffectParam) {
     if (checkGuardCondition(type)) return false;
     auto parameter = ConditionAddTurn::createAddTurnConditionParameter(skillEffectParam);
     _conditionManager->addCondition(type, parameter.get());
@@ -326,6 +326,12 @@ void QuestMonster::loadFromData(const engine::ValueMap& map) {
     _hp = intOf(map, "hp");
     _remainTurnCount = intOf(map, "remainTurnCount");
     _attackTurnCount = intOf(map, "attackTurnCount");
+    // A count only grows from 0; a negative one is a damaged file.
+    if (_attackTurnCount < 0) {
+        engine::log(engine::LogLevel::Error,
+                    "monster resume data: \"attackTurnCount\" %d is negative; 0 used", _attackTurnCount);
+        _attackTurnCount = 0;
+    }
     _spotActionOnce.clear();
     if (auto it = map.find("spotActionOnceList"); it != map.end())
         for (const engine::Value& v : it->second.asValueVector())

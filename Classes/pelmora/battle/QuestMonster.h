@@ -13,6 +13,7 @@
 #include "Classes/zelklib/node/GameObject.h"
 #include "engine/base/Value.h"
 
+enum AbnormalConditionType : int;
 class ConditionManager;
 class ConfigMonster;
 class PartsBase;
@@ -96,13 +97,13 @@ public:
     void addTurnEffect(CallFunc done);
 
     // Abnormal conditions (type 1 adds turns).
-    bool checkGuardCondition(int type);
+    bool checkGuardCondition(AbnormalConditionType type);
     bool checkGuardConditionBySkillType(int skillType);
     // A skill effect in its saved map form ("skillType", "skillEffectParam"); the node and
     // callback are the caller's: the battle plays the looks itself.
     bool checkGuardCondition(const engine::ValueMap& effect);
     bool addCondition(const engine::ValueMap& effect, engine::Node* node, CallFunc callback);
-    bool addConditionAddTurn(int type, int skillEffectParam);
+    bool addConditionAddTurn(AbnormalConditionType type, int skillEffectParam);
     void onAttackedWithCondition();
     void onTurnEndAddEffectByCondition();
     ConditionManager& getConditionManager() { return *_conditionManager; }

@@ -21,29 +21,46 @@ std::unique_ptr<BaseCondition> ConditionAddTurn::createConditionWithSaveData(con
     return std::make_unique<ConditionAddTurn>(&p);
 }
 
-std::unique_ptr<BaseCondition> ConditionFactory::createConditionWithSaveData(int type,
+std::unique_ptr<BaseCondition> ConditionFactory::createConditionWithSaveData(AbnormalConditionType type,
                                                                              const engine::ValueMap& map) {
     if (type == kAbnormalConditionAddTurn) return ConditionAddTurn::createConditionWithSaveData(map);
     return nullptr;
 }
 
-bool ConditionManager::addCondition(int type, const BaseConditionParameter* parameter) {
-    if (type != kAbnormalConditionAddTurn) return false;
-    if (!_conditions.count(type))
-        _conditions[type] =
-            std::make_unique<ConditionAddTurn>(dynamic_cast<const AddTurnConditionParameter*>(parameter));
+namespace {
+
+using ConditionConstructor = std::unique_ptr<BaseCondition> (*)(const BaseConditionParameter*);
+
+std::unique_ptr<BaseCondition> constructAddTurn(const BaseConditionParameter* parameter) {
+    return std::make_unique<ConditionAddTurn>(dynamic_cast<const AddTurnConditionParameter*>(parameter));
+}
+
+const std::map<AbnormalConditionType, ConditionConstructor>& conditionConstructors() {
+    static const std::map<AbnormalConditionType, ConditionConstructor> table{
+        {kAbnormalConditionAddTurn, &constructAddTurn}};
+    return table;
+}
+
+} // namespace
+
+bool ConditionManager::addCondition(AbnormalConditionType type, const BaseConditionParameter* parameter) {
+    const auto& constructors = conditionConstructors();
+    auto constructor = constructors.find(type);
+    if (constructor == constructors.end()) return false;
+    // A present condition stays as it is; the one built here is then dropped.
+    _conditions.try_emplace(type, constructor->second(parameter));
     return true;
 }
 
-void ConditionManager::removeCondition(int type) {
+void ConditionManager::removeCondition(AbnormalConditionType type) {
     _conditions.erase(type);
 }
 
-bool ConditionManager::hasCondition(int type) const {
+bool ConditionManager::hasCondition(AbnormalConditionType type) const {
     return _conditions.count(type) != 0;
 }
 
-int ConditionManager::getValue(int type) const {
+int ConditionManager::getValue(AbnormalConditionType type) const {
     auto it = _conditions.find(type);
     return it == _conditions.end() ? 0 : it->second->getValue();
 }
@@ -78,11 +95,11 @@ void ConditionManager::checkEnd() {
     }
 }
 
-int ConditionManager::skillTypeToConditionType(int skillType) {
+AbnormalConditionType ConditionManager::skillTypeToConditionType(int skillType) {
     return skillType == SKILL_TYPE_ADD_TURN ? kAbnormalConditionAddTurn : kAbnormalConditionNone;
 }
 
-int ConditionManager::skillTypeToConditionType(const SkillEffectData& effect) {
+AbnormalConditionType ConditionManager::skillTypeToConditionType(const SkillEffectData& effect) {
     return skillTypeToConditionType(effect.skillType);
 }
 
@@ -98,7 +115,7 @@ void ConditionManager::loadFromData(const engine::Value& data, GameObject*) {
     for (const engine::Value& v : data.asValueVector()) {
         const engine::ValueMap& m = v.asValueMap();
         auto it = m.find("abnormalConditionType");
-        const int type = it == m.end() ? 0 : it->second.asInt();
+        const auto type = static_cast<AbnormalConditionType>(it == m.end() ? 0 : it->second.asInt());
         if (auto condition = ConditionFactory::createConditionWithSaveData(type, m))
             _conditions[type] = std::move(condition);
     }

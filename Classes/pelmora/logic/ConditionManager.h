@@ -55,27 +55,28 @@ private:
 
 class ConditionFactory {
 public:
-    static std::unique_ptr<BaseCondition> createConditionWithSaveData(int type, const engine::ValueMap& map);
+    static std::unique_ptr<BaseCondition> createConditionWithSaveData(AbnormalConditionType type,
+                                                                      const engine::ValueMap& map);
 };
 
 class ConditionManager {
 public:
     // The parameter is only read; the caller keeps it. An existing condition of the
     // type stays as it is (still true).
-    bool addCondition(int type, const BaseConditionParameter* parameter);
-    void removeCondition(int type);
-    bool hasCondition(int type) const;
-    int getValue(int type) const;
+    bool addCondition(AbnormalConditionType type, const BaseConditionParameter* parameter);
+    void removeCondition(AbnormalConditionType type);
+    bool hasCondition(AbnormalConditionType type) const;
+    int getValue(AbnormalConditionType type) const;
     void onDamaged();
     void onAttacked();
     void onTurnEnd();
     void onTurnStart();
     void checkEnd();
-    static int skillTypeToConditionType(int skillType);
-    static int skillTypeToConditionType(const SkillEffectData& effect);
+    static AbnormalConditionType skillTypeToConditionType(int skillType);
+    static AbnormalConditionType skillTypeToConditionType(const SkillEffectData& effect);
     engine::Value putBack() const;
     void loadFromData(const engine::Value& data, GameObject* owner);
 
 private:
-    std::map<int, std::unique_ptr<BaseCondition>> _conditions;
+    std::map<AbnormalConditionType, std::unique_ptr<BaseCondition>> _conditions;
 };

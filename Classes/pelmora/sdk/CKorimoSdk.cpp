@@ -40,7 +40,6 @@ const char* const CALLBACKTYPE_CheckFreeUrlServer_03 = "CheckFreeUrlServer_03";
 const char* const CALLBACKTYPE_CloseAccount = "CloseAccount";
 const char* const CALLBACKTYPE_QueryOrder = "QueryOrder";
 const char* const CALLBACKTYPE_HeldOrders = "HeldOrders";
-const char* const CALLBACKTYPE_RewardAd = "RewardAd";
 
 int CKorimoSdk::_loginType = 0;
 CKorimoCallbackListener* CKorimoSdk::pListener = nullptr;
@@ -152,16 +151,6 @@ void CKorimoSdk::SDKDCStop() {
 void CKorimoSdk::checkAuth() {
     callVoid("checkAuth", "()V");
 }
-namespace {
-CKorimoSdk::RewardAdCallback& rewardAdDone() {
-    static CKorimoSdk::RewardAdCallback done;
-    return done;
-}
-} // namespace
-void CKorimoSdk::showRewardAd(RewardAdCallback done) {
-    rewardAdDone() = std::move(done);
-    callVoid("showRewardAd", "()V");
-}
 void CKorimoSdk::makeToast(const char* t) {
     callVoid("showToast", kOneText, text(t));
 }
@@ -206,14 +195,6 @@ void CKorimoSdk::callback(const char* type, int code, const char* json) {
     CKorimoCallbackListener* l = pListener;
     auto is = [type](const char* name) { return std::strcmp(type, name) == 0; };
     const bool ok = code == kSuccessCode;
-    // The advert of an advert mission: what plays it and reports its end is left to this side,
-    // so its end comes back here to the one who asked (the mission screen's finishRewardAd).
-    if (is(CALLBACKTYPE_RewardAd)) {
-        RewardAdCallback done = std::move(rewardAdDone());
-        rewardAdDone() = nullptr;
-        if (done) done(ok);
-        return;
-    }
     if (is(CALLBACKTYPE_Init)) {
         ok ? l->onInitSuccess(json) : l->onInitFail(code, json);
     } else if (is(CALLBACKTYPE_Login)) {

@@ -33,7 +33,6 @@ extern const char* const CALLBACKTYPE_CheckFreeUrlServer_03;
 extern const char* const CALLBACKTYPE_CloseAccount;
 extern const char* const CALLBACKTYPE_QueryOrder;
 extern const char* const CALLBACKTYPE_HeldOrders;
-extern const char* const CALLBACKTYPE_RewardAd;
 
 class CKorimoSdk {
 public:
@@ -83,11 +82,6 @@ public:
     static CKorimoCallbackListener* getListener() { return pListener; }
     // The dispatcher, on the main thread.
     static void callback(const char* type, int code, const char* json);
-
-    // Plays a rewarded advert; its end is reported once to the callback (true when it was
-    // watched to the end), on the main thread. A new advert replaces a waiting callback.
-    using RewardAdCallback = std::function<void(bool watched)>;
-    static void showRewardAd(RewardAdCallback done);
 
     static bool isTaTChannel();
     static void doTaTUpdata();

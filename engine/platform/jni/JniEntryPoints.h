@@ -22,5 +22,6 @@ void Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(JNIEnv
                                                                           jstring first, jstring second);
 void Java_com_korimosdk_android_CKorimoSdkCallBack_callback(JNIEnv* env, jclass cls, jstring type, jint code,
                                                             jstring json);
+void Java_com_kolvex_pelmora_android_RewardAdPlayer_nativeFinished(JNIEnv* env, jclass cls, jboolean watched);
 
 } // extern "C"

@@ -3,6 +3,7 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include "Classes/pelmora/sdk/RewardAdPlayer.h"
 #include "host/java/JavaClasses.h"
 #include "tests/host/java/JavaSideTestSupport.h"
 
@@ -185,7 +186,6 @@ TEST_F(CommonSdkTest, AnsweredCallsAndFreeDataChecks) {
         {"logout", "()V", "Logout", 10010},
         {"exit", "()V", "Exit", 10010},
         {"checkAuth", "()V", "CheckAuth", 10010},
-        {"showRewardAd", "()V", "RewardAd", 10010},
     };
     size_t n = 0;
     for (const auto& c : cases) {
@@ -238,3 +238,19 @@ TEST_F(CommonSdkTest, ARealEntryCanBeInstalledLater) {
 }
 
 } // namespace
+
+// The advert plays on a class of its own and reports its end through its own entry, never as
+// an SDK result; the end reaches the asker on the main thread.
+TEST_F(CommonSdkTest, TheAdvertPlayerAnswersThroughItsOwnEntry) {
+    std::vector<bool> ends;
+    std::thread::id endThread;
+    RewardAdPlayer::show([&](bool watched) {
+        ends.push_back(watched);
+        endThread = std::this_thread::get_id();
+    });
+    EXPECT_TRUE(pumpUntil([&] { return !ends.empty(); }));
+    EXPECT_EQ(ends, (std::vector<bool>{true}));
+    EXPECT_EQ(endThread, std::this_thread::get_id());
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(CommonSdk::getInstance()->calls("showRewardAd").empty());
+}

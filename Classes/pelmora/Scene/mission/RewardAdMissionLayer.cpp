@@ -8,7 +8,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
-#include "Classes/pelmora/sdk/CKorimoSdk.h"
+#include "Classes/pelmora/sdk/RewardAdPlayer.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -57,8 +57,8 @@ void RewardAdMissionLayer::showRewardAdMissionDetail() {
 void RewardAdMissionLayer::startRewardAd() {
     if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(REWARD_AD_MISSION_POPUP_NAME)))
         popup->close();
-    // The publisher SDK plays the advert; its end goes to the advert screen up by then, if any.
-    CKorimoSdk::showRewardAd([](bool watched) {
+    // The Java side plays the advert; its end goes to the advert screen up by then, if any.
+    RewardAdPlayer::show([](bool watched) {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         if (!scene) return;
         for (engine::Node* child : scene->getChildren())

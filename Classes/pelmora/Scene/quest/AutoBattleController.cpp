@@ -1602,13 +1602,13 @@ std::vector<int> AutoBattleController::selectSingleClearPiece(const std::vector<
     return {};
 }
 
-std::pair<std::vector<int>, int>
+std::pair<std::vector<int>, SkillFlickState>
 AutoBattleController::selectFlickLine(const std::vector<PieceGroup>& groups) {
     std::vector<int> best;
-    int bestState = 0;
+    SkillFlickState bestState = SKILL_FLICK_NONE;
     int bestScore = -1;
-    auto judge = [&](int start, const std::function<int(int step)>& direction, int keepState,
-                     int reverseState) {
+    auto judge = [&](int start, const std::function<int(int step)>& direction, SkillFlickState keepState,
+                     SkillFlickState reverseState) {
         if (start <= 0) return;
         std::vector<int> line;
         int score = 0;
@@ -1642,11 +1642,11 @@ AutoBattleController::selectFlickLine(const std::vector<PieceGroup>& groups) {
             [downFirst](int step) {
                 return (step % 2 == 0) == downFirst ? DIRECTION_DOWN_RIGHT : DIRECTION_UP_RIGHT;
             },
-            7, 3);
+            SKILL_FLICK_RIGHT, SKILL_FLICK_LEFT);
     }
     for (int c = 1; c < _columns; ++c)
         judge(
-            at(c, 0), [](int) { return DIRECTION_DOWN; }, 1, 5);
+            at(c, 0), [](int) { return DIRECTION_DOWN; }, SKILL_FLICK_DOWN, SKILL_FLICK_UP);
     std::vector<int> falling;
     for (int c = _columns - 1; c >= 1; --c)
         falling.push_back(at(c, 0));
@@ -1654,7 +1654,7 @@ AutoBattleController::selectFlickLine(const std::vector<PieceGroup>& groups) {
         falling.push_back(at(0, y));
     for (int s : falling)
         judge(
-            s, [](int) { return DIRECTION_DOWN_RIGHT; }, 8, 4);
+            s, [](int) { return DIRECTION_DOWN_RIGHT; }, SKILL_FLICK_DOWN_RIGHT, SKILL_FLICK_UP_LEFT);
     std::vector<int> rising;
     for (int y = 0; y < _columns; ++y)
         rising.push_back(at(0, y));
@@ -1662,15 +1662,15 @@ AutoBattleController::selectFlickLine(const std::vector<PieceGroup>& groups) {
         rising.push_back(at(c, _rows - 1));
     for (int s : rising)
         judge(
-            s, [](int) { return DIRECTION_UP_RIGHT; }, 6, 2);
+            s, [](int) { return DIRECTION_UP_RIGHT; }, SKILL_FLICK_UP_RIGHT, SKILL_FLICK_DOWN_LEFT);
     return {best, bestState};
 }
 
-std::pair<std::vector<PeaceView*>, int>
+std::pair<std::vector<PeaceView*>, SkillFlickState>
 AutoBattleController::selectFlickPiece(const std::vector<PieceGroup>& groups) {
     auto [cells, state] = selectFlickLine(groups);
     std::vector<PeaceView*> pieces = piecesOf(cells);
-    if (pieces.empty()) state = 0;
+    if (pieces.empty()) state = SKILL_FLICK_NONE;
     return {pieces, state};
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/base/Ref.h"
 
+enum SkillFlickState : int; // declared in battle/QuestBattleTypes.h
 class PeaceView;
 class QuestBattle;
 class QuestPlayer;
@@ -135,8 +136,9 @@ public:
     std::vector<int> selectSingleClearPiece(const std::vector<PieceGroup>& groups,
                                             const std::vector<int>& singles);
     // The best flick line as cell indices with its SkillFlickState (0 when none).
-    std::pair<std::vector<int>, int> selectFlickLine(const std::vector<PieceGroup>& groups);
-    std::pair<std::vector<PeaceView*>, int> selectFlickPiece(const std::vector<PieceGroup>& groups);
+    std::pair<std::vector<int>, SkillFlickState> selectFlickLine(const std::vector<PieceGroup>& groups);
+    std::pair<std::vector<PeaceView*>, SkillFlickState>
+    selectFlickPiece(const std::vector<PieceGroup>& groups);
 
     const std::map<int, int>& getPartyAttackTable() const { return _partyAttack; }
 

@@ -50,8 +50,8 @@ public:
     static bool isAdvantageAttr(int attacker, int defender);
     static bool isDisadvantageAttr(int attacker, int defender);
     PeaceBoardLayer* getPieceBoard() const { return _pieceBoard; }
-    // The live list: a caller that changes the board while walking it takes a copy.
-    const std::vector<PeaceView*>& getPeaceViewList() const { return _peaceViewList; }
+    // A copy: a caller may change the board while walking it. The board reads the member.
+    std::vector<PeaceView*> getPeaceViewList() const { return _peaceViewList; }
     // The board layer and the node the pieces live in (tests and variants build them).
     void setupPieceBoard(PeaceBoardLayer* board, engine::Node* container);
     // Builds the board layer from the battle's board configuration when there is none yet.

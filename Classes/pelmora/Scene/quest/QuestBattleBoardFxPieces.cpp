@@ -123,7 +123,8 @@ bool QuestBattleBoardFx::checkRingReachBottom(PeaceView* piece) {
 PeaceView* QuestBattleBoardFx::checkRingReachBottomWithRow() {
     if (_ringReachedBottom || !board().getPieceBoard()) return nullptr;
     // Runs at the end of every refill; most boards hold no ring to look for cell by cell.
-    if (std::none_of(board().getPeaceViewList().begin(), board().getPeaceViewList().end(),
+    const std::vector<PeaceView*> pieces = board().getPeaceViewList();
+    if (std::none_of(pieces.begin(), pieces.end(),
                      [](const PeaceView* p) { return p && p->kind == PIECE_KIND_RING; }))
         return nullptr;
     for (int y : {board().getPieceBoard()->row - 2, board().getPieceBoard()->row - 1}) {

@@ -138,7 +138,7 @@ bool QuestBattleChain::touchBeganOnBoard(const engine::Vec2& point) {
     PeaceView* piece = getTouchPeace(point, PEACE_COLOR_NONE);
     _lastSelectedPeace = piece;
     _touchBeganPeace = piece;
-    _flickState = 0;
+    _flickState = SKILL_FLICK_NONE;
     // Tracing goes on from a touch between pieces: a later move onto one starts the chain.
     if (!piece) {
         if (!_groupSelect) playSe("13003");
@@ -409,7 +409,7 @@ void QuestBattleChain::clearSelectedPieces() {
     _selectedPeaceList.clear();
     _subSelectedPeaceList.clear();
     _highlightLineList.clear();
-    _flickState = 0;
+    _flickState = SKILL_FLICK_NONE;
 }
 
 void QuestBattleChain::deselectGroup() {
@@ -638,7 +638,7 @@ void QuestBattleChain::doCheckResultAction() {
     applyChainCounter(last ? board().getPeacePosition(last) : engine::Vec2::ZERO);
     attack().applyAttackUpByChainEffect();
     if (getConfig()) getConfig()->decEraseEntrainment();
-    if (!_groupSelect && _flickState != 0 && getConfig()) {
+    if (!_groupSelect && _flickState != SKILL_FLICK_NONE && getConfig()) {
         getConfig()->decEraseLineByFlick();
         createSkillStreakByFlick();
         if (!getConfig()->isEraseLineByFlick()) boardFx().applyBoardBgEffect(0);

@@ -92,8 +92,8 @@ public:
     // While the flick-erase correction is in force, a chain is a straight line.
     bool isActiveFlick() const;
     // Takes the pieces as the chain of a flick: state and line ends, the first piece as head.
-    void selectFlickPiece(const std::vector<PeaceView*>& pieces, int flickState, const engine::Vec2& start,
-                          const engine::Vec2& end);
+    void selectFlickPiece(const std::vector<PeaceView*>& pieces, SkillFlickState flickState,
+                          const engine::Vec2& start, const engine::Vec2& end);
     int getRecoveryPeaceCounter() const { return _recoveryPeaceCounter; }
     const std::vector<QuestPanelEraseData>& getPanelEraseDataList() const { return _panelEraseDataList; }
     // --- chain records, streaks and skill-driven selection ---
@@ -164,7 +164,7 @@ protected:
     bool _hintMode = false;
     int _recoveryPeaceCounter = 0;
     bool _groupSelect = false;
-    int _flickState = 0;
+    SkillFlickState _flickState = SKILL_FLICK_NONE;
     int _maxChain = 0;
     bool _touchingChain = false;
     std::vector<QuestPanelEraseData> _panelEraseDataList; // by erase turn

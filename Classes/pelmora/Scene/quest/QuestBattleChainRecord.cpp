@@ -79,28 +79,28 @@ void QuestBattleChain::createSkillStreakByFlick() {
     }
     engine::Vec2 ds, de;
     switch (_flickState) {
-    case 1:
+    case SKILL_FLICK_DOWN:
         ds = {0, 0.5f * a}, de = {0, -0.5f * a};
         break;
-    case 2:
+    case SKILL_FLICK_DOWN_LEFT:
         ds = {0.7f * a, 0.35f * a}, de = {-0.7f * a, -0.35f * a};
         break;
-    case 3:
+    case SKILL_FLICK_LEFT:
         ds = {0.5f * a, across}, de = {-0.5f * a, across};
         break;
-    case 4:
+    case SKILL_FLICK_UP_LEFT:
         ds = {0.7f * a, -0.35f * a}, de = {-0.7f * a, 0.35f * a};
         break;
-    case 5:
+    case SKILL_FLICK_UP:
         ds = {0, -0.5f * a}, de = {0, 0.5f * a};
         break;
-    case 6:
+    case SKILL_FLICK_UP_RIGHT:
         ds = {-0.7f * a, -0.35f * a}, de = {0.7f * a, 0.35f * a};
         break;
-    case 7:
+    case SKILL_FLICK_RIGHT:
         ds = {-0.5f * a, across}, de = {0.5f * a, across};
         break;
-    case 8:
+    case SKILL_FLICK_DOWN_RIGHT:
         ds = {-0.7f * a, 0.35f * a}, de = {0.7f * a, -0.35f * a};
         break;
     default:

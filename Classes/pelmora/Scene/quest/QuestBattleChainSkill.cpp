@@ -34,16 +34,16 @@ bool sweepable(const PeaceView* piece) {
 }
 
 // The flick's direction from the vector between the touched piece and the finger.
-int flickDirection(const engine::Vec2& v) {
+SkillFlickState flickDirection(const engine::Vec2& v) {
     const float a = std::atan2(v.y, v.x);
-    if (std::fabs(a) <= kEighth) return 3;
-    if (std::fabs(a) >= 7 * kEighth) return 7;
-    if (a > -3 * kEighth && a < -kEighth) return 4;
-    if (a > 5 * kEighth && a < 7 * kEighth) return 8;
-    if (a > kEighth && a < 3 * kEighth) return 2;
-    if (a > -7 * kEighth && a < -5 * kEighth) return 6;
-    if (a >= -5 * kEighth && a <= -3 * kEighth) return 5;
-    return 1;
+    if (std::fabs(a) <= kEighth) return SKILL_FLICK_LEFT;
+    if (std::fabs(a) >= 7 * kEighth) return SKILL_FLICK_RIGHT;
+    if (a > -3 * kEighth && a < -kEighth) return SKILL_FLICK_UP_LEFT;
+    if (a > 5 * kEighth && a < 7 * kEighth) return SKILL_FLICK_DOWN_RIGHT;
+    if (a > kEighth && a < 3 * kEighth) return SKILL_FLICK_DOWN_LEFT;
+    if (a > -7 * kEighth && a < -5 * kEighth) return SKILL_FLICK_UP_RIGHT;
+    if (a >= -5 * kEighth && a <= -3 * kEighth) return SKILL_FLICK_UP;
+    return SKILL_FLICK_DOWN;
 }
 } // namespace
 
@@ -97,7 +97,7 @@ void QuestBattleChain::updateEraseLineSubSelect() {
         touched ? engine::Vec2(static_cast<float>(touched->column), static_cast<float>(touched->row))
                 : engine::Vec2::ZERO;
     if (!touched || !board().getPieceBoard() || !board().isTargetablePeace(origin, false)) {
-        _flickState = 0;
+        _flickState = SKILL_FLICK_NONE;
         return;
     }
     // _prevTouchPos still holds the previous move's point: the direction follows one event late.
@@ -110,7 +110,7 @@ void QuestBattleChain::updateEraseLineSubSelect() {
         _selectedPeaceList.assign(1, touched);
         touched->setSelected(true);
         _subSelectedPeaceList.clear();
-        _flickState = 0;
+        _flickState = SKILL_FLICK_NONE;
         return;
     }
     const PeaceBoardLayer& layer = *board().getPieceBoard();
@@ -119,8 +119,8 @@ void QuestBattleChain::updateEraseLineSubSelect() {
     auto add = [&cells](int x, int y) { cells.emplace_back(static_cast<float>(x), static_cast<float>(y)); };
     bool firstIsStart = true;
     switch (_flickState) {
-    case 3:
-    case 7: {
+    case SKILL_FLICK_LEFT:
+    case SKILL_FLICK_RIGHT: {
         const int m = y0 < layer.row / 2 ? 1 : -1;
         for (int x = 0; x < layer.column; ++x) {
             if (layer.isCell(x, y0)) add(x, y0);
@@ -129,17 +129,17 @@ void QuestBattleChain::updateEraseLineSubSelect() {
         firstIsStart = v.x < 0;
         break;
     }
-    case 1:
-    case 5: {
+    case SKILL_FLICK_DOWN:
+    case SKILL_FLICK_UP: {
         // Rows up to 10 (even columns) or 9 (odd), at least what the board has.
         const int last = std::max(x0 % 2 == 0 ? 10 : 9, layer.row - 1);
         for (int y = x0 % 2; y <= last; ++y)
             add(x0, y);
-        firstIsStart = _flickState == 1;
+        firstIsStart = _flickState == SKILL_FLICK_DOWN;
         break;
     }
-    case 2:
-    case 6: {
+    case SKILL_FLICK_DOWN_LEFT:
+    case SKILL_FLICK_UP_RIGHT: {
         int x = x0, y = y0;
         while (x > 0 && y != layer.row - 1) {
             --x;
@@ -147,10 +147,10 @@ void QuestBattleChain::updateEraseLineSubSelect() {
         }
         for (; y >= 0 && x != layer.column; ++x, --y)
             add(x, y);
-        firstIsStart = _flickState == 6;
+        firstIsStart = _flickState == SKILL_FLICK_UP_RIGHT;
         break;
     }
-    default: { // 4 and 8
+    default: { // up-left and down-right
         int x = x0, y = y0;
         while (x > 0 && y > 0) {
             --x;
@@ -158,7 +158,7 @@ void QuestBattleChain::updateEraseLineSubSelect() {
         }
         for (; y != layer.row && x != layer.column; ++x, ++y)
             add(x, y);
-        firstIsStart = _flickState == 8;
+        firstIsStart = _flickState == SKILL_FLICK_DOWN_RIGHT;
         break;
     }
     }

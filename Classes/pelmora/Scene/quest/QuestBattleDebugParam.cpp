@@ -206,7 +206,7 @@ bool QuestBattleDebugParam::onScreenDebugParamChanged(const std::string& name, c
             pauseInternal();
     } else if (name == "ChangeAllColor 0-4") {
         ConfigPeaceLib* lib = board().getNormalPeaceLib(std::clamp(table.getUpper(name), 0, 4));
-        for (PeaceView* piece : std::vector<PeaceView*>(board().getPeaceViewList()))
+        for (PeaceView* piece : board().getPeaceViewList())
             if (piece && piece->kind == PIECE_KIND_NORMAL) board().changePeace(piece, lib, false);
     } else if (name == "BackgroundId") {
         char background[32];

@@ -218,7 +218,7 @@ void QuestBattle::setupPuzzleMissionLogic() {
     // The moment the mission is met is kept at once, whatever the turn does next.
     if (!logic->isCleared())
         logic->addClearedObserver(this, [this](PuzzleMissionLogic*) {
-            if (_config) saveQuestData(static_cast<RestorePhase>(_config->getRestorePhase()));
+            if (_config) saveQuestData(_config->getRestorePhase());
         });
     _puzzleMissionLogic = logic;
 }

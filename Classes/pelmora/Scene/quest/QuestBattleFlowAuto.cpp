@@ -14,7 +14,7 @@ bool QuestBattleChain::isActiveFlick() const {
     return getConfig() && getConfig()->isEraseLineByFlick();
 }
 
-void QuestBattleChain::selectFlickPiece(const std::vector<PeaceView*>& pieces, int flickState,
+void QuestBattleChain::selectFlickPiece(const std::vector<PeaceView*>& pieces, SkillFlickState flickState,
                                         const engine::Vec2& start, const engine::Vec2& end) {
     _selectedPeaceList.assign(pieces.begin(), pieces.end());
     _lastSelectedPeace = pieces.empty() ? nullptr : pieces.front();

@@ -91,7 +91,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
     setQuestMode(QUEST_MODE_TURN_RESULT);
     boardFx().showPuzzleBoardDim(true, 0.15f);
     skills().setTapEnableSkillPeace(false);
-    if (getConfig()) flowSave().saveQuestData(static_cast<RestorePhase>(getConfig()->getRestorePhase()));
+    if (getConfig()) flowSave().saveQuestData(getConfig()->getRestorePhase());
     clearQueue();
     pushQueue([this](Done next) {
         runScoreAddSkillPeaceAnimation(chain().getPanelEraseTurn(), next);

@@ -267,15 +267,13 @@ void StartPelmoraLayer::sendSavedBattleClosing(const engine::ValueMap& data) {
     quest->setDelegate(this);
     ConfigQuest::ApiType request = ConfigQuest::BATTLE_RETIRE;
     if (_questBattle->isScoreMode()) {
-        auto ultimate = data.find("IsScoreMode_Ultimate");
-        const bool isUltimate =
-            ultimate != data.end() && !ultimate->second.isNull() && ultimate->second.asInt() == 1;
         quest->setScore(0);
         if (data.count("goldNum")) quest->setObtainGold(0);
         quest->setUseSkillCnt(0);
         quest->setPanelCnt(0);
         quest->setDiscardFlg(true);
-        request = isUltimate ? ConfigQuest::ULTIMATE_FINISH : ConfigQuest::SCOREMODE_FINISH;
+        request =
+            _questBattle->isScoreModeUltimate ? ConfigQuest::ULTIMATE_FINISH : ConfigQuest::SCOREMODE_FINISH;
     } else if (_questBattle->isRankingEventBattle()) {
         quest->setPoint(0);
         request = ConfigQuest::RANKING_BATTLE_RESULT;

@@ -66,11 +66,11 @@ engine::FiniteTimeAction* DateTurnResultCutIn::createPointNumberAction() {
 }
 
 std::string DateTurnResultCutIn::getVoiceText(std::int64_t cardId, CardVoiceType type) {
-    return QuestTurnResultCutIn::getVoiceText(cardId, static_cast<int>(type));
+    return QuestTurnResultCutIn::getVoiceText(cardId, type);
 }
 
 void DateTurnResultCutIn::playPlayerVoice(std::int64_t cardId, CardVoiceType type) {
-    std::string file = QuestTurnResultCutIn::getVoiceFile(cardId, static_cast<int>(type));
+    std::string file = QuestTurnResultCutIn::getVoiceFile(cardId, type);
     if (!file.empty()) _voiceQueue.push_back(std::move(file));
 }
 

@@ -25,15 +25,16 @@ namespace {
 struct GradeLook {
     const char* layout;
     const char* sound;
-    int voiceType;
+    CardVoiceType voiceType;
 };
 const GradeLook kLooks[] = {
-    {nullptr, nullptr, 0},
-    {"ccbi/parts/quest/chainResult/ChainResultNice", "12001", 24},
-    {"ccbi/parts/quest/chainResult/ChainResultGreat", "12001", 25},
-    {"ccbi/parts/quest/chainResult/ChainResultExcellent", "12001", 26},
-    {"ccbi/parts/quest/chainResult/ChainResultFantastic", "13036", 13},
+    {nullptr, nullptr, CardVoiceType{0}},
+    {"ccbi/parts/quest/chainResult/ChainResultNice", "12001", CardVoiceType{24}},
+    {"ccbi/parts/quest/chainResult/ChainResultGreat", "12001", CardVoiceType{25}},
+    {"ccbi/parts/quest/chainResult/ChainResultExcellent", "12001", CardVoiceType{26}},
+    {"ccbi/parts/quest/chainResult/ChainResultFantastic", "13036", CardVoiceType{13}},
 };
+constexpr CardVoiceType kFantasticVoice = CardVoiceType{13};
 
 bool skillCutInOn() {
     return PelmoraOptionManager::getInstance()->getSkillCutIn();
@@ -107,11 +108,7 @@ void QuestTurnResultCutIn::buildViews() {
         _noChain->setPosition(engine::Vec2(0.5f * w, 390 * s));
         _noChain->setScale(0.05f);
         addChild(_noChain, 1);
-        _noChain->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::ScaleTo::create(0.4f, 1.0f), engine::FadeIn::create(0.4f)),
-            engine::DelayTime::create(1.0f),
-            engine::Spawn::create(engine::FadeOut::create(0.2f), engine::ScaleTo::create(0.2f, 1.0f)),
-            engine::CallFunc::create([this] { timeUpActionHandle(_noChain); })));
+        _noChain->runAction(createNoChainAction());
     } else if (_chainCount <= 0) {
         // Without the picture the same time passes before the turn goes on.
         runAction(engine::Sequence::create(engine::DelayTime::create(1.6f), engine::CallFunc::create([this] {
@@ -132,18 +129,7 @@ void QuestTurnResultCutIn::buildViews() {
         _chainNumber->setTextAlignment(1);
         _chainNumber->setNumber(_chainCount);
         addChild(_chainNumber, 2);
-        _chainNumber->runAction(engine::Sequence::create(
-            engine::DelayTime::create(0.05f), engine::FadeTo::create(0.1f, 255),
-            engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.25f)),
-            engine::DelayTime::create(0.3f), engine::CallFunc::create([this] { showGrade(); }),
-            engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
-                if (skillCutInOn()) playVoiceSelector();
-            }),
-            engine::Spawn::create(engine::FadeTo::create(0.2f, 0), engine::ScaleTo::create(0.2f, 1.5f)),
-            engine::CallFunc::create([this] {
-                removeEffectAction(_chainNumber);
-                _chainNumber = nullptr;
-            })));
+        _chainNumber->runAction(createChainNumberAction());
     } else {
         // Not added: it goes with the frame's pool.
         _chainNumber = nullptr;
@@ -154,6 +140,29 @@ void QuestTurnResultCutIn::buildViews() {
                                            engine::CallFunc::create([this] { showGrade(); })));
     }
     PelmoraSoundManager::getInstance()->playSE("13025", false);
+}
+
+engine::Sequence* QuestTurnResultCutIn::createNoChainAction() {
+    return engine::Sequence::create(
+        engine::Spawn::create(engine::ScaleTo::create(0.4f, 1.0f), engine::FadeIn::create(0.4f)),
+        engine::DelayTime::create(1.0f),
+        engine::Spawn::create(engine::FadeOut::create(0.2f), engine::ScaleTo::create(0.2f, 1.0f)),
+        engine::CallFunc::create([this] { timeUpActionHandle(_noChain); }));
+}
+
+engine::Sequence* QuestTurnResultCutIn::createChainNumberAction() {
+    return engine::Sequence::create(
+        engine::DelayTime::create(0.05f), engine::FadeTo::create(0.1f, 255),
+        engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, 1.25f)), engine::DelayTime::create(0.3f),
+        engine::CallFunc::create([this] { showGrade(); }), engine::DelayTime::create(0.5f),
+        engine::CallFunc::create([this] {
+            if (skillCutInOn()) playVoiceSelector();
+        }),
+        engine::Spawn::create(engine::FadeTo::create(0.2f, 0), engine::ScaleTo::create(0.2f, 1.5f)),
+        engine::CallFunc::create([this] {
+            removeEffectAction(_chainNumber);
+            _chainNumber = nullptr;
+        }));
 }
 
 void QuestTurnResultCutIn::showGrade() {
@@ -207,16 +216,16 @@ void QuestTurnResultCutIn::removeEffectAction(engine::Node* node) {
     node->removeFromParentAndCleanup(true);
 }
 
-std::string QuestTurnResultCutIn::getVoiceText(std::int64_t cardId, int voiceType) {
-    const MVoice& row = CardVoiceLogic::findVoiceAtRandom(cardId, static_cast<CardVoiceType>(voiceType));
+std::string QuestTurnResultCutIn::getVoiceText(std::int64_t cardId, CardVoiceType voiceType) {
+    const MVoice& row = CardVoiceLogic::findVoiceAtRandom(cardId, voiceType);
     return row.voiceFileId.empty() ? std::string() : row.voiceText;
 }
 
-std::string QuestTurnResultCutIn::getVoiceFile(std::int64_t cardId, int voiceType) {
-    return CardVoiceLogic::findVoiceAtRandom(cardId, static_cast<CardVoiceType>(voiceType)).voiceFileId;
+std::string QuestTurnResultCutIn::getVoiceFile(std::int64_t cardId, CardVoiceType voiceType) {
+    return CardVoiceLogic::findVoiceAtRandom(cardId, voiceType).voiceFileId;
 }
 
-void QuestTurnResultCutIn::playPlayerVoice(std::int64_t cardId, int voiceType) {
+void QuestTurnResultCutIn::playPlayerVoice(std::int64_t cardId, CardVoiceType voiceType) {
     std::string file = getVoiceFile(cardId, voiceType);
     if (!file.empty()) _voiceQueue.push_back(std::move(file));
 }
@@ -230,14 +239,14 @@ void QuestTurnResultCutIn::playVoiceSelector() {
     }
     const int n = static_cast<int>(_party.size());
     if (n < 2) {
-        playPlayerVoice(_cardId, 13);
+        playPlayerVoice(_cardId, kFantasticVoice);
         return;
     }
     const int first = engine::random::rand() % n;
     int second = engine::random::rand() % (n - 1);
     if (second >= first) ++second;
-    playPlayerVoice(_party[first]->getDispCardId(), 13);
-    playPlayerVoice(_party[second]->getDispCardId(), 13);
+    playPlayerVoice(_party[first]->getDispCardId(), kFantasticVoice);
+    playPlayerVoice(_party[second]->getDispCardId(), kFantasticVoice);
 }
 
 void QuestTurnResultCutIn::handleVoiceQueue(float) {

@@ -10,12 +10,14 @@
 
 #include "Classes/zelklib/layer/CutInLayer.h"
 
+enum class CardVoiceType : int; // declared in data/card/CardTypes.h
 class HitImageNumber;
 class PartsBase;
 class QuestPlayer;
 namespace engine {
+class Sequence;
 class Sprite;
-}
+} // namespace engine
 
 class QuestTurnResultCutIn : public CutInLayer {
 public:
@@ -42,12 +44,16 @@ public:
 
     void timeUpActionHandle(engine::Node*);
     void removeEffectAction(engine::Node* node);
+    // The pop of the no-chain picture, then the end.
+    engine::Sequence* createNoChainAction();
+    // The pop of the chain number: the grade at its peak, the voices 0.5 s later, then away.
+    engine::Sequence* createChainNumberAction();
     void showGrade();
     // A random voice row's text, "" when the row has no voice file.
-    static std::string getVoiceText(std::int64_t cardId, int voiceType);
+    static std::string getVoiceText(std::int64_t cardId, CardVoiceType type);
     // A random voice row's file, "" when it has none.
-    static std::string getVoiceFile(std::int64_t cardId, int voiceType);
-    void playPlayerVoice(std::int64_t cardId, int voiceType);
+    static std::string getVoiceFile(std::int64_t cardId, CardVoiceType type);
+    void playPlayerVoice(std::int64_t cardId, CardVoiceType type);
     void playVoiceSelector();
     void handleVoiceQueue(float dt);
 

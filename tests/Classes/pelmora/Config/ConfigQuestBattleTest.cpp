@@ -601,7 +601,7 @@ TEST_F(ConfigQuestBattleTest, LibraryEntriesSkipEmptyObjects) {
 
 TEST_F(ConfigQuestBattleTest, DamageRateLookups) {
     ConfigQuestBattle battle;
-    battle.damageRateMap[0] = {{2, 100}, {3, 120}, {10, 300}};
+    battle.damageRateMap[ConfigQuestBattle::DAMAGE_RATE_PANEL] = {{2, 100}, {3, 120}, {10, 300}};
     const struct {
         int key;
         float factor;
@@ -625,11 +625,11 @@ TEST_F(ConfigQuestBattleTest, CoefficientsFromTheMasterRows) {
     EXPECT_FLOAT_EQ(battle.chainCoefficient(2), 1.1f);
     EXPECT_FLOAT_EQ(battle.chainCoefficient(0), 1.0f);
     EXPECT_FLOAT_EQ(battle.calcTurnAttackPoint(100, {3, 4}, 2), 100.0f * 2.5f * 1.1f);
-    EXPECT_EQ(battle.damageRateMap.count(7), 0u);
+    EXPECT_EQ(battle.damageRateMap.count(static_cast<ConfigQuestBattle::DamageRateType>(7)), 0u);
 
     battle.isPuzzleMission = true;
     EXPECT_FLOAT_EQ(battle.chainCoefficient(5), 1.04f);
-    battle.damageRateMap[3] = {{1, 200}};
+    battle.damageRateMap[ConfigQuestBattle::DAMAGE_RATE_PANEL_MISSION] = {{1, 200}};
     EXPECT_FLOAT_EQ(battle.panelCoefficient({3}), 2.0f);
 }
 

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/logic/NotificationUtil.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "tests/support/CoreTestSupport.h"
 
@@ -175,6 +176,51 @@ TEST_F(NotificationTest, StaminaFull) {
     NotificationUtil::getInstance()->reserveLocalNotifications();
     EXPECT_TRUE(reserved.empty());
     EXPECT_EQ(cancelled.back(), 1);
+}
+
+// What the rows and the options leave unreserved: a bonus row meets only events of its own
+// type, an event counts only inside its period, and the stamina notice can be switched off
+// (its earlier notice is still taken back).
+TEST_F(NotificationTest, RowsOfAnotherTypeEventsOutOfTheirPeriodAndTheStaminaOptionReserveNothing) {
+    const struct {
+        const char* name;
+        int pushType, eventType;
+        const char* start;
+        bool staminaNotice;
+    } cases[] = {
+        {"a type-4 row with a running type-3 event", 4, 3, "2026-06-01 00:00:00", true},
+        {"a type-3 row with an event not yet begun", 3, 3, "2026-06-20 00:00:00", true},
+        {"the stamina notice off", 1, 3, "2026-06-01 00:00:00", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bonusEvent("2026-06-30 00:00:00");
+        MPlanEvent event = MPlanEventDao::selectById(500);
+        event.planEventType = c.eventType;
+        event.planEventStartDate = c.start;
+        MPlanEventDao::updateEntity(event);
+        MLocalPush push;
+        push.pushId = 1;
+        push.pushType = c.pushType;
+        push.message = message;
+        MLocalPushDao::updateEntity(push);
+        config("life_gain_time_span", "300000");
+        TAccount account;
+        account.accountId = 10;
+        account.stamina = 40;
+        account.staminaLimit = 50;
+        TAccountDao::updateEntity(account);
+        PelmoraOptionManager::getInstance()->setPushNoticeST(c.staminaNotice, false);
+        nowSeconds = at("2026-06-10 12:03:00");
+        reserved.clear();
+        cancelled.clear();
+        NotificationUtil::getInstance()->reserveLocalNotifications();
+        EXPECT_TRUE(reserved.empty()) << reserved.front().id;
+        if (c.pushType == 1) {
+            EXPECT_EQ(cancelled, (std::vector<int>{1}));
+        }
+    }
+    PelmoraOptionManager::getInstance()->setPushNoticeST(true, false);
 }
 
 // The hideout kinds: wake-up and bed time 27 minutes ahead, and the date one hour after

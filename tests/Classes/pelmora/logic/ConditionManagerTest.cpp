@@ -6,7 +6,8 @@ TEST(ConditionManagerTest, AddTurnLastsUntilTheNextAttack) {
     ConditionManager manager;
     auto three = ConditionAddTurn::createAddTurnConditionParameter(3);
     auto five = ConditionAddTurn::createAddTurnConditionParameter(5);
-    EXPECT_FALSE(manager.addCondition(2, three.get()));
+    EXPECT_FALSE(manager.addCondition(static_cast<AbnormalConditionType>(2), three.get()));
+    EXPECT_FALSE(manager.hasCondition(static_cast<AbnormalConditionType>(2)));
     EXPECT_TRUE(manager.addCondition(kAbnormalConditionAddTurn, three.get()));
     EXPECT_TRUE(manager.addCondition(kAbnormalConditionAddTurn, five.get())); // the first one stays
     EXPECT_EQ(manager.getValue(kAbnormalConditionAddTurn), 3);

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/PayManager.h"
+#include "Classes/pelmora/sdk/RewardAdPlayer.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(DispatchTest, TypesAndCodesPickTheListenerOperation) {
         {"QueryOrder", 10010, "onQueryOrder:10010:j"},
         {"QueryOrder", 1, "onQueryOrder:1:j"},
         {"HeldOrders", 2, "onHeldOrders:2:j"},
-        {"RewardAd", 10010, ""}, // goes to the advert's asker, never the listener
+        {"RewardAd", 10010, ""}, // not the SDK's: the advert player reports its own end
         {"UserCenter", 10010, ""},
         {"", 10010, ""},
         {"login", 10010, ""},
@@ -130,12 +131,13 @@ TEST_F(DispatchTest, TypesAndCodesPickTheListenerOperation) {
 // An advert's end reaches the one who asked for it once; an end nobody asked for does nothing.
 TEST_F(DispatchTest, AdvertEndGoesOnceToItsAsker) {
     std::vector<bool> ends;
-    CKorimoSdk::showRewardAd([&](bool watched) { ends.push_back(watched); });
-    CKorimoSdk::callback("RewardAd", 1, "");
-    CKorimoSdk::callback("RewardAd", 10010, "");
+    RewardAdPlayer::show([&](bool watched) { ends.push_back(watched); });
+    RewardAdPlayer::finished(false);
+    RewardAdPlayer::finished(true);
     EXPECT_EQ(ends, (std::vector<bool>{false}));
-    CKorimoSdk::showRewardAd([&](bool watched) { ends.push_back(watched); });
-    CKorimoSdk::callback("RewardAd", 10010, "");
+    RewardAdPlayer::show([&](bool watched) { ends.push_back(watched); });
+    CKorimoSdk::callback("RewardAd", 10010, ""); // not through the SDK's results
+    RewardAdPlayer::finished(true);
     EXPECT_EQ(ends, (std::vector<bool>{false, true}));
     EXPECT_TRUE(calls.empty());
 }

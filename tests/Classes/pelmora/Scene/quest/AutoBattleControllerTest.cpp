@@ -503,7 +503,7 @@ TEST_F(AutoBattleAnalysisTest, RainbowChains) {
 }
 
 TEST_F(AutoBattleAnalysisTest, FlickLine) {
-    EXPECT_EQ(ai.selectFlickLine({}), (std::pair<std::vector<int>, int>{{}, 0}));
+    EXPECT_EQ(ai.selectFlickLine({}), (std::pair<std::vector<int>, SkillFlickState>{{}, SKILL_FLICK_NONE}));
     // A red column: the column family finds it, in walking order or reversed.
     std::map<int, int> cells;
     for (int y : {0, 2, 4, 6})

@@ -410,18 +410,24 @@ TEST_F(QuestBattleChainTest, FlickTakesTheStraightLineInTheFingersDirection) {
         int state;
         int pieces;
         engine::Vec2 start, end;
+        int x = 0, y = 4; // the touched cell
     };
     const Case cases[] = {
         {{0, -100}, 1, 6, {0, 0}, {0, 10}}, // down: the whole column
         {{0, 100}, 5, 6, {0, 10}, {0, 0}},  // up
         {{100, 0}, 7, 7, {0, 4}, {6, 4}},   // right: rows 4 and 5 across the board
         {{-100, 0}, 3, 7, {6, 4}, {0, 4}},  // left
+        // The diagonals through (2, 4), from the board's edge to its other edge.
+        {{-100, -100}, 2, 7, {6, 0}, {0, 6}, 2, 4}, // down-left
+        {{100, 100}, 6, 7, {0, 6}, {6, 0}, 2, 4},   // up-right
+        {{-100, 100}, 4, 7, {6, 8}, {0, 2}, 2, 4},  // up-left
+        {{100, -100}, 8, 7, {0, 2}, {6, 8}, 2, 4},  // down-right
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         giveCharges(kFlickLine, 1);
         load();
-        const engine::Vec2 touched = pos(0, 4);
+        const engine::Vec2 touched = pos(c.x, c.y);
         ASSERT_TRUE(battle->touchBeganOnBoard(touched));
         // The direction follows one event late: the first move still sees the touch point.
         battle->touchMovedOnBoard(touched + c.move);

@@ -245,7 +245,8 @@ TEST_F(QuestBattleControllerTest, ResumeDecisionAtSceneSetup) {
             PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
         QuestBattleController* c = open(SCENE_QUEST_BATTLE);
         ASSERT_NE(c, nullptr);
-        view->config->setRestorePhase(k.phase); // the view reads it from the file on entry
+        view->config->setRestorePhase(
+            static_cast<RestorePhase>(k.phase)); // the view reads it from the file on entry
         view->post(1);
         ASSERT_GE(view->calls.size(), 2u);
         EXPECT_EQ(view->calls[0], "playStageBgm");

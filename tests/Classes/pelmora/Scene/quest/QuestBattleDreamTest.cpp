@@ -306,6 +306,29 @@ TEST_F(QuestBattleDreamLayoutTest, SoulsFillTheBallAndTheFullBallEndsTheBattleOn
     EXPECT_EQ(battle->finishSent, 1);
 }
 
+// A battle left in its dream phase at the full count: the ball is full at entry, the stage
+// clears once and the phase is not entered again.
+TEST_F(QuestBattleDreamLayoutTest, AResumeInTheDreamPhaseAtTheFullCountClearsTheStageOnce) {
+    {
+        engine::RefPtr<DreamBattle> earlier(DreamBattle::create());
+        earlier->setConfig(std::make_shared<ConfigQuestBattle>());
+        earlier->_chainCounter = 100;
+        earlier->saveQuestData(RESTORE_PHASE_STAGE_END);
+    }
+    enter();
+    battle->resumeQuestBattleStageEnd();
+    EXPECT_EQ(battle->getRestoredDreamCount(), 100);
+    EXPECT_EQ(counterText(), "100/100");
+    EXPECT_TRUE(battle->isDreamPhaseStarted());
+    const float spent = secondsUntil([this] { return battle->finishSent > 0; }, 10.0f);
+    EXPECT_LT(spent, 10.0f);
+    EXPECT_EQ(battle->getDreamBall()->getShownStep(), 4);
+    EXPECT_FALSE(ConfigQuest::getInstance()->isNoDamage);
+    secondsUntil([] { return false; }, 6.0f);
+    EXPECT_EQ(battle->finishSent, 1);
+    EXPECT_EQ(savedData()["restorePhase"].asInt(), static_cast<int>(RESTORE_PHASE_STAGE_END));
+}
+
 // Enemies wait hidden until they walk in; in this battle they show no remaining turns.
 TEST_F(QuestBattleDreamLayoutTest, ItsEnemiesShowNoTurnCounterAndWaitHiddenUntilTheyWalkIn) {
     // An enemy builds its counter only over a picture of its own; any picture will do.

@@ -50,6 +50,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
+#include "middleware/inspect/Clock.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/CardVoiceRows.h"
@@ -904,4 +905,81 @@ TEST_F(SkillCutInLayoutTest, TheRelationCutInFillsAPrinceAtATimeUpToTheLayoutsSi
     EXPECT_EQ(sound.started(), std::vector<std::string>{"12038"});
     one.layer->removeFromParent();
     one.layer->release();
+}
+
+// The turn result's voices: a Great turn shows the text of a voice row that has a file and
+// speaks it half a second after the grade; a row without a file gives neither. A Fantastic
+// turn of two speaks both members, one after the other.
+TEST_F(SkillCutInLayoutTest, TheTurnResultSpeaksItsGradesVoices) {
+    // The voices' lengths run on the sound library's clock, moved with the frames.
+    middleware::ManualClock clock;
+    auto play = [&](Run& run, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) {
+            advance(run, 0.1);
+            clock.advance(0.1);
+        }
+    };
+    SoundCues sound(
+        {{1, "v25", 300, false, 2, 0}, {2, "v13a", 300, false, 2, 0}, {3, "v13b", 300, false, 2, 0}});
+    auto voices = [&sound] {
+        std::vector<std::string> out;
+        for (const std::string& cue : sound.started())
+            if (cue.rfind("v", 0) == 0) out.push_back(cue);
+        return out;
+    };
+    testsupport::cardVoice(10001, 25, 1, "v25", "Keep going");
+    testsupport::cardVoice(10002, 25, 2, "", "unspoken");
+    const struct {
+        const char* name;
+        std::int64_t card;
+        bool shown;
+        std::vector<std::string> spoken;
+    } cases[] = {{"a row with a file", 10001, true, {"v25"}}, {"a row without a file", 10002, false, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        voices();
+        Run run;
+        show(run, [&](auto d) { return QuestTurnResultCutIn::create(10, c.card, {}, d); });
+        play(run, 1.0);
+        PartsBase* grade = layout(run.layer);
+        ASSERT_NE(grade, nullptr);
+        ASSERT_NE(grade->getObject("_msgLabel"), nullptr);
+        EXPECT_EQ(grade->getText("_msgLabel") == "Keep going", c.shown) << grade->getText("_msgLabel");
+        EXPECT_NE(grade->getText("_msgLabel"), "unspoken");
+        EXPECT_TRUE(voices().empty());
+        play(run, 0.5);
+        EXPECT_EQ(voices(), c.spoken);
+        play(run, 4.0);
+        if (run.layer->getParent()) run.layer->removeFromParent();
+        run.layer->release();
+    }
+
+    testsupport::cardVoice(20001, 13, 3, "v13a");
+    testsupport::cardVoice(20002, 13, 4, "v13b");
+    std::vector<ConfigPlayer*> configs;
+    std::vector<QuestPlayer*> party;
+    for (std::int64_t card : {20001, 20002}) {
+        configs.push_back(new ConfigPlayer());
+        configs.back()->cardId = card;
+        party.push_back(QuestPlayer::create(static_cast<int>(party.size()), configs.back()));
+        party.back()->retain();
+    }
+    voices();
+    Run run;
+    show(run, [&](auto d) { return QuestTurnResultCutIn::create(24, 10001, party, d); });
+    play(run, 1.4);
+    std::vector<std::string> spoken = voices();
+    ASSERT_EQ(spoken.size(), 1u); // the second waits for the first
+    play(run, 1.0);
+    for (const std::string& cue : voices())
+        spoken.push_back(cue);
+    std::sort(spoken.begin(), spoken.end());
+    EXPECT_EQ(spoken, (std::vector<std::string>{"v13a", "v13b"}));
+    play(run, 3.0);
+    if (run.layer->getParent()) run.layer->removeFromParent();
+    run.layer->release();
+    for (QuestPlayer* p : party)
+        p->release();
+    for (ConfigPlayer* cfg : configs)
+        cfg->release();
 }
