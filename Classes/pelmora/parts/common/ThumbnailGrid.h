@@ -56,5 +56,5 @@ private:
     // that parent went would otherwise take them off a node already freed.
     PelmoraTableView* m_tableView = nullptr;
     SpriteBuilderScrollBar* m_scrollBar = nullptr;
-    Delegate* m_delegate = nullptr;                      // retained
+    Delegate* m_delegate = nullptr; // retained
 };

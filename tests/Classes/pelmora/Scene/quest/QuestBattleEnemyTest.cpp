@@ -45,10 +45,10 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ParallaxLayer.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -478,8 +478,8 @@ TEST_F(QuestBattleEnemyTest, StartSkillsTakeEveryEffectAndTargetsAreTheLiving) {
         bool casterDead;
         std::vector<QuestMonster*> expected;
     };
-    for (const Case& c : {Case{5, noAttr, false, {}}, Case{3, 0, true, {}},
-                          Case{3, 0, false, {caster()}}, Case{6, 0, true, {opener()}}}) {
+    for (const Case& c : {Case{5, noAttr, false, {}}, Case{3, 0, true, {}}, Case{3, 0, false, {caster()}},
+                          Case{6, 0, true, {opener()}}}) {
         caster()->setHPValue(c.casterDead ? 0 : 100);
         EXPECT_EQ(battle->getAllMonsterListWithSkillParam(caster(), c.targetType, c.param), c.expected)
             << c.targetType << " " << c.param << " " << c.casterDead;
@@ -1299,7 +1299,8 @@ TEST_F(QuestBattleEnemyTest, AResumedBattleShowsItsNextDarkCoverDark) {
     // The dark cover is built with the battle's layout.
     LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    battle = dynamic_cast<QuestBattle*>(reader->readNodeGraphFromFile(QuestBattle::kLayout, nullptr, engine::Size()));
+    battle = dynamic_cast<QuestBattle*>(
+        reader->readNodeGraphFromFile(QuestBattle::kLayout, nullptr, engine::Size()));
     reader->release();
     ASSERT_NE(battle, nullptr);
     battle->setConfig(config);

@@ -34,8 +34,7 @@ template <class V, class I, class D, class N> struct Grid {
     static constexpr bool kAppLayouts = false; // the fixture's own item layouts
     static void ready(I* item) { item->setStatus(I::Status::createEmptyStatus(true, 0, 0)); }
 };
-template <class V, class I, class D>
-struct SupportGrid : Grid<V, I, D, SupportTypedThumbnailViewNames> {
+template <class V, class I, class D> struct SupportGrid : Grid<V, I, D, SupportTypedThumbnailViewNames> {
     static constexpr bool kAppLayouts = true; // the shipped support item layouts
     static void ready(I* item) {
         typename I::Status status;
@@ -47,8 +46,10 @@ struct SupportGrid : Grid<V, I, D, SupportTypedThumbnailViewNames> {
 using Grids = ::testing::Types<
     Grid<PrinceThumbnailView, PrinceThumbnailViewItem, PrinceThumbnailViewDelegate, TypedThumbnailViewNames>,
     Grid<MemopiThumbnailView, MemopiThumbnailViewItem, MemopiThumbnailViewDelegate, TypedThumbnailViewNames>,
-    SupportGrid<SupportPrinceThumbnailView, SupportPrinceThumbnailViewItem, SupportPrinceThumbnailViewDelegate>,
-    SupportGrid<SupportMemopiThumbnailView, SupportMemopiThumbnailViewItem, SupportMemopiThumbnailViewDelegate>>;
+    SupportGrid<SupportPrinceThumbnailView, SupportPrinceThumbnailViewItem,
+                SupportPrinceThumbnailViewDelegate>,
+    SupportGrid<SupportMemopiThumbnailView, SupportMemopiThumbnailViewItem,
+                SupportMemopiThumbnailViewDelegate>>;
 
 // A placeholder of 275 x 165 at (0, 100): three rows of 55 are visible.
 template <class G> class ThumbnailViewsTest : public PrinceThumbnailFixture {
