@@ -693,6 +693,8 @@ int QuestBattle::calcRingAttackDamage() {
 
 void QuestBattle::resumeQuestBattle() {
     if (_dimLayer) {
+        // Back to 128 once hidden: the cut-ins that show the cover again only make it
+        // visible, and a cover left at 0 would show nothing.
         _dimLayer->runAction(engine::Sequence::create(engine::FadeTo::create(0.1f, 0), engine::Hide::create(),
                                                       engine::FadeTo::create(0, 128), nullptr));
     }

@@ -289,7 +289,6 @@ void PelmoraPopupBase::formationUpdate() {
         h += (i ? m_items[i]->getTopSpacing() : 0.f) + m_items[i]->getItemContentSize().height;
     h += kBodyMargin;
     if (m_frame) m_frame->setPreferredSize(engine::Size(kBodyWidth, h));
-    m_size = engine::Size(kBodyWidth, h);
     float y = h / 2;
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const float gap = i ? m_items[i]->getTopSpacing() : kBodyMargin;
@@ -301,7 +300,9 @@ void PelmoraPopupBase::formationUpdate() {
 
 void PelmoraPopupBase::addContent(PopupItemBase* item) {
     if (!item) return;
-    getBase()->addChild(item);
+    // An item nobody holds yet would be freed with the autorelease pool and left dangling in
+    // the list; the base keeps it. One already on a node stays where it was made.
+    if (!item->getParent()) getBase()->addChild(item);
     m_items.push_back(item);
 }
 

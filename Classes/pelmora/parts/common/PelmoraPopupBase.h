@@ -81,7 +81,7 @@ public:
     int getState() const { return m_state; }
     void open();
     void close();
-    void setAnimationType(int type) { m_animationType = type; }
+    void setAnimationType(DialogAnimationType type) { m_animationType = type; }
     int getAnimationType() const { return m_animationType; }
     void setFadeTo(unsigned char from, unsigned char to, float duration);
     void runAnimationsForSequenceNamed(const char* sequence, float tween);
@@ -130,8 +130,8 @@ public:
     void dumpProperties(engine::DumpWriter& out) const override;
 
 protected:
-    virtual void openAnimation();
-    virtual void closeAnimation();
+    void openAnimation();
+    void closeAnimation();
     void completeOpen();
     void completeClose();
 

@@ -52,7 +52,9 @@ private:
 
     PelmoraTableViewDataSource* m_dataSource = nullptr;  // owned
     PelmoraTableViewDelegate* m_tableDelegate = nullptr; // owned
-    PelmoraTableView* m_tableView = nullptr;             // retained while the grid lives
-    SpriteBuilderScrollBar* m_scrollBar = nullptr;       // retained while the grid lives
-    Delegate* m_delegate = nullptr;                      // retained
+    // Both retained while the grid lives, not only by their parent: a grid deleted after
+    // that parent went would otherwise take them off a node already freed.
+    PelmoraTableView* m_tableView = nullptr;
+    SpriteBuilderScrollBar* m_scrollBar = nullptr;
+    Delegate* m_delegate = nullptr; // retained
 };

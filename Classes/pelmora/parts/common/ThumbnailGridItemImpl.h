@@ -44,9 +44,13 @@ template <class Self, class Names> engine::ControlButton* ThumbnailGridItem<Self
 
 template <class Self, class Names> void ThumbnailGridItem<Self, Names>::onEnter() {
     PartsBase::onEnter();
+    engine::ControlButton* button = getTouchButton();
     // The item routes the button's touches itself.
-    if (engine::ControlButton* button = getTouchButton()) button->setTouchEnabled(false);
-    if (!m_listener) {
+    if (button) button->setTouchEnabled(false);
+    // One listener for the item's life: the dispatcher drops a node's listeners only when the
+    // node goes, so one per entry would stack another each time a reused cell comes back, and a
+    // press would then count twice towards a double tap.
+    if (button && !m_listener) {
         auto* listener = engine::EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(true);
         listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {

@@ -164,7 +164,7 @@ bool GuildCreationLayer::accepted(const std::string& apiPath, engine::Ref* reque
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (!config) return false;
     if (config->getResultCode() != 0) {
-        showMessage(getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode()));
+        showApiError(apiPath, *config, "00658");
         return false;
     }
     return true;

@@ -48,6 +48,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -255,7 +256,7 @@ protected:
         else
             putSkill(501, 0, "Custom", casterSkill);
         // The opener's start skill: a strong attack of 100 %.
-        putSkill(502, 1, "Ambush", {{1, 13, 1, 10000, "0", ""}});
+        putSkill(502, 1, "Ambush", openerStartSkill);
         quest->setupBattleStart(
             ConfigQuest::loadFromJson((scenario + "/api/quest/battle/start.json").c_str()));
         ASSERT_FALSE(quest->stageList.empty());
@@ -306,6 +307,7 @@ protected:
     }
 
     std::vector<SkillRow> casterSkill; // the caster's battle skill instead of Iron Roar
+    std::vector<SkillRow> openerStartSkill{{1, 13, 1, 10000, "0", ""}};
     std::unique_ptr<testsupport::TempDir> tmp;
     std::string oldWritable;
     std::vector<std::string> oldPaths;
@@ -455,6 +457,33 @@ TEST_F(QuestBattleEnemyTest, PreemptiveAttacksRunEachLivingEnemyBeforeTheFirstTu
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500 - 60);
     EXPECT_EQ(battle->getMonsterSkillName(), "Ambush");
     EXPECT_EQ(opener()->getRemainTurnCount(), opener()->getDefaultTurnCount());
+}
+
+// A start skill takes every effect, whatever its chance; the target lists hold living
+// enemies only.
+TEST_F(QuestBattleEnemyTest, StartSkillsTakeEveryEffectAndTargetsAreTheLiving) {
+    openerStartSkill = {{1, 13, 1, 0, "0", ""}, {2, 13, 1, 0, "50", ""}};
+    enter(0, 0);
+    QuestBattleEnemySkill::MonsterPriority priority;
+    QuestBattleEnemySkill::MonsterSkill skill;
+    std::vector<QuestBattleEnemySkill::MonsterSkillEffect> effects;
+    battle->getEnemyActionSkillEffect(opener(), true, 0, 0, priority, skill, effects);
+    EXPECT_EQ(effects.size(), 2u);
+
+    const int attr = caster()->getAttr();
+    const int noAttr = std::max(attr, opener()->getAttr()) + 1;
+    struct Case {
+        int targetType;
+        int param;
+        bool casterDead;
+        std::vector<QuestMonster*> expected;
+    };
+    for (const Case& c : {Case{5, noAttr, false, {}}, Case{3, 0, true, {}}, Case{3, 0, false, {caster()}},
+                          Case{6, 0, true, {opener()}}}) {
+        caster()->setHPValue(c.casterDead ? 0 : 100);
+        EXPECT_EQ(battle->getAllMonsterListWithSkillParam(caster(), c.targetType, c.param), c.expected)
+            << c.targetType << " " << c.param << " " << c.casterDead;
+    }
 }
 
 // The monster cut-in takes the first style that fits; a later twelfth last-boss battle with a
@@ -1256,6 +1285,37 @@ TEST_F(QuestBattleEnemyTest, AResumedPlayerTurnCountsDownAndTheEnemiesAct) {
     ASSERT_NE(defenceUp(caster()), nullptr);
     EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
     EXPECT_EQ(battle->getQueueSize(), 0u);
+}
+
+// The resume fades the dark cover out and hides it; a cut-in that shows it later (the
+// undefeatable loss) shows it dark, not at the faded-out opacity.
+TEST_F(QuestBattleEnemyTest, AResumedBattleShowsItsNextDarkCoverDark) {
+    enter();
+    battle->saveQuestData(RESTORE_PHASE_ENEMY_TURN);
+    battle->setKeepSaveDataOnExit(true);
+    battle->removeFromParent();
+    frames(1);
+
+    // The dark cover is built with the battle's layout.
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    battle = dynamic_cast<QuestBattle*>(
+        reader->readNodeGraphFromFile(QuestBattle::kLayout, nullptr, engine::Size()));
+    reader->release();
+    ASSERT_NE(battle, nullptr);
+    battle->setConfig(config);
+    scene->addChild(battle.get());
+    frames(2);
+    engine::LayerColor* cover = battle->dimLayer();
+    ASSERT_NE(cover, nullptr);
+    cover->setVisible(true);
+    battle->resumeQuestBattle();
+    seconds(0.2f);
+    EXPECT_FALSE(cover->isVisible());
+    ASSERT_TRUE(battle->showCutIn(
+        QuestBattle::CUTIN_LOSE_UNDEFEATABLE, [](int) {}, 0));
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(cover->getOpacity(), 128);
 }
 
 // The battle finish of a score attack carries the play's totals; other battles leave them.

@@ -9,6 +9,7 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouch.h"
@@ -67,8 +68,26 @@ TEST_F(PelmoraPopupBaseTest, LaysItemsOutInOneColumnInsideTheFrame) {
     EXPECT_EQ(items[0]->getParent(), popup->getBase());
 }
 
+// An item made on the base stays there; one made loose is given to the base.
+TEST_F(PelmoraPopupBaseTest, AddsAnItemOnceWhereverItWasMade) {
+    std::vector<std::string> errors;
+    const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
+        if (level >= engine::LogLevel::Error) errors.push_back(line);
+    });
+    FixedItem* made = FixedItem::create(30, 0);
+    made->initWithNode(popup->getBase());
+    popup->addContent(made);
+    FixedItem* loose = FixedItem::create(30, 0);
+    popup->addContent(loose);
+    engine::removeLogSink(sink);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(popup->getItems(), (std::vector<PopupItemBase*>{made, loose}));
+    EXPECT_EQ(made->getParent(), popup->getBase());
+    EXPECT_EQ(loose->getParent(), popup->getBase());
+}
+
 TEST_F(PelmoraPopupBaseTest, OpensAndClosesOnceWithEachAnimationKind) {
-    for (int type : {kDialogAnimationScale, kDialogAnimationFade, kDialogAnimationSlide}) {
+    for (DialogAnimationType type : {kDialogAnimationScale, kDialogAnimationFade, kDialogAnimationSlide}) {
         log.clear();
         popup->setCallback(engine::CallFunc::create([this] { log.push_back("opened"); }),
                            engine::CallFunc::create([this] { log.push_back("closed"); }));
@@ -283,7 +302,7 @@ TEST_F(PelmoraPopupBaseTest, TakesItsThreeMembersOnlyFromItsOwnLayout) {
 
 TEST_F(PelmoraPopupBaseTest, FadesTheBaseAsItsAnimationKindSays) {
     struct Case {
-        int type;
+        DialogAnimationType type;
         int openedOpacity;
         int closedOpacity;
     };
@@ -306,7 +325,7 @@ TEST_F(PelmoraPopupBaseTest, FadesTheBaseAsItsAnimationKindSays) {
         EXPECT_EQ(popup->getDialogOpacity(), c.closedOpacity) << c.type;
     }
     // An unknown kind animates nothing, so neither opening nor closing completes.
-    popup->setAnimationType(7);
+    popup->setAnimationType(static_cast<DialogAnimationType>(7));
     popup->open();
     seconds(0.3f);
     EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpening);

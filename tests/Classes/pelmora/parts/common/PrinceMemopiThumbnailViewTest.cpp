@@ -1,63 +1,94 @@
-// The prince and memory-piece grids built on the thumbnail view: their rows, items and
-// scrolling, each case on both. The view's own gestures are in ThumbnailViewTest.cpp.
+// The prince and memory-piece grids built on the thumbnail view, and the support editor's two
+// on the support grid: their rows, items and scrolling, each case on all four. The view's own
+// gestures are in ThumbnailViewTest.cpp.
+#include "Classes/CN/support/SupportMemopiThumbnailViewItem.h"
+#include "Classes/CN/support/SupportPrinceThumbnailView.h"
+#include "Classes/CN/support/SupportPrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/ThumbnailView.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PrinceThumbnailFixture.h"
 
 namespace {
 
-// The prince and memory-piece grids behave alike; each case runs on both.
-template <class V, class I, class D> struct Grid {
+// The grids behave alike; each case runs on all of them. Names reach the record's fields;
+// ready makes an item take taps at once.
+template <class V, class I, class D, class N> struct Grid {
     using View = V;
     using Item = I;
     using Delegate = D;
+    using Names = N;
+    static constexpr bool kAppLayouts = false; // the fixture's own item layouts
+    static void ready(I* item) { item->setStatus(I::Status::createEmptyStatus(true, 0, 0)); }
 };
-using Grids =
-    ::testing::Types<Grid<PrinceThumbnailView, PrinceThumbnailViewItem, PrinceThumbnailViewDelegate>,
-                     Grid<MemopiThumbnailView, MemopiThumbnailViewItem, MemopiThumbnailViewDelegate>>;
+template <class V, class I, class D> struct SupportGrid : Grid<V, I, D, SupportTypedThumbnailViewNames> {
+    static constexpr bool kAppLayouts = true; // the shipped support item layouts
+    static void ready(I* item) {
+        typename I::Status status;
+        status.isEmpty = true;
+        status.isButtonEnabled = true;
+        item->setStatus(status);
+    }
+};
+using Grids = ::testing::Types<
+    Grid<PrinceThumbnailView, PrinceThumbnailViewItem, PrinceThumbnailViewDelegate, TypedThumbnailViewNames>,
+    Grid<MemopiThumbnailView, MemopiThumbnailViewItem, MemopiThumbnailViewDelegate, TypedThumbnailViewNames>,
+    SupportGrid<SupportPrinceThumbnailView, SupportPrinceThumbnailViewItem,
+                SupportPrinceThumbnailViewDelegate>,
+    SupportGrid<SupportMemopiThumbnailView, SupportMemopiThumbnailViewItem,
+                SupportMemopiThumbnailViewDelegate>>;
 
 // A placeholder of 275 x 165 at (0, 100): three rows of 55 are visible.
 template <class G> class ThumbnailViewsTest : public PrinceThumbnailFixture {
     using View = typename G::View;
     using Item = typename G::Item;
     using Delegate = typename G::Delegate;
+    using Names = typename G::Names;
 
 protected:
     void SetUp() override {
         PrinceThumbnailFixture::SetUp();
+        if (G::kAppLayouts) {
+            const char* src = std::getenv("PELMORA_SOURCE_DIR");
+            engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
+            LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        }
         placeholder = engine::Node::create();
         placeholder->setContentSize(engine::Size(275, 165));
         placeholder->setPosition(engine::Vec2(0, 100));
         scene->addChild(placeholder);
         delegate = Delegate::create();
-        delegate->itemCount = [this] { return count; };
-        delegate->updateItem = [this](View*, Item* item, int c, int r) {
+        Names::itemCount(*delegate) = [this] { return count; };
+        Names::updateItem(*delegate) = [this](View*, Item* item, int c, int r) {
             updated.push_back(View::convertIndex(c, r));
-            item->setStatus(Item::Status::createEmptyStatus(true, 0, 0)); // taps at once
+            G::ready(item);
         };
-        delegate->onTap = [this](View* v, Item*, int c, int r) {
+        Names::onTap(*delegate) = [this](View* v, Item*, int c, int r) {
             taps.push_back(View::convertIndex(c, r));
             offsetAtTap = v->getScrollOffset();
         };
-        delegate->getScrollView = [this]() -> engine::ScrollView* {
+        Names::getScrollView(*delegate) = [this]() -> engine::ScrollView* {
             return view ? view->getThumbnailView()->getTableView() : nullptr;
         };
-        delegate->isClickEventEnabled = [this] { return clickEvent; };
+        Names::isClickEventEnabled(*delegate) = [this] { return clickEvent; };
     }
     void TearDown() override {
         view.reset();
         PrinceThumbnailFixture::TearDown();
+        if (G::kAppLayouts) LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     }
     void build() {
         view.reset(View::create(placeholder, delegate));

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/guild/nonmember/GuildCreationConfirmPopup.h"
 #include "tests/Classes/pelmora/Scene/guild/GuildProfileFormFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -23,6 +24,19 @@ std::string withoutSendTime(const std::string& body) {
     static const std::regex stamp(R"re("(requestTime|checkKey)":"[^"]*",?)re");
     return std::regex_replace(body, stamp, "");
 }
+
+// A popup item that notes the cues already started when its popup begins to close.
+struct ClosingProbe : PopupItemBase {
+    std::vector<std::string> cuesAtClose;
+    bool closed = false;
+    void setEnable(bool enabled) override {
+        PopupItemBase::setEnable(enabled);
+        if (enabled || closed) return;
+        closed = true;
+        for (const auto& start : middleware::inspect::soundStartLog())
+            cuesAtClose.push_back(start.cue);
+    }
+};
 
 const char* const kCreated =
     R"({"status":0,"result":{"basisDto":{"guildId":401,"guildName":"ABC1"},"memberList":[],"historyList":[]}})";
@@ -155,6 +169,40 @@ TEST_F(GuildCreationLayerTest, ARefusalOrAnErrorKeepsTheFormAndCreatesNothing) {
         tap(layer, "btn_create");
         settle();
         EXPECT_EQ(guildPaths().size(), 2u);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// An error reply's popup plays the back cue before it closes; a refusal's closes first.
+TEST_F(GuildCreationLayerTest, AnErrorPopupPlaysItsCueBeforeClosing) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        std::vector<std::string> cuesAtClose;
+    };
+    const Case cases[] = {
+        {"error reply", R"({"status":10,"result":{"errorCode":10,"closeAble":true}})", {"11002"}},
+        {"refusal", validation(3, 0), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundCues sound;
+        server->setReply("guild/organize/validateCreation", c.reply);
+        ASSERT_NE(open(), nullptr);
+        tap(layer, "btn_create");
+        settle();
+        PelmoraPopupBase* popup = ownPopup(layer);
+        ASSERT_NE(popup, nullptr);
+        engine::RefPtr<ClosingProbe> probe(engine::createAutoreleased<ClosingProbe>());
+        popup->addContent(probe.get());
+        sound.started();
+        popup->pressButton(0);
+        frames(15);
+        EXPECT_TRUE(probe->closed);
+        EXPECT_EQ(probe->cuesAtClose, c.cuesAtClose);
+        EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
         layer->removeFromParent();
         layer = nullptr;
         frames(2);
