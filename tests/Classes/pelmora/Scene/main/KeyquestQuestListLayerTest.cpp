@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,11 +15,14 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
+#include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -86,6 +93,45 @@ TEST_F(KeyquestQuestListBackTest, BackGoesByTheSceneTheListWasOpenedFrom) {
     ApplicationManager::getInstance()->clearSceneHistory();
     ApplicationManager::getInstance()->setSceneManager(manager);
     KeyquestAreaLayer::s_previoutSceneId = 0;
+}
+
+// The key quest's own background covers the window at the image's size; one that cannot be
+// loaded only hides the background sprite.
+TEST_F(KeyquestQuestListBackTest, TheKeyquestsBackgroundIsDrawnAtItsSizeCoveringTheWindow) {
+    testsupport::TempDir art;
+    art.write("images/backgrounds/kq_bg.png", [] {
+        std::ifstream in(std::string(std::getenv("PELMORA_SOURCE_DIR") ? std::getenv("PELMORA_SOURCE_DIR") : ".") +
+                             "/resources/images/hideout/room/default/hideout_bg_001_day.png",
+                         std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }());
+    engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    for (const char* file : {"kq_bg.png", "kq_missing.png"}) {
+        SCOPED_TRACE(file);
+        MKeyquest keyquest;
+        keyquest.keyquestId = 3;
+        keyquest.backgroundImageFile = file;
+        MKeyquestDao::updateEntity(keyquest);
+        ConfigQuest::getInstance()->keyquestId = 3;
+        auto* layer = openScreen<KeyquestQuestListLayer>(KeyquestQuestListLayer::kLayout);
+        ASSERT_NE(layer, nullptr);
+        layer->setupTableContents();
+        auto* background = dynamic_cast<engine::Sprite*>(layer->getObject("img_background"));
+        ASSERT_NE(background, nullptr);
+        const bool loaded = std::string(file) == "kq_bg.png";
+        EXPECT_EQ(background->isVisible(), loaded);
+        if (loaded) {
+            EXPECT_EQ(background->getContentSize(), engine::Size(8, 8));
+            EXPECT_EQ(background->getTextureRect().size, engine::Size(8, 8));
+            const engine::Size win = engine::Director::getInstance()->getWinSize();
+            EXPECT_FLOAT_EQ(background->getScale(), std::max(win.width / 8, win.height / 8));
+            EXPECT_FALSE(layer->getNodeVisible("ccb_background"));
+        }
+        layer->removeFromParent();
+    }
+    MKeyquestDao::destroyInstance();
+    ConfigQuest::destroyInstance();
 }
 
 } // namespace

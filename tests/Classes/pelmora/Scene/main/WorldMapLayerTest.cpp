@@ -31,6 +31,8 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/events/Input.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -381,6 +383,32 @@ TEST_F(WorldMapLayerTest, AWorldThreeMoveThatFindsNoAreaGivesTheMapBack) {
     EXPECT_FALSE(layer->getObject("node_transition")->isVisible() &&
                  layer->getObject("node_transition")->getChildrenCount() > 0);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(WorldMapLayer::kCurrentWorldKey, -1), 1);
+}
+
+// Back from world 2 or 3 the map arrives through its transition and then takes taps and the
+// back key; without the transition's layout it arrives at once instead of staying locked.
+TEST_F(WorldMapLayerTest, ArrivingFromAnotherWorldEndsWithTheMapUsableWithOrWithoutTheTransition) {
+    country(1, 1, 1, 1, true);
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "transition missing" : "transition played");
+        opened.clear();
+        recordScreen(SCENE_KEYQUEST_AREA);
+        std::optional<testsupport::EditedLayout> broken;
+        if (missing) {
+            broken.emplace("ccbi/parts/main/worldmap/MapTransition",
+                           [](cJSON* root) { return cJSON_GetObjectItem(root, "root") &&
+                                                    (cJSON_DeleteItemFromObject(root, "root"), true); });
+            ASSERT_TRUE(broken->ok());
+        }
+        auto* parameter = new WorldMapLayerParameter();
+        parameter->isFromWorldSwitch = true;
+        app->runWithSceneExec(SceneBuildInfo(SCENE_QUEST_WORLDMAP, parameter));
+        ASSERT_TRUE(pumpUntil([&] { return map() && idle() && map()->isTouchEnabled(); }, 10s));
+        EXPECT_FALSE(map()->getObject("node_transition")->isVisible());
+        engine::input::keyBack();
+        ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 10s)) << "the back key leaves the map";
+        EXPECT_EQ(opened.front(), SCENE_KEYQUEST_AREA);
+    }
 }
 
 // An accepted "world/common/add" plays the release effect; a refused one leaves the world
