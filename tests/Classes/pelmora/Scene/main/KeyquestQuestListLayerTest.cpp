@@ -14,9 +14,13 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
 #include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -131,6 +135,51 @@ TEST_F(KeyquestQuestListBackTest, TheKeyquestsBackgroundIsDrawnAtItsSizeCovering
         layer->removeFromParent();
     }
     MKeyquestDao::destroyInstance();
+    ConfigQuest::destroyInstance();
+}
+
+// With no quest left the list says so: it names the key quest's area, and goes back there, while
+// the area has other key quests.
+TEST_F(KeyquestQuestListBackTest, NoPlayableQuestNamesTheAreaToReturnToWhileItHasOtherKeyquests) {
+    MKeyquestArea area;
+    area.keyquestAreaId = 7;
+    area.keyquestAreaName = "Isle";
+    MKeyquestAreaDao::updateEntity(area);
+    server->setReply("quest/play/updateQuestLimitStatus", R"({"status":0,"result":{}})");
+    const struct {
+        const char* what;
+        bool otherKeyquest;
+    } cases[] = {{"alone in its area", false}, {"with another key quest", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MKeyquestDao::destroyInstance();
+        MKeyquest own;
+        own.keyquestId = 3;
+        own.keyquestAreaId = 7;
+        MKeyquestDao::updateEntity(own);
+        if (c.otherKeyquest) {
+            MKeyquest story; // a main story key quest is always active
+            story.keyquestId = 4;
+            story.keyquestAreaId = 7;
+            story.worldId = 1;
+            MKeyquestDao::updateEntity(story);
+        }
+        ConfigQuest::getInstance()->keyquestId = 3;
+        auto* layer = openScreen<KeyquestQuestListLayer>(KeyquestQuestListLayer::kLayout);
+        ASSERT_NE(layer, nullptr);
+        frames(10);
+        ASSERT_TRUE(layer->showNoPlayablePopup());
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
+        const std::string expected =
+            c.otherKeyquest ? PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00723"), "Isle")
+                            : CCINIParserManager::getInstance()->getCNLang("00724");
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end());
+        EXPECT_EQ(layer->isReturnToKeyquestArea(), c.otherKeyquest);
+        layer->removeFromParent();
+    }
+    MKeyquestDao::destroyInstance();
+    MKeyquestAreaDao::destroyInstance();
     ConfigQuest::destroyInstance();
 }
 
