@@ -208,7 +208,8 @@ void WorldMapLayer::setupSwitchWorldEffect() {
     if (!transition) {
         // Without the effect its callback never comes: touches and the menu would stay off and the
         // player could not leave the map.
-        engine::log(engine::LogLevel::Error, "WorldMapLayer: no world switch transition; arriving without it");
+        engine::log(engine::LogLevel::Error,
+                    "WorldMapLayer: no world switch transition; arriving without it");
         finish();
         return;
     }

@@ -19,9 +19,9 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
 #include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
@@ -104,9 +104,10 @@ TEST_F(KeyquestQuestListBackTest, BackGoesByTheSceneTheListWasOpenedFrom) {
 TEST_F(KeyquestQuestListBackTest, TheKeyquestsBackgroundIsDrawnAtItsSizeCoveringTheWindow) {
     testsupport::TempDir art;
     art.write("images/backgrounds/kq_bg.png", [] {
-        std::ifstream in(std::string(std::getenv("PELMORA_SOURCE_DIR") ? std::getenv("PELMORA_SOURCE_DIR") : ".") +
-                             "/resources/images/hideout/room/default/hideout_bg_001_day.png",
-                         std::ios::binary);
+        std::ifstream in(
+            std::string(std::getenv("PELMORA_SOURCE_DIR") ? std::getenv("PELMORA_SOURCE_DIR") : ".") +
+                "/resources/images/hideout/room/default/hideout_bg_001_day.png",
+            std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }());
     engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
@@ -172,8 +173,9 @@ TEST_F(KeyquestQuestListBackTest, NoPlayableQuestNamesTheAreaToReturnToWhileItHa
         ASSERT_NE(layer->getCurrentPopup(), nullptr);
         const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
         const std::string expected =
-            c.otherKeyquest ? PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00723"), "Isle")
-                            : CCINIParserManager::getInstance()->getCNLang("00724");
+            c.otherKeyquest
+                ? PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00723"), "Isle")
+                : CCINIParserManager::getInstance()->getCNLang("00724");
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end());
         EXPECT_EQ(layer->isReturnToKeyquestArea(), c.otherKeyquest);
         layer->removeFromParent();

@@ -31,8 +31,8 @@
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
-#include "engine/ui/ControlButton.h"
 #include "engine/events/Input.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/EditedLayout.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -416,11 +416,10 @@ TEST_F(WorldMapLayerTest, ArrivingFromAnotherWorldEndsWithTheMapUsableWithOrWith
         recordScreen(SCENE_KEYQUEST_AREA);
         std::optional<testsupport::EditedLayout> broken;
         if (missing) {
-            broken.emplace("ccbi/parts/main/worldmap/MapTransition",
-                           [](cJSON* root) {
-                               cJSON* top = cJSON_GetObjectItem(root, "root");
-                               return top && cJSON_ReplaceItemInObject(top, "class", cJSON_CreateString("Node"));
-                           });
+            broken.emplace("ccbi/parts/main/worldmap/MapTransition", [](cJSON* root) {
+                cJSON* top = cJSON_GetObjectItem(root, "root");
+                return top && cJSON_ReplaceItemInObject(top, "class", cJSON_CreateString("Node"));
+            });
             ASSERT_TRUE(broken->ok());
         }
         auto* parameter = new WorldMapLayerParameter();
@@ -430,7 +429,8 @@ TEST_F(WorldMapLayerTest, ArrivingFromAnotherWorldEndsWithTheMapUsableWithOrWith
         ASSERT_NE(map()->getGlobalMenu(), nullptr);
         auto* top = dynamic_cast<engine::ControlButton*>(map()->getGlobalMenu()->getObject("btn_top"));
         ASSERT_TRUE(pumpUntil([&] { return top && top->isEnabled(); }, 5s)) << "the global menu is back";
-        ASSERT_TRUE(pumpUntil([&] { return added() == before + 1 && idle(); }, 10s)) << "the arrival's routine ran";
+        ASSERT_TRUE(pumpUntil([&] { return added() == before + 1 && idle(); }, 10s))
+            << "the arrival's routine ran";
         frames(30);
         engine::input::keyBack();
         ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 10s)) << "the back key leaves the map";
