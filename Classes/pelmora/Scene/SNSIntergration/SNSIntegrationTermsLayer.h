@@ -34,14 +34,15 @@ public:
     void onClickedBackButton(engine::Ref* sender, unsigned int event);
     void _onClickedBackButton();
 
-    bool isButtonPressed = false;
     ZelkWebView* getWebView() const { return webView; }
+    bool getIsButtonPressed() const { return isButtonPressed; }
 
 private:
     void removeWebView();
 
     ZelkWebView* webView = nullptr; // retained
     engine::RefPtr<engine::Node> _webViewArea;
+    bool isButtonPressed = false;
     ConfigTerms* configTerms = nullptr; // the singleton
     std::function<void()> connectionEndCallback;
     std::function<void(std::string, engine::Ref*)> connectionErrorCallback;

@@ -693,19 +693,24 @@ void GachaPrinceLayer::setupBeginnerLesson() {
         _storyTextLoader->loadTextUnit(guide.guideParam);
         return;
     }
-    if (guide.guideType != BeginnerLessonInfoRepository::kGuideTypeArrow || !_tableView) return;
-    float sum = 0;
-    engine::Node* container = _tableView->getContainer();
-    if (engine::Node* banner = container->getChildByTag(kBannerCellTag))
-        for (engine::Node* child : banner->getChildren())
-            sum += child->getContentSize().height;
-    auto* first = dynamic_cast<engine::TableViewCell*>(container->getChildByTag(kFirstInfoCellTag));
-    if (first)
-        if (engine::Node* header = first->getChildByTag(kRarityHeaderTag))
-            sum += header->getContentSize().height;
-    _tableView->setContentOffset(
-        engine::Vec2(0, _tableView->getViewSize().height - _tableView->getContentSize().height + sum), false);
-    if (first) setupGuideArrow(first);
+    if (guide.guideType != BeginnerLessonInfoRepository::kGuideTypeArrow) return;
+    // Without a table view only the scroll is skipped: the step is still reported, or the lesson
+    // would wait for ever.
+    if (_tableView) {
+        float sum = 0;
+        engine::Node* container = _tableView->getContainer();
+        if (engine::Node* banner = container->getChildByTag(kBannerCellTag))
+            for (engine::Node* child : banner->getChildren())
+                sum += child->getContentSize().height;
+        auto* first = dynamic_cast<engine::TableViewCell*>(container->getChildByTag(kFirstInfoCellTag));
+        if (first)
+            if (engine::Node* header = first->getChildByTag(kRarityHeaderTag))
+                sum += header->getContentSize().height;
+        _tableView->setContentOffset(
+            engine::Vec2(0, _tableView->getViewSize().height - _tableView->getContentSize().height + sum),
+            false);
+        if (first) setupGuideArrow(first);
+    }
     _showGuideArrow = true;
     reportLessonStep();
 }

@@ -354,7 +354,8 @@ void KeyquestAreaLayer::showParentBanner(const MKeyquest& parent) {
             PelmoraResourceUtil::getCheckImagePath("images/ui/", image));
     engine::Node* banner = getObject("qst_banner");
     if (auto* sprite = dynamic_cast<engine::Sprite*>(banner)) {
-        if (texture) sprite->setTexture(texture);
+        // With its full rectangle: a frameless sprite given the texture alone draws nothing.
+        if (texture) setImg(sprite, texture);
         sprite->setVisible(texture != nullptr);
     } else if (banner) {
         banner->setVisible(texture != nullptr);

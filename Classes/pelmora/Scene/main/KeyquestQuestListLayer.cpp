@@ -156,7 +156,8 @@ void KeyquestQuestListLayer::setupTableContents() {
         setNodeVisible("img_background", false);
         return;
     }
-    background->setTexture(texture);
+    // The layout sprite has no frame: the texture alone would keep its empty rectangle and draw nothing.
+    setImg(background, texture);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const engine::Size image = texture->getContentSize();
     if (image.width > 0 && image.height > 0)

@@ -197,17 +197,27 @@ void WorldMapLayer::onEnterTransitionDidFinish() {
 }
 
 void WorldMapLayer::setupSwitchWorldEffect() {
-    auto* transition = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/main/worldmap/MapTransition"));
-    if (!transition) return;
-    setNodeVisible("node_transition", true);
-    transition->runAnimationsForSequenceNamed("flow_end", 0);
-    addChildObject("node_transition", transition);
-    transition->setCallFuncCcb([this](engine::Node*, PartsBase* part) {
+    auto finish = [this] {
         setNodeVisible("node_transition", false);
         showCaption();
         _isTouchEnabled = true;
         transferFinishedRoutine();
         setAllGlobalMenuEnable(true, false);
+    };
+    auto* transition = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/main/worldmap/MapTransition"));
+    if (!transition) {
+        // Without the effect its callback never comes: touches and the menu would stay off and the
+        // player could not leave the map.
+        engine::log(engine::LogLevel::Error,
+                    "WorldMapLayer: no world switch transition; arriving without it");
+        finish();
+        return;
+    }
+    setNodeVisible("node_transition", true);
+    transition->runAnimationsForSequenceNamed("flow_end", 0);
+    addChildObject("node_transition", transition);
+    transition->setCallFuncCcb([finish](engine::Node*, PartsBase* part) {
+        finish();
         part->removeFromParent();
     });
 }

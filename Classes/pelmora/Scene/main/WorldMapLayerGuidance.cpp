@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr const char* kLessonScene = "SCENE_QUEST_WORLDMAP";
 constexpr const char* kGuideArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
 constexpr int kOverlayZOrder = 2147483643;
-// Just under the information popup, which takes the top z-order.
-constexpr int kSectionOverlayZOrder = 2147483647 - 1;
 
 TutorialMessageParts* overlayAt(engine::Node* layer, int tag) {
     return dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(tag));
@@ -96,7 +95,8 @@ void WorldMapLayer::setSectionTutorialParts(float) {
     parts->setWindowVisible(false);
     parts->setTag(kSectionTutorialTag);
     parts->setWaitManager(this);
-    addChild(parts, kSectionOverlayZOrder);
+    // Just under the information popup, which takes the top z-order.
+    addChild(parts, InformationPopup::getDefaultZOrder() - 1);
     parts->setCallbackSectionInitialError([](TutorialMessageParts* p) {
         if (p) p->removeFromParent();
     });

@@ -355,12 +355,12 @@ void QuestMemberLayer::createTableView() {
     _pageView = engine::createAutoreleased<LoopPageView>();
     if (!_pageView) return;
     _pageView->setContentSize(pageSize);
-    if (scroll) scroll->addChild(_pageView);
     _pageView->pageChangedCallback = [](std::int64_t, int) {};
     _pageView->pageChangeStartCallback = [this](std::int64_t now, std::int64_t before) {
         pageScrollStarted(now, before);
     };
     _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { pageTurned(); });
+    if (scroll) scroll->addChild(_pageView);
     _memberCellOffset = std::max(h, kMinimumCellOffset);
     const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
     const int shown = firstShownIndex(_deckList, ConfigQuest::getInstance()->deckNo);
@@ -600,10 +600,10 @@ void QuestMemberLayer::pageScrollStarted(std::int64_t newPage, std::int64_t prev
 
 void QuestMemberLayer::pageTurned() {
     if (!_isPaging) return;
-    _isPaging = false;
-    if (_pageView) _pageView->setTouchEnabled(true);
     _shownDeckIndex = _pendingDeckIndex;
+    _isPaging = false;
     updateDeckDisp();
+    if (_pageView) _pageView->setTouchEnabled(true);
 }
 
 void QuestMemberLayer::pressedArrow(int step) {

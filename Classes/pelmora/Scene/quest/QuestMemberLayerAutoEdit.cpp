@@ -85,7 +85,7 @@ std::function<void()> QuestMemberLayer::getFinishedDownloadCallback() {
             if (_shownDeckIndex >= 0 && _shownDeckIndex < static_cast<int>(_cells.size()))
                 _cells[static_cast<size_t>(_shownDeckIndex)] = cell;
         }
-        hideLoadingLayer(0, 0);
         if (page && dynamic_cast<QuestMemberTableCellCN*>(cell)) regSchedule(_shownDeckIndex);
+        hideLoadingLayer(0, 0);
     };
 }

@@ -179,9 +179,15 @@ void QuestMemberLayer::showMemopiSkillPopup(const TUserMemoryPiece& piece) {
 }
 
 bool QuestMemberLayer::isCurrentThumbnailItem(const ThumbnailViewItem* item) const {
-    if (_shownDeckIndex < 0 || _shownDeckIndex >= static_cast<int>(_cells.size())) return false;
-    const QuestMemberTableCell* cell = _cells[static_cast<size_t>(_shownDeckIndex)];
-    return cell && cell->existThumbnailItem(item);
+    if (!_pageView) return false;
+    const engine::Layout* page = _pageView->getPage(_pageView->getCurPageIndex());
+    if (!page) return false;
+    // The rows of either mode: the light row is a kind of the full one.
+    for (const engine::Node* child : page->getChildren())
+        if (const auto* cell = dynamic_cast<const QuestMemberTableCell*>(child);
+            cell && cell->existThumbnailItem(item))
+            return true;
+    return false;
 }
 
 ThumbnailViewItemDelegate* QuestMemberLayer::createMemberThumbnailDelegate() {

@@ -364,6 +364,7 @@ void ShopCoinLayer::failPurchase(const char* message) {
 void ShopCoinLayer::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
     ShopCoinPackBuyPopup* popup = ShopCoinPackBuyPopup::createFromFile();
     if (!popup || !put) {
+        // A missing popup layout or purchase record would crash below: the screen is rebuilt instead.
         rebuild();
         return;
     }
@@ -459,7 +460,7 @@ void ShopCoinLayer::pressedBack(Caption*) {
     lockForLeave([this] { setBuyButtonEnabled(true); });
     if (caption)
         caption->hide();
-    else
+    else // without a caption nothing reports the end of its hiding and the screen could never be left
         scheduleOnce([this](float) { notifyCaptionEndComplete(nullptr); }, 0.0f, "captionEndFallback");
     hideList();
     lockForLeave([this] {

@@ -172,7 +172,7 @@ bool QuestListItem::isActive() {
     return !(mask && mask->isVisible());
 }
 
-bool QuestListItem::isGrayout() {
+bool QuestListItem::isGrayout() const {
     engine::Node* cover = getObject("node_grayout");
     return cover && cover->isVisible();
 }

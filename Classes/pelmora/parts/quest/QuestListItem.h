@@ -37,7 +37,7 @@ public:
     void setArrowDrawQuestId(std::int64_t id) { arrowDrawQuestId = id; }
     void onQuestInfoLoaded(engine::ScrollView* list);
     bool isActive();
-    bool isGrayout();
+    bool isGrayout() const;
     void setTutorialArrow();
 
     void onClickedSelectButton(engine::Ref* sender, unsigned int event);

@@ -964,8 +964,7 @@ void HideoutLayer::displayDateWarningPopup(const std::string& characterId, std::
 }
 
 void HideoutLayer::startDate() {
-    // The room stays locked from the send to the answer: the back key must not leave for home
-    // while the date starts.
+    // One start at a time: a second tap while the call runs sends nothing.
     if (_isDateStarting) return;
     HideoutApiRequest* request = HideoutApiRequest::create(
         HideoutApiRequest::ApiType::DatePlayStart, HideoutApiRequest::LoadingType::Dim,
@@ -975,7 +974,6 @@ void HideoutLayer::startDate() {
         return;
     }
     _isDateStarting = true;
-    lockControl(true);
     request->addTargetScene(this);
     request->successCallback = [this] {
         _isDateStarting = false;
@@ -983,6 +981,7 @@ void HideoutLayer::startDate() {
         changeSceneToScenario();
     };
     request->sendRequest();
+    unlockControl();
 }
 
 void HideoutLayer::changeSceneToScenario() {

@@ -66,6 +66,8 @@ PrinceEvolutionPopup::Mode PrinceEvolutionPopup::mode() const {
 
 void PrinceEvolutionPopup::onEnter() {
     AbstractPopupBase::onEnter();
+    // Lay out once: a second entry (the popup re-added) would shrink "frame" again and move the
+    // nodes further down.
     if (laidOut || evolutions.empty()) return;
     laidOut = true;
     switch (mode()) {

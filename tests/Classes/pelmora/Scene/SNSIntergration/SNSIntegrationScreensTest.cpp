@@ -482,7 +482,7 @@ TEST_F(SNSIntegrationScreensTest, TermsTextIsEscapedOnceAndBackLeavesOnce) {
     EXPECT_EQ(web.html.find("&amp;lt;"), std::string::npos);
     terms->onClickedBackButton(nullptr, 32);
     terms->onClickedBackButton(nullptr, 32);
-    EXPECT_TRUE(terms->isButtonPressed);
+    EXPECT_TRUE(terms->getIsButtonPressed());
     ConfigTerms::setAddresses("", "");
     ConfigTerms::destroyInstance();
 }

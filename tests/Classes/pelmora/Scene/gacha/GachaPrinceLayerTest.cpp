@@ -35,6 +35,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 #include "tests/engine/2d/WidgetFixture.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -490,6 +491,21 @@ TEST_F(GachaPrinceLessonTest, TheArrowStepPointsAtThePrologueOnceAndIsReportedOn
     EXPECT_EQ(arrows(), 1) << "one arrow on the rebuilt row";
     waitIdle();
     EXPECT_EQ(sentTo(kGuideSeq), 1) << "the step is reported once";
+}
+
+// A layout without the list's place has no table view: the arrow step skips its scroll and arrow
+// but is still reported, so the lesson goes on.
+TEST_F(GachaPrinceLessonTest, TheArrowStepWithoutAListIsStillReported) {
+    testsupport::EditedLayout older(GachaPrinceLayer::kLayout,
+                                    testsupport::EditedLayout::withoutMember("node_scroll"));
+    ASSERT_TRUE(older.ok());
+    MBeginnerLessonGuide arrow;
+    arrow.guideType = BeginnerLessonInfoRepository::kGuideTypeArrow;
+    lesson(arrow);
+    open();
+    ASSERT_EQ(layer->getTableView(), nullptr);
+    waitIdle();
+    EXPECT_EQ(sentTo(kGuideSeq), 1);
 }
 
 TEST_F(GachaPrinceLessonTest, AMessageStepWithoutLinesShowsAndReportsNothing) {

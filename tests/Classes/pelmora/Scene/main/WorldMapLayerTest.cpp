@@ -25,12 +25,15 @@
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -381,6 +384,59 @@ TEST_F(WorldMapLayerTest, AWorldThreeMoveThatFindsNoAreaGivesTheMapBack) {
     EXPECT_FALSE(layer->getObject("node_transition")->isVisible() &&
                  layer->getObject("node_transition")->getChildrenCount() > 0);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(WorldMapLayer::kCurrentWorldKey, -1), 1);
+}
+
+// Back from world 2 or 3 the map arrives through its transition and then takes taps and the
+// back key; without the transition's layout it arrives at once instead of staying locked.
+TEST_F(WorldMapLayerTest, ArrivingFromAnotherWorldEndsWithTheMapUsableWithOrWithoutTheTransition) {
+    TAccount account; // past the first-run tutorial
+    account.accountId = kAccount;
+    account.registerStatus = 1;
+    TAccountDao::updateEntity(account);
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 1, true);
+    country(1, 1, 1, 1, true);
+    country(2, 2, 1, 1, true); // switching is open and world 2 not added: arrival asks to add it
+    for (auto [name, value] : {std::pair<const char*, const char*>{"world2_release_condition", "1-1"},
+                               {"init_world2_open_quest_group", "7000"}}) {
+        MAppConfig c;
+        c.name = name;
+        c.val = value;
+        MAppConfigDao::updateEntity(c);
+    }
+    startServer("main-road");
+    server->setReply("world/common/add", R"({"status":10,"result":{}})");
+    const auto added = [&] {
+        const std::vector<std::string> paths = server->apiPaths();
+        return std::count(paths.begin(), paths.end(), "world/common/add");
+    };
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "transition missing" : "transition played");
+        opened.clear();
+        const auto before = added();
+        recordScreen(SCENE_KEYQUEST_AREA);
+        std::optional<testsupport::EditedLayout> broken;
+        if (missing) {
+            broken.emplace("ccbi/parts/main/worldmap/MapTransition", [](cJSON* root) {
+                cJSON* top = cJSON_GetObjectItem(root, "root");
+                return top && cJSON_ReplaceItemInObject(top, "class", cJSON_CreateString("Node"));
+            });
+            ASSERT_TRUE(broken->ok());
+        }
+        auto* parameter = new WorldMapLayerParameter();
+        parameter->isFromWorldSwitch = true;
+        app->runWithSceneExec(SceneBuildInfo(SCENE_QUEST_WORLDMAP, parameter));
+        ASSERT_TRUE(pumpUntil([&] { return map() && idle() && map()->isTouchEnabled(); }, 10s));
+        ASSERT_NE(map()->getGlobalMenu(), nullptr);
+        auto* top = dynamic_cast<engine::ControlButton*>(map()->getGlobalMenu()->getObject("btn_top"));
+        ASSERT_TRUE(pumpUntil([&] { return top && top->isEnabled(); }, 5s)) << "the global menu is back";
+        ASSERT_TRUE(pumpUntil([&] { return added() == before + 1 && idle(); }, 10s))
+            << "the arrival's routine ran";
+        frames(30);
+        engine::input::keyBack();
+        ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 10s)) << "the back key leaves the map";
+        EXPECT_EQ(opened.front(), SCENE_KEYQUEST_AREA);
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    }
 }
 
 // An accepted "world/common/add" plays the release effect; a refused one leaves the world

@@ -640,7 +640,9 @@ protected:
     }
 };
 
-TEST_F(HideoutRoomDateTest, TheRoomStaysLockedWhileTheInvitedDateStarts) {
+// The start is sent once, and the room is unlocked after the send; a second invitation tap
+// while the call runs sends nothing.
+TEST_F(HideoutRoomDateTest, TheInvitedDateStartsOnceAndTheRoomIsUnlockedAfterTheSend) {
     for (bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "started");
         manager->types.clear();
@@ -654,15 +656,16 @@ TEST_F(HideoutRoomDateTest, TheRoomStaysLockedWhileTheInvitedDateStarts) {
         ASSERT_NE(room->getCharacterController(), nullptr);
         HideoutDateInviteLayer* invite = overlay<HideoutDateInviteLayer>();
         ASSERT_NE(invite, nullptr);
+        const auto before = count("hideout/date/playStart");
         invite->pressedDateInvite(nullptr, PartsBase::kTouchUpInside);
         frames(2);
-        // The back key during the start leaves for nowhere.
-        EXPECT_FALSE(room->isControlEnabled());
-        room->keyBackClicked(nullptr);
-        room->onCompletedAnimationHide(nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/playStart") >= 1; }, std::chrono::seconds(5)));
+        EXPECT_TRUE(room->isControlEnabled());
+        room->startDate();
+        ASSERT_TRUE(
+            pumpUntil([&] { return count("hideout/date/playStart") > before; }, std::chrono::seconds(5)));
         waitIdle();
         frames(5);
+        EXPECT_EQ(count("hideout/date/playStart"), before + 1);
         if (refused) {
             EXPECT_TRUE(manager->types.empty());
             EXPECT_TRUE(room->isControlEnabled());
