@@ -72,7 +72,8 @@ void ScenarioChoiceConfirmation::btnEvent(engine::Ref* sender, unsigned int even
     if (tag != 0 && tag != 1) {
         // Only No (0) and Yes (1) answer. Disabling both buttons for another tag first would
         // leave a popup that no button closes.
-        engine::log(engine::LogLevel::Error, "ScenarioChoiceConfirmation: a button tagged %d is no answer", tag);
+        engine::log(engine::LogLevel::Error, "ScenarioChoiceConfirmation: a button tagged %d is no answer",
+                    tag);
         return;
     }
     // The first release answers; a second press before the popup goes is no answer.

@@ -299,7 +299,8 @@ TEST_F(DateQuestModelTest, FaceThresholdsRepeatAndHoldAtTheIntRange) {
     EXPECT_EQ(model->setting.faceThresholds,
               (std::vector<int>{std::numeric_limits<int>::max(), 30, 30, std::numeric_limits<int>::min()}));
     EXPECT_EQ(model->setting.faceIdByThreshold.at(30), 5);
-    for (auto [point, face] : {std::pair{0, 8}, {29, 8}, {30, 5}, {1 << 30, 5}, {std::numeric_limits<int>::max(), 7}}) {
+    for (auto [point, face] :
+         {std::pair{0, 8}, {29, 8}, {30, 5}, {1 << 30, 5}, {std::numeric_limits<int>::max(), 7}}) {
         model->datePoint = point;
         EXPECT_EQ(model->getFaceIdByDatePoint(), face) << point;
     }
