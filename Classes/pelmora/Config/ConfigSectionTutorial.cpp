@@ -127,15 +127,26 @@ void ConfigSectionTutorial::schedule(engine::Node* layer, bool finish) {
         [self, finish](float) { self->sendTo((finish ? kFinishPath : kStartPath).c_str()); });
 }
 
+bool ConfigSectionTutorial::hasMasterRow(int id, bool finish) {
+    // The first-run check points have no tutorial table rows; only section tutorials need one.
+    if ((id > TUTORIAL_NONE && id <= TUTORIAL_FORCE_LAST_CHECK_POINT) || MTutorialDao::isById(id))
+        return true;
+    engine::log(engine::LogLevel::Error,
+                "ConfigSectionTutorial: tutorial %d has no MTutorial row; %s not sent", id,
+                finish ? "finish" : "start");
+    return false;
+}
+
 void ConfigSectionTutorial::sendByTutorialId(TutorialId id, INetworkManager* listener, engine::Node* screen,
                                              bool finish) {
+    if (id != TUTORIAL_NONE && !hasMasterRow(id, finish)) return;
     if (!sendSectionTutorialReady(id, listener)) return;
     schedule(screen, finish);
 }
 
 void ConfigSectionTutorial::sendByMasterId(int id, INetworkManager* listener, engine::Node* screen,
                                            bool finish) {
-    if (!MTutorialDao::isById(id)) return;
+    if (!hasMasterRow(id, finish)) return;
     setTutorialId(id);
     setDelegate(listener);
     schedule(screen, finish);

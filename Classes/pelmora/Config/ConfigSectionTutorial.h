@@ -40,8 +40,9 @@ public:
 
     // False (and nothing else) for TUTORIAL_NONE; otherwise takes the id and the listener.
     bool sendSectionTutorialReady(TutorialId id, INetworkManager* listener);
-    // Schedule the request once, 0.1 s later, on the layer. The int form sends nothing
-    // without a tutorial table row; the scene form maps the screen to its tutorial.
+    // Schedule the request once, 0.1 s later, on the layer. Every form sends nothing for a
+    // section tutorial without a tutorial table row; the scene form maps the screen to its
+    // tutorial.
     void sendStartSectionTutorial(TutorialId id, PelmoraCoreLayer* layer);
     void sendStartSectionTutorial(int id, PelmoraCoreLayer* layer);
     void sendStartSectionTutorial(int sceneType, PelmoraCoreLayer* layer, int option);
@@ -73,4 +74,6 @@ private:
     void sendByTutorialId(TutorialId id, INetworkManager* listener, engine::Node* screen, bool finish);
     void sendByMasterId(int id, INetworkManager* listener, engine::Node* screen, bool finish);
     void schedule(engine::Node* screen, bool finish);
+    // A first-run check point, or a section tutorial with its tutorial table row; logs otherwise.
+    static bool hasMasterRow(int id, bool finish);
 };

@@ -1,18 +1,13 @@
 #include "Classes/pelmora/data/TAccountDateStatus.h"
 
-#include <string_view>
-
 #include "Classes/pelmora/data/TAccountDateStatusDao.h"
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
 
 void TAccountDateStatus::setDateSpotSelectJson(const cJSON* item) {
     dateSpotSelectList.clear();
-    // The first member "l", whatever follows it.
-    const cJSON* l = nullptr;
-    if (item && (item->type & 0xFF) == cJSON_Object)
-        for (const cJSON* m = item->child; m && !l; m = m->next)
-            if (m->string && std::string_view(m->string) == "l") l = m;
-    if (!l || (l->type & 0xFF) != cJSON_Array) return;
+    // The first member "l", whatever follows it; its elements are taken whatever its kind.
+    const cJSON* l = gamedata::firstListMember(item);
+    if (!l) return;
     // Spot ids arrive as numbers; they are read as the 32-bit values they are.
     for (const cJSON* e = l->child; e; e = e->next)
         dateSpotSelectList.push_back(gamedata::isJsonNumber(e) ? e->valueint : 0);

@@ -506,27 +506,32 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
                         status);
             const bool read = refusalreaders::read(
                 *this, CCJSONConverter::getInstance()->convertJsonToDictionary(reply.getJsonObject()));
-            if (read || !m_delegate) {
+            if (read) {
                 m_endEvent = true;
             } else {
-                // The server's own words when it gave any, else the screen's text for the
-                // status. The player can always close it and stay where they were; the
-                // server may still offer the title or a retry.
+                // Stored as any error's fields are, with two exceptions. A refusal carries no
+                // closeAble, and loginAble counts as given when it is missing: read that way, an
+                // ordinary "not now" would leave the player only the way back to the title and
+                // lose the screen they were on. So the player can always close it and stay, and
+                // the title is offered only where the server asks for it.
+                m_errorMSG = reply.getErrorMSG();
+                // An empty text would show an empty popup: the server's message stands in.
+                if (m_errorMSG.empty()) m_errorMSG = m_errorMessage;
                 const cJSON* result = cJSON_GetObjectItemCaseSensitive(reply.getJsonObject(), "result");
-                const cJSON* text = result ? cJSON_GetObjectItemCaseSensitive(result, "errorMsg") : nullptr;
-                m_errorMSG = cJSON_IsString(text) && text->valuestring && *text->valuestring
-                                 ? text->valuestring
-                                 : m_errorMessage;
                 m_loginAble = result && cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(result, "loginAble"));
                 m_retryAble = reply.getRetryAble();
                 m_closeAble = true;
-                engine::log(engine::LogLevel::Warn,
-                            "request %s: no screen reads status %d; shown as an error", m_apiPath.c_str(),
-                            status);
-                s_refused.insert(this);
-                m_delegate->eventConnectionRetryNotify(this, m_retryFlg);
-                m_delegate->eventConnectionError(m_apiPath, this);
-                m_endEvent = false;
+                // Without a delegate the fields alone tell of it and the end-event flag stays
+                // as it was, as for any error.
+                if (m_delegate) {
+                    engine::log(engine::LogLevel::Warn,
+                                "request %s: no screen reads status %d; shown as an error", m_apiPath.c_str(),
+                                status);
+                    s_refused.insert(this);
+                    m_delegate->eventConnectionRetryNotify(this, m_retryFlg);
+                    m_delegate->eventConnectionError(m_apiPath, this);
+                    m_endEvent = false;
+                }
             }
         } else if (fromJSON(reply.moveJsonObject())) {
             m_endEvent = true;

@@ -6,6 +6,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
@@ -67,10 +68,18 @@ void ScenarioChoiceConfirmation::setPopupButtonEnable(bool enable) {
 void ScenarioChoiceConfirmation::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside) || _answered) return;
+    const int tag = button->getTag();
+    if (tag != 0 && tag != 1) {
+        // Only No (0) and Yes (1) answer. Disabling both buttons for another tag first would
+        // leave a popup that no button closes.
+        engine::log(engine::LogLevel::Error, "ScenarioChoiceConfirmation: a button tagged %d is no answer",
+                    tag);
+        return;
+    }
     // The first release answers; a second press before the popup goes is no answer.
     _answered = true;
     setPopupButtonEnable(false);
-    if (button->getTag() == 0) {
+    if (tag == 0) {
         close();
         return;
     }

@@ -209,6 +209,9 @@ void ScenarioChoicesPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (event == kTouchUpInside || event == kTouchUpOutside) {
         _isBusy = true;
         const int tag = button->getTag();
+        // A tag below 0 is no choice either: taken as one it would hide the popup with no
+        // confirmation to follow (the choices gone for good) and, among date spots, read the
+        // spot before the first.
         if (tag < 0 || tag > 2) {
             _isBusy = false;
         } else {

@@ -45,6 +45,8 @@ protected:
         me.accountId = 100001;
         me.registerStatus = 1;
         TAccountDao::updateEntity(me);
+        for (int id : {101, 116, 156})
+            addTutorialRow(id);
         engine::Scene* scene = startTestScene();
         layer = RecordingLayer::create();
         scene->addChild(layer);
@@ -56,6 +58,11 @@ protected:
         TTutorialDao::destroyInstance();
         MTutorialDao::destroyInstance();
         GameRequestTest::TearDown();
+    }
+    static void addTutorialRow(int id) {
+        MTutorial row;
+        row.tutorialId = id;
+        MTutorialDao::updateEntity(row);
     }
     std::size_t sent() const { return server->requests().size(); }
     // Runs frames for about the given time, without waiting on the transport.
@@ -128,17 +135,72 @@ TEST_F(ConfigSectionTutorialTest, SendsNothingWithoutATutorial) {
     const std::size_t before = sent();
     section->sendStartSectionTutorial(SCENE_QUEST_LIST, layer, 0); // no tutorial on that pair
     section->sendStartSectionTutorial(static_cast<TutorialId>(0), layer);
-    section->sendStartSectionTutorial(144, layer); // no tutorial table row
-    section->sendFinishSectionTutorial(144, layer);
+    section->sendStartSectionTutorial(0, layer);
     runFor(300ms);
     EXPECT_EQ(sent(), before);
+}
 
-    MTutorial row;
-    row.tutorialId = 144;
-    MTutorialDao::updateEntity(row);
-    section->sendStartSectionTutorial(144, layer);
-    ASSERT_TRUE(replied("end tutorial/exec/start"));
-    EXPECT_EQ(lastBody(), R"({"tutorialId":144})");
+// Every form sends a section tutorial only with its tutorial table row, and logs the one it
+// drops; the first-run check points (10 or less) have no rows and always go.
+TEST_F(ConfigSectionTutorialTest, EveryFormNeedsTheTutorialRowButCheckPoints) {
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
+    enum Form { kInt, kTutorialId, kScene };
+    struct Case {
+        Form form;
+        bool finish;
+        int id; // the scene form sends the friend screen's 116
+        bool withRow;
+    };
+    const Case cases[] = {
+        {kInt, false, 144, false},       {kInt, false, 144, true},         {kInt, true, 144, false},
+        {kInt, true, 144, true},         {kTutorialId, false, 144, false}, {kTutorialId, false, 144, true},
+        {kTutorialId, true, 144, false}, {kTutorialId, true, 144, true},   {kScene, false, 116, false},
+        {kScene, false, 116, true},      {kScene, true, 116, false},       {kScene, true, 116, true},
+        {kTutorialId, false, 4, false},  {kTutorialId, true, 10, false},   {kInt, false, 10, false},
+    };
+    ConfigSectionTutorial* section = ConfigSectionTutorial::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "form " << c.form << (c.finish ? " finish " : " start ") << c.id
+                                        << (c.withRow ? " with" : " without") << " its row");
+        MTutorialDao::destroyInstance();
+        if (c.withRow) addTutorialRow(c.id);
+        layer->events.clear();
+        const std::size_t before = sent();
+        ErrorLines errors;
+        switch (c.form) {
+        case kInt:
+            if (c.finish)
+                section->sendFinishSectionTutorial(c.id, layer);
+            else
+                section->sendStartSectionTutorial(c.id, layer);
+            break;
+        case kTutorialId:
+            if (c.finish)
+                section->sendFinishSectionTutorial(static_cast<TutorialId>(c.id), layer);
+            else
+                section->sendStartSectionTutorial(static_cast<TutorialId>(c.id), layer);
+            break;
+        case kScene:
+            if (c.finish)
+                section->sendFinishSectionTutorial(SCENE_FRIEND, layer, 0);
+            else
+                section->sendStartSectionTutorial(SCENE_FRIEND, layer, 0);
+            break;
+        }
+        const bool goes = c.withRow || c.id <= TUTORIAL_FORCE_LAST_CHECK_POINT;
+        if (goes) {
+            ASSERT_TRUE(replied(c.finish ? "end tutorial/exec/finish" : "end tutorial/exec/start"));
+            EXPECT_EQ(sent(), before + 1);
+            EXPECT_EQ(section->getTutorialId(), c.id);
+            EXPECT_TRUE(errors.lines.empty());
+        } else {
+            runFor(300ms);
+            EXPECT_EQ(sent(), before);
+            ASSERT_EQ(errors.lines.size(), 1u);
+            EXPECT_NE(errors.lines[0].find(std::to_string(c.id)), std::string::npos) << errors.lines[0];
+        }
+    }
 }
 
 // A finish reply stores the row it names; without a body it marks finished only a row the

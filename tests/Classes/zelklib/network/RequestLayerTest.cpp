@@ -168,7 +168,7 @@ protected:
         return true;
     }
     // Sends and waits until the transport is idle again and the end notice had its chance.
-    void sendAndWait(TestRequest* r, const std::string& path, bool framesWhileInFlight = false) {
+    void sendAndWait(ConfigBase* r, const std::string& path, bool framesWhileInFlight = false) {
         ASSERT_TRUE(r->sendTo(path));
         ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s,
                               framesWhileInFlight));
@@ -350,6 +350,62 @@ TEST_F(RequestLayerTest, ARefusalEndsWithoutReachingSetup) {
     EXPECT_TRUE(stored->loadFrom(file));
     EXPECT_EQ(stored->setups, 1);
     EXPECT_EQ(stored->refusals, 0);
+}
+
+// A request whose screen reads no refusal: the refusal takes the error road, closable, the
+// title offered only where the server asks, the reply's text shown. Without a delegate only
+// the fields tell of it, and the end-event flag stays as it was.
+class UnreadRequest : public ConfigBase, public ConfigBaseDelegate {
+public:
+    int setups = 0;
+    int completions = 0;
+    void setup(const engine::ValueMap&) override { ++setups; }
+    void onCompleted(ConfigBase*) override { ++completions; }
+};
+
+TEST_F(RequestLayerTest, ARefusalNoScreenReadsIsAClosableError) {
+    const struct {
+        const char* body;
+        const char* text;
+        bool retryAble, loginAble;
+    } cases[] = {
+        {R"({"status":12,"result":{"errorMsg":"shown","errorMessage":"m"}})", "shown", false, false},
+        {R"({"status":12,"result":{"errorMsg":"","errorMessage":"m","retryAble":true}})", "m", true, false},
+        {R"({"status":4,"result":{"errorMsg":"t","loginAble":true,"closeAble":false}})", "t", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        server->setReply("p", c.body);
+        engine::RefPtr<UnreadRequest> r(new UnreadRequest());
+        r->release();
+        r->m_completionListener = r.get();
+        Recorder rec;
+        r->setDelegate(&rec);
+        sendAndWait(r.get(), "p");
+        EXPECT_EQ(rec.events, (std::vector<std::string>{"retry-notify false", "error p"}));
+        EXPECT_TRUE(refusalreaders::isRefused(*r));
+        EXPECT_EQ(r->setups, 0);
+        EXPECT_EQ(r->completions, 0);
+        EXPECT_EQ(r->getErrorMSG(), c.text);
+        EXPECT_TRUE(r->getCloseAble());
+        EXPECT_EQ(r->getRetryAble(), c.retryAble);
+        EXPECT_EQ(r->getLoginAble(), c.loginAble);
+
+        // Again without a delegate: the flag the error cleared stays clear, nobody is told.
+        r->setDelegate(nullptr);
+        sendAndWait(r.get(), "p");
+        EXPECT_EQ(r->completions, 0);
+        EXPECT_EQ(r->getErrorMSG(), c.text);
+    }
+    // A fresh object without a delegate keeps the flag it was made with: its owner is told.
+    server->setReply("p", R"({"status":12,"result":{"errorMsg":"x"}})");
+    engine::RefPtr<UnreadRequest> fresh(new UnreadRequest());
+    fresh->release();
+    fresh->m_completionListener = fresh.get();
+    sendAndWait(fresh.get(), "p");
+    EXPECT_EQ(fresh->completions, 1);
+    EXPECT_EQ(fresh->getErrorMSG(), "x");
+    EXPECT_EQ(fresh->setups, 0);
 }
 
 struct FailureCase {

@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Scene/quest/date/DateQuestModel.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
 #include "Classes/pelmora/Config/ConfigPeaceBoard.h"
@@ -15,6 +14,7 @@
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/hideout/HideoutConfigWork.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
@@ -382,9 +382,12 @@ void DateQuestModel::setupFaceDetailText(const std::string& text) {
     while (std::getline(pairs, pair, ',')) {
         const auto colon = pair.find(':');
         if (colon == std::string::npos) continue;
-        const int threshold = static_cast<int>(std::strtol(pair.substr(0, colon).c_str(), nullptr, 10));
-        const int face = static_cast<int>(std::strtol(pair.substr(colon + 1).c_str(), nullptr, 10));
-        if (!setting.faceIdByThreshold.count(threshold)) setting.faceThresholds.push_back(threshold);
+        // Clamped to the int range: a threshold past 32 bits would wrap, and a face meant for
+        // a high score would show from the first point (or never).
+        const int threshold = gamedata::parseTextInt(pair.substr(0, colon).c_str());
+        const int face = gamedata::parseTextInt(pair.substr(colon + 1).c_str());
+        // A repeated threshold stands in the list again; its face is the last one given.
+        setting.faceThresholds.push_back(threshold);
         setting.faceIdByThreshold[threshold] = face;
         if (threshold == 10000) setting.endingFaceId = face;
     }

@@ -527,6 +527,12 @@ protected:
 };
 
 TEST_F(GachaTabListTest, EachTabHasItsOwnListAndATabComesBackToWhereItWasLeft) {
+    // The section tutorials it sends have their tutorial table rows.
+    for (int id : {139}) {
+        MTutorial row;
+        row.tutorialId = id;
+        MTutorialDao::updateEntity(row);
+    }
     GachaLayer* top = openTabs();
     ASSERT_NE(top, nullptr);
     PelmoraTableView* prince = top->getTableView(0);
@@ -880,6 +886,12 @@ TEST_F(GachaTabListTest, OnlyTheEventTabShowsItsPageViewAndTheArrowsFollowItsPag
 }
 
 TEST_F(GachaTabListTest, ATabChangeLetsTheCacheDropTheFormerTabsPicturesAndLoadsThemAgainOnReturn) {
+    // The section tutorials it sends have their tutorial table rows.
+    for (int id : {139}) {
+        MTutorial row;
+        row.tutorialId = id;
+        MTutorialDao::updateEntity(row);
+    }
     // The two tabs' backgrounds as real files, so that a return has something to load again.
     const std::string dir = engine::FileUtils::getInstance()->getWritablePath() + "tab-pictures/";
     std::filesystem::create_directories(dir + "images/backgrounds");

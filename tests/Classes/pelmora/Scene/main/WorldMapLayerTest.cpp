@@ -546,6 +546,12 @@ TEST_F(WorldMapTutorialTest, TheMapExplainsItselfOnceAndIsUsableAfterwards) {
 }
 
 TEST_F(WorldMapTutorialTest, ATutorialWithoutItsStoryLeavesTheMapUsable) {
+    // The section tutorials it sends have their tutorial table rows.
+    for (int id : {102}) {
+        MTutorial row;
+        row.tutorialId = id;
+        MTutorialDao::updateEntity(row);
+    }
     startServer("main-road");
     WorldMapLayer* layer = open();
     ASSERT_NE(layer, nullptr);

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
 #include "Classes/pelmora/Scene/party/WelcomePartyScreens.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -141,6 +142,12 @@ TEST_F(PartyAnimLayerTest, AListThatShrankShowsTheRewardsOfThePartyLeft) {
 // closed, or the screen is shown under a type with no tutorial of its own. Either way the
 // screen's button opens the rewards.
 TEST_F(PartyAnimLayerTest, ATutorialThatNeverComesLeavesTheButtonToTheRewards) {
+    // The section tutorials it sends have their tutorial table rows.
+    for (int id : {114}) {
+        MTutorial row;
+        row.tutorialId = id;
+        MTutorialDao::updateEntity(row);
+    }
     struct Case {
         const char* name;
         int shownType;

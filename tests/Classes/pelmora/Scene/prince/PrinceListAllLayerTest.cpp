@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -204,6 +205,12 @@ TEST_F(PrinceListAllTest, TheCardLimitFlowOpensOnTheListAndTakesTheBackKeyFirst)
 }
 
 TEST_F(PrinceListAllTest, TheIntroductionsRunOnceEachAndTheTabOneEndsOnTheTab) {
+    // The section tutorials it sends have their tutorial table rows.
+    for (int id : {115, 136, 138}) {
+        MTutorial row;
+        row.tutorialId = id;
+        MTutorialDao::updateEntity(row);
+    }
     server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
     server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
     // No memory piece and the list's introduction behind: nothing runs.

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -1228,6 +1229,12 @@ TEST_F(PrinceTrainingMemopiTest, TheTabSwitchesBetweenThePrinceGridAndTheTwoMemo
 }
 
 TEST_F(PrinceTrainingMemopiTest, TheIntroductionPointsAtTheTabAndItsSwitchAsksForTheExplanationOnce) {
+    // The section tutorials it sends have their tutorial table rows.
+    for (int id : {140}) {
+        MTutorial row;
+        row.tutorialId = id;
+        MTutorialDao::updateEntity(row);
+    }
     TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
     ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 0, true);
     server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");

@@ -33,6 +33,7 @@
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -1588,6 +1589,12 @@ TEST_F(QuestBattleServerTest, ClearSendsTheFinishAndItsAnswerOpensTheResult) {
 // A finish asked for while a played section tutorial is unreported waits for that report's
 // answer, and then goes out once.
 TEST_F(QuestBattleServerTest, TheFinishWaitsForTheTutorialReportsAnswer) {
+    // The section tutorials it sends have their tutorial table rows.
+    for (int id : {131, 163}) {
+        MTutorial row;
+        row.tutorialId = id;
+        MTutorialDao::updateEntity(row);
+    }
     fixture::HeldReply held(R"({"status":0,"result":{}})");
     server->setHandler("tutorial/exec/finish", held.handler());
     enter();
@@ -1973,6 +1980,12 @@ TEST_F(QuestBattleServerTest, WithoutItsPopupLayoutTheBattleIsNotLeftPaused) {
 // first, oldest first, each after the answer to the one before, and the retire only after the
 // last answer.
 TEST_F(QuestBattleServerTest, TipsCloseReportsTheFinishedTutorialsBeforeTheRetire) {
+    // The section tutorials it sends have their tutorial table rows.
+    for (int id : {131, 163}) {
+        MTutorial row;
+        row.tutorialId = id;
+        MTutorialDao::updateEntity(row);
+    }
     server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
     enter();
     battle->realPopups = true;

@@ -79,6 +79,8 @@ TEST(HideoutPlayerTables, TheDateSpotChoiceListTravelsThroughJsonAndValueMaps) {
         {"a text element reads 0", R"({"l":["7",3]})", {0, 3}},
         {"an object without \"l\"", R"({"m":[1]})", {}},
         {"\"l\" that is no list", R"({"l":7})", {}},
+        {"\"l\" an object: its members' values", R"({"l":{"a":4,"b":"x","c":6}})", {4, 0, 6}},
+        {"fractions cut toward zero", R"({"l":[5.9,-2.5]})", {5, -2}},
         {"a list instead of the object", "[1,2]", {}},
         {"a number", "5", {}},
         {"JSON null", "null", {}},

@@ -255,6 +255,51 @@ TEST_F(ScenarioChoicesPopupTest, YesTellsTheAskerAfterTheRiseOnlyForACardsChoice
     }
 }
 
+// Buttons tagged outside the choices (or outside No and Yes) answer nothing and leave every
+// button live: the choices stay shown, the confirmation stays open and its Yes still answers.
+TEST_F(ScenarioChoicesPopupTest, AButtonOfAnotherTagAnswersNothing) {
+    ScenarioChoicesPopup* popup = open(3, true, false);
+    ASSERT_NE(popup, nullptr);
+    auto* choice = dynamic_cast<engine::ControlButton*>(popup->getObject("btn_choices1"));
+    ASSERT_NE(choice, nullptr);
+    for (int tag : {-1, 3}) {
+        SCOPED_TRACE(tag);
+        choice->setTag(tag);
+        popup->btnEvent(choice, PartsBase::kTouchUpInside);
+        EXPECT_FALSE(popup->isBusy());
+        EXPECT_TRUE(popup->isVisible());
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            EXPECT_EQ(dynamic_cast<ScenarioChoiceConfirmation*>(child), nullptr);
+    }
+    popup->removeFromParent();
+
+    ConfigScenario::getInstance()->choiceUserCardId = 0;
+    auto* confirmation =
+        dynamic_cast<ScenarioChoiceConfirmation*>(PartsBase::loadUI(ScenarioChoiceConfirmation::kLayout));
+    ASSERT_NE(confirmation, nullptr);
+    addToScene(confirmation);
+    AnsweredDelegate asker;
+    confirmation->setScenarioChoiceConfirmationDelegate(&asker);
+    frames(2);
+    auto* yes = dynamic_cast<engine::ControlButton*>(confirmation->getObject("btn_Yes"));
+    auto* no = dynamic_cast<engine::ControlButton*>(confirmation->getObject("btn_No"));
+    ASSERT_TRUE(yes && no);
+    for (int tag : {-1, 2}) {
+        SCOPED_TRACE(tag);
+        yes->setTag(tag);
+        confirmation->btnEvent(yes, PartsBase::kTouchUpInside);
+        frames(2);
+        EXPECT_EQ(asker.yes, 0);
+        EXPECT_TRUE(yes->isEnabled());
+        EXPECT_TRUE(no->isEnabled());
+        EXPECT_NE(confirmation->getParent(), nullptr);
+    }
+    yes->setTag(1);
+    confirmation->btnEvent(yes, PartsBase::kTouchUpInside);
+    frames(2);
+    EXPECT_EQ(asker.yes, 1);
+}
+
 // Without its confirmation the tapped choice stands, and is kept on the device as the yes
 // keeps it; a date spot keeps nothing.
 TEST_F(ScenarioChoicesPopupTest, AChoiceWithoutItsConfirmationStandsAndIsKept) {

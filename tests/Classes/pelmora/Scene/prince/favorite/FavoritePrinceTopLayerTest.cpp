@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/Config/ConfigFavoritePrince.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
@@ -300,6 +301,12 @@ TEST_F(FavoritePrinceTopTest, TheStudiosReturnCoverLiftsAfterHalfASecond) {
 }
 
 TEST_F(FavoritePrinceTopTest, AFailedTutorialFinishLeavesTheScreenUsable) {
+    // The section tutorials it sends have their tutorial table rows.
+    for (int id : {126}) {
+        MTutorial row;
+        row.tutorialId = id;
+        MTutorialDao::updateEntity(row);
+    }
     ConfigTutorialState::getInstance()->setSectionTutorialFinished(70, 2, false);
     favorites({{1, 1}});
     server->setReply("tutorial/exec/finish", "broken", 500);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,21 @@ TEST_F(DateQuestModelTest, FacesFollowTheHighestReachedThreshold) {
     other->setupFaceDetailText("5:4");
     other->datePoint = 2;
     EXPECT_EQ(other->getFaceIdByDatePoint(), 0); // the view keeps its face
+}
+
+// A repeated threshold stands in the list again and keeps its last face; a threshold past
+// 32 bits is held at the int range instead of wrapping (4294967296 would read as 0 and show
+// its face from the first point, -4294967297 as -1).
+TEST_F(DateQuestModelTest, FaceThresholdsRepeatAndHoldAtTheIntRange) {
+    model->setupFaceDetailText("30:2,30:5,4294967296:7,-4294967297:8");
+    EXPECT_EQ(model->setting.faceThresholds,
+              (std::vector<int>{std::numeric_limits<int>::max(), 30, 30, std::numeric_limits<int>::min()}));
+    EXPECT_EQ(model->setting.faceIdByThreshold.at(30), 5);
+    for (auto [point, face] :
+         {std::pair{0, 8}, {29, 8}, {30, 5}, {1 << 30, 5}, {std::numeric_limits<int>::max(), 7}}) {
+        model->datePoint = point;
+        EXPECT_EQ(model->getFaceIdByDatePoint(), face) << point;
+    }
 }
 
 // A kind the library lacks has no entry, not the normal piece's: such a piece gets no view.
