@@ -203,7 +203,10 @@ std::pair<std::int64_t, int> PrincePrinceStoryListLayer::readerOf(const CardEpis
     std::int64_t u = 0;
     int replay = 1;
     if (e.cardStoryType != 0 || e.status != CardEpisodeInfo::OPEN) return {u, replay};
-    auto unread = [](int playStatus) { return playStatus == 0; };
+    // A status row opened but not read yet (1, as the server leaves an episode the player began)
+    // is taken as unread too: read as a replay, the reading would never be reported as the
+    // episode's first and the episode would stay unfinished for good.
+    auto unread = [](int playStatus) { return playStatus == 0 || playStatus == 1; };
     if (selected > 0) {
         // Without a row the table's empty record stands in (playStatus 0, user card 0).
         const TUserCardStoryStatus& row =

@@ -227,11 +227,10 @@ TEST_F(PrincePrinceStoryListLayerTest, TheReaderIsTheUserCardThatHoldsTheEpisode
     };
     const Case cases[] = {
         {"the selected card's new row", {{7, 0}}, 7, {7, 0}},
-        {"any status but 0 is a replay", {{7, 1}}, 7, {0, 1}},
+        {"opened but not read counts as new", {{7, 1}}, 7, {7, 0}},
         {"a read row is a replay", {{7, 2}}, 7, {0, 1}},
         {"the selected card without a row: the empty record's", {{9, 0}}, 7, {0, 0}},
-        {"no selection: the last unread row", {{7, 0}, {9, 0}}, 0, {9, 0}},
-        {"no selection: a row of status 1 is a replay", {{7, 1}}, 0, {0, 1}},
+        {"no selection: the last unread row", {{7, 0}, {9, 1}}, 0, {9, 0}},
         {"no selection: a card the player no longer has is skipped", {{7, 0}, {11, 0}}, 0, {7, 0}},
         {"no selection and no row", {}, 0, {0, 1}},
     };
