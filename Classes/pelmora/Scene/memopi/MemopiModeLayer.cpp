@@ -98,7 +98,7 @@ void MemopiModeLayer::onEnter() {
     PelmoraSoundManager::getInstance()->playBGM("00103", true);
     state = Loading;
     setUIVisible(false);
-    if (!wallPart) wallPart = dynamic_cast<PartsBase*>(PartsBase::loadUI(kWallLayout));
+    wallPart = dynamic_cast<PartsBase*>(PartsBase::loadUI(kWallLayout));
     if (!wallPart) engine::log(engine::LogLevel::Error, "MemopiModeLayer: %s does not load", kWallLayout);
     refreshMemopiData(storedMode());
     const std::vector<std::int64_t> ids = loadList();
@@ -325,8 +325,9 @@ void MemopiModeLayer::pressedBack(engine::Ref*, unsigned int event) {
 
 void MemopiModeLayer::end() {
     state = Leaving;
-    endScheduleUIDeactive();
-    endScheduleRefresh();
+    // Without a parameter the return scene would be read through a null pointer: the top page.
+    if (!sceneParameter)
+        engine::log(engine::LogLevel::Error, "MemopiModeLayer: no scene parameter; back to the top");
     const int back = sceneParameter ? sceneParameter->returnSceneType : SCENE_TOP_PAGE;
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(back, nullptr));
 }

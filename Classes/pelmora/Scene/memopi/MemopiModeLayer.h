@@ -190,7 +190,9 @@ private:
 
     MemopiModeLayerParameter* sceneParameter = nullptr; // not owned
     MemopiLoader* loader = nullptr;                     // owned
-    engine::RefPtr<PartsBase> wallPart;                 // also held by the scroll view
+    // Kept: loaded on enter but put on the wall only after the images load, so a plain
+    // pointer would dangle until then.
+    engine::RefPtr<PartsBase> wallPart;
     int state = Loading;
     std::vector<std::int64_t> normalPieceIds;
     std::vector<std::int64_t> highPieceIds;

@@ -148,9 +148,15 @@ void JewelExchangeTableView::removeScrollBar() {
 
 void JewelExchangeTableView::setupScrollBar(float position) {
     if (getContentOffset().y < 0) {
+        // A list without a parent, or a bar file that gives no bar, would be a null
+        // dereference here: the list then goes without its bar.
         if (!scrollBar && getParent()) {
             scrollBar = SpriteBuilderScrollBar::createFromFile();
-            if (scrollBar) getParent()->addChild(scrollBar);
+            if (scrollBar)
+                getParent()->addChild(scrollBar);
+            else
+                engine::log(engine::LogLevel::Error,
+                            "JewelExchangeTableView: the scroll bar file gives no bar");
         }
         if (scrollBar) {
             scrollBar->init(this, 0);
