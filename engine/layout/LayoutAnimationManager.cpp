@@ -382,6 +382,9 @@ void LayoutAnimationManager::tick(float dt) {
     if (_running < 0 || !_rootNode) return;
     // Timelines pause with their root: off the stage or paused.
     if (!_rootNode->isRunning() || Director::getInstance()->getScheduler()->isTargetPaused(_rootNode)) return;
+    // A keyframe's callback may free the root, and the root's last release frees this manager:
+    // held until the frame's work is done, the stopped run token then ends it.
+    RefPtr<LayoutAnimationManager> keep(this);
     std::uint64_t token = _runToken;
     const LayoutSequence& seq = _sequences[static_cast<std::size_t>(_running)];
     if (_tweenElapsed < _tweenDuration) {

@@ -48,7 +48,11 @@ struct Owner : Ref, LayoutMemberVariableAssigner, LayoutSelectorResolver {
         if (n == "callFunc2") return callfuncN_selector(Owner::callFunc2);
         return nullptr;
     }
-    void callFunc(Node*) { calls.emplace_back("callFunc", g_frame); }
+    std::function<void()> onCallFunc; // run after the call is noted
+    void callFunc(Node*) {
+        calls.emplace_back("callFunc", g_frame);
+        if (onCallFunc) onCallFunc();
+    }
     void callFunc2(Node*) { calls.emplace_back("callFunc2", g_frame); }
 };
 
@@ -213,6 +217,17 @@ TEST_F(LayoutReaderTest, CustomNumbersOutOfRangeStayFinite) {
     EXPECT_EQ(root->custom["HUGE"], Value(kMax));
     EXPECT_EQ(root->custom["TINY"], Value(-kMax));
     EXPECT_EQ(root->custom["BIGFLOAT"], Value(kMax));
+}
+
+TEST_F(LayoutReaderTest, AKeyframeCallbackThatFreesItsRootEndsTheTimeline) {
+    TestPopup* root = read();
+    ASSERT_NE(root, nullptr);
+    scene->addChild(root); // the scene is the root's only holder
+    owner->onCallFunc = [root] { root->removeFromParent(); };
+    for (int i = 0; i < 40; ++i)
+        frame();
+    ASSERT_EQ(owner->calls.size(), 1u) << "the callback at 0.5 s ran once";
+    EXPECT_EQ(owner->calls[0].first, "callFunc") << "nothing fires once the root is gone";
 }
 
 TEST_F(LayoutReaderTest, TimelineKeyframesCallbacksAndCompletionAtExactFrames) {
