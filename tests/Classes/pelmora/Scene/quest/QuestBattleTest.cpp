@@ -1179,17 +1179,19 @@ TEST_F(QuestBattleTest, TheQuestStartCutInFollowsTheQuestsDirection) {
 }
 
 // A part that a tap may close takes no tap in its first 0.7 s; it answers once, by the
-// tap or by its animation's end, whichever comes first.
+// tap or by its animation's end, whichever comes first. A tap removes it; the animation's end
+// only where asked (the puzzle-mission start stays).
 TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
     struct Case {
         std::vector<float> taps; // seconds after the part started
         bool closes;
+        bool removedAtEnd = true;
     };
     const Case cases[] = {
-        {{0.5f}, false},
-        {{0.8f}, true},
+        {{0.5f}, false},       {{0.8f}, true},
         {{0.3f, 0.8f}, true}, // an early tap leaves the later one its effect
-        {{0.8f, 0.9f}, true},
+        {{0.8f, 0.9f}, true},  {{0.5f}, false, false},
+        {{0.8f}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taps.size() == 1 ? c.taps[0] : c.taps[0] * 10 + c.taps[1]);
@@ -1197,7 +1199,8 @@ TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
         PartsBase* part = PartsBase::create();
         engine::RefPtr<PartsBase> held(part);
         int done = 0;
-        battle->presentTapClosingPart(part, 10024, [&done](int) { ++done; });
+        battle->presentTapClosingPart(
+            part, 10024, [&done](int) { ++done; }, c.removedAtEnd);
         float at = 0;
         for (float tap : c.taps) {
             seconds(tap - at);
@@ -1210,7 +1213,8 @@ TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
         part->completedAnimationSequenceNamed("Default Timeline"); // the animation's end
         frames(1);
         EXPECT_EQ(done, 1);
-        EXPECT_EQ(part->getParent(), nullptr);
+        EXPECT_EQ(part->getParent() == nullptr, c.closes || c.removedAtEnd);
+        part->removeFromParent();
         battle->removeFromParent();
         battle = nullptr;
         frames(1);
