@@ -191,8 +191,7 @@ bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float)
     }
     case QuestBattleIds::CUTIN_QUEST_START:
         if (isPuzzleMissionBattle()) {
-            // Its animation's end leaves the part in place; only a tap removes it.
-            presentTapClosingPart(loadPart(kPuzzleMissionStart), cutInId, finish, false);
+            presentTapClosingPart(loadPart(kPuzzleMissionStart), cutInId, finish);
             return true;
         }
         addCutIn(QuestStartCutIn::create(finish), cutInId);
@@ -315,8 +314,7 @@ void QuestBattleFlowCutIn::showBattleStartCutInSimply(const std::string& layout,
                                      {.end = nullptr, .start = DispUtils::SequenceStart::kAnyRunning});
 }
 
-void QuestBattleFlowCutIn::presentTapClosingPart(PartsBase* part, int tag, CutInCallback done,
-                                                 bool removeAtAnimationEnd) {
+void QuestBattleFlowCutIn::presentTapClosingPart(PartsBase* part, int tag, CutInCallback done) {
     if (!part) {
         if (done) done(0);
         return;
@@ -324,7 +322,7 @@ void QuestBattleFlowCutIn::presentTapClosingPart(PartsBase* part, int tag, CutIn
     // The part answers once: at its animation's end, or at a tap after the guard time.
     auto answered = std::make_shared<bool>(false);
     auto tapOpen = std::make_shared<bool>(false);
-    auto end = [part, done, answered](bool remove) {
+    auto end = [part, done, answered] {
         if (*answered) return;
         *answered = true;
         // Copied out first: clearing the callbacks destroys the closure that holds this one.
@@ -333,12 +331,12 @@ void QuestBattleFlowCutIn::presentTapClosingPart(PartsBase* part, int tag, CutIn
         keep->setAnimCallback(nullptr);
         keep->setCallbackOnClickBtn(nullptr);
         if (run) run(0);
-        if (remove) keep->runAction(engine::RemoveSelf::create());
+        keep->runAction(engine::RemoveSelf::create());
     };
-    part->setAnimCallback([end, removeAtAnimationEnd](const char*) { end(removeAtAnimationEnd); });
+    part->setAnimCallback([end](const char*) { end(); });
     // A lasting tap callback: a one-shot one would be spent by a tap inside the guard time.
     part->setCallbackOnClickBtn([end, tapOpen](PartsBase*, engine::Ref*, unsigned int) {
-        if (*tapOpen) end(true);
+        if (*tapOpen) end();
     });
     execDelay(kTapGuardSeconds, [tapOpen] { *tapOpen = true; });
     part->setPosition(visibleCentre());
@@ -444,7 +442,7 @@ void QuestBattleFlowCutIn::showBoostItemCutIn(CutInCallback done) {
             part->setText(label.c_str(), CCINIParserManager::getInstance()->getCNLang(kTexts[type - 1]));
     }
     PelmoraSoundManager::getInstance()->playSE("13023", false);
-    presentTapClosingPart(part, QuestBattleIds::CUTIN_BOOST_ITEM, std::move(done), true);
+    presentTapClosingPart(part, QuestBattleIds::CUTIN_BOOST_ITEM, std::move(done));
 }
 
 void QuestBattleFlowCutIn::doPuzzleMissionResultAfterConnectionEnd(Done then) {

@@ -36,10 +36,9 @@ public:
     void addCutIn(CutInLayer* cutIn, int tag);
     // A one-shot part at the screen's centre; then runs when its animation ends.
     void showBattleStartCutInSimply(const std::string& layout, int tag, Done then);
-    // Shows a loaded part (null answers at once) that answers 0 once: at its animation's end
-    // or at a tap after the first 0.7 s. A tap removes the part; the animation's end only when
-    // removeAtAnimationEnd.
-    void presentTapClosingPart(PartsBase* part, int tag, CutInCallback done, bool removeAtAnimationEnd);
+    // Shows a loaded part (null answers at once) that answers once: at its animation's end
+    // or at a tap after the first 0.7 s.
+    void presentTapClosingPart(PartsBase* part, int tag, CutInCallback done);
     void showSkillCutIn(int cutInId, CutInCallback done);
     void showFeverCutIn(CutInCallback done);
     // The fever banner and its hidden holder, made once with the screen.

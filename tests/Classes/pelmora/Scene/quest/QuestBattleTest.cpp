@@ -1179,19 +1179,17 @@ TEST_F(QuestBattleTest, TheQuestStartCutInFollowsTheQuestsDirection) {
 }
 
 // A part that a tap may close takes no tap in its first 0.7 s; it answers once, by the
-// tap or by its animation's end, whichever comes first. A tap removes it; the animation's end
-// only where asked (the puzzle-mission start stays).
+// tap or by its animation's end, whichever comes first.
 TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
     struct Case {
         std::vector<float> taps; // seconds after the part started
         bool closes;
-        bool removedAtEnd = true;
     };
     const Case cases[] = {
-        {{0.5f}, false},       {{0.8f}, true},
+        {{0.5f}, false},
+        {{0.8f}, true},
         {{0.3f, 0.8f}, true}, // an early tap leaves the later one its effect
-        {{0.8f, 0.9f}, true},  {{0.5f}, false, false},
-        {{0.8f}, true, false},
+        {{0.8f, 0.9f}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taps.size() == 1 ? c.taps[0] : c.taps[0] * 10 + c.taps[1]);
@@ -1199,8 +1197,7 @@ TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
         PartsBase* part = PartsBase::create();
         engine::RefPtr<PartsBase> held(part);
         int done = 0;
-        battle->presentTapClosingPart(
-            part, 10024, [&done](int) { ++done; }, c.removedAtEnd);
+        battle->presentTapClosingPart(part, 10024, [&done](int) { ++done; });
         float at = 0;
         for (float tap : c.taps) {
             seconds(tap - at);
@@ -1213,8 +1210,7 @@ TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
         part->completedAnimationSequenceNamed("Default Timeline"); // the animation's end
         frames(1);
         EXPECT_EQ(done, 1);
-        EXPECT_EQ(part->getParent() == nullptr, c.closes || c.removedAtEnd);
-        part->removeFromParent();
+        EXPECT_EQ(part->getParent(), nullptr);
         battle->removeFromParent();
         battle = nullptr;
         frames(1);
