@@ -56,8 +56,7 @@ void ConfigMissionReceive::setup(const engine::ValueMap& reply) {
         // Without the player's own row there is nothing to update.
         if (!TAccountDao::isById(accountId)) return;
         TAccount row = TAccountDao::selectById(accountId);
-        // The account's stamina is never below 0, whatever the reply says.
-        row.stamina = activity.stamina < 0 ? 0 : activity.stamina;
+        row.stamina = activity.stamina;
         row.lastStaminaUpdDate = activity.lastStaminaUpdDate;
         row.lastStaminaModSec = activity.lastStaminaModSec;
         TAccountDao::updateEntity(row);

@@ -109,9 +109,9 @@ NewStoryListLayer::~NewStoryListLayer() {
         _staminaItemApi->setDelegate(nullptr);
         _staminaItemApi->release();
     }
-    if (_staminaRecoverRequest) {
-        _staminaRecoverRequest->setDelegate(nullptr);
-        _staminaRecoverRequest->release();
+    if (_recoverStaminaApi) {
+        _recoverStaminaApi->setDelegate(nullptr);
+        _recoverStaminaApi->release();
     }
 }
 

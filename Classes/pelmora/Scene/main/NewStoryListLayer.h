@@ -204,10 +204,10 @@ public:
 
     NewStoryListLayerParameter* _sceneParameter = nullptr; // not owned
     std::int64_t _accountId = 0;
-    PelmoraTableView* _tableView = nullptr;                     // child of "_nodeScroll"
-    ConfigStaminaItemRecovery* _staminaItemApi = nullptr;       // owned, made on first use
-    ConfigShopRecoverStamina* _staminaRecoverRequest = nullptr; // owned, made on first use
-    ConfigPrinceStoryList* _storyListApi = nullptr;             // shared, not owned
+    PelmoraTableView* _tableView = nullptr;                 // child of "_nodeScroll"
+    ConfigShopRecoverStamina* _recoverStaminaApi = nullptr; // owned, made on first use
+    ConfigStaminaItemRecovery* _staminaItemApi = nullptr;   // owned, made on first use
+    ConfigPrinceStoryList* _storyListApi = nullptr;         // shared, not owned
     int _nextSceneType = 0;
     int _sceneType = 0;
     CellQuestStory _selectedCell;
@@ -226,11 +226,11 @@ public:
     std::list<MStoryText> _lessonLines;
     engine::RefPtr<MStoryTextLoader> _lessonTextLoader;      // owned, made on first use
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonApi; // owned; this screen is its delegate
+    // The new correlative stories as they stood on entry, one per correlative row.
+    std::vector<CorrelativeStoryLogic::CorrelativeStory> _correlativeStoryData;
     std::vector<CellQuestStory> _princeRows;
     std::vector<CellQuestStory> _memoryRows;
     std::vector<CellQuestStory> _correlationRows;
-    // The new correlative stories as they stood on entry, one per correlative row.
-    std::vector<CorrelativeStoryLogic::CorrelativeStory> _correlativeStoryData;
     std::vector<CellQuestStory> _sideRows;
     bool _isReturnToPrince = false;
     bool _isOpenStartTab = false;

@@ -441,12 +441,12 @@ void NewStoryListLayer::showQuestListRecoverStaminaPopup() {
             remind->setCallbackOnSelect([this](CommonRemindPopup* r) {
                 playSE("11001");
                 r->close();
-                if (!_staminaRecoverRequest) {
-                    _staminaRecoverRequest = ConfigShopRecoverStamina::create();
-                    _staminaRecoverRequest->retain();
+                if (!_recoverStaminaApi) {
+                    _recoverStaminaApi = ConfigShopRecoverStamina::create();
+                    _recoverStaminaApi->retain();
                 }
-                _staminaRecoverRequest->setDelegate(this);
-                _staminaRecoverRequest->sendTo(reqpath::Paying::shopRecoverStamina, false, false);
+                _recoverStaminaApi->setDelegate(this);
+                _recoverStaminaApi->sendTo(reqpath::Paying::shopRecoverStamina, false, false);
             });
             remind->setCallbackOnClose([](CommonRemindPopup* r) {
                 playSE("11002");

@@ -319,14 +319,16 @@ void QuestBattleStageMission::showRoyalAttackGrade(CutInCallback done) {
     auto end = [part, done, answered](bool byTap) {
         if (*answered) return;
         *answered = true;
-        const CutInCallback run = done; // clearing a callback below destroys this closure
+        // Copied out and held: clearing a callback below destroys this closure, and the part
+        // stays alive across the continuation whatever it does.
+        const CutInCallback run = done;
         engine::RefPtr<PartsBase> keep(part);
+        if (run) run(0);
         if (byTap)
             keep->setAnimCallback(nullptr);
         else
             keep->setCallbackOnClickBtn(nullptr);
         keep->setVisible(false);
-        if (run) run(0);
     };
     part->setAnimCallback([end](const char*) { end(false); });
     // A lasting tap callback: a one-shot one would be spent by a tap inside the guard time.

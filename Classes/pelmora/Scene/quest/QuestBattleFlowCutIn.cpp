@@ -331,6 +331,8 @@ void QuestBattleFlowCutIn::presentTapClosingPart(PartsBase* part, int tag, CutIn
         keep->setAnimCallback(nullptr);
         keep->setCallbackOnClickBtn(nullptr);
         if (run) run(0);
+        // Removed at the animation's end too: left in place, its layout takes the taps over the
+        // board and the battle's buttons never answer again.
         keep->runAction(engine::RemoveSelf::create());
     };
     part->setAnimCallback([end](const char*) { end(); });

@@ -235,10 +235,10 @@ void QuestBattleSkillBoard::applySkillReplacePeace(float delay, const ReplaceEnt
             }
         });
         execDelay(0.6f, [this, entries, perPiece, quake] {
+            boardFx().flashWhiteLayer();
             for (const auto& [value, cell] : entries) {
                 if (PeaceView* piece = board().getPeaceFromMatrix(cell)) perPiece(piece, value);
             }
-            boardFx().flashWhiteLayer();
             endSkillBoardChange(quake);
             playSe("12045");
         });
@@ -256,11 +256,10 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
     chain().resetHintMode();
     const float scale = boardFx().markScale();
     if (effectId != 0 && !cellsByColour.empty()) {
-        // Colours 0 to 5 in order; the first one the map lacks ends the walk.
+        // Colours 0 to 5 in order; a colour the map lacks has no cells.
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
-            if (it == cellsByColour.end()) break;
-            if (it->second.empty()) continue;
+            if (it == cellsByColour.end() || it->second.empty()) continue;
             const float step = 0.6f / static_cast<float>(it->second.size());
             float t = 0;
             for (const engine::Vec2& cell : it->second) {
@@ -281,10 +280,10 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
         execDelay(0.6f, [this] { chain().selectGroup(); });
     } else {
         Cells all;
-        // The lists of colours 0 to 5 in order, up to the first one the map lacks.
+        // The lists of colours 0 to 5 in order; a colour the map lacks has none.
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
-            if (it == cellsByColour.end()) break;
+            if (it == cellsByColour.end()) continue;
             all.insert(all.end(), it->second.begin(), it->second.end());
         }
         execDelay(delay, [this, all, scale] {
@@ -299,11 +298,11 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
         });
         execDelay(0.6f, [this, cellsByColour, enhanced] {
             boardFx().flashWhiteLayer();
-            // The first colour the map lacks ends the changes; the end still runs, or the
+            // A colour the map lacks has no cells to change; the end still runs, or the
             // render masks would stay on the board and its chains never be looked for again.
             for (int colour = 0; colour <= 5; ++colour) {
                 auto it = cellsByColour.find(colour);
-                if (it == cellsByColour.end()) break;
+                if (it == cellsByColour.end()) continue;
                 for (const engine::Vec2& cell : it->second) {
                     if (PeaceView* piece = board().getPeaceFromMatrix(cell)) {
                         piece->setSelected(false);
@@ -814,7 +813,12 @@ void showSkillLine(engine::Node* battle, engine::Node* boardDim, const char* fil
 
 void QuestBattleSkillBoard::createSkillLineVertical(int target, int count, int colorType, PartDone then) {
     const std::vector<int> columns = getSkillVerticalColumns(target, count);
-    if (columns.empty() || !board().getPieceBoard()) return;
+    // Without a line or a board nothing shows, but the caller still goes on: a skill left
+    // waiting for this end would hold the skill queue for good.
+    if (columns.empty() || !board().getPieceBoard()) {
+        if (then) then(nullptr);
+        return;
+    }
     engine::Vec2 sum;
     for (int x : columns)
         sum += board().getPeaceCenter(
@@ -826,7 +830,12 @@ void QuestBattleSkillBoard::createSkillLineVertical(int target, int count, int c
 
 void QuestBattleSkillBoard::createSkillLineHorizon(int target, int count, int colorType, PartDone then) {
     const auto [rows, offset] = getSkillLineHorizonRows(target, count);
-    if (rows.empty() || !board().getPieceBoard()) return;
+    // Without a line or a board nothing shows, but the caller still goes on: a skill left
+    // waiting for this end would hold the skill queue for good.
+    if (rows.empty() || !board().getPieceBoard()) {
+        if (then) then(nullptr);
+        return;
+    }
     engine::Vec2 sum;
     for (int y : rows)
         sum += board().getPeaceCenter(

@@ -180,9 +180,19 @@ bool QuestResultTreasureLayer::createTreasureData() {
     for (const std::vector<int>& play : quest->dropIndexListByPlayIndex) {
         TreasureQuest treasures;
         for (int index : play) {
-            if (index < 0 || static_cast<std::size_t>(index) >= quest->dropList.size()) continue;
+            // The reply's indexes are not trusted: one outside the drop list would read past it.
+            if (index < 0 || static_cast<std::size_t>(index) >= quest->dropList.size()) {
+                engine::log(engine::LogLevel::Warn,
+                            "QuestResultTreasureLayer: drop index %d outside %zu drops", index,
+                            quest->dropList.size());
+                continue;
+            }
             const engine::Value& v = quest->dropList[static_cast<std::size_t>(index)];
-            if (v.getType() != engine::Value::Type::MAP) continue;
+            if (v.getType() != engine::Value::Type::MAP) {
+                engine::log(engine::LogLevel::Warn, "QuestResultTreasureLayer: drop %d is not a record",
+                            index);
+                continue;
+            }
             const engine::ValueMap& d = v.asValueMap();
             Treasure t;
             t.objectType = getDataInt(d, "o");

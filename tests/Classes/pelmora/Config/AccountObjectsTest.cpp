@@ -189,7 +189,8 @@ TEST_F(AccountObjectsTest, MissionReplies) {
     EXPECT_TRUE(m->rewardList.empty());
     m->finished(ConfigMissionReceive::API_RECEIVE);
     ASSERT_TRUE(m->fromJSON(R"({"status":0,"result":{"rewardList":[],"tAccountActivity":{"stamina":-5}}})"));
-    EXPECT_EQ(TAccountDao::selectById(100001).stamina, 0) << "a negative stamina is none";
+    // Copied as read: the activity record already reads a negative amount as 0.
+    EXPECT_EQ(TAccountDao::selectById(100001).stamina, 0);
 
     auto pass = make<ConfigMissionPassReceive>();
     ASSERT_TRUE(

@@ -963,7 +963,7 @@ TEST_F(NewStoryListTouchTest, ARecoveryWithNothingToPayItSendsNothing) {
     confirm->onClickedOkButton(nullptr, 0);
     EXPECT_FALSE(confirm->isOpen());
     EXPECT_EQ(testsupport::findNamed(layer, "pelmora-popup-CommonRemindPopup"), nullptr);
-    EXPECT_EQ(layer->_staminaRecoverRequest, nullptr);
+    EXPECT_EQ(layer->_recoverStaminaApi, nullptr);
     ASSERT_NE(popup(), nullptr) << "the stone shortage";
     EXPECT_EQ(popup()->getTexts(), (std::vector<std::string>{lang("00757"), lang("00748")}));
     EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{lang("00748"), lang("00749")}));

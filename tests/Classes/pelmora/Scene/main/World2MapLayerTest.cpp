@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -372,6 +373,61 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
     EXPECT_TRUE(mapFromCountryMap);
     EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 11);
+}
+
+// A tap on a country the player cannot enter yet says why: not released, or the chapter to clear
+// first (its last step by root order, not table order); a released country with no such chapter
+// answers nothing.
+TEST_F(World2MapLayerTest, ATapOnACountryNotEnterableSaysWhy) {
+    country(11, 1, true);
+    country(12, 2, false);        // released, not the player's; chapter 2-1 leads to it
+    country(13, 3, false);        // released, no chapter 2-2 to name
+    country(14, 4, false, false); // not released yet
+    MQuestRoot chapter;
+    chapter.questRootId = 9001;
+    chapter.partNo = 2;
+    chapter.seqNo = 1;
+    MQuestRootDao::updateEntity(chapter);
+    for (auto [id, step] : {std::pair<std::int64_t, int>{9101, 3}, {9102, 1}}) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.questRootId = chapter.questRootId;
+        g.questRootSeqNo = step;
+        MQuestGroupDao::updateEntity(g);
+    }
+    PelmoraOptionManager::getInstance()->saveLatestAreaGroupId(11, true);
+    World2MapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(touchable());
+    ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 0);
+    const engine::Vec2 picture = centreOf(layer->getVinetClickArea());
+
+    const struct {
+        int index;
+        const char* text; // empty: no popup
+    } cases[] = {
+        {1, "Clear chapter 2-1 (step 3) first."},
+        {2, ""},
+        {3, "This country is not open yet."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        drag(picture, picture + engine::Vec2(-40, 0));
+        ASSERT_TRUE(touchable());
+        ASSERT_EQ(layer->getCurrentAreaGroupIndex(), c.index);
+        drag(picture, picture);
+        if (!*c.text) {
+            EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+            EXPECT_TRUE(layer->isInterfaceTouchable());
+            continue;
+        }
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), c.text);
+        ASSERT_TRUE(
+            pumpUntil([&] { return layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen; }, 5s));
+        layer->getCurrentPopup()->pressButton(0);
+        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    }
 }
 
 // A cell the strip shows only in part counts as on screen, as it does for its button.

@@ -398,7 +398,7 @@ TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskTha
 
 // A multicolour replacement whose map lacks a colour treats it as empty: the later colours still
 // change, on the marked road and on the one-by-one road.
-TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementStopsAtTheFirstColourItsMapLacks) {
+TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementTakesAColourItsMapLacksAsEmpty) {
     putStencilRender();
     ASSERT_FALSE(HasFatalFailure());
     for (int effectId : {0, 7}) {
@@ -411,14 +411,28 @@ TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementStopsAtTheFirstColourItsMa
             return piece ? piece->colorType : -1;
         };
         const int before = colourAt(cells[1]);
-        // Colour 0, then no colour 1: the later colour's cell is left as it was.
+        // Colour 0, then no colour 1: the later colour's cell still changes.
         const int target = before == 2 ? 3 : 2;
         std::map<int, QuestBattle::Cells> byColour = {{0, {cells[0]}}, {target, {cells[1]}}};
         battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, effectId, [] {});
         frames(120);
         EXPECT_EQ(colourAt(cells[0]), 0);
-        EXPECT_EQ(colourAt(cells[1]), before);
+        EXPECT_EQ(colourAt(cells[1]), target);
     }
+}
+
+// Without a piece board a line recolour shows no line but still ends, so the skill after it runs.
+TEST_F(QuestBattleBoardFxTest, ALineWithoutABoardStillEnds) {
+    battle->setupPieceBoard(nullptr, nullptr);
+    int ends = 0;
+    auto end = [&ends](PartsBase* part) {
+        EXPECT_EQ(part, nullptr);
+        ++ends;
+    };
+    battle->createSkillLineVertical(0, 1, 0, end);
+    battle->createSkillLineHorizon(0, 1, 0, end);
+    frames(10);
+    EXPECT_EQ(ends, 2);
 }
 
 // A marked replace gives each cell one render mask, however many mark sprites it has.

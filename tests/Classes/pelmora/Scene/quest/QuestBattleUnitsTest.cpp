@@ -568,7 +568,8 @@ TEST_F(QuestBattleUnitsTest, RoyalAttackFillsOneSlotPerOwnPrinceAndLeavesTheSupp
 }
 
 // The grade's part by the turn's longest chain (up to 40 plain, up to 80 silver, then gold),
-// showing that chain; it answers once at the end of its sequence and hides again.
+// showing that chain; it answers once at the end of its sequence, still shown while the answer
+// runs, and hides after.
 TEST_F(QuestBattleUnitsTest, RoyalAttackGradeByTheLongestChain) {
     for (ConfigPlayer* p : {princeData(100, 10, 10)})
         battle->addPrince(p);
@@ -586,13 +587,18 @@ TEST_F(QuestBattleUnitsTest, RoyalAttackGradeByTheLongestChain) {
         SCOPED_TRACE(c.chain);
         battle->setMaxChain(c.chain);
         int answers = 0;
-        battle->showRoyalAttackGrade([&answers](int) { ++answers; });
+        bool shownWhileAnswering = false;
+        battle->showRoyalAttackGrade([&, grade = c.grade](int) {
+            ++answers;
+            shownWhileAnswering = parts[grade]->isVisible();
+        });
         for (std::size_t i = 0; i < parts.size(); ++i)
             EXPECT_EQ(parts[i]->isVisible(), i == c.grade) << i;
         EXPECT_EQ(parts[c.grade]->getText("txt_chain_count"), std::to_string(c.chain));
         for (int i = 0; i < 600 && answers == 0; ++i)
             frames(1);
         EXPECT_EQ(answers, 1);
+        EXPECT_TRUE(shownWhileAnswering);
         EXPECT_FALSE(parts[c.grade]->isVisible());
     }
 }
