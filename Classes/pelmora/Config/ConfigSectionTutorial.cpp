@@ -146,6 +146,7 @@ void ConfigSectionTutorial::sendByTutorialId(TutorialId id, INetworkManager* lis
 
 void ConfigSectionTutorial::sendByMasterId(int id, INetworkManager* listener, engine::Node* screen,
                                            bool finish) {
+    if (id == TUTORIAL_NONE) return; // no tutorial: nothing to send and nothing wrong
     if (!hasMasterRow(id, finish)) return;
     setTutorialId(id);
     setDelegate(listener);

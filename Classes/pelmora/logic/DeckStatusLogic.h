@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 
 class ConfigSupporter;

@@ -509,7 +509,7 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
             if (read) {
                 m_endEvent = true;
             } else {
-                // Stored as any error's fields are, with two exceptions. A refusal carries no
+                // Stored as any error's fields are, but for two flags. A refusal carries no
                 // closeAble, and loginAble counts as given when it is missing: read that way, an
                 // ordinary "not now" would leave the player only the way back to the title and
                 // lose the screen they were on. So the player can always close it and stay, and

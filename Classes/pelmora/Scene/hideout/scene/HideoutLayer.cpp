@@ -536,6 +536,9 @@ void HideoutLayer::keyBackClicked(engine::Event* event) {
 void HideoutLayer::pressedBack(HideoutCaption* caption) {
     (void)caption;
     if (_sectionTutorialId != 0 || !_isChibiLoadingFinished) return;
+    // While the date's start is out the room stays: leaving then would start the date on the
+    // server with no story to open, or open it under the caption's leave.
+    if (_isDateStarting) return;
     PelmoraPopupBase* popup = getCurrentPopup();
     if (!popup || !popup->isOpen()) {
         playSE("11002");

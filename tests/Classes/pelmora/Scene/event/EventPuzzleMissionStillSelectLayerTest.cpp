@@ -203,7 +203,9 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillIsSentOnceThenTheScre
             return false;
         },
         5s));
-    auto* second = dynamic_cast<Still*>(grid->getObject("node_pos_2")->getChildren().front());
+    engine::Node* slot = grid->getObject("node_pos_2");
+    ASSERT_TRUE(slot && !slot->getChildren().empty());
+    auto* second = dynamic_cast<Still*>(slot->getChildren().front());
     ASSERT_NE(second, nullptr);
     second->btnEvent(second->getObject("btn_select"), PartsBase::kTouchUpInside);
     auto* popup = dynamic_cast<EventPuzzleMissionStillComfirmPopup*>(layer->getChildByName("confirm-popup"));
@@ -307,7 +309,9 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillOnItsWayTakesNoOtherC
     frames(5);
     auto* grid = findIn<EventPuzzleMissionStillNode>(layer);
     ASSERT_NE(grid, nullptr);
-    auto* second = dynamic_cast<Still*>(grid->getObject("node_pos_2")->getChildren().front());
+    engine::Node* slot = grid->getObject("node_pos_2");
+    ASSERT_TRUE(slot && !slot->getChildren().empty());
+    auto* second = dynamic_cast<Still*>(slot->getChildren().front());
     ASSERT_NE(second, nullptr);
     auto openConfirms = [this] {
         int n = 0;
