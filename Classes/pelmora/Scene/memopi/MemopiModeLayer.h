@@ -190,7 +190,7 @@ private:
 
     MemopiModeLayerParameter* sceneParameter = nullptr; // not owned
     MemopiLoader* loader = nullptr;                     // owned
-    // Kept: loaded on enter but put on the wall only after the images load, so a plain
+    // Kept: loaded on enter but put into the scroll view only after the images load, so a plain
     // pointer would dangle until then.
     engine::RefPtr<PartsBase> wallPart;
     int state = Loading;

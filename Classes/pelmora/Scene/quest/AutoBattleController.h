@@ -13,7 +13,7 @@
 
 #include "engine/base/Ref.h"
 
-enum SkillFlickState : int; // declared in battle/QuestBattleTypes.h
+enum SkillFlickState : int; // defined in battle/QuestBattleTypes.h; named here to keep the header light
 class PeaceView;
 class QuestBattle;
 class QuestPlayer;
@@ -135,7 +135,7 @@ public:
                                                 const std::vector<PieceGroup>& groups) const;
     std::vector<int> selectSingleClearPiece(const std::vector<PieceGroup>& groups,
                                             const std::vector<int>& singles);
-    // The best flick line as cell indices with its SkillFlickState (0 when none).
+    // The best flick line as cell indices with its SkillFlickState (none when no line).
     std::pair<std::vector<int>, SkillFlickState> selectFlickLine(const std::vector<PieceGroup>& groups);
     std::pair<std::vector<PeaceView*>, SkillFlickState>
     selectFlickPiece(const std::vector<PieceGroup>& groups);

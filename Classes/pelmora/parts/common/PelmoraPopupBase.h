@@ -146,7 +146,7 @@ private:
     engine::Node* m_base = nullptr;          // retained
     int m_state = kClosed;
     engine::Size m_size;
-    std::vector<PopupItemBase*> m_items; // children of the base
+    std::vector<PopupItemBase*> m_items; // children of the base, or of the node they were made on
     bool m_modal = false;
     engine::CallFunc* m_openDone = nullptr;  // retained
     engine::CallFunc* m_closeDone = nullptr; // retained

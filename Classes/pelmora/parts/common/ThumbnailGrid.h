@@ -52,8 +52,8 @@ private:
 
     PelmoraTableViewDataSource* m_dataSource = nullptr;  // owned
     PelmoraTableViewDelegate* m_tableDelegate = nullptr; // owned
-    // Both retained while the grid lives, not only by their parent: a grid deleted after
-    // that parent went would otherwise take them off a node already freed.
+    // Both retained while the grid lives, not only by their parent: the grid's destructor takes
+    // them off their parent, and a parent gone first would have freed them with it.
     PelmoraTableView* m_tableView = nullptr;
     SpriteBuilderScrollBar* m_scrollBar = nullptr;
     Delegate* m_delegate = nullptr; // retained
