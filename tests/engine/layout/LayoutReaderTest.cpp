@@ -226,8 +226,8 @@ TEST_F(LayoutReaderTest, AKeyframeCallbackThatFreesItsRootEndsTheTimeline) {
     owner->onCallFunc = [root] { root->removeFromParent(); };
     for (int i = 0; i < 40; ++i)
         frame();
-    ASSERT_EQ(owner->calls.size(), 1u) << "the callback at 0.5 s ran once";
-    EXPECT_EQ(owner->calls[0].first, "callFunc") << "nothing fires once the root is gone";
+    ASSERT_EQ(owner->calls.size(), 1u) << "the callback at 0.5 s ran once, and the one at 1 s never";
+    EXPECT_EQ(owner->calls[0].first, "callFunc");
 }
 
 TEST_F(LayoutReaderTest, TimelineKeyframesCallbacksAndCompletionAtExactFrames) {

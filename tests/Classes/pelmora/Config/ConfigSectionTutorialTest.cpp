@@ -21,6 +21,7 @@
 #include "tests/support/ErrorLines.h"
 #include "tests/support/GameRequestFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
         me.registerStatus = 1;
         TAccountDao::updateEntity(me);
         for (int id : {101, 116, 156})
-            addTutorialRow(id);
+            fixture::addTutorialRows({id});
         engine::Scene* scene = startTestScene();
         layer = RecordingLayer::create();
         scene->addChild(layer);
@@ -58,11 +59,6 @@ protected:
         TTutorialDao::destroyInstance();
         MTutorialDao::destroyInstance();
         GameRequestTest::TearDown();
-    }
-    static void addTutorialRow(int id) {
-        MTutorial row;
-        row.tutorialId = id;
-        MTutorialDao::updateEntity(row);
     }
     std::size_t sent() const { return server->requests().size(); }
     // Runs frames for about the given time, without waiting on the transport.
@@ -164,7 +160,7 @@ TEST_F(ConfigSectionTutorialTest, EveryFormNeedsTheTutorialRowButCheckPoints) {
         SCOPED_TRACE(testing::Message() << "form " << c.form << (c.finish ? " finish " : " start ") << c.id
                                         << (c.withRow ? " with" : " without") << " its row");
         MTutorialDao::destroyInstance();
-        if (c.withRow) addTutorialRow(c.id);
+        if (c.withRow) fixture::addTutorialRows({c.id});
         layer->events.clear();
         const std::size_t before = sent();
         ErrorLines errors;

@@ -102,6 +102,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/SceneRecorder.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -528,11 +529,7 @@ protected:
 
 TEST_F(GachaTabListTest, EachTabHasItsOwnListAndATabComesBackToWhereItWasLeft) {
     // The section tutorials it sends have their tutorial table rows.
-    for (int id : {139}) {
-        MTutorial row;
-        row.tutorialId = id;
-        MTutorialDao::updateEntity(row);
-    }
+    fixture::addTutorialRows({139});
     GachaLayer* top = openTabs();
     ASSERT_NE(top, nullptr);
     PelmoraTableView* prince = top->getTableView(0);
@@ -887,11 +884,7 @@ TEST_F(GachaTabListTest, OnlyTheEventTabShowsItsPageViewAndTheArrowsFollowItsPag
 
 TEST_F(GachaTabListTest, ATabChangeLetsTheCacheDropTheFormerTabsPicturesAndLoadsThemAgainOnReturn) {
     // The section tutorials it sends have their tutorial table rows.
-    for (int id : {139}) {
-        MTutorial row;
-        row.tutorialId = id;
-        MTutorialDao::updateEntity(row);
-    }
+    fixture::addTutorialRows({139});
     // The two tabs' backgrounds as real files, so that a return has something to load again.
     const std::string dir = engine::FileUtils::getInstance()->getWritablePath() + "tab-pictures/";
     std::filesystem::create_directories(dir + "images/backgrounds");

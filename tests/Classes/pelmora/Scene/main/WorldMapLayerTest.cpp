@@ -36,6 +36,7 @@
 #include "tests/support/EditedLayout.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -547,11 +548,7 @@ TEST_F(WorldMapTutorialTest, TheMapExplainsItselfOnceAndIsUsableAfterwards) {
 
 TEST_F(WorldMapTutorialTest, ATutorialWithoutItsStoryLeavesTheMapUsable) {
     // The section tutorials it sends have their tutorial table rows.
-    for (int id : {102}) {
-        MTutorial row;
-        row.tutorialId = id;
-        MTutorialDao::updateEntity(row);
-    }
+    fixture::addTutorialRows({102});
     startServer("main-road");
     WorldMapLayer* layer = open();
     ASSERT_NE(layer, nullptr);

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -143,11 +144,7 @@ TEST_F(PartyAnimLayerTest, AListThatShrankShowsTheRewardsOfThePartyLeft) {
 // screen's button opens the rewards.
 TEST_F(PartyAnimLayerTest, ATutorialThatNeverComesLeavesTheButtonToTheRewards) {
     // The section tutorials it sends have their tutorial table rows.
-    for (int id : {114}) {
-        MTutorial row;
-        row.tutorialId = id;
-        MTutorialDao::updateEntity(row);
-    }
+    fixture::addTutorialRows({114});
     struct Case {
         const char* name;
         int shownType;

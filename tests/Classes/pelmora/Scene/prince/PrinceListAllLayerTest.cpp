@@ -29,6 +29,7 @@
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -206,11 +207,7 @@ TEST_F(PrinceListAllTest, TheCardLimitFlowOpensOnTheListAndTakesTheBackKeyFirst)
 
 TEST_F(PrinceListAllTest, TheIntroductionsRunOnceEachAndTheTabOneEndsOnTheTab) {
     // The section tutorials it sends have their tutorial table rows.
-    for (int id : {115, 136, 138}) {
-        MTutorial row;
-        row.tutorialId = id;
-        MTutorialDao::updateEntity(row);
-    }
+    fixture::addTutorialRows({115, 136, 138});
     server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
     server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
     // No memory piece and the list's introduction behind: nothing runs.

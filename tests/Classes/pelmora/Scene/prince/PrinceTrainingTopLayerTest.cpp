@@ -57,6 +57,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -1230,11 +1231,7 @@ TEST_F(PrinceTrainingMemopiTest, TheTabSwitchesBetweenThePrinceGridAndTheTwoMemo
 
 TEST_F(PrinceTrainingMemopiTest, TheIntroductionPointsAtTheTabAndItsSwitchAsksForTheExplanationOnce) {
     // The section tutorials it sends have their tutorial table rows.
-    for (int id : {140}) {
-        MTutorial row;
-        row.tutorialId = id;
-        MTutorialDao::updateEntity(row);
-    }
+    fixture::addTutorialRows({140});
     TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
     ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 0, true);
     server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");

@@ -91,6 +91,7 @@
 #include "tests/support/HeldReply.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -1590,11 +1591,7 @@ TEST_F(QuestBattleServerTest, ClearSendsTheFinishAndItsAnswerOpensTheResult) {
 // answer, and then goes out once.
 TEST_F(QuestBattleServerTest, TheFinishWaitsForTheTutorialReportsAnswer) {
     // The section tutorials it sends have their tutorial table rows.
-    for (int id : {131, 163}) {
-        MTutorial row;
-        row.tutorialId = id;
-        MTutorialDao::updateEntity(row);
-    }
+    fixture::addTutorialRows({131, 163});
     fixture::HeldReply held(R"({"status":0,"result":{}})");
     server->setHandler("tutorial/exec/finish", held.handler());
     enter();
@@ -1981,11 +1978,7 @@ TEST_F(QuestBattleServerTest, WithoutItsPopupLayoutTheBattleIsNotLeftPaused) {
 // last answer.
 TEST_F(QuestBattleServerTest, TipsCloseReportsTheFinishedTutorialsBeforeTheRetire) {
     // The section tutorials it sends have their tutorial table rows.
-    for (int id : {131, 163}) {
-        MTutorial row;
-        row.tutorialId = id;
-        MTutorialDao::updateEntity(row);
-    }
+    fixture::addTutorialRows({131, 163});
     server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
     enter();
     battle->realPopups = true;

@@ -23,6 +23,7 @@
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -302,11 +303,7 @@ TEST_F(FavoritePrinceTopTest, TheStudiosReturnCoverLiftsAfterHalfASecond) {
 
 TEST_F(FavoritePrinceTopTest, AFailedTutorialFinishLeavesTheScreenUsable) {
     // The section tutorials it sends have their tutorial table rows.
-    for (int id : {126}) {
-        MTutorial row;
-        row.tutorialId = id;
-        MTutorialDao::updateEntity(row);
-    }
+    fixture::addTutorialRows({126});
     ConfigTutorialState::getInstance()->setSectionTutorialFinished(70, 2, false);
     favorites({{1, 1}});
     server->setReply("tutorial/exec/finish", "broken", 500);
