@@ -139,9 +139,7 @@ bool ConfigSectionTutorial::hasMasterRow(int id, bool finish) {
 
 void ConfigSectionTutorial::sendByTutorialId(TutorialId id, INetworkManager* listener, engine::Node* screen,
                                              bool finish) {
-    if (id != TUTORIAL_NONE && !hasMasterRow(id, finish)) return;
-    if (!sendSectionTutorialReady(id, listener)) return;
-    schedule(screen, finish);
+    sendByMasterId(id, listener, screen, finish);
 }
 
 void ConfigSectionTutorial::sendByMasterId(int id, INetworkManager* listener, engine::Node* screen,

@@ -29,10 +29,9 @@ void ConfigSerial::setup(const engine::ValueMap& reply) {
     }
     serialCodeResultStatus = R::getDataInt(result, "serialCodeResultStatus");
     resultList.clear();
-    static const engine::ValueMap kNone;
     for (const engine::Value& v : R::getDataVec(result, "presentResultList")) {
         // An element that is no map still takes its place: type 0, count 0, no row.
-        const engine::ValueMap& present = v.getType() == engine::Value::Type::MAP ? v.asValueMap() : kNone;
+        const engine::ValueMap& present = v.asValueMap();
         ItemInfo info;
         info.objectType = R::getDataInt(present, "objectType");
         info.count = R::getDataCount(present, "count");

@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 
 namespace {
+constexpr CardVoiceType kFantasticVoice = CardVoiceType{13};
 struct GradeLook {
     const char* layout;
     const char* sound;
@@ -32,9 +33,8 @@ const GradeLook kLooks[] = {
     {"ccbi/parts/quest/chainResult/ChainResultNice", "12001", CardVoiceType{24}},
     {"ccbi/parts/quest/chainResult/ChainResultGreat", "12001", CardVoiceType{25}},
     {"ccbi/parts/quest/chainResult/ChainResultExcellent", "12001", CardVoiceType{26}},
-    {"ccbi/parts/quest/chainResult/ChainResultFantastic", "13036", CardVoiceType{13}},
+    {"ccbi/parts/quest/chainResult/ChainResultFantastic", "13036", kFantasticVoice},
 };
-constexpr CardVoiceType kFantasticVoice = CardVoiceType{13};
 
 bool skillCutInOn() {
     return PelmoraOptionManager::getInstance()->getSkillCutIn();

@@ -22,13 +22,6 @@ constexpr int kCoinEvent = 4;
 
 using cnlang::lang;
 
-// The decimal number a text starts with, 0 when it starts with none. Clamped to the int range:
-// a number past it would wrap on the narrowing and be shown as one hour and registered as
-// another.
-int leadingHour(const std::string& text) {
-    return gamedata::parseTextInt(text.c_str());
-}
-
 // Read from its layout and made a popup that removes itself when closed; null (logged) when
 // the layout does not load as the class.
 template <class T> T* readPopup(const char* layout) {
@@ -155,7 +148,7 @@ EventSelectBonusTimeItem* EventSelectBonusTimeItem::createFromFile() {
 
 void EventSelectBonusTimeItem::setDispData(const std::string& hourText) {
     dispText = hourText;
-    selectValue = leadingHour(hourText);
+    selectValue = gamedata::parseTextInt(hourText.c_str());
     setText("txt_title", PelmoraFormat::format("%s:00", hourText));
 }
 
@@ -208,7 +201,7 @@ void EventSelectBonusTimePopup::setDispData(const std::string& title,
                                             int period) {
     setText("txt_title", title);
     for (const std::string& text : hourTexts) {
-        const int h = leadingHour(text);
+        const int h = gamedata::parseTextInt(text.c_str());
         if ((otherHour < h && h < saturate::add(otherHour, period)) || saturate::add(h, 1) == otherHour)
             continue;
         _hours.push_back(text);

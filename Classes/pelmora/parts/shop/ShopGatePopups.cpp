@@ -1,8 +1,5 @@
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <ctime>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -13,20 +10,10 @@
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/StringUtils.h"
-
-namespace {
-
-// A field's leading sign and digits after leading spaces; 0 without them. Clamped to the int
-// range: narrowed as it came, a long text would wrap ("4294969296" would read as 2000).
-int readInt(const std::string& text) {
-    const long long v = std::strtoll(text.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
-} // namespace
 
 // ---- the birth registration
 
@@ -73,9 +60,11 @@ bool ShopBirthYearMonthRegisterPopup::isValidateInputText(const std::string& yea
     localtime_r(&t, &local);
     const int thisYear = local.tm_year + 1900;
     const int thisMonth = local.tm_mon + 1;
-    const int year = yearText.empty() ? 0 : readInt(yearText);
+    // Read clamped to the int range: narrowed as typed, a long text would wrap ("4294969296"
+    // would pass as 2000).
+    const int year = yearText.empty() ? 0 : gamedata::parseTextInt(yearText.c_str());
     if (year < 1900 || year > thisYear || monthText.empty()) return false;
-    const int month = readInt(monthText);
+    const int month = gamedata::parseTextInt(monthText.c_str());
     if (month < 1 || month > 12) return false;
     // The birth month counts as not yet passed: this month and later are refused.
     if (year == thisYear && month >= thisMonth) return false;
@@ -187,8 +176,8 @@ void ShopCreditLimitPopup::onEnter() {
     const std::string birth = TMyAccountDao::selectMyTAccount().birthYearMonth;
     // Fewer than the year's four digits: nothing to show.
     if (birth.size() < 4) return;
-    setText("_yearLabel", std::to_string(readInt(birth.substr(0, 4))));
-    setText("_monthLabel", std::to_string(readInt(birth.substr(4))));
+    setText("_yearLabel", std::to_string(gamedata::parseTextInt(birth.substr(0, 4).c_str())));
+    setText("_monthLabel", std::to_string(gamedata::parseTextInt(birth.substr(4).c_str())));
 }
 
 // ---- the spending alert

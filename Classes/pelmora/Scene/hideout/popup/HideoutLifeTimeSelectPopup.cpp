@@ -42,10 +42,7 @@ void HideoutLifeTimeSelectPopup::setupListBox(
         if (cell) cell->selectFunction = [this](HideoutLifeTimeSelectItem* c) { selectActionFromCell(c); };
         return cell;
     });
-    const auto count = static_cast<long long>(rows.size());
-    list->setRows(std::move(rows));
-    list->setCellCount(count);
-    list->reloadData();
+    list->resetRows(std::move(rows));
     area->addChild(list);
     _listView = list;
 }

@@ -204,7 +204,7 @@ TEST_F(ResourceDownloaderTest, ADownloaderDroppedMidDownloadIsNotCalledBack) {
     ResourceDownloader::destroyInstance();
     EXPECT_TRUE(FileInstaller::getInstance()->isBusy());
     ASSERT_TRUE(pump([] { return !FileInstaller::getInstance()->isBusy(); }, 10s));
-    testsupport::runFramesUntil([] { return false; }, 5);
+    testsupport::runFrames(5);
     EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("one.cpk"), "");
     EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("two.cpk"), "");
 }
