@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,18 +65,24 @@ protected:
         battle = nullptr;
         DebugParam::destroyInstance();
         ConfigQuest::destroyInstance();
+        // Put back what a test changed, also when an assertion ended it early.
+        engine::clock::useWallTime();
+        if (oldPaths) {
+            LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+            engine::FileUtils::getInstance()->setSearchPaths(*oldPaths);
+        }
         EngineFixture::TearDown();
     }
-    // Loads layouts from the game's resources; returns the search paths to put back.
-    static std::vector<std::string> useGameLayouts() {
+    // Loads layouts from the game's resources; TearDown puts the search paths back.
+    void useGameLayouts() {
         auto* files = engine::FileUtils::getInstance();
-        std::vector<std::string> oldPaths = files->getSearchPaths();
+        oldPaths = files->getSearchPaths();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        return oldPaths;
     }
+    std::optional<std::vector<std::string>> oldPaths;
     std::shared_ptr<ConfigQuestBattle> config;
     engine::RefPtr<GaugeBattle> battle;
 };
@@ -178,8 +185,7 @@ TEST_F(QuestBattleGaugesTest, ScoreModeReportHoldsTheStageTotalBeforeItOpens) {
 // The stage's score report, made by the battle from the game's layouts, takes the player's
 // taps: the first skips the count-up, the next closes it and the stage flow goes on.
 TEST_F(QuestBattleGaugesTest, TheBattlesScoreReportSkipsThenClosesOnTaps) {
-    auto* files = engine::FileUtils::getInstance();
-    const std::vector<std::string> oldPaths = useGameLayouts();
+    useGameLayouts();
     engine::clock::useSteppedTime(1000);
     config->configStage.emplace_back(nullptr); // two stages: the first one's report
     config->configStage.emplace_back(nullptr);
@@ -202,16 +208,12 @@ TEST_F(QuestBattleGaugesTest, TheBattlesScoreReportSkipsThenClosesOnTaps) {
         EXPECT_EQ(nexts, 1);
         EXPECT_EQ(report->getParent(), nullptr);
     }
-    engine::clock::useWallTime();
-    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
-    files->setSearchPaths(oldPaths);
 }
 
 // The screen's set-up makes the gauge's bar at 0 percent in place of the meter's picture, the
 // countdown's parent and the fever banner in a hidden holder over the board, before any fever.
 TEST_F(QuestBattleGaugesTest, TheScreensSetUpMakesTheFeverBarTheCountdownParentAndTheBanner) {
-    auto* files = engine::FileUtils::getInstance();
-    const std::vector<std::string> oldPaths = useGameLayouts();
+    useGameLayouts();
     std::vector<unsigned char> rgba(20 * 4 * 4, 255);
     engine::Image image;
     ASSERT_TRUE(image.initWithRawData(rgba.data(), 20, 4));
@@ -243,6 +245,4 @@ TEST_F(QuestBattleGaugesTest, TheScreensSetUpMakesTheFeverBarTheCountdownParentA
     EXPECT_EQ(battle->feverTextContainer()->getLocalZOrder(), 34);
     EXPECT_FALSE(battle->feverTextContainer()->isVisible());
     engine::NodeLoaderLibrary::destroyInstance();
-    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
-    files->setSearchPaths(oldPaths);
 }
