@@ -20,7 +20,5 @@ public:
     }
     bool onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) override { return false; }
     bool onAssignCCBCustomProperty(engine::Ref*, const char*, const engine::Value&) override { return false; }
-    // A class with a member table reports the members its layout left out.
-    void onMembersAssigned(engine::Ref* target) override { layoutmembers::checkAfterLoad(target); }
     void completedAnimationSequenceNamed(const char*) override {}
 };

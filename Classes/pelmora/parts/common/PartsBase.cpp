@@ -69,6 +69,29 @@ bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* nod
     return true;
 }
 
+bool assignListedMember(PartsBaseObj& members, const layoutmembers::Contract* contract, const char* name,
+                        engine::Node* node) {
+    if (!name || !*name) return false;
+    const layoutmembers::Contract* listedIn = nullptr;
+    const layoutmembers::Member* member = contract ? contract->find(name, &listedIn) : nullptr;
+    if (contract && !member && contract->listedOnly) return false;
+    if (!member || listedIn->accepts(*member, node)) return members.onAssignCCBMemberVariable(name, node);
+    // A listed member given as none or of another kind: reported, left empty.
+    auto [it, added] = members.m_members.try_emplace(name);
+    if (!added && it->second) return false;
+    listedIn->report(*member);
+    return true;
+}
+
+bool assignUncheckedMember(PartsBaseObj& members, const char* name, engine::Node* node) {
+    if (!name || !*name) return false;
+    auto [it, added] = members.m_members.try_emplace(name);
+    if (!added && it->second) return false;
+    if (node) node->setName(name);
+    it->second = node;
+    return true;
+}
+
 PartsBaseObj* PartsMemberTable::members() {
     return memberMap();
 }
@@ -79,27 +102,12 @@ const PartsBaseObj* PartsMemberTable::members() const {
 
 bool PartsMemberTable::assignListedMember(const char* name, engine::Node* node) {
     PartsBaseObj* map = members();
-    if (!map || !name || !*name) return false;
-    const layoutmembers::Contract* contract = memberContract();
-    const layoutmembers::Contract* listedIn = nullptr;
-    const layoutmembers::Member* member = contract ? contract->find(name, &listedIn) : nullptr;
-    if (contract && !member && contract->listedOnly) return false;
-    if (!member || listedIn->accepts(*member, node)) return map->onAssignCCBMemberVariable(name, node);
-    // A listed member given as none or of another kind: reported, left empty.
-    auto [it, added] = map->m_members.try_emplace(name);
-    if (!added && it->second) return false;
-    listedIn->report(*member);
-    return true;
+    return map && ::assignListedMember(*map, memberContract(), name, node);
 }
 
 bool PartsMemberTable::assignUncheckedMember(const char* name, engine::Node* node) {
     PartsBaseObj* map = members();
-    if (!map || !name || !*name) return false;
-    auto [it, added] = map->m_members.try_emplace(name);
-    if (!added && it->second) return false;
-    if (node) node->setName(name);
-    it->second = node;
-    return true;
+    return map && ::assignUncheckedMember(*map, name, node);
 }
 
 void PartsMemberTable::reportMissingMembers() const {
