@@ -92,32 +92,6 @@ bool assignUncheckedMember(PartsBaseObj& members, const char* name, engine::Node
     return true;
 }
 
-PartsBaseObj* PartsMemberTable::members() {
-    return memberMap();
-}
-
-const PartsBaseObj* PartsMemberTable::members() const {
-    return const_cast<PartsMemberTable*>(this)->memberMap();
-}
-
-bool PartsMemberTable::assignListedMember(const char* name, engine::Node* node) {
-    PartsBaseObj* map = members();
-    return map && ::assignListedMember(*map, memberContract(), name, node);
-}
-
-bool PartsMemberTable::assignUncheckedMember(const char* name, engine::Node* node) {
-    PartsBaseObj* map = members();
-    return map && ::assignUncheckedMember(*map, name, node);
-}
-
-void PartsMemberTable::reportMissingMembers() const {
-    const layoutmembers::Contract* contract = memberContract();
-    const PartsBaseObj* map = members();
-    // A member offered as none or of another kind was reported when it came.
-    if (contract && map)
-        contract->reportMissing([map](const char* name) { return map->getMemberMap().count(name) != 0; });
-}
-
 engine::Node* PartsBaseObj::getObject(const char* name) const {
     if (!name) return nullptr;
     auto it = m_members.find(name);
@@ -639,7 +613,7 @@ engine::SEL_CCControlHandler PartsBase::onResolveCCBCCControlSelector(engine::Re
 }
 
 bool PartsBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 namespace {

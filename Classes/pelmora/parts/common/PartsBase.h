@@ -162,31 +162,6 @@ private:
     std::map<std::string, engine::RefPtr<engine::Node>> m_members; // each node retained
 };
 
-// An owner whose layout members sit in its PartsBaseObj and must match a member table. Its
-// binding hands each member to assignListedMember: a listed member given as none or as a node
-// of another kind writes the table's assertion line and stays empty; a name the table does not
-// list is refused when the table says so. Once the layout is read, each listed member it left
-// out is reported.
-class PartsMemberTable : public layoutmembers::Checked {
-public:
-    void reportMissingMembers() const override;
-
-protected:
-    // The members this class's layouts must bind; none: any name, any node.
-    virtual const layoutmembers::Contract* memberContract() const { return nullptr; }
-    // The table's check, then the map's recording; the first node of a name stays.
-    bool assignListedMember(const char* name, engine::Node* node);
-    // The map's recording without the check, for a binder that reports a missing node itself.
-    bool assignUncheckedMember(const char* name, engine::Node* node);
-    // The map the members go into; a class that keeps its PartsBaseObj private names it here,
-    // since a cast from this side cannot reach a base that is not public.
-    virtual PartsBaseObj* memberMap() { return dynamic_cast<PartsBaseObj*>(this); }
-
-private:
-    PartsBaseObj* members();
-    const PartsBaseObj* members() const;
-};
-
 // Registers T's member table (its members sit in its PartsBaseObj); run at static
 // initialisation in T's own file. Once T's layout is read, each listed member it left out is
 // reported.
@@ -203,7 +178,7 @@ template <class T> bool registerMemberContract(layoutmembers::ContractSource con
 
 // A reusable piece of a screen read from a layout file. Buttons call "btnEvent:",
 // timeline keyframes "callFunc" to "callFunc5"; owners set the callbacks they need.
-class PartsBase : public CoreCCBNode, public PartsBaseObj, public PartsMemberTable {
+class PartsBase : public CoreCCBNode, public PartsBaseObj {
 public:
     using AnimCallback = std::function<void(const char*)>;
     using CallFuncCallback = std::function<void(engine::Node*, PartsBase*)>;
