@@ -1,7 +1,6 @@
 #pragma once
 // The layout reader's callbacks with defaults that resolve and bind nothing, so that
 // layers, nodes and sprites read from layout files override only what they need.
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/layout/LayoutInterfaces.h"
 
 class CCBInterfaceHandler : public engine::LayoutSelectorResolver,
