@@ -38,9 +38,7 @@ public:
         (void)value;
         return false;
     }
-    // Once a file's members are all offered: on the file's root, and at the end of the
-    // outermost file on the owner. A member never offered is known only here.
-    virtual void onMembersAssigned(Ref* target) { (void)target; }
+    // Once a file's members are all offered, LayoutReader's members-assigned hook is told.
 };
 
 class LayoutNodeLoaderListener {

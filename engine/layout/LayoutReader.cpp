@@ -105,6 +105,8 @@ LayoutReader::FileReader& fileReaderHook() {
     static LayoutReader::FileReader hook;
     return hook;
 }
+// A plain pointer, constant-initialised: set from other files' static initialisers.
+LayoutReader::MembersAssignedHook membersAssignedHook = nullptr;
 LayoutReader::ReadObserver& readObserver() {
     static LayoutReader::ReadObserver observer;
     return observer;
@@ -498,6 +500,10 @@ void LayoutReader::setReadObserver(ReadObserver observer) {
     readObserver() = std::move(observer);
 }
 
+void LayoutReader::setMembersAssignedHook(MembersAssignedHook hook) {
+    membersAssignedHook = hook;
+}
+
 bool LayoutReader::readFileBytes(const std::string& fileName, std::string& bytes) {
     if (fileReaderHook()) return fileReaderHook()(fileName, bytes);
     FileUtils* fu = FileUtils::getInstance();
@@ -599,11 +605,11 @@ Node* LayoutReader::readDocument(const PreparedDocument& doc, Ref* owner, const 
 
     Node* root = readNode(doc.root, nullptr, state);
     if (root) {
-        if (auto* assigner = castIfDerived<LayoutMemberVariableAssigner>(root))
-            assigner->onMembersAssigned(root);
-        if (outermost && _owner && _owner != root)
-            if (auto* assigner = castIfDerived<LayoutMemberVariableAssigner>(_owner))
-                assigner->onMembersAssigned(_owner);
+        if (membersAssignedHook) {
+            if (castIfDerived<LayoutMemberVariableAssigner>(root)) membersAssignedHook(root);
+            if (outermost && _owner && _owner != root && castIfDerived<LayoutMemberVariableAssigner>(_owner))
+                membersAssignedHook(_owner);
+        }
         state.manager->setRootNode(root);
         readSequences(doc, state);
         state.manager->setAutoPlaySequenceName(doc.autoPlay);

@@ -55,6 +55,11 @@ public:
     // the files a run opens); none by default.
     using ReadObserver = std::function<void(const std::string& fileName)>;
     static void setReadObserver(ReadObserver observer);
+    // Told each node whose members are all offered: the root of every file, and at the end of
+    // the outermost file its owner, when they take members. A member never offered is known
+    // only here. One for the process; none by default.
+    using MembersAssignedHook = void (*)(Ref* target);
+    static void setMembersAssignedHook(MembersAssignedHook hook);
 
     // Widget modules teach the reader how to find sprite frames and textures.
     using SpriteFrameLookup = std::function<SpriteFrame*(const Value& spec)>;

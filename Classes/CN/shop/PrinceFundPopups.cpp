@@ -38,7 +38,7 @@ PrincesFoundPopup* PrincesFoundPopup::createPopup() {
     return popup;
 }
 
-const layoutmembers::Contract* PrincesFoundPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfPrincesFoundPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_timeAndDate", engine::Label),
         LAYOUT_MEMBER("_titleLabel", engine::Label),
@@ -52,10 +52,13 @@ const layoutmembers::Contract* PrincesFoundPopup::memberContract() const {
     static const layoutmembers::Contract kContract("Classes/CN/shop/PrincesFoundPopup", kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kPrincesFoundPopupRegistered =
+    registerMemberContract<PrincesFoundPopup>(&membersOfPrincesFoundPopup);
 
 bool PrincesFoundPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     // The listed names are the map's; every other one is the popup base's.
-    if (name && memberContract()->find(name)) return assignListedMember(name, node);
+    if (name && layoutmembers::contractOf(this)->find(name))
+        return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
@@ -99,7 +102,7 @@ bool PrinceFoundIsPurchase::onAssignCCBMemberVariable(engine::Ref* target, const
     // Both: the popup base keeps its own, the map keeps every member by name.
     PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     if (!name || !node) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler PrinceFoundIsPurchase::onResolveCCBCCControlSelector(engine::Ref*,

@@ -8,10 +8,7 @@
 #include "engine/ui/ScrollView.h"
 
 // The member map is public so that the layout reader can check it for missing members.
-class PrincesFoundPopup : public PelmoraPopupBase,
-                          public engine::ScrollViewDelegate,
-                          public PartsBaseObj,
-                          public PartsMemberTable {
+class PrincesFoundPopup : public PelmoraPopupBase, public engine::ScrollViewDelegate, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/shop/PrinceFoundPopup";
     static constexpr const char* kItemImage = "images/ui/ite_90000001.png";
@@ -35,11 +32,10 @@ public:
     using PartsBaseObj::getObject;
 
 private:
-    const layoutmembers::Contract* memberContract() const override;
     Callback _onClose;
 };
 
-class PrinceFoundIsPurchase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class PrinceFoundIsPurchase : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/shop/PrinceFoundIsPurchase";
     using Callback = std::function<void(PrinceFoundIsPurchase*)>;

@@ -9,10 +9,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
-class ShopCardPageBase : public PelmoraCoreLayer,
-                         public PartsBaseObj,
-                         public PartsMemberTable,
-                         public ShopCoinBase {
+class ShopCardPageBase : public PelmoraCoreLayer, public PartsBaseObj, public ShopCoinBase {
 public:
     static constexpr int kGrayCoverZOrder = 1000;
     static constexpr int kGrayCoverTag = 255;

@@ -42,10 +42,10 @@ ShopMonthCardLayer::~ShopMonthCardLayer() {
 
 bool ShopMonthCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
-    return target == this && name && assignListedMember(name, node);
+    return target == this && name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* ShopMonthCardLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfShopMonthCardLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_receiveButtonLabel", engine::Label),
         LAYOUT_MEMBER("_buyButtonLabel", engine::Label),
@@ -59,6 +59,8 @@ const layoutmembers::Contract* ShopMonthCardLayer::memberContract() const {
     static const layoutmembers::Contract kContract("Classes/CN/shop/ShopMonthCardLayer", kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopMonthCardLayerRegistered =
+    registerMemberContract<ShopMonthCardLayer>(&membersOfShopMonthCardLayer);
 
 engine::SEL_CCControlHandler ShopMonthCardLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                const char* name) {

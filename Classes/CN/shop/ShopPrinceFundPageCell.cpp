@@ -22,7 +22,7 @@ bool ShopPrinceFundPageCell::onAssignCCBMemberVariable(engine::Ref* target, cons
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-const layoutmembers::Contract* ShopPrinceFundPageCell::memberContract() const {
+static const layoutmembers::Contract* membersOfShopPrinceFundPageCell() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_cleanIcon", engine::Sprite),
         LAYOUT_MEMBER("_beginnerSaleNode", engine::Node),
@@ -36,6 +36,8 @@ const layoutmembers::Contract* ShopPrinceFundPageCell::memberContract() const {
     static const layoutmembers::Contract kContract("Classes/CN/shop/ShopPrinceFundPageCell", kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopPrinceFundPageCellRegistered =
+    registerMemberContract<ShopPrinceFundPageCell>(&membersOfShopPrinceFundPageCell);
 
 engine::SEL_CCControlHandler ShopPrinceFundPageCell::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {

@@ -40,7 +40,6 @@ public:
     int getIndex() const { return _index; }
 
 private:
-    const layoutmembers::Contract* memberContract() const override;
     int _index = 0;
     std::vector<LvFoundInfoRewardDto> _entries;
     Callback _onClick;

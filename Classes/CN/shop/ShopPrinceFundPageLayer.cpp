@@ -55,10 +55,10 @@ ShopPrinceFundPageLayer::~ShopPrinceFundPageLayer() {
 
 bool ShopPrinceFundPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
-    return target == this && name && assignListedMember(name, node);
+    return target == this && name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* ShopPrinceFundPageLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfShopPrinceFundPageLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("node_baseScroll", engine::Node),
         LAYOUT_MEMBER("node_top", engine::Node),
@@ -67,6 +67,8 @@ const layoutmembers::Contract* ShopPrinceFundPageLayer::memberContract() const {
     static const layoutmembers::Contract kContract("Classes/CN/shop/ShopPrinceFundPageLayer", kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopPrinceFundPageLayerRegistered =
+    registerMemberContract<ShopPrinceFundPageLayer>(&membersOfShopPrinceFundPageLayer);
 
 engine::SEL_CCControlHandler ShopPrinceFundPageLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {

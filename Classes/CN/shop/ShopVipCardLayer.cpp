@@ -42,7 +42,7 @@ ShopVipCardLayer::~ShopVipCardLayer() {
     if (_imageLoader) _imageLoader->release(); // cancels what it still fetches
 }
 
-const layoutmembers::Contract* ShopVipCardLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfShopVipCardLayer() {
     // The coin shop's members; no other name is this screen's.
     static const layoutmembers::Contract kContract = [] {
         std::size_t count = 0;
@@ -51,10 +51,12 @@ const layoutmembers::Contract* ShopVipCardLayer::memberContract() const {
     }();
     return &kContract;
 }
+[[maybe_unused]] const bool kShopVipCardLayerRegistered =
+    registerMemberContract<ShopVipCardLayer>(&membersOfShopVipCardLayer);
 
 bool ShopVipCardLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler ShopVipCardLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -58,10 +58,10 @@ void ShopVipCardPageLayer::setSceneParameter(ShopVipCardPageLayerParameter* para
 
 bool ShopVipCardPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
-    return target == this && name && assignListedMember(name, node);
+    return target == this && name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* ShopVipCardPageLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfShopVipCardPageLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_receiveButtonLabel", engine::Label),
         LAYOUT_MEMBER("_buyButtonLabel", engine::Label),
@@ -82,6 +82,8 @@ const layoutmembers::Contract* ShopVipCardPageLayer::memberContract() const {
     static const layoutmembers::Contract kContract("Classes/CN/shop/ShopVipCardPageLayer", kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopVipCardPageLayerRegistered =
+    registerMemberContract<ShopVipCardPageLayer>(&membersOfShopVipCardPageLayer);
 
 engine::SEL_CCControlHandler ShopVipCardPageLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {

@@ -47,7 +47,6 @@ public:
 protected:
     void requestRefresh() override { requestStatus(); }
     bool canBuy() const override { return _card && _card->limitBuy != 0; }
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     void requestStatus();

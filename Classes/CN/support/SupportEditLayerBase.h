@@ -16,7 +16,7 @@ class ConfigBase;
 class ConfigSupportUpdate;
 class TUserSupport;
 
-class SupportEditLayerBase : public PrinceScreenLayer, public PartsBaseObj, public PartsMemberTable {
+class SupportEditLayerBase : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr float kLeaveDelay = 0.1f;
     static constexpr const char* kLeaveKey = "SupportEditLayerBase.changePreviousScene";

@@ -46,10 +46,10 @@ SupportMemberSelectLayer::~SupportMemberSelectLayer() {
 bool SupportMemberSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
     if (target != this || !name) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* SupportMemberSelectLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfSupportMemberSelectLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_headerArea", engine::Node),
         LAYOUT_MEMBER("_princeListArea", engine::Node),
@@ -62,6 +62,8 @@ const layoutmembers::Contract* SupportMemberSelectLayer::memberContract() const 
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kSupportMemberSelectLayerRegistered =
+    registerMemberContract<SupportMemberSelectLayer>(&membersOfSupportMemberSelectLayer);
 
 engine::SEL_CCControlHandler SupportMemberSelectLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {

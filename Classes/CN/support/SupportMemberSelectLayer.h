@@ -68,9 +68,6 @@ public:
     engine::TableView* getTableView() const { return tableView; }
     SupportPrinceSortPopup* getSortPopup() const { return sortPopup; }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     void applySort();
     void reloadKeepingOffset();

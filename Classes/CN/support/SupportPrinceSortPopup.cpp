@@ -109,10 +109,11 @@ SupportPrinceSortPopup::~SupportPrinceSortPopup() {
 bool SupportPrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
     if (target != this) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* SupportPrinceSortPopup::memberContract() const {
+// Every member the popup drives, of its kind; one missing or of another kind is logged.
+static const layoutmembers::Contract* membersOfSupportPrinceSortPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("background", engine::Node),
         LAYOUT_MEMBER("_btnLevel", engine::ControlButton),
@@ -147,6 +148,8 @@ const layoutmembers::Contract* SupportPrinceSortPopup::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kSupportPrinceSortPopupRegistered =
+    registerMemberContract<SupportPrinceSortPopup>(&membersOfSupportPrinceSortPopup);
 
 engine::SEL_CCControlHandler SupportPrinceSortPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {

@@ -19,7 +19,7 @@ namespace engine {
 class CallFunc;
 }
 
-class SupportPrinceSortPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class SupportPrinceSortPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/support/SupportPrinceSortPopup2";
     static constexpr const char* kNamePopupName = "pelmora-popup-PrinceSelectPopup";
@@ -39,8 +39,6 @@ public:
 
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    // Every member the popup drives, of its kind; one missing or of another kind is logged.
-    const layoutmembers::Contract* memberContract() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -93,7 +93,7 @@ void SupportSelectAtOnceLayer::setSceneParameter(SupportSelectAtOnceLayerParamet
 bool SupportSelectAtOnceLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
     if (target != this) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler SupportSelectAtOnceLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -19,7 +19,7 @@ int valueOf(const SupportStatusNodeBase::AttrValues& values, int attr) {
 bool SupportStatusNodeBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                       engine::Node* node) {
     if (target != this) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void SupportStatusNodeBase::showCompared(const std::string& label, const std::string& upMark,

@@ -8,7 +8,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 
-class SupportStatusNodeBase : public CoreCCBNode, public PartsBaseObj, public PartsMemberTable {
+class SupportStatusNodeBase : public CoreCCBNode, public PartsBaseObj {
 public:
     using AttrValues = std::map<int, int>; // card attribute -> value; absent reads 0
 

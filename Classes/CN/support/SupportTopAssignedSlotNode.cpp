@@ -21,11 +21,11 @@ bool SupportTopAssignedSlotNode::onAssignCCBMemberVariable(engine::Ref* target, 
                                                            engine::Node* node) {
     if (target != this) return false;
     // A member bound again takes the later node (the earlier one is released).
-    if (name && memberContract()->find(name) && getObject(name)) forgetMember(name);
+    if (name && layoutmembers::contractOf(this)->find(name) && getObject(name)) forgetMember(name);
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-const layoutmembers::Contract* SupportTopAssignedSlotNode::memberContract() const {
+static const layoutmembers::Contract* membersOfSupportTopAssignedSlotNode() {
     // Each step that needs a member looks for it first: a layout may leave any out.
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER_OPTIONAL("_cardSprite", engine::Sprite),
@@ -39,3 +39,5 @@ const layoutmembers::Contract* SupportTopAssignedSlotNode::memberContract() cons
                                                    true);
     return &kContract;
 }
+[[maybe_unused]] const bool kSupportTopAssignedSlotNodeRegistered =
+    registerMemberContract<SupportTopAssignedSlotNode>(&membersOfSupportTopAssignedSlotNode);

@@ -25,7 +25,4 @@ public:
                      ThumbnailViewItemDelegate* delegate, int slotNo) {
         setUserData(card, piece, delegate, slotNo);
     }
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 };

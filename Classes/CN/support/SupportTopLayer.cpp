@@ -61,10 +61,10 @@ SupportTopLayer::~SupportTopLayer() {
 
 bool SupportTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* SupportTopLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfSupportTopLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_memberDispArea", engine::Node),
         LAYOUT_MEMBER("_statusDispBaseNode", engine::Node),
@@ -75,6 +75,8 @@ const layoutmembers::Contract* SupportTopLayer::memberContract() const {
     static const layoutmembers::Contract kContract("Classes/CN/support/SupportTopLayer", kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kSupportTopLayerRegistered =
+    registerMemberContract<SupportTopLayer>(&membersOfSupportTopLayer);
 
 void SupportTopLayer::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);

@@ -20,7 +20,7 @@ class Label;
 class SupportTopMembersLayout;
 class ThumbnailViewItem;
 
-class SupportTopLayer : public PrinceScreenLayer, public PartsBaseObj, public PartsMemberTable {
+class SupportTopLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportTopLayer2";
     static constexpr float kTouchBandHeight = 260.0f;
@@ -39,7 +39,6 @@ public:
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }

@@ -40,11 +40,13 @@ void SupportTotalStatusNode::refreshSupportHPAndRecovery(std::int64_t userCardId
 
 bool SupportTotalStatusNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
-    if (target == this && name && memberContract()->find(name) && getObject(name)) forgetMember(name);
+    if (target == this && name && layoutmembers::contractOf(this)->find(name) && getObject(name))
+        forgetMember(name);
     return SupportStatusNodeBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-const layoutmembers::Contract* SupportTotalStatusNode::memberContract() const {
+// Its 21 members only; the labels must be labels.
+static const layoutmembers::Contract* membersOfSupportTotalStatusNode() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_totalHpLabel", engine::Label),
         LAYOUT_MEMBER("_totalHpUpMark", engine::Node),
@@ -72,3 +74,5 @@ const layoutmembers::Contract* SupportTotalStatusNode::memberContract() const {
                                                    true);
     return &kContract;
 }
+[[maybe_unused]] const bool kSupportTotalStatusNodeRegistered =
+    registerMemberContract<SupportTotalStatusNode>(&membersOfSupportTotalStatusNode);

@@ -30,8 +30,6 @@ public:
     void refreshSupportHPAndRecovery(std::int64_t userCardId, std::int64_t baselineUserCardId);
 
 protected:
-    // Its 21 members only; the labels must be labels.
-    const layoutmembers::Contract* memberContract() const override;
     // This panel colours the value label's node.
     void colourValue(const std::string& label, const engine::Color3B& colour) override {
         setNodeColor(label, colour);

@@ -1,7 +1,6 @@
 #pragma once
 // The layout reader's callbacks with defaults that resolve and bind nothing, so that
 // layers, nodes and sprites read from layout files override only what they need.
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/layout/LayoutInterfaces.h"
 
 class CCBInterfaceHandler : public engine::LayoutSelectorResolver,
@@ -20,7 +19,5 @@ public:
     }
     bool onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) override { return false; }
     bool onAssignCCBCustomProperty(engine::Ref*, const char*, const engine::Value&) override { return false; }
-    // A class with a member table reports the members its layout left out.
-    void onMembersAssigned(engine::Ref* target) override { layoutmembers::checkAfterLoad(target); }
     void completedAnimationSequenceNamed(const char*) override {}
 };

@@ -5,6 +5,7 @@
 // the member's line) and stays null; the screen goes on without it.
 #include <cstddef>
 #include <string_view>
+#include <typeinfo>
 
 namespace engine {
 class Node;
@@ -57,14 +58,34 @@ struct Contract {
 // The engine's assertion line, at error level: "<source> function:<function> line:<line>".
 void reportAssertion(const char* source, int line, const char* function = "onAssignCCBMemberVariable");
 
-// A class whose layout members are checked once its file is read (see
-// LayoutMemberVariableAssigner::onMembersAssigned).
+// A class whose layout members are checked by its own rule once its file is read; it takes
+// the place of a registered contract.
 class Checked {
 public:
     virtual ~Checked() = default;
     virtual void reportMissingMembers() const = 0;
 };
-// Runs the check of target when it is one.
+
+// The contracts of the classes, registered at static initialisation from each class's own
+// file. A class that registers none is checked with the contract of its nearest registered
+// base (the one with the longest chain of bases).
+using ContractSource = const Contract* (*)();
+using ClassTest = bool (*)(const engine::Ref* target);
+// Whether target's layout bound the name (a node of another kind counts: it was reported).
+using BoundTest = bool (*)(const engine::Ref* target, const char* name);
+void registerContract(const std::type_info& type, ClassTest isOfClass, ContractSource contract,
+                      BoundTest isBound);
+template <class T> bool registerContract(ContractSource contract, BoundTest isBound) {
+    registerContract(
+        typeid(T), [](const engine::Ref* target) { return dynamic_cast<const T*>(target) != nullptr; },
+        contract, isBound);
+    return true;
+}
+// The contract that target's class is checked with; null: none.
+const Contract* contractOf(const engine::Ref* target);
+
+// Once target's file is read (the reader's members-assigned hook, installed here): a Checked
+// target runs its own check, any other reports what its contract lists and it left out.
 void checkAfterLoad(engine::Ref* target);
 
 } // namespace layoutmembers

@@ -103,12 +103,12 @@ constexpr const char* kExchangeSource = "Classes/pelmora/Scene/event/EventPuzzle
 bool EventPuzzleMissionExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
                                                                 engine::Node* node) {
     if (!name) return false;
-    if (assignListedMember(name, node)) return true;
+    if (assignListedMember(*this, layoutmembers::contractOf(this), name, node)) return true;
     layoutmembers::reportAssertion(kExchangeSource, __LINE__);
     return false;
 }
 
-const layoutmembers::Contract* EventPuzzleMissionExchangeLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfEventPuzzleMissionExchangeLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("node_base", engine::Node),      LAYOUT_MEMBER("ccb_medal_bar", PartsBase),
         LAYOUT_MEMBER("node_event_tab", engine::Node), LAYOUT_MEMBER("node_fairy_tab", engine::Node),
@@ -119,6 +119,8 @@ const layoutmembers::Contract* EventPuzzleMissionExchangeLayer::memberContract()
     static const layoutmembers::Contract kContract(kExchangeSource, kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kEventPuzzleMissionExchangeLayerRegistered =
+    registerMemberContract<EventPuzzleMissionExchangeLayer>(&membersOfEventPuzzleMissionExchangeLayer);
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionExchangeLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {

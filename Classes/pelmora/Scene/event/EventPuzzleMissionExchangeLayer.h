@@ -16,9 +16,7 @@ class EventPuzzleMissionExchangeCell;
 class EventPuzzleMissionExchangeLayerParameter;
 class SpriteBuilderScrollBar;
 
-class EventPuzzleMissionExchangeLayer : public JewelExchangeLayerBase,
-                                        public PartsMemberTable,
-                                        public engine::TableViewDelegate {
+class EventPuzzleMissionExchangeLayer : public JewelExchangeLayerBase, public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventPuzzleMissionExchangeLayer";
     static constexpr const char* kCellLayout = "ccbi/parts/event/EventPuzzleMissionExchangeCell";
@@ -43,8 +41,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
-    PartsBaseObj* memberMap() override { return this; }
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}

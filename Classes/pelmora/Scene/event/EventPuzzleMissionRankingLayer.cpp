@@ -89,13 +89,13 @@ bool EventPuzzleMissionRankingLayer::onAssignCCBMemberVariable(engine::Ref* targ
                                                                engine::Node* node) {
     if (target != this || !name) return false;
     // A member bound again takes the later node (the earlier one released).
-    if (memberContract()->find(name) && getObject(name)) forgetMember(name);
-    return assignListedMember(name, node);
+    if (layoutmembers::contractOf(this)->find(name) && getObject(name)) forgetMember(name);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 // Only these are bound; the two parts of other classes stay empty when the layout gives
 // another kind.
-const layoutmembers::Contract* EventPuzzleMissionRankingLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfEventPuzzleMissionRankingLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("node_base", engine::Node),
         LAYOUT_MEMBER("node_jigsaw_base", engine::Node),
@@ -113,6 +113,8 @@ const layoutmembers::Contract* EventPuzzleMissionRankingLayer::memberContract() 
         "Classes/pelmora/Scene/event/EventPuzzleMissionRankingLayer", kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kEventPuzzleMissionRankingLayerRegistered =
+    registerMemberContract<EventPuzzleMissionRankingLayer>(&membersOfEventPuzzleMissionRankingLayer);
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionRankingLayer::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {

@@ -27,7 +27,6 @@ struct OrbRecoveryWays;
 
 class EventPuzzleMissionRankingLayer : public PelmoraCoreLayer,
                                        public PartsBaseObj,
-                                       public PartsMemberTable,
                                        public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventPuzzleMissionRankingLayer";
@@ -53,7 +52,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}

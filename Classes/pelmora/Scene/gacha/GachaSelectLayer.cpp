@@ -71,10 +71,10 @@ GachaSelectLayer::~GachaSelectLayer() {
 }
 
 bool GachaSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && assignListedMember(name, node);
+    return name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* GachaSelectLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfGachaSelectLayer() {
     // The lines are those the log has always named for each member.
     using layoutmembers::isKind;
     static constexpr layoutmembers::Member kMembers[] = {
@@ -95,6 +95,8 @@ const layoutmembers::Contract* GachaSelectLayer::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kGachaSelectLayerRegistered =
+    registerMemberContract<GachaSelectLayer>(&membersOfGachaSelectLayer);
 
 engine::SEL_CallFuncN GachaSelectLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
                                                                        const char* name) {

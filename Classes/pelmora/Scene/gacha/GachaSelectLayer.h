@@ -13,7 +13,7 @@
 class BlackBannerButton;
 class GachaSelectButton;
 
-class GachaSelectLayer : public PelmoraCoreLayer, public PartsBaseObj, public PartsMemberTable {
+class GachaSelectLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaSelectLayer";
     static constexpr const char* kProfilePopupName = "popup-prince-profile";
@@ -32,7 +32,6 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
     void completedAnimationSequenceNamed(const char* name) override;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;

@@ -106,7 +106,7 @@ bool World2MapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
     if (!name) return false;
     // The name map checks each listed member's kind first: a node of another kind is logged
     // and the member stays null.
-    const bool taken = assignListedMember(name, node);
+    const bool taken = assignListedMember(*this, layoutmembers::contractOf(this), name, node);
     engine::Node* checked = getObject(name);
     const std::string n = name;
     auto bind = [&](const char* member, auto& slot) {
@@ -131,7 +131,7 @@ bool World2MapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
 
 // The members the screen binds; one the layout leaves out or gives as another kind writes the
 // assertion line and stays null.
-const layoutmembers::Contract* World2MapLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfWorld2MapLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("scrollview_node", engine::Node),
         LAYOUT_MEMBER("node_vig_area", engine::Node),
@@ -151,6 +151,8 @@ const layoutmembers::Contract* World2MapLayer::memberContract() const {
     static const layoutmembers::Contract kContract("Classes/pelmora/Scene/World2MapLayer", kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kWorld2MapLayerRegistered =
+    registerMemberContract<World2MapLayer>(&membersOfWorld2MapLayer);
 
 engine::SEL_CCControlHandler World2MapLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {

@@ -33,7 +33,6 @@ public:
 
 class World2MapLayer : public PelmoraCoreLayer,
                        public PartsBaseObj,
-                       public PartsMemberTable,
                        public engine::TableViewDataSource,
                        public engine::TableViewDelegate {
 public:
@@ -75,7 +74,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
     void completedAnimationSequenceNamed(const char* name) override;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;

@@ -79,11 +79,11 @@ bool ImprovePartyDetailLayer::own() const {
 bool ImprovePartyDetailLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
     if (target != this || !name) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 // The screen's members; the binder refuses other names and reports a member of another kind.
-const layoutmembers::Contract* ImprovePartyDetailLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfImprovePartyDetailLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_princeNode", engine::Node),
         LAYOUT_MEMBER("_princeInfoButton", engine::ControlButton),
@@ -110,6 +110,8 @@ const layoutmembers::Contract* ImprovePartyDetailLayer::memberContract() const {
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kImprovePartyDetailLayerRegistered =
+    registerMemberContract<ImprovePartyDetailLayer>(&membersOfImprovePartyDetailLayer);
 
 engine::SEL_CCControlHandler ImprovePartyDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                     const char* name) {

@@ -104,7 +104,7 @@ std::vector<WelcomePartyDto> ImprovePartyLayer::filtered(const std::vector<Welco
     return kept;
 }
 
-const layoutmembers::Contract* ImprovePartyLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfImprovePartyLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_hostNode", engine::Node),
         LAYOUT_MEMBER("_invitedNode", engine::Node),
@@ -130,10 +130,12 @@ const layoutmembers::Contract* ImprovePartyLayer::memberContract() const {
                                                    true);
     return &kContract;
 }
+[[maybe_unused]] const bool kImprovePartyLayerRegistered =
+    registerMemberContract<ImprovePartyLayer>(&membersOfImprovePartyLayer);
 
 bool ImprovePartyLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler ImprovePartyLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -48,7 +48,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
 
     void onClickedHostTabButton(engine::Ref* sender, unsigned int event);
     void onClickedInviteTabButton(engine::Ref* sender, unsigned int event);

@@ -8,7 +8,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
-class ImprovePartyLayerBase : public PelmoraCoreLayer, public PartsBaseObj, public PartsMemberTable {
+class ImprovePartyLayerBase : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr int kPopupZOrder = 2147483646;
 

@@ -145,11 +145,11 @@ bool DeckTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* na
         if (supportSetNode) supportSetNode->release();
         supportSetNode = node;
     }
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 // A layout without the support-set node is reported once it is read.
-const layoutmembers::Contract* DeckTopLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfDeckTopLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_supportSetNode", engine::Node),
     };
@@ -157,6 +157,8 @@ const layoutmembers::Contract* DeckTopLayer::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kDeckTopLayerRegistered =
+    registerMemberContract<DeckTopLayer>(&membersOfDeckTopLayer);
 
 engine::SEL_CCControlHandler DeckTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                          const char* name) {

@@ -27,7 +27,7 @@ class ThumbnailViewItem;
 class ThumbnailViewItemDelegate;
 class ImprovedPageView;
 
-class DeckTopLayer : public PelmoraCoreLayer, public PartsBaseObj, public PartsMemberTable {
+class DeckTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/DeckTopLayer2";
     static constexpr int kPopupZOrder = 2147483646;
@@ -66,7 +66,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
     void pressedBack(Caption* caption) override;

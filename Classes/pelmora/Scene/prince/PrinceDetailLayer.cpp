@@ -137,10 +137,10 @@ bool PrinceDetailLayer::onAssignCCBMemberVariable(engine::Ref* target, const cha
     if (!name) return false;
     // Only the screen's own members are checked against its table; another owner's go to the map.
     if (target != this) return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* PrinceDetailLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfPrinceDetailLayer() {
     // A node the layout offers as none or of another class is reported and left null; the
     // layouts of the five display types each leave some of these out, which is no fault.
     static constexpr layoutmembers::Member kMembers[] = {
@@ -249,6 +249,8 @@ const layoutmembers::Contract* PrinceDetailLayer::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kPrinceDetailLayerRegistered =
+    registerMemberContract<PrinceDetailLayer>(&membersOfPrinceDetailLayer);
 
 engine::SEL_CCControlHandler PrinceDetailLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {

@@ -32,7 +32,7 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-class PrinceDetailLayer : public PrinceScreenLayer, public PartsBaseObj, public PartsMemberTable {
+class PrinceDetailLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceDetailLayer";
     static constexpr int kPictureSituation = 1102;
@@ -71,7 +71,6 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override { onTouchEnded(touch, event); }
-    const layoutmembers::Contract* memberContract() const override;
 
     // The history's object, not owned.
     void setSceneParameter(PrinceDetailLayerParameter* parameter);

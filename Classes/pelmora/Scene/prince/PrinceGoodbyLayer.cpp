@@ -158,11 +158,11 @@ PrinceGoodbyLayer::~PrinceGoodbyLayer() {
 }
 
 bool PrinceGoodbyLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 // A member of another kind is reported and left empty.
-const layoutmembers::Contract* PrinceGoodbyLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfPrinceGoodbyLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_memberCountLabel", engine::Label),
         LAYOUT_MEMBER("_sortLabel", engine::Label),
@@ -186,6 +186,8 @@ const layoutmembers::Contract* PrinceGoodbyLayer::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kPrinceGoodbyLayerRegistered =
+    registerMemberContract<PrinceGoodbyLayer>(&membersOfPrinceGoodbyLayer);
 
 engine::SEL_CCControlHandler PrinceGoodbyLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {

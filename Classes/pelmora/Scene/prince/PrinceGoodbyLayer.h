@@ -43,7 +43,6 @@ bool isBlocked(const TUserCard& card);
 
 class PrinceGoodbyLayer : public PelmoraCoreLayer,
                           public PartsBaseObj,
-                          public PartsMemberTable,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate {
 public:
@@ -84,7 +83,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;

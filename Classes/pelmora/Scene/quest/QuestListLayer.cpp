@@ -202,14 +202,15 @@ void QuestListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 // keeps the first node the map was given.
 bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (!name) return false;
-    if (target == static_cast<PelmoraCoreLayer*>(this) && memberContract()->find(name) && getObject(name))
+    if (target == static_cast<PelmoraCoreLayer*>(this) && layoutmembers::contractOf(this)->find(name) &&
+        getObject(name))
         forgetMember(name);
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 // The members the screen reads by name; an empty one or one of another kind is logged and
 // left empty, every other name goes to the map as it is. A layout may leave any of them out.
-const layoutmembers::Contract* QuestListLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfQuestListLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER_OPTIONAL("node_base", engine::Node),
         LAYOUT_MEMBER_OPTIONAL("node_scroll", engine::Node),
@@ -229,6 +230,8 @@ const layoutmembers::Contract* QuestListLayer::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kQuestListLayerRegistered =
+    registerMemberContract<QuestListLayer>(&membersOfQuestListLayer);
 
 engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                            const char* name) {

@@ -46,8 +46,7 @@ class BeginnerLessonParts;
 class QuestListLayer : public PelmoraCoreLayer,
                        public engine::TableViewDataSource,
                        public engine::TableViewDelegate,
-                       public PartsBaseObj,
-                       public PartsMemberTable {
+                       public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestListLayer";
     static constexpr const char* kApiLimitStatus = "quest/play/updateQuestLimitStatus";
@@ -76,7 +75,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

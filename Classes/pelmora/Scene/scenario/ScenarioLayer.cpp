@@ -170,11 +170,13 @@ bool ScenarioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
         layoutmembers::reportAssertion("Classes/pelmora/Scene/scenario/ScenarioLayer", __LINE__);
         return false;
     }
-    if (memberContract()->find(name) && getObject(name)) forgetMember(name);
-    return assignListedMember(name, node);
+    if (layoutmembers::contractOf(this)->find(name) && getObject(name)) forgetMember(name);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* ScenarioLayer::memberContract() const {
+// The reader's own layout members: a later binding of one replaces the earlier node, and
+// "_stillImage" takes only a sprite.
+static const layoutmembers::Contract* membersOfScenarioLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER_OPTIONAL("_characterBaseNode", engine::Node),
         LAYOUT_MEMBER_OPTIONAL("_characterNode[0]", engine::Node),
@@ -195,6 +197,8 @@ const layoutmembers::Contract* ScenarioLayer::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kScenarioLayerRegistered =
+    registerMemberContract<ScenarioLayer>(&membersOfScenarioLayer);
 
 engine::SEL_CCControlHandler ScenarioLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {

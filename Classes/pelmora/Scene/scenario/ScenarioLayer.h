@@ -38,8 +38,7 @@ class ScenarioStillLoader;
 class ScenarioLayer : public PelmoraCoreLayer,
                       public ScenarioChoicePopupDelegate,
                       public ScenarioLogDelegate,
-                      public PartsBaseObj,
-                      public PartsMemberTable {
+                      public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioLayer";
     static constexpr const char* kChoicesPopupLayout = "ccbi/scene/scenario/ScenarioChoicesPopup";
@@ -66,9 +65,6 @@ public:
     void buildViews() override;
     void setSceneParameter(ScenarioLayerParameter* parameter);
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    // The reader's own layout members: a later binding of one replaces the earlier node, and
-    // "_stillImage" takes only a sprite.
-    const layoutmembers::Contract* memberContract() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

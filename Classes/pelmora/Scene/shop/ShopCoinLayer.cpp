@@ -83,7 +83,7 @@ void ShopCoinLayer::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
-const layoutmembers::Contract* ShopCoinLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfShopCoinLayer() {
     static const layoutmembers::Contract kContract = [] {
         std::size_t count = 0;
         const layoutmembers::Member* members = ShopCoinRows::screenMembers(count);
@@ -91,10 +91,12 @@ const layoutmembers::Contract* ShopCoinLayer::memberContract() const {
     }();
     return &kContract;
 }
+[[maybe_unused]] const bool kShopCoinLayerRegistered =
+    registerMemberContract<ShopCoinLayer>(&membersOfShopCoinLayer);
 
 bool ShopCoinLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine::Ref* target,

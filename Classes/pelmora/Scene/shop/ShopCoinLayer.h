@@ -34,7 +34,6 @@ public:
 
 class ShopCoinLayer : public PelmoraCoreLayer,
                       public PartsBaseObj,
-                      public PartsMemberTable,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate,
                       public ShopCoinBase {
@@ -62,7 +61,6 @@ public:
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void pressedBack(Caption* caption) override;

@@ -56,7 +56,7 @@ ShopItemLayer::~ShopItemLayer() {
     if (_buyRequest && _buyRequest->getDelegate() == this) _buyRequest->setDelegate(nullptr);
 }
 
-const layoutmembers::Contract* ShopItemLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfShopItemLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_saleTimeLabel", engine::Label), LAYOUT_MEMBER("_saleCountLabel", engine::Label),
         LAYOUT_MEMBER("node_saleInfo", engine::Node),   LAYOUT_MEMBER("node_scroll", engine::Node),
@@ -66,10 +66,12 @@ const layoutmembers::Contract* ShopItemLayer::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopItemLayerRegistered =
+    registerMemberContract<ShopItemLayer>(&membersOfShopItemLayer);
 
 bool ShopItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void ShopItemLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -18,7 +18,6 @@ class SpriteBuilderScrollBar;
 
 class ShopItemLayer : public PelmoraCoreLayer,
                       public PartsBaseObj,
-                      public PartsMemberTable,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate {
 public:
@@ -40,7 +39,6 @@ public:
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;

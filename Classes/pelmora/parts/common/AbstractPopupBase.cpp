@@ -28,7 +28,7 @@ void AbstractPopupBase::onExit() {
 }
 
 bool AbstractPopupBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void AbstractPopupBase::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -13,7 +13,6 @@ class LayoutAnimationManager;
 
 class AbstractPopupBase : public engine::Node,
                           public PartsBaseObj,
-                          public PartsMemberTable,
                           public engine::LayoutSelectorResolver,
                           public engine::LayoutMemberVariableAssigner,
                           public engine::LayoutAnimationManagerDelegate,

@@ -22,7 +22,7 @@ engine::SEL_CCControlHandler CommonPressButton::onResolveCCBCCControlSelector(en
 }
 
 bool CommonPressButton::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void CommonPressButton::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

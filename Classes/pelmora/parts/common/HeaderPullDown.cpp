@@ -70,7 +70,7 @@ engine::SEL_CCControlHandler HeaderPullDown::onResolveCCBCCControlSelector(engin
 }
 
 bool HeaderPullDown::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 // --- filling ---

@@ -69,45 +69,27 @@ bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* nod
     return true;
 }
 
-PartsBaseObj* PartsMemberTable::members() {
-    return memberMap();
-}
-
-const PartsBaseObj* PartsMemberTable::members() const {
-    return const_cast<PartsMemberTable*>(this)->memberMap();
-}
-
-bool PartsMemberTable::assignListedMember(const char* name, engine::Node* node) {
-    PartsBaseObj* map = members();
-    if (!map || !name || !*name) return false;
-    const layoutmembers::Contract* contract = memberContract();
+bool assignListedMember(PartsBaseObj& members, const layoutmembers::Contract* contract, const char* name,
+                        engine::Node* node) {
+    if (!name || !*name) return false;
     const layoutmembers::Contract* listedIn = nullptr;
     const layoutmembers::Member* member = contract ? contract->find(name, &listedIn) : nullptr;
     if (contract && !member && contract->listedOnly) return false;
-    if (!member || listedIn->accepts(*member, node)) return map->onAssignCCBMemberVariable(name, node);
+    if (!member || listedIn->accepts(*member, node)) return members.onAssignCCBMemberVariable(name, node);
     // A listed member given as none or of another kind: reported, left empty.
-    auto [it, added] = map->m_members.try_emplace(name);
+    auto [it, added] = members.m_members.try_emplace(name);
     if (!added && it->second) return false;
     listedIn->report(*member);
     return true;
 }
 
-bool PartsMemberTable::assignUncheckedMember(const char* name, engine::Node* node) {
-    PartsBaseObj* map = members();
-    if (!map || !name || !*name) return false;
-    auto [it, added] = map->m_members.try_emplace(name);
+bool assignUncheckedMember(PartsBaseObj& members, const char* name, engine::Node* node) {
+    if (!name || !*name) return false;
+    auto [it, added] = members.m_members.try_emplace(name);
     if (!added && it->second) return false;
     if (node) node->setName(name);
     it->second = node;
     return true;
-}
-
-void PartsMemberTable::reportMissingMembers() const {
-    const layoutmembers::Contract* contract = memberContract();
-    const PartsBaseObj* map = members();
-    // A member offered as none or of another kind was reported when it came.
-    if (contract && map)
-        contract->reportMissing([map](const char* name) { return map->getMemberMap().count(name) != 0; });
 }
 
 engine::Node* PartsBaseObj::getObject(const char* name) const {
@@ -631,7 +613,7 @@ engine::SEL_CCControlHandler PartsBase::onResolveCCBCCControlSelector(engine::Re
 }
 
 bool PartsBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 namespace {

@@ -1,13 +1,14 @@
 #pragma once
 // Parts read from layout files keep their named members here and change them by name.
 // Every non-empty name offered here is recorded with its node. A class with a member table
-// (PartsMemberTable) checks each listed member for its kind as its binding takes it and for
-// its presence once the layout is read; a bad one is reported and stays null. An operation
+// (registerMemberContract) checks each listed member for its kind as its binding takes it and
+// for its presence once the layout is read; a bad one is reported and stays null. An operation
 // on a member that is null or of another kind than it needs is skipped and the getters
 // return their default.
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Classes/pelmora/data/PartsBaseReader.h"
@@ -24,6 +25,17 @@ class LayoutAnimationManager;
 class Sprite;
 class Texture2D;
 } // namespace engine
+
+class PartsBaseObj;
+
+// A member table's binding: a listed member given as none or as a node of another kind writes
+// the table's assertion line and stays empty; a name the table does not list is refused when
+// the table says so; anything else goes to the map, where the first node of a name stays.
+// No table: any name, any node.
+bool assignListedMember(PartsBaseObj& members, const layoutmembers::Contract* contract, const char* name,
+                        engine::Node* node);
+// The map's recording without the check, for a binder that reports a missing node itself.
+bool assignUncheckedMember(PartsBaseObj& members, const char* name, engine::Node* node);
 
 // The typed reads and text helpers come from PartsBaseReader, which has no virtuals.
 class PartsBaseObj : public PartsBaseReader {
@@ -143,39 +155,30 @@ protected:
     void forgetMember(const char* name) { m_members.erase(name ? name : ""); }
 
 private:
-    friend class PartsMemberTable; // its check may leave an entry without a node
+    // A member table's check may leave an entry without a node.
+    friend bool assignListedMember(PartsBaseObj&, const layoutmembers::Contract*, const char*, engine::Node*);
+    friend bool assignUncheckedMember(PartsBaseObj&, const char*, engine::Node*);
     bool m_isMovePage = false;
     std::map<std::string, engine::RefPtr<engine::Node>> m_members; // each node retained
 };
 
-// An owner whose layout members sit in its PartsBaseObj and must match a member table. Its
-// binding hands each member to assignListedMember: a listed member given as none or as a node
-// of another kind writes the table's assertion line and stays empty; a name the table does not
-// list is refused when the table says so. Once the layout is read, each listed member it left
-// out is reported.
-class PartsMemberTable : public layoutmembers::Checked {
-public:
-    void reportMissingMembers() const override;
-
-protected:
-    // The members this class's layouts must bind; none: any name, any node.
-    virtual const layoutmembers::Contract* memberContract() const { return nullptr; }
-    // The table's check, then the map's recording; the first node of a name stays.
-    bool assignListedMember(const char* name, engine::Node* node);
-    // The map's recording without the check, for a binder that reports a missing node itself.
-    bool assignUncheckedMember(const char* name, engine::Node* node);
-    // The map the members go into; a class that keeps its PartsBaseObj private names it here,
-    // since a cast from this side cannot reach a base that is not public.
-    virtual PartsBaseObj* memberMap() { return dynamic_cast<PartsBaseObj*>(this); }
-
-private:
-    PartsBaseObj* members();
-    const PartsBaseObj* members() const;
-};
+// Registers T's member table (its members sit in its PartsBaseObj); run at static
+// initialisation in T's own file. Once T's layout is read, each listed member it left out is
+// reported.
+template <class T> bool registerMemberContract(layoutmembers::ContractSource contract) {
+    static_assert(std::is_base_of_v<PartsBaseObj, T>);
+    return layoutmembers::registerContract<T>(contract, [](const engine::Ref* target, const char* name) {
+        const T* owner = dynamic_cast<const T*>(target);
+        // A class may keep its PartsBaseObj as a base that is not public: the old-style cast
+        // reaches an unambiguous base whatever its access.
+        const auto* members = owner ? (const PartsBaseObj*)owner : nullptr;
+        return members && members->getMemberMap().count(name) != 0;
+    });
+}
 
 // A reusable piece of a screen read from a layout file. Buttons call "btnEvent:",
 // timeline keyframes "callFunc" to "callFunc5"; owners set the callbacks they need.
-class PartsBase : public CoreCCBNode, public PartsBaseObj, public PartsMemberTable {
+class PartsBase : public CoreCCBNode, public PartsBaseObj {
 public:
     using AnimCallback = std::function<void(const char*)>;
     using CallFuncCallback = std::function<void(engine::Node*, PartsBase*)>;

@@ -106,7 +106,7 @@ engine::SEL_CCControlHandler PelmoraGlobalMenu::onResolveCCBCCControlSelector(en
 }
 
 bool PelmoraGlobalMenu::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void PelmoraGlobalMenu::setCallbackFunction(SceneCallback callback) {

@@ -58,10 +58,6 @@ void PelmoraPopupBase::store(engine::Node*& field, engine::Node* node) {
     field = node;
 }
 
-void PelmoraPopupBase::onMembersAssigned(engine::Ref* target) {
-    layoutmembers::checkAfterLoad(target);
-}
-
 bool PelmoraPopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
     const std::string n = name;

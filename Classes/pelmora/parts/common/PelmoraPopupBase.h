@@ -58,8 +58,6 @@ public:
     void completedAnimationSequenceNamed(const char* sequence) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     bool onAssignCCBCustomProperty(engine::Ref*, const char*, const engine::Value&) override { return false; }
-    // A popup with a member table reports the members its layout left out, as other layers do.
-    void onMembersAssigned(engine::Ref* target) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override {
         return nullptr;
     }

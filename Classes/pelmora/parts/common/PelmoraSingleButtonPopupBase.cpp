@@ -24,7 +24,7 @@ PelmoraSingleButtonPopupBase::~PelmoraSingleButtonPopupBase() {
 bool PelmoraSingleButtonPopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                              engine::Node* node) {
     PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler PelmoraSingleButtonPopupBase::onResolveCCBCCControlSelector(engine::Ref* target,

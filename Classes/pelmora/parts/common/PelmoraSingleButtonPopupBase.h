@@ -7,7 +7,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class PelmoraSingleButtonPopupBase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class PelmoraSingleButtonPopupBase : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static PelmoraSingleButtonPopupBase* create();
     // Null when the layout cannot be read or its root is another class.

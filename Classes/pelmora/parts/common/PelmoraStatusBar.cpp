@@ -112,7 +112,7 @@ bool PelmoraStatusBar::onAssignCCBMemberVariable(engine::Ref*, const char* name,
         m_pullDown = pullDown;
         return true;
     }
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 // Any timeline of the bar ends the mode animation; the base's handling is not wanted.

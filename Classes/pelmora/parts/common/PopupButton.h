@@ -41,7 +41,6 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     bool onAssignCCBCustomProperty(engine::Ref*, const char*, const engine::Value&) override { return false; }
-    void onMembersAssigned(engine::Ref* target) override { layoutmembers::checkAfterLoad(target); }
     void reportMissingMembers() const override;
 
     void setButtonImage(std::string path);

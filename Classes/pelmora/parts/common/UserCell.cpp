@@ -15,7 +15,7 @@ UserCell::~UserCell() {
 }
 
 bool UserCell::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void UserCell::showPicture(std::int64_t imageId) {

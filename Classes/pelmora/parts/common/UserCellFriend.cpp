@@ -44,7 +44,7 @@ bool UserCellFriend::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
         m_baseCell = cell;
         return true;
     }
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void UserCellFriend::setDispData(const FriendData& data) {

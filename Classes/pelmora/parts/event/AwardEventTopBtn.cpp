@@ -9,7 +9,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 
-const layoutmembers::Contract* AwardEventTopBtn::memberContract() const {
+static const layoutmembers::Contract* membersOfAwardEventTopBtn() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_aboveBtnParts", PartsBase),   LAYOUT_MEMBER("_belowBtnNode", engine::Node),
         LAYOUT_MEMBER("_txtSprite", engine::Sprite),  LAYOUT_MEMBER("_questBonusNode", engine::Node),
@@ -19,6 +19,8 @@ const layoutmembers::Contract* AwardEventTopBtn::memberContract() const {
                                                    true);
     return &kContract;
 }
+[[maybe_unused]] const bool kAwardEventTopBtnRegistered =
+    registerMemberContract<AwardEventTopBtn>(&membersOfAwardEventTopBtn);
 
 bool AwardEventTopBtn::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this) return false;

@@ -29,9 +29,6 @@ public:
     void setVoteButtonBadge(int count);
     void onClickedQuestButton(engine::Ref* sender, unsigned int event);
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     PartsBase* aboveParts() const { return getObjectAs<PartsBase>("_aboveBtnParts"); }
 

@@ -99,19 +99,19 @@ bool released(unsigned int event) {
 bool AwardEventVotePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
     // A popup with its own member table binds through it; the others as before.
-    if (memberContract()) return assignOwnMember(target, name, node);
+    if (layoutmembers::contractOf(this)) return assignOwnMember(target, name, node);
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 bool AwardEventVotePopupBase::assignOwnMember(engine::Ref* target, const char* name, engine::Node* node) {
-    const layoutmembers::Contract* contract = memberContract();
+    const layoutmembers::Contract* contract = layoutmembers::contractOf(this);
     if (target != this || !name || !contract || !contract->find(name))
         return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     if (node && getObject(name) == node) return true;
     // A later node of the name takes the place of the one held before.
     forgetMember(name);
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 template <class T> T* AwardEventVotePopupBase::readPopup(const char* layout) {
@@ -147,7 +147,7 @@ engine::SEL_CCControlHandler AwardEventVoteCountingPopup::onResolveCCBCCControlS
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
-const layoutmembers::Contract* AwardEventVoteCountingPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfAwardEventVoteCountingPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_categoryLabel", engine::Label),
         LAYOUT_MEMBER("_roseSprite", engine::Sprite),
@@ -166,6 +166,8 @@ const layoutmembers::Contract* AwardEventVoteCountingPopup::memberContract() con
                                                        kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kAwardEventVoteCountingPopupRegistered =
+    registerMemberContract<AwardEventVoteCountingPopup>(&membersOfAwardEventVoteCountingPopup);
 
 void AwardEventVoteCountingPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (CommonPressButton* down = pressButton("_downButton")) down->setLabel("-");
@@ -307,7 +309,7 @@ engine::SEL_CCControlHandler AwardEventVoteConfirmPopup::onResolveCCBCCControlSe
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
-const layoutmembers::Contract* AwardEventVoteConfirmPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfAwardEventVoteConfirmPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_categoryLabel", engine::Label),
         LAYOUT_MEMBER("_roseSprite", engine::Sprite),
@@ -324,6 +326,8 @@ const layoutmembers::Contract* AwardEventVoteConfirmPopup::memberContract() cons
                                                        kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kAwardEventVoteConfirmPopupRegistered =
+    registerMemberContract<AwardEventVoteConfirmPopup>(&membersOfAwardEventVoteConfirmPopup);
 
 void AwardEventVoteConfirmPopup::initialize(VotingType type, VotingSubType subType, std::int64_t card,
                                             int count) {
@@ -392,7 +396,7 @@ AwardEventRewardPopup* AwardEventRewardPopup::createFromFile(bool hasNextReward)
     return popup;
 }
 
-const layoutmembers::Contract* AwardEventRewardPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfAwardEventRewardPopup() {
     // The next-step row is only in the layout with a further step.
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_titleLabel", engine::Label),
@@ -410,6 +414,8 @@ const layoutmembers::Contract* AwardEventRewardPopup::memberContract() const {
                                                        kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kAwardEventRewardPopupRegistered =
+    registerMemberContract<AwardEventRewardPopup>(&membersOfAwardEventRewardPopup);
 
 engine::SEL_CCControlHandler AwardEventRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
@@ -635,7 +641,7 @@ AwardEventEndRewardPopup* AwardEventEndRewardPopup::createPopup() {
     return popup;
 }
 
-const layoutmembers::Contract* AwardEventEndRewardPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfAwardEventEndRewardPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_itemSprite", engine::Sprite),
         LAYOUT_MEMBER("_princeNamesLabel", engine::Label),
@@ -644,6 +650,8 @@ const layoutmembers::Contract* AwardEventEndRewardPopup::memberContract() const 
                                                        kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kAwardEventEndRewardPopupRegistered =
+    registerMemberContract<AwardEventEndRewardPopup>(&membersOfAwardEventEndRewardPopup);
 
 engine::SEL_CCControlHandler AwardEventEndRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                      const char* name) {

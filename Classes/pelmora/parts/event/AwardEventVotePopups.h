@@ -18,7 +18,7 @@ class SpriteBuilderScrollBar;
 
 // What the five share: read from a layout as the class (none otherwise, logged), a close
 // that removes the popup once its closing has ended, named members in the name map.
-class AwardEventVotePopupBase : public PelmoraPopupBase, protected PartsBaseObj, public PartsMemberTable {
+class AwardEventVotePopupBase : public PelmoraPopupBase, protected PartsBaseObj {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // The name map stays the popup's own; its owners only read it.
@@ -30,7 +30,6 @@ public:
     using PartsBaseObj::getText;
 
 protected:
-    PartsBaseObj* memberMap() override { return this; }
     // The binding of a popup with a member table: the table's names, for this popup as target,
     // each of its kind, a later node taking the place of the one held; other names and targets
     // go to PelmoraPopupBase.
@@ -74,9 +73,6 @@ public:
     // The small item image beside the owned count: the image's last ".png" becomes "_s.png".
     static std::string smallImagePath(const std::string& path);
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     CommonPressButton* pressButton(const char* name) const;
 
@@ -111,9 +107,6 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     VotingType votingType{};
     VotingSubType votingSubType{};
@@ -141,9 +134,6 @@ public:
     void setNextReward(const std::string& text, const RewardCommonDto& reward);
     void setCallbackOnOk(Callback f) { callbackOnOk = std::move(f); }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     Callback callbackOnOk;
@@ -234,9 +224,6 @@ public:
     void setClickedOkButton(Callback f) { callbackOnOk = std::move(f); }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void keyBackClicked() { onClickedOkButton(nullptr, 0); }
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     Callback callbackOnOk;

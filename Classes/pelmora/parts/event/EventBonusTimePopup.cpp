@@ -39,14 +39,15 @@ template <class T> T* readPopup(const char* layout) {
 bool EventBonusTimePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 namespace {
 constexpr const char* kSource = "Classes/pelmora/parts/event/EventBonusTimePopup";
 } // namespace
 
-const layoutmembers::Contract& EventBonusTimePopupBase::sharedMembers() {
+// The members both popups' layouts bind: the two hours and the title.
+static const layoutmembers::Contract& sharedMembers() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("firstTime", engine::Label),
         LAYOUT_MEMBER("secondTime", engine::Label),
@@ -56,19 +57,23 @@ const layoutmembers::Contract& EventBonusTimePopupBase::sharedMembers() {
     return kContract;
 }
 
-const layoutmembers::Contract* EventBonusTimePopup::memberContract() const {
+static const layoutmembers::Contract* membersOfEventBonusTimePopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("txt_description", engine::Label),
     };
     static const layoutmembers::Contract kContract(kSource, kMembers, false, &sharedMembers());
     return &kContract;
 }
+[[maybe_unused]] const bool kEventBonusTimePopupRegistered =
+    registerMemberContract<EventBonusTimePopup>(&membersOfEventBonusTimePopup);
 
-const layoutmembers::Contract* EventChangeBonusTimePopup::memberContract() const {
+static const layoutmembers::Contract* membersOfEventChangeBonusTimePopup() {
     return &sharedMembers();
 }
+[[maybe_unused]] const bool kEventChangeBonusTimePopupRegistered =
+    registerMemberContract<EventChangeBonusTimePopup>(&membersOfEventChangeBonusTimePopup);
 
-const layoutmembers::Contract* EventSelectBonusTimeItem::memberContract() const {
+static const layoutmembers::Contract* membersOfEventSelectBonusTimeItem() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("txt_title", engine::Label),
         LAYOUT_MEMBER("btn_select", engine::ControlButton),
@@ -76,8 +81,10 @@ const layoutmembers::Contract* EventSelectBonusTimeItem::memberContract() const 
     static const layoutmembers::Contract kContract(kSource, kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kEventSelectBonusTimeItemRegistered =
+    registerMemberContract<EventSelectBonusTimeItem>(&membersOfEventSelectBonusTimeItem);
 
-const layoutmembers::Contract* EventSelectBonusTimePopup::memberContract() const {
+static const layoutmembers::Contract* membersOfEventSelectBonusTimePopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("txt_title", engine::Label),
         LAYOUT_MEMBER("node_scroll", engine::Node),
@@ -85,6 +92,8 @@ const layoutmembers::Contract* EventSelectBonusTimePopup::memberContract() const
     static const layoutmembers::Contract kContract(kSource, kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kEventSelectBonusTimePopupRegistered =
+    registerMemberContract<EventSelectBonusTimePopup>(&membersOfEventSelectBonusTimePopup);
 
 EventBonusTimePopup* EventBonusTimePopup::createPopup() {
     return readPopup<EventBonusTimePopup>(kLayout);
@@ -171,7 +180,7 @@ EventSelectBonusTimePopup::~EventSelectBonusTimePopup() {
 bool EventSelectBonusTimePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                           engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler EventSelectBonusTimePopup::onResolveCCBCCControlSelector(engine::Ref* target,

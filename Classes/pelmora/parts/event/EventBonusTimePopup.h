@@ -14,7 +14,7 @@ class SpriteBuilderScrollBar;
 
 // What the setting and the confirmation popups share: the two hours shown, their members
 // and the latch that lets one button of the popup act, once.
-class EventBonusTimePopupBase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class EventBonusTimePopupBase : public PelmoraPopupBase, public PartsBaseObj {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
@@ -33,9 +33,6 @@ protected:
         if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
         if (callback) callback(static_cast<Popup*>(this));
     }
-
-    // The members both popups' layouts bind: the two hours and the title.
-    static const layoutmembers::Contract& sharedMembers();
 
     int selectedFirst = 0;
     int selectedSecond = 0;
@@ -70,7 +67,6 @@ public:
     void onClickedChangeButton(engine::Ref* sender, unsigned int event) { act(event, _onChange); }
 
 private:
-    const layoutmembers::Contract* memberContract() const override;
     Callback _onFirst;
     Callback _onSecond;
     Callback _onNoChange;
@@ -100,7 +96,6 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event) { act(event, _onOk); }
 
 private:
-    const layoutmembers::Contract* memberContract() const override;
     Callback _onBack;
     Callback _onOk;
 };
@@ -127,7 +122,6 @@ public:
     void setDispData(const std::string& hourText);
 
 private:
-    const layoutmembers::Contract* memberContract() const override;
     std::string dispText;
     int selectValue = 0;
     Callback _onClick;
@@ -136,7 +130,6 @@ private:
 // The choice of one window's hour among the offered ones.
 class EventSelectBonusTimePopup : public PelmoraPopupBase,
                                   public PartsBaseObj,
-                                  public PartsMemberTable,
                                   public engine::TableViewDataSource,
                                   public engine::TableViewDelegate {
 public:
@@ -176,7 +169,6 @@ public:
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 private:
-    const layoutmembers::Contract* memberContract() const override;
     void buildTable();
     bool answer();
 

@@ -35,7 +35,7 @@ using cnlang::lang;
 
 } // namespace
 
-const layoutmembers::Contract* EventPuzzleMissionRewardDispPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfEventPuzzleMissionRewardDispPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_imgBack", engine::Scale9Sprite), LAYOUT_MEMBER("_titleLabel", engine::Label),
         LAYOUT_MEMBER("_messageLabel", engine::Label),   LAYOUT_MEMBER("_rewardItemLabel", engine::Label),
@@ -46,15 +46,17 @@ const layoutmembers::Contract* EventPuzzleMissionRewardDispPopup::memberContract
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kEventPuzzleMissionRewardDispPopupRegistered =
+    registerMemberContract<EventPuzzleMissionRewardDispPopup>(&membersOfEventPuzzleMissionRewardDispPopup);
 
 bool EventPuzzleMissionRewardDispPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                   engine::Node* node) {
-    if (target != this || !name || !memberContract()->find(name))
+    if (target != this || !name || !layoutmembers::contractOf(this)->find(name))
         return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     if (node && getObject(name) == node) return true;
     // A later node of the name takes the place of the one held before.
     forgetMember(name);
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler
@@ -136,7 +138,7 @@ EventPuzzleMissionChangeNewStillPopup* EventPuzzleMissionChangeNewStillPopup::cr
     return readPopup<EventPuzzleMissionChangeNewStillPopup>(kLayout);
 }
 
-const layoutmembers::Contract* EventPuzzleMissionChangeNewStillPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfEventPuzzleMissionChangeNewStillPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("item_img", engine::Sprite),
         LAYOUT_MEMBER("item_name", engine::Label),
@@ -145,15 +147,18 @@ const layoutmembers::Contract* EventPuzzleMissionChangeNewStillPopup::memberCont
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kEventPuzzleMissionChangeNewStillPopupRegistered =
+    registerMemberContract<EventPuzzleMissionChangeNewStillPopup>(
+        &membersOfEventPuzzleMissionChangeNewStillPopup);
 
 bool EventPuzzleMissionChangeNewStillPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                       engine::Node* node) {
-    if (target != this || !name || !memberContract()->find(name))
+    if (target != this || !name || !layoutmembers::contractOf(this)->find(name))
         return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     if (node && getObject(name) == node) return true;
     // A later node of the name takes the place of the one held before.
     forgetMember(name);
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler

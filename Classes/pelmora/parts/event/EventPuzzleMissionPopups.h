@@ -9,9 +9,7 @@
 
 // The new-still and puzzle-complete popups: one reward shown with its picture, name and count
 // on a panel that grows for a tall picture.
-class EventPuzzleMissionRewardDispPopup : public PelmoraPopupBase,
-                                          public PartsBaseObj,
-                                          public PartsMemberTable {
+class EventPuzzleMissionRewardDispPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     using Callback = std::function<void()>;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -22,7 +20,6 @@ public:
     void modifyLayout();
 
 protected:
-    const layoutmembers::Contract* memberContract() const override;
     // +1: the head decoration moves up and the bottom down; -1 the other way.
     explicit EventPuzzleMissionRewardDispPopup(float decorationSign) : _decorationSign(decorationSign) {}
     void showReward(int type, std::int64_t id, int count);
@@ -58,9 +55,7 @@ public:
     void setDispData(bool allStillClear, int type, std::int64_t id, int count);
 };
 
-class EventPuzzleMissionChangeNewStillPopup : public PelmoraPopupBase,
-                                              public PartsBaseObj,
-                                              public PartsMemberTable {
+class EventPuzzleMissionChangeNewStillPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/EventPuzzleMissionChangeNewStillPopup";
     using Callback = std::function<void()>;
@@ -82,9 +77,6 @@ public:
     void onClickedCancelButton(engine::Ref*, unsigned int) {
         if (_onCancel) _onCancel();
     }
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     Callback _onOk;

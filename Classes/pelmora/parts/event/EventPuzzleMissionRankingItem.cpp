@@ -27,7 +27,7 @@ engine::SEL_CCControlHandler EventPuzzleMissionRankingItem::onResolveCCBCCContro
 bool EventPuzzleMissionRankingItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                               engine::Node* node) {
     if (target != this) return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void EventPuzzleMissionRankingItem::configureDispContent(
@@ -79,7 +79,7 @@ void EventPuzzleMissionRankingItem::onClickedHeartButton(engine::Ref*, unsigned 
     _heartCallback(this);
 }
 
-const layoutmembers::Contract* EventPuzzleMissionRankingItem::memberContract() const {
+static const layoutmembers::Contract* membersOfEventPuzzleMissionRankingItem() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("txt_name", engine::Label),
         LAYOUT_MEMBER("txt_num", engine::Label),
@@ -99,3 +99,5 @@ const layoutmembers::Contract* EventPuzzleMissionRankingItem::memberContract() c
         "Classes/pelmora/parts/event/EventPuzzleMissionRankingItem", kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kEventPuzzleMissionRankingItemRegistered =
+    registerMemberContract<EventPuzzleMissionRankingItem>(&membersOfEventPuzzleMissionRankingItem);

@@ -9,7 +9,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 
-class EventPuzzleMissionRankingItem : public CoreCCBNode, public PartsBaseObj, public PartsMemberTable {
+class EventPuzzleMissionRankingItem : public CoreCCBNode, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/EventPuzzleMissionRankingItem";
     using Callback = std::function<void(EventPuzzleMissionRankingItem*)>;
@@ -29,9 +29,6 @@ public:
     virtual void setCallbackHeartButton(Callback f) { _heartCallback = std::move(f); }
     virtual std::int64_t getAccountId() const { return _accountId; }
     virtual OrbSendableStatusType getOrbSendableStatus() const { return _status; }
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     Callback _heartCallback;

@@ -42,7 +42,7 @@ void LogInBonusBaseNode::onEnterTransitionDidFinish() {
 }
 
 bool LogInBonusBaseNode::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::Color3B LogInBonusBaseNode::convertColor(EventDateTextColorType type) {

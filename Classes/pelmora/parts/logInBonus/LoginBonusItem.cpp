@@ -16,7 +16,7 @@ LoginBonusItem* LoginBonusItem::createFromCcb() {
     return dynamic_cast<LoginBonusItem*>(root);
 }
 
-const layoutmembers::Contract* LoginBonusItem::memberContract() const {
+static const layoutmembers::Contract* membersOfLoginBonusItem() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_itemSprite", engine::Sprite),
         LAYOUT_MEMBER("_itemEffectSprite", engine::Sprite),
@@ -29,6 +29,8 @@ const layoutmembers::Contract* LoginBonusItem::memberContract() const {
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kLoginBonusItemRegistered =
+    registerMemberContract<LoginBonusItem>(&membersOfLoginBonusItem);
 
 engine::Sprite* LoginBonusItem::getItemSprite() const {
     return getObjectAs<engine::Sprite>("_itemSprite");

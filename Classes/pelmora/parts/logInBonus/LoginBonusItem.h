@@ -36,7 +36,4 @@ public:
     // the frame go over it in its parent. Shared with the series wait view.
     static void frameSmallIcon(engine::Sprite* sprite, const std::string& imagePath, float iconScale,
                                float tabScale);
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 };

@@ -67,7 +67,7 @@ AreaStoryListPopup* AreaStoryListPopup::createPopup() {
 
 AreaStoryListPopup::~AreaStoryListPopup() = default;
 
-const layoutmembers::Contract* AreaStoryListPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfAreaStoryListPopup() {
     using engine::Label;
     using engine::Node;
     using engine::Sprite;
@@ -102,11 +102,13 @@ const layoutmembers::Contract* AreaStoryListPopup::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kAreaStoryListPopupRegistered =
+    registerMemberContract<AreaStoryListPopup>(&membersOfAreaStoryListPopup);
 
 bool AreaStoryListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler AreaStoryListPopup::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -15,7 +15,7 @@ class AreaStoryListParts;
 class ImprovedPageView;
 class PageController;
 
-class AreaStoryListPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class AreaStoryListPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/main/worldmap/AreaStoryListPopup";
     static constexpr std::size_t kStoriesPerPage = 10;
@@ -70,9 +70,6 @@ public:
     long getLastSeenTime() const { return dispNewTime; }
     // The settings key of an area group's last seen time.
     static std::string lastSeenKey(long areaGroupId);
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     void setupPageDataMapList();

@@ -31,7 +31,7 @@ engine::SEL_CCControlHandler PrinceStoryButton::onResolveCCBCCControlSelector(en
 }
 
 bool PrinceStoryButton::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void PrinceStoryButton::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

@@ -28,7 +28,7 @@ bool PrinceStoryIcon::onAssignCCBMemberVariable(engine::Ref* target, const char*
         }
         return true;
     }
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void PrinceStoryIcon::setClickedPrinceStoryButton(std::function<void()> callback) {

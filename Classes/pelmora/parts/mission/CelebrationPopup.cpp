@@ -21,7 +21,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
-const layoutmembers::Contract* CelebrationPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfCelebrationPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("btnPayNormal", engine::ControlButton),
         LAYOUT_MEMBER("btnCancelNormal", engine::ControlButton),
@@ -36,6 +36,8 @@ const layoutmembers::Contract* CelebrationPopup::memberContract() const {
                                                    true);
     return &kContract;
 }
+[[maybe_unused]] const bool kCelebrationPopupRegistered =
+    registerMemberContract<CelebrationPopup>(&membersOfCelebrationPopup);
 
 CelebrationPopup* CelebrationPopup::create() {
     return engine::createAutoreleased<CelebrationPopup>();

@@ -62,9 +62,6 @@ public:
     void onClickedPayButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     bool _isOpened = false;
     bool _isAnimating = true;

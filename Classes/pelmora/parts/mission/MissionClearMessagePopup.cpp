@@ -16,7 +16,7 @@ MissionClearMessagePopup* MissionClearMessagePopup::createFromFile() {
     return popup;
 }
 
-const layoutmembers::Contract* MissionClearMessagePopup::memberContract() const {
+static const layoutmembers::Contract* membersOfMissionClearMessagePopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("clearMessageLabel", engine::Label),
     };
@@ -24,6 +24,8 @@ const layoutmembers::Contract* MissionClearMessagePopup::memberContract() const 
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kMissionClearMessagePopupRegistered =
+    registerMemberContract<MissionClearMessagePopup>(&membersOfMissionClearMessagePopup);
 
 bool MissionClearMessagePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {

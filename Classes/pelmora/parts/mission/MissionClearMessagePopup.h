@@ -19,9 +19,6 @@ public:
     void setDispData(const std::string& text);
     engine::Label* getClearMessageLabel() const { return _clearMessageLabel.get(); }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     engine::RefPtr<engine::Label> _clearMessageLabel;
 };

@@ -42,7 +42,7 @@ MissionClearPopup* MissionClearPopup::createPopup() {
     return popup;
 }
 
-const layoutmembers::Contract* MissionClearPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfMissionClearPopup() {
     // The other names it reads are found by name in the tree, not bound.
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("imgReward", engine::Sprite),        LAYOUT_MEMBER("itemNameLabel", engine::Label),
@@ -53,6 +53,8 @@ const layoutmembers::Contract* MissionClearPopup::memberContract() const {
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kMissionClearPopupRegistered =
+    registerMemberContract<MissionClearPopup>(&membersOfMissionClearPopup);
 
 engine::SEL_CCControlHandler MissionClearPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {

@@ -40,9 +40,6 @@ public:
                                    const std::string& name, GameObjectType type);
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     void setImage(const std::string& imagePath, GameObjectType type);
     void setMessage(const std::string& message);

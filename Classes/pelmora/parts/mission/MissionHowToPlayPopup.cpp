@@ -31,7 +31,7 @@ MissionHowToPlayPopup* MissionHowToPlayPopup::createPopup() {
     return popup;
 }
 
-const layoutmembers::Contract* MissionHowToPlayPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfMissionHowToPlayPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("missionTitleLabel", engine::Label),
         LAYOUT_MEMBER("missionTitleLabelSub", engine::Label),
@@ -53,11 +53,13 @@ const layoutmembers::Contract* MissionHowToPlayPopup::memberContract() const {
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kMissionHowToPlayPopupRegistered =
+    registerMemberContract<MissionHowToPlayPopup>(&membersOfMissionHowToPlayPopup);
 
 bool MissionHowToPlayPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                       engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler MissionHowToPlayPopup::onResolveCCBCCControlSelector(engine::Ref*,

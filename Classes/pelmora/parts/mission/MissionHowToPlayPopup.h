@@ -9,7 +9,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class MissionHowToPlayPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class MissionHowToPlayPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     using Callback = std::function<void(MissionHowToPlayPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/mission/MissionHowToPlayPopup";
@@ -37,9 +37,6 @@ public:
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
     engine::Node* getMember(const std::string& name) const { return getObject(name); }
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     void setLabel(const char* name, const std::string& text);

@@ -68,7 +68,7 @@ bool MissionListCell::onAssignCCBMemberVariable(engine::Ref* target, const char*
         slot = dynamic_cast<T*>(node);
         if (!slot) layoutmembers::reportAssertion(kSource, line);
         // Kept by name too, for the setters that look members up.
-        assignListedMember(name, node);
+        assignListedMember(*this, layoutmembers::contractOf(this), name, node);
         return true;
     };
     if (n == "missionLabel") return bind(_titleLabel, __LINE__);

@@ -15,7 +15,7 @@
 bool ImprovePartyPopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                       engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return name && assignListedMember(name, node);
+    return name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::Node* ImprovePartyPopupBase::loadPopup(const char* layout) {
@@ -32,7 +32,7 @@ ImprovePartyReceiveCelebrationPopup* ImprovePartyReceiveCelebrationPopup::create
     return readPopup<ImprovePartyReceiveCelebrationPopup>(kLayout, nullptr);
 }
 
-const layoutmembers::Contract* ImprovePartyReceiveCelebrationPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfImprovePartyReceiveCelebrationPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("nodeCelebration", engine::Node),
         LAYOUT_MEMBER("_nodeComment", engine::Node),
@@ -44,6 +44,9 @@ const layoutmembers::Contract* ImprovePartyReceiveCelebrationPopup::memberContra
         "Classes/pelmora/parts/party/ImprovePartyReceiveCelebrationPopup", kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kImprovePartyReceiveCelebrationPopupRegistered =
+    registerMemberContract<ImprovePartyReceiveCelebrationPopup>(
+        &membersOfImprovePartyReceiveCelebrationPopup);
 
 engine::SEL_CCControlHandler
 ImprovePartyReceiveCelebrationPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
@@ -79,7 +82,7 @@ ImprovePartyReturnCelebrationPopup* ImprovePartyReturnCelebrationPopup::createFr
     return popup;
 }
 
-const layoutmembers::Contract* ImprovePartyReturnCelebrationPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfImprovePartyReturnCelebrationPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_rewardCoinLabel", engine::Label),
         LAYOUT_MEMBER("_okButton", engine::ControlButton),
@@ -90,6 +93,8 @@ const layoutmembers::Contract* ImprovePartyReturnCelebrationPopup::memberContrac
         "Classes/pelmora/parts/party/ImprovePartyReturnCelebrationPopup", kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kImprovePartyReturnCelebrationPopupRegistered =
+    registerMemberContract<ImprovePartyReturnCelebrationPopup>(&membersOfImprovePartyReturnCelebrationPopup);
 
 void ImprovePartyReturnCelebrationPopup::onEnter() {
     PelmoraPopupBase::onEnter();

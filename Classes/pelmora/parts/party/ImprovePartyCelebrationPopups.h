@@ -9,7 +9,7 @@
 #include "engine/actions/ActionInstant.h"
 
 // Members bound by name, the remaining names to the popup base.
-class ImprovePartyPopupBase : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class ImprovePartyPopupBase : public PelmoraPopupBase, public PartsBaseObj {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     using PartsBaseObj::getObject;
@@ -38,7 +38,6 @@ public:
     static ImprovePartyReceiveCelebrationPopup* create();
     static ImprovePartyReceiveCelebrationPopup* createFromFile();
     const char* getTypeName() const override { return "ImprovePartyReceiveCelebrationPopup"; }
-    const layoutmembers::Contract* memberContract() const override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
@@ -57,7 +56,6 @@ public:
     static ImprovePartyReturnCelebrationPopup* create();
     static ImprovePartyReturnCelebrationPopup* createFromFile();
     const char* getTypeName() const override { return "ImprovePartyReturnCelebrationPopup"; }
-    const layoutmembers::Contract* memberContract() const override;
     void onEnter() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

@@ -39,10 +39,10 @@ ImprovePartyCommentListCellNode* ImprovePartyCommentListCellNode::createFromFile
 bool ImprovePartyCommentListCellNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                 engine::Node* node) {
     if (target != this || !name) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* ImprovePartyCommentListCellNode::memberContract() const {
+static const layoutmembers::Contract* membersOfImprovePartyCommentListCellNode() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_celebrateBgSprite", engine::Sprite),
         LAYOUT_MEMBER("_commentBgSprite", engine::Sprite),
@@ -56,6 +56,8 @@ const layoutmembers::Contract* ImprovePartyCommentListCellNode::memberContract()
     static const layoutmembers::Contract kContract(kSource, kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kImprovePartyCommentListCellNodeRegistered =
+    registerMemberContract<ImprovePartyCommentListCellNode>(&membersOfImprovePartyCommentListCellNode);
 
 std::int64_t ImprovePartyCommentListCellNode::pictureCardId(const PartyCommentDto& dto) {
     if (dto.princeStyleId != 0) return dto.princeStyleId;
@@ -117,13 +119,15 @@ ImprovePartyConfirmCommentPopup* ImprovePartyConfirmCommentPopup::createFromFile
     return readCommentPopup<ImprovePartyConfirmCommentPopup>(kLayout);
 }
 
-const layoutmembers::Contract* ImprovePartyConfirmCommentPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfImprovePartyConfirmCommentPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_commentLabel", engine::Label),
     };
     static const layoutmembers::Contract kContract(kSource, kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kImprovePartyConfirmCommentPopupRegistered =
+    registerMemberContract<ImprovePartyConfirmCommentPopup>(&membersOfImprovePartyConfirmCommentPopup);
 
 void ImprovePartyConfirmCommentPopup::setDispData(const std::string& text) {
     showBroken(getObjectAs<engine::Label>("_commentLabel"), text);
@@ -142,7 +146,7 @@ ImprovePartyEditCommentPopup* ImprovePartyEditCommentPopup::createFromFile(EDIT_
     return popup;
 }
 
-const layoutmembers::Contract* ImprovePartyEditCommentPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfImprovePartyEditCommentPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_titleLabel", engine::Label),       LAYOUT_MEMBER("_contentLabel", engine::Label),
         LAYOUT_MEMBER("_charaCountLabel", engine::Label),  LAYOUT_MEMBER("_okButton", engine::ControlButton),
@@ -151,6 +155,8 @@ const layoutmembers::Contract* ImprovePartyEditCommentPopup::memberContract() co
     static const layoutmembers::Contract kContract(kSource, kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kImprovePartyEditCommentPopupRegistered =
+    registerMemberContract<ImprovePartyEditCommentPopup>(&membersOfImprovePartyEditCommentPopup);
 
 void ImprovePartyEditCommentPopup::onEnter() {
     PelmoraPopupBase::onEnter();

@@ -12,7 +12,6 @@
 
 class ImprovePartyCommentListCellNode : public CoreCCBNode,
                                         public PartsBaseObj,
-                                        public PartsMemberTable,
                                         public engine::LayoutNodeLoaderListener,
                                         public ListboxCell<PartyCommentDto> {
 public:
@@ -20,7 +19,6 @@ public:
     static ImprovePartyCommentListCellNode* create();
     static ImprovePartyCommentListCellNode* createFromFile();
     const char* getTypeName() const override { return "ImprovePartyCommentListCellNode"; }
-    const layoutmembers::Contract* memberContract() const override;
     void onEnter() override { CoreCCBNode::onEnter(); }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
@@ -59,7 +57,6 @@ public:
     static ImprovePartyConfirmCommentPopup* create();
     static ImprovePartyConfirmCommentPopup* createFromFile();
     const char* getTypeName() const override { return "ImprovePartyConfirmCommentPopup"; }
-    const layoutmembers::Contract* memberContract() const override;
     void setDispData(const std::string& text);
 };
 
@@ -73,7 +70,6 @@ public:
     static ImprovePartyEditCommentPopup* create();
     static ImprovePartyEditCommentPopup* createFromFile(EDIT_TYPE type);
     const char* getTypeName() const override { return "ImprovePartyEditCommentPopup"; }
-    const layoutmembers::Contract* memberContract() const override;
     void onEnter() override;
 
     void setMessage(const std::string& text);

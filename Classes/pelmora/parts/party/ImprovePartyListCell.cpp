@@ -47,8 +47,11 @@ const layoutmembers::Contract& ImprovePartyListCellBaseNode::baseMembers() {
                                                    kMembers, true);
     return kContract;
 }
+[[maybe_unused]] const bool kImprovePartyListCellBaseNodeRegistered =
+    registerMemberContract<ImprovePartyListCellBaseNode>(
+        [] { return &ImprovePartyListCellBaseNode::baseMembers(); });
 
-const layoutmembers::Contract* ImprovePartyListCellInvitedNode::memberContract() const {
+static const layoutmembers::Contract* membersOfImprovePartyListCellInvitedNode() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_hostNameLabel", engine::Label),
         LAYOUT_MEMBER("_celebrateButtonNode", engine::Node),
@@ -56,14 +59,17 @@ const layoutmembers::Contract* ImprovePartyListCellInvitedNode::memberContract()
         LAYOUT_MEMBER("_lookButtonNode", engine::Node),
     };
     static const layoutmembers::Contract kContract("Classes/pelmora/parts/party/ImprovePartyListCell",
-                                                   kMembers, true, &baseMembers());
+                                                   kMembers, true,
+                                                   &ImprovePartyListCellBaseNode::baseMembers());
     return &kContract;
 }
+[[maybe_unused]] const bool kImprovePartyListCellInvitedNodeRegistered =
+    registerMemberContract<ImprovePartyListCellInvitedNode>(&membersOfImprovePartyListCellInvitedNode);
 
 bool ImprovePartyListCellBaseNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                              engine::Node* node) {
     if (target != this || !name) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void ImprovePartyListCellBaseNode::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

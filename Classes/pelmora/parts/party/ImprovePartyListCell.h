@@ -12,7 +12,6 @@
 
 class ImprovePartyListCellBaseNode : public CoreCCBNode,
                                      public PartsBaseObj,
-                                     public PartsMemberTable,
                                      public engine::LayoutNodeLoaderListener,
                                      public ListboxCell<WelcomePartyDto> {
 public:
@@ -34,7 +33,6 @@ public:
     const WelcomePartyDto& getDispData() const { return _dispData; }
 
 protected:
-    const layoutmembers::Contract* memberContract() const override { return &baseMembers(); }
     // The callback gets a copy: one that refills the list (and so this cell) or frees the cell
     // would otherwise read a changed or freed row.
     static void run(const RowCallback& callback, WelcomePartyDto row) {
@@ -72,9 +70,6 @@ public:
     void setCallbackCommentButton(const RowCallback& callback) { _callbackCommentButton = callback; }
     void onClickedCelebrateButton(engine::Ref* sender, unsigned int event);
     void onClickedCommentButton(engine::Ref* sender, unsigned int event);
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     RowCallback _callbackCelebrateButton;

@@ -26,7 +26,8 @@ DeckTopAssignedSlotNode* DeckTopAssignedSlotNode::createNode() {
 
 DeckTopAssignedSlotNode::~DeckTopAssignedSlotNode() = default;
 
-const layoutmembers::Contract* DeckTopAssignedSlotNode::memberContract() const {
+// The slot's six members of their kinds; a missing or mistyped one is reported.
+static const layoutmembers::Contract* membersOfDeckTopAssignedSlotNode() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_cardSprite", engine::Sprite),          LAYOUT_MEMBER("_clipParent", engine::Node),
         LAYOUT_MEMBER("memoryPiece", MemopiThumbnailViewItem), LAYOUT_MEMBER("levelNode", engine::Node),
@@ -36,6 +37,8 @@ const layoutmembers::Contract* DeckTopAssignedSlotNode::memberContract() const {
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kDeckTopAssignedSlotNodeRegistered =
+    registerMemberContract<DeckTopAssignedSlotNode>(&membersOfDeckTopAssignedSlotNode);
 
 void DeckTopAssignedSlotNode::setUserData(const TUserCard& card, const TUserMemoryPiece& piece,
                                           ThumbnailViewItemDelegate* delegate, int slotNo) {

@@ -60,9 +60,6 @@ protected:
     DeckTopAssignedSlotNode(float spriteScale, bool freesCachedPicture)
         : _spriteScale(spriteScale), _freesCachedPicture(freesCachedPicture) {}
 
-    // The slot's six members of their kinds; a missing or mistyped one is reported.
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     std::string picturePath() const;
     void showEmptyThumbnail();

@@ -49,23 +49,27 @@ void PrinceTopMainMenus::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
 // A listed name bound again releases its node and takes the new one.
 bool PrinceTopMainMenus::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
-    if (target == this && name && memberContract()->find(name) && getObject(name)) forgetMember(name);
+    if (target == this && name && layoutmembers::contractOf(this)->find(name) && getObject(name))
+        forgetMember(name);
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-const layoutmembers::Contract* PrinceTopMainMenus::memberContract() const {
+// The label and the five buttons, of their kinds; no other name is bound.
+static const layoutmembers::Contract* membersOfPrinceTopMainMenus() {
     static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER(kCountLabel, engine::Label),
-        LAYOUT_MEMBER(kListButton, engine::ControlButton),
-        LAYOUT_MEMBER(kDeckButton, engine::ControlButton),
-        LAYOUT_MEMBER(kTrainingButton, engine::ControlButton),
-        LAYOUT_MEMBER(kGoodbyeButton, engine::ControlButton),
-        LAYOUT_MEMBER(kEvolutionButton, engine::ControlButton),
+        LAYOUT_MEMBER(PrinceTopMainMenus::kCountLabel, engine::Label),
+        LAYOUT_MEMBER(PrinceTopMainMenus::kListButton, engine::ControlButton),
+        LAYOUT_MEMBER(PrinceTopMainMenus::kDeckButton, engine::ControlButton),
+        LAYOUT_MEMBER(PrinceTopMainMenus::kTrainingButton, engine::ControlButton),
+        LAYOUT_MEMBER(PrinceTopMainMenus::kGoodbyeButton, engine::ControlButton),
+        LAYOUT_MEMBER(PrinceTopMainMenus::kEvolutionButton, engine::ControlButton),
     };
     static const layoutmembers::Contract kContract("Classes/pelmora/parts/prince/PrinceTopMainMenus",
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kPrinceTopMainMenusRegistered =
+    registerMemberContract<PrinceTopMainMenus>(&membersOfPrinceTopMainMenus);
 
 void PrinceTopMainMenus::setCardCount(int count, int limit) {
     setText(kCountLabel, PelmoraFormat::format("%d/%d", count, limit));

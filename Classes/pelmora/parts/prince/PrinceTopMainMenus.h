@@ -47,10 +47,6 @@ public:
     engine::Rect getGoodbyeButtonRect() const { return worldRect(kGoodbyeButton); }
     engine::Rect getPrinceListButtonRect() const { return worldRect(kListButton); }
 
-protected:
-    // The label and the five buttons, of their kinds; no other name is bound.
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     engine::Rect worldRect(const char* member) const;
     static void run(const Callback& callback) {

@@ -83,7 +83,6 @@ bool SupporterInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
 
 // The list is kept outside the name map, so the base's check cannot see it left out.
 void SupporterInfoPopup::reportMissingMembers() const {
-    PartsBase::reportMissingMembers();
     if (!_supporterEditListOffered) layoutmembers::reportAssertion(kSourcePath, __LINE__);
 }
 

@@ -20,7 +20,7 @@ class SupporterEditList;
 // False when none is open.
 bool passBackKeyToPrincePopups(engine::Node* screen, const std::string& supporterPopupName);
 
-class SupporterInfoPopup : public PartsBase {
+class SupporterInfoPopup : public PartsBase, public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/SupporterInfoPopup";
     static constexpr const char* kSourcePath = "Classes/pelmora/parts/prince/SupporterInfoPopup";

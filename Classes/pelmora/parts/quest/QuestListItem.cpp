@@ -78,11 +78,12 @@ QuestListItem::~QuestListItem() {
 // The cell's own members: each is checked for its kind, and a missing one is logged. A name
 // bound again takes the new node.
 bool QuestListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target == this && name && memberContract()->find(name) && getObject(name)) forgetMember(name);
+    if (target == this && name && layoutmembers::contractOf(this)->find(name) && getObject(name))
+        forgetMember(name);
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-const layoutmembers::Contract* QuestListItem::memberContract() const {
+static const layoutmembers::Contract* membersOfQuestListItem() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_txtQuestNameLabel", engine::Label),
         LAYOUT_MEMBER("_img_progress_icon1", engine::Sprite),
@@ -140,6 +141,8 @@ const layoutmembers::Contract* QuestListItem::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kQuestListItemRegistered =
+    registerMemberContract<QuestListItem>(&membersOfQuestListItem);
 
 engine::SEL_CCControlHandler QuestListItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                           const char* name) {

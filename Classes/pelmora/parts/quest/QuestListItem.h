@@ -69,9 +69,6 @@ public:
     float holdTime = 0.0f;
     std::int64_t arrowDrawQuestId = -1;
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     void resetDisplay();
     void installInfoTouch();

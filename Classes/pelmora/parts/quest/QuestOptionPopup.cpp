@@ -53,7 +53,7 @@ engine::SEL_CCControlHandler QuestOptionPopup::onResolveCCBCCControlSelector(eng
     return handlertable::find(kButtons, name);
 }
 
-const layoutmembers::Contract* QuestOptionPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfQuestOptionPopup() {
     // The layout's sliders mark where the real sliders go.
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("sliderBgm", engine::ControlSlider),
@@ -70,6 +70,8 @@ const layoutmembers::Contract* QuestOptionPopup::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kQuestOptionPopupRegistered =
+    registerMemberContract<QuestOptionPopup>(&membersOfQuestOptionPopup);
 
 void QuestOptionPopup::onNodeLoaded() {
     optionManager = PelmoraOptionManager::getInstance();

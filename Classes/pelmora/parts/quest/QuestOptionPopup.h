@@ -58,9 +58,6 @@ public:
     bool isAnimationSpeedHidden() const { return hideAnimationSpeed; }
     bool isKeepScreenShown() const { return showKeepScreen; }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     engine::ControlButton* button(const char* name) const;
     void paint(const char* chosen, const char* other);

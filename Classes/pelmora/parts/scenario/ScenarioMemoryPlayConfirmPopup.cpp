@@ -25,7 +25,7 @@ ScenarioMemoryPlayConfirmPopup* ScenarioMemoryPlayConfirmPopup::createFromFile()
     return popup;
 }
 
-const layoutmembers::Contract* ScenarioMemoryPlayConfirmPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfScenarioMemoryPlayConfirmPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("memory_name", engine::Label),   LAYOUT_MEMBER("txt_summary", engine::Label),
         LAYOUT_MEMBER("txt_left", engine::Label),      LAYOUT_MEMBER("node_memopi_frame", engine::Node),
@@ -35,12 +35,14 @@ const layoutmembers::Contract* ScenarioMemoryPlayConfirmPopup::memberContract() 
         "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup", kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kScenarioMemoryPlayConfirmPopupRegistered =
+    registerMemberContract<ScenarioMemoryPlayConfirmPopup>(&membersOfScenarioMemoryPlayConfirmPopup);
 
 bool ScenarioMemoryPlayConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                engine::Node* node) {
     if (!name) return false;
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler

@@ -8,7 +8,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class ScenarioMemoryPlayConfirmPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class ScenarioMemoryPlayConfirmPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/scenario/ScenarioMemoryPlayConfirmPopup";
 
@@ -32,9 +32,6 @@ public:
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
     void keyBackClicked();
     using PartsBaseObj::getObject;
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     std::function<void()> _callbackOnReadButton;

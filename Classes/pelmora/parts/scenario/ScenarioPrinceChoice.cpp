@@ -377,7 +377,7 @@ ScenarioPrinceChoiceConfirmPopup* ScenarioPrinceChoiceConfirmPopup::createFromFi
     return popup;
 }
 
-const layoutmembers::Contract* ScenarioPrinceChoice::memberContract() const {
+static const layoutmembers::Contract* membersOfScenarioPrinceChoice() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_headerArea", engine::Node), LAYOUT_MEMBER("_princeListArea", engine::Node),
         LAYOUT_MEMBER("_nodeSearch", engine::Node), LAYOUT_MEMBER("_filterButton", engine::ControlButton),
@@ -387,8 +387,10 @@ const layoutmembers::Contract* ScenarioPrinceChoice::memberContract() const {
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kScenarioPrinceChoiceRegistered =
+    registerMemberContract<ScenarioPrinceChoice>(&membersOfScenarioPrinceChoice);
 
-const layoutmembers::Contract* ScenarioPrinceChoiceConfirmPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfScenarioPrinceChoiceConfirmPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_subPrince", engine::Node),
         LAYOUT_MEMBER("_txtPrinceName", engine::Label),
@@ -398,12 +400,14 @@ const layoutmembers::Contract* ScenarioPrinceChoiceConfirmPopup::memberContract(
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kScenarioPrinceChoiceConfirmPopupRegistered =
+    registerMemberContract<ScenarioPrinceChoiceConfirmPopup>(&membersOfScenarioPrinceChoiceConfirmPopup);
 
 bool ScenarioPrinceChoiceConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                  engine::Node* node) {
     if (!name) return false;
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler

@@ -138,15 +138,10 @@ private:
     std::vector<PrincechoiceData> _choiceDataList;
     std::vector<std::vector<PrincechoiceData>> _cellDataList;
     std::function<void()> _callbackOnConfirm;
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 };
 
 // Asks to confirm the prince tapped in the prince choice. Only the first OK counts.
-class ScenarioPrinceChoiceConfirmPopup : public PelmoraPopupBase,
-                                         public PartsBaseObj,
-                                         public PartsMemberTable {
+class ScenarioPrinceChoiceConfirmPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/scenario/ScenarioPrinceChoiceConfirmPopup";
     static constexpr const char* kOnceLayout = "ccbi/parts/scenario/ScenarioPrinceChoiceOnceConfirmPopup";
@@ -164,9 +159,6 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
     using PartsBaseObj::getObject;
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     std::function<void()> _callbackOnOkButton;

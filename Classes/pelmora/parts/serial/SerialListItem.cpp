@@ -17,7 +17,7 @@ SerialListItem* SerialListItem::createNode() {
     return item;
 }
 
-const layoutmembers::Contract* SerialListItem::memberContract() const {
+static const layoutmembers::Contract* membersOfSerialListItem() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_baseNode", engine::Node),
         LAYOUT_MEMBER("_itemSprite", engine::Sprite),
@@ -27,6 +27,8 @@ const layoutmembers::Contract* SerialListItem::memberContract() const {
                                                    false);
     return &kContract;
 }
+[[maybe_unused]] const bool kSerialListItemRegistered =
+    registerMemberContract<SerialListItem>(&membersOfSerialListItem);
 
 void SerialListItem::setDispData(MCampaign campaign) {
     const bool placeholder = campaign.campaignCd < 0;

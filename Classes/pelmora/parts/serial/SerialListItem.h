@@ -15,7 +15,4 @@ public:
     const char* getTypeName() const override { return "SerialListItem"; }
 
     void setDispData(MCampaign campaign) override;
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 };

@@ -154,7 +154,7 @@ void ConfirmExpandCardLimitPopup::setDispData(int coins, int cardLimitAfter) {
     setText("_text2_2", std::to_string(cardLimitAfter - cardLimit()));
 }
 
-const layoutmembers::Contract* ConfirmExpandCardLimitPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfConfirmExpandCardLimitPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_text1_1", engine::Label), LAYOUT_MEMBER("_text1_2", engine::Label),
         LAYOUT_MEMBER("_text1_3", engine::Label), LAYOUT_MEMBER("_text2_1", engine::Label),
@@ -164,6 +164,8 @@ const layoutmembers::Contract* ConfirmExpandCardLimitPopup::memberContract() con
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kConfirmExpandCardLimitPopupRegistered =
+    registerMemberContract<ConfirmExpandCardLimitPopup>(&membersOfConfirmExpandCardLimitPopup);
 
 // ---- the limit at its maximum
 

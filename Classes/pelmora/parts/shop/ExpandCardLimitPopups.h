@@ -47,9 +47,6 @@ public:
     const char* getTypeName() const override { return "ConfirmExpandCardLimitPopup"; }
     void setDispData(int coins, int cardLimitAfter);
     using PartsBaseObj::getObject;
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 };
 
 class ShopUseCoinLimitPopup : public PrinceWarehouseAnswerPopupOf<ShopUseCoinLimitPopup> {

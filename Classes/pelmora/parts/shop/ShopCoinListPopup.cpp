@@ -74,10 +74,10 @@ ShopCoinListPopup::~ShopCoinListPopup() {
 bool ShopCoinListPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     if (target != this || !name) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* ShopCoinListPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfShopCoinListPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_saleTimeLabel", engine::Label),
         LAYOUT_MEMBER("_saleCountLabel", engine::Label),
@@ -98,6 +98,8 @@ const layoutmembers::Contract* ShopCoinListPopup::memberContract() const {
                                                    true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopCoinListPopupRegistered =
+    registerMemberContract<ShopCoinListPopup>(&membersOfShopCoinListPopup);
 
 engine::SEL_CCControlHandler ShopCoinListPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {

@@ -24,7 +24,6 @@ class SpriteBuilderScrollBar;
 
 class ShopCoinListPopup : public PelmoraPopupBase,
                           public PartsBaseObj,
-                          public PartsMemberTable,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate,
                           public ShopCoinBase,
@@ -114,9 +113,6 @@ public:
 
     bool isGrayedOut() const { return _grayedOut; }
     const ShopCoinRows& getRows() const { return _rows; }
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     void onStatusReply();

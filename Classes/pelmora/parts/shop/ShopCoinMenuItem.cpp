@@ -84,7 +84,7 @@ void ShopCoinMenuItem::onClickedBtnBuy(engine::Ref*, unsigned int) {
     if (_onBuy) _onBuy(this);
 }
 
-const layoutmembers::Contract* ShopCoinMenuItem::memberContract() const {
+static const layoutmembers::Contract* membersOfShopCoinMenuItem() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_buyButton", engine::ControlButton), LAYOUT_MEMBER("img_bk", engine::Sprite),
         LAYOUT_MEMBER("_itemNameLabel", engine::Label),     LAYOUT_MEMBER("_itemNumberLabel", engine::Label),
@@ -98,3 +98,5 @@ const layoutmembers::Contract* ShopCoinMenuItem::memberContract() const {
                                                    true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopCoinMenuItemRegistered =
+    registerMemberContract<ShopCoinMenuItem>(&membersOfShopCoinMenuItem);

@@ -23,9 +23,6 @@ public:
     void onClickedBtnBuy(engine::Ref* sender, unsigned int event);
     const MPaymentItem& getItem() const { return _item; }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     MPaymentItem _item;
     bool _grayedOut = false;

@@ -41,10 +41,10 @@ ShopCoinPackBuyPopup* ShopCoinPackBuyPopup::createFromFile() {
 bool ShopCoinPackBuyPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return name && assignListedMember(name, node);
+    return name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* ShopCoinPackBuyPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfShopCoinPackBuyPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_txtPackName", engine::Label), LAYOUT_MEMBER("_txtCoinNum", engine::Label),
         LAYOUT_MEMBER("_nodeTop", engine::Node),      LAYOUT_MEMBER("_nodeCenter", engine::Node),
@@ -54,6 +54,8 @@ const layoutmembers::Contract* ShopCoinPackBuyPopup::memberContract() const {
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopCoinPackBuyPopupRegistered =
+    registerMemberContract<ShopCoinPackBuyPopup>(&membersOfShopCoinPackBuyPopup);
 
 engine::SEL_CCControlHandler ShopCoinPackBuyPopup::onResolveCCBCCControlSelector(engine::Ref*,
                                                                                  const char* name) {

@@ -10,7 +10,7 @@
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 #include "engine/base/Value.h"
 
-class ShopCoinPackBuyPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class ShopCoinPackBuyPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopCoinPackBuyPopup";
     static constexpr int kMissionPassPack = 3;
@@ -27,9 +27,6 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void invokeClickOkButton() { onClickedOkButton(nullptr, PartsBase::kTouchUpInside); }
     using PartsBaseObj::getObject;
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     std::function<void()> _onOk;

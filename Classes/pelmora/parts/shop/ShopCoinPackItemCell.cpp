@@ -131,7 +131,7 @@ void ShopCoinPackItemCell::onClickedBtnIntro(engine::Ref*, unsigned int) {
     if (_onIntro) _onIntro(this);
 }
 
-const layoutmembers::Contract* ShopCoinPackItemCell::memberContract() const {
+static const layoutmembers::Contract* membersOfShopCoinPackItemCell() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_bannerImg", engine::Sprite),
         LAYOUT_MEMBER("_buyLimitedLabel", engine::Label),
@@ -148,3 +148,5 @@ const layoutmembers::Contract* ShopCoinPackItemCell::memberContract() const {
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopCoinPackItemCellRegistered =
+    registerMemberContract<ShopCoinPackItemCell>(&membersOfShopCoinPackItemCell);

@@ -26,9 +26,6 @@ public:
     void setButtonEnable(bool enable);
     const MPaymentItem& getItem() const { return _item; }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     void showBanner(const std::string& image);
     void showRemaining(int count);

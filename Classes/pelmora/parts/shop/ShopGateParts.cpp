@@ -52,7 +52,7 @@ bool ShopUserPolicyInformation::onAssignCCBMemberVariable(engine::Ref* target, c
             layoutmembers::reportAssertion("Classes/pelmora/parts/shop/ShopGateParts", __LINE__);
             return false;
         }
-        return assignListedMember(name, node);
+        return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
     }
     // Only the three buttons are kept.
     (void)target;

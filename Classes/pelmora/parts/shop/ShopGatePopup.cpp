@@ -8,7 +8,7 @@
 
 bool ShopGatePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return name && assignListedMember(name, node);
+    return name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 ShopGatePopup* ShopGatePopup::readPopup(const char* layout) {

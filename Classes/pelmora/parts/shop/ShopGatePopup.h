@@ -8,7 +8,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class ShopGatePopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class ShopGatePopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     using Callback = std::function<void()>;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;

@@ -259,7 +259,7 @@ void ShopAgeLimitConfirmPopup::show(engine::Node* node) {
 
 // Only the listed names are a popup's own; the frame's go to the popup base.
 
-const layoutmembers::Contract* ShopBirthYearMonthRegisterPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfShopBirthYearMonthRegisterPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_minAgeBandLabel", engine::Label),
         LAYOUT_MEMBER("_midAgeBandLabel", engine::Label),
@@ -270,8 +270,10 @@ const layoutmembers::Contract* ShopBirthYearMonthRegisterPopup::memberContract()
         "Classes/pelmora/parts/shop/ShopBirthYearMonthRegisterPopup", kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopBirthYearMonthRegisterPopupRegistered =
+    registerMemberContract<ShopBirthYearMonthRegisterPopup>(&membersOfShopBirthYearMonthRegisterPopup);
 
-const layoutmembers::Contract* ShopBirthConfirmationPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfShopBirthConfirmationPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_yearLabel", engine::Label),
         LAYOUT_MEMBER("_monthLabel", engine::Label),
@@ -280,8 +282,10 @@ const layoutmembers::Contract* ShopBirthConfirmationPopup::memberContract() cons
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopBirthConfirmationPopupRegistered =
+    registerMemberContract<ShopBirthConfirmationPopup>(&membersOfShopBirthConfirmationPopup);
 
-const layoutmembers::Contract* ShopUnablePaymentPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfShopUnablePaymentPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_limitAmountLabel", engine::Label),
         LAYOUT_MEMBER("_remainAmountLabel", engine::Label),
@@ -290,8 +294,10 @@ const layoutmembers::Contract* ShopUnablePaymentPopup::memberContract() const {
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopUnablePaymentPopupRegistered =
+    registerMemberContract<ShopUnablePaymentPopup>(&membersOfShopUnablePaymentPopup);
 
-const layoutmembers::Contract* ShopCreditLimitPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfShopCreditLimitPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_minAgeBandLabel", engine::Label),
         LAYOUT_MEMBER("_midAgeBandLabel", engine::Label),
@@ -302,8 +308,10 @@ const layoutmembers::Contract* ShopCreditLimitPopup::memberContract() const {
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopCreditLimitPopupRegistered =
+    registerMemberContract<ShopCreditLimitPopup>(&membersOfShopCreditLimitPopup);
 
-const layoutmembers::Contract* ShopPaymentAlertPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfShopPaymentAlertPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_limitAmountLabel", engine::Label),
         LAYOUT_MEMBER("_totalAmountLabel", engine::Label),
@@ -313,3 +321,5 @@ const layoutmembers::Contract* ShopPaymentAlertPopup::memberContract() const {
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopPaymentAlertPopupRegistered =
+    registerMemberContract<ShopPaymentAlertPopup>(&membersOfShopPaymentAlertPopup);

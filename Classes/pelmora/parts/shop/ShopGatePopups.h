@@ -34,9 +34,6 @@ public:
     int getMonth() const { return _month; }
     const std::string& getInputBirth() const { return _birth; }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     int _year = 0;
     int _month = 0;
@@ -60,9 +57,6 @@ public:
     void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
     void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     Callback _onOk, _onCancel;
 };
@@ -82,9 +76,6 @@ public:
     void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
     void setCallbackOnDetail(Callback f) { _onDetail = std::move(f); }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     Callback _onCancel, _onDetail;
 };
@@ -100,9 +91,6 @@ public:
                                                                const char* name) override;
     void onClickedCancelButton(engine::Ref*, unsigned int) { run(_onCancel); }
     void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     Callback _onCancel;
@@ -126,9 +114,6 @@ public:
     void invokeCancelButton();
     void setCallbackOnCheck(Callback f) { _onCheck = std::move(f); }
     void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     Callback _onCheck, _onOk;

@@ -233,7 +233,7 @@ void ShopLimitedItemMenuItem::setItemLabel(ConfigSalesShopList::ShopLimitedItemI
     if (!_info.conditions.empty()) _conditions.build(_info.conditions);
 }
 
-const layoutmembers::Contract* ShopLimitedItemMenuItem::memberContract() const {
+static const layoutmembers::Contract* membersOfShopLimitedItemMenuItem() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_itemSprite", engine::Sprite),
         LAYOUT_MEMBER("_itemNameLabel", engine::Label),
@@ -249,3 +249,5 @@ const layoutmembers::Contract* ShopLimitedItemMenuItem::memberContract() const {
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopLimitedItemMenuItemRegistered =
+    registerMemberContract<ShopLimitedItemMenuItem>(&membersOfShopLimitedItemMenuItem);

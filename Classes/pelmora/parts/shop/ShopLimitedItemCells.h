@@ -89,9 +89,6 @@ public:
     }
     const std::string& conditionLine() const { return _conditions.line; }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     ConfigSalesShopList::ShopLimitedItemInfo _info;
     Callback _onBuy;

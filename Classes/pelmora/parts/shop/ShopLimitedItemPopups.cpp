@@ -47,7 +47,7 @@ void ShopLimitedItemConfirmPopup::setDispData(const std::string& name, int price
             setImg("_img_item", texture);
 }
 
-const layoutmembers::Contract* ShopLimitedItemConfirmPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfShopLimitedItemConfirmPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("txt_title1_1", engine::Label), LAYOUT_MEMBER("txt_title1_2", engine::Label),
         LAYOUT_MEMBER("txt_title1_3", engine::Label), LAYOUT_MEMBER("_coin", engine::Label),
@@ -58,6 +58,8 @@ const layoutmembers::Contract* ShopLimitedItemConfirmPopup::memberContract() con
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kShopLimitedItemConfirmPopupRegistered =
+    registerMemberContract<ShopLimitedItemConfirmPopup>(&membersOfShopLimitedItemConfirmPopup);
 
 ShopUnableBuyItemPopup* ShopUnableBuyItemPopup::create() {
     return engine::createAutoreleased<ShopUnableBuyItemPopup>();

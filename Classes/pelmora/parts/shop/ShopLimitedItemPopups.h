@@ -28,9 +28,6 @@ public:
         if (_onCancel) _onCancel(this);
     }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     PopupCallback _onOk, _onCancel;
 };

@@ -34,7 +34,7 @@ std::string text(const char* id, long long value) {
 bool PrinceWarehouseAnswerPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                            engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler PrinceWarehouseAnswerPopup::onResolveCCBCCControlSelector(engine::Ref* target,

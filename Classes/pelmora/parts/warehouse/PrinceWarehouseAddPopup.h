@@ -8,7 +8,7 @@
 
 // What the three share: the two buttons, the once-only lock and the back key. The member map
 // is the popup's own: callers reach members only through what a subclass lets out.
-class PrinceWarehouseAnswerPopup : public PelmoraPopupBase, protected PartsBaseObj, public PartsMemberTable {
+class PrinceWarehouseAnswerPopup : public PelmoraPopupBase, protected PartsBaseObj {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -21,7 +21,6 @@ public:
 protected:
     virtual void answerOk() = 0;
     virtual void answerCancel() = 0;
-    PartsBaseObj* memberMap() override { return this; }
 
 private:
     void answer(bool ok);

@@ -14,7 +14,7 @@ class TableView;
 class Touch;
 } // namespace engine
 
-class PrinceWarehouseItem : public PartsBase {
+class PrinceWarehouseItem : public PartsBase, public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/warehouse/PrinceWarehouseItem";
     // A touch that moved more than this in x or in y is a drag.

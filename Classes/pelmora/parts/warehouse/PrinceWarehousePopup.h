@@ -13,7 +13,8 @@ class SpriteBuilderScrollBar;
 
 class PrinceWarehousePopup : public PartsBase,
                              public engine::TableViewDataSource,
-                             public engine::TableViewDelegate {
+                             public engine::TableViewDelegate,
+                             public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/warehouse/PrinceWarehousePopup2.ccbi";
     static constexpr float kRowWidth = 275.f;

@@ -80,10 +80,10 @@ PrinceWarehouseSlideViewDispInfo::~PrinceWarehouseSlideViewDispInfo() = default;
 bool PrinceWarehouseSlideViewDispInfo::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                  engine::Node* node) {
     if (target != this) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* PrinceWarehouseSlideViewDispInfo::memberContract() const {
+static const layoutmembers::Contract* membersOfPrinceWarehouseSlideViewDispInfo() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_addHouseNode", engine::Node),
         LAYOUT_MEMBER("node_empty", engine::Node),
@@ -92,6 +92,8 @@ const layoutmembers::Contract* PrinceWarehouseSlideViewDispInfo::memberContract(
     static const layoutmembers::Contract kContract(kMemberSource, kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kPrinceWarehouseSlideViewDispInfoRegistered =
+    registerMemberContract<PrinceWarehouseSlideViewDispInfo>(&membersOfPrinceWarehouseSlideViewDispInfo);
 
 engine::SEL_CCControlHandler
 PrinceWarehouseSlideViewDispInfo::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
@@ -166,10 +168,10 @@ PrinceWarehouseSlideView::~PrinceWarehouseSlideView() = default;
 bool PrinceWarehouseSlideView::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
     if (target != this) return false;
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* PrinceWarehouseSlideView::memberContract() const {
+static const layoutmembers::Contract* membersOfPrinceWarehouseSlideView() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_scrollNode", engine::Node),
         LAYOUT_MEMBER("_ccbLeftSwipe", SwipeLeft),
@@ -178,6 +180,8 @@ const layoutmembers::Contract* PrinceWarehouseSlideView::memberContract() const 
     static const layoutmembers::Contract kContract(kMemberSource, kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kPrinceWarehouseSlideViewRegistered =
+    registerMemberContract<PrinceWarehouseSlideView>(&membersOfPrinceWarehouseSlideView);
 
 void PrinceWarehouseSlideView::onEnter() {
     PartsBase::onEnter();

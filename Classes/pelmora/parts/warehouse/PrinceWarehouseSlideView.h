@@ -56,9 +56,6 @@ public:
     virtual Callback getCallbackOnAddHouse() const { return _onAddHouse; }
     virtual void setCallbackOnAddHouse(Callback f) { _onAddHouse = std::move(f); }
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     bool _moved = false;
     engine::Vec2 _touchStart;
@@ -125,9 +122,6 @@ public:
     // The page view's notices.
     void onPageIndexChanged();
     void onPageTurned();
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     bool isHouse(int houseId) const { return houseId >= 1 && houseId <= static_cast<int>(_tables.size()); }

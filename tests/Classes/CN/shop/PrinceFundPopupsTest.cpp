@@ -84,7 +84,7 @@ TEST_F(PrinceFundPopupsTest, AReceiptMemberOfAnotherKindOrMissingIsReportedAndLe
     }
     PrincesFoundPopup* bare = PrincesFoundPopup::create();
     errors.lines.clear();
-    bare->reportMissingMembers();
+    layoutmembers::checkAfterLoad(bare);
     EXPECT_EQ(errors.lines.size(), 8u);
 
     PrinceFoundIsPurchase* prompt = PrinceFoundIsPurchase::create();

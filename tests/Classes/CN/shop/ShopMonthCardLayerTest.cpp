@@ -87,7 +87,7 @@ TEST_F(ShopMonthCardLayerTest, AMemberOfAnotherKindOrMissingIsReportedAndLeftEmp
     ShopMonthCardLayer* bare = ShopMonthCardLayer::create();
     EXPECT_FALSE(bare->onAssignCCBMemberVariable(bare, "btn_other", engine::Node::create()));
     errors.lines.clear();
-    bare->reportMissingMembers();
+    layoutmembers::checkAfterLoad(bare);
     EXPECT_EQ(errors.lines.size(), 8u);
 }
 

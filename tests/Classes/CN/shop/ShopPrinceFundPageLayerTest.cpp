@@ -148,10 +148,10 @@ TEST_F(ShopPrinceFundPageLayerTest, AMemberOfAnotherKindOrMissingIsReportedAndLe
     ShopPrinceFundPageCell* cell = ShopPrinceFundPageCell::create();
     EXPECT_TRUE(cell->onAssignCCBMemberVariable(cell, "extra", engine::Node::create()));
     errors.lines.clear();
-    layer->reportMissingMembers();
+    layoutmembers::checkAfterLoad(layer);
     EXPECT_EQ(errors.lines.size(), 3u);
     errors.lines.clear();
-    cell->reportMissingMembers();
+    layoutmembers::checkAfterLoad(cell);
     EXPECT_EQ(errors.lines.size(), 8u);
     for (const char* name : {"pressedAllGet:", "pressedHelp:", "pressedBanner"})
         EXPECT_NE(layer->onResolveCCBCCControlSelector(layer, name), nullptr) << name;

@@ -342,7 +342,7 @@ TEST_F(SupportPrinceSortPopupTest, AMemberOfAnotherKindOrMissingIsLoggedAndLeftE
         EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
     }
     errors.lines.clear();
-    fresh->reportMissingMembers(); // the 24 others were never bound
+    layoutmembers::checkAfterLoad(fresh.get()); // the 24 others were never bound
     EXPECT_EQ(errors.lines.size(), 24u);
 }
 

@@ -278,7 +278,7 @@ TEST_F(SupportTopLayerTest, AMissingOrWrongMemberIsLoggedAndLeftEmpty) {
         EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
     }
     errors.lines.clear();
-    fresh->reportMissingMembers(); // none of the other three was bound
+    layoutmembers::checkAfterLoad(fresh.get()); // none of the other three was bound
     EXPECT_EQ(errors.lines.size(), 3u);
     for (const std::string& line : errors.lines)
         EXPECT_TRUE(ErrorLines::isMemberReport(line, source)) << line;

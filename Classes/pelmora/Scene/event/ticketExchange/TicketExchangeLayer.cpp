@@ -118,12 +118,12 @@ engine::SEL_CCControlHandler TicketExchangeLayer::onResolveCCBCCControlSelector(
 }
 
 bool TicketExchangeLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 // A member left out, given as none or (the background) of another kind is reported and stays
 // empty; other names go to the member map unchecked.
-const layoutmembers::Contract* TicketExchangeLayer::memberContract() const {
+static const layoutmembers::Contract* membersOfTicketExchangeLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_baseNode", engine::Node),
         LAYOUT_MEMBER("_baseSizeNode", engine::Node),
@@ -153,6 +153,8 @@ const layoutmembers::Contract* TicketExchangeLayer::memberContract() const {
         "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer", kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kTicketExchangeLayerRegistered =
+    registerMemberContract<TicketExchangeLayer>(&membersOfTicketExchangeLayer);
 
 void TicketExchangeLayer::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);

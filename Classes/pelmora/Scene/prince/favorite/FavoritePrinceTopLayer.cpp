@@ -93,10 +93,10 @@ void FavoritePrinceTopLayer::setSceneParameter(FavoritePrinceTopLayerParameter* 
 
 bool FavoritePrinceTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
-    if (target != this || !name || !memberContract()->find(name))
+    if (target != this || !name || !layoutmembers::contractOf(this)->find(name))
         return FavoritePrinceBase::onAssignCCBMemberVariable(target, name, node);
     // The table checks the kind and files the node; the field keeps what was filed.
-    if (!assignListedMember(name, node)) return false;
+    if (!assignListedMember(*this, layoutmembers::contractOf(this), name, node)) return false;
     engine::Node* bound = getObject(name);
     if (std::strcmp(name, "_uiNode") == 0)
         retained::hold(uiNode, bound);
@@ -109,7 +109,9 @@ bool FavoritePrinceTopLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
     return true;
 }
 
-const layoutmembers::Contract* FavoritePrinceTopLayer::memberContract() const {
+// The four members the screen keeps; one the layout leaves out, gives as none or of
+// another kind is reported and stays null.
+static const layoutmembers::Contract* membersOfFavoritePrinceTopLayer() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_uiNode", engine::Node),
         LAYOUT_MEMBER("_btnPrinceChoice", engine::ControlButton),
@@ -119,6 +121,8 @@ const layoutmembers::Contract* FavoritePrinceTopLayer::memberContract() const {
     static const layoutmembers::Contract kContract(kSource, kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kFavoritePrinceTopLayerRegistered =
+    registerMemberContract<FavoritePrinceTopLayer>(&membersOfFavoritePrinceTopLayer);
 
 engine::SEL_CCControlHandler FavoritePrinceTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {

@@ -16,7 +16,7 @@ namespace engine {
 class ControlButton;
 }
 
-class FavoritePrinceTopLayer : public FavoritePrinceBase, public PartsMemberTable {
+class FavoritePrinceTopLayer : public FavoritePrinceBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/favorite/FavoritePrinceTopLayer";
     static constexpr const char* kDecisionEffect = "ccbi/parts/anim/particleEffect/DecisionEffects";
@@ -66,11 +66,6 @@ public:
 
     bool isSendingSupporters() const { return isSending; }
     const std::string& getThemeName() const { return favoritePrince.themeName; }
-
-protected:
-    // The four members the screen keeps; one the layout leaves out, gives as none or of
-    // another kind is reported and stays null.
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     // A refused theme save dropped the kept copy: its retry sends the theme again.

@@ -37,7 +37,7 @@ PrinceVersionSelectPage::PrinceVersionSelectPage() : _preloader(std::make_unique
 PrinceVersionSelectPage::~PrinceVersionSelectPage() = default;
 
 bool PrinceVersionSelectPage::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && assignListedMember(name, node);
+    return name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void PrinceVersionSelectPage::showLoading() {
@@ -97,7 +97,7 @@ PrinceVersionSelectView* PrinceVersionSelectView::createFromFile() {
 }
 
 bool PrinceVersionSelectView::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && assignListedMember(name, node);
+    return name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 engine::SEL_CCControlHandler PrinceVersionSelectView::onResolveCCBCCControlSelector(engine::Ref* target,

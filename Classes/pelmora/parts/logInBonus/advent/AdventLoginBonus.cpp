@@ -28,7 +28,7 @@ AdventLoginBonus::~AdventLoginBonus() {
     memberbinding::release(_quoteTextNode);
 }
 
-const layoutmembers::Contract* AdventLoginBonus::memberContract() const {
+static const layoutmembers::Contract* membersOfAdventLoginBonus() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("ccb_today_item", PartsBase),     LAYOUT_MEMBER("ccb_tommorow_item", PartsBase),
         LAYOUT_MEMBER("ccb_present1", PartsBase),       LAYOUT_MEMBER("ccb_present2", PartsBase),
@@ -42,6 +42,8 @@ const layoutmembers::Contract* AdventLoginBonus::memberContract() const {
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kAdventLoginBonusRegistered =
+    registerMemberContract<AdventLoginBonus>(&membersOfAdventLoginBonus);
 
 namespace {
 // The field keeps the node the member table let through (none when it refused it).

@@ -22,7 +22,6 @@ public:
     EmotionalPrince* getPrince() const { return _prince; }
     void onEnterTransitionDidFinish() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    const layoutmembers::Contract* memberContract() const override;
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
     void setEndAnimationCallback(std::function<void()> callback) override {
         _endAnimationCallback = std::move(callback);

@@ -39,7 +39,7 @@ std::string AdventOpeningBase::getDayChangeTimeString() {
 // ---- the plain opening
 
 // Other names the layouts bind go to the name map unchecked.
-const layoutmembers::Contract* AdventLoginBonusOpening::memberContract() const {
+static const layoutmembers::Contract* membersOfAdventLoginBonusOpening() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_baseNode", engine::Node),
         LAYOUT_MEMBER("_targetRemainCountLabel", engine::Label),
@@ -50,6 +50,8 @@ const layoutmembers::Contract* AdventLoginBonusOpening::memberContract() const {
         "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpening", kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kAdventLoginBonusOpeningRegistered =
+    registerMemberContract<AdventLoginBonusOpening>(&membersOfAdventLoginBonusOpening);
 
 int AdventLoginBonusOpening::getRemainTargetDays() const {
     return remainDays(currentEvent(), now());
@@ -86,7 +88,7 @@ void AdventLoginBonusOpening::doNext() {
 
 // ---- the special opening
 
-const layoutmembers::Contract* AdventLoginBonusOpeningSpecial::memberContract() const {
+static const layoutmembers::Contract* membersOfAdventLoginBonusOpeningSpecial() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_baseNode", engine::Node),
         LAYOUT_MEMBER("_titleSprite", engine::Sprite),
@@ -102,6 +104,8 @@ const layoutmembers::Contract* AdventLoginBonusOpeningSpecial::memberContract() 
         "Classes/pelmora/parts/logInBonus/advent/AdventLoginBonusOpeningSpecial", kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kAdventLoginBonusOpeningSpecialRegistered =
+    registerMemberContract<AdventLoginBonusOpeningSpecial>(&membersOfAdventLoginBonusOpeningSpecial);
 
 AdventLoginBonusOpeningSpecial::~AdventLoginBonusOpeningSpecial() {
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);

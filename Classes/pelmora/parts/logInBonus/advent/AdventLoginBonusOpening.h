@@ -39,9 +39,6 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
     void doNext() override;
     int getRemainTargetDays() const;
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 };
 
 class AdventLoginBonusOpeningSpecial : public AdventOpeningBase {
@@ -55,9 +52,6 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
     void doNext() override;
     bool isRightMessageDone() const { return _rightMessageDone; }
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     void setTitleImage();

@@ -50,7 +50,7 @@ engine::SEL_CCControlHandler MyPageLeftButtons::onResolveCCBCCControlSelector(en
 }
 
 bool MyPageLeftButtons::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 // ---- the tab and its timelines

@@ -74,7 +74,7 @@ bool MyPageRightButtons::onAssignCCBMemberVariable(engine::Ref* target, const ch
         if (member == "_mypageMemopiMode") return bindPart(m_memopiMode, node, __LINE__);
         if (member == "_partsBeginnerLessonBtn") return bindPart(m_beginnerLesson, node, __LINE__);
     }
-    return assignListedMember(name, node);
+    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 // ---- badges

@@ -85,11 +85,11 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref* target, const char*
         // Kept by name like any member: a name given no node is reported.
         if (!node)
             layoutmembers::reportAssertion("Classes/pelmora/parts/main/Mypage/MyPageUiManager", __LINE__);
-        return assignUncheckedMember(name, node);
+        return assignUncheckedMember(*this, name, node);
     }
-    const layoutmembers::Contract* contract = memberContract();
+    const layoutmembers::Contract* contract = layoutmembers::contractOf(this);
     const layoutmembers::Member* member = name && contract ? contract->find(name, nullptr) : nullptr;
-    if (!member) return assignListedMember(name, node);
+    if (!member) return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
     // The six parts go to their fields, not to the name map; a later binding replaces the
     // earlier one.
     if (!contract->accepts(*member, node)) {
@@ -117,7 +117,7 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref* target, const char*
 // The six parts the screen drives, each of its own class: a node of another class (or none)
 // leaves the part empty with the engine's assertion line; a part the layout leaves out is
 // silent. Other names are kept by name.
-const layoutmembers::Contract* MyPageUiManager::memberContract() const {
+static const layoutmembers::Contract* membersOfMyPageUiManager() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER_OPTIONAL(kLeftButtons, MyPageLeftButtons),
         LAYOUT_MEMBER_OPTIONAL(kRightButtons, MyPageRightButtons),
@@ -130,6 +130,8 @@ const layoutmembers::Contract* MyPageUiManager::memberContract() const {
                                                    kMembers, false);
     return &kContract;
 }
+[[maybe_unused]] const bool kMyPageUiManagerRegistered =
+    registerMemberContract<MyPageUiManager>(&membersOfMyPageUiManager);
 
 // --- forwarding (each is a no-op while its part is absent; the parts not in yet wait for their class) ---
 

@@ -141,9 +141,6 @@ public:
     void onClickedPrinceChangeButton(engine::Ref* sender, unsigned int event);
     void onClickedEvent(engine::Ref* sender, unsigned int event);
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 public:
     // The six HUD parts the layout bound (each null when absent).
     MyPageBanner* banner() const { return m_banner.get(); }

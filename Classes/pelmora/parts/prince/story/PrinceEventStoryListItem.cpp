@@ -57,7 +57,7 @@ engine::SEL_CCControlHandler PrinceEventStoryListItem::onResolveCCBCCControlSele
     return nullptr;
 }
 
-const layoutmembers::Contract* PrinceEventStoryListItem::memberContract() const {
+static const layoutmembers::Contract* membersOfPrinceEventStoryListItem() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_eventNameLabel", engine::Label),
         LAYOUT_MEMBER("_eventIconSprite", engine::Sprite),
@@ -70,6 +70,8 @@ const layoutmembers::Contract* PrinceEventStoryListItem::memberContract() const 
         "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem", kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kPrinceEventStoryListItemRegistered =
+    registerMemberContract<PrinceEventStoryListItem>(&membersOfPrinceEventStoryListItem);
 
 std::string PrinceEventStoryListItem::getEventPrinceName(const MEventGroup& event) {
     if (!event.eventPrinceName.empty()) return event.eventPrinceName;

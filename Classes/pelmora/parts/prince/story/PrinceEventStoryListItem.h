@@ -34,9 +34,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
-protected:
-    const layoutmembers::Contract* memberContract() const override;
-
 private:
     void setIcon(const std::string& image);
     void setDescription(const std::string& text);

@@ -21,10 +21,10 @@ PrinceNewStoryPopup* PrinceNewStoryPopup::createFromFile() {
 bool PrinceNewStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                     engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return name && assignListedMember(name, node);
+    return name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-const layoutmembers::Contract* PrinceNewStoryPopup::memberContract() const {
+static const layoutmembers::Contract* membersOfPrinceNewStoryPopup() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("txt_story_title", engine::Label),
         LAYOUT_MEMBER("txt_story_summary", engine::Label),
@@ -39,6 +39,8 @@ const layoutmembers::Contract* PrinceNewStoryPopup::memberContract() const {
                                                    kMembers, true);
     return &kContract;
 }
+[[maybe_unused]] const bool kPrinceNewStoryPopupRegistered =
+    registerMemberContract<PrinceNewStoryPopup>(&membersOfPrinceNewStoryPopup);
 
 engine::SEL_CCControlHandler PrinceNewStoryPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {

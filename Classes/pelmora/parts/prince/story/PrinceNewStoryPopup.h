@@ -9,7 +9,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class PrinceNewStoryPopup : public PelmoraPopupBase, public PartsBaseObj, public PartsMemberTable {
+class PrinceNewStoryPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     using Callback = std::function<void()>;
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceNewStoryPopup";
@@ -29,9 +29,6 @@ public:
     void setCallbackOnCancel(Callback f) { onCancel = std::move(f); }
     void onClickedReadNow(engine::Ref* sender, unsigned int event);
     void onClickedReadAfter(engine::Ref* sender, unsigned int event);
-
-protected:
-    const layoutmembers::Contract* memberContract() const override;
 
 private:
     Callback onOk;

@@ -111,7 +111,7 @@ TEST_F(EventPuzzleMissionExchangeLayerTest, AMissingOrWrongMemberIsLoggedWithThe
     EXPECT_EQ(fresh->getObject("img_bg"), nullptr);
     ASSERT_EQ(errors.lines.size(), 2u);
     errors.lines.clear();
-    fresh->reportMissingMembers(); // the other seven were never bound
+    layoutmembers::checkAfterLoad(fresh.get()); // the other seven were never bound
     EXPECT_EQ(errors.lines.size(), 7u);
     for (const std::string& line : errors.lines)
         EXPECT_TRUE(ErrorLines::isMemberReport(line, source)) << line;

@@ -509,7 +509,7 @@ TEST_F(World2MapLayerTest, MembersOfTheWrongKindOrMissingAreReported) {
     EXPECT_EQ(layer->getVinetClickArea(), plain);
     ASSERT_EQ(asserts.size(), 2u);
     asserts.clear();
-    layer->reportMissingMembers();
+    layoutmembers::checkAfterLoad(layer.get());
     engine::removeLogSink(sink);
     EXPECT_EQ(asserts.size(), 11u); // all but the three offered above
     for (const std::string& line : asserts)

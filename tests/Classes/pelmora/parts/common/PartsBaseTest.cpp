@@ -452,8 +452,7 @@ public:
     static constexpr int kBadLine = 901;
     static constexpr int kMissingLine = 902;
 
-protected:
-    const layoutmembers::Contract* memberContract() const override {
+    static const layoutmembers::Contract* members() {
         static constexpr layoutmembers::Member kMembers[] = {
             LAYOUT_MEMBER("txt_name", engine::Label),
             {"img_face", &layoutmembers::isKind<engine::Sprite>, kBadLine},
@@ -466,12 +465,24 @@ protected:
         return listedOnly ? &kOnly : &kAny;
     }
 
-public:
     static inline bool listedOnly = true;
 };
+[[maybe_unused]] const bool kTablePartRegistered = registerMemberContract<TablePart>(&TablePart::members);
 class TablePartLoader : public engine::NodeLoader {
 public:
     engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return TablePart::create(); }
+};
+// A thin subclass that registers no table of its own.
+class ThinTablePart : public TablePart {
+public:
+    static ThinTablePart* create() { return engine::createAutoreleased<ThinTablePart>(); }
+    const char* getTypeName() const override { return "ThinTablePart"; }
+};
+class ThinTablePartLoader : public engine::NodeLoader {
+public:
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override {
+        return ThinTablePart::create();
+    }
 };
 } // namespace
 
@@ -513,4 +524,57 @@ TEST_F(PartsBaseTest, AMemberTableReportsMissingAndMistypedMembersAndKeepsThemNu
         EXPECT_EQ(read->getObject("node_other") != nullptr, !listedOnly);
     }
     TablePart::listedOnly = true;
+}
+
+// The check after reading: a thin subclass is held to its base's table, and the root of the
+// file and an owner that is not the root are each checked once (one line per bad member).
+TEST_F(PartsBaseTest, AfterReadingEachMemberTableIsCheckedOnceAndAThinSubclassUsesItsBasesTable) {
+    auto* thinLoader = new ThinTablePartLoader();
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("ThinTablePart", thinLoader);
+    thinLoader->release();
+    const auto doc = [](const char* rootClass, const char* target) {
+        return std::string(R"({"pelmoraLayout": 1, "root": {"class": ")") + rootClass +
+               R"(", "id": 1, "children": [
+            {"class": "LabelTTF", "id": 2, "member": {"name": "txt_name", "target": ")" +
+               target + R"("}},
+            {"class": "LabelTTF", "id": 3, "member": {"name": "img_face", "target": ")" +
+               target + R"("}},
+            {"class": "ControlButton", "id": 4, "member": {"name": "btn_ok", "target": ")" +
+               target + R"("}},
+            {"class": "Node", "id": 5, "member": {"name": "node_other", "target": ")" +
+               target + R"("}}]}})";
+    };
+    struct Case {
+        const char* what;
+        std::string doc;
+        std::function<TablePart*()> owner; // none: the root binds its own members
+    };
+    const Case cases[] = {
+        {"a thin subclass as the root", doc("ThinTablePart", "root"), nullptr},
+        {"an owner around a plain root", doc("Node", "owner"), [] { return TablePart::create(); }},
+        {"a thin subclass as the owner", doc("Node", "owner"), [] { return ThinTablePart::create(); }},
+    };
+    TablePart::listedOnly = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RefPtr<TablePart> owner(c.owner ? c.owner() : nullptr);
+        LogLines asserts(kMemberAssertion);
+        LogLines refused("member \"node_other\" not assigned");
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        engine::Node* root = reader->readNodeGraphFromData(c.doc, owner.get(), engine::Size::ZERO);
+        reader->release();
+        ASSERT_NE(root, nullptr);
+        TablePart* part = owner ? owner.get() : dynamic_cast<ThinTablePart*>(root);
+        ASSERT_NE(part, nullptr);
+        const std::string place = "tests/TablePart function:onAssignCCBMemberVariable line:";
+        ASSERT_EQ(asserts.lines().size(), 2u);
+        EXPECT_NE(asserts.lines()[0].find(place + std::to_string(TablePart::kBadLine)), std::string::npos)
+            << asserts.lines()[0];
+        EXPECT_NE(asserts.lines()[1].find(place + std::to_string(TablePart::kMissingLine)), std::string::npos)
+            << asserts.lines()[1];
+        EXPECT_NE(part->getObject("btn_ok"), nullptr);
+        EXPECT_EQ(part->getObject("img_face"), nullptr);
+        EXPECT_EQ(part->getObject("node_other"), nullptr);
+        EXPECT_EQ(refused.lines().size(), 1u);
+    }
 }

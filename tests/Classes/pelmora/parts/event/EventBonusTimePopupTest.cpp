@@ -100,9 +100,7 @@ TEST_F(EventBonusTimePopupTest, AMemberOfAnotherKindOrMissingIsReportedAndLeftEm
         }
         PartsBaseObj* bare = c.bind("other");
         errors.lines.clear();
-        auto* checked = dynamic_cast<layoutmembers::Checked*>(bare);
-        ASSERT_NE(checked, nullptr);
-        checked->reportMissingMembers();
+        layoutmembers::checkAfterLoad(dynamic_cast<engine::Ref*>(bare));
         EXPECT_EQ(errors.lines.size(), c.listed);
     }
 }

@@ -81,16 +81,15 @@ TEST_F(ImprovePartyCommentPartsTest, AMemberMissingOrOfAnotherKindIsLoggedAndLef
         }
         engine::RefPtr<engine::Node> fresh(c.bare());
         auto* parts = dynamic_cast<PartsBaseObj*>(fresh.get());
-        auto* table = dynamic_cast<PartsMemberTable*>(fresh.get());
         auto* assigner = dynamic_cast<engine::LayoutMemberVariableAssigner*>(fresh.get());
-        ASSERT_TRUE(parts && table && assigner);
+        ASSERT_TRUE(parts && assigner);
         ErrorLines errors;
         EXPECT_TRUE(assigner->onAssignCCBMemberVariable(fresh.get(), c.wrongKind, engine::Node::create()));
         EXPECT_EQ(parts->getObject(c.wrongKind), nullptr);
         ASSERT_EQ(errors.lines.size(), 1u);
         EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
         errors.lines.clear();
-        table->reportMissingMembers(); // none of the others was bound
+        layoutmembers::checkAfterLoad(fresh.get()); // none of the others was bound
         EXPECT_EQ(errors.lines.size(), c.listed - 1);
         for (const std::string& line : errors.lines)
             EXPECT_TRUE(ErrorLines::isMemberReport(line, source)) << line;

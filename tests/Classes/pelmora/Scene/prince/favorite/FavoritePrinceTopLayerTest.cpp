@@ -207,7 +207,7 @@ TEST_F(FavoritePrinceTopTest, AMissingOrWrongMemberIsReportedOnce) {
     ErrorLines errors;
     EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_btnPrinceChoice", engine::Node::create()));
     EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_full_bgc", engine::Node::create()));
-    screen->reportMissingMembers();
+    layoutmembers::checkAfterLoad(screen.get());
     ASSERT_EQ(errors.lines.size(), 3u) << "the wrong button, then the node and the cell left out";
     for (const std::string& line : errors.lines)
         EXPECT_TRUE(ErrorLines::isMemberReport(line, kTopSource)) << line;
