@@ -1373,6 +1373,12 @@ TEST_F(TicketTest, AShortageWithNothingToRecoverOffersTheCoinShop) {
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_TRUE(layer->isControlsEnabled());
     EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels().size(), 2u);
+    frames(10);
+    layer->getCurrentPopup()->pressButton(1);
+    EXPECT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SHOP_COIN});
+    const std::vector<std::string> sent = server->apiPaths();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "quest/play/start"), 0) << "nothing was spent";
 }
 
 TEST_F(TicketTest, ClosingTheConfirmationStartsNothing) {
