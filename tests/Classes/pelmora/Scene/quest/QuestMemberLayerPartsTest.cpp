@@ -794,6 +794,7 @@ TEST_F(PartyPartsTest, PlacesFillFromTheShownDeckOnwardsPastAPageWithoutCell) {
     ASSERT_NE(first, nullptr);
     // The third page's cell did not load, as a layout that cannot be read leaves it.
     const_cast<std::vector<QuestMemberTableCell*>&>(layer->getDeckCells())[2] = nullptr;
+    const_cast<std::vector<QuestMemberTableCellCN*>&>(layer->getEditionCells())[2] = nullptr;
     layer->regSchedule(-1);
     ASSERT_TRUE(pumpUntil([&] { return built(1) == 6; }, 10s));
     EXPECT_EQ(first->getMemberCells().size(), 0u) << "the shown deck comes first";
