@@ -184,7 +184,7 @@ void KeyquestQuestListLayer::createQuestList() {
     const bool hasOpenItem = MKeyquestOpenItemDao::isById(_keyquestId);
     const int keyquestId = _keyquestId;
 
-    std::vector<CellQuestStory> rows;
+    std::list<CellQuestStory> rows;
     for (const MQuestGroup& group : KeyquestLogic::findActiveQuests(_keyquestId)) {
         CellQuestStory row = CellQuestStory::mQuestToCell(group);
         if (group.questGroupType == 9 &&
@@ -222,7 +222,7 @@ void KeyquestQuestListLayer::createQuestList() {
         locked.isDisabled = true;
         rows.push_back(std::move(locked));
     }
-    setCellQuestStoryList(std::move(rows));
+    setCellQuestStoryList(rows);
     setSortTypeQuest();
 }
 

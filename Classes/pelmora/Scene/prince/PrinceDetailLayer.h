@@ -14,7 +14,8 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class ChibiSelfy;
-class ConfigFriendActionBase;
+class ConfigFriendApproach;
+class ConfigFriendDissolve;
 class ConfigGuildInvitationExec;
 class ConfigGuildInvitationReply;
 class ConfigOthersStatus;
@@ -223,8 +224,8 @@ private:
     engine::EventListenerTouchOneByOne* _styleTouchListener = nullptr; // the dispatcher's
     std::vector<std::int64_t> _styleIds;
     engine::RefPtr<PartsBase> _styleChangePart; // the change animation while it runs
-    engine::RefPtr<ConfigFriendActionBase> _friendApproach;
-    engine::RefPtr<ConfigFriendActionBase> _friendDissolve;
+    engine::RefPtr<ConfigFriendApproach> _friendApproach;
+    engine::RefPtr<ConfigFriendDissolve> _friendDissolve;
     engine::RefPtr<ConfigGuildInvitationExec> _guildInvitationExec;
     engine::RefPtr<ConfigGuildInvitationReply> _guildInvitationReply;
     bool _othersActionSending = false;

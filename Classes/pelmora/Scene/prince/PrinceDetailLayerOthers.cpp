@@ -109,21 +109,13 @@ bool PrinceDetailLayer::sendOthersAction(OthersAction action) {
     ConfigBase* config = nullptr;
     switch (action) {
     case OthersAction::FriendApproach:
-    case OthersAction::FriendDissolve: {
-        const bool approach = action == OthersAction::FriendApproach;
-        engine::RefPtr<ConfigFriendActionBase>& member = approach ? _friendApproach : _friendDissolve;
-        if (!member) {
-            ConfigFriendActionBase* made =
-                approach ? static_cast<ConfigFriendActionBase*>(new ConfigFriendApproach())
-                         : new ConfigFriendDissolve();
-            made->init();
-            member = made;
-            made->release(); // the member keeps it
-        }
-        member->setAccountId(approach ? _parameter->targetId : account);
-        config = member.get();
+        madeOnce(_friendApproach)->setAccountId(_parameter->targetId);
+        config = _friendApproach.get();
         break;
-    }
+    case OthersAction::FriendDissolve:
+        madeOnce(_friendDissolve)->setAccountId(account);
+        config = _friendDissolve.get();
+        break;
     case OthersAction::GuildInvite:
         madeOnce(_guildInvitationExec)->setTargetAccountId(account);
         config = _guildInvitationExec.get();

@@ -202,9 +202,10 @@ void QuestListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 // keeps the first node the map was given.
 bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (!name) return false;
-    if (target == static_cast<PelmoraCoreLayer*>(this) && layoutmembers::contractOf(this)->find(name) &&
-        getObject(name))
-        forgetMember(name);
+    // Another owner's names are only recorded: the kind check is for the screen's own members.
+    if (target != static_cast<PelmoraCoreLayer*>(this))
+        return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    if (layoutmembers::contractOf(this)->find(name) && getObject(name)) forgetMember(name);
     return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
@@ -264,12 +265,12 @@ PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {
     };
 }
 
-void QuestListLayer::setBeforeSceneId(int sceneId) {
+void QuestListLayer::setBeforeSceneId(PelmoraSceneType sceneId) {
     ConfigQuest::getInstance()->beforeSceneId = sceneId;
 }
 
-int QuestListLayer::getBeforeSceneId() const {
-    return ConfigQuest::getInstance()->beforeSceneId;
+PelmoraSceneType QuestListLayer::getBeforeSceneId() {
+    return static_cast<PelmoraSceneType>(ConfigQuest::getInstance()->beforeSceneId);
 }
 
 float QuestListLayer::getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown) {
@@ -294,7 +295,7 @@ void QuestListLayer::onEnter() {
     // The area names the caption once its rows are set up.
     if (caption) caption->setCaptionName("");
     if (_sceneParameter && _sceneParameter->beforeSceneId != 0)
-        setBeforeSceneId(_sceneParameter->beforeSceneId);
+        setBeforeSceneId(static_cast<PelmoraSceneType>(_sceneParameter->beforeSceneId));
     setNodeVisible("btn_banner", false);
     setSupportContentsVisible(false);
     setNodeVisible("node_setting_bonus_time", false);
@@ -403,7 +404,7 @@ void QuestListLayer::createTableViewQuest() {
             DateUtil::isStillValidNow(now, e.planEventStartDate, e.planEventEndDate))
             runningEvents.push_back(e.planEventId);
     }
-    std::vector<CellQuestStory> rows;
+    std::list<CellQuestStory> rows;
     for (const MQuestGroup& group : MQuestGroupCustomDao::selectByAreaId(_areaId)) {
         if (!DateUtil::isStillValidNow(now, group.playableStartDate, group.playableEndDate)) continue;
         if (!QuestStatusLogic::isPlayable(group)) {
@@ -434,7 +435,7 @@ void QuestListLayer::createTableViewQuest() {
         }
         rows.push_back(std::move(row));
     }
-    setCellQuestStoryList(std::move(rows));
+    setCellQuestStoryList(rows);
     setSortTypeQuest();
     _scoreAttackTutorialIndex = -1;
     if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(_sceneType, 2)) {
@@ -871,6 +872,8 @@ void QuestListLayer::changeSceneToStoryList() {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(91, nullptr));
 }
 
+// Without a caption no closing animation would ever end in notifyCaptionEndComplete: the
+// screen could never be left, so the change goes at once.
 void QuestListLayer::leaveByCaption() {
     if (caption)
         hideCaption();
@@ -923,7 +926,7 @@ void QuestListLayer::notifyCaptionEndComplete(Caption*) {
         app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
         return;
     }
-    if (_nextSceneType != 0 && _nextSceneType == getBeforeSceneId()) {
+    if (_nextSceneType == getBeforeSceneId()) {
         app->backToParentSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
         return;
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,7 +107,9 @@ public:
     void onLimitStatusFailed();
     void createQuestLayer();
     void createTableViewQuest();
-    void setCellQuestStoryList(std::vector<CellQuestStory> rows) { _cellList = std::move(rows); }
+    void setCellQuestStoryList(const std::list<CellQuestStory>& rows) {
+        _cellList.assign(rows.begin(), rows.end());
+    }
     void sortQuest();
     void setSortTypeQuest();
     void createTable();
@@ -192,8 +195,9 @@ public:
     static constexpr const char* kQuestEmptyPopupName = "pelmora-popup-QuestEmptyPopup";
     static constexpr const char* kBonusTimeSelectPopupName = "QuestListLayer-BonusTimeSelectPopup";
     static constexpr const char* kBonusTimeConfirmPopupName = "QuestListLayer-BonusTimeConfirmPopup";
-    void setBeforeSceneId(int sceneId);
-    int getBeforeSceneId() const;
+    // The previous screen, kept in ConfigQuest so that it outlives a rebuild after a battle.
+    static void setBeforeSceneId(PelmoraSceneType sceneId);
+    static PelmoraSceneType getBeforeSceneId();
     // Shares of the free height for the supporter list and for the restriction message.
     virtual float getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown);
     virtual float getScaleForAttentionMessage(bool bannerShown, bool tabsShown);

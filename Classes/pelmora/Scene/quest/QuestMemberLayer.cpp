@@ -375,6 +375,7 @@ void QuestMemberLayer::createTableView() {
         }
         // A page whose cell did not load keeps its place empty, so cell i stays deck i's.
         _cells.push_back(cell);
+        deckCells.push_back(dynamic_cast<QuestMemberTableCellCN*>(cell));
         _pageView->addPage(page);
     }
     _shownDeckIndex = shown;
@@ -404,15 +405,16 @@ QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& d
             deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId), questGroupId);
     auto* cell = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
     if (!cell) return nullptr;
-    cell->setDispData(deck, 0, questGroupId, createMemberThumbnailDelegate(),
+    cell->setDispData(deck, QuestMemberTableCell::DispType{}, questGroupId, createMemberThumbnailDelegate(),
                       createSupporterThumbnailDelegate());
     dressRow(cell, deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId),
              questGroupId);
     return cell;
 }
 
-void QuestMemberLayer::dressRow(QuestMemberTableCell* cell, const TUserDeck& deck,
-                                const std::list<MBonusEffect>& bonusEffects, std::int64_t questGroupId) {
+template <class Row>
+void QuestMemberLayer::dressRow(Row* cell, const TUserDeck& deck, const std::list<MBonusEffect>& bonusEffects,
+                                std::int64_t questGroupId) {
     cell->setSpecialUpEffectDisp(questGroupId);
     bool expUp = false;
     for (const TUserDeckCard& slot : deck.deckCardList) {
@@ -466,7 +468,8 @@ QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDec
     ThumbnailViewItemDelegate* supporterDelegate = createSupporterThumbnailDelegate();
     auto* cell = dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
     if (!cell) return nullptr;
-    cell->setDispData(deck, 0, questGroupId, memberDelegate, supporterDelegate);
+    cell->setDispData(deck, QuestMemberTableCell::DispType{}, questGroupId, memberDelegate,
+                      supporterDelegate);
     dressRow(cell, deck, bonusEffects, questGroupId);
     return cell;
 }
@@ -480,13 +483,12 @@ void QuestMemberLayer::regSchedule(int deckIndex) {
             builtCellKeys.erase(deckIndex * 1000 + slot);
     }
     // Rows of the plain kind build their places at once: nothing to schedule.
-    const bool anyMemberCell = std::any_of(_cells.begin(), _cells.end(), [](QuestMemberTableCell* cell) {
-        return dynamic_cast<QuestMemberTableCellCN*>(cell) != nullptr;
-    });
+    const bool anyMemberCell =
+        std::any_of(deckCells.begin(), deckCells.end(), [](QuestMemberTableCellCN* cell) { return cell; });
     if (!anyMemberCell) return;
     // Every page counts, also one whose cell did not load: the walk spends that page's keys
     // too, and counting only the loaded cells left the places of the pages after it empty.
-    const int runs = QuestMemberTableCellCN::kCellCount * static_cast<int>(_cells.size()) -
+    const int runs = QuestMemberTableCellCN::kCellCount * static_cast<int>(deckCells.size()) -
                      static_cast<int>(builtCellKeys.size());
     if (runs <= 0) return;
     // One run per member cell still to build; repeat counts the runs after the first.
@@ -495,7 +497,7 @@ void QuestMemberLayer::regSchedule(int deckIndex) {
 }
 
 void QuestMemberLayer::scheduleUpdateCell(float) {
-    const int decks = static_cast<int>(_cells.size());
+    const int decks = static_cast<int>(deckCells.size());
     if (decks == 0) return;
     const int current = std::max(0, _shownDeckIndex);
     for (int i = current; i < current + decks; ++i) {
@@ -505,8 +507,7 @@ void QuestMemberLayer::scheduleUpdateCell(float) {
             if (builtCellKeys.count(key)) continue;
             engine::log(engine::LogLevel::Debug,
                         "----- QuestMemberLayer_Ultimate deckindex = %d, numberindex = %d", deck, slot);
-            if (auto* cell = dynamic_cast<QuestMemberTableCellCN*>(_cells[static_cast<size_t>(deck)]))
-                cell->updateCell(slot);
+            if (QuestMemberTableCellCN* cell = deckCells[static_cast<size_t>(deck)]) cell->updateCell(slot);
             builtCellKeys.insert(key);
             return;
         }

@@ -96,9 +96,11 @@ public:
     QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, std::int64_t questGroupId);
     // A slot tap opens the bulk editor on it, a long tap the member's detail popup.
     void setMemberCallbacks(QuestMemberTableCell* cell);
-    // Either mode's row: special-up marks, bonus effects, the rule's hatching, the callbacks.
-    void dressRow(QuestMemberTableCell* cell, const TUserDeck& deck,
-                  const std::list<MBonusEffect>& bonusEffects, std::int64_t questGroupId);
+    // Either mode's row, by its own class: special-up marks, bonus effects, the rule's
+    // hatching, the callbacks.
+    template <class Row>
+    void dressRow(Row* cell, const TUserDeck& deck, const std::list<MBonusEffect>& bonusEffects,
+                  std::int64_t questGroupId);
     // The page cell's two thumbnail delegates: the deck's memory pieces and the supporter's.
     ThumbnailViewItemDelegate* createMemberThumbnailDelegate();
     ThumbnailViewItemDelegate* createSupporterThumbnailDelegate();
@@ -244,7 +246,9 @@ public:
     static int ageBand(const std::string& age);
     float getMessageCenteringY();
     void applyRestriction(int deckIndex, QuestMemberTableCell* cell);
+    void applyRestriction(int deckIndex, QuestMemberTableCellCN* cell);
     void applyPuzzleMissionRestriction(QuestMemberTableCell* cell, const TUserDeck& deck);
+    void applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck);
     void setRestriction();
     void displayMissionWarning(const TUserDeck& deck);
     // The puzzle mission's panel "ccb_mission" with its hint popup.
@@ -260,6 +264,7 @@ public:
     bool isControlsEnabled() const { return _controlsEnabled; }
     LoopPageView* getPageView() const { return _pageView; }
     const std::vector<QuestMemberTableCell*>& getDeckCells() const { return _cells; }
+    const std::vector<QuestMemberTableCellCN*>& getEditionCells() const { return deckCells; }
     bool isDeckSaveOnItsWay() const { return _deckSaveOnItsWay; }
 
     static std::int64_t _selectedQuestId;
@@ -373,7 +378,10 @@ private:
     ConfigDeckUpdate* _deckUpdate = nullptr; // retained; the last automatic building
     float _memberCellOffset = 0;
     std::vector<QuestMemberTableCell*> _cells; // children of the pages, in page order
-    std::set<int> builtCellKeys;               // deck index x 1000 + slot of the built member cells
+    // The same cells by the edition's class, which the timer builds and the screen dresses;
+    // null where a page holds a full row or no cell.
+    std::vector<QuestMemberTableCellCN*> deckCells;
+    std::set<int> builtCellKeys; // deck index x 1000 + slot of the built member cells
     int _pendingDeckIndex = -1;
     PartsBase* _restrictionPart = nullptr; // child of "node_restriction_warning"
     std::string _backgroundFile;           // under "images/backgrounds/"

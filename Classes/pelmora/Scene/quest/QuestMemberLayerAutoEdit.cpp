@@ -82,8 +82,10 @@ std::function<void()> QuestMemberLayer::getFinishedDownloadCallback() {
             cell->setPositionY(-_memberCellOffset);
             cell->setTag(kCellTag);
             page->addChild(cell);
-            if (_shownDeckIndex >= 0 && _shownDeckIndex < static_cast<int>(_cells.size()))
+            if (_shownDeckIndex >= 0 && _shownDeckIndex < static_cast<int>(_cells.size())) {
                 _cells[static_cast<size_t>(_shownDeckIndex)] = cell;
+                deckCells[static_cast<size_t>(_shownDeckIndex)] = dynamic_cast<QuestMemberTableCellCN*>(cell);
+            }
         }
         if (page && dynamic_cast<QuestMemberTableCellCN*>(cell)) regSchedule(_shownDeckIndex);
         hideLoadingLayer(0, 0);

@@ -182,11 +182,16 @@ bool QuestMemberLayer::isCurrentThumbnailItem(const ThumbnailViewItem* item) con
     if (!_pageView) return false;
     const engine::Layout* page = _pageView->getPage(_pageView->getCurPageIndex());
     if (!page) return false;
-    // The rows of either mode: the light row is a kind of the full one.
-    for (const engine::Node* child : page->getChildren())
-        if (const auto* cell = dynamic_cast<const QuestMemberTableCell*>(child);
-            cell && cell->existThumbnailItem(item))
+    // The rows of either mode, each asked by its own class: the light row is a kind of the
+    // full one with its members built elsewhere.
+    for (const engine::Node* child : page->getChildren()) {
+        if (const auto* light = dynamic_cast<const QuestMemberTableCellCN*>(child)) {
+            if (light->existThumbnailItem(item)) return true;
+        } else if (const auto* cell = dynamic_cast<const QuestMemberTableCell*>(child);
+                   cell && cell->existThumbnailItem(item)) {
             return true;
+        }
+    }
     return false;
 }
 

@@ -264,22 +264,44 @@ std::vector<std::int64_t> QuestMemberLayer::restrictionHatching(int deckIndex, b
     return info.invalidCardIds;
 }
 
-void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCell* cell) {
-    if (!cell) return;
-    bool all = false;
-    const std::vector<std::int64_t> ids = restrictionHatching(deckIndex, &all);
+namespace {
+// Either mode's row, called by its own class.
+template <class Row> void hatchRow(Row* cell, const std::vector<std::int64_t>& ids, bool all) {
     if (all)
         cell->applyHatchingAll();
     else if (!ids.empty())
         cell->applyHatching(ids);
 }
 
-void QuestMemberLayer::applyPuzzleMissionRestriction(QuestMemberTableCell* cell, const TUserDeck& deck) {
+template <class Row> void hatchPuzzleMissionBreakers(Row* cell, const TUserDeck& deck) {
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (!cell || !quest->isPuzzleMission) return;
     std::vector<std::int64_t> broken;
     if (!PuzzleMissionLimitationLogic::isMatchLimitation(quest->getPuzzleMissionId(), deck, broken))
         cell->applyHatching(broken);
+}
+} // namespace
+
+void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCell* cell) {
+    if (!cell) return;
+    bool all = false;
+    const std::vector<std::int64_t> ids = restrictionHatching(deckIndex, &all);
+    hatchRow(cell, ids, all);
+}
+
+void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCellCN* cell) {
+    if (!cell) return;
+    bool all = false;
+    const std::vector<std::int64_t> ids = restrictionHatching(deckIndex, &all);
+    hatchRow(cell, ids, all);
+}
+
+void QuestMemberLayer::applyPuzzleMissionRestriction(QuestMemberTableCell* cell, const TUserDeck& deck) {
+    hatchPuzzleMissionBreakers(cell, deck);
+}
+
+void QuestMemberLayer::applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck) {
+    hatchPuzzleMissionBreakers(cell, deck);
 }
 
 void QuestMemberLayer::displayMissionWarning(const TUserDeck& deck) {

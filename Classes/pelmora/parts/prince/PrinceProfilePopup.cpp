@@ -76,8 +76,7 @@ void PrinceProfilePopup::setProfileText(const std::string& text) {
     _profileLabel->setString(TextLabelUtil::convertLineBreakedString(_profileLabel, text, false));
     const engine::Size area = _profileArea->getContentSize();
     const engine::Size label = _profileLabel->getContentSize();
-    _scrolled = label.height > area.height;
-    if (!_scrolled) {
+    if (label.height <= area.height) {
         _profileLabel->setAnchorPoint(engine::Vec2(0, 1));
         _profileLabel->setPosition(engine::Vec2(0, area.height));
         _profileArea->addChild(_profileLabel);
@@ -99,6 +98,13 @@ void PrinceProfilePopup::setProfileText(const std::string& text) {
         _profileArea->addChild(bar);
         _scrollBar = bar;
     }
+}
+
+bool PrinceProfilePopup::isScrolled() const {
+    if (!_profileArea) return false;
+    for (const engine::Node* child : _profileArea->getChildren())
+        if (dynamic_cast<const engine::ScrollView*>(child)) return true;
+    return false;
 }
 
 void PrinceProfilePopup::scrollViewDidScroll(engine::ScrollView* view) {

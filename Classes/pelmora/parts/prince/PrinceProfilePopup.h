@@ -37,7 +37,8 @@ public:
     void setCallbackOnClose(Callback callback) { _callbackOnClose = std::move(callback); }
     void keyBackClicked();
     void onClickedCloseButton(engine::Ref* sender, unsigned int event);
-    bool isScrolled() const { return _scrolled; }
+    // Whether the text sits in a scroll view (it is taller than its area).
+    bool isScrolled() const;
     // The scroll bar follows the text.
     void scrollViewDidScroll(engine::ScrollView* view) override;
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
@@ -45,10 +46,9 @@ public:
 private:
     void requestClose();
 
-    engine::Node* _profileArea = nullptr;   // retained
-    engine::Label* _profileLabel = nullptr; // retained
-    engine::Scale9Sprite* _imgBg = nullptr; // retained
-    bool _scrolled = false;
+    engine::Node* _profileArea = nullptr;         // retained
+    engine::Label* _profileLabel = nullptr;       // retained
+    engine::Scale9Sprite* _imgBg = nullptr;       // retained
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "_profileArea" for a tall text
     Callback _callbackOnClose;
 };

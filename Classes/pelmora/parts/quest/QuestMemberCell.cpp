@@ -104,14 +104,25 @@ void QuestMemberCell::onEnter() {
 
 void QuestMemberCell::dumpProperties(engine::DumpWriter& out) const {
     PartsBase::dumpProperties(out);
-    out.add("userCardId", std::to_string(_userCardId));
-    out.add("noMember", _noMember);
+    out.add("cardId", std::to_string(cardId));
+    out.add("noMember", isNoMember());
     out.add("supporter", isSupporterCell);
-    out.add("hatched", _hatched);
-    out.add("bonusEffect", _bonusShown);
+    out.add("hatched", isHatched());
+    const engine::Node* expUp = getObject("exp_up_effect");
+    out.add("bonusEffect", expUp && expUp->isVisible());
 }
 
-void QuestMemberCell::showCard(const TUserCard& card, int dispType) {
+bool QuestMemberCell::isHatched() const {
+    const engine::Node* picture = getObject("img_prince");
+    return picture && picture->getColor() == palette::QuestMemberCell::HATCHING_COLOR;
+}
+
+// Only the empty-slot fill lowers the touch edge and leaves the slot without card and supporter.
+bool QuestMemberCell::isNoMember() const {
+    return lowTouchEdge && cardId == 0 && !isSupporterCell;
+}
+
+void QuestMemberCell::showCard(const TUserCard& card, QuestMemberTableCell::DispType dispType) {
     const MCard& master = MCardDao::selectById(card.cardId);
     cardId = master.cardId;
     setImg("img_prince", PelmoraResourceUtil::getCardImagePath(CardStyleLogic::getDispCardId(card), 2));
@@ -124,13 +135,10 @@ void QuestMemberCell::showCard(const TUserCard& card, int dispType) {
     setNodeVisible("_messageLabel", false);
 }
 
-void QuestMemberCell::setDispData(const TUserDeckCard& slot, std::int64_t userMemoryPieceId, int dispType,
-                                  std::int64_t questGroupId, Callback callback,
-                                  ThumbnailViewItemDelegate* delegate) {
+void QuestMemberCell::setDispData(const TUserDeckCard& slot, std::int64_t userMemoryPieceId,
+                                  QuestMemberTableCell::DispType dispType, std::int64_t questGroupId,
+                                  Callback callback, ThumbnailViewItemDelegate* delegate) {
     isSupporterCell = false;
-    _noMember = false;
-    _hatched = false;
-    _userCardId = slot.userCardId;
     if (slot.leaderFlg == 1) {
         setImg("img_leader", kLeaderMark);
         setNodeVisible("img_leader", true);
@@ -149,13 +157,10 @@ void QuestMemberCell::setDispData(const TUserDeckCard& slot, std::int64_t userMe
     pressCallback = std::move(callback);
 }
 
-void QuestMemberCell::setDispDataFriend(int dispType, std::int64_t questGroupId, Callback callback,
-                                        ThumbnailViewItemDelegate* delegate) {
+void QuestMemberCell::setDispDataFriend(QuestMemberTableCell::DispType dispType, std::int64_t questGroupId,
+                                        Callback callback, ThumbnailViewItemDelegate* delegate) {
     isSupporterCell = true;
-    _noMember = false;
-    _hatched = false;
     const ConfigSupporter supporter = ConfigQuest::getInstance()->configSupporter;
-    _userCardId = supporter.supportCardDto.userCardId;
     if (supporter.isFriend || supporter.isNpc) {
         setImg("img_leader", supporter.isFriend ? kFriendMark : kNpcMark);
         setNodeVisible("img_leader", true);
@@ -194,23 +199,18 @@ void QuestMemberCell::setDispDataNoMember(Callback callback, bool hidePicture, b
     setNodeColor("img_prince", kWhite);
     setNodeVisible("_messageLabel", false);
     cardId = 0;
-    _userCardId = 0;
     memoryPiece = TUserMemoryPiece();
     isSupporterCell = false;
-    _noMember = true;
-    _hatched = false;
     pressCallback = std::move(callback);
 }
 
 void QuestMemberCell::applyHatching(bool showMessage) {
-    _hatched = true;
     setNodeColor("img_prince", palette::QuestMemberCell::HATCHING_COLOR);
     setNodeVisible("_messageLabel", showMessage);
     if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memopi_thumbnail")) thumbnail->setMask(true);
 }
 
 void QuestMemberCell::setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool allMembers) {
-    _bonusShown = false;
     setNodeVisible("exp_up_effect", false);
     if (cardId == 0) return;
     bool shown = allMembers;
@@ -219,12 +219,10 @@ void QuestMemberCell::setBonusEffectDisp(const std::list<MBonusEffect>& effects,
         if (it->bonusEffectType == 6) shown = listsNumber(it->targetParam, cardId);
         if (it->bonusEffectType == 7) shown = listsNumber(it->targetParam, MCardDao::selectById(cardId).attr);
     }
-    _bonusShown = shown;
     setNodeVisible("exp_up_effect", shown);
 }
 
 void QuestMemberCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
-    _specialUpQuestGroupId = questGroupId;
     engine::Node* holder = getObject("node_up_effect");
     if (!holder) return;
     auto* badge = dynamic_cast<PartsBase*>(holder->getChildByTag(kBadgeTag));

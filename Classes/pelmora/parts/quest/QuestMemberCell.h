@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 
 class MBonusEffect;
 class TUserCard;
@@ -38,10 +39,11 @@ public:
     void onEnter() override;
 
     // The delegates are the page's; the cell keeps no reference to them.
-    void setDispData(const TUserDeckCard& slot, std::int64_t userMemoryPieceId, int dispType,
-                     std::int64_t questGroupId, Callback callback, ThumbnailViewItemDelegate* delegate);
-    void setDispDataFriend(int dispType, std::int64_t questGroupId, Callback callback,
-                           ThumbnailViewItemDelegate* delegate);
+    void setDispData(const TUserDeckCard& slot, std::int64_t userMemoryPieceId,
+                     QuestMemberTableCell::DispType dispType, std::int64_t questGroupId, Callback callback,
+                     ThumbnailViewItemDelegate* delegate);
+    void setDispDataFriend(QuestMemberTableCell::DispType dispType, std::int64_t questGroupId,
+                           Callback callback, ThumbnailViewItemDelegate* delegate);
     void setDispDataNoMember(Callback callback, bool hidePicture, bool emptyThumbnail,
                              ThumbnailViewItemDelegate* delegate);
     // Greys the prince and masks the memory piece; the argument shows the cell's message.
@@ -49,9 +51,9 @@ public:
     void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool allMembers);
     void setSpecialUpEffectDisp(std::int64_t questGroupId);
     bool isThumbnailItem(const ThumbnailViewItem* item) const;
-    std::int64_t getUserCardId() const { return _userCardId; }
-    bool isHatched() const { return _hatched; }
-    bool isNoMember() const { return _noMember; }
+    // Read from what the slot shows: the greyed picture, the empty-slot look.
+    bool isHatched() const;
+    bool isNoMember() const;
     // What a touch on the cell reports.
     void touched(bool longPress);
 
@@ -75,14 +77,9 @@ public:
 
 private:
     // The prince picture, attribute and level of a card row; shared by own and supporter slots.
-    void showCard(const TUserCard& card, int dispType);
+    void showCard(const TUserCard& card, QuestMemberTableCell::DispType dispType);
     void showSpecialUp(PartsBase* badge, int kind, bool withSuffix);
 
-    std::int64_t _userCardId = 0;
-    bool _hatched = false;
-    bool _noMember = false;
-    bool _bonusShown = false;
-    std::int64_t _specialUpQuestGroupId = 0;
     std::map<int, int> _cardRates;
     std::map<int, int> _pieceRates;
     engine::EventListenerTouchOneByOne* _listener = nullptr; // retained

@@ -10,103 +10,53 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 
-QuestMemberTableCell* QuestMemberTableCell::create() {
-    return engine::createAutoreleased<QuestMemberTableCell>();
+namespace {
+// Member `index` of the row's layout ("ccb_member1" is 0); null when the layout lacks it.
+QuestMemberCell* memberAt(const QuestMemberTableCell& row, int index) {
+    return dynamic_cast<QuestMemberCell*>(row.getObject(PelmoraFormat::format("ccb_member%d", index + 1)));
 }
 
-void QuestMemberTableCell::setDispData(const TUserDeck& deck, DispType dispType, std::int64_t questGroupId,
-                                       ThumbnailViewItemDelegate* memberDelegate,
-                                       ThumbnailViewItemDelegate* supporterDelegate) {
-    _deck = deck;
-    _questGroupId = questGroupId;
-    for (int index = 0; index <= kSlotCount; ++index)
-        if (auto* cell = getObjectAs<QuestMemberCell>(PelmoraFormat::format("ccb_member%d", index + 1)))
-            fillMember(cell, index, dispType, memberDelegate, supporterDelegate);
-    setNodeVisible("_messageLabel", false);
-}
-
-bool QuestMemberTableCell::existThumbnailItem(const ThumbnailViewItem* item) const {
-    for (int index = 1; index <= kSlotCount + 1; ++index)
-        if (auto* cell = getObjectAs<QuestMemberCell>(PelmoraFormat::format("ccb_member%d", index)))
-            if (cell->isThumbnailItem(item)) return true;
-    return false;
-}
-
-QuestMemberCell* QuestMemberTableCell::memberAt(int index) const {
-    return getObjectAs<QuestMemberCell>(PelmoraFormat::format("ccb_member%d", index + 1));
-}
-
-void QuestMemberTableCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
-    for (int index = 0; index <= kSlotCount; ++index)
-        if (QuestMemberCell* cell = memberAt(index)) cell->setSpecialUpEffectDisp(questGroupId);
-}
-
-void QuestMemberTableCell::setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp) {
-    for (int index = 0; index < kSlotCount; ++index)
-        if (QuestMemberCell* cell = memberAt(index)) cell->setBonusEffectDisp(effects, expUp);
-}
-
-// The slots are matched by the master card they show.
-void QuestMemberTableCell::applyHatching(const std::vector<std::int64_t>& cardIds) {
-    for (int index = 0; index < kSlotCount; ++index) {
-        QuestMemberCell* cell = memberAt(index);
-        if (cell && std::find(cardIds.begin(), cardIds.end(), cell->cardId) != cardIds.end())
-            cell->applyHatching(true);
-    }
-}
-
-void QuestMemberTableCell::applyHatchingAll() {
-    setNodeVisible("_messageLabel", true);
-    for (int index = 0; index < kSlotCount; ++index) {
-        QuestMemberCell* cell = memberAt(index);
-        if (cell && cell->cardId != 0) cell->applyHatching(false);
-    }
-}
-
-void QuestMemberTableCell::hideQuestMemberCell(bool hidePicture, bool emptyThumbnail, bool includeSupporter) {
-    for (int index = 0; index < kSlotCount; ++index)
-        if (QuestMemberCell* cell = memberAt(index))
-            cell->setDispDataNoMember(nullptr, hidePicture, emptyThumbnail, nullptr);
-    if (!includeSupporter) return;
-    if (QuestMemberCell* cell = memberAt(kSlotCount))
-        cell->setDispDataNoMember(nullptr, hidePicture, emptyThumbnail, nullptr);
-}
-
-void QuestMemberTableCell::fillMember(QuestMemberCell* cell, int index, DispType dispType,
-                                      ThumbnailViewItemDelegate* memberDelegate,
-                                      ThumbnailViewItemDelegate* supporterDelegate, bool sixthCard) {
-    const int deckNo = _deck.deckNo;
-    std::vector<TUserDeckCard> cards = _deck.deckCardList;
+// Fills member `index` (0 to 4 the deck's slots, 5 the supporter) with the deck. With
+// sixthCard a sixth card of the deck shows in the supporter's place until the supporter
+// takes it over. The callbacks are the row's own, read when a slot is pressed.
+void fillMember(QuestMemberCell* cell, int index, const TUserDeck& deck,
+                QuestMemberTableCell::DispType dispType, std::int64_t questGroupId,
+                ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate,
+                const QuestMemberTableCell::TappedCallback& tapped,
+                const QuestMemberTableCell::LongTappedCallback& longTapped, bool sixthCard) {
+    constexpr int kSupporter = QuestMemberTableCell::kSlotCount;
+    const int deckNo = deck.deckNo;
+    std::vector<TUserDeckCard> cards = deck.deckCardList;
     std::stable_sort(cards.begin(), cards.end(),
                      [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
-    const bool hasCard = index < static_cast<int>(cards.size()) && (sixthCard || index < kSlotCount);
+    const bool hasCard = index < static_cast<int>(cards.size()) && (sixthCard || index < kSupporter);
     if (hasCard) {
         // Every sorted card takes its place in turn, a sixth one the supporter's place too,
         // which the supporter then takes over below once the forced tutorial is done.
         const TUserDeckCard card = cards[static_cast<size_t>(index)];
         std::int64_t pieceId = 0;
-        for (const TUserDeckMemoryPiece& piece : _deck.deckMemoryPieceList)
+        for (const TUserDeckMemoryPiece& piece : deck.deckMemoryPieceList)
             if (piece.slotNo == card.slotNo) {
                 pieceId = piece.userMemoryPieceId;
                 break;
             }
         cell->setDispData(
-            card, pieceId, dispType, _questGroupId,
-            [this, deckNo, card](bool longPress) {
+            card, pieceId, dispType, questGroupId,
+            [&tapped, &longTapped, deckNo, card](bool longPress) {
                 if (longPress) {
-                    if (longTappedCallback) longTappedCallback(deckNo, card.userCardId, false);
-                } else if (tappedCallback) {
-                    tappedCallback(deckNo, card.slotNo);
+                    if (longTapped) longTapped(deckNo, card.userCardId, false);
+                } else if (tapped) {
+                    tapped(deckNo, card.slotNo);
                 }
             },
             memberDelegate);
     }
-    if (index == kSlotCount) {
+    if (index == kSupporter) {
         if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
             cell->setDispDataFriend(
-                dispType, _questGroupId,
-                [this, deckNo](bool longPress) {
-                    if (longPress && longTappedCallback) longTappedCallback(deckNo, 0, true);
+                dispType, questGroupId,
+                [&longTapped, deckNo](bool longPress) {
+                    if (longPress && longTapped) longTapped(deckNo, 0, true);
                 },
                 supporterDelegate);
         } else if (ConfigTutorialInfo::getInstance()->getTutorialIndex() == 9) {
@@ -116,10 +66,68 @@ void QuestMemberTableCell::fillMember(QuestMemberCell* cell, int index, DispType
     }
     if (hasCard) return;
     cell->setDispDataNoMember(
-        [this, deckNo, index](bool) {
-            if (tappedCallback) tappedCallback(deckNo, index + 1);
+        [&tapped, deckNo, index](bool) {
+            if (tapped) tapped(deckNo, index + 1);
         },
         false, false, nullptr);
+}
+} // namespace
+
+QuestMemberTableCell* QuestMemberTableCell::create() {
+    return engine::createAutoreleased<QuestMemberTableCell>();
+}
+
+void QuestMemberTableCell::setDispData(const TUserDeck& deck, DispType dispType, std::int64_t questGroupId,
+                                       ThumbnailViewItemDelegate* memberDelegate,
+                                       ThumbnailViewItemDelegate* supporterDelegate) {
+    for (int index = 0; index <= kSlotCount; ++index)
+        if (QuestMemberCell* cell = memberAt(*this, index))
+            fillMember(cell, index, deck, dispType, questGroupId, memberDelegate, supporterDelegate,
+                       tappedCallback, longTappedCallback, true);
+    setNodeVisible("_messageLabel", false);
+}
+
+bool QuestMemberTableCell::existThumbnailItem(const ThumbnailViewItem* item) const {
+    for (int index = 0; index <= kSlotCount; ++index)
+        if (QuestMemberCell* cell = memberAt(*this, index))
+            if (cell->isThumbnailItem(item)) return true;
+    return false;
+}
+
+void QuestMemberTableCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
+    for (int index = 0; index <= kSlotCount; ++index)
+        if (QuestMemberCell* cell = memberAt(*this, index)) cell->setSpecialUpEffectDisp(questGroupId);
+}
+
+void QuestMemberTableCell::setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp) {
+    for (int index = 0; index < kSlotCount; ++index)
+        if (QuestMemberCell* cell = memberAt(*this, index)) cell->setBonusEffectDisp(effects, expUp);
+}
+
+// The slots are matched by the master card they show.
+void QuestMemberTableCell::applyHatching(const std::vector<std::int64_t>& cardIds) {
+    for (int index = 0; index < kSlotCount; ++index) {
+        QuestMemberCell* cell = memberAt(*this, index);
+        if (cell && std::find(cardIds.begin(), cardIds.end(), cell->cardId) != cardIds.end())
+            cell->applyHatching(true);
+    }
+}
+
+void QuestMemberTableCell::applyHatchingAll() {
+    setNodeVisible("_messageLabel", true);
+    for (int index = 0; index < kSlotCount; ++index) {
+        QuestMemberCell* cell = memberAt(*this, index);
+        if (cell && cell->cardId != 0) cell->applyHatching(false);
+    }
+}
+
+void QuestMemberTableCell::hideQuestMemberCell(bool hidePicture, bool emptyThumbnail, bool includeSupporter) {
+    for (int index = 0; index < kSlotCount; ++index)
+        if (QuestMemberCell* cell = memberAt(*this, index))
+            cell->setDispDataNoMember(nullptr, hidePicture, emptyThumbnail, nullptr);
+    if (!includeSupporter) return;
+    if (QuestMemberCell* cell = memberAt(*this, kSlotCount))
+        cell->setDispDataNoMember(nullptr, hidePicture, emptyThumbnail, nullptr);
 }
 
 // --- the edition's cell ---
@@ -139,12 +147,12 @@ void QuestMemberTableCellCN::releaseDelegates() {
     supporterDelegate = nullptr;
 }
 
-void QuestMemberTableCellCN::setDispData(const TUserDeck& deck, DispType type, std::int64_t questGroupId,
+void QuestMemberTableCellCN::setDispData(const TUserDeck& shown, DispType type, std::int64_t group,
                                          ThumbnailViewItemDelegate* member,
                                          ThumbnailViewItemDelegate* supporter) {
-    _deck = deck;
+    deck = shown;
     dispType = type;
-    _questGroupId = questGroupId;
+    questGroupId = group;
     if (member) member->retain();
     if (supporter) supporter->retain();
     releaseDelegates();
@@ -224,7 +232,8 @@ void QuestMemberTableCellCN::updateCell(int slot) {
     // Left out, and with it the following slots of this page.
     if (!cell || !parent) return;
     // The page's supporter cell follows only the supporter's rules: no sixth card.
-    fillMember(cell, slot, dispType, memberDelegate, supporterDelegate, false);
+    fillMember(cell, slot, deck, dispType, questGroupId, memberDelegate, supporterDelegate, tappedCallback,
+               longTappedCallback, false);
     parent->addChild(cell);
     engine::Director::getInstance()->getEventDispatcher()->pauseEventListenersForTarget(cell, true);
     const float height = parent->getContentSize().height;

@@ -18,7 +18,8 @@ class QuestMemberTableCell : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestMemberTableCell";
     static constexpr int kSlotCount = 5;
-    using DispType = int;
+    // Handed through to every slot: 1 hides the princes' level; the party screens pass 0.
+    enum DispType : std::int32_t {};
     // (deck number, slot number)
     using TappedCallback = std::function<void(int, int)>;
     // (deck number, user card id, is-supporter)
@@ -31,36 +32,21 @@ public:
     // empty slots, then the supporter. The delegates go to the members' memory-piece thumbnails.
     void setDispData(const TUserDeck& deck, DispType dispType, std::int64_t questGroupId,
                      ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate);
-    const TUserDeck& getDeck() const { return _deck; }
-    void setTappedCallback(TappedCallback callback) { tappedCallback = std::move(callback); }
-    void setLongTappedCallback(LongTappedCallback callback) { longTappedCallback = std::move(callback); }
-    // The six operations below are virtual because QuestMemberTableCellCN overrides them: the
-    // party screen holds its pages through this class and dresses them before their member
-    // cells are built.
-    // Whether the item is the memory-piece thumbnail of one of the row's members.
-    virtual bool existThumbnailItem(const ThumbnailViewItem* item) const;
     // The row's dressing: the quest's special-up marks (supporter included), the bonus
     // effects of the deck's princes, and the hatching of the princes that break the rule.
-    virtual void setSpecialUpEffectDisp(std::int64_t questGroupId);
-    virtual void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp);
+    void setSpecialUpEffectDisp(std::int64_t questGroupId);
+    void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp);
     // Hatches, with the slot message, the slots 1 to 5 that show one of these master cards.
-    virtual void applyHatching(const std::vector<std::int64_t>& cardIds);
-    virtual void applyHatchingAll();
+    void applyHatching(const std::vector<std::int64_t>& cardIds);
+    void applyHatchingAll();
     // Shows slots 1 to 5 (and the supporter's when includeSupporter) as empty.
-    virtual void hideQuestMemberCell(bool hidePicture, bool emptyThumbnail, bool includeSupporter);
+    void hideQuestMemberCell(bool hidePicture, bool emptyThumbnail, bool includeSupporter);
+    void setTappedCallback(TappedCallback callback) { tappedCallback = std::move(callback); }
+    void setLongTappedCallback(LongTappedCallback callback) { longTappedCallback = std::move(callback); }
+    // Whether the item is the memory-piece thumbnail of one of the row's members.
+    bool existThumbnailItem(const ThumbnailViewItem* item) const;
 
 protected:
-    // Member `index` of the layout ("ccb_member1" is 0); null when the layout lacks it.
-    QuestMemberCell* memberAt(int index) const;
-    // Fills member `index` (0 to 4 the deck's slots, 5 the supporter) of the row's deck. With
-    // sixthCard a sixth card of the deck shows in the supporter's place until the supporter
-    // takes it over.
-    void fillMember(QuestMemberCell* cell, int index, DispType dispType,
-                    ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate,
-                    bool sixthCard = true);
-
-    TUserDeck _deck;
-    std::int64_t _questGroupId = 0;
     TappedCallback tappedCallback;
     LongTappedCallback longTappedCallback;
 };
@@ -68,7 +54,8 @@ protected:
 // The edition's page cell: created empty with a loading mark, it builds its six member
 // cells one at a time when its page asks (updateCell), so that no frame builds every
 // member of every deck. Displays set before a member cell exists are remembered and
-// applied when it is built.
+// applied when it is built. Its operations hide the row's of the same names: a caller
+// holds the page by this class to reach them.
 class QuestMemberTableCellCN : public QuestMemberTableCell {
 public:
     static constexpr const char* kLayout = "ccbi/cn/QuestMemberTableCellCN";
@@ -84,12 +71,12 @@ public:
     // Retains both delegates until the cell is complete.
     void setDispData(const TUserDeck& deck, DispType dispType, std::int64_t questGroupId,
                      ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate);
-    void setSpecialUpEffectDisp(std::int64_t questGroupId) override;
-    void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp) override;
-    void applyHatching(const std::vector<std::int64_t>& cardIds) override;
-    void applyHatchingAll() override;
-    void hideQuestMemberCell(bool flag1, bool flag2, bool withSupporter) override;
-    bool existThumbnailItem(const ThumbnailViewItem* item) const override;
+    void setSpecialUpEffectDisp(std::int64_t questGroupId);
+    void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp);
+    void applyHatching(const std::vector<std::int64_t>& cardIds);
+    void applyHatchingAll();
+    void hideQuestMemberCell(bool flag1, bool flag2, bool withSupporter);
+    bool existThumbnailItem(const ThumbnailViewItem* item) const;
     // Builds the member cell of that slot; only the next slot in order is built.
     void updateCell(int slot);
     void checkDirtyWithOutFriend(int slot);
@@ -103,7 +90,9 @@ private:
     void releaseDelegates();
 
     std::vector<QuestMemberCell*> memberCells; // children of "cell_parent", in slot order
-    DispType dispType = 0;
+    TUserDeck deck;
+    DispType dispType{};
+    std::int64_t questGroupId = 0;
     ThumbnailViewItemDelegate* memberDelegate = nullptr;    // retained until complete
     ThumbnailViewItemDelegate* supporterDelegate = nullptr; // retained until complete
     bool hasPendingSpecialUp = false;

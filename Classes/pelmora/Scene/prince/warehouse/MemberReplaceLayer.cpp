@@ -41,11 +41,12 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
 
-ConfigSortPrince MemberReplaceLayer::g_configSortDefault = ConfigSortPrince(
+// The fallback whenever a list's saved sort leaves no prince; both lists start from it.
+static ConfigSortPrince g_configSortDefault = ConfigSortPrince(
     static_cast<ConfigSortPrince::SortType>(sortdefault::MemberReplaceLayer::prince.sortType),
     sortdefault::MemberReplaceLayer::prince.ascending, sortdefault::MemberReplaceLayer::prince.membersFirst);
-ConfigSortPrince MemberReplaceLayer::g_configSortAll = MemberReplaceLayer::g_configSortDefault;
-ConfigSortPrince MemberReplaceLayer::g_configSortWarehouse = MemberReplaceLayer::g_configSortDefault;
+ConfigSortPrince MemberReplaceLayer::g_configSortAll = g_configSortDefault;
+ConfigSortPrince MemberReplaceLayer::g_configSortWarehouse = g_configSortDefault;
 
 namespace {
 using cnlang::lang;
@@ -560,11 +561,6 @@ void MemberReplaceLayer::openCapacityOverPopup() {
                           kCapacityOverPopupName);
 }
 
-void MemberReplaceLayer::eventConnectionStart(std::string apiPath) {
-    if (isWarehouseMove(apiPath)) _failedRequestPath.clear(); // sent again: its reply decides
-    PelmoraCoreLayer::eventConnectionStart(apiPath);
-}
-
 namespace {
 // Each move answers for itself whether the server moved any prince other than asked.
 bool anyMoveOf(engine::Ref* request) {
@@ -577,7 +573,6 @@ bool anyMoveOf(engine::Ref* request) {
 
 void MemberReplaceLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (!isWarehouseMove(apiPath)) return;
-    _failedRequestPath.clear();
     if (anyMoveOf(request)) {
         viewSingleButtonPopup(lang("01568"), lang("10001"), engine::CallFunc::create([this] {
                                   play("11001");
@@ -588,20 +583,6 @@ void MemberReplaceLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
         return;
     }
     onAfterConnection();
-}
-
-void MemberReplaceLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (isWarehouseMove(apiPath)) _failedRequestPath = apiPath;
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
-}
-
-void MemberReplaceLayer::popupCompleteClose() {
-    PelmoraCoreLayer::popupCompleteClose();
-    // An error popup closed without a retry: nothing more will answer the move.
-    if (!_failedRequestPath.empty()) {
-        _failedRequestPath.clear();
-        setIsMovePage(false);
-    }
 }
 
 void MemberReplaceLayer::onAfterConnection() {

@@ -24,7 +24,6 @@ public:
     static constexpr const char* kCapacityOverPopupName = "capacity-over-popup";
     static constexpr const char* kAnyMovePopupName = "any-move-popup";
     static constexpr int kGuideDotTag = 1000;
-    static ConfigSortPrince g_configSortDefault;
     static ConfigSortPrince g_configSortAll;
     static ConfigSortPrince g_configSortWarehouse;
 
@@ -34,10 +33,7 @@ public:
     const char* getTypeName() const override { return "MemberReplaceLayer"; }
 
     void onEnter() override;
-    void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void popupCompleteClose() override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -92,5 +88,4 @@ private:
     PrinceWarehouseSlideView* _slideView = nullptr;         // the layout's "_slideView"
     engine::Node* _houseGuideRoot = nullptr;                // the layout's, may be null
     MemberReplaceLayerParameter* _sceneParameter = nullptr; // the scene history owns it
-    std::string _failedRequestPath; // a move whose error popup may close without a retry
 };

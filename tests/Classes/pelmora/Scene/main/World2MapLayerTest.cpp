@@ -375,6 +375,41 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 11);
 }
 
+// A tap on the first country, released but not yet the player's, plays its story on the
+// second story screen and comes back to the map it was tapped on.
+TEST_F(World2MapLayerTest, ATapOnTheFirstCountryNotYetOpenedPlaysItsStory) {
+    struct Case {
+        int world;
+        int mapScene;
+    } cases[] = {{2, SCENE_QUEST_WORLD2MAP}, {3, SCENE_QUEST_WORLD3MAP}};
+    ScenarioSecondLayerParameter story;
+    recordScreen(SCENE_SCENARIO_SECOND_TOP, [&](SceneParameter* p) {
+        if (auto* second = dynamic_cast<ScenarioSecondLayerParameter*>(p)) story = *second;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world);
+        country(c.world * 10 + 1, 1, false, true, c.world);
+        ConfigQuest::getInstance()->questId = 70001;
+        ConfigQuest::getInstance()->setStoryOnlyStoryId(700010);
+        story = ScenarioSecondLayerParameter();
+        opened.clear();
+        World2MapLayer* layer = open(c.mapScene);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_TRUE(touchable());
+        ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 0);
+        const engine::Vec2 picture = centreOf(layer->getVinetClickArea());
+        drag(picture, picture);
+        ASSERT_TRUE(reach(SCENE_SCENARIO_SECOND_TOP));
+        EXPECT_EQ(story.questId, 70001);
+        EXPECT_EQ(story.storyId, 700010);
+        EXPECT_EQ(story.nextSceneType, c.mapScene);
+        EXPECT_EQ(story.userCardId, 0);
+        EXPECT_EQ(story.questGroupId, 0);
+        MAreaGroupDao::destroyInstance();
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    }
+}
+
 // A tap on a country the player cannot enter yet says why: not released, or the chapter to clear
 // first (its last step by root order, not table order); a released country with no such chapter
 // answers nothing.

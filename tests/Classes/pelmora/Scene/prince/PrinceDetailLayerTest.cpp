@@ -1122,6 +1122,56 @@ TEST_F(PrinceDetailStoryTest, AFriendRequestIsConfirmedAndSentOnce) {
     EXPECT_FALSE(covered());
 }
 
+// A refused friend request: the error is shown, the buttons stay as they were, and the
+// request can be sent again.
+TEST_F(PrinceDetailStoryTest, ARefusedFriendRequestShowsTheErrorAndKeepsTheButtons) {
+    master(10021, 1);
+    server->setReply("account/friend/approach", R"({"status":10,"result":{"errorCode":10}})");
+    ASSERT_NE(openOthers(false, PrinceDetailLayerParameter::kOpenReasonGuildMember, ""), nullptr);
+    const std::vector<const char*> buttons = {"_friendApproachButtonNode", "_friendDissolveButtonNode",
+                                              "_communityButtonNode", "_disinviteButtonNode",
+                                              "_communityGrayButtonNode"};
+    auto shown = [&] {
+        std::vector<bool> visible;
+        for (const char* b : buttons)
+            visible.push_back(layer->getNodeVisible(b));
+        return visible;
+    };
+    const std::vector<bool> before = shown();
+    ASSERT_TRUE(before.front()) << "the approach button";
+    auto sendAndWaitForTheAnswer = [&] {
+        layer->onClickedFriendApproachButton(nullptr, 32);
+        frames(10);
+        engine::RefPtr<PelmoraPopupBase> question(layer->getCurrentPopup());
+        if (!question) return false;
+        question->pressButton(1);
+        return pumpUntil(
+            [&] {
+                PelmoraPopupBase* popup = layer->getCurrentPopup();
+                return popup && popup != question.get() && popup->isOpen();
+            },
+            5s);
+    };
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(sendAndWaitForTheAnswer());
+        PelmoraPopupBase* error = layer->getCurrentPopup();
+        EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"OK"});
+        ASSERT_FALSE(error->getTexts().empty());
+        EXPECT_NE(error->getTexts().front(), "The friend request was sent.");
+        EXPECT_EQ(shown(), before);
+        EXPECT_FALSE(covered());
+        int sent = 0;
+        for (const fixture::RecordedRequest& r : server->requests())
+            sent += r.apiPath == "account/friend/approach";
+        EXPECT_EQ(sent, attempt) << "a refusal leaves the button ready for another try";
+        frames(10);
+        error->pressButton(0);
+        frames(30);
+    }
+    EXPECT_TRUE(manager->types.empty());
+}
+
 TEST_F(PrinceDetailStoryTest, TheReportOfAnEndedFriendshipLeavesForTheFriendListHoweverClosed) {
     master(10021, 1);
     server->setReply("account/friend/dissolve", kOk);

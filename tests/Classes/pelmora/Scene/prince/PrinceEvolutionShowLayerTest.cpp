@@ -251,6 +251,36 @@ TEST_F(PrinceEvolutionTest, ReadinessOfAPrince) {
     EXPECT_FALSE(PrinceEvolutionIndexLayer::isEnableEvolution(base));
 }
 
+// The copies of a material: the main box first, then the warehouses by ascending house, each
+// lock state apart; a card not owned has none.
+TEST_F(PrinceEvolutionTest, MaterialCopiesComeFromTheMainBoxThenTheHousesInOrder) {
+    owned(1005, kSacrificeCard, 1);
+    inHouse(1005, 3);
+    owned(1006, kSacrificeCard, 1);
+    inHouse(1006, 1);
+    owned(1020, kSacrificeCard, 1);
+    owned(1021, kSacrificeCard, 1, 1, 1);
+    owned(1007, kSacrificeCard, 1, 1, 1);
+    inHouse(1007, 2);
+    const struct Case {
+        const char* name;
+        std::int64_t cardId;
+        int locked;
+        std::vector<std::int64_t> userCardIds;
+    } cases[] = {
+        {"unlocked", kSacrificeCard, 0, {1004, 1020, 1006, 1005}},
+        {"locked", kSacrificeCard, 1, {1021, 1007}},
+        {"not owned", 99999, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::int64_t> ids;
+        for (const TUserCard& card : PrinceEvolutionIndexLayer::getMaterialData(c.cardId, c.locked))
+            ids.push_back(card.userCardId);
+        EXPECT_EQ(ids, c.userCardIds);
+    }
+}
+
 // The index lights a prince exactly when it can evolve now, not merely at its level cap.
 TEST_F(PrinceEvolutionTest, TheIndexLightsOnlyAPrinceThatCanEvolveNow) {
     const struct Case {

@@ -389,7 +389,7 @@ TEST_F(QuestListRowsTest, AReloadKeepsTheScrollPositionUnlessToldToReset) {
     std::vector<CellQuestStory> many(12);
     for (std::size_t i = 0; i < many.size(); ++i)
         many[i].questGroupId = static_cast<std::int64_t>(201 + i);
-    layer->setCellQuestStoryList(many);
+    layer->setCellQuestStoryList({many.begin(), many.end()});
     layer->createTable();
     engine::TableView* table = layer->getQuestTable();
     ASSERT_NE(table, nullptr);
@@ -415,7 +415,7 @@ TEST_F(QuestListRowsTest, TheRowsSlideInOnEntryAndOutOnLeaving) {
     std::vector<CellQuestStory> rows(3);
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i].questGroupId = static_cast<std::int64_t>(201 + i);
-    layer->setCellQuestStoryList(rows);
+    layer->setCellQuestStoryList({rows.begin(), rows.end()});
     layer->createTable();
     PelmoraTableView* table = layer->getQuestTable();
     ASSERT_NE(table, nullptr);
@@ -489,7 +489,7 @@ TEST_F(QuestListRowsTest, OnlyRowsTallerThanTheTableGetAScrollBar) {
         std::vector<CellQuestStory> rows(rowCount);
         for (std::size_t i = 0; i < rows.size(); ++i)
             rows[i].questGroupId = static_cast<std::int64_t>(201 + i);
-        list->setCellQuestStoryList(rows);
+        list->setCellQuestStoryList({rows.begin(), rows.end()});
         list->createTable();
         engine::TableView* table = list->getQuestTable();
         ASSERT_NE(table, nullptr);
@@ -539,7 +539,7 @@ TEST_F(QuestListRowsTest, MembersOfTheWrongKindAreReportedAndRowsCentreOnTheTabl
         EXPECT_NE(line.find("Classes/pelmora/Scene/quest/QuestListLayer"), std::string::npos) << line;
 
     LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-    layer->setCellQuestStoryList(std::vector<CellQuestStory>(2));
+    layer->setCellQuestStoryList(std::list<CellQuestStory>(2));
     layer->createTable();
     PelmoraTableView* table = layer->getQuestTable();
     ASSERT_NE(table, nullptr);
@@ -567,7 +567,7 @@ TEST_F(QuestListRowsTest, TheRowsFillTheHostFromItsOrigin) {
     std::vector<CellQuestStory> rows(6); // 510 points of rows in a 300-point view
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i].questGroupId = static_cast<std::int64_t>(201 + i);
-    layer->setCellQuestStoryList(rows);
+    layer->setCellQuestStoryList({rows.begin(), rows.end()});
     layer->createTable();
     PelmoraTableView* table = layer->getQuestTable();
     ASSERT_NE(table, nullptr);
@@ -715,6 +715,31 @@ TEST_F(QuestListRowsTest, LeavingForTheKeyQuestsOpensTheAreaOfTheKeyQuestInPlay)
     MKeyquestDao::destroyInstance();
 }
 
+// The story button leaves once: a second press or the way back meanwhile asks for no other
+// screen.
+TEST_F(QuestListRowsTest, TheStoryButtonLeavesOnce) {
+    const struct Case {
+        const char* then;
+        std::function<void(QuestListLayer*)> press;
+    } cases[] = {
+        {"the story button again",
+         [](QuestListLayer* l) { l->onClickedStory(nullptr, PartsBase::kTouchUpInside); }},
+        {"the way back", [](QuestListLayer* l) { l->pressedBack(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.then);
+        TearDown();
+        SetUp();
+        auto* manager = new RecordingSceneManager();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        layer->onClickedStory(nullptr, PartsBase::kTouchUpInside);
+        c.press(layer);
+        EXPECT_EQ(manager->types, std::vector<int>{91});
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        manager->release();
+    }
+}
+
 // Back to the web animation list tells the list to come back where the player left it.
 TEST_F(QuestListRowsTest, BackToTheAnimationListKeepsItsPlace) {
     struct Case {
@@ -728,7 +753,7 @@ TEST_F(QuestListRowsTest, BackToTheAnimationListKeepsItsPlace) {
         auto* manager = new RecordingSceneManager();
         ApplicationManager::getInstance()->setSceneManager(manager);
         WebAnimationTopLayer::_keepScrollOffsetY = false;
-        layer->setBeforeSceneId(c.before);
+        QuestListLayer::setBeforeSceneId(static_cast<PelmoraSceneType>(c.before));
         layer->pressedBack(nullptr);
         EXPECT_EQ(manager->types, std::vector<int>{c.before});
         EXPECT_EQ(WebAnimationTopLayer::_keepScrollOffsetY, c.keep);
@@ -755,7 +780,7 @@ TEST_F(QuestListRowsTest, TheAnimationListIsOpenedAnewNotReachedBack) {
     app->changeSceneExec(SceneBuildInfo(WebAnimationTopLayer::kSceneType, nullptr));
     app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
     ASSERT_EQ(app->getSceneHistory().size(), 2u);
-    layer->setBeforeSceneId(WebAnimationTopLayer::kSceneType);
+    QuestListLayer::setBeforeSceneId(static_cast<PelmoraSceneType>(WebAnimationTopLayer::kSceneType));
     layer->pressedBack(nullptr);
     EXPECT_EQ(manager->types.back(), WebAnimationTopLayer::kSceneType);
     EXPECT_EQ(app->getSceneHistory().size(), 3u);

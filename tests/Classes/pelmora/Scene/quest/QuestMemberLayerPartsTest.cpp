@@ -794,6 +794,7 @@ TEST_F(PartyPartsTest, PlacesFillFromTheShownDeckOnwardsPastAPageWithoutCell) {
     ASSERT_NE(first, nullptr);
     // The third page's cell did not load, as a layout that cannot be read leaves it.
     const_cast<std::vector<QuestMemberTableCell*>&>(layer->getDeckCells())[2] = nullptr;
+    const_cast<std::vector<QuestMemberTableCellCN*>&>(layer->getEditionCells())[2] = nullptr;
     layer->regSchedule(-1);
     ASSERT_TRUE(pumpUntil([&] { return built(1) == 6; }, 10s));
     EXPECT_EQ(first->getMemberCells().size(), 0u) << "the shown deck comes first";
@@ -1373,6 +1374,12 @@ TEST_F(TicketTest, AShortageWithNothingToRecoverOffersTheCoinShop) {
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_TRUE(layer->isControlsEnabled());
     EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels().size(), 2u);
+    frames(10);
+    layer->getCurrentPopup()->pressButton(1);
+    EXPECT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SHOP_COIN});
+    const std::vector<std::string> sent = server->apiPaths();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "quest/play/start"), 0) << "nothing was spent";
 }
 
 TEST_F(TicketTest, ClosingTheConfirmationStartsNothing) {

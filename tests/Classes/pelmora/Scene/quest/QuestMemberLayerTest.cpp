@@ -1164,7 +1164,7 @@ TEST_F(PartyRoadTest, MemberCellsAreBuiltOneAtATimeFromTheShownDeck) {
         auto* cell = dynamic_cast<QuestMemberTableCellCN*>(party->getDeckCells()[deck]);
         ASSERT_NE(cell, nullptr);
         EXPECT_FALSE(cell->getObject("loading")->isVisible());
-        EXPECT_EQ(cell->getMemberCells()[0]->getUserCardId(), 5000001);
+        EXPECT_EQ(cell->getMemberCells()[0]->cardId, TUserCardDao::selectById(5000001).cardId);
         EXPECT_TRUE(cell->getMemberCells()[1]->isNoMember());
     }
 }

@@ -65,7 +65,8 @@ protected:
         slot.userCardId = userCardId;
         slot.leaderFlg = 1;
         cell->setDispData(
-            slot, 0, 0, 0, [this](bool hold) { presses.push_back(hold ? "hold" : "tap"); }, nullptr);
+            slot, 0, QuestMemberTableCell::DispType{}, 0,
+            [this](bool hold) { presses.push_back(hold ? "hold" : "tap"); }, nullptr);
     }
     engine::Vec2 centre() const {
         const engine::Rect box = cell->getBoundingBox();
@@ -186,7 +187,7 @@ TEST_F(QuestMemberCellTest, NonPlayerSupporterShowsItsEventBadgeOnlyWhenItsRowSa
         supporter.isSpecialUpEffectTarget = c.eventTarget;
         supporter.supportCardDto.cardId = 7;
         cell->hideUpEffect = false;
-        cell->setDispDataFriend(0, 0, nullptr, nullptr);
+        cell->setDispDataFriend(QuestMemberTableCell::DispType{}, 0, nullptr, nullptr);
         EXPECT_EQ(cell->hideUpEffect, c.hidden) << c.npc << c.eventTarget;
     }
     ConfigQuest::destroyInstance();

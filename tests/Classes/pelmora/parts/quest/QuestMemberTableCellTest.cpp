@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr QuestMemberTableCell::DispType kShowLevel{};
+
 class QuestMemberTableCellCNTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
@@ -90,7 +92,7 @@ protected:
 } // namespace
 
 TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallbacks) {
-    cell->setDispData(deck(), 0, 101, nullptr, nullptr);
+    cell->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     EXPECT_TRUE(visible("loading"));
     EXPECT_FALSE(visible("cell_parent"));
     cell->updateCell(1); // not the next slot: nothing
@@ -102,14 +104,14 @@ TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallba
     EXPECT_FALSE(cell->existThumbnailItem(nullptr));
 
     struct Expected {
-        std::int64_t userCardId;
+        std::int64_t cardId;
         bool noMember;
         float x;
     } expected[] = {
-        {501, false, 4.0f}, {502, false, 56.5f}, {503, false, 109.0f}, {0, true, 161.5f}, {0, true, 214.0f}};
+        {11, false, 4.0f}, {12, false, 56.5f}, {13, false, 109.0f}, {0, true, 161.5f}, {0, true, 214.0f}};
     for (size_t i = 0; i < 5; ++i) {
         QuestMemberCell* member = cell->getMemberCells()[i];
-        EXPECT_EQ(member->getUserCardId(), expected[i].userCardId) << i;
+        EXPECT_EQ(member->cardId, expected[i].cardId) << i;
         EXPECT_EQ(member->isNoMember(), expected[i].noMember) << i;
         EXPECT_FLOAT_EQ(member->getPositionX(), expected[i].x) << i;
         EXPECT_FLOAT_EQ(member->getContentSize().height,
@@ -135,7 +137,7 @@ TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallba
 }
 
 TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt) {
-    cell->setDispData(deck(), 0, 101, nullptr, nullptr);
+    cell->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     cell->updateCell(0);                                    // slot 0 exists before the restriction arrives
     cell->applyHatching(std::vector<std::int64_t>{11, 13}); // master cards of slots 1 and 3
     cell->setBonusEffectDisp({MBonusEffect()}, false);
@@ -151,7 +153,7 @@ TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt
         dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
     ASSERT_NE(all, nullptr);
     scene->addChild(all);
-    all->setDispData(deck(), 0, 101, nullptr, nullptr);
+    all->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     all->applyHatchingAll();
     EXPECT_TRUE(all->getObject("_messageLabel")->isVisible());
     for (int slot = 0; slot < 6; ++slot)
@@ -163,7 +165,7 @@ TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt
 }
 
 TEST_F(QuestMemberTableCellCNTest, SupporterSlotAnswersLongPressesOnlyAfterTheFirstRunTutorial) {
-    cell->setDispData(deck(), 0, 101, nullptr, nullptr);
+    cell->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     buildAll();
     cell->getMemberCells()[5]->touched(true); // the tutorial is not finished
     EXPECT_TRUE(taps.empty());
@@ -181,7 +183,7 @@ TEST_F(QuestMemberTableCellCNTest, SupporterSlotAnswersLongPressesOnlyAfterTheFi
     after->setLongTappedCallback([this](int deckNo, std::int64_t, bool supporter) {
         taps.push_back("hold " + std::to_string(deckNo) + (supporter ? " supporter" : ""));
     });
-    after->setDispData(deck(), 0, 101, nullptr, nullptr);
+    after->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     for (int slot = 0; slot < 6; ++slot)
         after->updateCell(slot);
     after->getMemberCells()[5]->touched(false); // a tap does nothing
@@ -200,7 +202,7 @@ TEST_F(QuestMemberTableCellCNTest, SupporterSlotIsEmptyOnlyAtTheTutorialsPartySt
             dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
         ASSERT_NE(fresh, nullptr);
         scene->addChild(fresh);
-        fresh->setDispData(deck(), 0, 101, nullptr, nullptr);
+        fresh->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
         for (int slot = 0; slot < 6; ++slot)
             fresh->updateCell(slot);
         EXPECT_EQ(fresh->getMemberCells()[5]->isNoMember(), c.empty) << c.checkPoint;
@@ -239,7 +241,7 @@ TEST_F(QuestMemberTableCellCNTest, ASixthCardTakesTheSupportersPlaceUntilTheTuto
         auto* full = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
         ASSERT_NE(full, nullptr);
         scene->addChild(full);
-        full->setDispData(six, 0, 101, nullptr, nullptr);
+        full->setDispData(six, kShowLevel, 101, nullptr, nullptr);
         for (int i = 1; i <= 6; ++i) {
             auto* member = dynamic_cast<QuestMemberCell*>(full->getObject("ccb_member" + std::to_string(i)));
             ASSERT_NE(member, nullptr) << i;
@@ -253,7 +255,7 @@ TEST_F(QuestMemberTableCellCNTest, ASixthCardTakesTheSupportersPlaceUntilTheTuto
         full->removeFromParent();
         // The edition's page builds its supporter cell by the supporter's rules alone: during
         // the tutorial it keeps its layout's look, never the sixth card.
-        cell->setDispData(six, 0, 101, nullptr, nullptr);
+        cell->setDispData(six, kShowLevel, 101, nullptr, nullptr);
         buildAll();
         ASSERT_EQ(cell->getMemberCells().size(), 6u);
         for (int i = 0; i < 5; ++i)
@@ -271,7 +273,7 @@ TEST_F(QuestMemberTableCellCNTest, DelegatesAreHeldUntilTheCellIsComplete) {
     engine::RefPtr<ThumbnailViewItemDelegate> member(ThumbnailViewItemDelegate::create());
     engine::RefPtr<ThumbnailViewItemDelegate> supporter(ThumbnailViewItemDelegate::create());
     const unsigned before = member->getReferenceCount();
-    cell->setDispData(deck(), 0, 101, member.get(), supporter.get());
+    cell->setDispData(deck(), kShowLevel, 101, member.get(), supporter.get());
     EXPECT_EQ(member->getReferenceCount(), before + 1);
     EXPECT_EQ(supporter->getReferenceCount(), before + 1);
     buildAll();
@@ -301,7 +303,7 @@ TEST_F(QuestMemberTableCellCNTest, TheFullRowIsHatchedLikeTheLightOne) {
         auto* full = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
         ASSERT_NE(full, nullptr);
         scene->addChild(full);
-        full->setDispData(deck(), 0, 101, nullptr, nullptr);
+        full->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
         if (c.all)
             full->applyHatchingAll();
         else
@@ -351,15 +353,23 @@ TEST_F(QuestMemberTableCellCNTest, HatchingMatchesTheMasterCardOfEachSlot) {
             auto* row = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(layout));
             ASSERT_NE(row, nullptr);
             scene->addChild(row);
-            row->setDispData(d, 0, 101, nullptr, nullptr);
+            // Each kind is called by its own class.
             auto* light = dynamic_cast<QuestMemberTableCellCN*>(row);
-            if (light)
+            if (light) {
+                light->setDispData(d, kShowLevel, 101, nullptr, nullptr);
                 for (int slot = 0; slot < QuestMemberTableCellCN::kCellCount; ++slot)
                     light->updateCell(slot);
-            if (c.all)
-                row->applyHatchingAll();
-            else
-                row->applyHatching(c.ids);
+                if (c.all)
+                    light->applyHatchingAll();
+                else
+                    light->applyHatching(c.ids);
+            } else {
+                row->setDispData(d, kShowLevel, 101, nullptr, nullptr);
+                if (c.all)
+                    row->applyHatchingAll();
+                else
+                    row->applyHatching(c.ids);
+            }
             for (int i = 0; i < 6; ++i) {
                 QuestMemberCell* member = light ? light->getMemberCells()[static_cast<size_t>(i)]
                                                 : dynamic_cast<QuestMemberCell*>(
@@ -379,7 +389,7 @@ TEST_F(QuestMemberTableCellCNTest, HidingTheMembersLeavesTheSupporterUnlessAsked
         auto* row = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
         ASSERT_NE(row, nullptr);
         scene->addChild(row);
-        row->setDispData(deck(), 0, 101, nullptr, nullptr);
+        row->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
         row->hideQuestMemberCell(false, false, withSupporter);
         for (int i = 0; i < 6; ++i) {
             auto* member =

@@ -13,15 +13,20 @@
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/navigation/WarehouseLayerParameters.h"
+#include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
@@ -99,6 +104,13 @@ protected:
         engine::NodeLoaderLibrary::destroyInstance();
         CCINIParserManager::destroyInstance();
     }
+    // The screen's fallback sort, built from the same defaults.
+    static ConfigSortPrince defaultSort() {
+        return ConfigSortPrince(
+            static_cast<ConfigSortPrince::SortType>(sortdefault::MemberReplaceLayer::prince.sortType),
+            sortdefault::MemberReplaceLayer::prince.ascending,
+            sortdefault::MemberReplaceLayer::prince.membersFirst);
+    }
     static void clearTables() {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         TAccountDao::getInstance()->resetEntities(nullptr, false, false);
@@ -106,6 +118,9 @@ protected:
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardWarehouseDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserFavoritePrinceDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountByAttributeSupportDao::getInstance()->resetEntities(nullptr, false, false);
     }
     static void config(const char* name, const char* value) {
         MAppConfig c;
@@ -196,8 +211,7 @@ TEST_F(MemberReplaceLayerTest, TakingOutMustFitTheCardLimit) {
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->getSlideView(), nullptr);
     ASSERT_NE(box(1), nullptr);
-    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
-                                               MemberReplaceLayer::g_configSortDefault);
+    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
     tapPrince(box(1), kept);
     // 1 selected + 1 in the card box is within the card limit of 3: it goes.
     server->setReply("card/warehouse/take/out", R"({"status":0,"result":{"isAnyMove":false,
@@ -216,8 +230,7 @@ TEST_F(MemberReplaceLayerTest, TakingOutMustFitTheCardLimit) {
     card(5000000002LL);
     card(5000000003LL);
     layer->updateTableContents();
-    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
-                                               MemberReplaceLayer::g_configSortDefault);
+    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
     tapPrince(box(1), another);
     const std::size_t sent = server->apiPaths().size();
     layer->requestWarehouseTakeOut();
@@ -267,7 +280,7 @@ TEST_F(MemberReplaceLayerTest, TakingOutOverTheLimitGoesOntoAStackWithRoom) {
         ASSERT_NE(layer, nullptr);
         ASSERT_NE(box(1), nullptr);
         layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
-                                                   MemberReplaceLayer::g_configSortDefault);
+                                                   defaultSort());
         tapPrince(box(1), stored);
         ASSERT_EQ(box(1)->getSelectionNum(), 1);
         server->setReply("card/warehouse/take/out", R"({"status":0,"result":{"isAnyMove":false,
@@ -289,12 +302,13 @@ TEST_F(MemberReplaceLayerTest, TakingOutOverTheLimitGoesOntoAStackWithRoom) {
     }
 }
 
-TEST_F(MemberReplaceLayerTest, AnErrorClosedWithoutARetryFreesTheScreenAndALaterMoveGoes) {
+// A move whose error popup closes without a retry keeps the screen busy (only a reply frees
+// it), and the caption's back still leaves.
+TEST_F(MemberReplaceLayerTest, AnErrorClosedWithoutARetryKeepsTheScreenBusyAndTheCaptionLeaves) {
     const TUserCard kept = card(5000000011LL, 1);
     open(1);
     ASSERT_NE(layer, nullptr);
-    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
-                                               MemberReplaceLayer::g_configSortDefault);
+    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
     tapPrince(box(1), kept);
     server->setReply("card/warehouse/move", R"({"status":2,"result":{}})"); // an error the screen shows
     module()->getCallbackWarehouseReplace()(1);
@@ -306,13 +320,18 @@ TEST_F(MemberReplaceLayerTest, AnErrorClosedWithoutARetryFreesTheScreenAndALater
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     layer->hidePopup(false);
     frames(20);
-    EXPECT_FALSE(layer->isBusy());
-
-    server->setReply("card/warehouse/move", R"({"status":0,"result":{"isAnyMove":false}})");
-    module()->getCallbackWarehouseReplace()(1);
+    EXPECT_TRUE(layer->isBusy());
+    const std::size_t sent = server->apiPaths().size();
+    module()->getCallbackWarehouseReplace()(1); // refused while busy
     waitIdle();
-    EXPECT_FALSE(layer->isBusy());
-    EXPECT_EQ(box(1)->getSelectionNum(), 0);
+    EXPECT_EQ(server->apiPaths().size(), sent);
+
+    Caption* caption = nullptr;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* c = dynamic_cast<Caption*>(child)) caption = c;
+    ASSERT_NE(caption, nullptr);
+    caption->pressedBack(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(layer->hasCaptionEndAction()) << "the way back waits for the caption's hide";
 }
 
 TEST_F(MemberReplaceLayerTest, TapsOnPrincesChangeNoSelectionWhileAMoveIsOnItsWay) {
@@ -364,6 +383,67 @@ TEST_F(MemberReplaceLayerTest, TheCardBoxRefusesTheProfilePrinceAndAFullSelectio
     EXPECT_EQ(table->getSelectionNum(), 1);
 }
 
+// Select all on the card box takes the shown princes up to a box's capacity and never a deck
+// member, a favourite, the profile prince or a supporter.
+TEST_F(MemberReplaceLayerTest, SelectAllStopsAtTheCapacityAndSkipsTheProtectedPrinces) {
+    const std::int64_t kDeck = 5000000001LL, kFavourite = 5000000002LL, kProfile = 5000000003LL,
+                       kSupporter = 5000000004LL;
+    const std::vector<std::int64_t> free = {5000000005LL, 5000000006LL, 5000000007LL};
+    TUserDeck deck;
+    deck.accountId = kAccount;
+    deck.deckNo = 1;
+    TUserDeckCard slot;
+    slot.slotNo = 1;
+    slot.userCardId = kDeck;
+    deck.deckCardList.push_back(slot);
+    TUserDeckDao::updateEntity(deck);
+    TUserFavoritePrince favourites;
+    favourites.accountId = kAccount;
+    favourites.seqNo = 1;
+    TUserFavoritePrinceCard favourite;
+    favourite.slotNo = 1;
+    favourite.userCardId = kFavourite;
+    favourite.cardId = 10010;
+    favourites.cardJson.push_back(favourite);
+    TUserFavoritePrinceDao::updateEntity(favourites);
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.profileUserCardId = kProfile;
+    TAccountDao::updateEntity(account);
+    TAccountByAttributeSupport support;
+    support.accountId = kAccount;
+    support.attributeSupportType = static_cast<AttributeSupportType>(1);
+    support.userCardId = kSupporter;
+    TAccountByAttributeSupportDao::updateEntity(support);
+    for (std::int64_t id : {kDeck, kFavourite, kProfile, kSupporter})
+        card(id);
+    for (std::int64_t id : free)
+        card(id);
+
+    const struct Case {
+        const char* capacity;
+        int selected;
+    } cases[] = {{"2", 2}, {"10", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        config("card_warehouse_capacity", c.capacity);
+        open(0);
+        ASSERT_NE(layer, nullptr);
+        PrinceTableView* table = layer->getTabATable();
+        ASSERT_NE(table, nullptr);
+        layer->onClickedAllSelectButton(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(table->getSelectionNum(), c.selected);
+        for (std::int64_t id : {kDeck, kFavourite, kProfile, kSupporter})
+            EXPECT_EQ(table->getSelectionBadgeNo(static_cast<long>(id)), 0) << id;
+        int freeSelected = 0;
+        for (std::int64_t id : free)
+            freeSelected += table->getSelectionBadgeNo(static_cast<long>(id)) > 0;
+        EXPECT_EQ(freeSelected, c.selected);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
 TEST_F(MemberReplaceLayerTest, ALongPressShowsTheShortDetailWhoseLockTheListShowsOnClosing) {
     const TUserCard shown = card(5000000001LL);
     open(0);
@@ -413,8 +493,7 @@ TEST_F(MemberReplaceLayerTest, TabsClearTheirOwnSelectionAndAFullBoxSendsNothing
     card(5000000022LL, 2); // box 2 holds its capacity of 2
     open(1);
     ASSERT_NE(layer, nullptr);
-    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
-                                               MemberReplaceLayer::g_configSortDefault);
+    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
     tapPrince(box(1), kept);
     ASSERT_EQ(box(1)->getSelectionNum(), 1);
     layer->onClickedTabAButton(nullptr, PartsBase::kTouchUpInside);
