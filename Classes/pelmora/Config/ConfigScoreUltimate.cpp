@@ -21,7 +21,7 @@ void ConfigScoreUltimate::setup(const ValueMap& reply) {
         const ValueMap& item = asMap(entry);
         ItemInfo info;
         info.objectType = getInt(item, "objectType");
-        info.count = getCount(item, "count");
+        info.count = getInt(item, "count");
         const ValueMap& master = getMap(item, "master");
         if (info.objectType == 1)
             info.master = getMap(master, "mCard");

@@ -79,7 +79,7 @@ void GuildProfileFormLayer::openTextPopup(const char* name, const std::string& t
     Popup* popup = Popup::createFromFile();
     if (!popup) return;
     popup->setName(name);
-    popup->setText(text);
+    popup->setText(text.c_str());
     popup->setCallbackOnOk([popup, onOk] {
         playSE("11001");
         popup->close();

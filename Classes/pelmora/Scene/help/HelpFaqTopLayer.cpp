@@ -36,7 +36,7 @@ bool HelpFaqTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
     PELMORA_BIND_MEMBER("_nodeBase", _nodeBase)
     PELMORA_BIND_MEMBER("_scrollArea", _scrollArea)
     PELMORA_BIND_MEMBER("_scrollBase", _scrollBase)
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return false;
 }
 
 void HelpFaqTopLayer::onEnter() {

@@ -47,7 +47,7 @@ bool HelpListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* n
     PELMORA_BIND_MEMBER("_inquiryButton", _inquiryButton)
     PELMORA_BIND_MEMBER("_nodeBase", _nodeBase)
     PELMORA_BIND_MEMBER("_nodeScrollBase", _nodeScrollBase)
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return false;
 }
 
 engine::SEL_CCControlHandler HelpListLayer::onResolveCCBCCControlSelector(engine::Ref* target,

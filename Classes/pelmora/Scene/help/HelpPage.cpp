@@ -26,7 +26,7 @@ bool HelpPage::onAssignCCBMemberVariable(engine::Ref* target, const char* name, 
     PELMORA_BIND_MEMBER("_helpScrollArea", _helpScrollArea)
     PELMORA_BIND_MEMBER("_nodeBase", _nodeBase)
     PELMORA_BIND_MEMBER("_nodeScrollBase", _nodeScrollBase)
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return false;
 }
 
 void HelpPage::onEnter() {

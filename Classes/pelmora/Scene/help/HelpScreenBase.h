@@ -4,10 +4,9 @@
 // the back key closing an open popup first.
 #include <functional>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
-class HelpScreenBase : public PelmoraCoreLayer, public PartsBaseObj {
+class HelpScreenBase : public PelmoraCoreLayer {
 public:
     void buildViews() override {}
     // An open popup closes; otherwise the same as the caption's back.

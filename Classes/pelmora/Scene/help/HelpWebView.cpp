@@ -43,7 +43,7 @@ bool HelpWebView::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
     PELMORA_BIND_MEMBER("_helpWebViewNode", _helpWebViewNode)
     PELMORA_BIND_MEMBER("_underSeparateSprite", _underSeparateSprite)
     PELMORA_BIND_MEMBER("_backgroundSprite", _backgroundSprite)
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return false;
 }
 
 void HelpWebView::setEventConnectionCallback(std::function<void()> onEnd,
@@ -121,9 +121,7 @@ void HelpWebView::showWebView() {
         if (_terms && !_terms->getContent().empty())
             html = WebViewUtil::getHtmlStringWithTextReplace(_terms->getContent(), false);
     }
-    _shownHtml = WebViewUtil::replaceLinkUrl(html);
-    _shownBaseUrl = base;
-    _webView->loadHTMLString(_shownHtml, _shownBaseUrl);
+    _webView->loadHTMLString(WebViewUtil::replaceLinkUrl(html), base);
 }
 
 void HelpWebView::eventConnectionEnd(std::string, engine::Ref*) {

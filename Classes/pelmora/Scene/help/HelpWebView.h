@@ -38,9 +38,6 @@ public:
     void showWebView();
     void setEventConnectionCallback(std::function<void()> onEnd,
                                     std::function<void(std::string, engine::Ref*)> onError);
-    // The html and its base address as the web view is given them.
-    const std::string& getShownHtml() const { return _shownHtml; }
-    const std::string& getShownBaseUrl() const { return _shownBaseUrl; }
     ZelkWebView* getWebView() const { return _webView; }
 
 private:
@@ -57,8 +54,6 @@ private:
     ZelkWebView* _webView = nullptr;                // owned
     std::string _htmlFileName;
     std::string _preparedHtml;
-    std::string _shownHtml;
-    std::string _shownBaseUrl;
     engine::RefPtr<ConfigTerms> _terms; // the shared terms object, kept while this screen may hear it
     std::function<void()> _connectionEndCallback;
     std::function<void(std::string, engine::Ref*)> _connectionErrorCallback;

@@ -54,7 +54,7 @@ bool SuggestionboxListLayer::onAssignCCBMemberVariable(engine::Ref* target, cons
         PELMORA_BIND_MEMBER(kTabButtons[i], _tabButtons[i])
         PELMORA_BIND_MEMBER(kHeaderNodes[i], _headerNodes[i])
     }
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return false;
 }
 
 engine::SEL_CCControlHandler SuggestionboxListLayer::onResolveCCBCCControlSelector(engine::Ref* target,

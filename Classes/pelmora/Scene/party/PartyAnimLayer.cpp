@@ -145,6 +145,8 @@ void PartyAnimLayer::onEnterTransitionDidFinish() {
 }
 
 void PartyAnimLayer::onExit() {
+    // No music before the screen, none to bring back: an empty cue would be reported missing
+    // and take the name of the music the next screen has started, which would then start over.
     if (!_bgmCueName.empty()) PelmoraSoundManager::getInstance()->playBGM(_bgmCueName.c_str(), true);
     removeAnimation();
     stopAllActions();
@@ -229,8 +231,12 @@ void PartyAnimLayer::btnEvent(engine::Ref* sender, unsigned int event) {
 }
 
 void PartyAnimLayer::dispResultPopup() {
-    if (_isAnimating || _moved) return;
+    // Once the screen moves on, a late call (a tutorial's end) would show the rewards again over
+    // the screen being left.
+    if (_isAnimating || getIsMovePage()) return;
     engine::Node* parent = popupParent();
+    // A second reward popup (a second tap, the tutorial's end) would open a second present popup
+    // with its OK and move on twice.
     if (parent->getChildByName("PartyPopupItem") || parent->getChildByName("GachaPopupBase")) return;
     const engine::ValueVector& parties = ConfigGacha::getInstance()->getPartyList();
     if (parties.empty()) {
@@ -299,8 +305,10 @@ void PartyAnimLayer::callbackPartyPopupItem() {
 }
 
 void PartyAnimLayer::moveNextScene() {
-    if (_moved) return;
-    _moved = true;
+    // One move: reached again from another of its roads (a popup's answer, the back key, the
+    // reward step with no party left), the scene would change twice or the quest result go on
+    // twice. A dropped change clears the flag, so the player may move on again.
+    if (getIsMovePage()) return;
     setIsMovePage(true);
     ApplicationManager* app = ApplicationManager::getInstance();
     const int next = nextSceneType();

@@ -73,7 +73,6 @@ private:
     std::string _bgmCueName;
     bool _isConnecting = false;
     engine::RefPtr<TutorialMessageParts> _tutorialMessageParts;
-    bool _moved = false; // moving on happens once
 
     // Replies, one member per request path.
     void sectionTutorialStartReply();

@@ -5,10 +5,10 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
-#include "Classes/pelmora/parts/present/PresentParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
@@ -32,17 +32,25 @@ PresentBaseLayer::PresentBaseLayer()
     : _receiveOneApi(reqpath::ConfigPresentReceive::receiveOneEx),
       _receiveTogetherApi(reqpath::ConfigPresentReceiveTogether::receiveSelect) {}
 
-PresentBaseLayer::~PresentBaseLayer() = default;
+PresentBaseLayer::~PresentBaseLayer() {
+    memberbinding::release(_listBoxArea);
+    memberbinding::release(_topBar);
+    memberbinding::release(_underBar);
+    memberbinding::release(_itemTab);
+    memberbinding::release(_orbTab);
+    memberbinding::release(node_saleTogetherButton);
+    memberbinding::release(node_receiveTogetherButton);
+}
 
 bool PresentBaseLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    using presentparts::keep;
-    const std::string n = name;
-    if (n == "_topBar" || n == "_underBar") return keep<engine::Sprite>(*this, kSource, name, node, __LINE__);
-    if (n == "_itemTab" || n == "_orbTab")
-        return keep<engine::ControlButton>(*this, kSource, name, node, __LINE__);
-    if (n == "_listBoxArea" || n == "node_saleTogetherButton" || n == "node_receiveTogetherButton")
-        return keep<engine::Node>(*this, kSource, name, node, __LINE__);
+    PELMORA_BIND_MEMBER_OF(kSource, "_listBoxArea", _listBoxArea)
+    PELMORA_BIND_MEMBER_OF(kSource, "_topBar", _topBar)
+    PELMORA_BIND_MEMBER_OF(kSource, "_underBar", _underBar)
+    PELMORA_BIND_MEMBER_OF(kSource, "_itemTab", _itemTab)
+    PELMORA_BIND_MEMBER_OF(kSource, "_orbTab", _orbTab)
+    PELMORA_BIND_MEMBER_OF(kSource, "node_saleTogetherButton", node_saleTogetherButton)
+    PELMORA_BIND_MEMBER_OF(kSource, "node_receiveTogetherButton", node_receiveTogetherButton)
     return false;
 }
 
@@ -59,8 +67,7 @@ engine::SEL_CCControlHandler PresentBaseLayer::onResolveCCBCCControlSelector(eng
 }
 
 void PresentBaseLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    _tabList = {_TabStruct{getObjectAs<engine::ControlButton>("_itemTab"), nullptr},
-                _TabStruct{getObjectAs<engine::ControlButton>("_orbTab"), nullptr}};
+    _tabList = {_TabStruct{_itemTab, nullptr}, _TabStruct{_orbTab, nullptr}};
 }
 
 void PresentBaseLayer::buildViews() {
@@ -121,31 +128,27 @@ void PresentBaseLayer::setSceneParameter(PresentSceneParameter* parameter) {
         _ownParameter = std::make_unique<PresentSceneParameter>(0, 0, SCENE_TOP_PAGE);
         _parameter = _ownParameter.get();
     }
-    setTabMode(_parameter->tab);
+    setTabMode(static_cast<PresentTab>(_parameter->tab));
 }
 
-void PresentBaseLayer::setTabMode(int tab) {
+void PresentBaseLayer::setTabMode(PresentTab tab) {
     if (_parameter) _parameter->tab = tab;
     changeButtonImage(tab);
     ConfigPresent* present = ConfigPresent::getInstance();
     if (tab == kItemTab) {
-        _listGetFunc = [present]() -> const std::vector<ConfigPresent::PresentInfo>& {
-            return present->presents();
-        };
+        _listGetFunc = [present] { return present->getPresentList(); };
         _receiveOneApi = reqpath::ConfigPresentReceive::receiveOneEx;
         _receiveTogetherApi = reqpath::ConfigPresentReceiveTogether::receiveSelect;
         _isOrbTab = false;
-        setNodeVisible("node_saleTogetherButton", false);
-        setNodeVisible("node_receiveTogetherButton", true);
+        if (node_saleTogetherButton) node_saleTogetherButton->setVisible(false);
+        if (node_receiveTogetherButton) node_receiveTogetherButton->setVisible(true);
     } else if (tab == kOrbTab) {
-        _listGetFunc = [present]() -> const std::vector<ConfigPresent::PresentInfo>& {
-            return present->orbs();
-        };
+        _listGetFunc = [present] { return present->getOrbList(); };
         _receiveOneApi = reqpath::ConfigPresentReceive::receiveOneOrbEx;
         _receiveTogetherApi = reqpath::ConfigPresentReceiveTogether::receiveAllOrbEx;
         _isOrbTab = true;
-        setNodeVisible("node_saleTogetherButton", true);
-        setNodeVisible("node_receiveTogetherButton", false);
+        if (node_saleTogetherButton) node_saleTogetherButton->setVisible(true);
+        if (node_receiveTogetherButton) node_receiveTogetherButton->setVisible(false);
     }
     onTabChanged();
 }
@@ -172,7 +175,7 @@ engine::Node* PresentBaseLayer::getBadge(int tab) const {
                : nullptr;
 }
 
-void PresentBaseLayer::setBadge(int tab, int count) {
+void PresentBaseLayer::setBadge(PresentTab tab, int count) {
     if (tab < 0 || static_cast<std::size_t>(tab) >= _tabList.size()) return;
     _TabStruct& entry = _tabList[static_cast<std::size_t>(tab)];
     if (!entry.badge) {
@@ -197,18 +200,17 @@ void PresentBaseLayer::setBadge(int tab, int count) {
 }
 
 engine::Size PresentBaseLayer::listAreaSize() {
-    engine::Node* area = getObject("_listBoxArea");
-    return area ? area->getContentSize() : engine::Size::ZERO;
+    return _listBoxArea ? _listBoxArea->getContentSize() : engine::Size::ZERO;
 }
 
-void PresentBaseLayer::clickedTab(int tab) {
+void PresentBaseLayer::clickedTab(PresentTab tab) {
     playSE("11001");
     if (!_listBox) return;
     setTabMode(tab);
     ConfigPresent* present = ConfigPresent::getInstance();
-    _listBox->setListGetFunc([this, tab, present]() -> const std::vector<ConfigPresent::PresentInfo>& {
+    _listBox->setListGetFunc([this, tab, present] {
         changeButtonTouchEnable(tab);
-        return tab == kItemTab ? present->presents() : present->orbs();
+        return tab == kItemTab ? present->getPresentList() : present->getOrbList();
     });
     _listBox->buildListView(listAreaSize());
     if (_listBox->getTableView()) _listBox->getTableView()->showListItem();
@@ -223,22 +225,21 @@ void PresentBaseLayer::onClickedOrbTab(engine::Ref*, unsigned int) {
 }
 
 void PresentBaseLayer::createListBox() {
-    engine::Node* area = getObject("_listBoxArea");
-    engine::Node* top = getObject("_topBar");
-    engine::Node* under = getObject("_underBar");
-    if (area && top && under)
-        area->setContentSize(
-            engine::Size(area->getContentSize().width, top->getPositionY() - under->getPositionY()));
+    if (_listBoxArea && _topBar && _underBar)
+        _listBoxArea->setContentSize(engine::Size(_listBoxArea->getContentSize().width,
+                                                  _topBar->getPositionY() - _underBar->getPositionY()));
     if (_listBox) _listBox->removeFromParent();
     _listBox = PresentListBox::create();
     _listBox->setListGetFunc(_listGetFunc);
-    if (area)
-        area->addChild(_listBox);
+    if (_listBoxArea)
+        _listBoxArea->addChild(_listBox);
     else
         addChild(_listBox);
 }
 
 void PresentBaseLayer::notifyCaptionEndComplete(Caption*) {
+    // The menus hide the caption even while leaving, and a hidden caption runs its end again:
+    // that second end, told once the first change is made, would start a second scene change.
     if (_changeScheduled) return;
     _changeScheduled = true;
     if (resourcePreloader && resourcePreloader->isBusy())

@@ -20,12 +20,13 @@ class Sprite;
 
 class PresentBaseLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
-    enum PresentTab { kItemTab = 0, kOrbTab = 1 };
+    // Fixed to int: a parameter's tab may hold another value, which changes only the images.
+    enum PresentTab : int { kItemTab = 0, kOrbTab = 1 };
     static constexpr int kBadgeTag = 1001;
     static constexpr float kChangeSceneInterval = 0.1f;
 
     struct _TabStruct {
-        engine::ControlButton* button = nullptr; // a layout member, retained by the member map
+        engine::ControlButton* button = nullptr; // _itemTab or _orbTab
         engine::Node* badge = nullptr;           // child of the layer; null until the first badge
     };
 
@@ -53,10 +54,10 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
-    void setTabMode(int tab);
+    void setTabMode(PresentTab tab);
     void changeButtonImage(int selected);
     void changeButtonTouchEnable(int selected);
-    void setBadge(int tab, int count);
+    void setBadge(PresentTab tab, int count);
     void onClickedItemTab(engine::Ref* sender, unsigned int event);
     void onClickedOrbTab(engine::Ref* sender, unsigned int event);
 
@@ -70,13 +71,18 @@ public:
     engine::Node* getBadge(int tab) const;
 
 protected:
-    void clickedTab(int tab);
+    void clickedTab(PresentTab tab);
     // Leaves for `sceneType` once the caption has gone; false while already leaving.
     bool leaveFor(int sceneType);
     engine::Size listAreaSize();
 
     int _nextSceneType = 0;
-    PresentListBox* _listBox = nullptr; // child of _listBoxArea
+    engine::Node* _listBoxArea = nullptr;      // retained
+    engine::Sprite* _topBar = nullptr;         // retained
+    engine::Sprite* _underBar = nullptr;       // retained
+    PresentListBox* _listBox = nullptr;        // child of _listBoxArea
+    engine::ControlButton* _itemTab = nullptr; // retained
+    engine::ControlButton* _orbTab = nullptr;  // retained
     PresentListBox::ListGetFunc _listGetFunc;
     std::vector<_TabStruct> _tabList;
     std::string _receiveOneApi;
@@ -84,6 +90,8 @@ protected:
     std::unique_ptr<PresentSceneParameter> _ownParameter;
     PresentSceneParameter* _parameter = nullptr; // owned by the scene history, or _ownParameter
     bool _isLeaving = false;
+    engine::Node* node_saleTogetherButton = nullptr;    // retained
+    engine::Node* node_receiveTogetherButton = nullptr; // retained
     bool _isOrbTab = false;
-    bool _changeScheduled = false; // the caption's end may be told more than once
+    bool _changeScheduled = false; // the scene change is started once
 };

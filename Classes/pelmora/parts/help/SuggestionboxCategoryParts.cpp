@@ -64,10 +64,9 @@ void SuggestionboxCategoryCellNode::setDispData(const MSuggestionCategory& categ
 }
 
 void SuggestionboxCategoryCellNode::refreshRadioButton(int categoryId) {
-    _on = categoryId == _category.categoryId;
     if (!_radioSprite) return;
-    if (engine::Texture2D* texture =
-            engine::TextureCache::getInstance()->addImage(_on ? kRadioOn : kRadioOff))
+    const bool on = categoryId == _category.categoryId;
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(on ? kRadioOn : kRadioOff))
         _radioSprite->setTexture(texture);
 }
 
@@ -119,7 +118,6 @@ void SuggestionboxCategoryPopup::setScrollViewData(const std::vector<MSuggestion
                                                    int initialId) {
     if (!_scrollArea) return;
     _scrollArea->removeAllChildren();
-    _rows.clear();
     _selected = nullptr;
     _scrollBar = nullptr;
     _scrollView = engine::ScrollView::create(_scrollArea->getContentSize(), nullptr);
@@ -139,7 +137,6 @@ void SuggestionboxCategoryPopup::setScrollViewData(const std::vector<MSuggestion
         });
         row->setDispData(category);
         row->refreshRadioButton(initialId);
-        _rows.push_back(row);
         rows.push_back(row);
         if (category.categoryId == initialId) _selected = row;
     }

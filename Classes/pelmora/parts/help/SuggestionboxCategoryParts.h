@@ -37,11 +37,9 @@ public:
         _onRadio = std::move(f);
     }
     const MSuggestionCategory& getCategory() const { return _category; }
-    bool isOn() const { return _on; }
 
 private:
     MSuggestionCategory _category;
-    bool _on = false;
     std::function<void(const MSuggestionCategory&)> _onRadio;
     engine::Sprite* _radioSprite = nullptr;        // retained
     engine::Label* _titleLabel = nullptr;          // retained
@@ -67,12 +65,10 @@ public:
     void setScrollViewData(const std::vector<MSuggestionCategory>& categories, int initialId);
     void setCallbackOnOkButton(std::function<void()> f) { _onOk = std::move(f); }
     int getTmpCategoryId() const { return _tmpCategoryId; }
-    const std::vector<SuggestionboxCategoryCellNode*>& getRows() const { return _rows; }
 
 private:
     int _tmpCategoryId = 0;
     SuggestionboxCategoryCellNode* _selected = nullptr; // a row of the scroll view
-    std::vector<SuggestionboxCategoryCellNode*> _rows;  // rows of the scroll view
     engine::ScrollView* _scrollView = nullptr;          // child of _scrollArea
     SpriteBuilderScrollBar* _scrollBar = nullptr;       // child of _scrollArea
     engine::Node* _scrollArea = nullptr;                // retained

@@ -168,7 +168,7 @@ void CommonEditPopup::onClickedRightButton(engine::Ref*, unsigned int) {
         onRight(this);
         return;
     }
-    CommonSingleButtonPopup* error = CommonSingleButtonPopup::createPopup();
+    auto* error = static_cast<CommonSingleButtonPopup*>(CommonSingleButtonPopup::createPopup());
     if (!error) return;
     error->setTextString(getErrorString(result).c_str());
     error->setButtonCaption(lang("10001").c_str());

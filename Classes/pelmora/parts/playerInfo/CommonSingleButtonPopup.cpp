@@ -36,7 +36,7 @@ CommonSingleButtonPopup* createWithoutLayout() {
 }
 } // namespace
 
-CommonSingleButtonPopup* CommonSingleButtonPopup::createPopup() {
+PelmoraPopupBase* CommonSingleButtonPopup::createPopup() {
     auto* popup = dynamic_cast<CommonSingleButtonPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) {
         // A purchase's message among them: without it the shop stayed under its cover for good.
@@ -113,7 +113,7 @@ void CommonSingleButtonPopup::setContainer(engine::Node* node) {
 CommonSingleButtonPopup* CommonSingleButtonPopup::showOn(engine::Node* parent, const char* text,
                                                          Callback onOk, const char* name, int zOrder) {
     if (!parent) return nullptr;
-    CommonSingleButtonPopup* popup = createPopup();
+    auto* popup = static_cast<CommonSingleButtonPopup*>(createPopup());
     if (!popup) return nullptr;
     popup->setName(name ? name : kNodeName);
     popup->setTextString(text);

@@ -14,8 +14,9 @@ public:
     static constexpr int kTopZOrder = 2147483647;
 
     static CommonSingleButtonPopup* create();
-    // Built without the layout (logged) when it cannot be read or its root is another class.
-    static CommonSingleButtonPopup* createPopup();
+    // Built without the layout (logged) when it cannot be read or its root is another class;
+    // always a CommonSingleButtonPopup.
+    static PelmoraPopupBase* createPopup();
     const char* getTypeName() const override { return "CommonSingleButtonPopup"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;

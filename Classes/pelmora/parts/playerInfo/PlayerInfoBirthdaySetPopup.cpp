@@ -151,7 +151,7 @@ std::string PlayerInfoBirthdaySetPopup::getBirthdayFormatString() const {
 void PlayerInfoBirthdaySetPopup::onClickedOkButton(engine::Ref*, unsigned int) {
     if (editable) {
         if (checkInputBirthday() != 0) {
-            CommonSingleButtonPopup* error = CommonSingleButtonPopup::createPopup();
+            auto* error = static_cast<CommonSingleButtonPopup*>(CommonSingleButtonPopup::createPopup());
             if (!error) return;
             error->setTextString(lang("02245").c_str());
             error->setButtonCaption(lang("10001").c_str());

@@ -20,8 +20,7 @@ class PresentListBox : public engine::Node,
 public:
     static constexpr int kCellTag = 1001;
     static constexpr float kCellWidth = 320, kCellHeight = 85;
-    // The list is read by reference: it is asked for again for every cell filled.
-    using ListGetFunc = std::function<const std::vector<ConfigPresent::PresentInfo>&()>;
+    using ListGetFunc = std::function<std::vector<ConfigPresent::PresentInfo>()>;
     using Callback = std::function<void(PresentListItem*)>;
 
     static PresentListBox* create();
@@ -45,6 +44,8 @@ public:
 
 private:
     ListGetFunc _listGetFunc;
+    // The list as the last build took it: the cells are filled from it.
+    std::vector<ConfigPresent::PresentInfo> _presents;
     Callback _onReceive;
     Callback _onTouch;
     PelmoraTableView* _tableView = nullptr;       // child of the list box

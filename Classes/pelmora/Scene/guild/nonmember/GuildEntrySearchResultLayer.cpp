@@ -220,7 +220,7 @@ void GuildEntrySearchResultLayer::showCommentEditPopup() {
     GuildEntryCommentEditPopup* popup = GuildEntryCommentEditPopup::createFromFile();
     if (!popup) return;
     popup->setName(kCommentPopupName);
-    popup->setText(entry.entryComment);
+    popup->setText(entry.entryComment.c_str());
     popup->setCallbackOnOk([this, popup] {
         if (!popup->isOpen() || isBusy()) return;
         playSE("11001");

@@ -226,7 +226,6 @@ void CountAdventlLoginBonus::doNext() {
         default:
             hide(_balloonRight);
             shown = true;
-            _messageStep = 5; // the end is called once
             if (_endAnimationCallback) _endAnimationCallback();
             break;
         }

@@ -76,7 +76,7 @@ protected:
     template <class Popup> void enter(engine::Node* layer, const char* name, const std::string& text) {
         Popup* popup = child<Popup>(layer, name);
         ASSERT_NE(popup, nullptr) << name;
-        popup->setText(text);
+        popup->setText(text.c_str());
         popup->onClickedOkButton(nullptr, 32);
         frames(15);
     }

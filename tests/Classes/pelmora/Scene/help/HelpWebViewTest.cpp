@@ -143,12 +143,18 @@ TEST_F(HelpWebViewTest, BackToTheGachaScreenRebuildsItOnceFromTheRecord) {
     ConfigHelp* help = ConfigHelp::getInstance();
     app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_PRINCE, nullptr));
     ASSERT_TRUE(reach(SCENE_GACHA_PRINCE));
+    const std::size_t before = app->getSceneHistory().size();
     help->setGachaReturnParameter(77, {{"gachaId", engine::Value(77)}}, {{"pickup", engine::Value("x")}});
     help->setHelpConfig("1-15-8", SCENE_PICKUP_PRINCE_SELECT);
     HelpWebView* view = open<HelpWebView>(SCENE_HELP_WEB);
     ASSERT_NE(view, nullptr);
+    ASSERT_EQ(app->getSceneHistory().size(), before + 1);
     view->keyBackClicked(nullptr);
+    EXPECT_EQ(app->getSceneHistory().size(), before) << "help's own entry goes at once";
     ASSERT_TRUE(reach(SCENE_PICKUP_PRINCE_SELECT));
+    EXPECT_EQ(app->getSceneHistory().size(), before) << "one more goes after the change";
+    for (const SceneBuildInfo& entry : app->getSceneHistory())
+        EXPECT_NE(entry.sceneType, SCENE_HELP_WEB) << "back never comes to help again";
     EXPECT_EQ(pickups, 1);
     EXPECT_EQ(pickup.gachaId, 77);
     EXPECT_EQ(pickup.gachaRewardDto.count("gachaId"), 1u);

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,8 +19,13 @@
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/parts/help/SuggestionboxCategoryParts.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -31,6 +39,14 @@ protected:
         ConfigSuggestionboxTop* top = ConfigSuggestionboxTop::getInstance();
         top->setMSuggestionCategoryList({{3, "Battles", ""}, {1, "Shop", ""}, {2, "Story", ""}});
         top->setSuggestionCommentMaxLength(200);
+        // The radio pictures, for the rows to show which one is on.
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/jigsaw/board-2x2-piece0.png",
+                         std::ios::binary);
+        const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const char* name : {"images/ui/tab_00214.png", "images/ui/tab_00215.png"})
+            art.write(name, png);
+        engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
     }
     SuggestionboxPostLayer* open() {
         app->changeSceneExec(SceneBuildInfo(SCENE_SUGGESTIONBOX_POST, nullptr));
@@ -59,10 +75,35 @@ protected:
         const std::vector<std::string> paths = server->apiPaths();
         return std::count(paths.begin(), paths.end(), "suggestionbox/common/post");
     }
+    // The popup's rows, in the order they were added (the scroll view holds them).
+    static std::vector<SuggestionboxCategoryCellNode*> rowsOf(engine::Node* node) {
+        std::vector<SuggestionboxCategoryCellNode*> rows;
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* row = dynamic_cast<SuggestionboxCategoryCellNode*>(child))
+                rows.push_back(row);
+            else
+                for (SuggestionboxCategoryCellNode* inner : rowsOf(child))
+                    rows.push_back(inner);
+        }
+        return rows;
+    }
+    // The categories whose radio shows the on picture.
+    static std::vector<int> radiosOn(const std::vector<SuggestionboxCategoryCellNode*>& rows) {
+        std::vector<int> on;
+        for (SuggestionboxCategoryCellNode* row : rows) {
+            auto* radio = dynamic_cast<engine::Sprite*>(testsupport::findNamed(row, "_radioSprite"));
+            const std::string path =
+                radio ? engine::TextureCache::getInstance()->getTextureFilePath(radio->getTexture()) : "";
+            if (path.size() >= 23 && path.compare(path.size() - 23, 23, "images/ui/tab_00214.png") == 0)
+                on.push_back(row->getCategory().categoryId);
+        }
+        return on;
+    }
     SuggestionboxCategoryPopup* categoryPopup(SuggestionboxPostLayer* layer) {
         frames(15);
         return dynamic_cast<SuggestionboxCategoryPopup*>(layer->getChildByName("SuggestionboxCategoryPopup"));
     }
+    testsupport::TempDir art{"suggestion-radio-art"};
 };
 
 TEST_F(SuggestionboxPostLayerTest, PostNeedsACommentAndACategory) {
@@ -94,12 +135,12 @@ TEST_F(SuggestionboxPostLayerTest, PostNeedsACommentAndACategory) {
     popup = categoryPopup(layer);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getTmpCategoryId(), 1);
-    popup->getRows().front()->onClickedRadioButton(nullptr, 32); // the greatest id, at the bottom
+    std::vector<SuggestionboxCategoryCellNode*> rows = rowsOf(popup);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(radiosOn(rows), std::vector<int>{1});
+    rows.front()->onClickedRadioButton(nullptr, 32); // the greatest id, at the bottom
     EXPECT_EQ(popup->getTmpCategoryId(), 3);
-    int on = 0;
-    for (SuggestionboxCategoryCellNode* row : popup->getRows())
-        on += row->isOn();
-    EXPECT_EQ(on, 1) << "one radio on";
+    EXPECT_EQ(radiosOn(rows), std::vector<int>{3}) << "one radio on";
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(layer->getCategory(), 1);
 }
@@ -117,16 +158,22 @@ TEST_F(SuggestionboxPostLayerTest, AReplyWithoutItsOwnPostKeepsTheComment) {
 }
 
 TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
-    // A refused post goes to the error handling: the screen keeps what was written and stays
-    // inert until a reply reaches it, also once its error popup is closed without a retry (the
-    // first post may have reached the server).
+    // A post refused with a status of the error handling: the screen keeps what was written
+    // and stays inert until a reply reaches it, also once its error popup is closed without a
+    // retry (the first post may have reached the server). One refused with a status the screen
+    // reads itself: its own error popup, and what was written stays.
     struct Case {
         const char* reply;
         bool kept;
-        bool closable; // its error popup offers to close and stay
-    } cases[] = {{R"({"status":0,"result":{}})", false, false},
-                 {R"({"status":7,"result":{}})", true, false}, // new master data: back to the title
-                 {R"({"status":2,"result":{"closeAble":true}})", true, true}};
+        bool posting;
+        bool closable;     // its error popup offers to close and stay
+        const char* popup; // the screen's own popup, or none
+    } cases[] = {
+        {R"({"status":0,"result":{}})", false, false, false, "SuggestionboxPostFinishPopup"},
+        {R"({"status":7,"result":{}})", true, true, false, nullptr}, // new master data: back to the title
+        {R"({"status":2,"result":{"closeAble":true}})", true, true, true, nullptr},
+        {R"({"status":4,"result":{}})", true, false, false, "SuggestionboxPostErrorPopup"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
         server->clearRequests();
@@ -151,11 +198,15 @@ TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
         layer->onClickedPostButton(nullptr, 32); // while posting: nothing
         pumpUntil([&] { return !layer->isPosting(); }, 5s);
         frames(10);
-        EXPECT_EQ(layer->isPosting(), c.kept) << "only a delivered reply frees the screen";
+        EXPECT_EQ(layer->isPosting(), c.posting) << "only a delivered reply frees the screen";
         EXPECT_EQ(sent(), 1);
         EXPECT_EQ(layer->getCommentText().empty(), !c.kept);
         EXPECT_EQ(layer->getCategory() != 0, c.kept);
         EXPECT_EQ(postEnabled(), c.kept);
+        if (c.popup) {
+            ASSERT_NE(layer->getCurrentPopup(), nullptr);
+            EXPECT_EQ(layer->getCurrentPopup()->getName(), c.popup);
+        }
         if (c.closable) {
             // The error popup closed without a retry: the post stays inert.
             PelmoraPopupBase* error = layer->getCurrentPopup();

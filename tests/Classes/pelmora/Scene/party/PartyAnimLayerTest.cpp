@@ -1,7 +1,7 @@
 // The welcome party animation: the prince of the highest rarity (the first of them), the
 // reward popup for one party and the message for several, the present-box word, and where
-// it moves on to by what the opener named (a missing parameter: home), and a due tutorial
-// that never comes.
+// it moves on to by what the opener named (a missing parameter: home), a due tutorial that
+// never comes, a tap during the entrance, and the music on leaving.
 #include "Classes/pelmora/Scene/party/PartyAnimLayer.h"
 
 #include <algorithm>
@@ -21,7 +21,10 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TutorialRows.h"
 
@@ -91,7 +94,11 @@ TEST_F(PartyAnimLayerTest, ShowsTheFirstOfTheHighestRarity) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->getObject("node_item")->isVisible()); // the message form for three parties
     layer->dispResultPopup();                                 // a second tap opens no second popup
-    layer->keyBackClicked(nullptr);                           // the back key answers it and moves on
+    int rewards = 0;
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+        rewards += dynamic_cast<PartyPopupItem*>(child) != nullptr;
+    EXPECT_EQ(rewards, 1);
+    layer->keyBackClicked(nullptr); // the back key answers it and moves on
     frames(2);
     ASSERT_EQ(manager->types, (std::vector<int>{SCENE_GACHA_RESULT}));
     EXPECT_EQ(manager->last.returnSceneType, SCENE_GACHA_TOP);
@@ -194,6 +201,48 @@ TEST_F(PartyAnimLayerTest, ATutorialThatNeverComesLeavesTheButtonToTheRewards) {
         layer = nullptr;
         frames(2);
     }
+}
+
+// The screen's button while the entrance transition runs (the animation has begun) opens
+// nothing; once the transition is over it opens the rewards.
+TEST_F(PartyAnimLayerTest, ATapDuringTheEntranceOpensNothing) {
+    ConfigGacha::getInstance()->createPartyData(prince(1, 10, 1));
+    PartyAnimLayerParameter p(SCENE_PRINCE_DETAIL);
+    layer = dynamic_cast<PartyAnimLayer*>(PartsBase::loadUI(PartyAnimLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(&p);
+    layer->startPreloadResource();
+    engine::RefPtr<engine::Scene> incoming(engine::Scene::create());
+    incoming->addChild(layer);
+    incoming->onEnter(); // the transition has begun and not ended
+    EXPECT_TRUE(layer->isAnimating());
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    layer->btnEvent(button.get(), PartsBase::kTouchUpInside);
+    EXPECT_EQ(incoming->getChildByName("PartyPopupItem"), nullptr);
+    incoming->onEnterTransitionDidFinish();
+    layer->btnEvent(button.get(), PartsBase::kTouchUpInside);
+    EXPECT_NE(incoming->getChildByName("PartyPopupItem"), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    incoming->onExitTransitionDidStart();
+    incoming->onExit();
+    incoming->removeAllChildren();
+    layer = nullptr;
+}
+
+// Entered with no music playing, the screen leaves the next screen's music as it is.
+TEST_F(PartyAnimLayerTest, WithNoMusicBeforeItLeavingKeepsTheNextScreensMusic) {
+    SoundCues sound({{1, "00002", 5000, true, 0, 0}, {2, "17001", 500, false, 1, 0}});
+    ConfigGacha::getInstance()->createPartyData(prince(1, 10, 1));
+    PartyAnimLayerParameter p(SCENE_PRINCE_DETAIL);
+    ASSERT_NE(open(&p), nullptr);
+    PelmoraSoundManager* music = PelmoraSoundManager::getInstance();
+    ASSERT_EQ(music->getCurrentBgmCueName(), "");
+    music->playBGM("00002", true); // the next screen's, begun before this one has gone
+    sound.started();
+    layer->removeFromParent();
+    layer = nullptr;
+    EXPECT_EQ(music->getCurrentBgmCueName(), "00002");
+    EXPECT_TRUE(sound.started().empty());
 }
 
 TEST_F(PartyAnimLayerTest, WhereItMovesOn) {

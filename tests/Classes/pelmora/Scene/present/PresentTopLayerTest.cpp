@@ -1,11 +1,15 @@
 // The present box built from its layout against the fixture server's home-services box: the
 // receive together (sent once, the reload, the summary), the orb tab's receives without a
 // confirmation, the popups of refused presents by message id, the welcome party, the back key
-// on the confirmation and the guide, and a failed first load.
+// on the confirmation and the guide, the tabs' pictures, a box opened without a parameter
+// going home once, and a failed first load.
 #include "Classes/pelmora/Scene/present/PresentTopLayer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouse.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/present/PresentListBox.h"
 #include "Classes/pelmora/parts/present/PresentListItem.h"
@@ -32,15 +37,21 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -369,6 +380,28 @@ TEST_F(PresentTopLayerTest, TheBackKeyActsOnTheOpenPopupFirst) {
     EXPECT_EQ(layer->getNextSceneType(), SCENE_TOP_PAGE);
 }
 
+// Opened with no parameter: the item tab, and back leads home. The menu still hides the
+// caption while the screen leaves; the caption's second end starts no second change.
+TEST_F(PresentTopLayerTest, OpenedWithoutAParameterItGoesHomeOnce) {
+    layer = dynamic_cast<PresentTopLayer*>(PartsBase::loadUI(PresentTopLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(nullptr);
+    addToScene(layer);
+    waitIdle();
+    frames(5);
+    ASSERT_NE(layer->getParameter(), nullptr);
+    EXPECT_EQ(layer->getParameter()->tab, PresentBaseLayer::kItemTab);
+    EXPECT_FALSE(layer->isOrbTab());
+    EXPECT_EQ(layer->getReceiveOneApi(), "account/present/receiveOneEx");
+    layer->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_TOP_PAGE}));
+    ASSERT_NE(layer->getGlobalMenu(), nullptr);
+    layer->getGlobalMenu()->pressedQuest(nullptr, 32); // touch up inside
+    frames(120);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_TOP_PAGE}));
+}
+
 TEST_F(PresentTopLayerTest, AFailedFirstLoadShowsAnEmptyListAndTheErrorPopup) {
     server->setReply("account/present/listEx", R"({"status":2,"result":{}})");
     ASSERT_NE(open(), nullptr);
@@ -387,10 +420,34 @@ TEST_F(PresentTopLayerTest, AFailedFirstLoadShowsAnEmptyListAndTheErrorPopup) {
 }
 
 TEST_F(PresentTopLayerTest, TheActiveTabIsOffAndTheBadgesCountTheBox) {
+    testsupport::TempDir art{"present-tab-art"};
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/jigsaw/board-2x2-piece0.png",
+                     std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* name : {"images/ui/btn_00090.png", "images/ui/btn_00091.png"})
+        art.write(name, png);
+    engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
     ASSERT_NE(open(), nullptr);
-    auto enabled = [this](const char* tab) {
-        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject(tab));
-        return button && button->isEnabled();
+    auto button = [this](const char* tab) {
+        return dynamic_cast<engine::ControlButton*>(testsupport::findNamed(layer, tab));
+    };
+    auto enabled = [&](const char* tab) { return button(tab) && button(tab)->isEnabled(); };
+    // Every state of the tab shows the one picture.
+    auto picture = [&](const char* tab) {
+        std::string shown;
+        using State = engine::Control::State;
+        for (State state : {State::NORMAL, State::HIGH_LIGHTED, State::DISABLED, State::SELECTED}) {
+            engine::Scale9Sprite* sprite =
+                button(tab) ? button(tab)->getBackgroundSpriteForState(state) : nullptr;
+            if (!sprite || !sprite->getSprite() || !sprite->getSprite()->getTexture())
+                return std::string("none");
+            const std::string path = sprite->getSprite()->getTexture()->getPath();
+            const std::string file = path.substr(path.find("images/"));
+            if (!shown.empty() && file != shown) return std::string("mixed");
+            shown = file;
+        }
+        return shown;
     };
     auto badgeShown = [this](int tab) {
         engine::Node* badge = layer->getBadge(tab);
@@ -415,6 +472,8 @@ TEST_F(PresentTopLayerTest, TheActiveTabIsOffAndTheBadgesCountTheBox) {
         frames(2);
         EXPECT_FALSE(enabled(step.on)); // the shown tab cannot be pressed again
         EXPECT_TRUE(enabled(step.off));
+        EXPECT_EQ(picture(step.on), "images/ui/btn_00091.png");
+        EXPECT_EQ(picture(step.off), "images/ui/btn_00090.png");
         EXPECT_EQ(layer->getReceiveOneApi(), step.receiveOne);
         EXPECT_EQ(layer->getParameter()->tab, step.tab);
     }

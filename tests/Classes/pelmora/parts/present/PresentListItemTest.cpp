@@ -1,5 +1,6 @@
 // The list cell: what each kind of present shows (a table), the extras a recycled cell drops,
-// the orb's sender line, and the list box's cells, scroll bar and kept scroll position.
+// the orb's sender line, and the list box's cells (its list read once a build), scroll bar and
+// kept scroll position.
 #include "Classes/pelmora/parts/present/PresentListItem.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ TEST_F(PresentListItemTest, AnOrbFromAPlayerShowsTheSenderLine) {
     EXPECT_FALSE(cell->getNodeVisible("_nodeOrbSubPresent"));
 }
 
-TEST_F(PresentListItemTest, TheListBoxShowsOneTextCellWhenEmptyAndKeepsItsScroll) {
+TEST_F(PresentListItemTest, TheListBoxShowsOneTextCellWhenEmptyReadsItsListOnceABuildAndKeepsItsScroll) {
     auto* listBox = PresentListBox::create();
     addToScene(listBox);
     listBox->buildListView(engine::Size(320, 300));
@@ -105,10 +106,15 @@ TEST_F(PresentListItemTest, TheListBoxShowsOneTextCellWhenEmptyAndKeepsItsScroll
     for (int i = 1; i <= 10; ++i)
         many += (i > 1 ? "," : "") + std::string(R"({"objectType":2,"presentId":)") + std::to_string(i) + "}";
     box(many + "]");
-    listBox->setListGetFunc([]() -> const std::vector<ConfigPresent::PresentInfo>& {
-        return ConfigPresent::getInstance()->presents();
+    int asked = 0; // once a build: a copy of the list for every cell would grow with its square
+    listBox->setListGetFunc([&asked] {
+        ++asked;
+        return ConfigPresent::getInstance()->getPresentList();
     });
     listBox->buildListView(engine::Size(320, 300)); // 850 high in 300
+    for (ssize_t i = 0; i < 10; ++i)
+        listBox->tableCellAtIndex(listBox->getTableView(), i);
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(listBox->getScrollOffsetY(), 0);
     listBox->setScrollOffsetY(-5); // nothing
     EXPECT_EQ(listBox->getScrollOffsetY(), 0);

@@ -53,7 +53,7 @@ TEST_F(GuildConfigLayerTest, ANameIsCheckedAskedAndSentWithTheOtherValues) {
     tap(layer, "btn_guildName");
     auto* popup = child<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getText(), "Rose");
+    EXPECT_EQ(std::string(popup->getText()), "Rose");
     const std::string typed = "\xEF\xBC\xAC"
                               "ily"; // a full-width L
     enter<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName, typed);
@@ -120,7 +120,7 @@ TEST_F(GuildConfigLayerTest, ARefusedNameOpensItsPopupAgainWithTheRefusedText) {
     frames(20);
     auto* again = child<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->getText(), "Lily");
+    EXPECT_EQ(std::string(again->getText()), "Lily");
     // Cancelled: the next popup opens with the shown name.
     again->onClickedCancelButton(nullptr, 32);
     frames(15);

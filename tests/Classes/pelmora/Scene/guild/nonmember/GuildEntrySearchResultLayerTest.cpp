@@ -162,7 +162,7 @@ TEST_F(GuildEntrySearchResultLayerTest, ARequestTakesItsCommentAndTheRowTurnsDis
     EXPECT_EQ(field("guildId"), "302");
     GuildEntryCommentEditPopup* editor = commentEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->getText(), "Hi");
+    EXPECT_EQ(std::string(editor->getText()), "Hi");
     frames(2);
     EXPECT_TRUE(shown(row("Lily"), "txt_disabled"));
     EXPECT_FALSE(shown(row("Lily"), "btn_request"));

@@ -1,7 +1,7 @@
 // One still of the viewer from its layout: the cover and note over a still the player lacks,
 // a cached picture shown at once, a picture that may not be fetched yet keeping the loading
 // mark, one that cannot be fetched leaving the cover (not a mark that never ends), and the
-// release of a page's picture.
+// release of a page's picture, also while its picture and voice are on their way.
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryImage.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,10 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/story/MStoryStillDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
@@ -230,6 +232,75 @@ TEST_F(PrinceGalleryServedTest, AVoiceWaitsForItsBankOnceAndABankOnDiskPlaysAtOn
     view->playStillVoice();
     EXPECT_EQ(sound.started(), std::vector<std::string>{"v9002"});
     EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
+}
+
+// Letting a still go while its picture and its voice are both on their way: the shown texture
+// leaves the cache, both marks end at once, and neither download shows or plays anything later.
+TEST_F(PrinceGalleryServedTest, LettingGoWhilePictureAndVoiceAreOnTheirWayEndsBoth) {
+    namespace sb = middleware::soundbank;
+    SoundCues sound({{1, "11001", 500, false, 1, 0}});
+    for (int id : {3, 14}) {
+        const std::string rel = ScenarioStillLoader::getStillImageUrl(id).substr(assetUrl.size());
+        std::filesystem::create_directories(std::filesystem::path(served.file(rel)).parent_path());
+        std::vector<unsigned char> red(16 * 16 * 4, 255);
+        engine::Image picture;
+        picture.initWithRawData(red.data(), 16, 16);
+        ASSERT_TRUE(picture.saveToFile(served.file(rel))) << rel;
+    }
+    const std::string folder = served.file("story_voice/android");
+    std::filesystem::create_directories(folder);
+    sb::Bank cues;
+    cues.name = "story_9003";
+    cues.cues = {{1, "v9003", 1000, false, 2, 0}};
+    sb::Bank wave;
+    wave.kind = sb::Kind::WaveBank;
+    for (auto [ext, b] : {std::pair{".acb", &cues}, std::pair{".awb", &wave}}) {
+        auto bytes = sb::encode(*b);
+        std::ofstream(folder + "/" + cues.name + ext, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    MStoryStill link;
+    link.storyId = 9003;
+    link.stillId = 14;
+    MStoryStillDao::updateEntity(link);
+    MVoice voice;
+    voice.voiceId = 9003;
+    voice.voiceFileId = "v9003";
+    MVoiceDao::updateEntity(voice);
+
+    PrinceGalleryImage* view = image();
+    ASSERT_NE(view, nullptr);
+    auto* img1 = dynamic_cast<engine::Sprite*>(view->getObject("img1"));
+    ASSERT_NE(img1, nullptr);
+    view->setDispData(still(3), true, true);
+    ASSERT_TRUE(
+        testsupport::runFramesUntil([&] { return img1->isVisible() && !view->isPictureLoading(); }, 300));
+    const std::string shownKey = engine::TextureCache::getInstance()->getTextureFilePath(img1->getTexture());
+    ASSERT_FALSE(shownKey.empty());
+
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("*", slow);
+    MStill next = still(14);
+    next.voiceId = 9003;
+    view->setDispData(next, true, true);
+    view->playStillVoice();
+    ASSERT_EQ(view->getLoadingReasons(),
+              PrinceGalleryImage::kLoadingPicture | PrinceGalleryImage::kLoadingVoice);
+    ASSERT_TRUE(view->getNodeVisible("_nodeLoading"));
+    sound.started();
+
+    view->releaseStillImg();
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(shownKey), nullptr);
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureFilePath(img1->getTexture()), shownKey)
+        << "the picture is off the still";
+    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_FALSE(view->getNodeVisible("_nodeLoading"));
+    EXPECT_FALSE(view->isPictureLoading());
+    testsupport::runFramesUntil([] { return false; }, 60); // past both downloads' delay
+    EXPECT_FALSE(img1->isVisible()) << "the cancelled picture shows nothing";
+    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_TRUE(sound.started().empty()) << "the cancelled voice plays nothing";
 }
 
 // A fetch that brings no file still ends: the mark goes, the picture fades in as missing art and

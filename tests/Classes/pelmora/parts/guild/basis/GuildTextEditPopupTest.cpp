@@ -1,7 +1,7 @@
-// The guild's checked text popups from their layouts: the counter in UTF-16 units over the
+// The guild's text popups from their layouts: the counter in UTF-16 units over the
 // maximum, OK only for a text the check accepts (else the reason in the popup's own small
-// popup), and the text taken over from the edit box when typing ends.
-#include "Classes/pelmora/parts/guild/basis/GuildTextEditPopupBase.h"
+// popup), the text taken over from the edit box when typing ends, and the boxes that hold it.
+#include "Classes/pelmora/parts/guild/basis/GuildTextEditPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 
 namespace {
 
-class GuildTextEditPopupBaseTest : public screenfixture::ScreenRequestTest {
+class GuildTextEditPopupTest : public screenfixture::ScreenRequestTest {
 protected:
-    std::string counter(GuildTextEditPopupBase* popup) {
+    std::string counter(engine::Node* popup) {
         auto* label = dynamic_cast<engine::Label*>(findNode(popup, "_inputLengthLabel"));
         return label ? label->getString() : "<none>";
     }
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(GuildTextEditPopupBaseTest, TheChatPostIsCheckedBeforeItGoes) {
+TEST_F(GuildTextEditPopupTest, TheChatPostIsCheckedBeforeItGoes) {
     GuildChatPostingPopup* popup = GuildChatPostingPopup::createFromFile();
     ASSERT_NE(popup, nullptr);
     engine::Director::getInstance()->getRunningScene()->addChild(popup);
@@ -74,17 +74,18 @@ TEST_F(GuildTextEditPopupBaseTest, TheChatPostIsCheckedBeforeItGoes) {
     popup->removeFromParent();
 }
 
-TEST_F(GuildTextEditPopupBaseTest, TheCounterCountsUtf16UnitsOverTheMaximum) {
+TEST_F(GuildTextEditPopupTest, TheCounterCountsUtf16UnitsOverTheMaximum) {
     GuildChatPostingPopup* popup = GuildChatPostingPopup::createFromFile();
     ASSERT_NE(popup, nullptr);
     engine::Director::getInstance()->getRunningScene()->addChild(popup);
     frames(1);
-    EXPECT_EQ(GuildTextEditPopupBase::utf16Length("abc"), 3);
-    EXPECT_EQ(GuildTextEditPopupBase::utf16Length("a\xF0\x9F\x98\x80"), 3); // outside the basic plane: two
-    EXPECT_EQ(GuildTextEditPopupBase::utf16Length("\xE3\x81\x82"), 1);
-    // The counter text "02103" counts the units typed against the most.
-    popup->setText("abc");
-    EXPECT_EQ(counter(popup).rfind("3/", 0), 0u) << counter(popup);
+    // The counter text "02103" counts the units typed against the most; a character outside
+    // the basic plane counts two.
+    for (auto [text, shown] :
+         {std::pair{"abc", "3/"}, std::pair{"a\xF0\x9F\x98\x80", "3/"}, std::pair{"\xE3\x81\x82", "1/"}}) {
+        popup->setText(text);
+        EXPECT_EQ(counter(popup).rfind(shown, 0), 0u) << counter(popup);
+    }
 
     // Typing: the edit box's text becomes the popup's when editing ends.
     engine::EditBox* box = popup->getEditBox();
@@ -96,11 +97,15 @@ TEST_F(GuildTextEditPopupBaseTest, TheCounterCountsUtf16UnitsOverTheMaximum) {
     popup->editBoxEditingDidEnd(box);
     EXPECT_EQ(popup->getText(), "Hello");
     EXPECT_EQ(box->getText(), "");
+    EXPECT_EQ(counter(popup).rfind("5/", 0), 0u) << counter(popup);
+    // Beginning again brings the stored text back into the box.
+    popup->editBoxEditingDidBegin(box);
+    EXPECT_EQ(box->getText(), "Hello");
     popup->removeFromParent();
 }
 
 // The name has no display label: the box holds the text, as typed.
-TEST_F(GuildTextEditPopupBaseTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
+TEST_F(GuildTextEditPopupTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
     if (CCINIParser* parser = CCINIParserManager::getInstance()->TextINIManagerCN()) {
         const std::string entries = "02105=%d/%d\n";
         parser->parseText(entries.data(), entries.size());
@@ -135,7 +140,7 @@ TEST_F(GuildTextEditPopupBaseTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.size());
         const int before = oks;
-        popup->setText(c.text);
+        popup->setText(c.text.c_str());
         EXPECT_EQ(popup->getEditBox()->getText(), c.text);
         popup->onClickedOkButton(nullptr, 32);
         frames(2);
@@ -148,7 +153,7 @@ TEST_F(GuildTextEditPopupBaseTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
             EXPECT_EQ(popup->getErrorPopup(), nullptr);
         } else {
             EXPECT_EQ(oks, before + 1);
-            EXPECT_EQ(popup->getText(), c.text); // nothing trimmed
+            EXPECT_EQ(std::string(popup->getText()), c.text); // nothing trimmed
         }
     }
     // Typing: the counter follows the box; leaving the box keeps its text there.
@@ -159,14 +164,14 @@ TEST_F(GuildTextEditPopupBaseTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
     EXPECT_EQ(counter(popup), "4/300");
     popup->editBoxEditingDidEnd(box);
     EXPECT_EQ(box->getText(), "Lily");
-    EXPECT_EQ(popup->getText(), "Lily");
+    EXPECT_EQ(std::string(popup->getText()), "Lily");
     popup->removeFromParent();
 }
 
 // The name's error popup: one at a time, closed by its button with the back cue while the
 // name popup stays with its text, and gone when the name popup enters again.
-TEST_F(GuildTextEditPopupBaseTest, TheNamesErrorPopupIsOneAtATimeAndItsButtonLeavesTheName) {
-    auto errorPopups = [](GuildTextEditPopupBase* popup) {
+TEST_F(GuildTextEditPopupTest, TheNamesErrorPopupIsOneAtATimeAndItsButtonLeavesTheName) {
+    auto errorPopups = [](engine::Node* popup) {
         int n = 0;
         for (engine::Node* child : popup->getChildren())
             n += dynamic_cast<PelmoraPopupBase*>(child) ? 1 : 0;
@@ -179,7 +184,7 @@ TEST_F(GuildTextEditPopupBaseTest, TheNamesErrorPopupIsOneAtATimeAndItsButtonLea
     frames(20);
     popup->setCallbackOnOk([] {});
     const std::string spaces = " \xE3\x80\x80 ";
-    popup->setText(spaces);
+    popup->setText(spaces.c_str());
     popup->onClickedOkButton(nullptr, 32);
     frames(2);
     popup->onClickedOkButton(nullptr, 32); // a second refusal replaces the first
@@ -194,7 +199,7 @@ TEST_F(GuildTextEditPopupBaseTest, TheNamesErrorPopupIsOneAtATimeAndItsButtonLea
     EXPECT_EQ(popup->getErrorPopup(), nullptr);
     EXPECT_EQ(errorPopups(popup.get()), 0);
     EXPECT_TRUE(popup->isOpen());
-    EXPECT_EQ(popup->getText(), spaces);
+    EXPECT_EQ(std::string(popup->getText()), spaces);
 
     // Left with its error up: entering again starts without it.
     popup->onClickedOkButton(nullptr, 32);
@@ -213,7 +218,7 @@ namespace {
 
 // The entry comment: the edit box alone holds the text, counted against 30, and OK passes any
 // text, an empty one too.
-TEST_F(GuildTextEditPopupBaseTest, TheEntryCommentIsTheEditBoxsTextUnchecked) {
+TEST_F(GuildTextEditPopupTest, TheEntryCommentIsTheEditBoxsTextUnchecked) {
     GuildEntryCommentEditPopup* popup = GuildEntryCommentEditPopup::createFromFile();
     ASSERT_NE(popup, nullptr);
     engine::Director::getInstance()->getRunningScene()->addChild(popup);
@@ -229,16 +234,13 @@ TEST_F(GuildTextEditPopupBaseTest, TheEntryCommentIsTheEditBoxsTextUnchecked) {
     popup->editBoxTextChanged(popup->getEditBox(), "Hello");
     popup->editBoxEditingDidEnd(popup->getEditBox());
     EXPECT_EQ(popup->getEditBox()->getText(), "Hello");
-    EXPECT_EQ(popup->getText(), "Hello");
-    // Through the family's own OK, as the layout's button reaches it.
-    GuildTextEditPopupBase* base = popup;
+    EXPECT_EQ(std::string(popup->getText()), "Hello");
     std::vector<std::string> passed;
-    base->setCallbackOnOk([&] { passed.push_back(popup->getText()); });
+    popup->setCallbackOnOk([&] { passed.push_back(popup->getText()); });
     for (const char* text : {"", "   ", "Hello"}) {
         popup->setText(text);
-        base->onClickedOkButton(nullptr, 32);
+        popup->onClickedOkButton(nullptr, 32);
         frames(2);
-        EXPECT_EQ(popup->getErrorPopup(), nullptr);
     }
     EXPECT_EQ(passed, (std::vector<std::string>{"", "   ", "Hello"}));
     popup->removeFromParent();
