@@ -59,6 +59,7 @@
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/TempDir.h"
 
 using engine::Value;
@@ -2793,6 +2794,46 @@ TEST_F(QuestBattleSkillTest, BoardChangeRecordsPickTheirCellsAndPieces) {
         if (c.guard) {
             EXPECT_EQ(config->getChangeGuardCount(83), c.byPlayer ? 1 : 2);
         }
+    }
+}
+
+// A stored board change shorter than its type needs (damaged resume data) changes nothing, still
+// completes once, and is reported with its type and lengths.
+TEST_F(QuestBattleSkillTest, ADamagedBoardChangeRecordIsReportedAndSkipped) {
+    struct Case {
+        int type;
+        std::vector<std::int64_t> params;
+        const char* report;
+    };
+    const Case cases[] = {
+        {19, {0, 1, 2, 0}, "board change 19: 4 params, 5 needed; skipped"},
+        {20, {0, 2, 0}, "board change 20: 3 params, 4 needed; skipped"},
+        {21, {0, 1}, "board change 21: 2 params, 3 needed; skipped"},
+        {53, {0, 2, 3, 0}, "board change 53: 4 params, 5 needed; skipped"},
+        {92, {3, 1}, "board change 92: 2 params, 3 needed; skipped"},
+        {93, {3, 1, 3}, "board change 93: 3 params, 4 needed; skipped"},
+        {96, {}, "board change 96: 0 params, 1 needed; skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        std::vector<int> before;
+        for (int colour = 0; colour < 5; ++colour)
+            before.push_back(colourCount(battle->getPeaceViewList(), colour));
+        QuestSkill::SkillCorrectInfo record;
+        record.skillType = c.type;
+        record.targetKind = 37;
+        record.params = c.params;
+        ErrorLines errors;
+        int done = 0;
+        battle->invokeChangePanelSkill(
+            record, [&done] { ++done; }, true);
+        frames(240);
+        EXPECT_EQ(done, 1);
+        for (int colour = 0; colour < 5; ++colour)
+            EXPECT_EQ(colourCount(battle->getPeaceViewList(), colour),
+                      before[static_cast<std::size_t>(colour)]);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find(c.report), std::string::npos) << errors.lines[0];
     }
 }
 
