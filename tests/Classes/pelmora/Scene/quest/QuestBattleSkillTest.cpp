@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -60,6 +61,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/SkillCorrections.h"
 #include "tests/support/TempDir.h"
 
 using engine::Value;
@@ -329,7 +331,7 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
         {"attack up on the enemy side", effect(1, 40, 3, 0, {2}), nullptr,
          [](QuestBattleSkillTest& t) {
              EXPECT_EQ(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).skillType, 0);
-             EXPECT_TRUE(t.enemy()->getSkillCorrectTable()[SKILL_SLOT_ACTIVE].count(1));
+             EXPECT_TRUE(testsupport::correctionOf(t.enemy(), SKILL_SLOT_ACTIVE, 1));
          }},
         {"ignore-defence keeps the value as its effect id", effect(64, 77, 1, 0, {2}, 5), nullptr,
          [](QuestBattleSkillTest& t) {
@@ -1061,7 +1063,7 @@ TEST_F(QuestBattleSkillTest, StatusSkillsByTypeSlotAndTiming) {
 // leaves an unsealed prince as it was.
 TEST_F(QuestBattleSkillTest, TheDefenceChangeAndTheSealCureIgnoreSkippedEffects) {
     EXPECT_EQ(run(effect(4, 30, 3, 0, {2}), 120, SKILL_SLOT_ACTIVE, true), 1);
-    EXPECT_EQ(enemy()->getSkillCorrectTable()[SKILL_SLOT_ACTIVE].count(4), 1u);
+    EXPECT_TRUE(testsupport::correctionOf(enemy(), SKILL_SLOT_ACTIVE, 4));
 
     QuestSkill::SkillCorrectInfo seal;
     seal.skillType = 86;
@@ -1152,7 +1154,7 @@ TEST_F(QuestBattleSkillTest, EnemyTargetsFollowTheTargetTypeAndTheTarget) {
         EXPECT_EQ(run(effect(1, 40, c.targetType, c.targetParam, {2})), 1);
         std::vector<int> reached;
         for (int n = 0; n < 3; ++n)
-            if (enemies[n]->getSkillCorrectTable()[SKILL_SLOT_ACTIVE].count(1)) reached.push_back(n);
+            if (testsupport::correctionOf(enemies[n], SKILL_SLOT_ACTIVE, 1)) reached.push_back(n);
         EXPECT_EQ(reached, c.reached);
 
         EXPECT_EQ(run(effect(14, 2, c.targetType, c.targetParam), 120), 1);
@@ -1515,10 +1517,9 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
         }
         EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp);
         if (c.type == 97) {
-            const auto& slot = enemy()->getSkillCorrectTable()[3];
-            auto it = slot.find(97);
-            ASSERT_NE(it, slot.end());
-            EXPECT_EQ(it->second.chain, 4);
+            const auto record = testsupport::correctionOf(enemy(), 3, 97);
+            ASSERT_TRUE(record);
+            EXPECT_EQ(record->chain, 4);
         }
     }
 }
@@ -1737,9 +1738,8 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
         return info;
     };
     // The record of the type in a slot of a unit's table, null without one.
-    auto in = [](const SkillCorrectTable& table, SkillSlotKind slot, int type) -> const Info* {
-        auto it = table[slot].find(type);
-        return it == table[slot].end() ? nullptr : &it->second;
+    auto in = [](const auto* unit, SkillSlotKind slot, int type) {
+        return testsupport::correctionOf(unit, slot, type);
     };
     struct Case {
         const char* name;
@@ -1753,41 +1753,41 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
     const Case cases[] = {
         {"attack change on the enemy", 1, 3, 30, 2, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 1);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->targetKind, 0);
              EXPECT_EQ(r->val, 30);
              EXPECT_EQ(r->countTurn, 2);
-             EXPECT_EQ(in(t.leader()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1), nullptr);
+             EXPECT_FALSE(in(t.leader(), SKILL_SLOT_ACTIVE, 1));
          }},
         {"recovery change on the party", 2, 2, -20, 2, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
              for (QuestPlayer* p : t.battle->getPlayerList()) {
-                 const Info* r = in(p->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 2);
-                 ASSERT_NE(r, nullptr);
+                 const std::optional<Info> r = in(p, SKILL_SLOT_ACTIVE, 2);
+                 ASSERT_TRUE(r);
                  EXPECT_EQ(r->targetKind, 2);
                  EXPECT_EQ(r->val, -20);
                  EXPECT_EQ(r->countTurn, 2);
              }
-             EXPECT_EQ(in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 2), nullptr);
+             EXPECT_FALSE(in(t.enemy(), SKILL_SLOT_ACTIVE, 2));
          }},
         {"defence in the enemy turn counts that turn", 4, 3, 50, 2, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 4);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->targetKind, 1);
              EXPECT_EQ(r->countTurn, 3);
          }},
         {"defence from a start skill", 4, 3, 50, 2, start, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 4);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->countTurn, 2);
          }},
         {"regeneration by the caster's HP maximum", 18, 3, -90, 3, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 18);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 18);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->targetKind, 9);
              EXPECT_EQ(r->val, 100000); // a tenth of 1 000 000
              EXPECT_EQ(r->countTurn, 3);
@@ -1797,7 +1797,7 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
          [](QuestBattleSkillTest& t) { t.enemy()->setHPValue(100000); },
          [in](QuestBattleSkillTest& t) {
              EXPECT_EQ(t.enemy()->getHPValue(), 200000);
-             EXPECT_EQ(in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 54), nullptr);
+             EXPECT_FALSE(in(t.enemy(), SKILL_SLOT_ACTIVE, 54));
          }},
         {"recovery at full HP stays at the maximum", 54, 3, 10, 0, turn, nullptr,
          [](QuestBattleSkillTest& t) { EXPECT_EQ(t.enemy()->getHPValue(), 1000000); }},
@@ -1809,23 +1809,23 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
          },
          [in](QuestBattleSkillTest& t) {
              for (QuestPlayer* p : t.battle->getPlayerList()) {
-                 const Info* r = in(p->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1);
+                 const std::optional<Info> r = in(p, SKILL_SLOT_ACTIVE, 1);
                  EXPECT_TRUE(!r || !r->isActive());
              }
-             const Info* own = in(t.leader()->getSkillCorrectTable(), SKILL_SLOT_LEADER, 1);
-             ASSERT_NE(own, nullptr);
+             const std::optional<Info> own = in(t.leader(), SKILL_SLOT_LEADER, 1);
+             ASSERT_TRUE(own);
              EXPECT_TRUE(own->isActive());
          }},
         {"removal on the enemy", 61, 3, 0, 0, turn,
          [record](QuestBattleSkillTest& t) { t.enemy()->applySkillCorrect(SKILL_SLOT_ACTIVE, record(4, 1)); },
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 4);
              EXPECT_TRUE(!r || !r->isActive());
          }},
         {"damage cap without turns in the enemy turn", 98, 3, 500, 0, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->targetKind, 36);
              EXPECT_EQ(r->val, 500);
              // No turns, and no turn added for the enemy turn: an enemy keeps it for good.
@@ -1833,20 +1833,20 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
          }},
         {"damage cap without turns from a start skill", 98, 3, 500, 0, start, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->countTurn, QuestSkill::kUnlimited);
          }},
         {"damage cap in the enemy turn counts that turn", 98, 3, 500, 2, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->countTurn, 3);
          }},
         {"damage cap from a start skill", 98, 3, 500, 2, start, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->countTurn, 2);
          }},
     };
