@@ -23,7 +23,7 @@ struct Delegate : INetworkManager {
     void eventConnectionUpdateApplication() override {}
     void eventConnectionUpdateResource() override {}
     void eventConnectionUpdateMaster(bool) override {}
-    void eventConnectionMaintenance(engine::ValueMap) override {}
+    void eventConnectionMaintenance(const engine::ValueMap&) override {}
     void eventConnectionRetryNotify(engine::Ref*, bool) override {}
 };
 } // namespace

@@ -107,7 +107,8 @@ void QuestBattleAIDriver::countDownForTurnMode() {
     _battle->countDownForTurnMode();
 }
 int QuestBattleAIDriver::getFallingPeaceCount() const {
-    // A paused battle (a popup, a cut-in) counts as busy too.
+    // A paused battle (a popup, a cut-in) counts as busy too: automatic play would otherwise fire
+    // skills and trace chains under the pause popup.
     return _battle->isWaitAuto() ? 1 : 0;
 }
 std::vector<QuestPlayer*> QuestBattleAIDriver::getPlayerList() const {

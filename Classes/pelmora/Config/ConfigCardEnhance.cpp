@@ -141,9 +141,9 @@ void ConfigCardMaterial::eventConnectionUpdateMaster(bool flag) {
     if (_owner) _owner->eventConnectionUpdateMaster(flag);
 }
 
-void ConfigCardMaterial::eventConnectionMaintenance(engine::ValueMap map) {
+void ConfigCardMaterial::eventConnectionMaintenance(const engine::ValueMap& map) {
     finish(false);
-    if (_owner) _owner->eventConnectionMaintenance(std::move(map));
+    if (_owner) _owner->eventConnectionMaintenance(map);
 }
 
 void ConfigCardMaterial::eventConnectionRetryNotify(engine::Ref* request, bool retry) {

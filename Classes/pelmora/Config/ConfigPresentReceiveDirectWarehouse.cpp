@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Config/ConfigPresent.h"
 #include "Classes/pelmora/Config/ConfigPresentReceive.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/PresentGrants.h"
 #include "Classes/pelmora/data/PresentReceiveInstance.h"
@@ -17,6 +18,9 @@
 namespace {
 using R = PartsBaseReader;
 } // namespace
+
+const std::string& ConfigPresentReceiveDirectWarehouse::requestTag =
+    reqpath::ConfigPresentReceiveDirectWarehouse::requestTag;
 
 ConfigPresentReceiveDirectWarehouse* ConfigPresentReceiveDirectWarehouse::getInstance() {
     return PresentReceiveInstance<ConfigPresentReceiveDirectWarehouse>::get();

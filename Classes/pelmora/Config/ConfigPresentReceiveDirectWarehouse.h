@@ -3,12 +3,14 @@
 // warehouse ("account/present/receiveDirectWarehouse"): after a single receive it names the
 // present, after a receive-together the category mask. Only prince cards are applied.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigPresentReceiveDirectWarehouse : public ConfigBase {
 public:
+    static const std::string& requestTag; // the registry's copy
     static ConfigPresentReceiveDirectWarehouse* getInstance();
     static void destroyInstance();
     ~ConfigPresentReceiveDirectWarehouse() override;

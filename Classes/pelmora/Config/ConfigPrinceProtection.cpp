@@ -98,9 +98,9 @@ void ConfigPrinceProtection::eventConnectionUpdateMaster(bool flag) {
     letGo();
 }
 
-void ConfigPrinceProtection::eventConnectionMaintenance(engine::ValueMap map) {
+void ConfigPrinceProtection::eventConnectionMaintenance(const engine::ValueMap& map) {
     restore();
-    if (_owner) _owner->eventConnectionMaintenance(std::move(map));
+    if (_owner) _owner->eventConnectionMaintenance(map);
     letGo();
 }
 

@@ -132,7 +132,6 @@ public:
     int getTCoinSumFromDao() const;
     void updateTCoin(int coin, int fCoin);
     bool isPuzzleMissionMode() const { return isPuzzleMission; }
-    bool isScoreModeBattle() const { return scoreModeInfo.isScoreMode; }
 
     // --- score, ranking and battle modes (ConfigQuestBattleScore.cpp) ---
     enum CoefficientType {

@@ -9,6 +9,8 @@ using engine::ValueMap;
 using R = PartsBaseReader;
 using namespace shopreply;
 
+const std::string& ConfigShopPlusCardMax::RequestTag = reqpath::ConfigShopPlusCardMax::RequestTag;
+
 ConfigShopPlusCardMax* ConfigShopPlusCardMax::create() {
     return shopreply::make<ConfigShopPlusCardMax>();
 }
@@ -19,7 +21,7 @@ ValueMap ConfigShopPlusCardMax::putBack() {
 
 bool ConfigShopPlusCardMax::request(int coins, bool retry) {
     coinNum = coins;
-    return sendTo(reqpath::ConfigShopPlusCardMax::RequestTag, retry, false);
+    return sendTo(RequestTag, retry, false);
 }
 
 void ConfigShopPlusCardMax::setup(const ValueMap& reply) {

@@ -170,8 +170,8 @@ void MStoryTextLoader::eventConnectionUpdateResource() {
 void MStoryTextLoader::eventConnectionUpdateMaster(bool flag) {
     if (_connectionListener) _connectionListener->eventConnectionUpdateMaster(flag);
 }
-void MStoryTextLoader::eventConnectionMaintenance(engine::ValueMap map) {
-    if (_connectionListener) _connectionListener->eventConnectionMaintenance(std::move(map));
+void MStoryTextLoader::eventConnectionMaintenance(const engine::ValueMap& map) {
+    if (_connectionListener) _connectionListener->eventConnectionMaintenance(map);
 }
 void MStoryTextLoader::eventConnectionRetryNotify(engine::Ref* request, bool retry) {
     if (_connectionListener) _connectionListener->eventConnectionRetryNotify(request, retry);

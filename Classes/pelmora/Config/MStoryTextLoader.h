@@ -71,7 +71,7 @@ public:
     void eventConnectionUpdateApplication() override;
     void eventConnectionUpdateResource() override;
     void eventConnectionUpdateMaster(bool flag) override;
-    void eventConnectionMaintenance(engine::ValueMap map) override;
+    void eventConnectionMaintenance(const engine::ValueMap& map) override;
     void eventConnectionRetryNotify(engine::Ref* request, bool retry) override;
 
     void waitrunWithScene(const SceneBuildInfo& info) override;

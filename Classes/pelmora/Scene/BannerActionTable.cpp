@@ -2,7 +2,6 @@
 // actions send first, and the popups and outside links of the others.
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -377,14 +376,9 @@ BannerAction princeStudio() {
 }
 
 BannerAction gachaTopById(const std::string& param) {
-    std::vector<long> ids;
-    for (const std::string& piece : PlatformUtils::split(param, ',')) {
-        const std::int64_t id = toInt64(piece);
-        // Only an id that fits the table's int key: 4294967297 is no gacha 1.
-        if (id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max() &&
-            MGachaDao::isById(static_cast<int>(id)))
-            ids.push_back(static_cast<long>(id));
-    }
+    std::vector<std::int64_t> ids;
+    for (const std::string& piece : PlatformUtils::split(param, ','))
+        if (const std::int64_t id = toInt64(piece); MGachaDao::isById(id)) ids.push_back(id);
     return BannerLogic::changeGachaScceneByModeAndGachaId(ConfigGacha::GACHA_MODE_PRINCE, ids);
 }
 
@@ -693,7 +687,7 @@ BannerAction BannerLogic::getBannerAction(const MBanner& banner, const int& camp
 }
 
 BannerAction BannerLogic::changeGachaScceneByModeAndGachaId(ConfigGacha::GachaMode mode,
-                                                            std::vector<long> gachaIds) {
+                                                            std::vector<std::int64_t> gachaIds) {
     return BannerAction(BannerAction::SceneChange, [mode, gachaIds](PelmoraCoreLayer*) {
         ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(mode == ConfigGacha::GACHA_MODE_PRINCE);
         ConfigGacha::getInstance()->setGachaMode(mode);

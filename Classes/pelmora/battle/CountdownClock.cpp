@@ -59,7 +59,7 @@ HitImageNumber* CountdownClock::createCountdownNumber() {
     if (!number) return nullptr;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     number->setPosition(engine::Vec2(visible.width / 2, 760 / scaleFactor()));
-    number->setTextAlignment(1);
+    number->setTextAlignment(engine::TextHAlignment::CENTER);
     return number;
 }
 

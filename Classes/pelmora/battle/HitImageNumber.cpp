@@ -34,7 +34,7 @@ bool HitImageNumber::init(const char* prefix) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     _number = -1;
     _signedMark = _chainMode = _remainMode = _damagePoint = _datePoint = false;
-    _alignment = 0;
+    _alignment = engine::TextHAlignment::LEFT;
     return true;
 }
 
@@ -128,7 +128,9 @@ void HitImageNumber::adjustSprites() {
     if (_turnIcon)
         _turnIcon->setPositionY(_turnIcon->getPositionY() - (halfDigit - _turnIcon->getContentSize().height *
                                                                              _turnIcon->getAnchorPoint().y));
-    const float shift = _alignment == 1 ? x / 2 : (_alignment == 2 ? x : 0);
+    const float shift = _alignment == engine::TextHAlignment::CENTER  ? x / 2
+                        : _alignment == engine::TextHAlignment::RIGHT ? x
+                                                                      : 0;
     if (shift != 0)
         for (engine::Sprite* s : _sprites)
             s->setPositionX(s->getPositionX() - shift);

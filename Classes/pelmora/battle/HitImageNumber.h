@@ -8,6 +8,7 @@
 #include "Classes/pelmora/battle/ImageNumberBase.h"
 #include "Classes/pelmora/battle/SpritePool.h"
 #include "engine/base/Ref.h"
+#include "engine/renderer/FontDefinition.h"
 
 class HitImageNumber : public ImageNumberBase {
 public:
@@ -27,8 +28,8 @@ public:
     void setDamagePointMode(bool v) { _damagePoint = v; }
     void setDatePointModeFlag(bool v) { _datePoint = v; }
     void setChainSpace(float s) { _chainSpace = s; }
-    void setTextAlignment(int alignment) { _alignment = alignment; }
-    int getTextAlignment() const { return _alignment; }
+    void setTextAlignment(engine::TextHAlignment alignment) { _alignment = alignment; }
+    engine::TextHAlignment getTextAlignment() const { return _alignment; }
     void setColorOfNumber(const engine::Color3B& colour);
     void resetColorOfNumber();
     void adjustSprites();
@@ -55,7 +56,7 @@ private:
     bool _damagePoint = false;
     bool _datePoint = false;
     float _chainSpace = 0;
-    int _alignment = 0;
+    engine::TextHAlignment _alignment = engine::TextHAlignment::LEFT;
     // Which sprites are which, for the layout.
     engine::Sprite* _turnIcon = nullptr;
     std::vector<engine::Sprite*> _suffixes;

@@ -11,7 +11,7 @@ ImageNumber* ImageNumber::create(const char* prefix) {
 bool ImageNumber::init(const char* prefix) {
     if (!initDigits(prefix)) return false;
     _signedMark = false;
-    _alignment = 0;
+    _alignment = engine::TextHAlignment::LEFT;
     _number = -1;
     _kerning = 0;
     return true;
@@ -28,7 +28,9 @@ void ImageNumber::setNumber(int n) {
     if (_signedMark && n != 0) add(_prefix + (n < 0 ? "_minus.png" : "_plus.png"), x);
     for (const char* c = text; *c; ++c)
         if (*c >= '0' && *c <= '9') add(_prefix + "_" + *c + ".png", x);
-    const float shift = _alignment == 1 ? x * 0.5f : (_alignment == 2 ? x : 0);
+    const float shift = _alignment == engine::TextHAlignment::CENTER  ? x * 0.5f
+                        : _alignment == engine::TextHAlignment::RIGHT ? x
+                                                                      : 0;
     if (shift != 0)
         for (engine::Sprite* s : _sprites)
             s->setPositionX(s->getPositionX() - shift);

@@ -2,6 +2,7 @@
 // A number drawn with digit pictures already in the sprite-frame cache ("<prefix>_<d>.png",
 // "<prefix>_plus.png", "<prefix>_minus.png"), aligned on the node's origin.
 #include "Classes/pelmora/battle/ImageNumberBase.h"
+#include "engine/renderer/FontDefinition.h"
 
 class ImageNumber : public ImageNumberBase {
 public:
@@ -13,12 +14,12 @@ public:
     void setNumber(int n);
     int getNumber() const { return _number; }
     void setSignedMark(bool v) { _signedMark = v; }
-    void setTextAlignment(int alignment) { _alignment = alignment; }
-    int getTextAlignment() const { return _alignment; }
+    void setTextAlignment(engine::TextHAlignment alignment) { _alignment = alignment; }
+    engine::TextHAlignment getTextAlignment() const { return _alignment; }
     void doDecorationAction(float delay);
 
 private:
     int _number = -1;
     bool _signedMark = false;
-    int _alignment = 0;
+    engine::TextHAlignment _alignment = engine::TextHAlignment::LEFT;
 };

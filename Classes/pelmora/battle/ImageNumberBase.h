@@ -13,10 +13,11 @@ class Sprite;
 class ImageNumberBase : public NodeObject {
 public:
     void setKerning(float k) { _kerning = k; }
-    const std::vector<engine::Sprite*>& getSprites() const { return _sprites; }
 
 protected:
     ImageNumberBase() = default;
+
+    const std::vector<engine::Sprite*>& getSprites() const { return _sprites; }
 
     // The kinds' create(): init with the prefix, autoreleased; null (and deleted) when init fails.
     template <class T> static T* make(T* number, const char* prefix) {

@@ -118,7 +118,6 @@ public:
     // --- date-puzzle looks (kinds 6 to 8; other kinds give empty paths) ---
     static std::string getDatePieceImagePath(int kind);
     static std::string getDatePieceEffectCcbPath(int kind);
-    static std::string getDatePieceTwinkleCcbPath(int kind);
     static std::string getDateHeartEffectImgePath(int kind);
     static std::string getDatePieceStarEffectImagePath(int kind);
     static std::string getDateRingEffectImgePath(int kind);
@@ -130,7 +129,6 @@ public:
     void setDatePieceVisible(bool visible);
     // Throw-away nodes on parent at position; the piece itself is left as it is.
     void addDatePieceDisappearEffect(engine::Node* parent, const engine::Vec2& position);
-    engine::Sprite* getUnderDateEffect() const { return underDateEffect; }
 
     // Written by the board owner.
     int colorType = 0;

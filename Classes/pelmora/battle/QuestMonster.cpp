@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
+#include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -275,23 +276,20 @@ bool QuestMonster::checkGuardCondition(AbnormalConditionType type) {
     return _config && MMonsterAbnormalConditionResistanceDao::isByAbnormalType(_config->getMonsterId(), type);
 }
 
-bool QuestMonster::checkGuardConditionBySkillType(int skillType) {
-    return checkGuardCondition(ConditionManager::skillTypeToConditionType(skillType));
+bool QuestMonster::checkGuardCondition(const SkillEffectData& effect) {
+    return checkGuardCondition(ConditionManager::skillTypeToConditionType(effect));
 }
 
-bool QuestMonster::checkGuardCondition(const engine::ValueMap& effect) {
-    return checkGuardConditionBySkillType(intOf(effect, "skillType"));
-}
-
-bool QuestMonster::addCondition(const engine::ValueMap& effect, engine::Node*, CallFunc) {
-    const AbnormalConditionType type = ConditionManager::skillTypeToConditionType(intOf(effect, "skillType"));
+bool QuestMonster::addCondition(const SkillEffectData& effect, engine::Node* node, CallFunc callback) {
+    const AbnormalConditionType type = ConditionManager::skillTypeToConditionType(effect);
     if (type != kAbnormalConditionAddTurn) return false;
-    return addConditionAddTurn(type, intOf(effect, "skillEffectParam"));
+    return addConditionAddTurn(type, effect, node, std::move(callback));
 }
 
-bool QuestMonster::addConditionAddTurn(AbnormalConditionType type, int skillEffectParam) {
+bool QuestMonster::addConditionAddTurn(AbnormalConditionType type, const SkillEffectData& effect,
+                                       engine::Node*, CallFunc) {
     if (checkGuardCondition(type)) return false;
-    auto parameter = ConditionAddTurn::createAddTurnConditionParameter(skillEffectParam);
+    auto parameter = ConditionAddTurn::createAddTurnConditionParameter(effect.skillEffectParam);
     _conditionManager->addCondition(type, parameter.get());
     return true;
 }
@@ -326,12 +324,11 @@ void QuestMonster::loadFromData(const engine::ValueMap& map) {
     _hp = intOf(map, "hp");
     _remainTurnCount = intOf(map, "remainTurnCount");
     _attackTurnCount = intOf(map, "attackTurnCount");
-    // A count only grows from 0; a negative one is a damaged file.
-    if (_attackTurnCount < 0) {
-        engine::log(engine::LogLevel::Error,
-                    "monster resume data: \"attackTurnCount\" %d is negative; 0 used", _attackTurnCount);
-        _attackTurnCount = 0;
-    }
+    // A count only grows from 0; a negative one is a damaged file. It is kept as it is: the action
+    // choice reads any count safely.
+    if (_attackTurnCount < 0)
+        engine::log(engine::LogLevel::Error, "monster resume data: \"attackTurnCount\" %d is negative",
+                    _attackTurnCount);
     _spotActionOnce.clear();
     if (auto it = map.find("spotActionOnceList"); it != map.end())
         for (const engine::Value& v : it->second.asValueVector())

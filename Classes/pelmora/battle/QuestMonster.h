@@ -20,6 +20,7 @@ class PartsBase;
 class QuestEnemyHP;
 class QuestMonsterRemainTurn;
 class QuestSkillStatusIcon;
+struct SkillEffectData;
 namespace engine {
 class FiniteTimeAction;
 class Sprite;
@@ -47,7 +48,6 @@ public:
     void setLastBossLastForm(bool v) { _lastBossLastForm = v; }
     void setUndefeatable(bool v) { _undefeatable = v; }
     void setPartTwoBarrierLastBoss(bool v) { _partTwoBarrierLastBoss = v; }
-    bool isLastBoss() const { return _lastBoss; }
     void setPositionIndex(int i) { _positionIndex = i; }
     int getPositionIndex() const { return _positionIndex; }
 
@@ -85,7 +85,6 @@ public:
     void removeSkillByTargetKind(SkillTargetKind kind);
     void removeSkillByTargetKindWithSlotKind(SkillTargetKind kind, SkillSlotKind slot);
     bool execRemoveDamageCutUnderChainByTurnResult(int chain);
-    const SkillCorrectTable& getSkillCorrectTable() const { return _skillCorrect; }
 
     // Turns.
     int getRemainTurnCount() const { return _remainTurnCount; }
@@ -98,15 +97,13 @@ public:
 
     // Abnormal conditions (type 1 adds turns).
     bool checkGuardCondition(AbnormalConditionType type);
-    bool checkGuardConditionBySkillType(int skillType);
-    // A skill effect in its saved map form ("skillType", "skillEffectParam"); the node and
-    // callback are the caller's: the battle plays the looks itself.
-    bool checkGuardCondition(const engine::ValueMap& effect);
-    bool addCondition(const engine::ValueMap& effect, engine::Node* node, CallFunc callback);
-    bool addConditionAddTurn(AbnormalConditionType type, int skillEffectParam);
+    // The node and callback are the caller's: the battle plays the looks itself.
+    bool checkGuardCondition(const SkillEffectData& effect);
+    bool addCondition(const SkillEffectData& effect, engine::Node* node, CallFunc callback);
+    bool addConditionAddTurn(AbnormalConditionType type, const SkillEffectData& effect, engine::Node* node,
+                             CallFunc callback);
     void onAttackedWithCondition();
     void onTurnEndAddEffectByCondition();
-    ConditionManager& getConditionManager() { return *_conditionManager; }
 
     // Spot actions used once.
     bool hasSpotActionOnce(std::int64_t id) const { return _spotActionOnce.count(id) != 0; }
@@ -115,14 +112,6 @@ public:
     engine::ValueMap putBack() const;
     void loadFromData(const engine::ValueMap& map);
     void onLoadConditionManager(const engine::ValueMap& map);
-
-    // Hooks a boss form installs; empty means the enemy's own motion.
-    CallFunc finishTransformAnimCallback;
-    MotionHook knockBackHook;
-    MotionHook defeatedHook;
-    AttackHook attackHook;
-    MonsterHook waitingHook;
-    MonsterHook loadFromDataHook;
 
     // --- view and motions ---
     virtual float getBaseScale() const;
@@ -190,13 +179,6 @@ public:
     void resumeBarrierCcb(int barrierIndex);
 
     engine::Node* getBody() const;
-    engine::Sprite* getShadow() const { return _shadow; }
-    QuestEnemyHP* getHPGauge() const { return _hpGauge; }
-    QuestMonsterRemainTurn* getRemainTurn() const { return _remainTurn; }
-    QuestSkillStatusIcon* getStatusIcon() const { return _statusIcon; }
-    engine::Node* getFrontEffectContainer() const { return _frontEffectContainer; }
-    engine::Sprite* getTargetMark() const { return _targetMark; }
-    PartsBase* getBackEffect() const { return _backEffect; }
     PartsBase* getTransformParts() const { return _transformParts; }
 
     void onEnter() override;
@@ -234,4 +216,13 @@ protected:
     PartsBase* _transformParts = nullptr; // child
     std::unique_ptr<ConditionManager> _conditionManager;
     std::set<std::int64_t> _spotActionOnce;
+
+public:
+    // Hooks a boss form installs; empty means the enemy's own motion.
+    CallFunc finishTransformAnimCallback;
+    MotionHook knockBackHook;
+    MotionHook defeatedHook;
+    AttackHook attackHook;
+    MonsterHook waitingHook;
+    MonsterHook loadFromDataHook;
 };

@@ -79,8 +79,6 @@ public:
     int getSkillAttackIgnoreDefenseEffectId() const;
     void removeSkillByTargetKind(SkillTargetKind kind);
     void removeSkillByTargetKindWithSlotKind(SkillTargetKind kind, SkillSlotKind slot);
-    const SkillCorrectTable& getSkillCorrectTable() const { return _skillCorrect; }
-    SkillCorrectTable& getSkillCorrectTable() { return _skillCorrect; }
 
     // Skill gauge.
     float getSkillValue() const { return _skillValue; }
@@ -99,16 +97,11 @@ public:
     void execByEndPlayerPhase();
     void updateStatusIcon(const std::unique_ptr<SkillEffectLogicManager>& partyEffects);
 
-    // Erased-piece counts of this turn, written by the battle.
-    std::vector<int> peaces;
     std::vector<int> getPeacesList() const { return peaces; }
     int getPeacesTotal() const;
 
     engine::ValueMap putBack() const;
     void loadFromData(const engine::ValueMap& map);
-
-    // The member's own timed effects; the battle reaches it directly.
-    std::unique_ptr<SkillEffectLogicManager> _skillEffectLogicManager;
 
     // --- view and motions ---
     void setupView(float scale);
@@ -134,11 +127,8 @@ public:
     void hideControlItem();
     void updateShadow(float dt);
     void updateBoneBaseOfs(float dt);
+    // The soul's arrival skips the pose while the member attacks.
     int getCurrentMotion() const { return _currentMotion; }
-    QuestSkillStatusIcon* getStatusIcon() const { return _statusIcon; }
-    engine::Node* getMotionNode() const { return _motionNode; }
-    engine::Sprite* getShadowSprite() const { return _shadowSprite; }
-    bool isAwayFromBase() const { return _awayFromBase; }
 
     void onExit() override;
     void onAnimationEnded() override;
@@ -170,7 +160,17 @@ private:
     int _playerIndex = 0;
     int _currentMotion = 0;
     engine::Bone* _bodyBone = nullptr; // not owned: part of the figure
+
+public:
+    // Erased-piece counts of this turn, written by the battle.
+    std::vector<int> peaces;
+
+private:
     int _motionBeforeAttack = 0;
     bool _resumePoseAfterAttack = false;
     bool _awayFromBase = false;
+
+public:
+    // The member's own timed effects; the battle reaches it directly.
+    std::unique_ptr<SkillEffectLogicManager> _skillEffectLogicManager;
 };

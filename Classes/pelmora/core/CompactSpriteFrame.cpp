@@ -27,6 +27,7 @@ CompactSpriteFrame::~CompactSpriteFrame() {
 }
 
 bool CompactSpriteFrame::initWithSpriteFrame(engine::SpriteFrame* frame, float s, bool forceCompact) {
+    // A missing frame would crash the drawing below.
     if (!frame) return false;
     if (s >= 1.f && !forceCompact) {
         spriteFrame = frame;
@@ -44,9 +45,12 @@ bool CompactSpriteFrame::initWithSpriteFrame(engine::SpriteFrame* frame, float s
     sprite->setAnchorPoint(engine::Vec2(0, 0));
     sprite->setPosition(-(0.5f * W.width + r.getMinX()) * s, -(0.5f * W.height - r.getMaxY()) * s);
     sprite->setFlippedY(true);
-    engine::RenderTexture* target =
-        engine::RenderTexture::create(static_cast<int>(s * w.width), static_cast<int>(s * w.height),
-                                      engine::Texture2D::getDefaultAlphaPixelFormat());
+    // At least one pixel a side: a frame that shrinks to nothing at this scale would get no
+    // texture, never get a frame, and every later load would read the whole sheet again.
+    engine::RenderTexture* target = engine::RenderTexture::create(
+        std::max(1, static_cast<int>(s * w.width)), std::max(1, static_cast<int>(s * w.height)),
+        engine::Texture2D::getDefaultAlphaPixelFormat());
+    // A render texture that cannot be made would crash the drawing into it.
     if (!target) return false;
     target->beginWithClear(0, 0, 0, 0);
     sprite->visit();
@@ -84,6 +88,8 @@ bool CompactSpriteFrameAccessor::initWithFile(const std::string& plist, float s)
 
 CompactSpriteFrameAccessor::~CompactSpriteFrameAccessor() {
     for (auto& [name, info] : frameInfos) {
+        // Only the holders this accessor added: releasing a name it never counted on would take
+        // another accessor's holder, and the entry would go while still in use.
         if (info->holding) CompactSpriteFrameCache::getInstance()->releaseCache(name);
         if (info->compactFrame) info->compactFrame->release();
         delete info;
@@ -174,7 +180,9 @@ void CompactSpriteFrameAccessor::createCompactSpriteFrames(engine::Texture2D* te
         info->compactFrame->retain();
         CompactSpriteFrameCache* cache = CompactSpriteFrameCache::getInstance();
         if (!info->holding) {
-            // A new entry counts us once; an entry another accessor made meanwhile is held too.
+            // A new entry counts us once; an entry another accessor made meanwhile is held too, so
+            // our release in the destructor is matched by a holder of our own and never takes
+            // the other accessor's (the entry would go while in use, and be drawn again).
             if (cache->findCache(name, false))
                 cache->findCache(name, true);
             else

@@ -35,7 +35,9 @@ public:
         std::string name;
         bool forceCompact = false;
         CompactSpriteFrame* compactFrame = nullptr; // retained
-        // This accessor counts as one holder of the cache entry of the name.
+        // This accessor counts as one holder of the cache entry of the name. Releases follow
+        // it, so each accessor gives back only the holders it added: one that never counted
+        // on an entry would otherwise take another's holder and free a frame still in use.
         bool holding = false;
     };
 

@@ -15,7 +15,7 @@ std::unique_ptr<AddTurnConditionParameter> ConditionAddTurn::createAddTurnCondit
     return std::make_unique<AddTurnConditionParameter>(turns);
 }
 
-std::unique_ptr<BaseCondition> ConditionAddTurn::createConditionWithSaveData(const engine::ValueMap& map) {
+std::unique_ptr<ConditionAddTurn> ConditionAddTurn::createConditionWithSaveData(const engine::ValueMap& map) {
     auto it = map.find("addTurn");
     const AddTurnConditionParameter p(it == map.end() ? 0 : it->second.asInt());
     return std::make_unique<ConditionAddTurn>(&p);
@@ -95,12 +95,8 @@ void ConditionManager::checkEnd() {
     }
 }
 
-AbnormalConditionType ConditionManager::skillTypeToConditionType(int skillType) {
-    return skillType == SKILL_TYPE_ADD_TURN ? kAbnormalConditionAddTurn : kAbnormalConditionNone;
-}
-
 AbnormalConditionType ConditionManager::skillTypeToConditionType(const SkillEffectData& effect) {
-    return skillTypeToConditionType(effect.skillType);
+    return effect.skillType == SKILL_TYPE_ADD_TURN ? kAbnormalConditionAddTurn : kAbnormalConditionNone;
 }
 
 engine::Value ConditionManager::putBack() const {

@@ -46,7 +46,7 @@ public:
     int getValue() const override { return _value; }
 
     static std::unique_ptr<AddTurnConditionParameter> createAddTurnConditionParameter(int turns);
-    static std::unique_ptr<BaseCondition> createConditionWithSaveData(const engine::ValueMap& map);
+    static std::unique_ptr<ConditionAddTurn> createConditionWithSaveData(const engine::ValueMap& map);
 
 private:
     int _value = 0;
@@ -72,7 +72,6 @@ public:
     void onTurnEnd();
     void onTurnStart();
     void checkEnd();
-    static AbnormalConditionType skillTypeToConditionType(int skillType);
     static AbnormalConditionType skillTypeToConditionType(const SkillEffectData& effect);
     engine::Value putBack() const;
     void loadFromData(const engine::Value& data, GameObject* owner);

@@ -26,7 +26,7 @@ void MemopiModeSearchParameter::loadMemopiModeSetting(PelmoraOptionManager* opti
     condition =
         CardSelectLogic::findSelectedPrinceNameCondition(options->getMemopiModePrinceSetting(), nullptr);
     for (MemoryPieceRarityType rarity : options->getMemopiModeRaritySetting()) {
-        auto it = rarityFlags.find(static_cast<int>(rarity));
+        auto it = rarityFlags.find(rarity);
         if (it != rarityFlags.end()) it->second = true;
     }
 }
@@ -36,6 +36,6 @@ void MemopiModeSearchParameter::saveMemopiModeSetting(PelmoraOptionManager* opti
     options->setMemopiModePrinceSetting(condition.label, false);
     std::vector<MemoryPieceRarityType> ticked;
     for (const auto& [rarity, on] : rarityFlags)
-        if (on) ticked.push_back(static_cast<MemoryPieceRarityType>(rarity));
+        if (on) ticked.push_back(rarity);
     options->setMemopiModeRaritySetting(ticked, true);
 }

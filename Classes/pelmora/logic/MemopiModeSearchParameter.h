@@ -3,6 +3,7 @@
 // copy and exchanges it with the select panel and the search popup.
 #include <map>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 
 class PelmoraOptionManager;
@@ -26,5 +27,7 @@ public:
     bool isAscending = true;
     CardSelectCondtion condition =
         CardSelectLogic::createDefaultCondition(CardSelectLogic::kPrinceNameCaption);
-    std::map<int, bool> rarityFlags{{3, false}, {4, false}, {5, false}}; // none selected: every rarity
+    // None selected: every rarity.
+    std::map<MemoryPieceRarityType, bool> rarityFlags{
+        {MEMORY_PIECE_RARITY_3, false}, {MEMORY_PIECE_RARITY_4, false}, {MEMORY_PIECE_RARITY_5, false}};
 };

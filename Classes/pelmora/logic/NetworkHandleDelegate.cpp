@@ -73,7 +73,7 @@ void NetworkHandleDelegate::eventConnectionUpdateMaster(bool flag) {
     if (target) target->eventConnectionUpdateMaster(flag);
 }
 
-void NetworkHandleDelegate::eventConnectionMaintenance(engine::ValueMap map) {
+void NetworkHandleDelegate::eventConnectionMaintenance(const engine::ValueMap& map) {
     if (target) target->eventConnectionMaintenance(map);
 }
 

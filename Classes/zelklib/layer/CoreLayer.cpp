@@ -88,7 +88,8 @@ bool CoreLayer::initWithSpriteBuilderFile(const std::string& path, engine::Ref* 
 }
 
 void CoreLayer::installListeners() {
-    // A second start (or resume) replaces the pair instead of adding another.
+    // A second start (or resume) would otherwise leave the first pair registered and unreachable:
+    // every back key and touch handled twice, for good.
     removeListeners();
     auto* dispatcher = getEventDispatcher();
     if (m_touchEnabled) {
@@ -114,6 +115,8 @@ void CoreLayer::installListeners() {
 }
 
 void CoreLayer::removeListeners() {
+    // Whatever the flags say now: a flag cleared after start would otherwise leave its listener
+    // registered and forgotten, calling this layer and never removed.
     if (m_touchListener) {
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_touchListener);
         m_touchListener = nullptr;

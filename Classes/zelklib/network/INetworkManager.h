@@ -17,7 +17,7 @@ public:
     virtual void eventConnectionUpdateApplication() = 0;
     virtual void eventConnectionUpdateResource() = 0;
     virtual void eventConnectionUpdateMaster(bool flag) = 0;
-    virtual void eventConnectionMaintenance(engine::ValueMap map) {}
+    virtual void eventConnectionMaintenance(const engine::ValueMap& map) {}
     virtual void eventConnectionRetryNotify(engine::Ref* request, bool retry) = 0;
 
 protected:

@@ -156,6 +156,29 @@ TEST_F(QuestBattleAIDriverTest, SwitchedOnItTracesTheRedChainAndTheBattleJudgesI
     EXPECT_EQ(driver->getAI().getAIState(), QuestBattleAI::Thinking);
 }
 
+// While the battle is paused (its menu or a cut-in over it) automatic play stands still: no skill,
+// no trace under the popup. It goes on once the pause ends.
+TEST_F(QuestBattleAIDriverTest, APausedBattleHoldsAutomaticPlayUntilItResumes) {
+    enter();
+    auto* driver = dynamic_cast<QuestBattleAIDriver*>(battle->getChildByName(QuestBattleAIDriver::kName));
+    ASSERT_NE(driver, nullptr);
+    std::string text;
+    for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk())
+        text += std::to_string(c.x == 0 ? 0 : 1 + (c.x * 2 + c.y) % 4) + "0";
+    battle->loadPuzzlePeaceFromData(text, {}, {});
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    battle->pauseInternal();
+    ASSERT_TRUE(driver->getAI().aiOnOff());
+    frames(120);
+    EXPECT_EQ(battle->getChainCounter(), 0);
+    EXPECT_EQ(driver->getAI().getAIState(), QuestBattleAI::Thinking);
+    EXPECT_TRUE(driver->getAI().getAITouchList().empty()) << "nothing traced under the pause";
+    battle->resumeInternal(0);
+    for (int frame = 0; frame < 120 && battle->getChainCounter() == 0; ++frame)
+        frames(1);
+    EXPECT_EQ(battle->getChainCounter(), 1);
+}
+
 // While automatic play is on the battle takes no touch at all: not on a piece, not on an
 // enemy, not below the board in the ready phase (which would start the turn). A finger
 // tracing when it goes on loses its chain. Switched off, the touches come back.

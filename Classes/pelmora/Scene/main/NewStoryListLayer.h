@@ -178,7 +178,7 @@ public:
     void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void eventConnectionMaintenance(const engine::ValueMap& reply) override;
     void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
     void eventConnectionUpdateMaster(bool flag) override;
     void eventConnectionUpdateResource() override;

@@ -647,10 +647,10 @@ void NewStoryListLayer::tutorialFinishFailed() {
     _isReady = true;
 }
 
-void NewStoryListLayer::eventConnectionMaintenance(engine::ValueMap reply) {
+void NewStoryListLayer::eventConnectionMaintenance(const engine::ValueMap& reply) {
     _isConnecting = false;
     hideLoadingLayer(0.2f, 0.2f);
-    PelmoraCoreLayer::eventConnectionMaintenance(std::move(reply));
+    PelmoraCoreLayer::eventConnectionMaintenance(reply);
 }
 
 void NewStoryListLayer::eventConnectionRetryNotify(engine::Ref* request, bool flag) {

@@ -268,7 +268,7 @@ void PresentTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
         {_receiveTogetherApi, &L::receiveTogetherReply},
         {ConfigSectionTutorial::kStartPath, &L::sectionTutorialStartReply},
         {ConfigSectionTutorial::kFinishPath, &L::removeTutorialParts},
-        {reqpath::ConfigPresentReceiveDirectWarehouse::requestTag, &L::receiveDirectWarehouseReply},
+        {ConfigPresentReceiveDirectWarehouse::requestTag, &L::receiveDirectWarehouseReply},
         {reqpath::ConfigPresentSaleOrb::saleOneOrb, &L::saleOneOrbReply},
         {reqpath::ConfigPresentSaleOrb::saleAllOrb, &L::saleAllOrbReply},
     };

@@ -326,5 +326,5 @@ void PresentTopLayer::sendPresentToWarehouse(int warehouseIndex) {
     // No loading indicator: the box reload its reply starts shows one.
     _isConnecting = true;
     warehouse->setDelegate(this);
-    warehouse->sendTo(reqpath::ConfigPresentReceiveDirectWarehouse::requestTag, false, false);
+    warehouse->sendTo(ConfigPresentReceiveDirectWarehouse::requestTag, false, false);
 }

@@ -153,8 +153,8 @@ public:
     void eventConnectionUpdateMaster(bool flag) override {
         QuestBattleFlowRequest::eventConnectionUpdateMaster(flag);
     }
-    void eventConnectionMaintenance(engine::ValueMap reply) override {
-        QuestBattleFlowRequest::eventConnectionMaintenance(std::move(reply));
+    void eventConnectionMaintenance(const engine::ValueMap& reply) override {
+        QuestBattleFlowRequest::eventConnectionMaintenance(reply);
     }
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

@@ -141,7 +141,7 @@ std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::
 }
 
 std::vector<QuestPlayer*> createPartyMembers(const std::vector<ConfigPlayer*>& players, engine::Node* layer,
-                                             float scale) {
+                                             float scale, const std::function<void(QuestPlayer*)>& prepare) {
     std::vector<QuestPlayer*> members;
     const float width = layer ? layer->getContentSize().width : 0.f;
     const float step =
@@ -154,6 +154,7 @@ std::vector<QuestPlayer*> createPartyMembers(const std::vector<ConfigPlayer*>& p
         const engine::Vec2 at(step * (static_cast<float>(index) + 0.5f), 0.f);
         player->setPosition(at);
         player->setBasePos(at);
+        if (prepare) prepare(player);
         player->setVisible(false); // off the field until the run-in (or the resume's entry)
         if (layer) layer->addChild(player);
         members.push_back(player);

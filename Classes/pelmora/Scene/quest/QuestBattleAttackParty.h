@@ -39,10 +39,12 @@ std::vector<int> attrsByCardIds(const std::vector<QuestPlayer*>& players,
 using Callback = std::function<void()>;
 
 // --- units of the stage ---
-// The party's units in party order, laid out on the layer; the configuration keeps the data.
+// The party's units in party order, laid out on the layer; the configuration keeps the data. Each
+// unit's view is set up, then prepare runs on it (when given), then it is hidden and added.
 std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::Node* layer, float scale);
 std::vector<QuestPlayer*> createPartyMembers(const std::vector<ConfigPlayer*>& players, engine::Node* layer,
-                                             float scale);
+                                             float scale,
+                                             const std::function<void(QuestPlayer*)>& prepare = nullptr);
 // The stage's enemies in fighting order, laid out side by side on the layer.
 // An enemy whose data names a prince card is a small figure. Each is tagged with its index
 // and the stage; transformAllowed lets the enemies with a transformation file set it up.

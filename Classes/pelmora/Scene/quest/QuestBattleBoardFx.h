@@ -124,7 +124,7 @@ protected:
     engine::Node* _readyEffect2 = nullptr;
     struct ItemDrop {
         int count = 0;
-        engine::Node* box = nullptr;
+        PartsBase* box = nullptr;
         engine::Node* shadow = nullptr;
     };
     std::vector<ItemDrop> _itemDropList;
@@ -136,7 +136,7 @@ protected:
     bool _itemsPreloaded = false;
     void resetBoardToBasePositions();
     engine::Vec2 getItemBoxTarget() const;
-    void landItemDrop(int count, engine::Node* box, Done whenAllLanded);
+    void landItemDrop(int count, PartsBase* box, Done whenAllLanded);
     engine::RefPtr<engine::Node> _boardBgEffectNode;
     engine::RefPtr<engine::Node> _effectRoot;
     engine::RefPtr<engine::Node> _boardEffectClipNode; // the piece container once it is clipped

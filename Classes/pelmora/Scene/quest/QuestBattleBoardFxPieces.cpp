@@ -155,6 +155,8 @@ void QuestBattleBoardFx::moveRingPeaceToTopLeft(const engine::Vec2& cell) {
     ring->setPosition(start);
     ring->setVisible(true);
     screenLayer()->addChild(ring, kFlyingPieceZOrder);
+    // Only the latest ring is the one the ring attack takes: a second ring landing in one turn would
+    // otherwise leave the first sprite at the top left for the rest of the battle.
     if (_ringPeaceNode && _ringPeaceNode != ring) _ringPeaceNode->removeFromParent();
     _ringPeaceNode = ring;
     engine::ccBezierConfig path;
@@ -214,7 +216,8 @@ void QuestBattleBoardFx::appearRecoveryPeaceWithPeaceView(PeaceView* piece) {
     piece->setVisible(false);
     board().changePeace(piece, lib, false);
     if (lib) piece->setupSelHilightImagePath(lib);
-    // Over the piece, in the space of the piece's parent it joins.
+    // The piece's own position, in the parent's space the flip joins: its world position read in
+    // that space (which sits inside the board) would draw the flip away from the piece.
     flip->setPosition(piece->getPosition());
     piece->getParent()->addChild(flip, kFlyingPieceZOrder);
     flip->setVisible(true);
@@ -290,13 +293,10 @@ engine::Vec2 QuestBattleBoardFx::getItemBoxTarget() const {
            engine::Vec2(size.width / 2, size.height / 2);
 }
 
-void QuestBattleBoardFx::landItemDrop(int count, engine::Node* box, Done whenAllLanded) {
+void QuestBattleBoardFx::landItemDrop(int count, PartsBase* box, Done whenAllLanded) {
     saturate::addTo(_itemCount, count); // a resumed count may already sit at the int's top
     setNumItemBox(_itemCount);
-    if (auto* part = dynamic_cast<PartsBase*>(box))
-        DispUtils::PartsRemove(part);
-    else if (box)
-        box->removeFromParent();
+    DispUtils::PartsRemove(box);
     if (--_absorbingItemCount > 0) return;
     _absorbingItemCount = 0;
     if (_itemBoxIcon && _itemBoxIcon->getNumberOfRunningActions() == 0)
@@ -380,13 +380,10 @@ void QuestBattleBoardFx::absorbItemDrops(float delay, Done done) {
     }
     for (const ItemDrop& drop : drops) {
         if (drop.box) {
-            engine::Node* box = drop.box;
+            PartsBase* box = drop.box;
             const int count = drop.count;
             box->runAction(createAbsorbAction(
-                target, delay,
-                [box] {
-                    if (auto* part = dynamic_cast<PartsBase*>(box)) part->setNodeVisible("_itemInfo", false);
-                },
+                target, delay, [box] { box->setNodeVisible("_itemInfo", false); },
                 [this, count, box, done] { landItemDrop(count, box, done); }));
         } else {
             landItemDrop(drop.count, nullptr, done);
@@ -410,10 +407,7 @@ void QuestBattleBoardFx::absrbItemDropsDel() {
     for (const ItemDrop& drop : _itemDropList) {
         saturate::addTo(_itemCount, drop.count);
         setNumItemBox(_itemCount);
-        if (auto* part = dynamic_cast<PartsBase*>(drop.box))
-            DispUtils::PartsRemove(part);
-        else if (drop.box)
-            drop.box->removeFromParent();
+        DispUtils::PartsRemove(drop.box);
     }
     _itemDropList.clear();
 }

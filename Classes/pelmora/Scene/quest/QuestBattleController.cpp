@@ -371,8 +371,8 @@ void QuestBattleController::eventConnectionUpdateMaster(bool flag) {
     if (_viewLayer) _viewLayer->eventConnectionUpdateMaster(flag);
 }
 
-void QuestBattleController::eventConnectionMaintenance(engine::ValueMap reply) {
-    if (_viewLayer) _viewLayer->eventConnectionMaintenance(std::move(reply));
+void QuestBattleController::eventConnectionMaintenance(const engine::ValueMap& reply) {
+    if (_viewLayer) _viewLayer->eventConnectionMaintenance(reply);
 }
 
 void QuestBattleController::startPreloadResource() {

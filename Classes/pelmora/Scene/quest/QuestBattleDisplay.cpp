@@ -257,7 +257,7 @@ void QuestBattleDisplay::showTotalDamageNumText(int value, const engine::Vec2& p
     number->setSignedMark(false);
     number->setKerning(1);
     number->setScale(0);
-    number->setTextAlignment(1);
+    number->setTextAlignment(engine::TextHAlignment::CENTER);
     number->setNumber(value);
     const engine::Rect box = childrenBox(number);
     engine::Vec2 at = position;

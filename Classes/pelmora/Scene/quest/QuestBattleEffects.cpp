@@ -40,7 +40,7 @@ constexpr const char* kGoSign = "pelmora/images/quest/q100_go.png";
 constexpr const char* kChainDigits = "chain";
 constexpr const char* kChainMilestone = "ccbi/parts/quest/puzzleMission/ChainEfe";
 constexpr const char* kPointLanding = "ccbi/parts/quest/puzzleMission/PointLanding";
-constexpr int kCentred = 1;
+constexpr engine::TextHAlignment kCentred = engine::TextHAlignment::CENTER;
 
 DebugParam* tuning(DebugParam* table) {
     return table ? table : DebugParam::getInstance();

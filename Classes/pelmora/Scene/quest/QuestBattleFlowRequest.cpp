@@ -393,12 +393,12 @@ void QuestBattleFlowRequest::eventConnectionUpdateMaster(bool flag) {
     screenLayer()->PelmoraCoreLayer::eventConnectionUpdateMaster(flag);
 }
 
-void QuestBattleFlowRequest::eventConnectionMaintenance(engine::ValueMap reply) {
+void QuestBattleFlowRequest::eventConnectionMaintenance(const engine::ValueMap& reply) {
     screenLayer()->hideLoadingLayer(0, 0);
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     setKeepSaveDataOnExit(true);
     ApplicationManager::getInstance()->setWaitManager(nullptr);
-    screenLayer()->PelmoraCoreLayer::eventConnectionMaintenance(std::move(reply));
+    screenLayer()->PelmoraCoreLayer::eventConnectionMaintenance(reply);
 }
 
 QuestBattleFlowRequest::~QuestBattleFlowRequest() = default;

@@ -46,7 +46,7 @@ public:
     void eventConnectionUpdateApplication();
     void eventConnectionUpdateResource();
     void eventConnectionUpdateMaster(bool flag);
-    void eventConnectionMaintenance(engine::ValueMap reply);
+    void eventConnectionMaintenance(const engine::ValueMap& reply);
     // A battle start or finish that failed or cannot be read: its error popup, the resume
     // file kept however the player leaves it.
     void onBattleRequestFailed(const std::string& apiPath, engine::Ref* request);

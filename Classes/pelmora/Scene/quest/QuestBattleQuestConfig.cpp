@@ -33,7 +33,7 @@ bool QuestBattleQuestConfig::isPuzzleMissionBattle() const {
 }
 
 bool QuestBattleQuestConfig::isScoreModeBattle() const {
-    return _config ? _config->isScoreModeBattle() : ConfigQuest::getInstance()->isScoreMode;
+    return _config ? _config->isScoreMode() : ConfigQuest::getInstance()->isScoreMode;
 }
 
 // The quest group's flags: the battle record's quest group, else the quest in play's.

@@ -305,40 +305,37 @@ engine::Rect QuestBattleSkill::getSkillPeaceRect(int slot) const {
     return engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
 }
 
-void QuestBattleSkill::setupSkillPeaceViews() {
-    const std::vector<QuestPlayer*> party = getPlayerList();
-    for (size_t i = 0; i < party.size() && i < 6; ++i) {
-        QuestPlayer* player = party[i];
-        if (!player || player->getSkillMeterNode()) continue;
-        // The friend always takes the last slot.
-        const size_t slot = player->isFriend() ? 5 : i;
-        engine::Node* holder = skillPeaceSlot(static_cast<int>(slot))->get();
-        if (!holder) continue;
-        const ConfigPlayer* config = player->getConfig();
-        const std::int64_t card =
-            config && config->isTwinkleAvatar ? player->getCardId() : player->getDispCardId();
-        QuestSkillPeace* piece = QuestSkillPeace::createWithCardId(card, player->getPlayerAttr());
-        if (!piece) continue;
-        piece->setEffect(partsTapWaitSlot(static_cast<int>(slot))->get());
-        player->setSkillMeterNode(piece);
-        player->setSkillValue(0);
-        player->applyDispSkillRatio(true);
-        piece->setTapCheckCallback([this, player] {
-            if (getPauseCount() > 0 || board().getMovingPeaceCount() > 0) return false;
-            if (isAutoPlaying()) return false;
-            return !player->hasSkillTargetKind(kTargetKindSkillSeal) &&
-                   !player->hasSkillTargetKind(kTargetKindParalysis);
-        });
-        piece->setSkillExecCallback([this, player] {
-            if (player->isSkillMax()) onExecPlayerSkill(player, getActiveSkill(player));
-        });
-        piece->setSkillFullEffectCallback([this] {
-            if (_skillFullSePlayed) return;
-            _skillFullSePlayed = true;
-            PelmoraSoundManager::getInstance()->playSE("13023", false, 0);
-        });
-        holder->addChild(piece);
-    }
+void QuestBattleSkill::setupSkillPeaceView(QuestPlayer* player) {
+    const int index = player ? player->getPlayerIndex() : -1;
+    if (index < 0 || index >= 6 || player->getSkillMeterNode()) return;
+    // The friend always takes the last slot.
+    const int slot = player->isFriend() ? 5 : index;
+    engine::Node* holder = skillPeaceSlot(slot)->get();
+    if (!holder) return;
+    const ConfigPlayer* config = player->getConfig();
+    const std::int64_t card =
+        config && config->isTwinkleAvatar ? player->getCardId() : player->getDispCardId();
+    QuestSkillPeace* piece = QuestSkillPeace::createWithCardId(card, player->getPlayerAttr());
+    if (!piece) return;
+    piece->setEffect(partsTapWaitSlot(slot)->get());
+    player->setSkillMeterNode(piece);
+    player->setSkillValue(0);
+    player->applyDispSkillRatio(false);
+    piece->setTapCheckCallback([this, player] {
+        if (getPauseCount() > 0 || board().getMovingPeaceCount() > 0) return false;
+        if (isAutoPlaying()) return false;
+        return !player->hasSkillTargetKind(kTargetKindSkillSeal) &&
+               !player->hasSkillTargetKind(kTargetKindParalysis);
+    });
+    piece->setSkillExecCallback([this, player] {
+        if (player->isSkillMax()) onExecPlayerSkill(player, getActiveSkill(player));
+    });
+    piece->setSkillFullEffectCallback([this] {
+        if (_skillFullSePlayed) return;
+        _skillFullSePlayed = true;
+        PelmoraSoundManager::getInstance()->playSE("13023", false, 0);
+    });
+    holder->addChild(piece);
 }
 
 // ---- targets ----

@@ -72,8 +72,8 @@ public:
     void setTapEnableSkillPeace(bool enable);
     void applySkillGaugeFull();
     engine::Rect getSkillPeaceRect(int slot) const;
-    // One skill piece per prince in the party row, its tap wired to the prince's skill.
-    void setupSkillPeaceViews();
+    // The prince's skill piece in its slot of the party row, its tap wired to the prince's skill.
+    void setupSkillPeaceView(QuestPlayer* player);
 
     // --- skill confirmation ---
     void closeSkillConfirmPopup();

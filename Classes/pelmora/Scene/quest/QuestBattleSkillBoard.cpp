@@ -46,6 +46,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
 using QuestSkill::SkillCorrectInfo;
@@ -984,11 +985,20 @@ void QuestBattleSkillBoard::execChangePanelSkill(SkillSlotKind, QuestMonster*,
     invokeChangePanelSkill(record, std::move(onDone), false);
 }
 
+namespace {
+// A record shorter than its type needs is an internal error: only damaged save data can get here.
+// It is reported and the change skipped, so the battle goes on.
+bool hasParams(const SkillCorrectInfo& info, size_t n, const QuestBattleSkillBoard::Done& onDone) {
+    if (info.params.size() >= n) return true;
+    engine::log(engine::LogLevel::Error, "board change %d: %zu params, %zu needed; skipped", info.skillType,
+                info.params.size(), n);
+    if (onDone) onDone();
+    return false;
+}
+} // namespace
+
 void QuestBattleSkillBoard::invokeChangePanelSkill(const SkillCorrectInfo& info, Done onDone, bool byPlayer) {
-    if (info.params.empty()) {
-        if (onDone) onDone();
-        return;
-    }
+    if (!hasParams(info, 1, onDone)) return;
     const std::int64_t timing = info.params[0];
     const int stage = getConfig() ? getConfig()->getCurrentStageIndex() : 1;
     const bool allowed = timing == 4 ? stage == 1 : timing == 5 ? stage >= getStageNum() : true;
@@ -1034,15 +1044,6 @@ void QuestBattleSkillBoard::invokeChangePanelSkill(const SkillCorrectInfo& info,
         return;
     }
 }
-
-namespace {
-bool hasParams(const SkillCorrectInfo& info, size_t n, const QuestBattleSkillBoard::Done& onDone) {
-    if (info.params.size() >= n) return true;
-    // Only damaged save data can get here; the change is skipped.
-    if (onDone) onDone();
-    return false;
-}
-} // namespace
 
 void QuestBattleSkillBoard::invokeChangePanelSkill_19(const SkillCorrectInfo& info, Done onDone,
                                                       bool byPlayer) {

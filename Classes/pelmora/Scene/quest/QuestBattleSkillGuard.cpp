@@ -470,11 +470,9 @@ void QuestBattleSkillGuard::execAddTurnSkill(const SkillEffectData& data, Done o
         if (onComplete) onComplete();
         return;
     }
-    const engine::ValueMap effect{{"skillType", engine::Value(data.skillType)},
-                                  {"skillEffectParam", engine::Value(data.skillEffectParam)}};
     std::vector<QuestMonster*> resisting, affected;
     for (QuestMonster* m : targets)
-        (m->checkGuardCondition(effect) ? resisting : affected).push_back(m);
+        (m->checkGuardCondition(data) ? resisting : affected).push_back(m);
     playSeWithEffectId(data.skillEffectId);
     std::vector<engine::Vec2> at;
     for (QuestMonster* m : targets)
@@ -500,14 +498,14 @@ void QuestBattleSkillGuard::execAddTurnSkill(const SkillEffectData& data, Done o
         }
     };
     // The turn stage: every affected enemy waits longer.
-    auto addTurns = [this, affected, effect, resist] {
+    auto addTurns = [this, affected, data, resist] {
         if (affected.empty()) {
             resist();
             return;
         }
         pendingActionCount() = static_cast<int>(affected.size());
         for (QuestMonster* m : affected) {
-            m->addCondition(effect, screenLayer(), nullptr);
+            m->addCondition(data, screenLayer(), nullptr);
             m->addTurnEffect([this, resist] {
                 if (--pendingActionCount() <= 0) resist();
             });

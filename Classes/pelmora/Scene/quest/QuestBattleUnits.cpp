@@ -82,24 +82,26 @@ void QuestBattleUnits::setupPlayerView(const std::vector<ConfigPlayer*>& players
     }
     engine::Node* layer = playerParent();
     // Lower figures of the two triangles are drawn over the higher ones.
-    constexpr int kSlotZOrder[6] = {8, 6, 10, 9, 7, 11};
+    static constexpr int kSlotZOrder[6] = {8, 6, 10, 9, 7, 11};
     const float scale = unitViewScale();
     const std::int64_t questGroupId =
         getConfig() ? getConfig()->questGroupId : ConfigQuest::getInstance()->questGroupId;
-    for (QuestPlayer* player : questparty::createPartyMembers(players, layer, scale)) {
-        const int slot = player->getPlayerIndex();
-        if (slot >= 0 && slot < 6) player->setLocalZOrder(kSlotZOrder[slot]);
+    const auto prepare = [this, questGroupId](QuestPlayer* player) {
         player->applyEventSkill(questGroupId);
         player->updateStatusIcon(memberLogic()->getSkillEffectLogicManager());
+        const int slot = player->getPlayerIndex();
+        if (slot >= 0 && slot < 6) player->setLocalZOrder(kSlotZOrder[slot]);
+    };
+    for (QuestPlayer* player : questparty::createPartyMembers(players, layer, scale, prepare)) {
         // The active skill's name, drawn once and reused by every cut-in of the member.
         const SkillData skill = questparty::ownSkillOf(player);
         if (engine::Node* label = QuestSkillPersonalCutIn::createSkillLabelNode(skill.name)) {
             label->retain();
             _skillLabelNodeMap[player->getPlayerIndex()] = label;
         }
+        skills().setupSkillPeaceView(player);
         memberLogic()->addMember(player);
     }
-    skills().setupSkillPeaceViews();
     // The HP itself is the entry's or the resume file's to set.
     const int total = questparty::partyTotalHp(getConfig().get());
     if (total > 0) soul().setPlayerHPMax(static_cast<float>(total));

@@ -285,7 +285,7 @@ void QuestResultSequenceManager::eventConnectionUpdateResource() {
 void QuestResultSequenceManager::eventConnectionUpdateMaster(bool flag) {
     if (networkListener) networkListener->eventConnectionUpdateMaster(flag);
 }
-void QuestResultSequenceManager::eventConnectionMaintenance(engine::ValueMap reply) {
+void QuestResultSequenceManager::eventConnectionMaintenance(const engine::ValueMap& reply) {
     if (networkListener) networkListener->eventConnectionMaintenance(reply);
 }
 void QuestResultSequenceManager::eventConnectionRetryNotify(engine::Ref* request, bool flag) {

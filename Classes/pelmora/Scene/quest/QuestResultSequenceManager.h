@@ -59,7 +59,7 @@ public:
     void eventConnectionUpdateApplication() override;
     void eventConnectionUpdateResource() override;
     void eventConnectionUpdateMaster(bool flag) override;
-    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void eventConnectionMaintenance(const engine::ValueMap& reply) override;
     void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
 
     // A screen that goes away stops being the listener, so no event reaches it afterwards.

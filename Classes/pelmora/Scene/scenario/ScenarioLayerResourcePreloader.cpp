@@ -285,8 +285,8 @@ void ScenarioLayerResourcePreloader::eventConnectionUpdateMaster(bool flag) {
 // Maintenance is passed on as well. The request layer has no handling of its own for it (it
 // only tells its listener, and sends no end event): unheard here, the reader would never
 // learn the lines are not coming and would wait behind its loading screen for good.
-void ScenarioLayerResourcePreloader::eventConnectionMaintenance(engine::ValueMap map) {
-    if (_connectionListener) _connectionListener->eventConnectionMaintenance(std::move(map));
+void ScenarioLayerResourcePreloader::eventConnectionMaintenance(const engine::ValueMap& map) {
+    if (_connectionListener) _connectionListener->eventConnectionMaintenance(map);
 }
 void ScenarioLayerResourcePreloader::eventConnectionRetryNotify(engine::Ref* request, bool retry) {
     if (_connectionListener) _connectionListener->eventConnectionRetryNotify(request, retry);

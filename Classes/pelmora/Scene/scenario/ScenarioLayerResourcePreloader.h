@@ -72,7 +72,7 @@ public:
     void eventConnectionUpdateMaster(bool flag) override;
     // Relayed too: a maintenance notice of a unit's request must reach the screen, or
     // the loading screen waits for a reply that will never come.
-    void eventConnectionMaintenance(engine::ValueMap map) override;
+    void eventConnectionMaintenance(const engine::ValueMap& map) override;
     void eventConnectionRetryNotify(engine::Ref* request, bool retry) override;
     void waitrunWithScene(const SceneBuildInfo& info) override;
     void waitchangeScene(const SceneBuildInfo& info) override;

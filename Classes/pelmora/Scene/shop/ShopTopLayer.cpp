@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigSalesShopList.h"
 #include "Classes/pelmora/Config/ConfigShop.h"
+#include "Classes/pelmora/Config/ConfigShopPlusCardMax.h"
 #include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -157,7 +158,7 @@ void ShopTopLayer::onEnter() {
     // A recovery or expansion whose reply was lost: the stones and stamina shown are read again.
     _paidReload.listen(this,
                        {reqpath::Paying::shopRecoverStamina, reqpath::ConfigStaminaItemRecovery::recover,
-                        reqpath::ConfigShopPlusCardMax::RequestTag},
+                        ConfigShopPlusCardMax::RequestTag},
                        false);
     ConfigSalesShopList* list = ConfigSalesShopList::getInstance();
     list->setDelegate(this);

@@ -92,8 +92,8 @@ void ChangeDeviceSequenceManager::eventConnectionUpdateResource() {
 void ChangeDeviceSequenceManager::eventConnectionUpdateMaster(bool flag) {
     if (_delegate) _delegate->eventConnectionUpdateMaster(flag);
 }
-void ChangeDeviceSequenceManager::eventConnectionMaintenance(engine::ValueMap map) {
-    if (_delegate) _delegate->eventConnectionMaintenance(std::move(map));
+void ChangeDeviceSequenceManager::eventConnectionMaintenance(const engine::ValueMap& map) {
+    if (_delegate) _delegate->eventConnectionMaintenance(map);
 }
 void ChangeDeviceSequenceManager::eventConnectionRetryNotify(engine::Ref* request, bool retry) {
     if (_delegate) _delegate->eventConnectionRetryNotify(request, retry);

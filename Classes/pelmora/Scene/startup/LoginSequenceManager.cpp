@@ -226,8 +226,8 @@ void LoginSequenceManager::eventConnectionUpdateResource() {
 void LoginSequenceManager::eventConnectionUpdateMaster(bool flag) {
     if (_delegate) _delegate->eventConnectionUpdateMaster(flag);
 }
-void LoginSequenceManager::eventConnectionMaintenance(engine::ValueMap reply) {
-    if (_delegate) _delegate->eventConnectionMaintenance(std::move(reply));
+void LoginSequenceManager::eventConnectionMaintenance(const engine::ValueMap& reply) {
+    if (_delegate) _delegate->eventConnectionMaintenance(reply);
 }
 void LoginSequenceManager::eventConnectionRetryNotify(engine::Ref* request, bool flag) {
     if (_delegate) _delegate->eventConnectionRetryNotify(request, flag);

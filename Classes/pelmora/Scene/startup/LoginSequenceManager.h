@@ -37,7 +37,7 @@ public:
     void eventConnectionUpdateApplication() override;
     void eventConnectionUpdateResource() override;
     void eventConnectionUpdateMaster(bool flag) override;
-    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void eventConnectionMaintenance(const engine::ValueMap& reply) override;
     void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
 
     // The steps, in the order startSequence lists them.

@@ -39,7 +39,7 @@ void DateTurnResultCutIn::buildViews() {
         _pointNumber->setOpacity(0);
         _pointNumber->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         _pointNumber->setPosition(engine::Vec2(0.5f * w, 430 * s));
-        _pointNumber->setTextAlignment(1);
+        _pointNumber->setTextAlignment(engine::TextHAlignment::CENTER);
         _pointNumber->setNumber(_points);
         addChild(_pointNumber, 2);
         _pointNumber->runAction(createPointNumberAction());

@@ -126,7 +126,7 @@ void QuestTurnResultCutIn::buildViews() {
         _chainNumber->setOpacity(0);
         _chainNumber->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         _chainNumber->setPosition(engine::Vec2(0.5f * w, 430 * s));
-        _chainNumber->setTextAlignment(1);
+        _chainNumber->setTextAlignment(engine::TextHAlignment::CENTER);
         _chainNumber->setNumber(_chainCount);
         addChild(_chainNumber, 2);
         _chainNumber->runAction(createChainNumberAction());

@@ -113,7 +113,7 @@ void HideoutApiRequest::eventConnectionUpdateMaster(bool flag) {
     forEachScene([flag](PelmoraCoreLayer* s) { s->eventConnectionUpdateMaster(flag); });
 }
 
-void HideoutApiRequest::eventConnectionMaintenance(engine::ValueMap map) {
+void HideoutApiRequest::eventConnectionMaintenance(const engine::ValueMap& map) {
     forEachScene([&map](PelmoraCoreLayer* s) { s->eventConnectionMaintenance(map); });
 }
 

@@ -20,11 +20,11 @@
 
 namespace {
 
-bool anyRarity(const std::map<int, bool>& flags) {
+bool anyRarity(const std::map<MemoryPieceRarityType, bool>& flags) {
     return std::any_of(flags.begin(), flags.end(), [](const auto& f) { return f.second; });
 }
 
-bool flagOf(const std::map<int, bool>& flags, int rarity) {
+bool flagOf(const std::map<MemoryPieceRarityType, bool>& flags, MemoryPieceRarityType rarity) {
     auto it = flags.find(rarity);
     return it != flags.end() && it->second;
 }
@@ -263,7 +263,7 @@ bool MemopiSelectParts::isSameSearchParam(const MemopiModeSearchParameter& other
     if (!anyRarity(searchParam.rarityFlags) && !anyRarity(other.rarityFlags) &&
         !isPrinceFiltered(searchParam.condition) && !isPrinceFiltered(other.condition))
         return true;
-    for (int rarity : {3, 4, 5})
+    for (MemoryPieceRarityType rarity : {MEMORY_PIECE_RARITY_3, MEMORY_PIECE_RARITY_4, MEMORY_PIECE_RARITY_5})
         if (flagOf(searchParam.rarityFlags, rarity) != flagOf(other.rarityFlags, rarity)) return false;
     return searchParam.condition.label == other.condition.label;
 }

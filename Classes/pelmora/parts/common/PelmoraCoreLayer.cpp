@@ -480,7 +480,7 @@ void PelmoraCoreLayer::eventConnectionUpdateApplication() {
     PopupButton::set_DoNowDeleteCallBack(true);
 }
 
-void PelmoraCoreLayer::eventConnectionMaintenance(engine::ValueMap reply) {
+void PelmoraCoreLayer::eventConnectionMaintenance(const engine::ValueMap& reply) {
     ConfigMaintenance::getInstance()->setup(reply);
     if (m_enterTransitionFinished) {
         changeSceneWithRotationCheck([] { changeTo(kSceneMaintenance); });

@@ -62,7 +62,7 @@ public:
     void eventConnectionUpdateResource() override;
     void eventConnectionUpdateMaster(bool flag) override;
     void eventConnectionRetryNotify(engine::Ref* config, bool flag) override;
-    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void eventConnectionMaintenance(const engine::ValueMap& reply) override;
 
     // --- deferred scene changes: each tried again after 1 s ---
     void waitrunWithScene(const SceneBuildInfo& info) override;

@@ -214,7 +214,7 @@ void PelmoraCoreLayer::viewSingleButtonPopupWithList(const std::string& message,
     for (const std::string& line : lines) {
         PopupItemString* item = popup->addItemString(line, kMainColour, kFont, 10);
         if (!item) continue;
-        const float height = item->getContentSize().height;
+        const float height = item->getItemContentSize().height;
         item->setHorizontalAlignment(engine::TextHAlignment::LEFT);
         item->setTopSpacing(2);
         item->setDimensions(engine::Size(270, height));

@@ -1,16 +1,17 @@
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
-#include "engine/base/Log.h"
 
 #include <algorithm>
 
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
-constexpr float kBodyWidth = 300.f;
+constexpr float kBodyWidth = PelmoraPopupBase::kBodyWidth;
 
 // A centred row: gap 10 for two elements, 2 for three, 0 otherwise; the stored width
 // stops at the body width, while the elements of a wider row run past its right edge.
@@ -85,7 +86,6 @@ PopupItemString* PopupItemString::initWithNode(engine::Node* parent, std::string
 void PopupItemString::setString(const char* text) {
     if (!m_label || !text) return;
     m_label->setString(text);
-    setContentSize(m_label->getContentSize());
 }
 
 const std::string& PopupItemString::getString() const {
@@ -100,7 +100,6 @@ void PopupItemString::setFontColor(const engine::Color3B& colour) {
 void PopupItemString::setDimensions(const engine::Size& size) {
     if (!m_label) return;
     m_label->setDimensions(size.width, size.height);
-    setContentSize(m_label->getContentSize());
 }
 
 void PopupItemString::setHorizontalAlignment(engine::TextHAlignment alignment) {
@@ -108,7 +107,6 @@ void PopupItemString::setHorizontalAlignment(engine::TextHAlignment alignment) {
     const float width = static_cast<float>(static_cast<int>(m_label->getContentSize().width));
     m_label->setDimensions(width, m_label->getDimensions().height);
     m_label->setAlignment(alignment, m_label->getVerticalAlignment());
-    setContentSize(m_label->getContentSize());
 }
 
 void PopupItemString::setFadeTo(unsigned char from, unsigned char to, float duration) {

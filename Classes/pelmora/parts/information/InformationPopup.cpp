@@ -568,7 +568,7 @@ void InformationPopup::eventConnectionUpdateResource() {
 void InformationPopup::eventConnectionUpdateMaster(bool flag) {
     if (_delegate) _delegate->eventConnectionUpdateMaster(flag);
 }
-void InformationPopup::eventConnectionMaintenance(engine::ValueMap reply) {
+void InformationPopup::eventConnectionMaintenance(const engine::ValueMap& reply) {
     if (_delegate) _delegate->eventConnectionMaintenance(reply);
 }
 void InformationPopup::eventConnectionRetryNotify(engine::Ref* request, bool flag) {

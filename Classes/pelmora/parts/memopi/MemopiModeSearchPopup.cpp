@@ -8,17 +8,20 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-const std::pair<const char*, int> kRarityButtons[] = {
-    {"_btnRarity3", 3}, {"_btnRarity4", 4}, {"_btnRarity5", 5}};
+const std::pair<const char*, MemoryPieceRarityType> kRarityButtons[] = {
+    {"_btnRarity3", MEMORY_PIECE_RARITY_3},
+    {"_btnRarity4", MEMORY_PIECE_RARITY_4},
+    {"_btnRarity5", MEMORY_PIECE_RARITY_5}};
 
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-int rarityOfButton(const std::string& name) {
+// The rarity a button toggles; none for another name.
+const MemoryPieceRarityType* rarityOfButton(const std::string& name) {
     for (const auto& [button, rarity] : kRarityButtons)
-        if (name == button) return rarity;
-    return -1;
+        if (name == button) return &rarity;
+    return nullptr;
 }
 } // namespace
 
@@ -69,9 +72,10 @@ void MemopiModeSearchPopup::resetCondition() {
 }
 
 void MemopiModeSearchPopup::updateRarityButton(const std::string& name) {
-    const int rarity = rarityOfButton(name);
-    auto it = _searchParameter.rarityFlags.find(rarity);
-    if (rarity < 0 || it == _searchParameter.rarityFlags.end()) return;
+    const MemoryPieceRarityType* rarity = rarityOfButton(name);
+    if (!rarity) return;
+    auto it = _searchParameter.rarityFlags.find(*rarity);
+    if (it == _searchParameter.rarityFlags.end()) return;
     it->second = !it->second;
     setBtnimg(name, it->second ? "images/ui/btn_00275.png" : "images/ui/btn_00308.png");
 }
@@ -93,7 +97,7 @@ void MemopiModeSearchPopup::btnEvent(engine::Ref* sender, unsigned int event) {
         play("11001");
         if (_callbackOnOK) _callbackOnOK(this);
         hide(0);
-    } else if (rarityOfButton(name) >= 0) {
+    } else if (rarityOfButton(name)) {
         updateRarityButton(name);
     } else if (name == "btn_prince") {
         openPrinceList();

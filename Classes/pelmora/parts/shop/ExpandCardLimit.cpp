@@ -252,7 +252,7 @@ bool ExpandCardLimit::keyBackClicked(engine::Event*) {
 }
 
 void ExpandCardLimit::eventConnectionEnd(std::string apiPath, engine::Ref* ref) {
-    if (apiPath != reqpath::ConfigShopPlusCardMax::RequestTag) return;
+    if (apiPath != ConfigShopPlusCardMax::RequestTag) return;
     if (request && request->getResultCode() != 0) {
         if (m_layer) m_layer->eventConnectionError(apiPath, ref);
         return;

@@ -160,7 +160,7 @@ void ResourceDownloader::eventConnectionUpdateResource() {
 void ResourceDownloader::eventConnectionUpdateMaster(bool) {
     fail(ERROR_REQUEST);
 }
-void ResourceDownloader::eventConnectionMaintenance(engine::ValueMap) {
+void ResourceDownloader::eventConnectionMaintenance(const engine::ValueMap&) {
     fail(ERROR_REQUEST);
 }
 

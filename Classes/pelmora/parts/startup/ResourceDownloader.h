@@ -79,7 +79,7 @@ private:
     void eventConnectionUpdateApplication() override;
     void eventConnectionUpdateResource() override;
     void eventConnectionUpdateMaster(bool) override;
-    void eventConnectionMaintenance(engine::ValueMap) override;
+    void eventConnectionMaintenance(const engine::ValueMap&) override;
     void eventConnectionRetryNotify(engine::Ref*, bool) override {}
 
     void getTargetList();

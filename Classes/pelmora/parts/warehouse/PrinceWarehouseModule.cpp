@@ -432,8 +432,8 @@ void PrinceWarehouseModule::eventConnectionUpdateResource() {
 void PrinceWarehouseModule::eventConnectionUpdateMaster(bool flag) {
     if (m_layer) m_layer->eventConnectionUpdateMaster(flag);
 }
-void PrinceWarehouseModule::eventConnectionMaintenance(engine::ValueMap reply) {
-    if (m_layer) m_layer->eventConnectionMaintenance(std::move(reply));
+void PrinceWarehouseModule::eventConnectionMaintenance(const engine::ValueMap& reply) {
+    if (m_layer) m_layer->eventConnectionMaintenance(reply);
 }
 void PrinceWarehouseModule::eventConnectionRetryNotify(engine::Ref* request, bool flag) {
     if (m_layer) m_layer->eventConnectionRetryNotify(request, flag);

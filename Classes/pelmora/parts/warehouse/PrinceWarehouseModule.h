@@ -57,7 +57,7 @@ private:
     void eventConnectionUpdateApplication() override;
     void eventConnectionUpdateResource() override;
     void eventConnectionUpdateMaster(bool flag) override;
-    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void eventConnectionMaintenance(const engine::ValueMap& reply) override;
     void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
 
 public:

@@ -68,9 +68,11 @@ TEST_F(ConfigQuestBattleMonsterActionTest, PicksTheApplicableEntryOfHighestPrior
         {"periodic ignores its use", {{2, 1, 2, 5}}, 6, 100, {2}, {-2}, 2},
         {"condition -1 applies at count 0", {{7, 1, -1, 1}}, 0, 100, {}, {-2}, 7},
         {"condition 0 never applies", {{7, 0, 0, 1}, {8, 1, 0, 1}}, 5, 100, {}, {-2}, 0},
-        // A damaged resume file's count: read as 0, and never a trapping INT_MIN % -1.
+        // A damaged resume file's count is kept as it is, and never makes a trapping INT_MIN % -1.
         {"condition -1 at a damaged count", {{7, 1, -1, 1}}, INT_MIN, 100, {}, {-2}, 7},
-        {"a negative count reads as 0", {{8, 1, 3, 1}}, INT_MIN, 100, {}, {-2}, 8},
+        {"a damaged count is no multiple of 3", {{8, 1, 3, 1}}, INT_MIN, 100, {}, {-2}, 0},
+        {"a negative multiple of 3", {{8, 1, 3, 1}}, -3, 100, {}, {-2}, 8},
+        {"a negative count meets no turn-count condition", {{6, 0, 1, 1}}, -1, 100, {}, {-2}, 0},
         {"tightest threshold at or above the HP rate", thresholds, 0, 45, {}, {-2}, 2},
         {"no threshold reaches the HP rate", thresholds, 0, 90, {}, {-2}, 0},
         {"HP 0 takes the lowest threshold", thresholds, 0, 0, {}, {-2}, 1},

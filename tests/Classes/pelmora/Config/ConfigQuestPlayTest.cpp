@@ -220,6 +220,31 @@ TEST_F(ConfigQuestPlayTest, PlayStartReplyChangesOnlyTheRowsThePlayerHas) {
     EXPECT_TRUE(TCoinDao::isById(42));
 }
 
+// Unlike "questStatus", each "tQuestStatusList" element of a start reply is stored whole: a quest
+// the player had no row for gets one, an existing row takes every column.
+TEST_F(ConfigQuestPlayTest, PlayStartQuestStatusListRowsAreStoredWhole) {
+    TQuestStatus had;
+    had.accountId = 42;
+    had.questId = 5001;
+    had.playStatus = 2;
+    had.battlePlayingFlg = 0;
+    TQuestStatusDao::updateEntity(had);
+    reply(ConfigQuest::PLAY_START, R"({"tQuestStatusList": [
+        {"accountId": "42", "questId": "7001", "playStatus": "1", "battlePlayingFlg": "1"},
+        {"accountId": "42", "questId": "5001", "playStatus": "3", "battlePlayingFlg": "1"}]})");
+    const struct {
+        std::int64_t questId;
+        int playStatus, battlePlayingFlg;
+    } cases[] = {{7001, 1, 1}, {5001, 3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.questId);
+        ASSERT_TRUE(TQuestStatusDao::isById(42, c.questId));
+        const TQuestStatus& row = TQuestStatusDao::selectById(42, c.questId);
+        EXPECT_EQ(row.playStatus, c.playStatus);
+        EXPECT_EQ(row.battlePlayingFlg, c.battlePlayingFlg);
+    }
+}
+
 // The common quest-status block: a story clear (2) is new only over a row not at 2, and a
 // second element for the same quest reads the row the first wrote.
 TEST_F(ConfigQuestPlayTest, QuestListElementsAreNewClearsOnlyOverRowsNotCleared) {

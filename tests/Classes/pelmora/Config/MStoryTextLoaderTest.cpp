@@ -25,7 +25,7 @@ public:
     void eventConnectionUpdateApplication() override { heard.push_back("application"); }
     void eventConnectionUpdateResource() override { heard.push_back("resource"); }
     void eventConnectionUpdateMaster(bool flag) override { heard.push_back(flag ? "master 1" : "master 0"); }
-    void eventConnectionMaintenance(engine::ValueMap) override { heard.push_back("maintenance"); }
+    void eventConnectionMaintenance(const engine::ValueMap&) override { heard.push_back("maintenance"); }
     void eventConnectionRetryNotify(engine::Ref*, bool) override { heard.push_back("retry"); }
     void waitrunWithScene(const SceneBuildInfo&) override { heard.push_back("run"); }
     void waitchangeScene(const SceneBuildInfo&) override { heard.push_back("change"); }

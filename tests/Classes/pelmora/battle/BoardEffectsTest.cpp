@@ -295,6 +295,15 @@ TEST_F(DateLooksTest, TheDisappearancesParticleStartsByItsKindAndGoes) {
     files->setSearchPaths(oldPaths);
 }
 
+namespace {
+// The turning glow under a date rainbow piece: the piece's one child at z 1.
+engine::Node* glowOf(PeaceView* piece) {
+    for (engine::Node* child : piece->getChildren())
+        if (child->getLocalZOrder() == 1) return child;
+    return nullptr;
+}
+} // namespace
+
 TEST_F(DateLooksTest, OnlyARainbowPieceKeepsOneGlowUnderIt) {
     datePictures();
     PeaceView* piece = PeaceView::create();
@@ -302,7 +311,7 @@ TEST_F(DateLooksTest, OnlyARainbowPieceKeepsOneGlowUnderIt) {
     for (int kind : {0, 4, 6, 7}) {
         piece->kind = kind;
         piece->addUnderDatePieceEffect();
-        EXPECT_EQ(piece->getUnderDateEffect(), nullptr) << kind;
+        EXPECT_EQ(glowOf(piece), nullptr) << kind;
     }
     piece->kind = 8;
     piece->addUnderDatePieceEffect();
@@ -311,14 +320,15 @@ TEST_F(DateLooksTest, OnlyARainbowPieceKeepsOneGlowUnderIt) {
     for (engine::Node* child : piece->getChildren())
         glows += child->getLocalZOrder() == 1;
     EXPECT_EQ(glows, 1);
-    ASSERT_NE(piece->getUnderDateEffect(), nullptr);
+    engine::Node* glow = glowOf(piece);
+    ASSERT_NE(glow, nullptr);
     frames(11); // half a turn of 0.7425 s
-    EXPECT_NEAR(piece->getUnderDateEffect()->getRotation(), 180, 10);
+    EXPECT_NEAR(glow->getRotation(), 180, 10);
 
     piece->applyDatePiece(8);
     ASSERT_NE(piece->getPeaceImage(), nullptr);
     piece->setDatePieceVisible(false);
     EXPECT_FALSE(piece->getPeaceImage()->isVisible());
-    EXPECT_FALSE(piece->getUnderDateEffect()->isVisible());
+    EXPECT_FALSE(glow->isVisible());
     EXPECT_EQ(PeaceView::getDatePieceImagePath(5), "");
 }

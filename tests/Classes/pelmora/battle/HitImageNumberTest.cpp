@@ -19,6 +19,13 @@
 
 class HitImageNumberTest : public EngineFixture {
 protected:
+    // The drawn sprites: the number's sprite children, in the order they were drawn.
+    static std::vector<engine::Sprite*> sprites(const engine::Node* number) {
+        std::vector<engine::Sprite*> out;
+        for (engine::Node* child : number->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) out.push_back(sprite);
+        return out;
+    }
     // Frames of the given names, 20 x 10 each, straight into the cache.
     void frames20(const std::vector<std::string>& names) {
         std::vector<unsigned char> pixels(20 * 10 * 4, 255);
@@ -50,7 +57,7 @@ protected:
     }
     static std::vector<std::string> names(const HitImageNumber* n) {
         std::vector<std::string> out;
-        for (engine::Sprite* s : n->getSprites())
+        for (engine::Sprite* s : sprites(n))
             out.push_back(s->getSpriteFrameName());
         return out;
     }
@@ -95,22 +102,22 @@ TEST_F(HitImageNumberTest, PicturesByMode) {
 TEST_F(HitImageNumberTest, LayoutAndColour) {
     HitImageNumber* n = HitImageNumber::create("chain");
     n->setKerning(2);
-    n->setTextAlignment(1);
+    n->setTextAlignment(engine::TextHAlignment::CENTER);
     n->setNumber(123);
-    EXPECT_EQ(xs(n->getSprites()), (std::vector<float>{-17, 1, 19}));
+    EXPECT_EQ(xs(sprites(n)), (std::vector<float>{-17, 1, 19}));
     n->setColorOfNumber(engine::Color3B(255, 225, 20));
-    EXPECT_EQ(n->getSprites()[0]->getColor(), engine::Color3B(255, 225, 20));
+    EXPECT_EQ(sprites(n)[0]->getColor(), engine::Color3B(255, 225, 20));
     n->setNumber(123); // the same number rebuilds, in white
-    EXPECT_EQ(n->getSprites()[0]->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(sprites(n)[0]->getColor(), engine::Color3B(255, 255, 255));
 
     ImageNumber* plain = ImageNumber::create("img");
     plain->setKerning(2);
-    plain->setTextAlignment(1);
+    plain->setTextAlignment(engine::TextHAlignment::CENTER);
     plain->setNumber(123);
-    EXPECT_EQ(xs(plain->getSprites()), (std::vector<float>{-27, -9, 9}));
-    plain->getSprites()[0]->setColor(engine::Color3B(1, 2, 3));
+    EXPECT_EQ(xs(sprites(plain)), (std::vector<float>{-27, -9, 9}));
+    sprites(plain)[0]->setColor(engine::Color3B(1, 2, 3));
     plain->setNumber(123); // unchanged: no rebuild
-    EXPECT_EQ(plain->getSprites()[0]->getColor(), engine::Color3B(1, 2, 3));
+    EXPECT_EQ(sprites(plain)[0]->getColor(), engine::Color3B(1, 2, 3));
 }
 
 // The plain number's pictures with and without its sign, and its digits' entrance one
@@ -132,7 +139,7 @@ TEST_F(HitImageNumberTest, PlainNumberSignsAndStaggersItsDigits) {
         n->setSignedMark(c.sign);
         n->setNumber(c.number);
         std::vector<std::string> shown;
-        for (engine::Sprite* s : n->getSprites())
+        for (engine::Sprite* s : sprites(n))
             shown.push_back(s->getSpriteFrameName());
         EXPECT_EQ(shown, c.pictures);
     }
@@ -144,7 +151,7 @@ TEST_F(HitImageNumberTest, PlainNumberSignsAndStaggersItsDigits) {
     const float interval = engine::Director::getInstance()->getAnimationInterval();
     auto visible = [n] {
         int count = 0;
-        for (engine::Sprite* s : n->getSprites())
+        for (engine::Sprite* s : sprites(n))
             count += s->getOpacity() > 0 ? 1 : 0;
         return count;
     };
@@ -170,7 +177,7 @@ TEST_F(HitImageNumberTest, RemainTurnCounterColoursItsDigits) {
               (std::vector<std::string>{"turn_17.png", "turn_03.png"}));
     counter->setColorToConditionAddTurnColor();
     EXPECT_EQ(counter->getRemainCountNode()->getColor(), engine::Color3B(255, 225, 20));
-    EXPECT_EQ(counter->getHitImageNumberNode()->getSprites()[0]->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(sprites(counter->getHitImageNumberNode())[0]->getColor(), engine::Color3B(255, 255, 255));
     counter->setNumber(2);
     EXPECT_EQ(counter->getRemainCountNode()->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_FLOAT_EQ(counter->getRemainTurnPosition().x, 30); // after the 20-wide icon, kerning 2: 20 + 10
@@ -186,10 +193,10 @@ TEST_F(HitImageNumberTest, TimeAndSumNumbers) {
     ImageNumTime* time = ImageNumTime::create("img");
     double t = 75.5;
     time->update(nullptr, 0, &t);
-    EXPECT_EQ(frameNames(time->getSprites()), "1 colon 1 5 colon 3 0 ");
+    EXPECT_EQ(frameNames(sprites(time)), "1 colon 1 5 colon 3 0 ");
     time->setTime(9.25);
-    EXPECT_EQ(frameNames(time->getSprites()), "9 colon 1 5 ");
-    EXPECT_FLOAT_EQ(time->getSprites()[1]->getPositionX(), 20);
+    EXPECT_EQ(frameNames(sprites(time)), "9 colon 1 5 ");
+    EXPECT_FLOAT_EQ(sprites(time)[1]->getPositionX(), 20);
     // A negative time reads 0:00; one that is no number or past the digits reads as 0.
     struct Case {
         double t;
@@ -199,18 +206,18 @@ TEST_F(HitImageNumberTest, TimeAndSumNumbers) {
                           Case{1.0e300, "0 colon 0 0 "}, Case{-1.0 / 0.0, "0 colon 0 0 "}}) {
         time->setTime(9.25);
         time->setTime(c.t);
-        EXPECT_EQ(frameNames(time->getSprites()), c.drawn) << c.t;
+        EXPECT_EQ(frameNames(sprites(time)), c.drawn) << c.t;
     }
 
     ImageNumWithSum* sum = ImageNumWithSum::create("img");
     sum->setTotalNumber(10);
     sum->setNumber(3, false);
-    EXPECT_EQ(frameNames(sum->getSprites()), "3 slash 1 0 ");
+    EXPECT_EQ(frameNames(sprites(sum)), "3 slash 1 0 ");
     sum->setTotalNumber(12);
     sum->setNumber(3, false); // unchanged number: no redraw
-    EXPECT_EQ(frameNames(sum->getSprites()), "3 slash 1 0 ");
+    EXPECT_EQ(frameNames(sprites(sum)), "3 slash 1 0 ");
     sum->setNumber(3, true);
-    EXPECT_EQ(frameNames(sum->getSprites()), "3 slash 1 2 ");
+    EXPECT_EQ(frameNames(sprites(sum)), "3 slash 1 2 ");
 }
 
 // A number set up from the sprites of one taken down must be the number set up from nothing:
@@ -238,11 +245,11 @@ TEST_F(HitImageNumberTest, PooledSpritesMakeTheSameNumber) {
     };
     auto lookOf = [](const HitImageNumber* n) {
         std::vector<Look> look;
-        for (engine::Sprite* s : n->getSprites())
+        for (engine::Sprite* s : sprites(n))
             look.push_back({s->getSpriteFrameName(), s->getName(), s->getPositionX(), s->getPositionY(),
                             s->getContentSize().width, s->getContentSize().height, s->getOpacity(),
                             s->getDisplayedOpacity(), s->getColor(), s->getTexture(), s->isVisible()});
-        EXPECT_EQ(n->getChildrenCount(), n->getSprites().size());
+        EXPECT_EQ(n->getChildrenCount(), sprites(n).size());
         return look;
     };
     struct Setup {
@@ -253,7 +260,7 @@ TEST_F(HitImageNumberTest, PooledSpritesMakeTheSameNumber) {
         n->setSignedMark(s.sign);
         n->setChainMode(s.chain);
         n->setKerning(3);
-        n->setTextAlignment(1);
+        n->setTextAlignment(engine::TextHAlignment::CENTER);
         n->setNumber(s.number);
     };
     struct Case {
@@ -277,11 +284,11 @@ TEST_F(HitImageNumberTest, PooledSpritesMakeTheSameNumber) {
         old->setColorOfNumber(engine::Color3B(255, 225, 20));
         old->setCascadeOpacityEnabled(true);
         old->setOpacity(40);
-        const std::size_t taken = old->getSprites().size();
+        const std::size_t taken = sprites(old).size();
         HitImageNumber::SpritePool pool;
         old->recycleSprites(pool);
         EXPECT_EQ(old->getChildrenCount(), 0u);
-        EXPECT_TRUE(old->getSprites().empty());
+        EXPECT_TRUE(sprites(old).empty());
         ASSERT_EQ(pool.size(), taken);
 
         HitImageNumber* reused = HitImageNumber::create("chain");

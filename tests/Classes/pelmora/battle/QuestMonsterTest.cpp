@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <typeinfo>
+
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
+#include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/ClippingNode.h"
@@ -45,6 +49,38 @@ QuestSkill::SkillCorrectInfo cut(int type, int kind, int val, std::vector<std::i
     r.attrList = std::move(attrs);
     return r;
 }
+// An add-turn (skill type 14) or other effect of that many turns.
+SkillEffectData turnsEffect(int skillType, int turns) {
+    SkillEffectData effect;
+    effect.skillType = skillType;
+    effect.skillEffectParam = turns;
+    return effect;
+}
+
+// The enemy's child at that z order (1 the back effect, 11 the shadow), and its first child of a kind.
+engine::Node* childAtZ(const engine::Node* node, int z) {
+    for (engine::Node* child : node->getChildren())
+        if (child->getLocalZOrder() == z) return child;
+    return nullptr;
+}
+template <class T> T* childOfKind(const engine::Node* node) {
+    for (engine::Node* child : node->getChildren())
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    return nullptr;
+}
+PartsBase* backEffectOf(const QuestMonster* m) {
+    return dynamic_cast<PartsBase*>(childAtZ(m, 1));
+}
+engine::Sprite* enemyShadowOf(const QuestMonster* m) {
+    return dynamic_cast<engine::Sprite*>(childAtZ(m, 11));
+}
+// The holder of the front effects: the enemy's one plain node.
+engine::Node* frontEffectsOf(const QuestMonster* m) {
+    for (engine::Node* child : m->getChildren())
+        if (typeid(*child) == typeid(engine::Node)) return child;
+    return nullptr;
+}
+
 } // namespace
 
 class QuestMonsterTest : public EngineFixture {
@@ -132,18 +168,17 @@ TEST_F(QuestMonsterTest, TurnsCountDownAndAddTurnDelays) {
     EXPECT_EQ(m->getAttackTurnCount(), 1);
 
     EXPECT_TRUE(m->checkGuardCondition(kAbnormalConditionNone));
-    EXPECT_FALSE(
-        m->addCondition(engine::ValueMap{{"skillType", 15}, {"skillEffectParam", 2}}, nullptr, nullptr));
-    EXPECT_TRUE(
-        m->addCondition(engine::ValueMap{{"skillType", 14}, {"skillEffectParam", 2}}, nullptr, nullptr));
-    EXPECT_FALSE(
-        m->addCondition(engine::ValueMap{{"skillType", 14}, {"skillEffectParam", 5}}, nullptr, nullptr));
+    EXPECT_FALSE(m->addCondition(turnsEffect(15, 2), nullptr, nullptr));
+    EXPECT_FALSE(m->checkGuardCondition(turnsEffect(14, 2)));
+    EXPECT_TRUE(m->addCondition(turnsEffect(14, 2), nullptr, nullptr));
+    EXPECT_TRUE(m->checkGuardCondition(turnsEffect(14, 2))) << "held: a second one is refused";
+    EXPECT_FALSE(m->addCondition(turnsEffect(14, 5), nullptr, nullptr));
     int done = 0;
     m->addTurnEffect([&] { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_EQ(m->getRemainTurnCount(), 2);
     m->onAttackedWithCondition(); // the attack ends the condition
-    EXPECT_FALSE(m->getConditionManager().hasCondition(kAbnormalConditionAddTurn));
+    EXPECT_FALSE(m->checkGuardCondition(kAbnormalConditionAddTurn));
     m->resetTurnCount();
     EXPECT_EQ(m->getRemainTurnCount(), 3);
 }
@@ -181,7 +216,7 @@ TEST_F(QuestMonsterTest, ResumeDataRoundTrip) {
     m->addSpotActionOnce(7);
     m->addSpotActionOnce(7);
     m->applySkillCorrect(3, cut(35, 0, 20, {}));
-    m->addConditionAddTurn(kAbnormalConditionAddTurn, 2);
+    m->addConditionAddTurn(kAbnormalConditionAddTurn, turnsEffect(14, 2), nullptr, nullptr);
     const engine::ValueMap saved = m->putBack();
     const engine::ValueVector& spots = saved.at("spotActionOnceList").asValueVector();
     ASSERT_EQ(spots.size(), 2u);
@@ -197,9 +232,11 @@ TEST_F(QuestMonsterTest, ResumeDataRoundTrip) {
     EXPECT_EQ(back->getAttackTurnCount(), 1);
     EXPECT_TRUE(back->hasSpotActionOnce(3000000000LL));
     EXPECT_TRUE(back->hasSpotActionOnce(7));
-    EXPECT_EQ(back->getSkillCorrectTable(), m->getSkillCorrectTable());
+    EXPECT_EQ(back->putBack().at("skillCorrect"), saved.at("skillCorrect"));
     EXPECT_EQ(back->getStrength(), 120);
-    EXPECT_EQ(back->getConditionManager().getValue(kAbnormalConditionAddTurn), 2);
+    EXPECT_EQ(back->putBack().at("conditionManager"), saved.at("conditionManager"));
+    back->addTurnEffect(nullptr);
+    EXPECT_EQ(back->getRemainTurnCount(), 2) << "the loaded condition's two turns";
     EXPECT_EQ(hooked, 1);
 
     // Counts at the ends of their range, as a resume file may hold them, count on without
@@ -212,6 +249,14 @@ TEST_F(QuestMonsterTest, ResumeDataRoundTrip) {
     extreme->loadFromData(engine::ValueMap{{"remainTurnCount", engine::Value(-2147483647 - 1)}});
     extreme->decrementTurnCount();
     EXPECT_LE(extreme->getRemainTurnCount(), 0);
+    // A negative count (a damaged file) is reported and kept as it is.
+    {
+        ErrorLines errors;
+        extreme->loadFromData(engine::ValueMap{{"attackTurnCount", engine::Value(-5)}});
+        EXPECT_EQ(extreme->getAttackTurnCount(), -5);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find("\"attackTurnCount\" -5 is negative"), std::string::npos);
+    }
 
     QuestMonster* empty = enemy();
     empty->addSpotActionOnce(9);
@@ -276,9 +321,9 @@ TEST_F(QuestMonsterViewTest, TheScaleTypeSetsTheFigureAndItsShadow) {
         EXPECT_FLOAT_EQ(m->getBaseScale(), c.baseScale);
         EXPECT_FLOAT_EQ(m->getBody()->getScaleX(), c.baseScale);
         EXPECT_FLOAT_EQ(m->getBodyOffset().y, c.offsetY);
-        ASSERT_EQ(m->getShadow() != nullptr, c.shadow);
+        ASSERT_EQ(enemyShadowOf(m) != nullptr, c.shadow);
         if (c.shadow) {
-            EXPECT_FLOAT_EQ(m->getShadow()->getPositionY(), c.shadowY);
+            EXPECT_FLOAT_EQ(enemyShadowOf(m)->getPositionY(), c.shadowY);
         } else {
             EXPECT_TRUE(m->getHPGaugePosition().equals(engine::Vec2::ZERO));
         }
@@ -314,7 +359,7 @@ TEST_F(QuestMonsterViewTest, AnAttackCallsOnAfterItsFlash) {
 TEST_F(QuestMonsterViewTest, FrontEffectsFollowTheirEnemysLifeAndTag) {
     QuestMonster* m = shown();
     m->setTag(7);
-    ASSERT_NE(m->getFrontEffectContainer(), nullptr);
+    ASSERT_NE(frontEffectsOf(m), nullptr);
     m->setFrontEffectVisible(true);
     EXPECT_TRUE(m->isFrontEffectVisible());
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
@@ -336,7 +381,7 @@ TEST_F(QuestMonsterViewTest, TheDamageLimitMarkShowsOnceAndGoesWhenItRunsOut) {
     engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/");
     LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
     QuestMonster* m = shown();
-    engine::Node* front = m->getFrontEffectContainer();
+    engine::Node* front = frontEffectsOf(m);
     ASSERT_NE(front, nullptr);
     auto marks = [front] {
         int n = 0;
@@ -619,7 +664,9 @@ TEST_F(QuestMonsterTest, ResistanceRowsGuardAgainstTheCondition) {
         config->_monsterId = c.monsterId;
         QuestMonster* m = enemy();
         EXPECT_EQ(m->checkGuardCondition(kAbnormalConditionAddTurn), c.guarded) << c.monsterId;
-        EXPECT_EQ(m->addConditionAddTurn(kAbnormalConditionAddTurn, 2), !c.guarded) << c.monsterId;
+        EXPECT_EQ(m->addConditionAddTurn(kAbnormalConditionAddTurn, turnsEffect(14, 2), nullptr, nullptr),
+                  !c.guarded)
+            << c.monsterId;
     }
     MMonsterAbnormalConditionResistanceDao::destroyInstance();
 }
@@ -767,13 +814,13 @@ TEST_F(QuestMonsterDataLayoutTest, AResumedBarrierTakesItsIdleAndShowsTheStatusW
         scene->addChild(m);
         PartsBase* part = m->getTransformParts();
         ASSERT_NE(part, nullptr);
-        ASSERT_NE(m->getBackEffect(), nullptr);
+        ASSERT_NE(backEffectOf(m), nullptr);
         DispUtils::PartsRunSequenceNamed(part, "Transform1");
         m->setHPValue(c.hp);
         m->resumeBarrierCcb(c.index);
         const char* running = part->getAnimationManager()->getRunningSequenceName();
         EXPECT_STREQ(running, c.sequence ? c.sequence : "Transform1");
-        EXPECT_EQ(m->getBackEffect()->isVisible(), c.hp > 0);
+        EXPECT_EQ(backEffectOf(m)->isVisible(), c.hp > 0);
         m->removeFromParent();
         config->release();
     }
@@ -808,7 +855,7 @@ TEST_F(QuestMonsterDataLayoutTest, LayoutNamesFromTheDataStayInTheirFolders) {
         m->setupView(1.0f, true, 0, c.transformation, true);
         scene->addChild(m);
         EXPECT_EQ(m->getTransformParts() != nullptr, c.loads);
-        EXPECT_EQ(m->getBackEffect() != nullptr, c.loads);
+        EXPECT_EQ(backEffectOf(m) != nullptr, c.loads);
         EXPECT_EQ(m->createFrontEffectObject(2, 0), c.loads);
         m->removeFromParent();
         config->release();
@@ -841,7 +888,7 @@ TEST_F(QuestMonsterDataLayoutTest, DefeatAndEscapeDropTheEffectsAndReportWhenFad
         scene->addChild(m);
         engine::Node* body = m->getBody();
         ASSERT_NE(body, nullptr);
-        ASSERT_NE(m->getBackEffect(), nullptr);
+        ASSERT_NE(backEffectOf(m), nullptr);
         auto effectParts = [m] { // the back effect at z 1, the front one at 12
             int n = 0;
             for (engine::Node* child : m->getChildren())
@@ -855,7 +902,7 @@ TEST_F(QuestMonsterDataLayoutTest, DefeatAndEscapeDropTheEffectsAndReportWhenFad
         m->showTargetMark();
         int done = 0;
         (m->*c.action)([&] { ++done; });
-        EXPECT_EQ(m->getBackEffect(), nullptr);
+        EXPECT_EQ(backEffectOf(m), nullptr);
         EXPECT_EQ(effectParts(), 0) << "back and front effects";
         EXPECT_FALSE(m->isDispTargetMark());
         if (std::string(c.name) == "defeat") {
@@ -915,7 +962,7 @@ TEST_F(QuestMonsterDataLayoutTest, TheBackEffectComesFromTheSpecialFileOrTheStor
         read.clear();
         m->setupView(1.0f, false, c.kind, "", false);
         scene->addChild(m);
-        PartsBase* back = m->getBackEffect();
+        PartsBase* back = backEffectOf(m);
         ASSERT_NE(back, nullptr);
         bool named = false;
         for (const std::string& name : read)
@@ -954,18 +1001,18 @@ TEST_F(QuestMonsterDataLayoutTest, TheTransformationShowsTheFigureThenTheStatus)
         engine::Node* body = m->getBody();
         ASSERT_NE(part, nullptr);
         ASSERT_NE(body, nullptr);
-        ASSERT_NE(m->getHPGauge(), nullptr);
+        ASSERT_NE(childOfKind<QuestEnemyHP>(m), nullptr);
         EXPECT_FALSE(body->isVisible());
-        EXPECT_FALSE(m->getHPGauge()->isVisible());
+        EXPECT_FALSE(childOfKind<QuestEnemyHP>(m)->isVisible());
         m->runMonsterTransformAnim();
         seconds(0.9f);
         EXPECT_FALSE(body->isVisible());
         seconds(0.2f); // past the first call
         EXPECT_EQ(body->isVisible(), !barrier);
-        EXPECT_FALSE(m->getHPGauge()->isVisible());
+        EXPECT_FALSE(childOfKind<QuestEnemyHP>(m)->isVisible());
         EXPECT_EQ(finished, 0);
         seconds(0.8f); // past the second
-        EXPECT_TRUE(m->getHPGauge()->isVisible());
+        EXPECT_TRUE(childOfKind<QuestEnemyHP>(m)->isVisible());
         EXPECT_EQ(finished, 1);
         seconds(0.3f); // "start" has ended
         const char* running = part->getAnimationManager()->getRunningSequenceName();

@@ -46,6 +46,28 @@ engine::Value effect(int type, int param, engine::ValueVector applyParams) {
 }
 } // namespace
 
+namespace {
+// The member's child at that z order: 1 the shadow's anchor, 2 the motion node, 3 the status icon.
+engine::Node* childAtZ(const QuestPlayer* p, int z) {
+    for (engine::Node* child : p->getChildren())
+        if (child->getLocalZOrder() == z) return child;
+    return nullptr;
+}
+engine::Node* motionNodeOf(const QuestPlayer* p) {
+    return childAtZ(p, 2);
+}
+QuestSkillStatusIcon* statusIconOf(const QuestPlayer* p) {
+    return dynamic_cast<QuestSkillStatusIcon*>(childAtZ(p, 3));
+}
+// Under the anchor's holder.
+engine::Sprite* shadowOf(const QuestPlayer* p) {
+    engine::Node* anchor = childAtZ(p, 1);
+    if (!anchor || anchor->getChildren().empty() || anchor->getChildren().front()->getChildren().empty())
+        return nullptr;
+    return dynamic_cast<engine::Sprite*>(anchor->getChildren().front()->getChildren().front());
+}
+} // namespace
+
 class QuestPlayerTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -100,7 +122,7 @@ TEST_F(QuestPlayerTest, FlatBonusesCountAfterTheirTurnsRunOut) {
     QuestSkill::SkillCorrectInfo spent = rec(1043, 7, 100);
     spent.countTurn = 1;
     p->applySkillCorrect(5, spent); // slot 4 + index
-    QuestSkill::execByTurn(p->getSkillCorrectTable());
+    p->execByTurn();
     EXPECT_FALSE(p->hasSkillTargetKind(7));
     p->applySkillCorrect(3, rec(36, 4, 10));
     EXPECT_EQ(p->getHPMaxValue(), 660); // (500 + 100) x 1.1
@@ -190,7 +212,7 @@ TEST_F(QuestPlayerTest, ResumeDataRoundTrip) {
     QuestPlayer* back = member();
     back->peaces = {9};
     back->loadFromData(saved);
-    EXPECT_EQ(back->getSkillCorrectTable(), p->getSkillCorrectTable());
+    EXPECT_EQ(back->putBack().at("skillCorrect"), p->putBack().at("skillCorrect"));
     EXPECT_EQ(back->getPeacesList(), (std::vector<int>{3, 4}));
     EXPECT_EQ(back->getPeacesTotal(), 7);
     EXPECT_FLOAT_EQ(back->getSkillValue(), 50.0f);
@@ -217,18 +239,18 @@ TEST_F(QuestPlayerTest, ViewWithoutFigureStillRuns) {
     p->setupView(1.0f);
     scene->addChild(p);
     EXPECT_EQ(p->getBodyNode(), nullptr);
-    ASSERT_NE(p->getStatusIcon(), nullptr);
+    ASSERT_NE(statusIconOf(p), nullptr);
     int hit = 0, end = 0;
     p->doAttackAction(
         0.1f, engine::Vec2(100, 300), [&] { ++hit; }, [&] { ++end; });
     frames(16); // 0.1 s wait, 0.2 s run, the hit 0.2 s into the attack
-    EXPECT_TRUE(p->isAwayFromBase());
+    EXPECT_FALSE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO)); // away from home
     EXPECT_EQ(hit, 1);
     EXPECT_EQ(end, 0);
     frames(30);
     EXPECT_EQ(end, 1);
-    EXPECT_FALSE(p->isAwayFromBase());
-    EXPECT_TRUE(p->getMotionNode()->getPosition().equals(engine::Vec2::ZERO));
+    EXPECT_TRUE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO)); // at home
+    EXPECT_TRUE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO));
 }
 
 // An attack motion plays once: its loop's end brings back the pose it interrupted, else the
@@ -388,7 +410,7 @@ TEST_F(QuestPlayerViewTest, TheAttackRunHidesOrTakesTheShadowByItsType) {
         SCOPED_TRACE(type);
         config->attackMotionType = type;
         QuestPlayer* p = shown();
-        engine::Sprite* shadow = p->getShadowSprite();
+        engine::Sprite* shadow = shadowOf(p);
         ASSERT_NE(shadow, nullptr);
         engine::Node* anchor = shadow->getParent()->getParent();
         const engine::Vec2 foot = anchor->getPosition();
@@ -397,24 +419,24 @@ TEST_F(QuestPlayerViewTest, TheAttackRunHidesOrTakesTheShadowByItsType) {
             0.1f, engine::Vec2(250, 260), [&] { ++hit; }, [&] { ++end; });
         frames(1); // 30 frames a second
         EXPECT_TRUE(shadow->isVisible());
-        EXPECT_FALSE(p->isAwayFromBase());
+        EXPECT_TRUE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO)); // at home
         frames(11); // 0.1 s wait and 0.2 s jump behind: the attack
         EXPECT_EQ(p->getCurrentMotion(), QuestPlayer::kMotionAttack);
         EXPECT_EQ(shadow->isVisible(), type == 2);
-        EXPECT_FALSE(p->getStatusIcon()->isVisible());
+        EXPECT_FALSE(statusIconOf(p)->isVisible());
         const engine::Vec2 away = type == 2 ? engine::Vec2(-20, 0) : engine::Vec2(150, 60 - foot.y);
-        EXPECT_NEAR(p->getMotionNode()->getPositionX(), away.x, 0.01f);
-        EXPECT_NEAR(p->getMotionNode()->getPositionY(), away.y, 0.01f);
+        EXPECT_NEAR(motionNodeOf(p)->getPositionX(), away.x, 0.01f);
+        EXPECT_NEAR(motionNodeOf(p)->getPositionY(), away.y, 0.01f);
         const engine::Vec2 shadowAway = type == 2 ? foot + engine::Vec2(-20, 0) : foot;
         EXPECT_NEAR(anchor->getPositionX(), shadowAway.x, 0.01f);
         EXPECT_NEAR(anchor->getPositionY(), shadowAway.y, 0.01f);
         frames(25); // the way back, home at 1.2 s
         EXPECT_EQ(p->getCurrentMotion(), QuestPlayer::kMotionWait);
         EXPECT_TRUE(shadow->isVisible());
-        EXPECT_TRUE(p->getStatusIcon()->isVisible());
+        EXPECT_TRUE(statusIconOf(p)->isVisible());
         EXPECT_NEAR(anchor->getPositionX(), foot.x, 0.01f);
-        EXPECT_NEAR(p->getMotionNode()->getPositionX(), 0, 0.01f);
-        EXPECT_NEAR(p->getMotionNode()->getPositionY(), 0, 0.01f);
+        EXPECT_NEAR(motionNodeOf(p)->getPositionX(), 0, 0.01f);
+        EXPECT_NEAR(motionNodeOf(p)->getPositionY(), 0, 0.01f);
         EXPECT_EQ(hit, 1);
         EXPECT_EQ(end, 0);
         frames(5);
@@ -428,8 +450,8 @@ TEST_F(QuestPlayerViewTest, TheDamageShakeShakesTheShadowWithTheFigure) {
     for (bool backToWait : {true, false}) {
         SCOPED_TRACE(backToWait);
         QuestPlayer* p = shown();
-        engine::Sprite* shadow = p->getShadowSprite();
-        engine::Node* motion = p->getMotionNode();
+        engine::Sprite* shadow = shadowOf(p);
+        engine::Node* motion = motionNodeOf(p);
         p->doDamageShakeAction(0.1f, backToWait, 0.3f);
         frames(1); // 30 frames a second
         EXPECT_EQ(p->getCurrentMotion(), QuestPlayer::kMotionWait);

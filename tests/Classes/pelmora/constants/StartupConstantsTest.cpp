@@ -13,9 +13,11 @@
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieRecord.h"
+#include "Classes/pelmora/Config/ConfigPresentReceiveDirectWarehouse.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigShopPlusCardMax.h"
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreAccountLayer.h"
@@ -105,6 +107,9 @@ TEST(RequestPaths, OwnersReadTheRegistry) {
         {ConfigSuggestionboxTop::API_PATH, reqpath::ConfigSuggestionboxTop::top},
         {ConfigIncentiveRecieve::API_PATH, reqpath::ConfigIncentiveRecieve::recieve},
         {MyPageLayer::kApiSpecialEffect, reqpath::BannerAction::specialEffect},
+        {ConfigPresentReceiveDirectWarehouse::requestTag,
+         reqpath::ConfigPresentReceiveDirectWarehouse::requestTag},
+        {ConfigShopPlusCardMax::RequestTag, reqpath::ConfigShopPlusCardMax::RequestTag},
     };
     for (const auto& row : rows)
         EXPECT_EQ(&row.registry, &row.owner) << row.registry;

@@ -106,6 +106,40 @@ TEST_F(CompactFrameTest, FullScaleKeepsTheSheetFrameAndAsyncCallsBackOnce) {
     accessor->release();
 }
 
+// A frame too small for one pixel at the accessor's scale still gets a frame of its own, so a
+// later load does not read the whole sheet again.
+TEST_F(CompactFrameTest, AFrameBelowOnePixelAtTheScaleStillGetsAFrame) {
+    std::ofstream(dir + "tiny.plist")
+        << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+           "<key>dot.png</key><dict><key>frame</key><string>{{0,0},{1,1}}</string>"
+           "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+           "<key>sourceSize</key><string>{1,1}</string></dict>"
+           "<key>line.png</key><dict><key>frame</key><string>{{10,0},{40,1}}</string>"
+           "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+           "<key>sourceSize</key><string>{40,1}</string></dict>"
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>";
+    const struct {
+        const char* name;
+        float width, height;
+    } cases[] = {{"dot.png", 1, 1}, {"line.png", 20, 1}};
+    auto* accessor = CompactSpriteFrameAccessor::create(dir + "tiny.plist", 0.5f);
+    accessor->retain();
+    for (const auto& c : cases)
+        accessor->addSpriteFrameName(c.name, false);
+    accessor->load();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompactSpriteFrame* frame = accessor->getSpriteFrameByName(c.name);
+        ASSERT_NE(frame, nullptr);
+        const engine::Size px = frame->getSpriteFrame()->getTexture()->getContentSizeInPixels();
+        EXPECT_FLOAT_EQ(px.width, c.width);
+        EXPECT_FLOAT_EQ(px.height, c.height);
+    }
+    EXPECT_FALSE(accessor->isNeededToLoad());
+    accessor->release();
+}
+
 // Failed loads look in the cache again on every retry; the accessor stays one holder.
 TEST_F(CompactFrameTest, FailedRetriesAddNoHolders) {
     auto* first = CompactSpriteFrameAccessor::create(plist, 0.5f);

@@ -263,7 +263,8 @@ TEST_F(BannerActionTest, ParametersReadAsTheCLibraryReadsNumbersOrAsExactTexts) 
 }
 
 TEST_F(BannerActionTest, GachaIdsKeepOnlyTheGachasThatExistInTheirOrder) {
-    for (int id : {0, 7, 3}) {
+    // 4294967297 exists beside 1: a cut id would look up 1 and drop the real gacha.
+    for (std::int64_t id : {std::int64_t{0}, std::int64_t{7}, std::int64_t{3}, std::int64_t{4294967297}}) {
         MGacha gacha;
         gacha.gachaId = id;
         MGachaDao::updateEntity(gacha);
@@ -272,8 +273,8 @@ TEST_F(BannerActionTest, GachaIdsKeepOnlyTheGachasThatExistInTheirOrder) {
         const char* param;
         std::vector<std::int64_t> ids;
     };
-    for (const Row& row :
-         {Row{"5,6,7", {7}}, Row{"7,,3", {7, 0, 3}}, Row{"3,x,7", {3, 0, 7}}, Row{"8,9", {}}, Row{"", {0}}}) {
+    for (const Row& row : {Row{"5,6,7", {7}}, Row{"7,,3", {7, 0, 3}}, Row{"3,x,7", {3, 0, 7}}, Row{"8,9", {}},
+                           Row{"", {0}}, Row{"4294967297,7", {4294967297, 7}}, Row{"4294967296,1", {}}}) {
         SCOPED_TRACE(row.param);
         run("SCENE_GACHA_TOP_BY_GACHA_ID", row.param);
         auto* gacha = manager->last<GachaLayerParameter>();

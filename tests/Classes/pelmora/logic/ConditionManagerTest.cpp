@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "Classes/pelmora/logic/SkillData.h"
+
 TEST(ConditionManagerTest, AddTurnLastsUntilTheNextAttack) {
     ConditionManager manager;
     auto three = ConditionAddTurn::createAddTurnConditionParameter(3);
@@ -41,6 +45,22 @@ TEST(ConditionManagerTest, AddTurnLastsUntilTheNextAttack) {
     manager.onAttacked();
     EXPECT_FALSE(manager.hasCondition(kAbnormalConditionAddTurn));
     EXPECT_EQ(manager.getValue(kAbnormalConditionAddTurn), 0);
-    EXPECT_EQ(ConditionManager::skillTypeToConditionType(14), kAbnormalConditionAddTurn);
-    EXPECT_EQ(ConditionManager::skillTypeToConditionType(15), kAbnormalConditionNone);
+    for (const auto& [skillType, type] :
+         {std::pair{14, kAbnormalConditionAddTurn}, std::pair{15, kAbnormalConditionNone}}) {
+        SkillEffectData effect;
+        effect.skillType = skillType;
+        EXPECT_EQ(ConditionManager::skillTypeToConditionType(effect), type) << skillType;
+    }
+}
+
+// A condition read from the resume file takes the place of the one of its type already held.
+TEST(ConditionManagerTest, ALoadedConditionReplacesTheOneHeld) {
+    ConditionManager manager;
+    auto three = ConditionAddTurn::createAddTurnConditionParameter(3);
+    ASSERT_TRUE(manager.addCondition(kAbnormalConditionAddTurn, three.get()));
+    manager.loadFromData(engine::Value(engine::ValueVector{
+                             engine::Value(engine::ValueMap{{"abnormalConditionType", 1}, {"addTurn", 4}})}),
+                         nullptr);
+    EXPECT_EQ(manager.getValue(kAbnormalConditionAddTurn), 4);
+    EXPECT_EQ(manager.putBack().asValueVector().size(), 1u);
 }

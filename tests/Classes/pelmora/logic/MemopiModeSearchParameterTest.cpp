@@ -25,24 +25,24 @@ TEST(MemopiModeSearchParameterTest, StoredTicksAreReadBackAndUnknownValuesIgnore
         CNUserDefault::setStringForKey("pelmora:memopi_mode_sort_memopi_rarity", c.stored);
         MemopiModeSearchParameter p;
         p.loadMemopiModeSetting(PelmoraOptionManager::getInstance());
-        EXPECT_EQ(p.rarityFlags[3], c.three);
-        EXPECT_EQ(p.rarityFlags[4], c.four);
-        EXPECT_EQ(p.rarityFlags[5], c.five);
+        EXPECT_EQ(p.rarityFlags[MEMORY_PIECE_RARITY_3], c.three);
+        EXPECT_EQ(p.rarityFlags[MEMORY_PIECE_RARITY_4], c.four);
+        EXPECT_EQ(p.rarityFlags[MEMORY_PIECE_RARITY_5], c.five);
         EXPECT_EQ(p.rarityFlags.size(), 3u);
     }
     // Loading sets ticks only: one already ticked stays.
     CNUserDefault::setStringForKey("pelmora:memopi_mode_sort_memopi_rarity", "5");
     MemopiModeSearchParameter p;
-    p.rarityFlags[3] = true;
+    p.rarityFlags[MEMORY_PIECE_RARITY_3] = true;
     p.loadMemopiModeSetting(PelmoraOptionManager::getInstance());
-    EXPECT_TRUE(p.rarityFlags[3]);
-    EXPECT_TRUE(p.rarityFlags[5]);
+    EXPECT_TRUE(p.rarityFlags[MEMORY_PIECE_RARITY_3]);
+    EXPECT_TRUE(p.rarityFlags[MEMORY_PIECE_RARITY_5]);
 }
 
 TEST(MemopiModeSearchParameterTest, SavingStoresThePrinceAndTheTicksInAscendingOrder) {
     MemopiModeSearchParameter p;
-    p.rarityFlags[5] = true;
-    p.rarityFlags[3] = true;
+    p.rarityFlags[MEMORY_PIECE_RARITY_5] = true;
+    p.rarityFlags[MEMORY_PIECE_RARITY_3] = true;
     p.saveMemopiModeSetting(PelmoraOptionManager::getInstance());
     EXPECT_EQ(CNUserDefault::getStringForKey("pelmora:memopi_mode_sort_memopi_rarity"), "3,5");
     EXPECT_EQ(CNUserDefault::getStringForKey("pelmora:memopi_mode_sort_memopi_prince"),
@@ -53,8 +53,8 @@ TEST(MemopiModeSearchParameterTest, SavingStoresThePrinceAndTheTicksInAscendingO
     back.condition.label = "left over";
     back.loadMemopiModeSetting(PelmoraOptionManager::getInstance());
     EXPECT_EQ(back.condition.label, CardSelectLogic::kPrinceNameCaption);
-    EXPECT_TRUE(back.rarityFlags[3]);
-    EXPECT_FALSE(back.rarityFlags[4]);
+    EXPECT_TRUE(back.rarityFlags[MEMORY_PIECE_RARITY_3]);
+    EXPECT_FALSE(back.rarityFlags[MEMORY_PIECE_RARITY_4]);
 }
 
 TEST(MemopiModeSearchParameterTest, TheSharedConditionLastsUntilDestroyed) {

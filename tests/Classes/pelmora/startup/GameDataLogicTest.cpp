@@ -39,7 +39,7 @@ struct Screen : INetworkManager {
     void eventConnectionUpdateApplication() override { events.push_back("update app"); }
     void eventConnectionUpdateResource() override { events.push_back("update resource"); }
     void eventConnectionUpdateMaster(bool) override { events.push_back("update master"); }
-    void eventConnectionMaintenance(engine::ValueMap) override { events.push_back("maintenance"); }
+    void eventConnectionMaintenance(const engine::ValueMap&) override { events.push_back("maintenance"); }
     void eventConnectionRetryNotify(engine::Ref*, bool) override { events.push_back("retry"); }
     bool has(const std::string& e) const {
         return std::find(events.begin(), events.end(), e) != events.end();

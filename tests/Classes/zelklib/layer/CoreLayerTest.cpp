@@ -38,6 +38,7 @@ struct RecordingObserver : IObserver {
 
 struct TestLayer : CoreLayer {
     int backKeys = 0;
+    int touches = 0;
     static TestLayer* create(bool autoStart = true) {
         auto* l = new TestLayer();
         l->m_autoStart = autoStart;
@@ -49,6 +50,10 @@ struct TestLayer : CoreLayer {
         return l;
     }
     void keyBackClicked(engine::Event*) override { ++backKeys; }
+    bool onTouchBegan(engine::Touch*, engine::Event*) override {
+        ++touches;
+        return true;
+    }
 };
 
 struct BlinkNode : CoreCCBNode {
@@ -194,6 +199,38 @@ TEST_F(CoreLayerTest, StartTwiceKeepsOneListenerPair) {
     frames(1);
     EXPECT_EQ(layer->backKeys, 1);
     EXPECT_FALSE(layer->hasKeyboardListener());
+}
+
+// A flag cleared while started must not keep its listener alive past the end: it would go on
+// calling the layer and could never be removed.
+TEST_F(CoreLayerTest, EndRemovesAListenerWhoseFlagWasClearedMeanwhile) {
+    const struct {
+        const char* name;
+        bool clearTouch;
+        bool clearKeyboard;
+    } cases[] = {
+        {"touch flag cleared", true, false},
+        {"keyboard flag cleared", false, true},
+        {"both cleared", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* layer = TestLayer::create(false);
+        layer->setContentSize({100, 100});
+        scene->addChild(layer);
+        layer->start();
+        if (c.clearTouch) layer->m_touchEnabled = false;
+        if (c.clearKeyboard) layer->m_keyboardEnabled = false;
+        layer->end();
+        EXPECT_FALSE(layer->hasTouchListener());
+        EXPECT_FALSE(layer->hasKeyboardListener());
+        engine::input::tap(10, 10);
+        engine::input::keyBack();
+        frames(1);
+        EXPECT_EQ(layer->touches, 0);
+        EXPECT_EQ(layer->backKeys, 0);
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(CoreLayerTest, EngineEnterDoesNotInstallListeners) {

@@ -66,8 +66,8 @@ struct Recorder : INetworkManager {
     void eventConnectionUpdateMaster(bool f) override {
         events.push_back(f ? "update-master true" : "update-master false");
     }
-    void eventConnectionMaintenance(engine::ValueMap m) override {
-        events.push_back("maintenance " + m["result"].asValueMap()["maintenance_msg"].asString());
+    void eventConnectionMaintenance(const engine::ValueMap& m) override {
+        events.push_back("maintenance " + m.at("result").asValueMap().at("maintenance_msg").asString());
     }
     void eventConnectionRetryNotify(engine::Ref*, bool retry) override {
         events.push_back(retry ? "retry-notify true" : "retry-notify false");

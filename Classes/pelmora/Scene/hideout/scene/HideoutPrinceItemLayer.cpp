@@ -25,9 +25,13 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
+HideoutPrinceItemSearchParameter s_filter;
+
 } // namespace
 
-HideoutPrinceItemSearchParameter HideoutPrinceItemLayer::filter;
+HideoutPrinceItemSearchParameter& HideoutPrinceItemLayer::searchParameter() {
+    return s_filter;
+}
 
 HideoutPrinceItemLayer* HideoutPrinceItemLayer::create() {
     return engine::createAutoreleased<HideoutPrinceItemLayer>();
@@ -76,7 +80,7 @@ void HideoutPrinceItemLayer::onEnter() {
 }
 
 void HideoutPrinceItemLayer::updateSearchState() {
-    setBtnimg("_searchButton", filter.isDefault() ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
+    setBtnimg("_searchButton", s_filter.isDefault() ? "images/ui/btn_00254.png" : "images/ui/btn_00253.png");
 }
 
 void HideoutPrinceItemLayer::createDataListOrigin() {
@@ -100,9 +104,9 @@ void HideoutPrinceItemLayer::createDataListOrigin() {
 }
 
 void HideoutPrinceItemLayer::updateDataList() {
-    const bool hasOnly = filter.hasOnly;
+    const bool hasOnly = s_filter.hasOnly;
     shownList = hideoutprincegrid::shownList(
-        originList, filter.name, filter.sort, filter.orderState,
+        originList, s_filter.name, s_filter.sort, s_filter.orderState,
         [](const HideoutPrinceItemTableViewItemData& e) { return e.itemCount; },
         [hasOnly](const HideoutPrinceItemTableViewItemData& e) { return !hasOnly || e.itemCount > 0; });
     reloadGrid();
@@ -155,12 +159,12 @@ void HideoutPrinceItemLayer::pressedSearch(engine::Ref*, unsigned int event) {
     playSE("11001");
     HideoutPrinceItemSearchPopup* popup = HideoutPrinceItemSearchPopup::createFromCcb();
     if (!popup) return;
-    popup->setParameter(filter);
+    popup->setParameter(s_filter);
     popup->_decisionCallback = [this](HideoutPrinceItemSearchParameter edited) {
-        filter.name = edited.name;
-        filter.sort = edited.sort;
-        filter.orderState = edited.orderState;
-        filter.hasOnly = edited.hasOnly;
+        s_filter.name = edited.name;
+        s_filter.sort = edited.sort;
+        s_filter.orderState = edited.orderState;
+        s_filter.hasOnly = edited.hasOnly;
         updateSearchState();
         updateDataList();
     };

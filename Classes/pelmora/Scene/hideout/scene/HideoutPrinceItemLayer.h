@@ -40,8 +40,9 @@ public:
     ThumbnailViewItem* createTableViewItem(ThumbnailView* view, int column, int row);
     void displayDetailPopup(HideoutPrinceItemTableViewItem* cell);
 
-    // Lives as long as the app and is never stored: each launch starts from the default.
-    static HideoutPrinceItemSearchParameter filter;
+    // The file-scope search state: lives as long as the app and is never stored, so each launch
+    // starts from the default.
+    static HideoutPrinceItemSearchParameter& searchParameter();
 
     std::vector<std::shared_ptr<HideoutPrinceItemTableViewItemData>> originList;
     std::vector<std::shared_ptr<HideoutPrinceItemTableViewItemData>> shownList;

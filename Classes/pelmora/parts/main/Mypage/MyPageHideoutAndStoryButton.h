@@ -30,9 +30,9 @@ public:
     void setupRestricted();
     void pressedHideout(engine::Ref* sender, unsigned int event);
 
+private:
     // The hideout button inside, null when absent or of another class.
     MyPageHideoutButton* hideoutButton() const;
 
-private:
     HideoutCallback m_pressedHideout;
 };

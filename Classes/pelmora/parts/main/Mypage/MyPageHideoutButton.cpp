@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/common/DispUtils.h"
+
 MyPageHideoutButton* MyPageHideoutButton::create() {
     auto* part = new MyPageHideoutButton();
     if (!part->init()) {
@@ -20,5 +22,7 @@ void MyPageHideoutButton::playEffect(std::function<void()> done) {
     setAnimCallback([done](const char* sequence) {
         if (sequence && std::strcmp(sequence, "openEff") == 0 && done) done();
     });
-    runAnimationsForSequenceNamed("openEff", 0);
+    // The home screen is locked until done: a layout without "openEff" (damaged or older) would
+    // never end it and leave the home screen locked for good, so its end then comes next frame.
+    DispUtils::PartsRunSequenceOrEnd(this, "openEff");
 }

@@ -1,14 +1,21 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageQuestButton.h"
 
-#include <cstring>
-
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/ParticleSystem.h"
-#include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
+
+namespace {
+constexpr layoutmembers::Member kMembers[] = {
+    LAYOUT_MEMBER("particle", engine::ParticleSystem),
+    LAYOUT_MEMBER("ccb_princeStory", PrinceStoryIcon),
+};
+const layoutmembers::Contract kContract("Classes/pelmora/parts/main/Mypage/MyPageQuestButton", kMembers,
+                                        false);
+} // namespace
 
 MyPageQuestButton* MyPageQuestButton::create() {
     auto* part = new MyPageQuestButton();
@@ -32,27 +39,25 @@ engine::SEL_CCControlHandler MyPageQuestButton::onResolveCCBCCControlSelector(en
 }
 
 bool MyPageQuestButton::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target == this && name && std::strcmp(name, "particle") == 0) {
-        if (!dynamic_cast<engine::ParticleSystem*>(node))
-            layoutmembers::reportAssertion("Classes/pelmora/parts/main/Mypage/MyPageQuestButton", __LINE__);
+    if (const layoutmembers::Member* member = target == this && name ? kContract.find(name) : nullptr) {
+        if (member == &kMembers[0])
+            m_particle =
+                memberbinding::takeListed<engine::ParticleSystem>(kContract, *member, node, m_offered);
         else
-            m_particle = node;
-        return true;
-    }
-    if (target == this && name && std::strcmp(name, "ccb_princeStory") == 0) {
-        if (!dynamic_cast<PrinceStoryIcon*>(node))
-            layoutmembers::reportAssertion("Classes/pelmora/parts/main/Mypage/MyPageQuestButton", __LINE__);
-        else
-            m_princeStory = node;
+            m_princeStory = memberbinding::takeListed<PrinceStoryIcon>(kContract, *member, node, m_offered);
         return true;
     }
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
+void MyPageQuestButton::reportMissingMembers() const {
+    PartsBase::reportMissingMembers();
+    memberbinding::reportListedLeftOut(kContract, m_offered);
+}
+
 void MyPageQuestButton::onEnter() {
     PartsBase::onEnter();
-    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(m_particle.get()))
-        particles->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
+    if (m_particle) m_particle->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
 }
 
 void MyPageQuestButton::pressedQuest(engine::Ref*, unsigned int event) {
@@ -62,13 +67,11 @@ void MyPageQuestButton::pressedQuest(engine::Ref*, unsigned int event) {
 }
 
 void MyPageQuestButton::setCallbackPressedPrinceStoryBtn(std::function<void()> callback) {
-    if (auto* icon = dynamic_cast<PrinceStoryIcon*>(m_princeStory.get()))
-        icon->setClickedPrinceStoryButton(std::move(callback));
+    if (m_princeStory) m_princeStory->setClickedPrinceStoryButton(std::move(callback));
 }
 
 engine::Rect MyPageQuestButton::getPrinceStoryRect() {
-    auto* icon = dynamic_cast<PrinceStoryIcon*>(m_princeStory.get());
-    return icon ? icon->getPrinceStoryButtonRect() : engine::Rect();
+    return m_princeStory ? m_princeStory->getPrinceStoryButtonRect() : engine::Rect();
 }
 
 engine::Rect MyPageQuestButton::getButtonRect() {

@@ -4,6 +4,11 @@
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+namespace engine {
+class ParticleSystem;
+}
+class PrinceStoryIcon;
+
 class MyPageQuestButton : public PartsBase {
 public:
     static MyPageQuestButton* create();
@@ -12,6 +17,8 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // Each member the layout left out is reported once it is read.
+    void reportMissingMembers() const override;
     void onEnter() override;
 
     void setupData() {}
@@ -24,6 +31,7 @@ public:
 
 private:
     std::function<void()> m_pressedQuest;
-    engine::RefPtr<engine::Node> m_particle;
-    engine::RefPtr<engine::Node> m_princeStory; // a PrinceStoryIcon
+    engine::RefPtr<engine::ParticleSystem> m_particle;
+    engine::RefPtr<PrinceStoryIcon> m_princeStory;
+    unsigned m_offered = 0; // one bit per member the layout gave, right or wrong
 };

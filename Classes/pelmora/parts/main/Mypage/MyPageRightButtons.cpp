@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -190,7 +191,9 @@ void MyPageRightButtons::setCallbackBeginnerLessonBtn(ButtonCallback callback) {
 void MyPageRightButtons::moveToMemopiMode(AnimCallback callback) {
     if (!m_memopiMode) return;
     m_memopiMode->setAnimCallback(std::move(callback));
-    m_memopiMode->runAnimationsForSequenceNamed("start", 0.0f);
+    // The home screen is locked until the end: a part without "start" (damaged or older layout)
+    // would never end it and leave home locked for good, so its end then comes next frame.
+    DispUtils::PartsRunSequenceOrEnd(m_memopiMode, "start");
 }
 
 // ---- tutorial arrows

@@ -494,13 +494,13 @@ TEST_F(MemopiModeLayerTest, ASearchThatFindsNothingResetsTheConditionAndTheNextO
     ASSERT_NE(popup, nullptr);
     // Only rarity 3 ticked: the player owns none.
     MemopiModeSearchParameter none = MemopiModeSearchParameter::getInstance();
-    none.rarityFlags[3] = true;
+    none.rarityFlags[MEMORY_PIECE_RARITY_3] = true;
     popup->setDispData(none);
     layer->confirmSearch(popup);
     EXPECT_TRUE(popup->getIsMovePage());
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_FALSE(MemopiModeSearchParameter::getInstance().rarityFlags[3]);
-    EXPECT_FALSE(selector->searchParam.rarityFlags[3]);
+    EXPECT_FALSE(MemopiModeSearchParameter::getInstance().rarityFlags[MEMORY_PIECE_RARITY_3]);
+    EXPECT_FALSE(selector->searchParam.rarityFlags[MEMORY_PIECE_RARITY_3]);
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getMemopiModeRaritySetting().size(), 0u);
     // The back key closes the popup first.
     layer->keyBackClicked(nullptr);

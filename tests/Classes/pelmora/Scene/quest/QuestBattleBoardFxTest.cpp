@@ -18,13 +18,16 @@
 #include "Classes/pelmora/battle/RenderEffectNode.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -62,6 +65,7 @@ struct FxBattle : QuestBattle {
     using QuestBattle::_puzzleHeader;
     using QuestBattle::_puzzleLayer;
     using QuestBattle::_renderEffectNode;
+    using QuestBattle::_ringPeaceNode;
     using QuestBattle::ItemDrop;
 };
 } // namespace
@@ -234,6 +238,37 @@ TEST_F(QuestBattleBoardFxTest, ARingReachesTheBottomByItsColumnsParity) {
     }
 }
 
+// The ring flies to the top left and stays there for the ring attack; a second ring in the same
+// turn takes its place, so no stray sprite is left at the top left. The cell's piece comes back.
+TEST_F(QuestBattleBoardFxTest, AFlyingRingEndsAtTheTopLeftAndOnlyTheLatestStays) {
+    engine::Texture2D* sheet = fakeImage("test/ring_panel.png", 4, 4);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), "q101_ringpanel.png");
+    PeaceBoardLayer* board = fillNewBoard();
+    const std::vector<engine::Vec2> cells = firstCells(board, 2);
+    ASSERT_EQ(cells.size(), 2u);
+    const float s = battle->getBoardScale();
+    const engine::Vec2 topLeft(s * 120, engine::Director::getInstance()->getVisibleSize().height - s * 90);
+    engine::RefPtr<engine::Node> first;
+    for (const engine::Vec2& cell : cells) {
+        SCOPED_TRACE(cell.x);
+        PeaceView* piece = battle->getPeaceFromMatrix(cell);
+        ASSERT_NE(piece, nullptr);
+        battle->moveRingPeaceToTopLeft(cell);
+        ASSERT_NE(battle->_ringPeaceNode, nullptr);
+        if (!first) first = battle->_ringPeaceNode;
+        EXPECT_FALSE(piece->isVisible());
+        frames(150); // the turn and the flight take under 2 s
+        EXPECT_TRUE(piece->isVisible());
+        EXPECT_NEAR(battle->_ringPeaceNode->getPosition().x, topLeft.x, 0.01f);
+        EXPECT_NEAR(battle->_ringPeaceNode->getPosition().y, topLeft.y, 0.01f);
+        EXPECT_NE(battle->_ringPeaceNode->getParent(), nullptr);
+    }
+    EXPECT_NE(first.get(), battle->_ringPeaceNode);
+    EXPECT_EQ(first->getParent(), nullptr) << "the earlier ring is gone";
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
+}
+
 TEST_F(QuestBattleBoardFxTest, TheBottomRowsAreSearchedOncePerTurn) {
     PeaceBoardLayer* board = fillNewBoard();
     EXPECT_EQ(battle->checkRingReachBottomWithRow(), nullptr);
@@ -272,7 +307,7 @@ TEST_F(QuestBattleBoardFxTest, DropsLandInTheBoxCounterAndTheIconHopsOnce) {
     battle->_itemCount = 5;
     std::vector<engine::RefPtr<engine::Node>> dropNodes;
     for (int count : {1, 2, 1}) {
-        engine::Node* box = engine::Node::create();
+        PartsBase* box = PartsBase::create();
         engine::Node* shadow = engine::Node::create();
         battle->addChild(box);
         battle->addChild(shadow);

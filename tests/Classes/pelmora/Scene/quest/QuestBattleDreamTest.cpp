@@ -18,6 +18,7 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestMonsterRemainTurn.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -374,7 +375,10 @@ TEST_F(QuestBattleDreamLayoutTest, ItsEnemiesShowNoTurnCounterAndWaitHiddenUntil
         SCOPED_TRACE(c.what);
         const std::vector<QuestMonster*> enemies = c.build();
         ASSERT_EQ(enemies.size(), 1u);
-        EXPECT_EQ(enemies[0]->getRemainTurn() != nullptr, c.counter);
+        bool counter = false; // the remaining-turn counter among the enemy's children
+        for (engine::Node* child : enemies[0]->getChildren())
+            counter = counter || dynamic_cast<QuestMonsterRemainTurn*>(child) != nullptr;
+        EXPECT_EQ(counter, c.counter);
         EXPECT_FALSE(enemies[0]->isVisible());
         c.walkIn();
         EXPECT_TRUE(enemies[0]->isVisible());

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SkillCorrections.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -163,6 +165,13 @@ void writeTransformationLayout(const testsupport::TempDir& dir, const std::strin
     cJSON_free(out);
     cJSON_Delete(root);
 }
+// The enemy's HP gauge among its children.
+QuestEnemyHP* hpGaugeOf(const QuestMonster* m) {
+    for (engine::Node* child : m->getChildren())
+        if (auto* gauge = dynamic_cast<QuestEnemyHP*>(child)) return gauge;
+    return nullptr;
+}
+
 } // namespace
 
 class QuestBattleEnemyTest : public EngineFixture {
@@ -294,10 +303,8 @@ protected:
     int counted(int counter) const { return *counters[static_cast<size_t>(counter)]; }
     QuestMonster* caster() const { return battle->getMonsterList()[0]; }
     QuestMonster* opener() const { return battle->getMonsterList()[1]; }
-    static const QuestSkill::SkillCorrectInfo* defenceUp(const QuestMonster* m) {
-        const SkillCorrectMap& slot = m->getSkillCorrectTable()[3];
-        auto it = slot.find(4);
-        return it == slot.end() ? nullptr : &it->second;
+    static std::optional<QuestSkill::SkillCorrectInfo> defenceUp(const QuestMonster* m) {
+        return testsupport::correctionOf(m, 3, 4);
     }
     std::vector<std::int64_t> pendingUnits() const {
         std::vector<std::int64_t> ids;
@@ -341,8 +348,8 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnUsesTheBattleSkillOrFallsBackToTheNormalAt
         frames(450);
         // A normal attack varies by up to 5 % of the strength.
         EXPECT_NEAR(battle->getPlayerHP(), c.hpAfter, 6);
-        const QuestSkill::SkillCorrectInfo* info = defenceUp(caster());
-        ASSERT_EQ(info != nullptr, c.defenceUp);
+        const std::optional<QuestSkill::SkillCorrectInfo> info = defenceUp(caster());
+        ASSERT_EQ(info.has_value(), c.defenceUp);
         if (info) {
             EXPECT_EQ(info->val, 50);
             EXPECT_EQ(info->targetKind, 1);
@@ -350,7 +357,7 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnUsesTheBattleSkillOrFallsBackToTheNormalAt
             EXPECT_EQ(battle->getMonsterSkillName(), "Iron Roar");
         }
         // The stage has its target mark off: an all-enemies effect reaches only its caster.
-        EXPECT_EQ(defenceUp(opener()), nullptr);
+        EXPECT_FALSE(defenceUp(opener()));
         EXPECT_EQ(battle->getQueueSize(), 0u);
         battle->removeFromParent();
         battle = nullptr;
@@ -382,7 +389,7 @@ TEST_F(QuestBattleEnemyTest, AnEnemysDamageCutCutsTheAttributeOfItsType) {
         battle->execDamageCutSkill(3, caster(), effect, [&done] { ++done; });
         frames(120);
         EXPECT_EQ(done, 1);
-        const SkillCorrectMap& slot = caster()->getSkillCorrectTable()[3];
+        const SkillCorrectMap slot = testsupport::correctionsOf(caster())[3];
         auto it = slot.find(c.type);
         ASSERT_NE(it, slot.end());
         EXPECT_EQ(it->second.targetKind, 8);
@@ -416,7 +423,7 @@ TEST_F(QuestBattleEnemyTest, EnemySkillEffectsRunThroughTheSharedSkillExecutors)
         frames(300);
         EXPECT_EQ(done, 1);
         for (auto [m, cut] : {std::pair{caster(), c.casterCut}, std::pair{opener(), c.openerCut}}) {
-            const SkillCorrectMap& slot = m->getSkillCorrectTable()[3];
+            const SkillCorrectMap slot = testsupport::correctionsOf(m)[3];
             auto it = slot.find(c.type);
             ASSERT_EQ(it != slot.end(), cut);
             if (cut) {
@@ -948,7 +955,8 @@ TEST_F(QuestBattleEnemyTest, ATransformationLayoutMissingItsTimelineNeverHoldsTh
             battle->transformEnemyBeforeQuestStartPhase();
             seconds(3.0f);
             EXPECT_EQ(counted(ended), 1);
-            EXPECT_TRUE(boss->getHPGauge()->isVisible());
+            ASSERT_NE(hpGaugeOf(boss), nullptr);
+            EXPECT_TRUE(hpGaugeOf(boss)->isVisible());
             break;
         }
         case Road::StageChange: {
@@ -959,7 +967,8 @@ TEST_F(QuestBattleEnemyTest, ATransformationLayoutMissingItsTimelineNeverHoldsTh
             EXPECT_EQ(battle->getStageCounter(), 1);
             ASSERT_NE(battle->getMonsterList()[0]->getTransformParts(), nullptr);
             EXPECT_EQ(counted(moved), 1);
-            EXPECT_TRUE(battle->getMonsterList()[0]->getHPGauge()->isVisible());
+            ASSERT_NE(hpGaugeOf(battle->getMonsterList()[0]), nullptr);
+            EXPECT_TRUE(hpGaugeOf(battle->getMonsterList()[0])->isVisible());
             break;
         }
         case Road::BarrierDefeat:
@@ -1282,7 +1291,7 @@ TEST_F(QuestBattleEnemyTest, AResumedPlayerTurnCountsDownAndTheEnemiesAct) {
     seconds(12.0f);
     // Iron Roar: defence up on the caster, then a strong attack of 150 %.
     EXPECT_NEAR(battle->getPlayerHP(), hpBefore - 180, 6);
-    ASSERT_NE(defenceUp(caster()), nullptr);
+    ASSERT_TRUE(defenceUp(caster()));
     EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
     EXPECT_EQ(battle->getQueueSize(), 0u);
 }

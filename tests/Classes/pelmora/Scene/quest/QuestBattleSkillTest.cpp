@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -59,6 +60,8 @@
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
+#include "tests/support/SkillCorrections.h"
 #include "tests/support/TempDir.h"
 
 using engine::Value;
@@ -328,7 +331,7 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
         {"attack up on the enemy side", effect(1, 40, 3, 0, {2}), nullptr,
          [](QuestBattleSkillTest& t) {
              EXPECT_EQ(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).skillType, 0);
-             EXPECT_TRUE(t.enemy()->getSkillCorrectTable()[SKILL_SLOT_ACTIVE].count(1));
+             EXPECT_TRUE(testsupport::correctionOf(t.enemy(), SKILL_SLOT_ACTIVE, 1));
          }},
         {"ignore-defence keeps the value as its effect id", effect(64, 77, 1, 0, {2}, 5), nullptr,
          [](QuestBattleSkillTest& t) {
@@ -1060,7 +1063,7 @@ TEST_F(QuestBattleSkillTest, StatusSkillsByTypeSlotAndTiming) {
 // leaves an unsealed prince as it was.
 TEST_F(QuestBattleSkillTest, TheDefenceChangeAndTheSealCureIgnoreSkippedEffects) {
     EXPECT_EQ(run(effect(4, 30, 3, 0, {2}), 120, SKILL_SLOT_ACTIVE, true), 1);
-    EXPECT_EQ(enemy()->getSkillCorrectTable()[SKILL_SLOT_ACTIVE].count(4), 1u);
+    EXPECT_TRUE(testsupport::correctionOf(enemy(), SKILL_SLOT_ACTIVE, 4));
 
     QuestSkill::SkillCorrectInfo seal;
     seal.skillType = 86;
@@ -1151,7 +1154,7 @@ TEST_F(QuestBattleSkillTest, EnemyTargetsFollowTheTargetTypeAndTheTarget) {
         EXPECT_EQ(run(effect(1, 40, c.targetType, c.targetParam, {2})), 1);
         std::vector<int> reached;
         for (int n = 0; n < 3; ++n)
-            if (enemies[n]->getSkillCorrectTable()[SKILL_SLOT_ACTIVE].count(1)) reached.push_back(n);
+            if (testsupport::correctionOf(enemies[n], SKILL_SLOT_ACTIVE, 1)) reached.push_back(n);
         EXPECT_EQ(reached, c.reached);
 
         EXPECT_EQ(run(effect(14, 2, c.targetType, c.targetParam), 120), 1);
@@ -1514,10 +1517,9 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsEraseTheirPiecesAndEndOnce) {
         }
         EXPECT_FLOAT_EQ(battle->getPlayerHP(), hp);
         if (c.type == 97) {
-            const auto& slot = enemy()->getSkillCorrectTable()[3];
-            auto it = slot.find(97);
-            ASSERT_NE(it, slot.end());
-            EXPECT_EQ(it->second.chain, 4);
+            const auto record = testsupport::correctionOf(enemy(), 3, 97);
+            ASSERT_TRUE(record);
+            EXPECT_EQ(record->chain, 4);
         }
     }
 }
@@ -1736,9 +1738,8 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
         return info;
     };
     // The record of the type in a slot of a unit's table, null without one.
-    auto in = [](const SkillCorrectTable& table, SkillSlotKind slot, int type) -> const Info* {
-        auto it = table[slot].find(type);
-        return it == table[slot].end() ? nullptr : &it->second;
+    auto in = [](const auto* unit, SkillSlotKind slot, int type) {
+        return testsupport::correctionOf(unit, slot, type);
     };
     struct Case {
         const char* name;
@@ -1752,41 +1753,41 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
     const Case cases[] = {
         {"attack change on the enemy", 1, 3, 30, 2, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 1);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->targetKind, 0);
              EXPECT_EQ(r->val, 30);
              EXPECT_EQ(r->countTurn, 2);
-             EXPECT_EQ(in(t.leader()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1), nullptr);
+             EXPECT_FALSE(in(t.leader(), SKILL_SLOT_ACTIVE, 1));
          }},
         {"recovery change on the party", 2, 2, -20, 2, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
              for (QuestPlayer* p : t.battle->getPlayerList()) {
-                 const Info* r = in(p->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 2);
-                 ASSERT_NE(r, nullptr);
+                 const std::optional<Info> r = in(p, SKILL_SLOT_ACTIVE, 2);
+                 ASSERT_TRUE(r);
                  EXPECT_EQ(r->targetKind, 2);
                  EXPECT_EQ(r->val, -20);
                  EXPECT_EQ(r->countTurn, 2);
              }
-             EXPECT_EQ(in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 2), nullptr);
+             EXPECT_FALSE(in(t.enemy(), SKILL_SLOT_ACTIVE, 2));
          }},
         {"defence in the enemy turn counts that turn", 4, 3, 50, 2, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 4);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->targetKind, 1);
              EXPECT_EQ(r->countTurn, 3);
          }},
         {"defence from a start skill", 4, 3, 50, 2, start, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 4);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->countTurn, 2);
          }},
         {"regeneration by the caster's HP maximum", 18, 3, -90, 3, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 18);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 18);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->targetKind, 9);
              EXPECT_EQ(r->val, 100000); // a tenth of 1 000 000
              EXPECT_EQ(r->countTurn, 3);
@@ -1796,7 +1797,7 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
          [](QuestBattleSkillTest& t) { t.enemy()->setHPValue(100000); },
          [in](QuestBattleSkillTest& t) {
              EXPECT_EQ(t.enemy()->getHPValue(), 200000);
-             EXPECT_EQ(in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 54), nullptr);
+             EXPECT_FALSE(in(t.enemy(), SKILL_SLOT_ACTIVE, 54));
          }},
         {"recovery at full HP stays at the maximum", 54, 3, 10, 0, turn, nullptr,
          [](QuestBattleSkillTest& t) { EXPECT_EQ(t.enemy()->getHPValue(), 1000000); }},
@@ -1808,23 +1809,23 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
          },
          [in](QuestBattleSkillTest& t) {
              for (QuestPlayer* p : t.battle->getPlayerList()) {
-                 const Info* r = in(p->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 1);
+                 const std::optional<Info> r = in(p, SKILL_SLOT_ACTIVE, 1);
                  EXPECT_TRUE(!r || !r->isActive());
              }
-             const Info* own = in(t.leader()->getSkillCorrectTable(), SKILL_SLOT_LEADER, 1);
-             ASSERT_NE(own, nullptr);
+             const std::optional<Info> own = in(t.leader(), SKILL_SLOT_LEADER, 1);
+             ASSERT_TRUE(own);
              EXPECT_TRUE(own->isActive());
          }},
         {"removal on the enemy", 61, 3, 0, 0, turn,
          [record](QuestBattleSkillTest& t) { t.enemy()->applySkillCorrect(SKILL_SLOT_ACTIVE, record(4, 1)); },
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 4);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 4);
              EXPECT_TRUE(!r || !r->isActive());
          }},
         {"damage cap without turns in the enemy turn", 98, 3, 500, 0, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->targetKind, 36);
              EXPECT_EQ(r->val, 500);
              // No turns, and no turn added for the enemy turn: an enemy keeps it for good.
@@ -1832,20 +1833,20 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
          }},
         {"damage cap without turns from a start skill", 98, 3, 500, 0, start, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->countTurn, QuestSkill::kUnlimited);
          }},
         {"damage cap in the enemy turn counts that turn", 98, 3, 500, 2, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->countTurn, 3);
          }},
         {"damage cap from a start skill", 98, 3, 500, 2, start, nullptr,
          [in](QuestBattleSkillTest& t) {
-             const Info* r = in(t.enemy()->getSkillCorrectTable(), SKILL_SLOT_ACTIVE, 98);
-             ASSERT_NE(r, nullptr);
+             const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 98);
+             ASSERT_TRUE(r);
              EXPECT_EQ(r->countTurn, 2);
          }},
     };
@@ -2793,6 +2794,46 @@ TEST_F(QuestBattleSkillTest, BoardChangeRecordsPickTheirCellsAndPieces) {
         if (c.guard) {
             EXPECT_EQ(config->getChangeGuardCount(83), c.byPlayer ? 1 : 2);
         }
+    }
+}
+
+// A stored board change shorter than its type needs (damaged resume data) changes nothing, still
+// completes once, and is reported with its type and lengths.
+TEST_F(QuestBattleSkillTest, ADamagedBoardChangeRecordIsReportedAndSkipped) {
+    struct Case {
+        int type;
+        std::vector<std::int64_t> params;
+        const char* report;
+    };
+    const Case cases[] = {
+        {19, {0, 1, 2, 0}, "board change 19: 4 params, 5 needed; skipped"},
+        {20, {0, 2, 0}, "board change 20: 3 params, 4 needed; skipped"},
+        {21, {0, 1}, "board change 21: 2 params, 3 needed; skipped"},
+        {53, {0, 2, 3, 0}, "board change 53: 4 params, 5 needed; skipped"},
+        {92, {3, 1}, "board change 92: 2 params, 3 needed; skipped"},
+        {93, {3, 1, 3}, "board change 93: 3 params, 4 needed; skipped"},
+        {96, {}, "board change 96: 0 params, 1 needed; skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        std::vector<int> before;
+        for (int colour = 0; colour < 5; ++colour)
+            before.push_back(colourCount(battle->getPeaceViewList(), colour));
+        QuestSkill::SkillCorrectInfo record;
+        record.skillType = c.type;
+        record.targetKind = 37;
+        record.params = c.params;
+        ErrorLines errors;
+        int done = 0;
+        battle->invokeChangePanelSkill(
+            record, [&done] { ++done; }, true);
+        frames(240);
+        EXPECT_EQ(done, 1);
+        for (int colour = 0; colour < 5; ++colour)
+            EXPECT_EQ(colourCount(battle->getPeaceViewList(), colour),
+                      before[static_cast<std::size_t>(colour)]);
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find(c.report), std::string::npos) << errors.lines[0];
     }
 }
 

@@ -885,9 +885,16 @@ TEST_F(QuestBattleUnitsTest, TheGuideCountShowsEachStepsLength) {
     for (const std::string& name : names)
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
             engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), name);
-    auto digitsOf = [](const HitImageNumber* number) {
+    // The number's drawn sprites: its sprite children, in the order they were drawn.
+    auto spritesOf = [](const HitImageNumber* number) {
+        std::vector<engine::Sprite*> out;
+        for (engine::Node* child : number->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) out.push_back(sprite);
+        return out;
+    };
+    auto digitsOf = [&spritesOf](const HitImageNumber* number) {
         std::string text;
-        for (engine::Sprite* s : number->getSprites()) {
+        for (engine::Sprite* s : spritesOf(number)) {
             EXPECT_EQ(s->getParent(), number);
             const std::string& frame = s->getSpriteFrameName();
             if (frame == "chain_17.png") {
@@ -897,7 +904,7 @@ TEST_F(QuestBattleUnitsTest, TheGuideCountShowsEachStepsLength) {
             const int d = std::atoi(frame.c_str() + 6);
             text += static_cast<char>('0' + d % 10);
         }
-        EXPECT_EQ(number->getChildrenCount(), number->getSprites().size());
+        EXPECT_EQ(number->getChildrenCount(), spritesOf(number).size());
         return text;
     };
     auto numbers = [this] {

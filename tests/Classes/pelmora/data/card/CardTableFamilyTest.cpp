@@ -224,6 +224,31 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"skillTargetParam", R"("a,b")", engine::Value("a,b")},
         CellCase{"skillTargetParam", "12", engine::Value("")}));
 
+// A card row as the server sends it: the attribute and rarity columns come as texts of digits and
+// read as numbers, while a plain number column sent as text reads 0.
+TEST(CardTableFamily, CardAttributeAndRarityTextsReadAsNumbers) {
+    const struct {
+        const char* cells; // attr, rare, cost
+        int attr, rare, cost;
+    } cases[] = {
+        {R"("4", "5", 7)", 4, 5, 7},
+        {R"("4", "5", "7")", 4, 5, 0},
+        {R"("x", "", "7")", 0, 0, 0},
+        {R"(2, 3, 7)", 2, 3, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cells);
+        load<MCardDao>(std::string(R"({"meta": ["cardId", "attr", "rare", "cost"], "records": [[11, )") +
+                       c.cells + "]]}");
+        const MCard& card = MCardDao::selectById(11);
+        EXPECT_EQ(card.cardId, 11);
+        EXPECT_EQ(card.attr, c.attr);
+        EXPECT_EQ(card.rare, c.rare);
+        EXPECT_EQ(card.cost, c.cost);
+        cardtest::clear<MCardDao>();
+    }
+}
+
 // Rows of MCardLevelUpExp as "curve/level=exp", in key order.
 std::string levelRows() {
     std::string out;

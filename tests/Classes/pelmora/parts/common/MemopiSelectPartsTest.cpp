@@ -188,9 +188,9 @@ TEST_F(MemopiSelectPartsTest, RarityLeadAndPrinceFilters) {
     EXPECT_EQ(list(), (std::vector<std::int64_t>{2, 3, 1})); // 4, then 3, then 5
     panel->searchParam.leadRarity = 5;
     EXPECT_EQ(list(), (std::vector<std::int64_t>{1, 2, 3}));
-    panel->searchParam.rarityFlags[3] = true;
+    panel->searchParam.rarityFlags[MEMORY_PIECE_RARITY_3] = true;
     EXPECT_EQ(list(), (std::vector<std::int64_t>{3}));
-    panel->searchParam.rarityFlags[3] = false;
+    panel->searchParam.rarityFlags[MEMORY_PIECE_RARITY_3] = false;
 
     MemopiModeSearchParameter byPrince = panel->searchParam;
     byPrince.condition.label = "prince";
@@ -211,17 +211,18 @@ TEST_F(MemopiSelectPartsTest, RarityLeadAndPrinceFilters) {
     EXPECT_FALSE(panel->isSameSearchParam(other));
 
     MemopiModeSearchParameter none;
-    none.rarityFlags[5] = true;
+    none.rarityFlags[MEMORY_PIECE_RARITY_5] = true;
     EXPECT_TRUE(panel->existPiece(none));
     none.condition.label = "prince";
     none.condition.cardId = 900;
-    none.rarityFlags = {{3, false}, {4, true}, {5, false}};
+    none.rarityFlags = {
+        {MEMORY_PIECE_RARITY_3, false}, {MEMORY_PIECE_RARITY_4, true}, {MEMORY_PIECE_RARITY_5, false}};
     EXPECT_FALSE(panel->existPiece(none)); // piece 2 is nobody's
 
     panel->searchParam = MemopiModeSearchParameter();
     panel->updateSearchButton();
     EXPECT_EQ(field(panel, "searchText", "text"), "01825");
-    panel->searchParam.rarityFlags[4] = true;
+    panel->searchParam.rarityFlags[MEMORY_PIECE_RARITY_4] = true;
     panel->updateSearchButton();
     EXPECT_EQ(field(panel, "searchText", "text"), "01826");
 }

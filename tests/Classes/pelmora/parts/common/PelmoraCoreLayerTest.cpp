@@ -604,6 +604,9 @@ TEST_F(PelmoraCoreLayerTest, ListPopupLinesUnderTheMessage) {
             EXPECT_EQ(text->getTopSpacing(), 2.f);
             EXPECT_EQ(text->getLabel()->getHorizontalAlignment(), engine::TextHAlignment::LEFT);
             EXPECT_EQ(text->getLabel()->getDimensions().width, 270.f);
+            // The line keeps the height its text had: one line at size 10.
+            EXPECT_GT(text->getLabel()->getDimensions().height, 10.f);
+            EXPECT_EQ(text->getLabel()->getDimensions().height, text->getItemContentSize().height);
         }
         EXPECT_EQ(line, lines.size());
         seconds(0.3f);

@@ -18,8 +18,10 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageQuestButton.h"
 #include "Classes/pelmora/parts/main/PrinceStoryButton.h"
 #include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Control.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -187,6 +189,31 @@ TEST_F(PrinceStoryIconTest, WithoutAButtonTheAreaIsZeroAndTheCallbackIsDropped) 
     PrinceStoryIcon* real = PrinceStoryIcon::create();
     quest->onAssignCCBMemberVariable(quest, "ccb_princeStory", real);
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// Once its layout is read, the quest button reports each of its two members the layout left out.
+TEST_F(PrinceStoryIconTest, TheQuestButtonReportsAMemberItsLayoutLeftOut) {
+    const struct {
+        const char* name;
+        bool particle, story;
+        std::size_t lines;
+    } cases[] = {
+        {"both given", true, true, 0},
+        {"no particle", false, true, 1},
+        {"no story icon", true, false, 1},
+        {"neither", false, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogLines log(
+            "Classes/pelmora/parts/main/Mypage/MyPageQuestButton function:onAssignCCBMemberVariable line:");
+        MyPageQuestButton* quest = MyPageQuestButton::create();
+        if (c.particle)
+            quest->onAssignCCBMemberVariable(quest, "particle", engine::ParticleSystemQuad::create());
+        if (c.story) quest->onAssignCCBMemberVariable(quest, "ccb_princeStory", PrinceStoryIcon::create());
+        layoutmembers::checkAfterLoad(quest);
+        EXPECT_EQ(log.lines().size(), c.lines);
+    }
 }
 
 // The quest button answers a release inside it only: the cue and the callback, once each;

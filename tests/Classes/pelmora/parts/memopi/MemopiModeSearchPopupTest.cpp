@@ -41,14 +41,16 @@ TEST_F(MemopiModeSearchPopupTest, RaritiesFlipAloneAndTheResetKeepsTheLeadRarity
     press(popup, "_btnRarity5");
     press(popup, "_btnRarity5");
     EXPECT_EQ(popup->getSearchParameter().rarityFlags,
-              (std::map<int, bool>{{3, false}, {4, true}, {5, false}}));
+              (std::map<MemoryPieceRarityType, bool>{{MEMORY_PIECE_RARITY_3, false},
+                                                     {MEMORY_PIECE_RARITY_4, true},
+                                                     {MEMORY_PIECE_RARITY_5, false}}));
     press(popup, "_btnReset");
     const MemopiModeSearchParameter& reset = popup->getSearchParameter();
     EXPECT_EQ(reset.leadRarity, 5);
     EXPECT_EQ(reset.currentPage, 0);
     EXPECT_TRUE(reset.isAscending);
     EXPECT_EQ(reset.condition.label, CardSelectLogic::kPrinceNameCaption);
-    EXPECT_FALSE(reset.rarityFlags.at(4));
+    EXPECT_FALSE(reset.rarityFlags.at(MEMORY_PIECE_RARITY_4));
 }
 
 TEST_F(MemopiModeSearchPopupTest, AnEmptyAnswerOfThePrinceListPutsTheDefaultBack) {

@@ -26,7 +26,7 @@ class HideoutPrinceItemLayerTest : public screenrecord::RecordedScreenTest<Hideo
 protected:
     void SetUp() override {
         RecordedScreenTest::SetUp();
-        HideoutPrinceItemLayer::filter = HideoutPrinceItemSearchParameter();
+        HideoutPrinceItemLayer::searchParameter() = HideoutPrinceItemSearchParameter();
         TAccountHideout hideout;
         hideout.accountId = PlatformUtils::getAccountId<long long>();
         hideout.setCharacterId = "c001";
@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
-        HideoutPrinceItemLayer::filter = HideoutPrinceItemSearchParameter();
+        HideoutPrinceItemLayer::searchParameter() = HideoutPrinceItemSearchParameter();
         RecordedScreenTest::TearDown();
     }
     static void prince(const char* id, const char* kana, std::int64_t itemId, int count, bool itemRow) {
@@ -104,9 +104,9 @@ TEST_F(HideoutPrinceItemLayerTest, ListedItemsFollowTheFilterAndSort) {
     EXPECT_EQ(shown(), cases.front().expected);
     for (const ItemOrderCase& test : cases) {
         SCOPED_TRACE(test.name);
-        HideoutPrinceItemLayer::filter.sort = test.sort;
-        HideoutPrinceItemLayer::filter.orderState = test.ascending;
-        HideoutPrinceItemLayer::filter.hasOnly = test.hasOnly;
+        HideoutPrinceItemLayer::searchParameter().sort = test.sort;
+        HideoutPrinceItemLayer::searchParameter().orderState = test.ascending;
+        HideoutPrinceItemLayer::searchParameter().hasOnly = test.hasOnly;
         layer->updateDataList();
         EXPECT_EQ(shown(), test.expected);
     }
@@ -115,7 +115,7 @@ TEST_F(HideoutPrinceItemLayerTest, ListedItemsFollowTheFilterAndSort) {
 TEST_F(HideoutPrinceItemLayerTest, HeldOnlyWithNothingHeldShowsTheEmptyLabel) {
     prince("c002", "r", 502, 0, true);
     prince("c004", "m", 504, 0, true);
-    HideoutPrinceItemLayer::filter.hasOnly = true;
+    HideoutPrinceItemLayer::searchParameter().hasOnly = true;
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(layer->shownList.empty());
     engine::Node* empty = layer->getObject("_emptyLabel");

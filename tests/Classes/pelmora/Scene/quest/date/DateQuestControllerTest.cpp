@@ -547,7 +547,10 @@ TEST_F(DateQuestControllerTest, ConvertedPiecesTakeTheirNewLookWithTheChangeEffe
             EXPECT_NE(piece->getTwinkleEffect(), nullptr);
             // The change ring spreads over the piece, and only a rainbow turns a glow under it.
             EXPECT_GT(piece->getChildren().size(), childrenBefore[id]);
-            EXPECT_EQ(piece->getUnderDateEffect() != nullptr, kind == PIECE_KIND_DATE_RAINBOW);
+            bool glow = false; // the turning glow is the piece's one child at z 1
+            for (engine::Node* child : piece->getChildren())
+                glow = glow || child->getLocalZOrder() == 1;
+            EXPECT_EQ(glow, kind == PIECE_KIND_DATE_RAINBOW);
         }
         // A second call for the same pieces changes nothing more.
         const std::size_t after = view()->findPieceView(ids.front())->getChildren().size();

@@ -1,7 +1,9 @@
 // The hideout and story pair of the home HUD, loaded with the app's layouts: the badge
 // rule, the open state, the press that hands over the hideout button and its effect.
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutAndStoryButton.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 
 namespace {
 
@@ -56,7 +59,7 @@ TEST_F(MyPageHideoutAndStoryButtonTest, BadgeShowsTheHeartOnADateDayElseTheNewMa
 }
 
 TEST_F(MyPageHideoutAndStoryButtonTest, OpenStateFollowsTheHideoutRestriction) {
-    MyPageHideoutButton* button = pair->hideoutButton();
+    auto* button = dynamic_cast<MyPageHideoutButton*>(pair->getObject("ccb_hideout_btn"));
     ASSERT_NE(button, nullptr);
     ui->setupRestricted(); // no entry: not open
     frames(5);
@@ -82,7 +85,7 @@ TEST_F(MyPageHideoutAndStoryButtonTest, PressHandsOverTheButtonAndItsEffectEndsO
     EXPECT_EQ(presses, 0);
     pair->pressedHideout(nullptr, PartsBase::kTouchUpInside);
     ASSERT_EQ(presses, 1);
-    ASSERT_EQ(pressed, pair->hideoutButton());
+    ASSERT_EQ(pressed, pair->getObject("ccb_hideout_btn"));
 
     int first = 0, second = 0;
     pressed->playEffect([&] { ++first; });
@@ -91,6 +94,30 @@ TEST_F(MyPageHideoutAndStoryButtonTest, PressHandsOverTheButtonAndItsEffectEndsO
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_GT(ui->getButtonRectPrinceStoryButton().size.width, 0.f); // the story icon's button
+}
+
+// The home screen waits locked on the press effect: a button whose layout lacks "openEff" still
+// ends it, once.
+TEST_F(MyPageHideoutAndStoryButtonTest, ThePressEffectEndsOnceWithOrWithoutItsTimeline) {
+    for (bool withTimeline : {true, false}) {
+        SCOPED_TRACE(withTimeline ? "with its timeline" : "without it");
+        std::optional<testsupport::LayoutWithoutTimelines> edited;
+        if (!withTimeline) {
+            edited.emplace(MyPageHideoutButton::kLayout, std::vector<std::string>{"openEff"});
+            ASSERT_TRUE(edited->ok());
+        }
+        MyPageHideoutButton* button = MyPageHideoutButton::createFromCcb();
+        ASSERT_NE(button, nullptr);
+        scene->addChild(button);
+        int done = 0;
+        button->playEffect([&done] { ++done; });
+        for (int i = 0; i < 600 && done == 0; ++i)
+            frames(1);
+        EXPECT_EQ(done, 1);
+        seconds(1.0f);
+        EXPECT_EQ(done, 1);
+        button->removeFromParent();
+    }
 }
 
 engine::Node* firstButton(engine::Node* node) {

@@ -47,6 +47,24 @@ protected:
     MyPageUiManager* ui = nullptr;
 };
 
+// The home screen waits locked on the memory-mode part's "start": a part without it still hands
+// over, once.
+TEST_F(MyPageUiManagerTest, TheMemoryModeSwitchEndsOnceWhenItsButtonLacksItsStartTimeline) {
+    testsupport::LayoutWithoutTimelines edited("ccbi/parts/main/Mypage/MyPageMemopiModeButton", {"start"});
+    ASSERT_TRUE(edited.ok());
+    auto* hud = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI(kLayout));
+    ASSERT_NE(hud, nullptr);
+    scene->addChild(hud);
+    int done = 0;
+    hud->moveToMemopiMode([&done] { ++done; }, nullptr, nullptr);
+    for (int i = 0; i < 600 && done == 0; ++i)
+        frames(1);
+    EXPECT_EQ(done, 1);
+    seconds(2.0f);
+    EXPECT_EQ(done, 1);
+    hud->removeFromParent();
+}
+
 // The switch to the memory-piece mode calls its done function once: at the end of the HUD's
 // "MemoryModeOpen" timeline, or at once on a layout without it.
 TEST_F(MyPageUiManagerTest, TheMemoryModeSwitchEndsOnceWithOrWithoutItsTimeline) {

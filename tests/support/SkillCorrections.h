@@ -1,0 +1,28 @@
+#pragma once
+// The skill corrections a battle unit (a prince or an enemy) holds, read back from its resume
+// data as the next launch would read them.
+#include <optional>
+
+#include "Classes/pelmora/logic/QuestSkill.h"
+
+namespace testsupport {
+
+template <class Unit> SkillCorrectTable correctionsOf(const Unit* unit) {
+    SkillCorrectTable table;
+    if (!unit) return table;
+    const engine::ValueMap saved = unit->putBack();
+    if (auto it = saved.find("skillCorrect"); it != saved.end()) QuestSkill::loadFromData(it->second, table);
+    return table;
+}
+
+// The unit's record of that type in that slot, when it holds one (active or not).
+template <class Unit>
+std::optional<QuestSkill::SkillCorrectInfo> correctionOf(const Unit* unit, SkillSlotKind slot,
+                                                         SkillType type) {
+    const SkillCorrectTable table = correctionsOf(unit);
+    auto it = table[slot].find(type);
+    if (it == table[slot].end()) return std::nullopt;
+    return it->second;
+}
+
+} // namespace testsupport
