@@ -7,6 +7,14 @@
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
+// The kind of choice point of a line ("choicePointFlg"); other values are no choice.
+enum class ChoicePointFlg : std::int32_t {
+    NONE = 0,
+    POINTS = 1, // adds sun or moon points
+    PRINCE = 2,
+    EVENT = 3,
+};
+
 class MStoryText {
 public:
     std::int64_t unitId = 0;

@@ -50,10 +50,11 @@ PickupCustomGachaLogic::getCardLeaderSkillEffectMap(const ValueMap& pickupMap) {
     return out;
 }
 
-std::map<int, std::vector<MPickupCustomGachaPrince>> PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(
+std::map<CardAttr, std::vector<MPickupCustomGachaPrince>>
+PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(
     const ValueMap& pickupMap, const SearchParameter& search,
     const std::map<std::int64_t, std::vector<MCardSkillEffect>>& effects) {
-    std::map<int, std::vector<MPickupCustomGachaPrince>> byAttr;
+    std::map<CardAttr, std::vector<MPickupCustomGachaPrince>> byAttr;
     for (const engine::Value& v : R::getDataVec(pickupMap, "mPickupCustomGachaPrinceList")) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         const ValueMap& entry = v.asValueMap();
@@ -77,7 +78,7 @@ std::map<int, std::vector<MPickupCustomGachaPrince>> PickupCustomGachaLogic::get
         }
         if (pass && search.battleSkillCondition.predicate && !search.battleSkillCondition.predicate(card))
             pass = false;
-        if (pass) byAttr[card.attr].push_back(prince);
+        if (pass) byAttr[static_cast<CardAttr>(card.attr)].push_back(prince);
     }
     for (auto& [attr, list] : byAttr)
         std::stable_sort(list.begin(), list.end(),

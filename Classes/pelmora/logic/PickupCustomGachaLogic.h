@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/data/MPickupCustomGacha.h"
 #include "Classes/pelmora/data/MPickupCustomGachaPrince.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardSkillEffect.h"
 #include "Classes/pelmora/logic/SearchParameter.h"
 #include "engine/base/Value.h"
@@ -21,7 +22,7 @@ public:
     getCardLeaderSkillEffectMap(const engine::ValueMap& pickupMap);
     // The candidates whose card is known and passes the search, by the card's attribute, each
     // list by seqNo. The leader-skill condition applies to cards with effects in `effects`.
-    static std::map<int, std::vector<MPickupCustomGachaPrince>>
+    static std::map<CardAttr, std::vector<MPickupCustomGachaPrince>>
     getMPickupCustomGachaPrinceMap(const engine::ValueMap& pickupMap, const SearchParameter& search = {},
                                    const std::map<std::int64_t, std::vector<MCardSkillEffect>>& effects = {});
 };

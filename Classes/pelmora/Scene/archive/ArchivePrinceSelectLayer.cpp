@@ -78,10 +78,6 @@ engine::Node* findNamed(engine::Node* node, const std::string& name) {
     }
     return nullptr;
 }
-
-ArchiveSearchParameter s_princeSearchParameter;
-ArchiveStillSearchParameter s_stillSearchParameter;
-ArchiveMemopiSearchParameter s_memopiSearchParameter;
 } // namespace
 
 ArchivePrinceSelectLayer::ViewState ArchivePrinceSelectLayer::s_currentState =
@@ -89,6 +85,9 @@ ArchivePrinceSelectLayer::ViewState ArchivePrinceSelectLayer::s_currentState =
 long ArchivePrinceSelectLayer::_pageIndex = 0;
 std::map<ArchivePrinceSelectLayer::ViewState, ArchivePrinceSelectLayer::OrderState>
     ArchivePrinceSelectLayer::s_orderStates = {{PRINCE, ASCENDING}, {STILL, ASCENDING}, {MEMOPI, ASCENDING}};
+ArchiveSearchParameter ArchivePrinceSelectLayer::s_princeSearchParameter;
+ArchiveStillSearchParameter ArchivePrinceSelectLayer::s_stillSearchParameter;
+ArchiveMemopiSearchParameter ArchivePrinceSelectLayer::s_memopiSearchParameter;
 
 ArchiveSearchParameter& ArchivePrinceSelectLayer::princeSearchParameter() {
     return s_princeSearchParameter;
@@ -120,8 +119,8 @@ ArchivePrinceSelectLayer::ArchivePrinceSelectLayer() {
 ArchivePrinceSelectLayer::~ArchivePrinceSelectLayer() {
     // A late reply reaches nobody; a newer screen that listens keeps its reply.
     ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
-    if (_listening && release->getDelegate() == this) release->setDelegate(nullptr);
-    for (ImprovedPageView* view : _pageViews)
+    if (release->getDelegate() == this) release->setDelegate(nullptr);
+    for (ImprovedPageView* view : {_princePageView, _stillPageView, _memopiPageView})
         if (view) view->removeAllPages();
 }
 
@@ -145,9 +144,9 @@ bool ArchivePrinceSelectLayer::isBusy() const {
     return getIsMovePage() || !view || view->isMovingPage();
 }
 
-// The way back waits only for a leave or a page on its way: a missing page view (before the
-// release list's reply, or a layout without its area) keeps nobody here.
-bool ArchivePrinceSelectLayer::isBackHeld() const {
+// The tabs and the way back wait only for a leave or a page on its way: a missing page view
+// (before the release list's reply, or a layout without its area) keeps nobody here.
+bool ArchivePrinceSelectLayer::isHeld() const {
     ImprovedPageView* view = getPageView();
     return getIsMovePage() || (view && view->isMovingPage());
 }
@@ -167,9 +166,8 @@ void ArchivePrinceSelectLayer::onEnter() {
     loadSearchParam();
     ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
     release->setDelegate(this);
-    _listening = true;
     release->request();
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+    playBGM();
     if (auto* background = dynamic_cast<PartsBase*>(getObject("memoryBG")))
         background->convertTileNode("tile_sprite", "tile_area_node");
 
@@ -189,7 +187,7 @@ void ArchivePrinceSelectLayer::onEnter() {
     if (tab) {
         auto tabTo = [this](ViewState view) {
             return [this, view](engine::ControlButton*) {
-                if (isBusy()) return;
+                if (isHeld()) return;
                 setIsMovePage(true);
                 playSE("11001");
                 setCurrentViewState(view);
@@ -225,9 +223,17 @@ void ArchivePrinceSelectLayer::loadSearchParam() {
     s_memopiSearchParameter.loadArchiveSetting(options);
 }
 
+void ArchivePrinceSelectLayer::setupCaption() {
+    setCaption(SCENE_ARCHIVE_PRINCE_SELECT, true, this);
+}
+
+void ArchivePrinceSelectLayer::playBGM() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
 void ArchivePrinceSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     if (apiPath != ConfigCardReleaseInfo::RequestTag) return;
-    setCaption(SCENE_ARCHIVE_PRINCE_SELECT, true, this);
+    setupCaption();
     setupPageInfo();
     setupPageViewAll();
     setupArrowButton();
@@ -250,21 +256,21 @@ void ArchivePrinceSelectLayer::setupPageInfoPrince() {
         ArchiveSearchLogic::princeList(PlatformUtils::getAccountId<long>(), s_princeSearchParameter,
                                        [release](std::int64_t id) { return release->isReleased(id); });
     _cardList = std::move(princes.entries);
-    _ownCounts[PRINCE] = princes.ownCount;
+    _princeOwnCount = princes.ownCount;
 }
 
 void ArchivePrinceSelectLayer::setupPageInfoStill() {
     auto stills = ArchiveSearchLogic::stillList(PlatformUtils::getAccountId<long>(), s_stillSearchParameter,
                                                 TimeSyncLogic::getInstance()->getSyncedUnixTime());
     _stillList = std::move(stills.entries);
-    _ownCounts[STILL] = stills.ownCount;
+    _stillOwnCount = stills.ownCount;
 }
 
 void ArchivePrinceSelectLayer::setupPageInfoMemopi() {
     auto pieces =
         ArchiveSearchLogic::memopiList(PlatformUtils::getAccountId<long>(), s_memopiSearchParameter);
     _memopiList = std::move(pieces.entries);
-    _ownCounts[MEMOPI] = pieces.ownCount;
+    _memopiOwnCount = pieces.ownCount;
 }
 
 void ArchivePrinceSelectLayer::orderChange(ViewState view) {
@@ -273,22 +279,62 @@ void ArchivePrinceSelectLayer::orderChange(ViewState view) {
     const bool descending = s_orderStates[view] == DESCENDING;
     if (view == PRINCE) {
         sortBy(_cardList, descending, [](const MCard* c) -> const std::string& { return c->kanaName; });
-        _listCounts[PRINCE] = static_cast<int>(_cardList.size());
+        _princeListCount = static_cast<int>(_cardList.size());
         std::vector<long> ids;
         for (const MCard* c : _cardList)
             ids.push_back(static_cast<long>(c->cardId));
         _princePages = cut(ids, kPrincesPerPage);
     } else if (view == STILL) {
         sortBy(_stillList, descending, [](const MStill* s) { return s->seqNo; });
-        _listCounts[STILL] = static_cast<int>(_stillList.size());
+        _stillListCount = static_cast<int>(_stillList.size());
         _stillPages = cut(_stillList, kStillsPerPage);
     } else {
         // Equal book numbers go by id, in the same direction.
         sortBy(_memopiList, descending,
                [](const MMemoryPiece* p) { return std::make_pair(p->bookNo, p->memoryPieceId); });
-        _listCounts[MEMOPI] = static_cast<int>(_memopiList.size());
+        _memopiListCount = static_cast<int>(_memopiList.size());
         _memopiPages = cut(_memopiList, kMemopisPerPage);
     }
+}
+
+void ArchivePrinceSelectLayer::orderChangePrince() {
+    orderChange(PRINCE);
+}
+void ArchivePrinceSelectLayer::orderChangeStill() {
+    orderChange(STILL);
+}
+void ArchivePrinceSelectLayer::orderChangeMemopi() {
+    orderChange(MEMOPI);
+}
+
+int ArchivePrinceSelectLayer::getOwnCount(ViewState view) const {
+    return view == PRINCE   ? _princeOwnCount
+           : view == STILL  ? _stillOwnCount
+           : view == MEMOPI ? _memopiOwnCount
+                            : 0;
+}
+
+int ArchivePrinceSelectLayer::getListCount(ViewState view) const {
+    return view == PRINCE   ? _princeListCount
+           : view == STILL  ? _stillListCount
+           : view == MEMOPI ? _memopiListCount
+                            : 0;
+}
+
+ImprovedPageView* ArchivePrinceSelectLayer::pageViewOf(ViewState view) const {
+    switch (view) {
+    case PRINCE:
+        return _princePageView;
+    case STILL:
+        return _stillPageView;
+    case MEMOPI:
+        return _memopiPageView;
+    }
+    return nullptr;
+}
+
+ImprovedPageView*& ArchivePrinceSelectLayer::pageViewSlot(ViewState view) {
+    return view == STILL ? _stillPageView : view == MEMOPI ? _memopiPageView : _princePageView;
 }
 
 int ArchivePrinceSelectLayer::pageCountOf(ViewState view) const {
@@ -304,9 +350,9 @@ int ArchivePrinceSelectLayer::pageCountOf(ViewState view) const {
 }
 
 void ArchivePrinceSelectLayer::setupPageViewAll() {
-    setupPageView(PRINCE);
-    setupPageView(STILL);
-    setupPageView(MEMOPI);
+    setupPageViewPrince();
+    setupPageViewStill();
+    setupPageViewMemopi();
     changeVisible();
     scroll(static_cast<unsigned>(std::max(0L, _pageIndex)));
 }
@@ -321,30 +367,20 @@ void ArchivePrinceSelectLayer::setupPageView(ViewState view) {
     }
     const engine::Size size(area->getContentSize().width,
                             top->getPositionY() - top->getContentSize().height - area->getPositionY());
-    if (ImprovedPageView* old = _pageViews[view]) {
+    ImprovedPageView*& slot = pageViewSlot(view);
+    if (ImprovedPageView* old = slot) {
         old->removeAllPages();
         old->removeFromParent();
     }
     auto* pageView = ImprovedPageView::create();
-    _pageViews[view] = pageView;
+    slot = pageView;
     pageView->setTouchEnabled(true);
     pageView->setContentSize(size);
-    pageView->pageChangedCallback = [this](std::int64_t page, int code) {
-        if ((code & 1) != 0) {
-            setupPage(page + 1);
-            releasePage(page - 2);
-        } else {
-            setupPage(page - 1);
-            releasePage(page + 2);
-        }
-    };
-    pageView->pageChangeStartCallback = [this](std::int64_t page, std::int64_t) {
-        if (page == _pageIndex) return;
-        _pageIndex = static_cast<long>(page);
-        changeArrowButtonVisible();
-        updatePageNavigation();
-    };
-    orderChange(view);
+    pageView->pageChangedCallback = createPageWillChangeCallback();
+    pageView->pageChangeStartCallback = createOnPageChangeCallback();
+    if (view == PRINCE) orderChangePrince();
+    if (view == STILL) orderChangeStill();
+    if (view == MEMOPI) orderChangeMemopi();
     for (int i = 0; i < pageCountOf(view); ++i) {
         engine::Layout* page = engine::Layout::create();
         page->setContentSize(size);
@@ -354,13 +390,47 @@ void ArchivePrinceSelectLayer::setupPageView(ViewState view) {
     // A page remembered past the end of a list that has shrunk goes to its last page.
     if (view == s_currentState) _pageIndex = std::clamp(_pageIndex, 0L, std::max(0L, pageCountOf(view) - 1L));
     const long p = view == s_currentState ? _pageIndex : 0;
-    for (long page : {p, p + 1, p - 1})
-        fillPage(view, page);
+    for (long page : {p, p + 1, p - 1}) {
+        if (view == PRINCE) setupPagePrince(page);
+        if (view == STILL) setupPageStill(page);
+        if (view == MEMOPI) setupPageMemopi(page);
+    }
     setPageText();
 }
 
+void ArchivePrinceSelectLayer::setupPageViewPrince() {
+    setupPageView(PRINCE);
+}
+void ArchivePrinceSelectLayer::setupPageViewStill() {
+    setupPageView(STILL);
+}
+void ArchivePrinceSelectLayer::setupPageViewMemopi() {
+    setupPageView(MEMOPI);
+}
+
+ArchivePrinceSelectLayer::PageWillChangeCallback ArchivePrinceSelectLayer::createPageWillChangeCallback() {
+    return [this](std::int64_t page, int code) {
+        if ((code & 1) != 0) {
+            setupPage(page + 1);
+            releasePage(page - 2);
+        } else {
+            setupPage(page - 1);
+            releasePage(page + 2);
+        }
+    };
+}
+
+ArchivePrinceSelectLayer::PageChangeCallback ArchivePrinceSelectLayer::createOnPageChangeCallback() {
+    return [this](std::int64_t page, std::int64_t) {
+        if (page == _pageIndex) return;
+        _pageIndex = static_cast<long>(page);
+        changeArrowButtonVisible();
+        updatePageNavigation();
+    };
+}
+
 void ArchivePrinceSelectLayer::fillPage(ViewState view, long page) {
-    ImprovedPageView* pageView = _pageViews[view];
+    ImprovedPageView* pageView = pageViewOf(view);
     if (!pageView || page < 0 || page >= pageCountOf(view)) return;
     engine::Layout* holder = pageView->getPage(page);
     if (!holder) return;
@@ -408,14 +478,58 @@ void ArchivePrinceSelectLayer::fillPage(ViewState view, long page) {
     }
 }
 
+void ArchivePrinceSelectLayer::setupPagePrince(long page) {
+    fillPage(PRINCE, page);
+}
+void ArchivePrinceSelectLayer::setupPageStill(long page) {
+    fillPage(STILL, page);
+}
+void ArchivePrinceSelectLayer::setupPageMemopi(long page) {
+    fillPage(MEMOPI, page);
+}
+
 void ArchivePrinceSelectLayer::setupPage(long page) {
-    if (s_currentState >= PRINCE && s_currentState <= MEMOPI) fillPage(s_currentState, page);
+    switch (s_currentState) {
+    case PRINCE:
+        setupPagePrince(page);
+        break;
+    case STILL:
+        setupPageStill(page);
+        break;
+    case MEMOPI:
+        setupPageMemopi(page);
+        break;
+    }
+}
+
+void ArchivePrinceSelectLayer::dropPage(ViewState view, long page) {
+    ImprovedPageView* pageView = pageViewOf(view);
+    if (pageView && page >= 0 && page < pageCountOf(view))
+        if (engine::Layout* holder = pageView->getPage(page)) holder->removeAllChildren();
+}
+
+void ArchivePrinceSelectLayer::releasePagePrince(long page) {
+    dropPage(PRINCE, page);
+}
+void ArchivePrinceSelectLayer::releasePageStill(long page) {
+    dropPage(STILL, page);
+}
+void ArchivePrinceSelectLayer::releasePageMemopi(long page) {
+    dropPage(MEMOPI, page);
 }
 
 void ArchivePrinceSelectLayer::releasePage(long page) {
-    ImprovedPageView* pageView = getPageView();
-    if (pageView && page >= 0 && page < getPageCount())
-        if (engine::Layout* holder = pageView->getPage(page)) holder->removeAllChildren();
+    switch (s_currentState) {
+    case PRINCE:
+        releasePagePrince(page);
+        break;
+    case STILL:
+        releasePageStill(page);
+        break;
+    case MEMOPI:
+        releasePageMemopi(page);
+        break;
+    }
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
@@ -429,8 +543,8 @@ void ArchivePrinceSelectLayer::scroll(unsigned page) {
 }
 
 void ArchivePrinceSelectLayer::changeVisible() {
-    for (int view = PRINCE; view <= MEMOPI; ++view)
-        if (_pageViews[view]) _pageViews[view]->setVisible(view == s_currentState);
+    for (ViewState view : {PRINCE, STILL, MEMOPI})
+        if (ImprovedPageView* pageView = pageViewOf(view)) pageView->setVisible(view == s_currentState);
 }
 
 void ArchivePrinceSelectLayer::setCurrentViewState(ViewState view) {
@@ -502,7 +616,7 @@ void ArchivePrinceSelectLayer::setPageText() {
     const ViewTexts& texts = textsOf(view);
     setText("txtNotFound", text(texts.notFound));
     setText("txtViewName", text(texts.name));
-    setText("txtNum", PelmoraFormat::format("%d/%d", _ownCounts[view], _listCounts[view]));
+    setText("txtNum", PelmoraFormat::format("%d/%d", getOwnCount(view), getListCount(view)));
 }
 
 // ---- buttons
@@ -554,35 +668,49 @@ void ArchivePrinceSelectLayer::onClickedOrder() {
 void ArchivePrinceSelectLayer::onClickedSearch(engine::Ref*, unsigned int) {
     if (getIsMovePage()) return;
     playSE("11001");
-    engine::Node* holder = getParent() ? getParent() : this;
-    // The OK copies the edited conditions back, keeps them and rebuilds the view from its first page.
-    auto rebuild = [this](ViewState view) {
+    if (s_currentState == PRINCE)
+        showPrinceSearchPopup();
+    else if (s_currentState == STILL)
+        showStillSearchPopup();
+    else
+        showMemopiSearchPopup();
+}
+
+void ArchivePrinceSelectLayer::showPrinceSearchPopup() {
+    showSearchPopup(PrinceArchiveSearchPopup::createFromFile(), s_princeSearchParameter, PRINCE);
+}
+void ArchivePrinceSelectLayer::showStillSearchPopup() {
+    showSearchPopup(StillArchiveSearchPopup::createFromFile(), s_stillSearchParameter, STILL);
+}
+void ArchivePrinceSelectLayer::showMemopiSearchPopup() {
+    showSearchPopup(MemopiArchiveSearchPopup::createFromFile(), s_memopiSearchParameter, MEMOPI);
+}
+
+// The OK copies the edited conditions back, keeps them and rebuilds the view from its first page.
+template <class Popup, class Parameter>
+void ArchivePrinceSelectLayer::showSearchPopup(Popup* popup, Parameter& parameter, ViewState view) {
+    if (!popup) return;
+    popup->setName(kSearchPopupName);
+    popup->setDispData(parameter);
+    popup->setCallbackOnOK([this, &parameter, view](Popup* p) {
+        p->setIsMovePage(true);
+        parameter = p->getSearchParameter();
+        parameter.saveArchiveSetting(PelmoraOptionManager::getInstance());
         _pageIndex = 0;
-        if (view == PRINCE) setupPageInfoPrince();
-        if (view == STILL) setupPageInfoStill();
-        if (view == MEMOPI) setupPageInfoMemopi();
-        setupPageView(view);
-        changeVisible();
+        if (view == PRINCE) {
+            setupPageInfoPrince();
+            setupPageViewPrince();
+        } else if (view == STILL) {
+            setupPageInfoStill();
+            setupPageViewStill();
+        } else {
+            setupPageInfoMemopi();
+            setupPageViewMemopi();
+        }
         changeArrowButtonVisible();
         updatePageNavigation();
-    };
-    auto open = [&](auto* popup, auto& parameter, ViewState view) {
-        if (!popup) return;
-        popup->setName(kSearchPopupName);
-        popup->setDispData(parameter);
-        popup->setCallbackOnOK([this, &parameter, rebuild, view](auto* p) {
-            parameter = p->getSearchParameter();
-            parameter.saveArchiveSetting(PelmoraOptionManager::getInstance());
-            rebuild(view);
-        });
-        holder->addChild(popup);
-    };
-    if (s_currentState == PRINCE)
-        open(PrinceArchiveSearchPopup::createFromFile(), s_princeSearchParameter, PRINCE);
-    else if (s_currentState == STILL)
-        open(StillArchiveSearchPopup::createFromFile(), s_stillSearchParameter, STILL);
-    else
-        open(MemopiArchiveSearchPopup::createFromFile(), s_memopiSearchParameter, MEMOPI);
+    });
+    (getParent() ? getParent() : this)->addChild(popup);
 }
 
 void ArchivePrinceSelectLayer::onClickedPrince(long cardId) {
@@ -622,11 +750,18 @@ void ArchivePrinceSelectLayer::onClickedMemopi(MemopiThumbnailViewItem* item) {
 void ArchivePrinceSelectLayer::leave(std::function<void()> action) {
     setIsMovePage(true);
     _captionEndAction = std::move(action);
+    // The caption comes with the release list's reply. Without it (the request refused) no
+    // caption would end and the lock would hold the player here for good: the action runs on.
+    if (!caption && !captionlessDelegate) {
+        scheduleOnce([this](float) { notifyCaptionEndComplete(nullptr); }, 0.f,
+                     "ArchivePrinceSelectLayer.leaveWithoutCaption");
+        return;
+    }
     hideCaption();
 }
 
 void ArchivePrinceSelectLayer::pressedBack(Caption*) {
-    if (isBackHeld()) return;
+    if (isHeld()) return;
     playSE("11002");
     leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
@@ -640,7 +775,7 @@ void ArchivePrinceSelectLayer::notifyCaptionEndComplete(Caption*) {
 }
 
 void ArchivePrinceSelectLayer::keyBackClicked(engine::Event*) {
-    if (isBackHeld()) return;
+    if (isHeld()) return;
     PelmoraPopupBase* current = getCurrentPopup();
     if (current && current->isOpen()) {
         hidePopup(false);

@@ -2,7 +2,7 @@
 // The archive's selection screen (210): princes, stills and memory pieces, each on a
 // horizontally paged grid with its own search, order and page. The view, its page and its
 // order outlive the screen; the search conditions are read from the settings on every entry.
-#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -21,7 +21,7 @@ class ImprovedPageView;
 class MemopiThumbnailViewItem;
 class PrinceGalleryItem;
 
-class ArchivePrinceSelectLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class ArchivePrinceSelectLayer : public PelmoraCoreLayer, private PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/archive/top/ArchivePrinceSelectLayer";
     static constexpr const char* kPrincePageLayout = "ccbi/parts/archive/top/ArchivePrinceSelectPage";
@@ -33,6 +33,8 @@ public:
     static constexpr int kMemopisPerPage = 25;
     enum ViewState { PRINCE = 1, STILL = 2, MEMOPI = 3 };
     enum OrderState { ASCENDING = 0, DESCENDING = 1 };
+    using PageWillChangeCallback = std::function<void(std::int64_t page, int moveCode)>;
+    using PageChangeCallback = std::function<void(std::int64_t newPage, std::int64_t previousPage)>;
 
     static ArchivePrinceSelectLayer* create();
     ArchivePrinceSelectLayer();
@@ -51,17 +53,31 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    // The parts mixin is not public: the base reaches it here.
+    PartsBaseObj* leaveParts() override { return this; }
 
+    void setupCaption();
+    void playBGM();
     void loadSearchParam();
     void setupPageInfo();
     void setupPageInfoPrince();
     void setupPageInfoStill();
     void setupPageInfoMemopi();
     void setupPageViewAll();
-    void setupPageView(ViewState view);
-    void orderChange(ViewState view);
+    void setupPageViewPrince();
+    void setupPageViewStill();
+    void setupPageViewMemopi();
+    void orderChangePrince();
+    void orderChangeStill();
+    void orderChangeMemopi();
     void setupPage(long page);
+    void setupPagePrince(long page);
+    void setupPageStill(long page);
+    void setupPageMemopi(long page);
     void releasePage(long page);
+    void releasePagePrince(long page);
+    void releasePageStill(long page);
+    void releasePageMemopi(long page);
     int getPageCount() const { return pageCountOf(s_currentState); }
     long getCurrentPageIndex() const;
     ImprovedPageView* getPageView() const { return pageViewOf(s_currentState); }
@@ -73,19 +89,24 @@ public:
     void updatePageNavigation();
     void setPageText();
     void onClickedSearch(engine::Ref* sender, unsigned int event);
+    void showPrinceSearchPopup();
+    void showStillSearchPopup();
+    void showMemopiSearchPopup();
     void onClickedOrder();
     void btnEvent(engine::Ref* sender, unsigned int event);
     void onClickedPrince(long cardId);
     void onClickedStill(PrinceGalleryItem* item);
     void onClickedMemopi(MemopiThumbnailViewItem* item);
+    PageWillChangeCallback createPageWillChangeCallback();
+    PageChangeCallback createOnPageChangeCallback();
 
     // The view's entries in shown order, and its owned and listed counts.
     const std::vector<const MCard*>& getCardList() const { return _cardList; }
     const std::vector<const MStill*>& getStillList() const { return _stillList; }
     const std::vector<const MMemoryPiece*>& getMemopiList() const { return _memopiList; }
     const std::vector<std::vector<long>>& getPrincePages() const { return _princePages; }
-    int getOwnCount(ViewState view) const { return _ownCounts[view]; }
-    int getListCount(ViewState view) const { return _listCounts[view]; }
+    int getOwnCount(ViewState view) const;
+    int getListCount(ViewState view) const;
 
     static ViewState getCurrentState() { return s_currentState; }
     static long getPageIndex() { return _pageIndex; }
@@ -98,20 +119,37 @@ public:
 
 private:
     int pageCountOf(ViewState view) const;
-    ImprovedPageView* pageViewOf(ViewState view) const { return _pageViews[view]; }
+    ImprovedPageView* pageViewOf(ViewState view) const;
+    ImprovedPageView*& pageViewSlot(ViewState view);
+    // The shared bodies of the three views' operations.
+    void setupPageView(ViewState view);
+    void orderChange(ViewState view);
     void fillPage(ViewState view, long page);
+    void dropPage(ViewState view, long page);
+    template <class Popup, class Parameter>
+    void showSearchPopup(Popup* popup, Parameter& parameter, ViewState view);
     void goToPage(long target, bool withNeighbours);
     void leave(std::function<void()> action);
     bool isBusy() const;
-    bool isBackHeld() const;
+    bool isHeld() const;
 
     static ViewState s_currentState;
     static long _pageIndex;
     static std::map<ViewState, OrderState> s_orderStates;
+    static ArchiveSearchParameter s_princeSearchParameter;
+    static ArchiveStillSearchParameter s_stillSearchParameter;
+    static ArchiveMemopiSearchParameter s_memopiSearchParameter;
 
-    std::array<ImprovedPageView*, 4> _pageViews{}; // by view; children of "_viewArea"
-    std::array<int, 4> _listCounts{};
-    std::array<int, 4> _ownCounts{};
+    // Children of "_viewArea".
+    ImprovedPageView* _princePageView = nullptr;
+    ImprovedPageView* _stillPageView = nullptr;
+    ImprovedPageView* _memopiPageView = nullptr;
+    int _princeListCount = 0;
+    int _stillListCount = 0;
+    int _memopiListCount = 0;
+    int _princeOwnCount = 0;
+    int _stillOwnCount = 0;
+    int _memopiOwnCount = 0;
     // The table rows themselves: the screen owns only the lists.
     std::vector<const MCard*> _cardList;
     std::vector<const MStill*> _stillList;
@@ -121,5 +159,4 @@ private:
     std::vector<std::vector<const MMemoryPiece*>> _memopiPages;
     std::function<void()> _captionEndAction;
     ArchivePrinceSelectLayerParameter* _sceneParameter = nullptr; // not owned
-    bool _listening = false;                                      // the release list's delegate
 };

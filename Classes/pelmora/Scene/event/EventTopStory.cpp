@@ -23,7 +23,9 @@ Pending take() {
         if (TStoryStatusDao::selectById(PlatformUtils::getAccountId<long long>(), stories[i]).playStatus == 2)
             break;
         if (stories[i] == leftFor) {
-            // The reader came back without marking it read: once per visit is enough.
+            // The reader came back without the story marked read (it could not be opened, or
+            // its finish did not count). Played again, it would bring the reader back, and the
+            // reader this top, for ever: once per visit is enough.
             engine::log(engine::LogLevel::Warn, "event top: story %lld still unread, page built",
                         static_cast<long long>(stories[i]));
             break;

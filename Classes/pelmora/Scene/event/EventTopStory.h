@@ -1,7 +1,8 @@
 #pragma once
 // The event story the event tops play before their page: the first non-zero of the reply's
 // before, after, guild before and guild after stories, when the player has not read it. A
-// story the reader was sent to and came back from unread is not played again on that visit.
+// story the reader was sent to and came back from unread is not played again on that visit:
+// the top and the reader would otherwise open each other without end.
 #include <cstdint>
 
 namespace eventtopstory {

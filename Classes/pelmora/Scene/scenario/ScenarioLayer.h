@@ -261,7 +261,7 @@ public:
 
     // --- choices and log
     void choicePopupCheck();
-    void showChoicesPopup(int kind);
+    void showChoicesPopup(ChoicePointFlg kind);
     // A choice whose popup could not open: the player is told and the reading left for home.
     void choiceNotShown();
     // The chosen line (ConfigScenario's choice) read on, or the date story finished.

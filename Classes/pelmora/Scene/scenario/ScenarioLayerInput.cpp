@@ -1212,7 +1212,7 @@ void ScenarioLayer::choicePopupCheck() {
     setSkipButtonEnable(false);
     _logTexts.push_back(*line);
     if (line->choicePointFlg == 1 || line->choicePointFlg == 3) {
-        showChoicesPopup(line->choicePointFlg);
+        showChoicesPopup(static_cast<ChoicePointFlg>(line->choicePointFlg));
         return;
     }
     // The anniversary cut-ins keep the princes off the stage once a prince has been chosen.
@@ -1367,7 +1367,7 @@ void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
     popup->setNodeVisible("_logButton", !top && !marked);
 }
 
-void ScenarioLayer::showChoicesPopup(int kind) {
+void ScenarioLayer::showChoicesPopup(ChoicePointFlg kind) {
     const MStoryText* line = currentLine();
     if (!line) return;
     auto* popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(kChoicesPopupLayout));
@@ -1377,7 +1377,8 @@ void ScenarioLayer::showChoicesPopup(int kind) {
         return;
     }
     _configScenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;
-    _configScenario->choiceUserCardId = kind == 3 ? 0 : (_sceneParameter ? _sceneParameter->userCardId : 0);
+    _configScenario->choiceUserCardId =
+        kind == ChoicePointFlg::EVENT ? 0 : (_sceneParameter ? _sceneParameter->userCardId : 0);
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
     _choicesPopup = popup;
     popup->setDispData(*line, false, kind, isReadOver());

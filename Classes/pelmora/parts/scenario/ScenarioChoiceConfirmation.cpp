@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kButtons[] = {"btn_No", "btn_Yes"};
+constexpr const char* btnName[] = {"btn_No", "btn_Yes"};
 
 } // namespace
 
@@ -30,7 +30,7 @@ ScenarioChoiceConfirmation* ScenarioChoiceConfirmation::create() {
 void ScenarioChoiceConfirmation::buildViews() {
     _configScenario = ConfigScenario::getInstance();
     for (int tag = 0; tag < 2; ++tag)
-        if (engine::Node* button = getObject(kButtons[tag])) button->setTag(tag);
+        if (engine::Node* button = getObject(btnName[tag])) button->setTag(tag);
 }
 
 void ScenarioChoiceConfirmation::onEnter() {
@@ -48,9 +48,9 @@ void ScenarioChoiceConfirmation::onEnterTransitionDidFinish() {
     setPopupButtonEnable(true);
 }
 
-void ScenarioChoiceConfirmation::setDispData(const std::string& choiceText, engine::Sprite* resultSprite,
+void ScenarioChoiceConfirmation::setDispData(const char* choiceText, engine::Sprite* resultSprite,
                                              const std::string& resultText, bool showResult) {
-    setText("txt_ChoiceTxt", choiceText);
+    setText("txt_ChoiceTxt", choiceText ? choiceText : "");
     if (resultSprite && resultSprite->getTexture()) {
         _resultTexture.reset(resultSprite->getTexture());
         if (auto* icon = dynamic_cast<engine::Sprite*>(getObject("img_Result")))
@@ -61,7 +61,7 @@ void ScenarioChoiceConfirmation::setDispData(const std::string& choiceText, engi
 }
 
 void ScenarioChoiceConfirmation::setPopupButtonEnable(bool enable) {
-    for (const char* name : kButtons)
+    for (const char* name : btnName)
         setBtnEnable(name, enable);
 }
 

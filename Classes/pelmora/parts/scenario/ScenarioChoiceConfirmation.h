@@ -44,8 +44,9 @@ public:
         _delegate = d;
     }
 
-    void setDispData(const std::string& choiceText, engine::Sprite* resultSprite,
-                     const std::string& resultText, bool showResult);
+    // A null choice text reads as the empty one.
+    void setDispData(const char* choiceText, engine::Sprite* resultSprite, const std::string& resultText,
+                     bool showResult);
     void setPopupButtonEnable(bool enable);
     void setIsDateSpot(bool dateSpot) { _isDateSpot = dateSpot; }
     void close();

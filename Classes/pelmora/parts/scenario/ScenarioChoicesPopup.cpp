@@ -20,6 +20,13 @@
 
 namespace {
 
+constexpr const char* btnNameScenarioChoicesPopup[] = {"btn_choices1", "btn_choices2", "btn_choices3"};
+
+// The button of choice k (1 to 3); no other k names one.
+const char* buttonName(int k) {
+    return k >= 1 && k <= 3 ? btnNameScenarioChoicesPopup[k - 1] : "";
+}
+
 std::string nameOf(const char* format, int n) {
     char name[32];
     std::snprintf(name, sizeof name, format, n);
@@ -41,18 +48,26 @@ ScenarioChoicesPopup* ScenarioChoicesPopup::create() {
 void ScenarioChoicesPopup::onEnter() {
     PartsBase::onEnter();
     for (int k = 1; k <= 3; ++k)
-        if (engine::Node* button = getObject(nameOf("btn_choices%d", k))) button->setTag(k - 1);
+        if (engine::Node* button = getObject(buttonName(k))) button->setTag(k - 1);
     // Nothing below the choices takes a touch while they are up.
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
-void ScenarioChoicesPopup::onExit() {
-    getEventDispatcher()->removeEventListenersForTarget(this);
-    PartsBase::onExit();
+bool ScenarioChoicesPopup::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
 }
+
+void ScenarioChoicesPopup::onTouchMoved(engine::Touch*, engine::Event*) {}
+
+void ScenarioChoicesPopup::onTouchEnded(engine::Touch*, engine::Event*) {}
+
+void ScenarioChoicesPopup::onTouchCancelled(engine::Touch*, engine::Event*) {}
 
 engine::SEL_CCControlHandler ScenarioChoicesPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
@@ -76,6 +91,16 @@ int ScenarioChoicesPopup::selectedFlag(int k) const {
     return k == 1 ? row.selectedChoiceFlg1 : k == 2 ? row.selectedChoiceFlg2 : row.selectedChoiceFlg3;
 }
 
+// The device's settings may hold any digit as a saved answer. One outside the three choices
+// taken as it is would turn every button off, and the popup that holds every touch would
+// leave the story stuck: it counts as no saved answer.
+int ScenarioChoicesPopup::savedChoice(int saved) const {
+    if (saved >= 0 && saved <= 3) return saved;
+    engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: saved answer %d of unit %lld is no choice",
+                saved, static_cast<long long>(_unitId));
+    return 0;
+}
+
 void ScenarioChoicesPopup::refreshLabels(int i, const MStoryText& line) {
     const int k = i + 1;
     auto* label = dynamic_cast<engine::Label*>(getObject(nameOf("txt_choices%d", k)));
@@ -84,17 +109,18 @@ void ScenarioChoicesPopup::refreshLabels(int i, const MStoryText& line) {
         label->setString(line.choiceText[i]);
     else
         setNodeVisible(nameOf("node_choices%d", i), false);
-    if (engine::Node* button = getObject(nameOf("btn_choices%d", k)))
+    if (engine::Node* button = getObject(buttonName(k)))
         label->setPositionX(button->getPositionX() - 0.5f * button->getContentSize().width + 35.f);
 }
 
-void ScenarioChoicesPopup::setDispData(const MStoryText& line, bool allOpen, int kind, bool readOver) {
+void ScenarioChoicesPopup::setDispData(const MStoryText& line, bool allOpen, ChoicePointFlg kind,
+                                       bool readOver) {
     _unitId = line.unitId;
     _choicePointFlg = kind;
     for (int i = 0; i < 3; ++i) {
         const int k = i + 1;
         refreshLabels(i, line);
-        if (kind == 3) {
+        if (kind == ChoicePointFlg::EVENT) {
             setNodeVisible(nameOf("txt_SunSndMouth%d", k), false);
             setNodeVisible(nameOf("txt_AlreadyChoices%d", k), true);
             setNodeVisible(nameOf("img_SunSndMouth%d", k), false);
@@ -108,7 +134,7 @@ void ScenarioChoicesPopup::setDispData(const MStoryText& line, bool allOpen, int
                 setImg(nameOf("img_SunSndMouth%d", k), kMoonIcon);
         }
     }
-    if (kind == 3)
+    if (kind == ChoicePointFlg::EVENT)
         refreshEventChoiceEnablings(allOpen, readOver);
     else
         refreshChoiceEnablings(line, allOpen);
@@ -121,32 +147,32 @@ void ScenarioChoicesPopup::refreshChoiceEnablings(const MStoryText&, bool allOpe
     const std::int64_t card = scenario->choiceUserCardId;
     auto enableAll = [this] {
         for (int k = 1; k <= 3; ++k)
-            setBtnEnable(nameOf("btn_choices%d", k), true);
+            setBtnEnable(buttonName(k), true);
     };
     if (allOpen && card < 1) {
         enableAll();
     } else if (card >= 1 && !scenario->isReadBackEndFlg) {
-        const int saved = scenario->getSaveChoiceNum(card, _unitId);
+        const int saved = savedChoice(scenario->getSaveChoiceNum(card, _unitId));
         if (saved != 0) {
             setNodeVisible(nameOf("node_SunSndMouth%d", saved), true);
             for (int k = 1; k <= 3; ++k)
-                setBtnEnable(nameOf("btn_choices%d", k), allOpen || k == saved);
+                setBtnEnable(buttonName(k), allOpen || k == saved);
         } else {
             enableAll();
         }
     } else if (card >= 1) {
         for (int k = 1; k <= 3; ++k)
-            setBtnEnable(nameOf("btn_choices%d", k), allOpen || selectedFlag(k) != 0);
+            setBtnEnable(buttonName(k), allOpen || selectedFlag(k) != 0);
     } else {
         for (int k = 1; k <= 3; ++k)
-            setBtnEnable(nameOf("btn_choices%d", k), selectedFlag(k) != 0);
+            setBtnEnable(buttonName(k), selectedFlag(k) != 0);
     }
 }
 
 void ScenarioChoicesPopup::refreshEventChoiceEnablings(bool allOpen, bool readOver) {
     ConfigScenario* scenario = ConfigScenario::getInstance();
     for (int k = 1; k <= 3; ++k)
-        setBtnEnable(nameOf("btn_choices%d", k), true);
+        setBtnEnable(buttonName(k), true);
     if (readOver) {
         for (int k = 1; k <= 3; ++k)
             setNodeVisible(nameOf("node_SunSndMouth%d", k), false);
@@ -155,18 +181,18 @@ void ScenarioChoicesPopup::refreshEventChoiceEnablings(bool allOpen, bool readOv
     for (int k = 1; k <= 3; ++k)
         setNodeVisible(nameOf("node_SunSndMouth%d", k), selectedFlag(k) != 0);
     if (scenario->isReadBackEndFlg) return;
-    const int saved = scenario->getSaveEventChoiceNum(scenario->choiceStoryId, _unitId);
+    const int saved = savedChoice(scenario->getSaveEventChoiceNum(scenario->choiceStoryId, _unitId));
     if (saved == 0) return;
     setNodeVisible(nameOf("node_SunSndMouth%d", saved), true);
     if (!allOpen)
         for (int k = 1; k <= 3; ++k)
-            setBtnEnable(nameOf("btn_choices%d", k), k == saved);
+            setBtnEnable(buttonName(k), k == saved);
 }
 
 void ScenarioChoicesPopup::setDispData(const std::vector<std::int64_t>& dateSpotIds) {
     _dateSpotIds.clear();
     for (int k = 1; k <= 3; ++k) {
-        setNodeVisible(nameOf("btn_choices%d", k), false);
+        setNodeVisible(buttonName(k), false);
         setNodeVisible(nameOf("node_SunSndMouth%d", k), false);
         setNodeVisible(nameOf("txt_choices%d", k), false);
     }
@@ -176,7 +202,7 @@ void ScenarioChoicesPopup::setDispData(const std::vector<std::int64_t>& dateSpot
         engine::Node* holder = getObject(nameOf("node_choices%d", j));
         if (!holder) continue;
         addDateSpotLabel(holder, j + 1, id);
-        setNodeVisible(nameOf("btn_choices%d", j + 1), true);
+        setNodeVisible(buttonName(j + 1), true);
         ++j;
     }
 }
@@ -191,10 +217,10 @@ void ScenarioChoicesPopup::addDateSpotLabel(engine::Node* holder, int k, std::in
     label->setPosition(engine::Vec2(0.5f * size.width, 0.5f * size.height));
     holder->addChild(label);
     if (spot.dateSpotType != DateSpotType::SPECIAL) return;
-    auto* button = dynamic_cast<engine::ControlButton*>(getObject(nameOf("btn_choices%d", k)));
+    auto* button = dynamic_cast<engine::ControlButton*>(getObject(buttonName(k)));
     if (!button) return;
     button->setPreferredSize(engine::Size(307.f, 65.f));
-    setBtnimg(nameOf("btn_choices%d", k), kSpecialSpotButton);
+    setBtnimg(buttonName(k), kSpecialSpotButton);
     if (auto* effect = dynamic_cast<PartsBase*>(PartsBase::loadUI(kSpecialSpotEffect))) {
         effect->runAnimationsForSequenceNamed("Default Timeline", 0.f);
         effect->setPosition(engine::Vec2(153.5f, 32.5f));
@@ -247,10 +273,10 @@ void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
         backToChoices();
         return;
     }
-    if (_choicePointFlg == 3)
-        confirmation->setDispData(text->getString(), nullptr, "", false);
+    if (_choicePointFlg == ChoicePointFlg::EVENT)
+        confirmation->setDispData(text->getString().c_str(), nullptr, "", false);
     else
-        confirmation->setDispData(text->getString(), icon, points->getString(), area->isVisible());
+        confirmation->setDispData(text->getString().c_str(), icon, points->getString(), area->isVisible());
     confirmation->setScenarioChoiceConfirmationDelegate(this);
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
         scene->addChild(confirmation);
@@ -288,8 +314,9 @@ void ScenarioChoicesPopup::showDateConfirmPopup(int n) {
         return;
     }
     confirmation->setIsDateSpot(true);
-    confirmation->setDispData(MDateSpotDao::selectById(_dateSpotIds[static_cast<std::size_t>(n - 1)]).name,
-                              nullptr, "", false);
+    confirmation->setDispData(
+        MDateSpotDao::selectById(_dateSpotIds[static_cast<std::size_t>(n - 1)]).name.c_str(), nullptr, "",
+        false);
     confirmation->setScenarioChoiceConfirmationDelegate(this);
     confirmation->setName("pelmora-popup-DateConfirm");
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())

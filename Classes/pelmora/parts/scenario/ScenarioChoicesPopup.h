@@ -14,6 +14,10 @@
 #include "Classes/pelmora/parts/scenario/ScenarioChoiceConfirmation.h"
 
 class ScenarioChoicesPopup;
+namespace engine {
+class Event;
+class Touch;
+} // namespace engine
 
 class ScenarioChoicePopupDelegate {
 public:
@@ -36,13 +40,12 @@ public:
     const char* getTypeName() const override { return "ScenarioChoicesPopup"; }
 
     void onEnter() override;
-    void onExit() override;
     void btnEvent(engine::Ref* sender, unsigned int event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
-    // kind 1: choices with sun or moon points; 3: event choices.
-    void setDispData(const MStoryText& line, bool allOpen, int kind, bool readOver);
+    // POINTS: choices with sun or moon points; EVENT: event choices.
+    void setDispData(const MStoryText& line, bool allOpen, ChoicePointFlg kind, bool readOver);
     // Date-spot mode: the buttons are the spots (at most three, one per holder of the layout).
     void setIsDateSpotMode(bool dateSpotMode) { _isDateSpotMode = dateSpotMode; }
     bool isDateSpotMode() const { return _isDateSpotMode; }
@@ -66,6 +69,12 @@ public:
         _delegate = delegate;
     }
 
+    // The popup's own listener: it takes every touch so that nothing below gets one.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+
     bool isBusy() const { return _isBusy; }
     std::int64_t getUnitId() const { return _unitId; }
 
@@ -74,11 +83,12 @@ private:
     void refreshChoiceEnablings(const MStoryText& line, bool allOpen);
     void refreshEventChoiceEnablings(bool allOpen, bool readOver);
     int selectedFlag(int k) const;
+    int savedChoice(int saved) const;
     void addDateSpotLabel(engine::Node* holder, int k, std::int64_t dateSpotId);
     void backToChoices();
     void confirmedWithoutConfirmation();
 
-    int _choicePointFlg = 0;
+    ChoicePointFlg _choicePointFlg = ChoicePointFlg::NONE;
     std::int64_t _unitId = 0;
     bool _isBusy = false;
     bool _isDateSpotMode = false;

@@ -54,8 +54,8 @@ bool afterDash(const std::string& param, std::string& out) {
 
 // ---- the condition line
 
-std::string ShopLimitedConditionLine::limitText(long long now, const std::string& minutes,
-                                                const std::string& endDate, const Texts& texts) {
+std::string shopbuycondition::limitText(long long now, const std::string& minutes, const std::string& endDate,
+                                        const ShopBuyConditionTexts& texts) {
     const std::time_t t = static_cast<std::time_t>(now);
     std::tm local{};
     localtime_r(&t, &local);
@@ -78,45 +78,52 @@ std::string ShopLimitedConditionLine::limitText(long long now, const std::string
     return text(texts.limit) + DateUtil::format("%Y/%m/%d %H:%M:%S", limit);
 }
 
-void ShopLimitedConditionLine::apply(int type, const std::string& param) {
+template <class Item> void ShopBuyConditionParts<Item>::setBuyCondition(int type, const std::string& param) {
+    const ShopBuyConditionTexts& texts = Item::kConditionTexts;
+    std::string& line = item().buyConditionText;
     std::string part;
     switch (type) {
     case SHOP_CONDITION_TYPE_1:
-        line = param + text(_texts.perLimit) + line;
-        _part.setNodeVisible("_buyLimitedNode", true);
+        line = param + text(texts.perLimit) + line;
+        setNodeVisible("_buyLimitedNode", true);
         break;
     case SHOP_CONDITION_TYPE_2:
         if (!afterDash(param, part)) break;
         line += part;
-        _part.setNodeVisible("_buyLimitedNode", true);
+        setNodeVisible("_buyLimitedNode", true);
         break;
     case SHOP_CONDITION_TYPE_REMAINED_COUNT:
-        _part.setText("_buyLimitedCountLabel", PelmoraFormat::format(text(_texts.remaining), param));
-        _part.setNodeVisible("_buyLimitedCountNode", true);
-        if (_texts.moveBuyText) _part.setNodePositionY("txt_buy", _part.getNodePositionY("txt_buy") - 4);
+        setText("_buyLimitedCountLabel", PelmoraFormat::format(text(texts.remaining), param));
+        setNodeVisible("_buyLimitedCountNode", true);
+        if (texts.moveBuyText) setNodePositionY("txt_buy", getNodePositionY("txt_buy") - 4);
         break;
     case SHOP_CONDITION_TYPE_6:
         if (!afterDash(param, part)) break;
-        endDate = part;
-        line = text(_texts.endPrefix) + endDate;
-        _part.setNodeVisible("_buyLimitedNode", true);
+        item().buyLimitEndDate = part;
+        line = text(texts.endPrefix) + part;
+        setNodeVisible("_buyLimitedNode", true);
         break;
     case SHOP_CONDITION_TYPE_7:
-        line = limitText(TimeSyncLogic::getInstance()->getSyncedUnixTime(), param, endDate, _texts);
+        line = shopbuycondition::limitText(TimeSyncLogic::getInstance()->getSyncedUnixTime(), param,
+                                           item().buyLimitEndDate, texts);
         break;
     default:
         break;
     }
 }
 
-void ShopLimitedConditionLine::build(std::vector<std::pair<ShopConditionType, std::string>> conditions) {
-    line.clear();
+template <class Item> void ShopBuyConditionParts<Item>::setViewBuyCondition() {
+    item().buyConditionText.clear();
+    std::vector<std::pair<ShopConditionType, std::string>> conditions = item().itemInfo.conditions;
     std::sort(conditions.begin(), conditions.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [type, param] : conditions)
-        apply(type, param);
-    if (!line.empty()) _part.setText("_buyLimitedLabel", line);
+        setBuyCondition(type, param);
+    if (!item().buyConditionText.empty()) setText("_buyLimitedLabel", item().buyConditionText);
 }
+
+template class ShopBuyConditionParts<ShopLimitedItemNormalCell>;
+template class ShopBuyConditionParts<ShopLimitedItemMenuItem>;
 
 // ---- the cells
 
@@ -196,10 +203,10 @@ void ShopLimitedItemBeginnerCell::setItemLabel(const ConfigSalesShopList::ShopLi
     long long rest = 0;
     if (PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0) > 0)
         rest = PaymentSalesLogic::beginnerTermEnd() - TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    _conditions.line = termText(rest);
+    buyConditionText = termText(rest);
     if (auto* label = getObjectAs<engine::Label>("_buyLimitedLabel")) {
         label->setHorizontalAlignment(engine::TextHAlignment::RIGHT);
-        label->setString(_conditions.line);
+        label->setString(buyConditionText);
     }
     setNodeVisible("_buyLimitedNode", true);
 }
@@ -218,19 +225,24 @@ engine::SEL_CCControlHandler ShopLimitedItemMenuItem::onResolveCCBCCControlSelec
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
+bool ShopLimitedItemMenuItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    return target == this && PartsBase::onAssignCCBMemberVariable(target, name, node);
+}
+
 void ShopLimitedItemMenuItem::setItemLabel(ConfigSalesShopList::ShopLimitedItemInfo info) {
-    _info = std::move(info);
-    if (!_info.itemUnitImageId.empty())
+    itemInfo = std::move(info);
+    if (!itemInfo.itemUnitImageId.empty())
         if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
-                resourcenames::join("images/ui/", _info.itemUnitImageId)))
+                resourcenames::join("images/ui/", itemInfo.itemUnitImageId)))
             setImg("_itemSprite", texture);
-    setText("_itemNameLabel", _info.itemUnitName);
-    setText("_itemNumberLabel", PelmoraFormat::format(text("02671"), _info.shopItemNum));
+    setText("_itemNameLabel", itemInfo.itemUnitName);
+    setText("_itemNumberLabel", PelmoraFormat::format(text("02671"), itemInfo.shopItemNum));
     setNodeVisible("_saleIcon", false);
-    setText("_itemDetailLabel", _info.itemUnitText);
+    setText("_itemDetailLabel", itemInfo.itemUnitText);
     setNodeVisible("_buyLimitedCountNode", false);
     setNodeVisible("_buyLimitedNode", false);
-    if (!_info.conditions.empty()) _conditions.build(_info.conditions);
+    if (!itemInfo.conditions.empty()) setViewBuyCondition();
 }
 
 static const layoutmembers::Contract* membersOfShopLimitedItemMenuItem() {

@@ -99,12 +99,14 @@ TEST(PickupCustomGachaLogicTest, CandidatesByAttributeInSeqOrderAfterTheLeaderSk
     };
     const auto byAttr = PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(pickup, search, effects);
     ASSERT_EQ(byAttr.size(), 2u);
-    EXPECT_EQ(idsOf(byAttr.at(3)), (std::vector<std::int64_t>{8, 7})) << "by seqNo";
+    EXPECT_EQ(idsOf(byAttr.at(CardAttr::Gentle)), (std::vector<std::int64_t>{8, 7})) << "by seqNo";
     // 10's leader skill is rejected; 9 has no leader-skill effect and passes that step.
-    EXPECT_EQ(idsOf(byAttr.at(1)), std::vector<std::int64_t>{9});
+    EXPECT_EQ(idsOf(byAttr.at(CardAttr::Passion)), std::vector<std::int64_t>{9});
     // Without effects at all the leader-skill step lets every card through.
-    EXPECT_EQ(idsOf(PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(pickup, search, {}).at(1)),
-              (std::vector<std::int64_t>{10, 9}));
+    EXPECT_EQ(
+        idsOf(
+            PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(pickup, search, {}).at(CardAttr::Passion)),
+        (std::vector<std::int64_t>{10, 9}));
     MCardDao::destroyInstance();
 }
 

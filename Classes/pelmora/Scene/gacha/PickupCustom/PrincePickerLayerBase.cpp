@@ -45,15 +45,15 @@ using gachaparts::playSE;
 namespace {
 constexpr int kVoiceType = 16;
 struct AttrTab {
-    int attr;
+    CardAttr attr;
     const char* button;
     const char* image;
 };
-constexpr AttrTab kTabs[] = {{1, "btn_attr_passion", "img_attr_passion"},
-                             {2, "btn_attr_cool", "img_attr_cool"},
-                             {3, "btn_attr_gentle", "img_attr_gentle"},
-                             {4, "btn_attr_cute", "img_attr_cute"},
-                             {5, "btn_attr_sexy", "img_attr_sexy"}};
+constexpr AttrTab kTabs[] = {{CardAttr::Passion, "btn_attr_passion", "img_attr_passion"},
+                             {CardAttr::Cool, "btn_attr_cool", "img_attr_cool"},
+                             {CardAttr::Gentle, "btn_attr_gentle", "img_attr_gentle"},
+                             {CardAttr::Cute, "btn_attr_cute", "img_attr_cute"},
+                             {CardAttr::Sexy, "btn_attr_sexy", "img_attr_sexy"}};
 
 engine::Node* findBelow(engine::Node* root, const std::string& name) {
     for (engine::Node* child : root->getChildren()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MPickupCustomGachaPrince.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardSkillEffect.h"
 #include "Classes/pelmora/logic/SearchParameter.h"
 #include "Classes/pelmora/navigation/GachaPrinceLayerParameters.h"
@@ -91,7 +92,7 @@ public:
     void showResetConfirmPopup();
 
     // --- read by tests ---
-    int getCurrentAttr() const { return _currentAttr; }
+    CardAttr getCurrentAttr() const { return _currentAttr; }
     const std::vector<MPickupCustomGachaPrince>& currentCandidates();
     bool isLeaving() const { return static_cast<bool>(_leaveAction); }
     ConfigCommonSimpleApi* getRegisterApi() const { return _registerApi; }
@@ -126,8 +127,8 @@ protected:
     bool _isRegistering = false; // a registration sent and not refused
     bool _awaitingRegisterAnswer = false;
     bool _captionHiddenBeforeAnswer = false; // its leave waits for the registration's answer
-    int _currentAttr = 1;
-    std::map<int, std::vector<MPickupCustomGachaPrince>> _candidatesByAttr;
+    CardAttr _currentAttr = CardAttr::Passion;
+    std::map<CardAttr, std::vector<MPickupCustomGachaPrince>> _candidatesByAttr;
     SearchParameter _searchParameter;
     std::map<int, std::vector<std::int64_t>> _candidateIdsByRarity;            // filled on the first search
     std::map<std::int64_t, std::vector<MCardSkillEffect>> _leaderSkillEffects; // on the first leader search

@@ -96,7 +96,7 @@ void PrinceStoryCell::applyData(const CellQuestStory& row) {
         return;
     }
     bool newStory = qualifying && data.isNewStoryAllowed;
-    const int seq = characterType == 1 ? 1 : 3;
+    const int seq = characterType == CharacterType::Sun ? 1 : 3;
     auto [begin, end] = TUserCardStoryStatusDao::selectAll();
     for (auto it = begin; it != end && !newStory; ++it)
         newStory =
@@ -120,7 +120,9 @@ void PrinceStoryCell::applyData(const CellQuestStory& row) {
             sisterMoon = sisterMoon || card.characterSun < card.characterMoon;
         }
     }
-    if (hasSister && !ownsCard && ((characterType == 1 && sisterSun) || (characterType == 2 && sisterMoon)))
+    if (hasSister && !ownsCard &&
+        ((characterType == CharacterType::Sun && sisterSun) ||
+         (characterType == CharacterType::Moon && sisterMoon)))
         data.requiredLevel = saturate::add(data.requiredLevel, 10); // a master param of INT_MAX
     setNodeVisible("nodeButtonNewStory", newStory);
     setBtnEnable("nodeButtonNewStory", newStory);

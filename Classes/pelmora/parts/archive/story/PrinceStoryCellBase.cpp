@@ -20,12 +20,12 @@ namespace {
 using cnlang::lang;
 
 // The form of a two-form card's secret story: the card before it on the story's side.
-std::int64_t sideCardOf(std::int64_t cardId, int side) {
+std::int64_t sideCardOf(std::int64_t cardId, CharacterType side) {
     std::int64_t found = cardId;
     for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByEvolutionedCardId(cardId)) {
         std::vector<MCardEvolution> before =
             MCardEvolutionCustomDao::selectByEvolutionedCardId(row.cardId).collectTo();
-        if (!before.empty() && static_cast<int>(before.front().characterType) == side) found = row.cardId;
+        if (!before.empty() && before.front().characterType == side) found = row.cardId;
     }
     return found;
 }
@@ -33,17 +33,17 @@ std::int64_t sideCardOf(std::int64_t cardId, int side) {
 
 void PrinceStoryCellBase::applyCommonData(const CellQuestStory& row) {
     data = row;
-    characterType = static_cast<int>(CharacterTypeUtil::getType(data.cardId));
+    characterType = CharacterTypeUtil::getType(data.cardId);
     const MCardStory& story = MCardStoryDao::selectById(data.cardId, data.cardStorySeqNo);
     const int sub = story.cardStorySubType;
     isSecretStory = sub == 3;
     isSunMoonSecretStory = sub == 4 || sub == 5;
-    if (characterType == static_cast<int>(CharacterType::Twinkle)) {
+    if (characterType == CharacterType::Twinkle) {
         const int seq = story.cardStorySeqNo;
         if (seq == 1 || seq == 2)
-            characterType = 1;
+            characterType = CharacterType::Sun;
         else if (seq == 3 || seq == 4)
-            characterType = 2;
+            characterType = CharacterType::Moon;
         if (sub >= 3 && sub <= 5) data.cardId = sideCardOf(data.cardId, characterType);
     }
     if (auto* thumbnail = getObjectAs<engine::Sprite>("imageThumbnail")) {
@@ -58,9 +58,9 @@ void PrinceStoryCellBase::applyCommonData(const CellQuestStory& row) {
         SideFadeShader::applySideFade(thumbnail, SideFadeShader::RIGHT, 0.15f, 0.0f);
     }
     setText("labelTitle", data.title);
-    setNodeVisible("markSun", characterType == 1);
-    setNodeVisible("markMoon", characterType == 2);
-    setNodeVisible("markStar", characterType == 3);
+    setNodeVisible("markSun", characterType == CharacterType::Sun);
+    setNodeVisible("markMoon", characterType == CharacterType::Moon);
+    setNodeVisible("markStar", characterType == CharacterType::Star);
     const bool last = CardStoryLogic::isLastCardStory(data.cardId, data.cardStorySeqNo);
     const bool balloon =
         (last && !isSecretStory && !data.isRead) || data.isReadBack || data.hasAdditionalReward;
@@ -91,7 +91,7 @@ void PrinceStoryCellBase::applyCommonData(const CellQuestStory& row) {
 }
 
 bool PrinceStoryCellBase::setBalancePoint(bool force) {
-    if (!data.isBalanceEnable || characterType != 0) return false;
+    if (!data.isBalanceEnable || characterType != CharacterType::None) return false;
     const std::vector<CharacterType> types = CharacterLogic::getEvolutionTypeList(data.cardId);
     if (types.size() < 2) return false;
     const TUserCard& card = TUserCardDao::selectById(data.userCardId);

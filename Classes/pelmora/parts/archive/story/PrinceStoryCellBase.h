@@ -2,6 +2,7 @@
 // What every prince story row draws from its record: the card's thumbnail, the title, the
 // sun, moon or star mark, the episode label in a normal or secret frame and the reward
 // balloon; and the new mark and the sun and moon balance of a card with two forms.
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 
@@ -16,13 +17,13 @@ public:
     void setNewIcon(bool shown);
 
     const CellQuestStory& getData() const { return data; }
-    int getCharacterType() const { return characterType; }
+    CharacterType getCharacterType() const { return characterType; }
     bool getIsSecretStory() const { return isSecretStory; }
     bool getIsSweetStory() const { return isSunMoonSecretStory; }
 
 protected:
     CellQuestStory data;
-    int characterType = 0;
+    CharacterType characterType = CharacterType::None;
     bool isSecretStory = false;
     bool isSunMoonSecretStory = false; // a sweet story of the sun or the moon side
 };

@@ -69,18 +69,18 @@ GachaCellRulePrince* GachaCellRulePrince::create() {
     return engine::createAutoreleased<GachaCellRulePrince>();
 }
 
-void GachaCellRulePrince::setDispData(const std::string& detail, const std::string& name, int attr,
+void GachaCellRulePrince::setDispData(const std::string& detail, const std::string& name, CardAttr attr,
                                       float rate, bool memoryPiece) {
     setNodeVisible("node_base_expand", true);
     setText("txt_name_expand", name);
     setText("txt_percentage_expand", gachaRateText(rate));
-    setImg("img_attribute_expand", PelmoraResourceUtil::getCardAttrImagePath(attr, 1));
+    setImg("img_attribute_expand", PelmoraResourceUtil::getCardAttrImagePath(static_cast<int>(attr), 1));
     const int chars = TextLabelUtil::utf8StrLength(detail.c_str());
     const int halfWidth = TextLabelUtil::getStrLengthUTF8byHalfCharacter(detail.c_str());
     if (memoryPiece) {
         setNodePositionX("txt_short_detail_expand", getNodePositionX("txt_short_detail_expand") - 20);
         setNodeVisible("img_attribute_expand", false);
-    } else if (attr == 0) {
+    } else if (attr == CardAttr{}) {
         // A reward named by the server, or a memory piece on a prince list: the wide label.
         setNodeVisible("txt_short_detail_expand", false);
         setNodeVisible("txt_pickup_custom_detail", true);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class GachaCellRuleTitle : public PartsBase {
@@ -30,8 +31,8 @@ public:
     static constexpr int kLongDetailFontSize = 8;
     static GachaCellRulePrince* create();
     const char* getTypeName() const override { return "GachaCellRulePrince"; }
-    // rate: hundredths of a percent.
-    void setDispData(const std::string& detail, const std::string& name, int attr, float rate,
+    // rate: hundredths of a percent; attr CardAttr{} (0) for a reward that is no card.
+    void setDispData(const std::string& detail, const std::string& name, CardAttr attr, float rate,
                      bool memoryPiece);
     engine::Size getSize() const { return getContentSize(); }
 };

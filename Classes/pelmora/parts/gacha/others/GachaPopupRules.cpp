@@ -84,7 +84,7 @@ void GachaPopupRules::setDispDataPrince(std::int64_t, const ValueMap& gachaData,
                 const int type = R::getDataInt(reward, "gameObjectType");
                 const long long id = R::getDataLL(reward, "rewardId");
                 std::string detail, name;
-                int attr = 0;
+                CardAttr attr{}; // no card
                 if (type == 17 || type == 18 || type == 30) {
                     detail = R::getDataStr(reward, "rewardName");
                 } else if (type == 16) {
@@ -93,7 +93,7 @@ void GachaPopupRules::setDispDataPrince(std::int64_t, const ValueMap& gachaData,
                     const MCard& card = MCardDao::selectById(id);
                     detail = card.shortDetail;
                     name = card.name;
-                    attr = card.attr;
+                    attr = static_cast<CardAttr>(card.attr);
                 }
                 row->setDispData(detail, name, attr, R::getDataFloat(reward, "probShow"), memoryPiece);
                 const engine::Size s = row->getSize();
@@ -134,11 +134,18 @@ void GachaPopupRules::setDispDataPrince(std::int64_t, const ValueMap& gachaData,
     const float top = scroll->getViewSize().height - static_cast<float>(_listHeight);
     scroll->setContentOffset(engine::Vec2(0, top), false);
     if (scroll->getContentOffset().y >= 0) return;
+    // A bar with no holder would be kept here unowned, freed at the end of the frame, and used
+    // by the next scroll: a layout without its holder lists without a bar.
+    engine::Node* base = getObject("node_base");
+    if (!base) {
+        engine::log(engine::LogLevel::Error, "GachaPopupRules: %s has no node_base; no scroll bar", kLayout);
+        return;
+    }
     _scrollBar = SpriteBuilderScrollBar::createFromFile();
     if (!_scrollBar) return;
     _scrollBar->init(scroll, 0);
     _scrollBar->setPosition(engine::Vec2(scroll->getPositionX() + width - 20, scroll->getPositionY()));
-    if (engine::Node* base = getObject("node_base")) base->addChild(_scrollBar);
+    base->addChild(_scrollBar);
 }
 
 void GachaPopupRules::scrollViewDidScroll(engine::ScrollView* view) {

@@ -70,12 +70,11 @@ void PrinceNewStoryListItem::applyData(const CellQuestStory& story) {
     } else {
         setNodeVisible("nodeSecret", false);
         setNodeVisible("nodeSweet", false);
-        if (characterType != 0) {
-            const auto type = static_cast<CharacterType>(characterType);
+        if (characterType != CharacterType::None) {
             setNodeVisible("nodeBalance", false);
             setNodeVisible("nodeCharacterType", true);
-            setImg("iconCharacterType", CharacterTypeUtil::getIconPath(type));
-            setText("labelCharacterType", CharacterTypeUtil::getName(type) + lang("10494"));
+            setImg("iconCharacterType", CharacterTypeUtil::getIconPath(characterType));
+            setText("labelCharacterType", CharacterTypeUtil::getName(characterType) + lang("10494"));
         } else {
             setNodeVisible("nodeCharacterType", false);
             setNodeVisible("nodeBalance", setBalancePoint(true));

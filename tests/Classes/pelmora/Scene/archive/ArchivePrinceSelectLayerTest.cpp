@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/story/MStillDao.h"
 #include "Classes/pelmora/logic/ArchiveSearchLogic.h"
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
@@ -25,6 +26,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiTab.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -96,11 +98,30 @@ protected:
     // The prince view, moved on to its second page by the right arrow.
     ArchivePrinceSelectLayer* openOnSecondPage() {
         ArchivePrinceSelectLayer* l = open(1);
-        auto* right = l ? dynamic_cast<SwipeLeft*>(l->getObject("_rightButton")) : nullptr;
+        auto* right = l ? dynamic_cast<SwipeLeft*>(findNamed(l, "_rightButton")) : nullptr;
         if (!right || !right->callback) return nullptr;
         right->callback(right);
         settle();
         return ArchivePrinceSelectLayer::getPageIndex() == 1 ? l : nullptr;
+    }
+    // A screen before this one, for the way back to reach.
+    void startFromTop() {
+        recordScreen(SCENE_TOP_PAGE);
+        app->runWithSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+    }
+    long openedCount(int type) const { return std::count(opened.begin(), opened.end(), type); }
+    // The screen's named nodes, read from its node tree.
+    static std::string textOf(engine::Node* l, const std::string& name) {
+        auto* label = dynamic_cast<engine::Label*>(findNamed(l, name));
+        return label ? label->getString() : std::string();
+    }
+    static bool shown(engine::Node* l, const std::string& name) {
+        engine::Node* node = findNamed(l, name);
+        return node && node->isVisible();
+    }
+    static bool enabledButton(engine::Node* l, const std::string& name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(findNamed(l, name));
+        return button && button->isEnabled();
     }
     void settle() {
         pumpUntil([&] { return !layer()->getPageView()->isMovingPage(); }, 3s);
@@ -114,50 +135,50 @@ TEST_F(ArchivePrinceSelectLayerTest, PrincesFillPagesOfTwentyAndTheArrowsOrderAn
     // The unreleased prince is left out; by kana name ascending, 121 ("f") comes first.
     EXPECT_EQ(l->getListCount(ArchivePrinceSelectLayer::PRINCE), 21);
     EXPECT_EQ(l->getOwnCount(ArchivePrinceSelectLayer::PRINCE), 2);
-    EXPECT_EQ(l->getText("txtNum"), "2/21");
+    EXPECT_EQ(textOf(l, "txtNum"), "2/21");
     EXPECT_EQ(l->getPageCount(), 2);
-    EXPECT_EQ(l->getText("txtMove"), "1/2");
+    EXPECT_EQ(textOf(l, "txtMove"), "1/2");
     EXPECT_EQ(firstCard(l, 0), 121);
-    EXPECT_FALSE(l->getNodeVisible("_leftButton"));
-    EXPECT_TRUE(l->getNodeVisible("_rightButton"));
-    EXPECT_FALSE(l->getNodeVisible("txtNotFound"));
+    EXPECT_FALSE(shown(l, "_leftButton"));
+    EXPECT_TRUE(shown(l, "_rightButton"));
+    EXPECT_FALSE(shown(l, "txtNotFound"));
 
     // The next page holds the one prince left over.
-    auto* right = dynamic_cast<SwipeLeft*>(l->getObject("_rightButton"));
+    auto* right = dynamic_cast<SwipeLeft*>(findNamed(l, "_rightButton"));
     ASSERT_TRUE(right && right->callback);
     right->callback(right);
     settle();
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
-    EXPECT_EQ(l->getText("txtMove"), "2/2");
+    EXPECT_EQ(textOf(l, "txtMove"), "2/2");
     EXPECT_EQ(l->getPrincePages()[1], std::vector<long>{101});
-    EXPECT_TRUE(l->getNodeVisible("_leftButton"));
-    EXPECT_FALSE(l->getNodeVisible("_rightButton"));
+    EXPECT_TRUE(shown(l, "_leftButton"));
+    EXPECT_FALSE(shown(l, "_rightButton"));
 
     // Descending keeps the page and shows its new entries.
-    l->btnEvent(l->getObject("btnOrder"), PartsBase::kTouchUpInside);
+    l->btnEvent(findNamed(l, "btnOrder"), PartsBase::kTouchUpInside);
     EXPECT_EQ(ArchivePrinceSelectLayer::getOrderState(ArchivePrinceSelectLayer::PRINCE),
               ArchivePrinceSelectLayer::DESCENDING);
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
     EXPECT_EQ(l->getPrincePages()[1], std::vector<long>{121});
     EXPECT_EQ(firstCard(l, 1), 121);
-    EXPECT_TRUE(l->getNodeVisible("orderArrowDown"));
+    EXPECT_TRUE(shown(l, "orderArrowDown"));
 
     // The empty still view says so; back on the princes the page is where it was.
-    ASSERT_TRUE(l->getObject("memopiTab"));
-    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
+    ASSERT_TRUE(findNamed(l, "memopiTab"));
+    auto* tab = dynamic_cast<MemopiTab*>(findNamed(l, "memopiTab"));
     ASSERT_TRUE(tab && tab->callbackOnStillTab);
     tab->callbackOnStillTab(nullptr);
     EXPECT_EQ(ArchivePrinceSelectLayer::getCurrentState(), ArchivePrinceSelectLayer::STILL);
-    EXPECT_TRUE(l->getNodeVisible("txtNotFound"));
-    EXPECT_EQ(l->getText("txtNum"), "0/0");
-    EXPECT_EQ(l->getText("txtMove"), "1/1");
-    EXPECT_FALSE(l->getBtnEnable("btnMove"));
-    EXPECT_FALSE(l->getNodeVisible("_leftButton"));
-    EXPECT_FALSE(l->getNodeVisible("_rightButton"));
+    EXPECT_TRUE(shown(l, "txtNotFound"));
+    EXPECT_EQ(textOf(l, "txtNum"), "0/0");
+    EXPECT_EQ(textOf(l, "txtMove"), "1/1");
+    EXPECT_FALSE(enabledButton(l, "btnMove"));
+    EXPECT_FALSE(shown(l, "_leftButton"));
+    EXPECT_FALSE(shown(l, "_rightButton"));
     tab->callbackOnPrinceTab(nullptr);
     settle();
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
-    EXPECT_EQ(l->getText("txtMove"), "2/2");
+    EXPECT_EQ(textOf(l, "txtMove"), "2/2");
 }
 
 TEST_F(ArchivePrinceSelectLayerTest, AStillOfTheStillPagesOpensTheViewerWithTheWholeList) {
@@ -191,6 +212,51 @@ TEST_F(ArchivePrinceSelectLayerTest, AStillOfTheStillPagesOpensTheViewerWithTheW
     MStillDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// Equal keys: stills keep their id order both ways; memory pieces go by id in the key's direction.
+TEST_F(ArchivePrinceSelectLayerTest, EqualKeysKeepTheirOrderInBothDirections) {
+    for (int id = 1; id <= 4; ++id) {
+        MStill still;
+        still.stillId = id;
+        still.seqNo = id % 2 ? 2 : 1;
+        MStillDao::updateEntity(still);
+    }
+    for (int id = 11; id <= 14; ++id) {
+        MMemoryPiece piece;
+        piece.memoryPieceId = id;
+        piece.deckAssignType = 1;
+        piece.bookNo = id % 2 ? 2 : 1;
+        MMemoryPieceDao::updateEntity(piece);
+    }
+    auto listed = [](ArchivePrinceSelectLayer* l, int view) {
+        std::vector<std::int64_t> ids;
+        if (view == ArchivePrinceSelectLayer::STILL)
+            for (const MStill* still : l->getStillList())
+                ids.push_back(still->stillId);
+        else
+            for (const MMemoryPiece* piece : l->getMemopiList())
+                ids.push_back(piece->memoryPieceId);
+        return ids;
+    };
+    const struct {
+        const char* name;
+        int view;
+        std::vector<std::int64_t> ascending, descending;
+    } cases[] = {
+        {"stills", ArchivePrinceSelectLayer::STILL, {2, 4, 1, 3}, {1, 3, 2, 4}},
+        {"memory pieces", ArchivePrinceSelectLayer::MEMOPI, {12, 14, 11, 13}, {13, 11, 14, 12}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArchivePrinceSelectLayer* l = open(c.view);
+        ASSERT_TRUE(l);
+        EXPECT_EQ(listed(l, c.view), c.ascending);
+        l->btnEvent(findNamed(l, "btnOrder"), PartsBase::kTouchUpInside);
+        EXPECT_EQ(listed(l, c.view), c.descending);
+    }
+    MStillDao::getInstance()->resetEntities(nullptr, false, false);
+    MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 // A search on the prince view refills every list; the stills keep their page order after it.
 TEST_F(ArchivePrinceSelectLayerTest, AfterAPrinceSearchAStillOpensTheViewerInPageOrder) {
     for (int id = 1; id <= 5; ++id) {
@@ -213,7 +279,7 @@ TEST_F(ArchivePrinceSelectLayerTest, AfterAPrinceSearchAStillOpensTheViewerInPag
     popup->updateAttrButton("_btnCool");
     popup->btnEvent(popup->getObject("_btnSearch"), PartsBase::kTouchUpInside);
     frames(30);
-    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
+    auto* tab = dynamic_cast<MemopiTab*>(findNamed(l, "memopiTab"));
     ASSERT_TRUE(tab);
     tab->callbackOnStillTab(nullptr);
     frames(5);
@@ -240,7 +306,7 @@ TEST_F(ArchivePrinceSelectLayerTest, ANewViewStateOpensOnItsFirstPageAndIsWritte
     ASSERT_TRUE(l);
     EXPECT_EQ(ArchivePrinceSelectLayer::getCurrentState(), ArchivePrinceSelectLayer::MEMOPI);
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 0);
-    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
+    auto* tab = dynamic_cast<MemopiTab*>(findNamed(l, "memopiTab"));
     ASSERT_TRUE(tab);
     tab->callbackOnPrinceTab(nullptr);
     EXPECT_EQ(ArchivePrinceSelectLayer::getCurrentState(), ArchivePrinceSelectLayer::PRINCE);
@@ -272,6 +338,7 @@ TEST_F(ArchivePrinceSelectLayerTest, APrinceOpensItsArchiveDetailOnceAndIsRecord
 
 TEST_F(ArchivePrinceSelectLayerTest,
        ASearchRebuildsTheViewFromItsFirstPageAndTheBackKeyClosesThePrinceSearchFirst) {
+    startFromTop();
     ArchivePrinceSelectLayer* l = openOnSecondPage();
     ASSERT_TRUE(l);
     engine::Node* holder = l->getParent();
@@ -283,9 +350,13 @@ TEST_F(ArchivePrinceSelectLayerTest,
     popup->updateAttrButton("_btnCool"); // the even ids: 102 to 120
     popup->btnEvent(popup->getObject("_btnSearch"), PartsBase::kTouchUpInside);
     EXPECT_EQ(l->getListCount(ArchivePrinceSelectLayer::PRINCE), 10);
+    // A second tap while the popup goes takes nothing, though its conditions changed since.
+    popup->updateAttrButton("_btnCool");
+    popup->btnEvent(popup->getObject("_btnSearch"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(l->getListCount(ArchivePrinceSelectLayer::PRINCE), 10);
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 0);
-    EXPECT_EQ(l->getText("txtMove"), "1/1");
-    EXPECT_EQ(l->getText("txtNum"), "1/10");
+    EXPECT_EQ(textOf(l, "txtMove"), "1/1");
+    EXPECT_EQ(textOf(l, "txtNum"), "1/10");
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getArchiveAttributeSetting(),
               std::vector<CardAttr>{CardAttr::Cool});
     EXPECT_FALSE(ArchivePrinceSelectLayer::princeSearchParameter().isDefault());
@@ -296,17 +367,18 @@ TEST_F(ArchivePrinceSelectLayerTest,
     l->onClickedSearch(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(dynamic_cast<PrinceArchiveSearchPopup*>(searchPopup()));
     l->keyBackClicked(nullptr);
-    frames(30);
+    frames(60);
     EXPECT_EQ(searchPopup(), nullptr);
-    EXPECT_FALSE(l->getIsMovePage());
+    EXPECT_EQ(openedCount(SCENE_TOP_PAGE), 1) << "the screen stays";
 
     // A still search popup is not the prince one: the back key leaves the screen.
-    auto* tab = dynamic_cast<MemopiTab*>(l->getObject("memopiTab"));
+    auto* tab = dynamic_cast<MemopiTab*>(findNamed(l, "memopiTab"));
     tab->callbackOnStillTab(nullptr);
     l->onClickedSearch(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(dynamic_cast<StillArchiveSearchPopup*>(searchPopup()));
     l->keyBackClicked(nullptr);
-    EXPECT_TRUE(l->getIsMovePage());
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(openedCount(SCENE_TOP_PAGE), 2);
 }
 
 // Without its release list the screen has no pages, and the way back still works: the back key
@@ -315,20 +387,21 @@ TEST_F(ArchivePrinceSelectLayerTest, WithoutItsPagesTheBackKeyStillClosesAPopupT
     server->setReply("card/archive/getNonReleaseList",
                      R"({"status":2,"result":{"errorCode":2,"retryAble":false,"closeAble":true,)"
                      R"("loginAble":false}})");
+    startFromTop();
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
     auto* parameter = new ArchivePrinceSelectLayerParameter();
     parameter->value = 1;
-    app->runWithSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_SELECT, parameter));
+    app->changeSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_SELECT, parameter));
     ASSERT_TRUE(pumpUntil(
         [&] { return layer() && layer()->getCurrentPopup() && layer()->getCurrentPopup()->isOpen(); }, 10s));
     ArchivePrinceSelectLayer* l = layer();
     EXPECT_EQ(l->getPageView(), nullptr);
     l->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !l->getCurrentPopup() || !l->getCurrentPopup()->isOpen(); }, 5s));
-    EXPECT_FALSE(l->getIsMovePage()) << "the popup went first";
-    frames(10);
+    frames(60);
+    EXPECT_EQ(openedCount(SCENE_TOP_PAGE), 1) << "the popup went first";
     l->keyBackClicked(nullptr);
-    EXPECT_TRUE(l->getIsMovePage()) << "then the screen is left";
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE)) << "then the screen is left";
 }
 
 // A short name takes the layout's own squeeze back after a long one filled the same slot.

@@ -650,7 +650,8 @@ TEST_F(EventCommonTopLayerTest, AnUnreadStoryIsPlayedOncePerVisit) {
     screen->removeFromParent();
     screen = nullptr;
     frames(2);
-    // Back from the reader with the story still unread: the page, not the reader again.
+    // Back from the reader with the story still unread: the page, not the reader again (and
+    // again, with the top and the reader opening each other for ever).
     manager->types.clear();
     ASSERT_NE(open(reply), nullptr);
     frames(20);

@@ -136,7 +136,7 @@ TEST_F(PickupPrinceSelectLayerTest, PrincesTakeTheSlotsOfTheirRarityAndAFullRang
     EXPECT_FALSE(layer->setSelectPrince(42));
     EXPECT_EQ(layer->getSelectPrinceMap().at(2), 0);
     layer->setAttrButton(button(layer, "btn_attr_cool"));
-    EXPECT_EQ(layer->getCurrentAttr(), 2);
+    EXPECT_EQ(layer->getCurrentAttr(), CardAttr::Cool);
     EXPECT_FALSE(layer->getBtnEnable("btn_attr_cool")) << "the current tab cannot be pressed again";
     EXPECT_EQ(cells(layer), "43 ");
     EXPECT_TRUE(layer->setSelectPrince(43));
@@ -402,14 +402,14 @@ TEST_F(PickupPrinceSelectLayerTest, ASearchThatEmptiesTheTabMovesToTheFirstTabWi
         return card.cardId == 43;
     };
     layer->applySearch(search);
-    EXPECT_EQ(layer->getCurrentAttr(), 2);
+    EXPECT_EQ(layer->getCurrentAttr(), CardAttr::Cool);
     EXPECT_EQ(cells(layer), "43 ");
     EXPECT_FALSE(layer->getNodeVisible("node_no_prince"));
     EXPECT_EQ(layer->getSelectPrinceMap().at(1), 51) << "a search leaves the choice alone";
     // Nothing left anywhere: the tab stays and says so.
     search->getSearchParameter().rarityCondition.predicate = [](const MCard&) { return false; };
     layer->applySearch(search);
-    EXPECT_EQ(layer->getCurrentAttr(), 2);
+    EXPECT_EQ(layer->getCurrentAttr(), CardAttr::Cool);
     EXPECT_EQ(cells(layer), "");
     EXPECT_TRUE(layer->getNodeVisible("node_no_prince"));
     // The back key closes the search before it would leave the screen.

@@ -118,13 +118,13 @@ TEST_F(ShopLimitedItemLayerTest, TheConditionLineFollowsTheConditionKinds) {
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [type, param] : sorted)
             cell->setBuyCondition(static_cast<int>(type), param);
-        EXPECT_EQ(cell->conditionLine(), c.cellLine);
+        EXPECT_EQ(cell->buyConditionText, c.cellLine);
         ShopLimitedItemMenuItem* menu = ShopLimitedItemMenuItem::create();
         ASSERT_NE(menu, nullptr);
         ConfigSalesShopList::ShopLimitedItemInfo info;
         info.conditions = c.conditions;
         menu->setItemLabel(info);
-        EXPECT_EQ(menu->conditionLine(), c.menuLine);
+        EXPECT_EQ(menu->buyConditionText, c.menuLine);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+#include "tests/support/EditedLayout.h"
 
 namespace {
 
@@ -136,6 +137,29 @@ TEST_F(GachaContentsPartsTest, RatesListReadsFromTheHeadingDownGroupsInListOrder
     EXPECT_NE(part->getScrollBar(), nullptr);
 }
 
+// A layout without the bar's holder lists a tall list without a bar, and scrolls it.
+TEST_F(GachaContentsPartsTest, RatesListWithoutTheBarsHolderScrollsWithoutABar) {
+    testsupport::EditedLayout layout(GachaPopupRules::kLayout,
+                                     testsupport::EditedLayout::withoutMember("node_base"));
+    ASSERT_TRUE(layout.ok());
+    ValueVector rows;
+    for (long long id = 11; id <= 40; ++id) {
+        addCard(id, "P" + std::to_string(id), 1);
+        rows.push_back(reward(1, id, 10));
+    }
+    ValueMap data = rates({{5, 300}});
+    data["gachaRewardList"] = Value(ValueVector{group(5, std::move(rows))});
+    GachaPopupRules* part = rules(data, false);
+    ASSERT_NE(part, nullptr);
+    auto* scroll = dynamic_cast<engine::ScrollView*>(part->getObject("scroll_rules"));
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_LT(scroll->getContentOffset().y, 0.f) << "taller than its view";
+    EXPECT_EQ(part->getScrollBar(), nullptr);
+    frames(2); // past the frame's end
+    scroll->setContentOffset(engine::Vec2(0, scroll->getContentOffset().y + 40), false);
+    frames(2);
+}
+
 TEST_F(GachaContentsPartsTest, RatesListWithoutRewardKeysHoldsOnlyTheClosingLine) {
     GachaPopupRules* part = rules({}, false);
     ASSERT_NE(part, nullptr);
@@ -164,16 +188,16 @@ TEST_F(GachaContentsPartsTest, RatesListWithoutRewardKeysHoldsOnlyTheClosingLine
 TEST_F(GachaContentsPartsTest, RewardRowDetailLabelByKindAndLength) {
     struct Case {
         const char* detail;
-        int attr;
+        CardAttr attr;
         bool memory;
         bool shortShown, wideShown, attrShown;
         float fontSize; // 0: the layout's
     } cases[] = {
-        {"abcdefghijklmnopqrstu", 1, false, true, false, true, 8}, // 21 characters, 21 wide
-        {"abcdefghijkl", 1, false, true, false, true, 0},          // 12 characters
-        {"abcdefghijklm", 1, false, true, false, true, 0},         // 13 characters, only 13 wide
-        {"Gold", 0, false, false, true, true, 0},                  // no attribute: wide label
-        {"Piece", 0, true, true, false, false, 0},                 // memory piece list
+        {"abcdefghijklmnopqrstu", CardAttr::Passion, false, true, false, true, 8}, // 21 characters, 21 wide
+        {"abcdefghijkl", CardAttr::Passion, false, true, false, true, 0},          // 12 characters
+        {"abcdefghijklm", CardAttr::Passion, false, true, false, true, 0}, // 13 characters, only 13 wide
+        {"Gold", CardAttr{}, false, false, true, true, 0},                 // no attribute: wide label
+        {"Piece", CardAttr{}, true, true, false, false, 0},                // memory piece list
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.detail);

@@ -60,7 +60,7 @@ protected:
         scenario->choiceNumber = n;
         scenario->saveSelectInformation();
     }
-    ScenarioChoicesPopup* open(int kind, bool allOpen, bool readOver) {
+    ScenarioChoicesPopup* open(ChoicePointFlg kind, bool allOpen, bool readOver) {
         auto* popup = dynamic_cast<ScenarioChoicesPopup*>(PartsBase::loadUI(ScenarioChoicesPopup::kLayout));
         if (!popup) return nullptr;
         addToScene(popup);
@@ -83,7 +83,7 @@ TEST_F(ScenarioChoicesPopupTest, SavedAndPastAnswersDecideWhichChoicesStayOn) {
     using On = std::array<bool, 3>;
     const struct {
         const char* name;
-        int kind;
+        ChoicePointFlg kind;
         std::int64_t card; // the reader's card, 0 for none
         bool readBack, allOpen, readOver;
         std::array<int, 3> pastFlags;
@@ -92,7 +92,7 @@ TEST_F(ScenarioChoicesPopupTest, SavedAndPastAnswersDecideWhichChoicesStayOn) {
         On on;
     } cases[] = {
         {"no card: only the answers given before",
-         1,
+         ChoicePointFlg::POINTS,
          0,
          false,
          false,
@@ -101,9 +101,18 @@ TEST_F(ScenarioChoicesPopupTest, SavedAndPastAnswersDecideWhichChoicesStayOn) {
          0,
          0,
          {false, true, false}},
-        {"no card, all open", 1, 0, false, true, false, {0, 0, 0}, 0, 0, {true, true, true}},
+        {"no card, all open",
+         ChoicePointFlg::POINTS,
+         0,
+         false,
+         true,
+         false,
+         {0, 0, 0},
+         0,
+         0,
+         {true, true, true}},
         {"a card with a saved answer: only it",
-         1,
+         ChoicePointFlg::POINTS,
          5,
          false,
          false,
@@ -113,7 +122,7 @@ TEST_F(ScenarioChoicesPopupTest, SavedAndPastAnswersDecideWhichChoicesStayOn) {
          3,
          {false, false, true}},
         {"a card with a saved answer, all open",
-         1,
+         ChoicePointFlg::POINTS,
          5,
          false,
          true,
@@ -123,7 +132,7 @@ TEST_F(ScenarioChoicesPopupTest, SavedAndPastAnswersDecideWhichChoicesStayOn) {
          3,
          {true, true, true}},
         {"a card without a saved answer: all",
-         1,
+         ChoicePointFlg::POINTS,
          5,
          false,
          false,
@@ -133,7 +142,7 @@ TEST_F(ScenarioChoicesPopupTest, SavedAndPastAnswersDecideWhichChoicesStayOn) {
          0,
          {true, true, true}},
         {"a card read back: the answers given before",
-         1,
+         ChoicePointFlg::POINTS,
          5,
          true,
          false,
@@ -143,7 +152,7 @@ TEST_F(ScenarioChoicesPopupTest, SavedAndPastAnswersDecideWhichChoicesStayOn) {
          3,
          {true, false, false}},
         {"an event choice with a saved answer: only it",
-         3,
+         ChoicePointFlg::EVENT,
          0,
          false,
          false,
@@ -152,8 +161,47 @@ TEST_F(ScenarioChoicesPopupTest, SavedAndPastAnswersDecideWhichChoicesStayOn) {
          -1,
          2,
          {false, true, false}},
-        {"an event choice read over: all", 3, 0, false, false, true, {0, 0, 0}, -1, 2, {true, true, true}},
-        {"an event choice read back: all", 3, 0, true, false, false, {0, 0, 0}, -1, 2, {true, true, true}},
+        {"an event choice read over: all",
+         ChoicePointFlg::EVENT,
+         0,
+         false,
+         false,
+         true,
+         {0, 0, 0},
+         -1,
+         2,
+         {true, true, true}},
+        {"an event choice read back: all",
+         ChoicePointFlg::EVENT,
+         0,
+         true,
+         false,
+         false,
+         {0, 0, 0},
+         -1,
+         2,
+         {true, true, true}},
+        // Damaged settings may hold any digit: one that is no choice is no saved answer.
+        {"a card with a saved answer that is no choice: all",
+         ChoicePointFlg::POINTS,
+         5,
+         false,
+         false,
+         false,
+         {0, 0, 0},
+         5,
+         7,
+         {true, true, true}},
+        {"an event choice with a saved answer that is no choice: all",
+         ChoicePointFlg::EVENT,
+         0,
+         false,
+         false,
+         false,
+         {0, 0, 0},
+         -1,
+         9,
+         {true, true, true}},
     };
     for (const auto& c : cases) {
         reset();
@@ -177,7 +225,7 @@ struct TellingDelegate : ScenarioChoicePopupDelegate {
 };
 
 TEST_F(ScenarioChoicesPopupTest, NoBringsTheChoicesBackAndTellsTheReaderNothing) {
-    ScenarioChoicesPopup* popup = open(3, true, false);
+    ScenarioChoicesPopup* popup = open(ChoicePointFlg::EVENT, true, false);
     ASSERT_NE(popup, nullptr);
     TellingDelegate reader;
     popup->setScenarioChoicesPopupDelegate(&reader);
@@ -258,7 +306,7 @@ TEST_F(ScenarioChoicesPopupTest, YesTellsTheAskerAfterTheRiseOnlyForACardsChoice
 // Buttons tagged outside the choices (or outside No and Yes) answer nothing and leave every
 // button live: the choices stay shown, the confirmation stays open and its Yes still answers.
 TEST_F(ScenarioChoicesPopupTest, AButtonOfAnotherTagAnswersNothing) {
-    ScenarioChoicesPopup* popup = open(3, true, false);
+    ScenarioChoicesPopup* popup = open(ChoicePointFlg::EVENT, true, false);
     ASSERT_NE(popup, nullptr);
     auto* choice = dynamic_cast<engine::ControlButton*>(popup->getObject("btn_choices1"));
     ASSERT_NE(choice, nullptr);
@@ -328,7 +376,7 @@ TEST_F(ScenarioChoicesPopupTest, AChoiceWithoutItsConfirmationStandsAndIsKept) {
             popup->setIsDateSpotMode(true);
             popup->setDispData(std::vector<std::int64_t>{11, 12});
         } else {
-            popup = open(3, true, false);
+            popup = open(ChoicePointFlg::EVENT, true, false);
             ASSERT_NE(popup, nullptr);
         }
         TellingDelegate reader;

@@ -21,7 +21,7 @@ long long localTime(int year, int month, int day, int hour, int minute) {
 }
 
 TEST(ShopLimitedConditionLineTest, TypeSevenLimitOrEndDate) {
-    const ShopLimitedConditionLine::Texts texts{"", "", "", "", "", false};
+    const ShopBuyConditionTexts texts{"", "", "", "", "", false};
     const long long now = localTime(2026, 3, 10, 15, 30);
     struct Case {
         const char* name;
@@ -40,8 +40,7 @@ TEST(ShopLimitedConditionLineTest, TypeSevenLimitOrEndDate) {
         {"seconds past 64 bits", "200000000000000000", "2030/01/01 00:00:00", "2030/01/01 00:00:00"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShopLimitedConditionLine::limitText(now, c.minutes, c.endDate, texts), c.expected)
-            << c.name;
+        EXPECT_EQ(shopbuycondition::limitText(now, c.minutes, c.endDate, texts), c.expected) << c.name;
 }
 
 } // namespace

@@ -799,6 +799,87 @@ TEST_F(PrinceCorrelativeDetailScreenTest, StaminaBoughtForARowsQuestLeadsToTheSu
     }
 }
 
+// Stamina from a recovery item for a row's quest: the OK uses the first held item, once even
+// when tapped twice; with the item gone by then it sends nothing, and the question still goes.
+TEST_F(PrinceCorrelativeDetailScreenTest, ARecoveryItemIsUsedOnceAndOnlyWhileHeld) {
+    const struct {
+        const char* name;
+        bool goneBeforeOk;
+        int sent;
+    } cases[] = {{"held", false, 1}, {"gone before the OK", true, 0}};
+    const std::string path = "sales/shop/recover/stamina/item";
+    TUserCardBook book;
+    book.accountId = kAccount;
+    book.cardId = 700; // the group's key prince: the row is open
+    TUserCardBookDao::updateEntity(book);
+    groupStory(801, -1);
+    MStoryQuestGroup link;
+    link.storyId = 801;
+    link.questGroupId = 11;
+    MStoryQuestGroupDao::updateEntity(link);
+    MQuestGroup group;
+    group.questGroupId = 11;
+    group.playCost = 10;
+    MQuestGroupDao::updateEntity(group);
+    MQuest quest;
+    quest.questId = 111;
+    quest.questGroupId = 11;
+    quest.questSeqNo = 1;
+    MQuestDao::updateEntity(quest);
+    MItem item;
+    item.itemId = kStaminaItem;
+    item.itemType = 10; // a stamina recovery item
+    MItemDao::updateEntity(item);
+    server->setReply(path, R"({"status":0,"result":{}})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAccount account;
+        account.accountId = kAccount;
+        account.stamina = 9;
+        account.staminaLimit = 50;
+        account.cardLimit = 100;
+        account.lastStaminaUpdDate = "2099-01-01 00:00:00"; // no point has come back since
+        TAccountDao::updateEntity(account);
+        TUserItem owned;
+        owned.accountId = kAccount;
+        owned.itemId = kStaminaItem;
+        owned.num = 1;
+        TUserItemDao::updateEntity(owned);
+        server->clearRequests();
+
+        Layer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        PelmoraTableView* table = layer->getTableView();
+        ASSERT_NE(table, nullptr);
+        layer->tableCellTouched(table, table->cellAtIndex(0));
+        auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+            layer->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+        ASSERT_NE(confirm, nullptr) << "stamina one short offers the item";
+        frames(30);
+        if (c.goneBeforeOk) {
+            owned.num = 0;
+            TUserItemDao::updateEntity(owned);
+        }
+        confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
+        confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside); // a second tap
+        EXPECT_TRUE(
+            pumpUntil([&] { return !layer->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName); },
+                      std::chrono::seconds(3)))
+            << "the question goes";
+        waitIdle();
+        frames(30);
+        EXPECT_EQ(count(path), c.sent);
+        for (const fixture::RecordedRequest& r : server->requests()) {
+            if (r.apiPath != path) continue;
+            EXPECT_NE(r.paramText.find("\"itemId\":" + std::to_string(kStaminaItem)), std::string::npos)
+                << r.paramText;
+        }
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(1);
+    }
+}
+
 TEST_F(PrinceCorrelativeDetailScreenTest, ALockedRowOpensNothingAndALeavingScreenTakesNoTouch) {
     groupStory(801, -1);
     groupStory(802, -1);
