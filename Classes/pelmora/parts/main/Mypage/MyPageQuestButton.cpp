@@ -1,7 +1,8 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageQuestButton.h"
 
+#include <string>
+
 #include "Classes/pelmora/parts/common/HandlerTable.h"
-#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -9,12 +10,17 @@
 #include "engine/base/Selectors.h"
 
 namespace {
-constexpr layoutmembers::Member kMembers[] = {
-    LAYOUT_MEMBER("particle", engine::ParticleSystem),
-    LAYOUT_MEMBER("ccb_princeStory", PrinceStoryIcon),
-};
-const layoutmembers::Contract kContract("Classes/pelmora/parts/main/Mypage/MyPageQuestButton", kMembers,
-                                        false);
+const layoutmembers::Contract* membersOfMyPageQuestButton() {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("particle", engine::ParticleSystem),
+        LAYOUT_MEMBER("ccb_princeStory", PrinceStoryIcon),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/main/Mypage/MyPageQuestButton",
+                                                   kMembers, false);
+    return &kContract;
+}
+[[maybe_unused]] const bool kMyPageQuestButtonRegistered =
+    registerMemberContract<MyPageQuestButton>(&membersOfMyPageQuestButton);
 } // namespace
 
 MyPageQuestButton* MyPageQuestButton::create() {
@@ -38,21 +44,16 @@ engine::SEL_CCControlHandler MyPageQuestButton::onResolveCCBCCControlSelector(en
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
+// The table checks each member's kind as it comes and its presence once the layout is read;
+// the two typed members take what it accepted.
 bool MyPageQuestButton::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (const layoutmembers::Member* member = target == this && name ? kContract.find(name) : nullptr) {
-        if (member == &kMembers[0])
-            m_particle =
-                memberbinding::takeListed<engine::ParticleSystem>(kContract, *member, node, m_offered);
-        else
-            m_princeStory = memberbinding::takeListed<PrinceStoryIcon>(kContract, *member, node, m_offered);
-        return true;
+    const bool taken = PartsBase::onAssignCCBMemberVariable(target, name, node);
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "particle" && !m_particle) m_particle = getObjectAs<engine::ParticleSystem>(n);
+        if (n == "ccb_princeStory" && !m_princeStory) m_princeStory = getObjectAs<PrinceStoryIcon>(n);
     }
-    return PartsBase::onAssignCCBMemberVariable(target, name, node);
-}
-
-void MyPageQuestButton::reportMissingMembers() const {
-    PartsBase::reportMissingMembers();
-    memberbinding::reportListedLeftOut(kContract, m_offered);
+    return taken;
 }
 
 void MyPageQuestButton::onEnter() {

@@ -17,8 +17,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    // Each member the layout left out is reported once it is read.
-    void reportMissingMembers() const override;
     void onEnter() override;
 
     void setupData() {}
@@ -33,5 +31,4 @@ private:
     std::function<void()> m_pressedQuest;
     engine::RefPtr<engine::ParticleSystem> m_particle;
     engine::RefPtr<PrinceStoryIcon> m_princeStory;
-    unsigned m_offered = 0; // one bit per member the layout gave, right or wrong
 };
