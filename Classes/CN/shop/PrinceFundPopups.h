@@ -7,7 +7,6 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/ui/ScrollView.h"
 
-// The member map is public so that the layout reader can check it for missing members.
 class PrincesFoundPopup : public PelmoraPopupBase, public engine::ScrollViewDelegate, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/shop/PrinceFoundPopup";

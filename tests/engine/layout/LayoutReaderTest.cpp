@@ -471,6 +471,36 @@ TEST_F(LayoutReaderTest, ANestedFileBindsRootMembersToItsOwnRoot) {
 }
 
 namespace {
+std::vector<Ref*> g_told;
+void noteMembersAssigned(Ref* target) {
+    g_told.push_back(target);
+}
+} // namespace
+
+// The members-assigned hook hears once of each file's root that takes members (a nested one
+// first, when its file ends) and once, at the very end, of an owner that is not the root; a
+// plain root is not told.
+TEST_F(LayoutReaderTest, TheMembersAssignedHookHearsOfEachRootAndTheOwnerOnce) {
+    g_told.clear();
+    LayoutReader::setMembersAssignedHook(&noteMembersAssigned);
+    TestPopup* root = read("ccbi/parts/NestingPart");
+    ASSERT_NE(root, nullptr);
+    std::vector<Ref*> expected = {root->members["m_part"], root, owner};
+    EXPECT_EQ(g_told, expected);
+
+    g_told.clear();
+    const std::string plain = R"({"pelmoraLayout": 1, "root": {"class": "Node", "id": 1, "children": [
+        {"class": "Node", "id": 2, "member": {"name": "m_title", "target": "owner"}}]}})";
+    auto* reader = new LayoutReader(library);
+    Node* plainRoot = reader->readNodeGraphFromData(plain, owner, Size::ZERO);
+    reader->release();
+    ASSERT_NE(plainRoot, nullptr);
+    expected = {owner};
+    EXPECT_EQ(g_told, expected);
+    LayoutReader::setMembersAssignedHook(nullptr);
+}
+
+namespace {
 
 // A one-node layout whose root carries tag; every tag of two digits gives a file of the same size.
 std::string taggedLayout(int tag) {

@@ -77,8 +77,7 @@ bool assignListedMember(PartsBaseObj& members, const layoutmembers::Contract* co
     if (contract && !member && contract->listedOnly) return false;
     if (!member || listedIn->accepts(*member, node)) return members.onAssignCCBMemberVariable(name, node);
     // A listed member given as none or of another kind: reported, left empty.
-    auto [it, added] = members.m_members.try_emplace(name);
-    if (!added && it->second) return false;
+    if (!assignUncheckedMember(members, name, nullptr)) return false;
     listedIn->report(*member);
     return true;
 }

@@ -156,7 +156,6 @@ protected:
 
 private:
     // A member table's check may leave an entry without a node.
-    friend bool assignListedMember(PartsBaseObj&, const layoutmembers::Contract*, const char*, engine::Node*);
     friend bool assignUncheckedMember(PartsBaseObj&, const char*, engine::Node*);
     bool m_isMovePage = false;
     std::map<std::string, engine::RefPtr<engine::Node>> m_members; // each node retained
