@@ -504,13 +504,16 @@ std::vector<Item> selectSkillText(const SortedCardContainer& list, const std::st
     if (text.empty()) return cards;
     const std::string wanted = normalised(text);
     std::vector<Item> out;
-    for (const Item& item : cards)
-        if (list.compareSkillText(skillsOf(cardOf(item)), wanted)) out.push_back(item);
+    for (const Item& item : cards) {
+        const std::vector<TUserCardSkill> found = skillsOf(cardOf(item));
+        if (list.compareSkillText(std::list<TUserCardSkill>(found.begin(), found.end()), wanted))
+            out.push_back(item);
+    }
     return out;
 }
 
 template <class Item>
-void eraseByLeaderSkill(const SortedCardContainer& list,
+void eraseByLeaderSkill(SortedCardContainer& list,
                         const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes,
                         std::vector<Item>& cards) {
     if (leaderSkillTypes.empty()) return;
@@ -613,13 +616,12 @@ SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vec
 
 std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
-                                                   const std::vector<TUserCard>& cards) const {
+                                                   const std::vector<TUserCard>& cards) {
     return selectByMaster(rarities, cards, &MCard::rare);
 }
 
-std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<CardAttr>& attrs,
-                                                 const std::vector<TUserCard>& cards) const {
+std::vector<TUserCard> SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<CardAttr>& attrs,
+                                                                        const std::vector<TUserCard>& cards) {
     return selectByMaster(attrs, cards, &MCard::attr);
 }
 
@@ -637,11 +639,11 @@ bool SortedCardContainer::isSelectEvoType(long cardId, CharacterType characterTy
 
 std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorSelectEvolution(const std::vector<CharacterType>& evoTypes,
-                                                      const std::vector<TUserCard>& cards) const {
+                                                      const std::vector<TUserCard>& cards) {
     return selectEvolution(*this, evoTypes, cards);
 }
 
-bool SortedCardContainer::compareSkillText(const std::vector<TUserCardSkill>& skills,
+bool SortedCardContainer::compareSkillText(const std::list<TUserCardSkill>& skills,
                                            const std::string& text) const {
     for (const TUserCardSkill& skill : skills) {
         if (!MCardSkillDao::isById(skill.skillId)) continue;
@@ -671,7 +673,7 @@ std::vector<TUserCard> SortedCardContainer::getUserCardVectorSelectSkill(
 bool SortedCardContainer::hasLeaderSkillBySpecified(
     const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes, const TUserCard& card,
     const std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType>& filterBySkillType,
-    const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) const {
+    const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) {
     if (leaderSkillTypes.empty()) return false;
     const auto found = CardSkillLogic::findLeaderSkillSortType(card, filterBySkillType, effectsBySkill);
     if (found.empty() || found.size() < leaderSkillTypes.size()) return false;
@@ -682,16 +684,16 @@ bool SortedCardContainer::hasLeaderSkillBySpecified(
 
 void SortedCardContainer::eraseViewUserCardByLeaderSkill(
     const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes,
-    std::vector<TUserCard>& cards) const {
+    std::vector<TUserCard>& cards) {
     eraseByLeaderSkill(*this, leaderSkillTypes, cards);
 }
 
-void SortedCardContainer::eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards) const {
+void SortedCardContainer::eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards) {
     eraseByEventId(eventId, cards);
 }
 
 void SortedCardContainer::eraseViewUserCardByCountryName(std::string countryName,
-                                                         std::vector<TUserCard>& cards) const {
+                                                         std::vector<TUserCard>& cards) {
     eraseByCountryName(countryName, cards);
 }
 

@@ -109,14 +109,14 @@ public:
     std::vector<TUserCard> getUserCardVectorSelectPrince(long princeId,
                                                          const std::vector<TUserCard>& cards) const;
     std::vector<TUserCard> getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
-                                                         const std::vector<TUserCard>& cards) const;
+                                                         const std::vector<TUserCard>& cards);
     std::vector<TUserCard> getUserCardVectorSelectAttr(const std::vector<CardAttr>& attrs,
-                                                       const std::vector<TUserCard>& cards) const;
+                                                       const std::vector<TUserCard>& cards);
     std::vector<TUserCard>
     getUserCardVectorSelectCard(const std::vector<ConfigSortPrince::CardTypeN>& cardTypes,
                                 const std::vector<TUserCard>& cards) const;
     std::vector<TUserCard> getUserCardVectorSelectEvolution(const std::vector<CharacterType>& evoTypes,
-                                                            const std::vector<TUserCard>& cards) const;
+                                                            const std::vector<TUserCard>& cards);
     // Any of the classifications fits; each owned card once.
     std::vector<TUserCard>
     getUserCardVectorSelectSkill(const std::vector<CardEnhanceClassificationType>& skillTypes,
@@ -124,19 +124,19 @@ public:
     // Every chosen leader-skill kind must be present.
     void eraseViewUserCardByLeaderSkill(
         const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes,
-        std::vector<TUserCard>& cards) const;
-    void eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards) const;
-    void eraseViewUserCardByCountryName(std::string countryName, std::vector<TUserCard>& cards) const;
+        std::vector<TUserCard>& cards);
+    void eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards);
+    void eraseViewUserCardByCountryName(std::string countryName, std::vector<TUserCard>& cards);
     bool hasLeaderSkillBySpecified(
         const std::vector<ConfigSortPrince::LeaderSkillFilterType>& leaderSkillTypes, const TUserCard& card,
         const std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType>& filterBySkillType,
-        const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) const;
+        const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill);
     std::vector<TUserCard> getUserCardVectorInputBattleSkillText(const std::string& text,
                                                                  const std::vector<TUserCard>& cards) const;
     std::vector<TUserCard> getUserCardVectorInputLeaderSkillText(const std::string& text,
                                                                  const std::vector<TUserCard>& cards) const;
     bool isSelectEvoType(long cardId, CharacterType characterType) const;
-    bool compareSkillText(const std::vector<TUserCardSkill>& skills, const std::string& text) const;
+    bool compareSkillText(const std::list<TUserCardSkill>& skills, const std::string& text) const;
 
 private:
     // The high priority comparator when the flag is on and one is set, else null.

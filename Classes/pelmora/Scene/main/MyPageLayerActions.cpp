@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
+#include "Classes/pelmora/parts/quest/QuestRewardBox.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -155,9 +156,8 @@ bool MyPageLayer::checkMypageAction() {
 bool MyPageLayer::showQuestRewardEffectPopup(const engine::ValueMap& actionData) {
     const engine::ValueVector& rewards = PartsBaseObj::getDataVec(actionData, "rewardDtoList");
     if (rewards.empty() || rewards.front().getType() != engine::Value::Type::MAP) return false;
-    QuestRoadBonus* effect =
-        QuestRoadBonus::showReward(this, rewards.front().asValueMap(), kQuestRewardEffectName,
-                                   [this](QuestRoadBonus*) { executeNextAsyncFunction(); });
+    QuestRoadBonus* effect = questrewardbox::show(this, rewards.front().asValueMap(), kQuestRewardEffectName,
+                                                  [this](QuestRoadBonus*) { executeNextAsyncFunction(); });
     if (!effect) return false;
     // The quest map must not play the same reward again.
     ConfigQuest::getInstance()->isOpenedRoadNow = false;

@@ -46,6 +46,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestRewardBox.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioMemoryPlayConfirmPopup.h"
@@ -362,8 +363,8 @@ bool NewStoryListLayer::showQuestCompPopup() {
                                         ? rewards.front().asValueMap()
                                         : engine::ValueMap{};
     // The list stays when the part cannot be shown, so the reward is offered next time.
-    if (!QuestRoadBonus::showReward(this, reward, "pelmora-popup-QuestRoadBonus",
-                                    [this](QuestRoadBonus*) { dispPopup(); }))
+    if (!questrewardbox::show(this, reward, "pelmora-popup-QuestRoadBonus",
+                              [this](QuestRoadBonus*) { dispPopup(); }))
         return false;
     rewards.clear();
     return true;

@@ -71,6 +71,7 @@
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestRewardBox.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
@@ -816,11 +817,11 @@ bool QuestListLayer::showQuestCompPopup() {
     if (rewards.empty()) return false;
     const engine::ValueMap reward = firstRewardOf(rewards);
     // No full-screen 1.2 for the backdrop: setupData scales it to 3.0 right after, in every case.
-    QuestRoadBonus* part = QuestRoadBonus::createReward(reward, "pelmora-popup-QuestRoadBonus",
-                                                        [this](QuestRoadBonus*) { dispPopup(); });
+    QuestRoadBonus* part = questrewardbox::create(reward, "pelmora-popup-QuestRoadBonus");
     if (!part) return false;
+    const auto taken = [this](QuestRoadBonus*) { dispPopup(); };
     if (PartsBaseObj::getDataInt(reward, "o") != kRewardPrinceCard) {
-        part->attachAbove(this);
+        questrewardbox::attachAbove(part, this, taken);
         return true;
     }
     // A prince is shown only once his files are here; the screen keeps the part meanwhile.
@@ -833,9 +834,10 @@ bool QuestListLayer::showQuestCompPopup() {
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(cardId), ResourcePreloader::FLAG_ALL, false);
     preloader->download(
-        [this] {
+        [this, taken] {
             engine::RefPtr<PartsBase> shown = std::move(_pendingRewardPart);
-            if (auto* bonus = dynamic_cast<QuestRoadBonus*>(shown.get())) bonus->attachAbove(this);
+            if (auto* bonus = dynamic_cast<QuestRoadBonus*>(shown.get()))
+                questrewardbox::attachAbove(bonus, this, taken);
         },
         true, true);
     return true;
@@ -844,8 +846,8 @@ bool QuestListLayer::showQuestCompPopup() {
 bool QuestListLayer::showQuestItemCompPopup() {
     engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardListBattelFinish;
     if (rewards.empty()) return false;
-    return QuestRoadBonus::showReward(this, firstRewardOf(rewards), "pelmora-popup-QuestRoadBonus",
-                                      [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
+    return questrewardbox::show(this, firstRewardOf(rewards), "pelmora-popup-QuestRoadBonus",
+                                [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
 }
 
 bool QuestListLayer::showQuestEmptyPopup() {

@@ -73,6 +73,7 @@
 #include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/quest/QuestRewardBox.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
@@ -834,7 +835,7 @@ bool QuestMapLayer::showQuestCompPopup() {
     // Emptied once its notice stands: a treasure that cannot be read keeps the reward for a
     // later pass instead of dropping its notice unseen.
     // Taken: the part goes first, then the queue goes on (the part is held until the call ends).
-    if (!QuestRoadBonus::showReward(this, reward, "TresureGetLayer", [this](QuestRoadBonus* taken) {
+    if (!questrewardbox::show(this, reward, "TresureGetLayer", [this](QuestRoadBonus* taken) {
             if (taken) taken->removeFromParent();
             dispPopup();
         }))

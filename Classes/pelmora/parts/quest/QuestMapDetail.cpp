@@ -50,6 +50,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
+#include "Classes/pelmora/parts/quest/QuestRewardBox.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ReplyTable.h"
@@ -900,7 +901,7 @@ void QuestMapDetail::showRoadBonusAnime() {
         roadBonus = nullptr;
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
     };
-    roadBonus = QuestRoadBonus::showReward(this, reward, "TresureGetLayer", reopen);
+    roadBonus = questrewardbox::show(this, reward, "TresureGetLayer", reopen);
     // Without the box nothing would clear the request flag: every later tap on a road bonus
     // would be refused for good, with the reward already granted. The map goes on as if the
     // box had been closed.

@@ -2,14 +2,9 @@
 
 #include <cstring>
 
-#include "Classes/pelmora/Config/ConfigEvent.h"
-#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
-#include "engine/base/Log.h"
-#include "engine/layout/LayoutAnimationManager.h"
-#include "engine/scene/Director.h"
 
 namespace {
 void playSE(const char* cue) {
@@ -107,54 +102,4 @@ void QuestRoadBonus::playSeOpenTreasureBox(engine::Node*) {
 
 void QuestRoadBonus::playSeGetTreasureBox(engine::Node*) {
     playSE("13015");
-}
-
-QuestRoadBonus* QuestRoadBonus::showReward(engine::Node* owner, const engine::ValueMap& reward,
-                                           const std::string& name, Callback taken) {
-    QuestRoadBonus* part = createReward(reward, name, std::move(taken));
-    if (part) part->attachAbove(owner);
-    return part;
-}
-
-QuestRoadBonus* QuestRoadBonus::createReward(const engine::ValueMap& reward, const std::string& name,
-                                             Callback taken) {
-    auto* part = dynamic_cast<QuestRoadBonus*>(PartsBase::loadUI(kLayout));
-    if (!part) {
-        engine::log(engine::LogLevel::Error, "QuestRoadBonus: %s does not load", kLayout);
-        return nullptr;
-    }
-    part->setName(name);
-    const int o = PartsBaseObj::getDataInt(reward, "o");
-    const long long c = PartsBaseObj::getDataLL(reward, "c");
-    const long long i = PartsBaseObj::getDataLL(reward, "i");
-    part->setTreasureBoxImg(
-        static_cast<TreasureBoxImgType>(PelmoraResourceUtil::getTreasureBoxImgType(o, c, i)));
-    const auto type = static_cast<GameObjectType>(o);
-    part->setupData(ConfigEvent::getItemName(type, static_cast<long>(c), static_cast<long>(i)),
-                    ConfigEvent::getImageName(type, static_cast<long>(i)));
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    part->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
-    part->_taken = std::move(taken);
-    return part;
-}
-
-void QuestRoadBonus::attachAbove(engine::Node* owner) {
-    engine::Node* root = owner;
-    while (root && root->getParent())
-        root = root->getParent();
-    if (root) root->addChild(this);
-    auto arm = [taken = _taken](QuestRoadBonus* p) {
-        p->setCallbackBonus([taken](QuestRoadBonus* bonus) {
-            bonus->retain();
-            if (taken) taken(bonus);
-            bonus->removeFromParent();
-            bonus->release();
-        });
-    };
-    auto* manager = getAnimationManager();
-    if (manager && manager->getRunningSequenceName()) {
-        setAnimCallback([this, arm](const char*) { arm(this); });
-    } else {
-        arm(this); // nothing to wait for
-    }
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/base/Value.h"
 
 // The three box designs.
 enum TreasureBoxImgType : int {
@@ -37,17 +36,6 @@ public:
     void playSeOpenTreasureBox(engine::Node* node);
     void playSeGetTreasureBox(engine::Node* node);
 
-    // Loads the part for a reward ("o", "i", "c"), centres it in the window on the scene
-    // root above `owner` and, once its timeline has ended, lets the player take it:
-    // `taken` runs and the part goes. Null when the layout does not load.
-    static QuestRoadBonus* showReward(engine::Node* owner, const engine::ValueMap& reward,
-                                      const std::string& name, Callback taken);
-    // The same part, not yet shown: attachAbove adds it to the owner's top-most ancestor.
-    static QuestRoadBonus* createReward(const engine::ValueMap& reward, const std::string& name,
-                                        Callback taken);
-    void attachAbove(engine::Node* owner);
-
     Callback callbackBonus;
-    Callback _taken;                       // armed by attachAbove
     engine::Node* imgBackground = nullptr; // retained
 };

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestRewardBox.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
@@ -324,8 +325,8 @@ bool PrinceCorrelativeDetailLayer::showQuestCompPopup() {
                                        ? rewards.front().asValueMap()
                                        : engine::ValueMap{};
     rewards.clear();
-    return QuestRoadBonus::showReward(this, first, "pelmora-popup-QuestRoadBonus",
-                                      [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
+    return questrewardbox::show(this, first, "pelmora-popup-QuestRoadBonus",
+                                [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
 }
 
 bool PrinceCorrelativeDetailLayer::showRewardPopup() {

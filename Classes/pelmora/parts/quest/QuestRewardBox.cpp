@@ -1,0 +1,62 @@
+#include "Classes/pelmora/parts/quest/QuestRewardBox.h"
+
+#include <utility>
+
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/scene/Director.h"
+
+namespace questrewardbox {
+
+QuestRoadBonus* create(const engine::ValueMap& reward, const std::string& name) {
+    auto* part = dynamic_cast<QuestRoadBonus*>(PartsBase::loadUI(QuestRoadBonus::kLayout));
+    if (!part) {
+        engine::log(engine::LogLevel::Error, "QuestRoadBonus: %s does not load", QuestRoadBonus::kLayout);
+        return nullptr;
+    }
+    part->setName(name);
+    const int o = PartsBaseObj::getDataInt(reward, "o");
+    const long long c = PartsBaseObj::getDataLL(reward, "c");
+    const long long i = PartsBaseObj::getDataLL(reward, "i");
+    part->setTreasureBoxImg(
+        static_cast<TreasureBoxImgType>(PelmoraResourceUtil::getTreasureBoxImgType(o, c, i)));
+    const auto type = static_cast<GameObjectType>(o);
+    part->setupData(ConfigEvent::getItemName(type, static_cast<long>(c), static_cast<long>(i)),
+                    ConfigEvent::getImageName(type, static_cast<long>(i)));
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    part->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
+    return part;
+}
+
+void attachAbove(QuestRoadBonus* part, engine::Node* owner, QuestRoadBonus::Callback taken) {
+    if (!part) return;
+    engine::Node* root = owner;
+    while (root && root->getParent())
+        root = root->getParent();
+    if (root) root->addChild(part);
+    auto arm = [taken = std::move(taken)](QuestRoadBonus* p) {
+        p->setCallbackBonus([taken](QuestRoadBonus* bonus) {
+            bonus->retain();
+            if (taken) taken(bonus);
+            bonus->removeFromParent();
+            bonus->release();
+        });
+    };
+    auto* manager = part->getAnimationManager();
+    if (manager && manager->getRunningSequenceName()) {
+        part->setAnimCallback([part, arm](const char*) { arm(part); });
+    } else {
+        arm(part); // nothing to wait for
+    }
+}
+
+QuestRoadBonus* show(engine::Node* owner, const engine::ValueMap& reward, const std::string& name,
+                     QuestRoadBonus::Callback taken) {
+    QuestRoadBonus* part = create(reward, name);
+    attachAbove(part, owner, std::move(taken));
+    return part;
+}
+
+} // namespace questrewardbox
