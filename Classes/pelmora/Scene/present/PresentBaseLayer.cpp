@@ -32,15 +32,7 @@ PresentBaseLayer::PresentBaseLayer()
     : _receiveOneApi(reqpath::ConfigPresentReceive::receiveOneEx),
       _receiveTogetherApi(reqpath::ConfigPresentReceiveTogether::receiveSelect) {}
 
-PresentBaseLayer::~PresentBaseLayer() {
-    memberbinding::release(_listBoxArea);
-    memberbinding::release(_topBar);
-    memberbinding::release(_underBar);
-    memberbinding::release(_itemTab);
-    memberbinding::release(_orbTab);
-    memberbinding::release(node_saleTogetherButton);
-    memberbinding::release(node_receiveTogetherButton);
-}
+PresentBaseLayer::~PresentBaseLayer() = default;
 
 bool PresentBaseLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
@@ -67,7 +59,7 @@ engine::SEL_CCControlHandler PresentBaseLayer::onResolveCCBCCControlSelector(eng
 }
 
 void PresentBaseLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    _tabList = {_TabStruct{_itemTab, nullptr}, _TabStruct{_orbTab, nullptr}};
+    _tabList = {_TabStruct{_itemTab.get(), nullptr}, _TabStruct{_orbTab.get(), nullptr}};
 }
 
 void PresentBaseLayer::buildViews() {

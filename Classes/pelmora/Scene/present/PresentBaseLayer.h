@@ -77,12 +77,12 @@ protected:
     engine::Size listAreaSize();
 
     int _nextSceneType = 0;
-    engine::Node* _listBoxArea = nullptr;      // retained
-    engine::Sprite* _topBar = nullptr;         // retained
-    engine::Sprite* _underBar = nullptr;       // retained
-    PresentListBox* _listBox = nullptr;        // child of _listBoxArea
-    engine::ControlButton* _itemTab = nullptr; // retained
-    engine::ControlButton* _orbTab = nullptr;  // retained
+    engine::RefPtr<engine::Node> _listBoxArea;
+    engine::RefPtr<engine::Sprite> _topBar;
+    engine::RefPtr<engine::Sprite> _underBar;
+    PresentListBox* _listBox = nullptr; // child of _listBoxArea
+    engine::RefPtr<engine::ControlButton> _itemTab;
+    engine::RefPtr<engine::ControlButton> _orbTab;
     PresentListBox::ListGetFunc _listGetFunc;
     std::vector<_TabStruct> _tabList;
     std::string _receiveOneApi;
@@ -90,8 +90,8 @@ protected:
     std::unique_ptr<PresentSceneParameter> _ownParameter;
     PresentSceneParameter* _parameter = nullptr; // owned by the scene history, or _ownParameter
     bool _isLeaving = false;
-    engine::Node* node_saleTogetherButton = nullptr;    // retained
-    engine::Node* node_receiveTogetherButton = nullptr; // retained
+    engine::RefPtr<engine::Node> node_saleTogetherButton;
+    engine::RefPtr<engine::Node> node_receiveTogetherButton;
     bool _isOrbTab = false;
     bool _changeScheduled = false; // the scene change is started once
 };
