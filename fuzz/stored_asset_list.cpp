@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConfigAllFileData::destroyInstance();
     ConfigAllFileData* list = ConfigAllFileData::getInstance();
     list->loadResListJson();
-    for (const auto& [file, row] : list->selectAll()) {
-        list->getMD5ValueWithFileName(file);
-        list->isInJsonList(file);
+    for (const auto& [key, row] : ConfigAllFileData::selectAll(list->getStoredListByFile())) {
+        list->getMD5ValueWithFileName(std::get<0>(key));
+        list->isInJsonList(std::get<0>(key));
     }
     const engine::ValueVector first = list->getStoredList();
     if (list->CreateJsonFileWithList(first)) {
-        const std::map<std::string, FileData_Jsma> before = list->selectAll();
+        const ConfigAllFileData::StoredListTable before = list->getStoredListByFile();
         list->loadResListJson();
-        if (list->selectAll() != before) std::abort(); // the written list reads back differently
+        if (list->getStoredListByFile() != before) std::abort(); // the written list reads back differently
     }
     ConfigAllFileData::destroyInstance();
     return 0;

@@ -400,7 +400,7 @@ std::string ConfigAllFileData::getJsonURL() {
     return url;
 }
 
-bool ConfigAllFileData::loadListFromFile(ValueVector& entries) const {
+bool ConfigAllFileData::loadListFromFile(ValueVector& entries, ValueMap* whole) const {
     const std::string path = writablePath() + getJsonPath_CurrMinVer();
     auto* fu = engine::FileUtils::getInstance();
     if (!fu->isFileExist(path)) return false;
@@ -408,6 +408,7 @@ bool ConfigAllFileData::loadListFromFile(ValueVector& entries) const {
     const std::string text = fu->getStringFromFile(path);
     if (!parseObject(text, document)) return false; // read as a missing list, without a log
     entries.clear();
+    if (whole) *whole = document;
     auto it = document.find("assetslist");
     if (it == document.end() || it->second.getType() != Value::Type::VECTOR) return true;
     const ValueVector& all = it->second.asValueVector();
@@ -438,7 +439,7 @@ void ConfigAllFileData::adoptList(const ValueVector& entries) {
         FileData_Jsma row;
         row.file = textField(m, "file");
         row.md5 = textField(m, "md5");
-        storedListByFile.emplace(row.file, row); // the first entry of a name wins
+        storedListByFile.emplace(std::make_tuple(row.file), row); // the first entry of a name wins
         ValueMap kept;
         kept["file"] = Value(row.file);
         kept["md5"] = Value(row.md5);
@@ -545,38 +546,47 @@ void ConfigAllFileData::cleanupLocalResJson(const ValueVector& serverEntries) {
             engine::FileUtils::getInstance()->removeFile(full);
         }
     }
-    if (kept.size() < storedList.size()) CreateJsonFileWithList(kept);
+    // The working list follows the rewrite: it would otherwise write the pruned entries back at the
+    // next download, so the list would record deleted files and isInJsonList would answer true for them.
+    if (kept.size() < storedList.size() && CreateJsonFileWithList(kept)) workingList = kept;
 }
 
 void ConfigAllFileData::downLoadFinishOneFile(const std::string& file, const std::string& path,
                                               const std::string& md5) {
-    // Starts from the stored list as it is now, not from a copy taken at the first download:
-    // that copy would write back the entries cleanupLocalResJson pruned since, so the list
-    // would record deleted files and isInJsonList would answer true for them.
-    ensureListLoaded();
-    ValueVector list = storedList;
-    for (auto it = list.begin(); it != list.end(); ++it) {
+    // Loaded once per run, the first time the file holds a valid list. A write that fails leaves
+    // the entry in the working list, so the next write records it too.
+    if (storedListDocument.empty()) {
+        ValueVector entries;
+        ValueMap document;
+        if (loadListFromFile(entries, &document)) {
+            storedListDocument = std::move(document);
+            workingList = std::move(entries);
+        }
+    }
+    for (auto it = workingList.begin(); it != workingList.end(); ++it) {
+        if (it->getType() != Value::Type::MAP) continue;
         const ValueMap& m = it->asValueMap();
         if (textField(m, "file") != file) continue;
         if (textField(m, "md5") == md5) return;
-        list.erase(it);
+        workingList.erase(it);
         break;
     }
     ValueMap entry;
     entry["file"] = Value(file);
     entry["md5"] = Value(md5);
     entry["path"] = Value(path);
-    list.push_back(Value(std::move(entry)));
-    CreateJsonFileWithList(list);
+    workingList.push_back(Value(std::move(entry)));
+    CreateJsonFileWithList(ValueVector(workingList));
 }
 
-const FileData_Jsma& ConfigAllFileData::selectById(const std::string& file) const {
-    auto it = storedListByFile.find(file);
-    return it == storedListByFile.end() ? NullObject : it->second;
+const FileData_Jsma& ConfigAllFileData::selectById(const StoredListTable& table,
+                                                   const std::tuple<std::string>& key) {
+    auto it = table.find(key);
+    return it == table.end() ? NullObject : it->second;
 }
 
-bool ConfigAllFileData::isById(const std::string& file) const {
-    return storedListByFile.count(file) != 0;
+bool ConfigAllFileData::isById(const StoredListTable& table, const std::tuple<std::string>& key) {
+    return table.count(key) != 0;
 }
 
 // ---- local cleanup

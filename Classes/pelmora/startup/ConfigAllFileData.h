@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -21,6 +22,9 @@ struct FileData_Jsma {
 
 class ConfigAllFileData : public engine::Ref {
 public:
+    // The stored list's rows by their one-column key, the file name.
+    using StoredListTable = std::map<std::tuple<std::string>, FileData_Jsma>;
+
     static constexpr const char* kSelectedLineKey = "CN_GGMenuPopup_Key";
     static constexpr const char* kNetworkConfigPath = "/network/network_6009_uo.json";
     static constexpr const char* kFallbackRequestTime = "20251210150626";
@@ -95,10 +99,12 @@ public:
     void downLoadFinishOneFile(const std::string& file, const std::string& path, const std::string& md5);
     const engine::ValueVector& getStoredList() const { return storedList; }
 
+    const StoredListTable& getStoredListByFile() const { return storedListByFile; }
+
     static const FileData_Jsma NullObject;
-    const FileData_Jsma& selectById(const std::string& file) const;
-    bool isById(const std::string& file) const;
-    const std::map<std::string, FileData_Jsma>& selectAll() const { return storedListByFile; }
+    static const FileData_Jsma& selectById(const StoredListTable& table, const std::tuple<std::string>& key);
+    static bool isById(const StoredListTable& table, const std::tuple<std::string>& key);
+    static const StoredListTable& selectAll(const StoredListTable& table) { return table; }
 
     // ---- local cleanup
     static bool FileIsType(const std::string& name, const std::string& type);
@@ -135,7 +141,9 @@ private:
     void CheckGameLogout(float dt);
     void downloadTimedOut(float dt);
     bool ensureListLoaded();
-    bool loadListFromFile(engine::ValueVector& entries) const;
+    // The stored list file's entries (and, when asked, the whole document); false when it is
+    // missing or no JSON object.
+    bool loadListFromFile(engine::ValueVector& entries, engine::ValueMap* document = nullptr) const;
     void adoptList(const engine::ValueVector& entries);
     // Unbinds and removes one local file.
     void deleteLocalFile(const std::string& fullPath);
@@ -161,8 +169,11 @@ private:
     int m_listState = 0;              // its outcome, kept when its download ended
     std::string m_listText;
 
-    std::map<std::string, FileData_Jsma> storedListByFile;
+    StoredListTable storedListByFile;
     engine::ValueVector storedList;
+    engine::ValueVector workingList;
+    // The stored list file as downLoadFinishOneFile first read it; empty until then.
+    engine::ValueMap storedListDocument;
     bool m_listLoaded = false;
     unsigned jsonUrlCounter = 1;
 

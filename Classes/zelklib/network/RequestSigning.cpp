@@ -2,13 +2,13 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/md5.h>
 
 #include <cctype>
 #include <cstring>
 #include <vector>
 
 #include "engine/network/HttpResponse.h"
+#include "file-magic-pro/MD5.h"
 
 namespace {
 std::string hex(const unsigned char* bytes, unsigned int n) {
@@ -98,12 +98,10 @@ bool RequestSigning::replyDigestMatches(engine::HttpResponse* response) {
     const std::string& salt = settings().replyDigestSalt;
     const std::vector<char>* body = response->getResponseData();
     unsigned char expected[16];
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    EVP_DigestInit_ex(ctx, EVP_md5(), nullptr);
-    EVP_DigestUpdate(ctx, salt.data(), salt.size());
-    if (!body->empty()) EVP_DigestUpdate(ctx, body->data(), body->size());
-    unsigned int n = 0;
-    EVP_DigestFinal_ex(ctx, expected, &n);
-    EVP_MD_CTX_free(ctx);
+    MD5_EX_CTX ctx;
+    MD5_EX_Init(&ctx);
+    MD5_EX_Update(&ctx, salt.data(), salt.size());
+    if (!body->empty()) MD5_EX_Update(&ctx, body->data(), body->size());
+    MD5_EX_Final(expected, &ctx);
     return std::memcmp(given, expected, 16) == 0;
 }

@@ -315,7 +315,7 @@ std::vector<std::string> StrUtil::componentsSeparatedByString(const std::string&
 namespace {
 
 struct KanaTables {
-    std::map<int, std::vector<std::string>> kanaRowTable;
+    std::map<StrUtil::KanaRowType, std::vector<std::string>> kanaRowTable;
     std::map<std::string, std::string> fullToHalfNumberTable;
     std::map<std::string, std::string> fullToHalfAlphabetTable;
     std::map<std::string, std::string> upperToLowerTable;
@@ -347,7 +347,7 @@ struct KanaTables {
         const char* rows[] = {"アイウエオ", "カキクケコ", "サシスセソ", "タチツテト",      "ナニヌネノ",
                               "ハヒフヘホ", "マミムメモ", "ヤユヨ",     "ラリルレロワヲン"};
         for (int r = 0; r < 9; ++r)
-            kanaRowTable[r] = chars(rows[r]);
+            kanaRowTable[static_cast<StrUtil::KanaRowType>(r)] = chars(rows[r]);
         for (unsigned c = '0'; c <= '9'; ++c)
             fullToHalfNumberTable[utf8(c + 0xFEE0)] = utf8(c);
         for (unsigned c = 'A'; c <= 'Z'; ++c)
@@ -421,7 +421,7 @@ StrUtil::KanaRowType StrUtil::getFirstCharKanaRowType(const std::string& text) {
     std::string first = text.substr(0, charSizeAt(text, 0));
     for (const auto& [row, list] : kana().kanaRowTable)
         for (const auto& k : list)
-            if (k == first) return static_cast<KanaRowType>(row);
+            if (k == first) return row;
     return KANA_ROW_RA_WA;
 }
 

@@ -246,6 +246,55 @@ TEST_F(CardResourceManagerTest, WarehouseCardsGoUnlessACopyIsOutside) {
     EXPECT_TRUE(onDisk(701, CRM::CPK));
 }
 
+// A style the prince wears (status 3): the temporary pass takes the wearing card's archive but
+// keeps its voice, and the cache clearing keeps the style's files. An owned style not worn loses
+// its files in both.
+TEST_F(CardResourceManagerTest, AWornStyleKeepsTheVoiceAndItsFiles) {
+    const struct {
+        const char* name;
+        int status;
+        bool cardArchive, cardVoice, styleKept;
+    } cases[] = {
+        {"worn", 3, false, true, true},
+        {"owned, not worn", 2, true, true, false},
+    };
+    auto setUpCase = [this](int status) {
+        card(500);
+        owned(1, 500);
+        MPrinceStyle style;
+        style.princeStyleId = 30001;
+        MPrinceStyleDao::updateEntity(style);
+        TUserPrinceStyle worn;
+        worn.princeStyleId = 30001;
+        worn.status = status;
+        worn.ownUserCardId = 1;
+        TUserPrinceStyleDao::updateEntity(worn);
+        downloaded(500, 100);
+        downloaded(30001, 100);
+        crm()->setupForbiddenCardIdList();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        setUpCase(c.status);
+        bool changed = false;
+        crm()->deleteTemporaryCardResource(1000000, changed);
+        EXPECT_EQ(onDisk(500, CRM::CPK), c.cardArchive);
+        EXPECT_EQ(onDisk(500, CRM::ACB), c.cardVoice);
+        EXPECT_EQ(onDisk(500, CRM::AWB), c.cardVoice);
+        EXPECT_EQ(onDisk(30001, CRM::CPK), c.styleKept);
+
+        TearDown();
+        SetUp();
+        setUpCase(c.status);
+        crm()->clearCache();
+        EXPECT_TRUE(onDisk(500, CRM::CPK)); // owned
+        for (CRM::CardResourceType type : {CRM::CPK, CRM::ACB, CRM::AWB})
+            EXPECT_EQ(onDisk(30001, type), c.styleKept) << CRM::getTypeString(type);
+    }
+}
+
 TEST_F(CardResourceManagerTest, ClearCacheKeepsOwnedAndPreloadCards) {
     owned(1, 100);
     preload(200);

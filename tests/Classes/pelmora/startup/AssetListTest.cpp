@@ -88,8 +88,12 @@ TEST_F(AssetList, Lookups) {
     EXPECT_FALSE(data()->isInJsonList("nil.cpk"));
     EXPECT_FALSE(data()->isInJsonList("empty.cpk"));
     EXPECT_FALSE(data()->isInJsonList("other.cpk"));
-    EXPECT_EQ("m1", data()->selectById("a.cpk").md5); // the first of a repeated name
-    EXPECT_EQ(&ConfigAllFileData::NullObject, &data()->selectById("other.cpk"));
+    const ConfigAllFileData::StoredListTable& table = data()->getStoredListByFile();
+    EXPECT_EQ("m1", ConfigAllFileData::selectById(table, "a.cpk").md5); // the first of a repeated name
+    EXPECT_TRUE(ConfigAllFileData::isById(table, "a.cpk"));
+    EXPECT_EQ(&ConfigAllFileData::NullObject, &ConfigAllFileData::selectById(table, "other.cpk"));
+    EXPECT_FALSE(ConfigAllFileData::isById(table, "other.cpk"));
+    EXPECT_EQ(ConfigAllFileData::selectAll(table).size(), 3u);
     EXPECT_EQ("nil", ConfigAllFileData::NullObject.md5);
     // Recorded but deleted: "nil"; present but unrecorded: empty.
     EXPECT_EQ("nil", data()->getMD5ValueWithFileName("a.cpk"));
@@ -162,6 +166,23 @@ TEST_F(AssetList, FailedWriteChangesNothing) {
     EXPECT_FALSE(data()->isInJsonList("b.cpk"));
 }
 
+// A download whose record cannot be written stays in the working list: the next write records it
+// with the next download, so neither is fetched again for want of a record.
+TEST_F(AssetList, ADownloadWhoseWriteFailedIsRecordedByTheNextWrite) {
+    const std::string list = ConfigAllFileData::getJsonPath_CurrMinVer();
+    std::filesystem::create_directories(root.file(list + "/x")); // a folder in place of the list
+    data()->downLoadFinishOneFile("a.cpk", "p/a.cpk", "m1");
+    EXPECT_FALSE(data()->isInJsonList("a.cpk"));
+    std::filesystem::remove_all(root.file(list));
+    data()->downLoadFinishOneFile("b.cpk", "p/b.cpk", "m2");
+    ConfigAllFileData::destroyInstance();
+    data()->loadResListJson();
+    EXPECT_TRUE(data()->isInJsonList("a.cpk"));
+    EXPECT_TRUE(data()->isInJsonList("b.cpk"));
+    ASSERT_EQ(2u, data()->getStoredList().size());
+    EXPECT_EQ("a.cpk", data()->getStoredList()[0].asValueMap().at("file").asString());
+}
+
 TEST_F(AssetList, UnreadableListIsLikeMissing) {
     root.write(ConfigAllFileData::getJsonPath_CurrMinVer(), "[not an object]");
     data()->loadResListJson();
@@ -182,7 +203,8 @@ TEST_F(AssetList, EntriesWithANulInANameAreLeftOut) {
     ASSERT_EQ(1u, data()->getStoredList().size());
     EXPECT_EQ("ok.cpk", data()->getStoredList()[0].asValueMap().at("file").asString());
     EXPECT_FALSE(data()->isInJsonList("a"));
-    EXPECT_EQ(&ConfigAllFileData::NullObject, &data()->selectById("a"));
+    EXPECT_EQ(&ConfigAllFileData::NullObject,
+              &ConfigAllFileData::selectById(data()->getStoredListByFile(), "a"));
 }
 
 TEST(SafePathJoinTest, Names) {
