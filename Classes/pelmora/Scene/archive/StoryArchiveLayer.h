@@ -106,13 +106,13 @@ private:
     static float _scrollCorrelativeStory;
     static float _scrollEventStory;
 
-    ImprovedPageView* _princePageView = nullptr;              // child of "_viewArea"
-    ImprovedPageView* _relationPageView = nullptr;            // child of "_viewArea"
-    StoryArchiveTableView* _princeStoryTable = nullptr;       // on page 0 of _princePageView
-    StoryArchiveTableView* _relationStoryTable = nullptr;     // on page 0 of _relationPageView
-    ListboxView<MEventStoryGroup>* _eventStoryList = nullptr; // on page 1 of _relationPageView
+    ImprovedPageView* _princePageView = nullptr;          // child of "_viewArea"
+    ImprovedPageView* _relationPageView = nullptr;        // child of "_viewArea"
+    StoryArchiveTableView* _princeStoryTable = nullptr;   // on page 0 of _princePageView
+    StoryArchiveTableView* _relationStoryTable = nullptr; // on page 0 of _relationPageView
     std::vector<StoryArchiveCellData> _princeStoryRows;
     std::vector<StoryArchiveCellData> _relationStoryRows;
+    ListboxView<MEventStoryGroup>* _eventStoryList = nullptr; // on page 1 of _relationPageView
     std::function<void()> _pendingAction;
     QuestIconLoader* _iconLoader = nullptr; // owned
     int _shownTab = -1;

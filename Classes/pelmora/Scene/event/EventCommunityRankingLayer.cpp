@@ -8,10 +8,6 @@
 #include "Classes/pelmora/logic/EventRewardLogic.h"
 #include "Classes/pelmora/parts/event/EventRankingItem.h"
 
-EventCommunityRankingLayer::EventCommunityRankingLayer() {
-    _currentTab = kTotalTab;
-}
-
 const engine::ValueVector& EventCommunityRankingLayer::listOf(int tab) const {
     static const engine::ValueVector kNone;
     if (!_ranking) return kNone;
@@ -35,7 +31,7 @@ void EventCommunityRankingLayer::onEnter() {
     sendRankingDataApi(1, 5, _offsets[kTotalTab], _limits[kTotalTab]);
 }
 
-void EventCommunityRankingLayer::createGuildTableView() {
+void EventCommunityRankingLayer::createTableView() {
     updateVoice();
     setNodeVisible("node_rank", true);
     for (const char* m : {"node_commu", "txt_not_rank", "node_not_join"})

@@ -1,9 +1,9 @@
 #pragma once
-// The guilds of an event with a guild part by their points (SCENE_EVENT_COMMUNITY_RANKING): the total ranking
-// and the one around the player's guild, each asked for once; built on the personal ranking list.
-#include "Classes/pelmora/Scene/event/EventRankingLayer.h"
+// The guilds of an event with a guild part by their points (SCENE_EVENT_COMMUNITY_RANKING): the
+// total ranking and the one around the player's guild, each asked for once.
+#include "Classes/pelmora/Scene/event/EventRankingLayerBase.h"
 
-class EventCommunityRankingLayer : public EventRankingLayer {
+class EventCommunityRankingLayer : public EventRankingLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventCommunityRankingLayer";
     static constexpr int kTotalTab = 4;
@@ -12,16 +12,13 @@ public:
     static EventCommunityRankingLayer* create() {
         return engine::createAutoreleased<EventCommunityRankingLayer>();
     }
-    EventCommunityRankingLayer();
+    EventCommunityRankingLayer() : EventRankingLayerBase(kTotalTab) {}
     const char* getTypeName() const override { return "EventCommunityRankingLayer"; }
 
     void onEnter() override;
-    void btnEvent(engine::Ref* sender, unsigned int event) override;
     void pressedBack(Caption* caption) override;
-    void startPreloadResource() override {}
-
-    void createTableView() override { createGuildTableView(); }
-    void createGuildTableView();
+    void createTableView() override;
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
 
 protected:
     const engine::ValueVector& listOf(int tab) const override;

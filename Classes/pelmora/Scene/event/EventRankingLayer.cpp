@@ -24,108 +24,15 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
-const std::string& EventRankingLayer::kApiPath = reqpath::ConfigEventRanking::rankingList;
-
 namespace {
 
 constexpr const char* kTabButtons[] = {"btn_total", "btn_personal", "btn_friend", "btn_community"};
-
-using cnlang::lang;
 
 const MEventCard* rankingPrince() {
     return eventprince::featured(EventCardType::RankingPrince);
 }
 
 } // namespace
-
-EventRankingLayer::EventRankingLayer() = default;
-
-EventRankingLayer::~EventRankingLayer() {
-    if (_ranking) _ranking->setDelegate(nullptr);
-}
-
-bool EventRankingLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-engine::SEL_CCControlHandler EventRankingLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                              const char* name) {
-    static constexpr handlertable::Button<EventRankingLayer> kButtons[] = {
-        {"btnEvent:", &EventRankingLayer::btnEvent},
-    };
-    if (target != this) return nullptr;
-    return handlertable::find(kButtons, name);
-}
-
-void EventRankingLayer::showHeading(const Heading& heading) {
-    auto menu = [this](PelmoraSceneType type) {
-        _pendingSceneType = type;
-        hideCaption();
-        hideList();
-        return true;
-    };
-    showGlobalMainMenu(true, 0.4f, 0.2f, menu);
-    showStatusBar(true, 0.5f, 0.2f, menu, true);
-    setCaption(heading.sceneType, true, this);
-    setNodeVisible("node_top", false);
-    setText("txt_ranking",
-            heading.rank != 0
-                ? PelmoraFormat::format(lang(heading.rankedText), longToStringWithComma(heading.rank, false))
-                : lang(heading.unrankedText));
-    if (heading.prince)
-        if (auto* sprite = getObjectAs<engine::Sprite>("img_prince"))
-            PelmoraResourceUtil::setCardFullImage(sprite, heading.prince->cardId, heading.princeImageKind);
-    _princeLines = eventprince::lines(heading.prince);
-    setNodeVisible("txt_not_rank", false);
-}
-
-std::string EventRankingLayer::pressedButton(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!sender || getIsMovePage() || !button) return {};
-    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return {};
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    return button->getName();
-}
-
-void EventRankingLayer::openTab(int tab, int rankingType) {
-    // Another tab's rows on their way would be read as this tab's: the press waits for them.
-    if (_waitingForRows) return;
-    _currentTab = tab;
-    if (listOf(tab).empty())
-        sendRankingDataApi(1, rankingType, _offsets[static_cast<std::size_t>(tab)],
-                           _limits[static_cast<std::size_t>(tab)]);
-    else
-        createTableView();
-}
-
-void EventRankingLayer::openNearTab(int tab, int rankingType, int rank) {
-    if (_waitingForRows) return;
-    _currentTab = tab;
-    if (!listOf(tab).empty()) {
-        createTableView();
-        return;
-    }
-    _offsets[static_cast<std::size_t>(tab)] = nearOffset(rank);
-    sendRankingDataApi(1, rankingType, _offsets[static_cast<std::size_t>(tab)],
-                       _limits[static_cast<std::size_t>(tab)]);
-}
-
-void EventRankingLayer::leaveByButton(int sceneType) {
-    setIsMovePage(true);
-    _pendingSceneType = sceneType;
-    hideCaption();
-}
-
-void EventRankingLayer::leaveToGuild() {
-    leaveByButton(GuildBelongingDao::getInstance()->isJoinedGuild() ? SCENE_GUILD_TOP : SCENE_GUILD_ENTRANCE);
-}
-
-void EventRankingLayer::leaveBack(int sceneType) {
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-    _pendingSceneType = sceneType;
-    hideCaption();
-    hideList();
-}
 
 void EventRankingLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
@@ -136,19 +43,6 @@ void EventRankingLayer::onEnter() {
     setNodeVisible("btn_community_ranking", guild != 1 && EventRewardLogic::existCommunityRankingReward(
                                                               static_cast<long>(event->getEventId()), guild));
     sendRankingDataApi(1, 1, _offsets[0], _limits[0]);
-}
-
-void EventRankingLayer::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
-}
-
-void EventRankingLayer::sendRankingDataApi(int planEventType, int rankingType, int offset, int limit) {
-    if (!_ranking) _ranking = engine::createAutoreleased<ConfigEventRanking>();
-    _ranking->setDelegate(this);
-    _ranking->setParam(planEventType, rankingType, offset, limit);
-    _waitingForRows = true;
-    _ranking->sendApi(ConfigEventRanking::kEventRankingList);
 }
 
 const engine::ValueVector& EventRankingLayer::listOf(int tab) const {
@@ -168,29 +62,6 @@ const engine::ValueVector& EventRankingLayer::listOf(int tab) const {
     }
 }
 
-void EventRankingLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (request && request == _ranking.get()) _waitingForRows = false;
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
-}
-
-// The error cleared the wait so that a tab can ask again; a retry of the same request waits
-// once more, or a tab pressed meanwhile would have the retried rows read as its own.
-void EventRankingLayer::requestSentAgain(engine::Ref* request) {
-    if (request && request == _ranking.get()) _waitingForRows = true;
-}
-
-void EventRankingLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (!_ranking) return;
-    _waitingForRows = false;
-    if (_ranking->getResultCode() != 0) {
-        PelmoraCoreLayer::eventConnectionError(apiPath, _ranking.get());
-        return;
-    }
-    createTableView();
-    showList();
-    setNodeVisible("node_top", true);
-}
-
 void EventRankingLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     const std::string name = pressedButton(sender, event);
     for (int tab : {0, 2, 3})
@@ -201,54 +72,6 @@ void EventRankingLayer::btnEvent(engine::Ref* sender, unsigned int event) {
         leaveToGuild();
     else if (name == "btn_community_ranking")
         leaveByButton(SCENE_EVENT_COMMUNITY_RANKING);
-}
-
-void EventRankingLayer::updateVoice() {
-    if (_princeLines.empty()) {
-        setText("txt_wards", "");
-        setNodeVisible("node_message", false);
-        return;
-    }
-    const std::string line = _currentTab >= 0 && _currentTab < static_cast<int>(_princeLines.size())
-                                 ? _princeLines[_currentTab]
-                                 : "";
-    setText("txt_wards", line);
-    setNodeVisible("node_message", !line.empty());
-}
-
-bool EventRankingLayer::ensureTable(int tab) {
-    const std::size_t i = static_cast<std::size_t>(tab);
-    if (_tables[i]) return true;
-    engine::Node* holder = getObject("node_position");
-    if (!holder) return false;
-    engine::Size size = getNodeContentSize("node_scroll");
-    size.height += getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
-    PelmoraTableView* table = PelmoraTableView::create(this, size);
-    if (!table) return false;
-    table->setPosition(0, getNodePositionY("node_scroll"));
-    table->setDelegate(this);
-    table->setDirection(engine::ScrollView::Direction::VERTICAL);
-    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tables[i] = table; // the rows it loads are the tab's
-    holder->addChild(table);
-    table->reloadData();
-    table->setVisible(false);
-    if (table->getContentOffset().y < 0)
-        if (SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFile()) {
-            holder->addChild(bar);
-            bar->init(table, 0);
-            bar->setPosition(table->getPositionX() + table->getContentSize().width - 5,
-                             table->getPositionY());
-            _scrollBars[i] = bar;
-        }
-    return true;
-}
-
-void EventRankingLayer::showOnlyTable(int tab) {
-    for (std::size_t i = 0; i < _tables.size(); ++i) {
-        if (_tables[i]) _tables[i]->setVisible(static_cast<int>(i) == tab);
-        if (_scrollBars[i]) _scrollBars[i]->setVisible(static_cast<int>(i) == tab);
-    }
 }
 
 void EventRankingLayer::createTableView() {
@@ -274,55 +97,8 @@ void EventRankingLayer::createTableView() {
     showOnlyTable(_currentTab);
 }
 
-void EventRankingLayer::showList() {
-    // Only a hidden list slides in: a reply's list is already shown.
-    PelmoraTableView* table = _tables[static_cast<std::size_t>(_currentTab)];
-    if (!table || table->isVisible()) return;
-    table->showListItem();
-    table->setVisible(true);
-}
-
-void EventRankingLayer::hideList() {
-    if (PelmoraTableView* table = _tables[static_cast<std::size_t>(_currentTab)]) table->hideListItem();
-}
-
-ssize_t EventRankingLayer::numberOfCellsInTableView(engine::TableView* table) {
-    for (std::size_t i = 0; i < _tables.size(); ++i)
-        if (_tables[i] == table) return static_cast<ssize_t>(listOf(static_cast<int>(i)).size());
-    return static_cast<ssize_t>(listOf(_currentTab).size());
-}
-
-engine::TableViewCell* EventRankingLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
-    int tab = _currentTab;
-    for (std::size_t i = 0; i < _tables.size(); ++i)
-        if (_tables[i] == table) tab = static_cast<int>(i);
-    engine::TableViewCell* cell = table->dequeueCell();
-    EventRankingItem* row = nullptr;
-    if (cell) {
-        row = dynamic_cast<EventRankingItem*>(cell->getChildByTag(kRowTag));
-        if (!row) return cell;
-    } else {
-        cell = engine::TableViewCell::create();
-        row = dynamic_cast<EventRankingItem*>(PartsBase::loadUI("ccbi/parts/event/EventRankingItem"));
-        if (!row) return cell;
-        row->setTag(kRowTag);
-        cell->addChild(row);
-    }
-    row->setPositionX((table->getContentSize().width - row->getContentSize().width) * 0.5f);
-    const engine::ValueVector& list = listOf(tab);
-    if (idx >= 0 && static_cast<std::size_t>(idx) < list.size() &&
-        list[static_cast<std::size_t>(idx)].getType() == engine::Value::Type::MAP)
-        fillRow(row, list[static_cast<std::size_t>(idx)].asValueMap());
-    return cell;
-}
-
 void EventRankingLayer::fillRow(EventRankingItem* row, const engine::ValueMap& entry) {
     row->setDispData(entry);
-}
-
-void EventRankingLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    for (std::size_t i = 0; i < _tables.size(); ++i)
-        if (_tables[i] == view && _scrollBars[i]) _scrollBars[i]->scrollViewDidScroll(view);
 }
 
 void EventRankingLayer::startPreloadResource() {
@@ -340,20 +116,4 @@ bool EventRankingLayer::isFinishedPreloadResource() {
 void EventRankingLayer::pressedBack(Caption*) {
     leaveBack(ConfigEvent::getInstance()->getGuildEventStatus() == 5 ? SCENE_EVENT_TOP
                                                                      : SCENE_EVENT_COMMUNITY_TOP);
-}
-
-void EventRankingLayer::keyBackClicked(engine::Event*) {
-    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    pressedBack(nullptr);
-}
-
-void EventRankingLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
-}
-
-void EventRankingLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_pendingSceneType, nullptr));
 }

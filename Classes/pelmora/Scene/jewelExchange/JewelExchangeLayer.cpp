@@ -108,6 +108,8 @@ PelmoraCoreLayer::SceneCallback JewelExchangeLayer::sceneChangeHook() {
         captionEndCallback = [type] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
         };
+        // The caption comes with the top reply. Before it, hiding none would never end and the
+        // change would never run: the player could not leave. The change runs at once.
         if (caption)
             hideCaption();
         else
@@ -465,6 +467,8 @@ void JewelExchangeLayer::runAnimationsForSequenceNamed(const char* name, float d
 
 void JewelExchangeLayer::startHideCaption() {
     captionEndCallback = [] { ApplicationManager::getInstance()->changePreviousScene(); };
+    // Before the top reply there is no caption to hide: waiting for its end would leave the busy
+    // flag set for good and the player on this screen. The way back runs at once.
     if (caption)
         hideCaption();
     else

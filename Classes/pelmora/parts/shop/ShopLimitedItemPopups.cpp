@@ -1,16 +1,65 @@
 #include "Classes/pelmora/parts/shop/ShopLimitedItemPopups.h"
 
+#include <string_view>
+
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
 namespace {
+
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }
+
+// The popup read from its layout, closed by leaving its parent; null (logged) when unreadable.
+template <class Popup> Popup* readPopup(const char* layout) {
+    auto* popup = dynamic_cast<Popup*>(PartsBase::loadUI(layout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "ShopLimitedItemPopups: no popup from %s", layout);
+        return nullptr;
+    }
+    popup->initRemovedOnClose();
+    return popup;
+}
+
+constexpr layoutmembers::Member kConfirmMembers[] = {
+    LAYOUT_MEMBER("txt_title1_1", engine::Label), LAYOUT_MEMBER("txt_title1_2", engine::Label),
+    LAYOUT_MEMBER("txt_title1_3", engine::Label), LAYOUT_MEMBER("_coin", engine::Label),
+    LAYOUT_MEMBER("_img_item", engine::Sprite),   LAYOUT_MEMBER("_imgPrinceFrame", engine::Node),
+    LAYOUT_MEMBER("_nodePrinceBg", engine::Node),
+};
+const layoutmembers::Contract kConfirmContract("Classes/pelmora/parts/shop/ShopLimitedItemConfirmPopup",
+                                               kConfirmMembers, false);
+
+template <class T> void keep(T*& field, engine::Node* node) {
+    auto* typed = dynamic_cast<T*>(node);
+    if (typed == field) return;
+    if (typed) typed->retain();
+    if (field) field->release();
+    field = typed;
+}
+
+template <class T> void drop(T*& field) {
+    if (field) field->release();
+    field = nullptr;
+}
+
+void setLabel(engine::Label* label, const std::string& value) {
+    if (label) label->setString(value);
+}
+
+float widthOf(const engine::Node* node) {
+    return node ? node->getContentSize().width : 0.f;
+}
+
 } // namespace
 
 ShopLimitedItemConfirmPopup* ShopLimitedItemConfirmPopup::create() {
@@ -18,7 +67,37 @@ ShopLimitedItemConfirmPopup* ShopLimitedItemConfirmPopup::create() {
 }
 
 ShopLimitedItemConfirmPopup* ShopLimitedItemConfirmPopup::createPopup(bool bothCoins) {
-    return readFrom<ShopLimitedItemConfirmPopup>(bothCoins ? kLayout : kPaidOnlyLayout);
+    return readPopup<ShopLimitedItemConfirmPopup>(bothCoins ? kLayout : kPaidOnlyLayout);
+}
+
+ShopLimitedItemConfirmPopup::~ShopLimitedItemConfirmPopup() {
+    drop(_title1_1);
+    drop(_title1_2);
+    drop(_title1_3);
+    drop(_coin);
+    drop(_imgItem);
+    drop(_imgPrinceFrame);
+    drop(_nodePrinceBg);
+}
+
+bool ShopLimitedItemConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                            engine::Node* node) {
+    const layoutmembers::Member* member = target == this && name ? kConfirmContract.find(name) : nullptr;
+    if (!member) return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    // None, or a node of another kind: reported, and the member stays null.
+    if (!kConfirmContract.accepts(*member, node)) {
+        kConfirmContract.report(*member);
+        return true;
+    }
+    const std::string_view n = name;
+    if (n == "txt_title1_1") keep(_title1_1, node);
+    if (n == "txt_title1_2") keep(_title1_2, node);
+    if (n == "txt_title1_3") keep(_title1_3, node);
+    if (n == "_coin") keep(_coin, node);
+    if (n == "_img_item") keep(_imgItem, node);
+    if (n == "_imgPrinceFrame") keep(_imgPrinceFrame, node);
+    if (n == "_nodePrinceBg") keep(_nodePrinceBg, node);
+    return true;
 }
 
 engine::SEL_CCControlHandler ShopLimitedItemConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -33,40 +112,29 @@ engine::SEL_CCControlHandler ShopLimitedItemConfirmPopup::onResolveCCBCCControlS
 
 void ShopLimitedItemConfirmPopup::setDispData(const std::string& name, int price, int coins,
                                               const std::string& picture, bool bothCoins, bool isCard) {
-    setText("txt_title1_1", name);
-    setText("txt_title1_2", PelmoraFormat::format(text(bothCoins ? "02522" : "02523"), price));
-    const float w2 = getNodeContentSizeWidth("txt_title1_2");
-    const float w3 = getNodeContentSizeWidth("txt_title1_3");
-    setNodePositionX("txt_title1_2", w2 - (w2 + w3) / 2);
-    setNodePositionX("txt_title1_3", w2 - (w2 + w3) / 2);
-    setText("_coin", PelmoraFormat::format(text("02524"), coins));
-    setNodeVisible("_imgPrinceFrame", isCard);
-    setNodeVisible("_nodePrinceBg", isCard);
-    if (!picture.empty())
-        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture))
-            setImg("_img_item", texture);
+    setLabel(_title1_1, name);
+    setLabel(_title1_2, PelmoraFormat::format(text(bothCoins ? "02522" : "02523"), price));
+    const float w2 = widthOf(_title1_2);
+    const float w3 = widthOf(_title1_3);
+    if (_title1_2) _title1_2->setPositionX(w2 - (w2 + w3) / 2);
+    if (_title1_3) _title1_3->setPositionX(w2 - (w2 + w3) / 2);
+    setLabel(_coin, PelmoraFormat::format(text("02524"), coins));
+    if (_imgPrinceFrame) _imgPrinceFrame->setVisible(isCard);
+    if (_nodePrinceBg) _nodePrinceBg->setVisible(isCard);
+    if (!picture.empty() && _imgItem)
+        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture)) {
+            _imgItem->setTexture(texture);
+            const engine::Size size = texture->getContentSize();
+            _imgItem->setTextureRect(engine::Rect(0, 0, size.width, size.height));
+        }
 }
-
-static const layoutmembers::Contract* membersOfShopLimitedItemConfirmPopup() {
-    static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER("txt_title1_1", engine::Label), LAYOUT_MEMBER("txt_title1_2", engine::Label),
-        LAYOUT_MEMBER("txt_title1_3", engine::Label), LAYOUT_MEMBER("_coin", engine::Label),
-        LAYOUT_MEMBER("_img_item", engine::Sprite),   LAYOUT_MEMBER("_imgPrinceFrame", engine::Node),
-        LAYOUT_MEMBER("_nodePrinceBg", engine::Node),
-    };
-    static const layoutmembers::Contract kContract("Classes/pelmora/parts/shop/ShopLimitedItemConfirmPopup",
-                                                   kMembers, true);
-    return &kContract;
-}
-[[maybe_unused]] const bool kShopLimitedItemConfirmPopupRegistered =
-    registerMemberContract<ShopLimitedItemConfirmPopup>(&membersOfShopLimitedItemConfirmPopup);
 
 ShopUnableBuyItemPopup* ShopUnableBuyItemPopup::create() {
     return engine::createAutoreleased<ShopUnableBuyItemPopup>();
 }
 
 ShopUnableBuyItemPopup* ShopUnableBuyItemPopup::createFromFile() {
-    return readFrom<ShopUnableBuyItemPopup>(kLayout);
+    return readPopup<ShopUnableBuyItemPopup>(kLayout);
 }
 
 engine::SEL_CCControlHandler ShopUnableBuyItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,

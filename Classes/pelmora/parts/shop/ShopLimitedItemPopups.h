@@ -1,50 +1,78 @@
 #pragma once
 // The limited-item shop's purchase popups: the confirmation with price, coins held and picture,
 // and the notice that the paid coins do not cover the price. They neither sound nor close
-// themselves; the owner's callbacks do.
+// themselves; the owner's callbacks do. Closed, each leaves its parent.
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/parts/shop/ShopGatePopup.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
-class ShopLimitedItemConfirmPopup : public ShopGatePopup {
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
+
+class ShopLimitedItemConfirmPopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopLimitedItemBuyPopup";
     static constexpr const char* kPaidOnlyLayout = "ccbi/parts/shop/ShopLimitedItemBuyOnlyPopup";
     using PopupCallback = std::function<void(ShopLimitedItemConfirmPopup*)>;
     static ShopLimitedItemConfirmPopup* create();
     static ShopLimitedItemConfirmPopup* createPopup(bool bothCoins);
+    ~ShopLimitedItemConfirmPopup() override;
     const char* getTypeName() const override { return "ShopLimitedItemConfirmPopup"; }
+    // Its seven members from its own layout; other names and other owners go to the base.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void setDispData(const std::string& name, int price, int coins, const std::string& picture,
                      bool bothCoins, bool isCard);
-    void setCallbackOnOk(PopupCallback f) { _onOk = std::move(f); }
-    void setCallbackOnCancel(PopupCallback f) { _onCancel = std::move(f); }
+    void setCallbackOnOk(PopupCallback f) { callbackOnOk = std::move(f); }
+    void setCallbackOnCancel(PopupCallback f) { callbackOnCancel = std::move(f); }
     void onClickedOkButton(engine::Ref*, unsigned int) {
-        if (_onOk) _onOk(this);
+        if (callbackOnOk) callbackOnOk(this);
     }
     void onClickedCancelButton(engine::Ref*, unsigned int) {
-        if (_onCancel) _onCancel(this);
+        if (callbackOnCancel) callbackOnCancel(this);
     }
 
 private:
-    PopupCallback _onOk, _onCancel;
+    // The bound members, each retained; null when the layout gives none of its kind.
+    engine::Label* _title1_1 = nullptr; // "txt_title1_1"
+    engine::Label* _title1_2 = nullptr; // "txt_title1_2"
+    engine::Label* _title1_3 = nullptr; // "txt_title1_3"
+    engine::Label* _coin = nullptr;     // "_coin"
+    engine::Sprite* _imgItem = nullptr; // "_img_item"
+    engine::Node* _imgPrinceFrame = nullptr;
+    engine::Node* _nodePrinceBg = nullptr;
+    PopupCallback callbackOnCancel;
+    PopupCallback callbackOnOk;
 };
 
-class ShopUnableBuyItemPopup : public ShopGatePopup {
+class ShopUnableBuyItemPopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopUnableBuyItemPopup";
+    using Callback = std::function<void()>;
     static ShopUnableBuyItemPopup* create();
     static ShopUnableBuyItemPopup* createFromFile();
+    ~ShopUnableBuyItemPopup() override = default;
     const char* getTypeName() const override { return "ShopUnableBuyItemPopup"; }
+    // No members of its own: the base's.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
+        return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
-    void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
-    void onClickedOkButton(engine::Ref*, unsigned int) { run(_onOk); }
-    void onClickedCancelButton(engine::Ref*, unsigned int) { run(_onCancel); }
+    void setCallbackOnOk(Callback f) { callbackOnOk = std::move(f); }
+    void setCallbackOnCancel(Callback f) { callbackOnCancel = std::move(f); }
+    void onClickedOkButton(engine::Ref*, unsigned int) {
+        if (callbackOnOk) callbackOnOk();
+    }
+    void onClickedCancelButton(engine::Ref*, unsigned int) {
+        if (callbackOnCancel) callbackOnCancel();
+    }
 
 private:
-    Callback _onOk, _onCancel;
+    Callback callbackOnCancel;
+    Callback callbackOnOk;
 };

@@ -2,6 +2,9 @@
 // top, the exchange confirmed and sent once with its count, the refusals before it, the end of
 // the term, the back key on its popups, and where each kind of exchange reply leads.
 #include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/DateUtil.h"
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +47,7 @@
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -101,10 +105,15 @@ protected:
             n += p == path;
         return n;
     }
-    JewelExchangeLayer* open(const std::string& reply, bool built = true) {
+    // The top answered with reply, or by handler when one is given.
+    JewelExchangeLayer* open(const std::string& reply, bool built = true,
+                             fixture::FixtureServer::Handler handler = nullptr) {
         startServer("gacha-shop-ticket");
         server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
-        server->setReply("event/exchange-event/top", reply);
+        if (handler)
+            server->setHandler("event/exchange-event/top", std::move(handler));
+        else
+            server->setReply("event/exchange-event/top", reply);
         openTitle();
         tapAndLogIn();
         if (!reach(SCENE_TOP_PAGE) || !pumpUntil([&] { return named("btn_quest") && idle(); }, 10s))
@@ -243,6 +252,37 @@ TEST_F(JewelExchangeLayerTest, TheCaptionBackWaitsWhileBusyThenLeavesForThePrevi
     s->setBusy(false);
     s->pressedBack(nullptr);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+// A shown term reads its end date's month, day, weekday, hour and minute.
+TEST_F(JewelExchangeLayerTest, TheTermShowsItsEndWithItsWeekday) {
+    std::string reply = top(prize(11, 2, 2001, 10), "");
+    const std::string hidden = R"("showEndDateFlg":false)";
+    reply.replace(reply.find(hidden), hidden.size(),
+                  R"("showEndDateFlg":true,"showEndDate":"2025-03-05 23:59:00.000+0900")"); // a Wednesday
+    JewelExchangeLayer* s = open(reply);
+    ASSERT_NE(s, nullptr);
+    auto* term = dynamic_cast<engine::Label*>(s->getObject("_txtTerm"));
+    ASSERT_NE(term, nullptr);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    EXPECT_EQ(term->getString(),
+              PelmoraFormat::format(texts->getCNLang("02846"), 3, 5, DateUtil::getWeekDayByIndex(3), 23, 59) +
+                  texts->getCNLang("02790"));
+    EXPECT_TRUE(s->getObject("_nodeTerm")->isVisible());
+}
+
+// Before the top reply the screen has no caption: the back key still leaves, and once.
+TEST_F(JewelExchangeLayerTest, TheBackKeyBeforeTheTopReplyLeavesOnce) {
+    fixture::HeldReply held(top(prize(11, 2, 2001, 10), ""), 20s);
+    JewelExchangeLayer* s = open("", false, held.handler());
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->getTableView(0), nullptr) << "the reply is still held";
+    s->keyBackClicked(nullptr);
+    s->keyBackClicked(nullptr);
+    held.release(); // the server answers the screen's other requests only after this one
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+    frames(60);
+    EXPECT_EQ(currentType(), SCENE_TOP_PAGE) << "no second way back";
 }
 
 // Nothing to fetch: the list is up at once and no cover is left over it.

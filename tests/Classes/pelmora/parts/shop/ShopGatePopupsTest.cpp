@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
@@ -25,6 +27,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -119,8 +122,20 @@ TEST_F(ShopPartMembersTest, AMemberOfAnotherKindIsReportedWithTheClassesSourceAn
          [] { return ShopCoinPackBuyItems::create(); }},
         {ShopCoinListPopup::kLayout, "Classes/pelmora/parts/shop/ShopCoinListPopup", "txt_amount",
          byName("txt_amount"), [] { return ShopCoinListPopup::create(); }},
+        // Its members are its own fields: bound when the coins it is given reach the label.
         {ShopLimitedItemConfirmPopup::kLayout, "Classes/pelmora/parts/shop/ShopLimitedItemConfirmPopup",
-         "_coin", byName("_coin"), [] { return ShopLimitedItemConfirmPopup::create(); }},
+         "_coin",
+         [](engine::Node* part) -> engine::Node* {
+             auto* popup = dynamic_cast<ShopLimitedItemConfirmPopup*>(part);
+             if (!popup) return nullptr;
+             popup->setDispData("", 0, 7, "", true, false);
+             auto* coin = dynamic_cast<engine::Label*>(testsupport::findNamed(popup, "_coin"));
+             return coin && coin->getString() == PelmoraFormat::format(
+                                                     CCINIParserManager::getInstance()->getCNLang("02524"), 7)
+                        ? coin
+                        : nullptr;
+         },
+         [] { return ShopLimitedItemConfirmPopup::create(); }},
         {ConfirmExpandCardLimitPopup::kLayout, "Classes/pelmora/parts/shop/ConfirmExpandCardLimitPopup",
          "_text2_2",
          [](engine::Node* part) -> engine::Node* {
