@@ -182,10 +182,6 @@ TEST_F(LoginSequenceTest, TheEventMoviesActionRunsInsteadOfHomeAndFallsBackToHom
         SCOPED_TRACE(std::string(c.action) + (c.screenBuilt ? "" : ", not built"));
         TearDown();
         SetUp();
-        MAppConfig movies;
-        movies.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_ENABLE_MOVIE_PLAY_API);
-        movies.val = "1";
-        MAppConfigDao::updateEntity(movies);
         startServer("startup");
         server->setReply("event/mypage-interupt/get",
                          std::string(R"({"status":0,"result":{"actionList":[{"processType":1,)") +
@@ -203,6 +199,13 @@ TEST_F(LoginSequenceTest, TheEventMoviesActionRunsInsteadOfHomeAndFallsBackToHom
         }
         openTitle();
         tapAndLogIn();
+        // Movies switched on once the master data is in, before the last step.
+        ASSERT_TRUE(
+            pumpUntil([] { return LoginSequenceManager::getInstance()->remainingSteps() == 1; }, 15s));
+        MAppConfig movies;
+        movies.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_ENABLE_MOVIE_PLAY_API);
+        movies.val = "1";
+        MAppConfigDao::updateEntity(movies);
         ASSERT_TRUE(reach(c.screen));
         frames(60);
         EXPECT_EQ(shown, std::vector<int>{c.screen});
