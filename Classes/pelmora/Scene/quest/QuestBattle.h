@@ -350,6 +350,8 @@ protected:
 public:
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }
     bool isCountdownBackHeld() const override { return _viewFlags.test(3); }
+    bool isBoardShown() const override { return _viewFlags.test(2); }
+    void setBoardShown(bool shown) override { _viewFlags.set(2, shown); }
     void aiCheckContinue() override;
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
 

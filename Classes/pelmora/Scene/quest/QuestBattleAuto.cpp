@@ -28,7 +28,7 @@ float QuestBattleAuto::getAutoSpeed() const {
 }
 
 bool QuestBattleAuto::isAutoEnabled() const {
-    return _autoBattleController && _autoBattleController->isEnableAuto();
+    return _isEnableAuto;
 }
 
 bool QuestBattleAuto::isAutoPlaying() const {

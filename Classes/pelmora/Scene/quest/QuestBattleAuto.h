@@ -28,6 +28,8 @@ protected:
     virtual ~QuestBattleAuto();
 
     AutoBattleController* _autoBattleController = nullptr; // owned
+    // Whether automatic play is offered in this battle, asked of the controller on entry.
+    bool _isEnableAuto = false;
     // Layout members: the auto buttons and their icons, the AI's button, mark and tip.
     engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
     engine::RefPtr<engine::Sprite> iconAutoFast, iconAutoLock;

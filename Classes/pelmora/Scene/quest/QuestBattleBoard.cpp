@@ -119,14 +119,6 @@ PeaceView* QuestBattleBoard::getPeaceFromCell(int x, int y) const {
     return first;
 }
 
-bool QuestBattleBoard::isBoardShown() const {
-    return _boardShown;
-}
-
-void QuestBattleBoard::setBoardShown(bool shown) {
-    _boardShown = shown;
-}
-
 // ---- piece library ----
 
 ConfigPeaceLib* QuestBattleBoard::getNormalPeaceLib(int type) const {
@@ -255,7 +247,7 @@ void QuestBattleBoard::setupPuzzlePeace() {
         }
         if (attempt < 2 && checkAvailablePeace()) break;
     }
-    _boardShown = false;
+    setBoardShown(false);
 }
 
 void QuestBattleBoard::loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
@@ -266,7 +258,13 @@ void QuestBattleBoard::loadPuzzlePeaceFromData(const std::string& pieces, const 
     _peaceViewList.clear();
     _pieceContainer->removeAllChildren();
     for (const questboard::SavedPeace& saved : questboard::parsePuzzlePeace(*_pieceBoard, pieces, ids)) {
-        // Bombs are made from their colour's normal piece and then changed.
+        // Bombs are made from their colour's normal piece and then changed; without a bomb
+        // definition the cell stays empty, as for any other kind without one.
+        ConfigPeaceLib* bomb = nullptr;
+        if (saved.kindDigit == PIECE_KIND_BOMB) {
+            bomb = getPeaceLibWithKind(PIECE_KIND_BOMB);
+            if (!bomb) continue;
+        }
         const bool byColour = saved.kindDigit == PIECE_KIND_NORMAL || saved.kindDigit == PIECE_KIND_BOMB;
         ConfigPeaceLib* lib =
             byColour ? getNormalPeaceLib(saved.colorType) : getPeaceLibWithKind(saved.kindDigit);
@@ -278,14 +276,12 @@ void QuestBattleBoard::loadPuzzlePeaceFromData(const std::string& pieces, const 
         piece->setID(saved.id);
         if (piece->kind == PIECE_KIND_RING || piece->kind == PIECE_KIND_RECOVERY) piece->applyTwinkleEffect();
         if (piece->kind == PIECE_KIND_RING) piece->applyArrowEffect();
-        if (saved.kindDigit == 2) {
-            if (ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB)) {
-                const bool enhanced =
-                    std::find(enhancedIds.begin(), enhancedIds.end(), saved.id) != enhancedIds.end() ||
-                    (getConfig() && getConfig()->hasBombWithEnhanced());
-                piece->changePeace(bomb, 0, enhanced);
-                piece->applyBombEffect();
-            }
+        if (bomb) {
+            const bool enhanced =
+                std::find(enhancedIds.begin(), enhancedIds.end(), saved.id) != enhancedIds.end() ||
+                (getConfig() && getConfig()->hasBombWithEnhanced());
+            piece->changePeace(bomb, 0, enhanced);
+            piece->applyBombEffect();
         } else if (saved.kindDigit == 4) {
             piece->applyRainbowEffect(false);
         } else if (saved.kindDigit == 5) {
@@ -640,7 +636,7 @@ float QuestBattleBoard::slideInPuzzlePeace() {
         }
         delay += 4 * f;
     }
-    _boardShown = true;
+    setBoardShown(true);
     return static_cast<float>(_pieceBoard->column * 4 + 18) * f;
 }
 

@@ -76,8 +76,6 @@ public:
     void changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced);
     std::string serializePuzzlePeace() const;
     bool isDoubleCheck() const;
-    bool isBoardShown() const;
-    void setBoardShown(bool shown);
     int getMovingPeaceCount() const { return _movingPeaceCount; }
     float getBoardScale() const { return _boardScale; }
     engine::Node* getPieceContainer() const { return _pieceContainer.get(); }
@@ -182,5 +180,4 @@ protected:
         float height = 0;
     };
     PieceJumpTuning _pieceJump;
-    bool _boardShown = false;
 };

@@ -123,7 +123,10 @@ PeaceView* QuestBattleChain::getTouchPeace(const engine::Vec2& point, int filter
 // ---- touches ----
 
 bool QuestBattleChain::touchBeganOnBoard(const engine::Vec2& point) {
-    _touchPos = point;
+    _touchBeganPoint = point;
+    _touchPoint = point;
+    // Set for every touch, not only one on a piece: a touch between pieces would otherwise
+    // trace from the previous chain's last point.
     _prevTouchPos = point;
     _lastSelectedPeace = nullptr;
     if (getQuestMode() != QUEST_MODE_PLAYER_TURN) return false;
@@ -135,9 +138,10 @@ bool QuestBattleChain::touchBeganOnBoard(const engine::Vec2& point) {
         return false;
     }
     _lastTouchPeace = nullptr;
-    PeaceView* piece = getTouchPeace(point, PEACE_COLOR_NONE);
+    PeaceView* piece = getTouchPeace(_touchBeganPoint, PEACE_COLOR_NONE);
     _lastSelectedPeace = piece;
-    _touchBeganPeace = piece;
+    _touchPeace = piece;
+    _firstTouchPeace = piece;
     _flickState = SKILL_FLICK_NONE;
     // Tracing goes on from a touch between pieces: a later move onto one starts the chain.
     if (!piece) {
@@ -160,6 +164,8 @@ bool QuestBattleChain::touchBeganOnBoard(const engine::Vec2& point) {
             for (const engine::Vec2& cell : cells) {
                 PeaceView* member =
                     board().getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
+                // The touched piece is in the list already: listed twice it would be erased
+                // and counted twice.
                 if (!member || inList(_selectedPeaceList, member)) continue;
                 member->setSelected(true);
                 _selectedPeaceList.push_back(member);
@@ -217,7 +223,7 @@ void QuestBattleChain::touchMovedOnBoard(const engine::Vec2& point) {
             candidate->setOpacity(216);
             _selectColorType = candidate->colorType;
             _selectKind = candidate->kind;
-            _chainStartPos = _touchPos;
+            _chainStartPos = _touchPoint;
             _selectedPeaceList.push_back(candidate);
             if (marksWhenStarting(candidate)) candidate->setSelected(true);
             if (candidate->kind == PIECE_KIND_NORMAL) skills().jumpTargetPlayer(candidate->colorType);
@@ -706,12 +712,13 @@ void QuestBattleChain::forgetBoardPieces() {
     // The pieces are about to go: nothing may point at them afterwards.
     clearSelectedPieces();
     _lastTouchPeace = nullptr;
-    _touchBeganPeace = nullptr;
+    _touchPeace = nullptr;
+    _firstTouchPeace = nullptr;
     clearSelHighlightEffects();
 }
 
 void QuestBattleChain::showReadyEffect() {
-    if (!board().isBoardShown()) board().slideInPuzzlePeace();
+    if (!isBoardShown()) board().slideInPuzzlePeace();
     boardFx().hideReadyEffect();
     peaceInfoClear();
     _lastSelectedPeace = nullptr;
@@ -720,7 +727,8 @@ void QuestBattleChain::showReadyEffect() {
 void QuestBattleChain::forgetPiece(engine::Node* node, PeaceView* piece) {
     if (node == _lastSelectedPeace) _lastSelectedPeace = nullptr;
     if (node == _lastTouchPeace) _lastTouchPeace = nullptr;
-    if (node == _touchBeganPeace) _touchBeganPeace = nullptr;
+    if (node == _touchPeace) _touchPeace = nullptr;
+    if (node == _firstTouchPeace) _firstTouchPeace = nullptr;
     if (!piece) return;
     for (std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList})
         list->erase(std::remove(list->begin(), list->end(), piece), list->end());

@@ -119,8 +119,8 @@ public:
     bool isTouchingChain() const { return _touchingChain; }
     // A chain is traced from the piece the touch began on. The piece of a touch that has ended
     // traces nothing: read as tracing, it would hold every hint off for the rest of the turn.
-    bool tracingFromAPiece() const { return _touchingChain && _touchBeganPeace; }
-    engine::Vec2 getTouchPosition() const { return _touchPos; }
+    bool tracingFromAPiece() const { return _touchingChain && _touchPeace; }
+    engine::Vec2 getTouchPosition() const { return _touchBeganPoint; }
     int getMaxChain() const { return _maxChain; }
     // Souls of erased pieces still on their way (the bursts count them down).
     int& soulCount() { return _soulCount; }
@@ -146,7 +146,8 @@ protected:
     bool _aiEnabled = false;
     int _chainCounter = 0;
     int _erasePeaceCount[6] = {};
-    engine::Vec2 _touchPos;
+    // Where the touch began; the copy the move and end handlers read.
+    engine::Vec2 _touchBeganPoint, _touchPoint;
     PeaceView* _lastSelectedPeace = nullptr;
     std::vector<PuzzleHighlightLine*> _highlightLineList;
     std::vector<engine::RefPtr<engine::Sprite>> _highlightDotPool;  // PuzzleHighlightLine::DotPool
@@ -154,7 +155,9 @@ protected:
     std::vector<engine::RefPtr<engine::Node>> _highlightLinePool;   // bare PuzzleHighlightLines
     engine::Vec2 _chainStartPos;
     PeaceView* _lastTouchPeace = nullptr;
-    PeaceView* _touchBeganPeace = nullptr;
+    // The piece the touch began on (cleared by each touch); the same, kept for the chain.
+    PeaceView* _touchPeace = nullptr;
+    PeaceView* _firstTouchPeace = nullptr;
     int _panelEraseTurn = 0;
     int _rainbowErasePeaceCount[6] = {};
     std::vector<int> _erasedPeaceIdList[6];

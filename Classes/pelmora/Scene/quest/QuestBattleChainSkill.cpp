@@ -92,7 +92,7 @@ void QuestBattleChain::updateFeverSubSelect() {
 }
 
 void QuestBattleChain::updateEraseLineSubSelect() {
-    PeaceView* touched = _touchBeganPeace;
+    PeaceView* touched = _firstTouchPeace;
     const engine::Vec2 origin =
         touched ? engine::Vec2(static_cast<float>(touched->column), static_cast<float>(touched->row))
                 : engine::Vec2::ZERO;

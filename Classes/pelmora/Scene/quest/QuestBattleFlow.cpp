@@ -66,16 +66,6 @@ void QuestBattle::onEnter() {
     _pauseMenuLeft = 3;
     _pendingCommandId = -1;
     _touchBeganFlag = false;
-    if (_startRing) {
-        // The ring's "_visibleOnce" members belong to its first run only.
-        PartsBase* ring = _startRing.get();
-        ring->setAnimCallback([ring](const char*) {
-            for (int i = 0; i < 4; ++i) {
-                const std::string name = "_visibleOnce" + std::to_string(i);
-                if (engine::Node* once = ring->getObject(name)) once->removeFromParent();
-            }
-        });
-    }
     setupQuestView();
     enterBattle();
     setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
@@ -86,6 +76,21 @@ void QuestBattle::onEnter() {
         new AutoBattleController(this, _turnTimer.get(), buttonAuto.get(), buttonAutoSkill.get(),
                                  iconAutoFast.get(), iconAutoLock.get());
     _autoBattleController->setupAutoUi();
+    _turnTimer->attachAutoBattleController(_autoBattleController,
+                                           [this] { return _autoBattleController->getAutoSpeed(); });
+    _isEnableAuto = _autoBattleController->isEnableAuto();
+    setupBattleModeHeader();
+    if (_startRing) {
+        // The ring's "_visibleOnce" members belong to its first run only.
+        PartsBase* ring = _startRing.get();
+        ring->setAnimCallback([ring](const char*) {
+            for (int i = 0; i < 4; ++i) {
+                const std::string name = "_visibleOnce" + std::to_string(i);
+                if (engine::Node* once = ring->getObject(name)) once->removeFromParent();
+            }
+        });
+    }
+    holdSpecialBattleStart();
     try {
         _autoBattleController->loadPartyColorAndAttack(getPlayerList());
     } catch (const std::exception& error) {
@@ -93,10 +98,6 @@ void QuestBattle::onEnter() {
         // party's attack table; the battle itself goes on.
         engine::log(engine::LogLevel::Error, "QuestBattle: %s", error.what());
     }
-    _turnTimer->attachAutoBattleController(_autoBattleController,
-                                           [this] { return _autoBattleController->getAutoSpeed(); });
-    setupBattleModeHeader();
-    holdSpecialBattleStart();
     scheduleRender();
 }
 
@@ -408,8 +409,9 @@ void QuestBattle::execReady() {
 bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (_aiEnabled || !touch) return false;
     const engine::Vec2 point = touch->getLocation();
-    _touchPos = point;
-    _touchBeganPeace = nullptr;
+    _touchBeganPoint = point;
+    _touchPoint = point;
+    _touchPeace = nullptr;
     if (_pauseCount > 0 || _movingPeaceCount > 0) return false;
     if (_questMode == QUEST_MODE_READY) {
         // A tap on an enemy marks it instead of starting the turn.
@@ -431,7 +433,7 @@ bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
         return true;
     }
     _touchingChain = touchBeganOnBoard(point);
-    if (!_touchBeganPeace) checkMonsterOnTouchBegan(); // no piece under the finger: maybe an enemy
+    if (!_touchPeace) checkMonsterOnTouchBegan(); // no piece under the finger: maybe an enemy
     return true;
 }
 

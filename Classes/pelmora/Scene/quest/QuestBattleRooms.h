@@ -155,6 +155,9 @@ protected:
     virtual void execDelay(float seconds, Done done) = 0;
     virtual int executeCommand(int command, void* argument) = 0;
     virtual bool isTimeScaleFixed() const = 0;
+    // The board is on show (view flag 2): set by a restore or the slide-in, cleared by a new board.
+    virtual bool isBoardShown() const = 0;
+    virtual void setBoardShown(bool shown) = 0;
     // The step queue, the pause and the turn's mode, timer and end.
     virtual void pushQueue(QueueStep step) = 0;
     virtual void executeQueue() = 0;

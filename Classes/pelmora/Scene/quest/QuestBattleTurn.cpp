@@ -89,12 +89,12 @@ void QuestBattleTurn::countDownForTurnMode() {
 
 void QuestBattleTurn::startTurn() {
     if (_turnTimer) _turnTimer->startTurn();
-    if (_countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
     chain().setHintMode(false);
     setQuestMode(QUEST_MODE_PLAYER_TURN);
     flowSave().saveQuestData(RESTORE_PHASE_ENEMY_TURN);
     double remain = std::max(0.0, getRemainTurnTime());
     screenLayer()->notify(kEventRemainTurnTime, &remain);
+    if (_countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
     if (_countDownBackLayer) {
         _countDownBackLayer->setVisible(true);
         _countDownBackLayer->setOpacity(0);

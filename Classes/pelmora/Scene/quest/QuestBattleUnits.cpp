@@ -290,7 +290,7 @@ void QuestBattleUnits::restoreBoardAndUnits(const engine::ValueMap& map) {
         for (PeaceView* piece : board().getPeaceViewList()) {
             if (piece) piece->setVisible(true);
         }
-        board().setBoardShown(true);
+        setBoardShown(true);
     } else {
         board().setupPuzzlePeace();
     }

@@ -439,10 +439,22 @@ bool LoginSequenceManager::isExistEventMovie() {
 
 void LoginSequenceManager::startMyPage() {
     ConfigPlayMovieGet* movie = ConfigPlayMovieGet::getInstance();
-    if (isExistEventMovie() && !movie->getActionUrl().empty())
-        BannerLogic::getBannerAction(movie->getActionUrl(), movie->getActionParam(), 0).execute(nullptr);
-    else
+    if (isExistEventMovie() && !movie->getActionUrl().empty()) {
+        const BannerAction action =
+            BannerLogic::getBannerAction(movie->getActionUrl(), movie->getActionParam(), 0);
+        if (action.type == BannerAction::SceneChange) {
+            // A screen that is not built falls back to home (the list is empty by now).
+            watchActionScreen();
+            action.execute(nullptr);
+        } else {
+            // An action that opens no screen (an unknown name, a popup with no screen to
+            // show on) would leave the title with nothing left to run.
+            action.execute(nullptr);
+            changeToHome();
+        }
+    } else {
         changeToHome();
+    }
     ConfigLogInBonus::destroyInstance();
     ConfigLoginJack::destroyInstance();
     ConfigPlayMovieGet::destroyInstance();

@@ -5,13 +5,13 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Selectors.h"
-#include "engine/platform/UserDefault.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ constexpr const char* kCommunityBadge = "node_badge_community";
 constexpr const char* kPartyBadge = "node_badge_party";
 constexpr const char* kFriendBadge = "node_badge_friend";
 
-engine::UserDefault* store() {
-    return engine::UserDefault::getInstance();
+PelmoraOptionManager* store() {
+    return PelmoraOptionManager::getInstance();
 }
 
 } // namespace
@@ -91,6 +91,8 @@ void MyPageLeftButtons::completedAnimationSequenceNamed(const char* sequence) {
     else if (name == "open")
         m_tabState = Opened;
     if (m_anim) {
+        // Emptied before the call: a callback that sets a new one would otherwise destroy
+        // itself while it runs, and emptying afterwards would drop the one it set.
         AnimCallback once = std::move(m_anim);
         m_anim = nullptr;
         once(name.c_str());
@@ -107,10 +109,9 @@ void MyPageLeftButtons::onClickedOpenButton(engine::Ref*, unsigned int) {
     }
     runAnimation(Open);
     const ConfigMypage* state = ConfigMypage::getInstance();
-    store()->setIntegerForKey(kCommunitySeenKey, state->unreadGuildChatCount);
-    store()->setIntegerForKey(kPartySeenKey, state->newPartyCount);
-    store()->setIntegerForKey(kFriendSeenKey, state->friendReceivedCount);
-    store()->flush();
+    store()->saveIntByKey(kCommunitySeenKey, state->unreadGuildChatCount, false);
+    store()->saveIntByKey(kPartySeenKey, state->newPartyCount, false);
+    store()->saveIntByKey(kFriendSeenKey, state->friendReceivedCount, true);
 }
 
 // ---- badges
@@ -167,7 +168,7 @@ void MyPageLeftButtons::setNoticeTab() {
                                                   {kPartySeenKey, state->newPartyCount},
                                                   {kCommunitySeenKey, state->unreadGuildChatCount}};
     for (const auto& [key, current] : counts) {
-        if (store()->getIntegerForKey(key, 0) < current) {
+        if (store()->getIntByKey(key) < current) {
             setTabBadgeNode();
             return;
         }
@@ -181,8 +182,8 @@ void MyPageLeftButtons::saveValueNeedCalcTabNBadge() {
                                                   {kCommunitySeenKey, state->unreadGuildChatCount}};
     bool lowered = false;
     for (const auto& [key, current] : counts) {
-        if (store()->getIntegerForKey(key, 0) > current) {
-            store()->setIntegerForKey(key, current);
+        if (store()->getIntByKey(key) > current) {
+            store()->saveIntByKey(key, current, false);
             lowered = true;
         }
     }
@@ -210,9 +211,9 @@ void MyPageLeftButtons::press(unsigned int event, const char* dateKey, const But
     if (event != kTouchUpInside) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     if (!callback) return;
-    store()->setStringForKey(
-        dateKey, DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime()));
-    store()->flush();
+    store()->saveStringByKey(
+        dateKey, DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime()),
+        true);
     ButtonCallback run = callback;
     run(this);
 }

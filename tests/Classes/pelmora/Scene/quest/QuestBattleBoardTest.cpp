@@ -182,6 +182,42 @@ TEST_F(QuestBattleBoardTest, SavedBoardComesBackWithIdsAndBombs) {
     EXPECT_EQ(battle->getPeaceViewList().size(), 5u);
 }
 
+// A saved piece of a kind the library does not define leaves its cell empty; a bomb too,
+// though it is made from its colour's normal piece, and the cells after it keep their ids.
+TEST_F(QuestBattleBoardTest, ASavedKindWithoutItsDefinitionLeavesTheCellEmpty) {
+    std::string text = boardText(*board);
+    text[3] = '2'; // (0, 2) a bomb
+    text[5] = '3'; // (0, 4) a recovery piece
+    std::vector<int> ids;
+    for (int i = 0; i < 39; ++i)
+        ids.push_back(500 + i);
+    struct Case {
+        int undefinedKind;
+        bool bombThere, recoveryThere;
+    };
+    for (const Case c :
+         {Case{-1, true, true}, Case{PIECE_KIND_BOMB, false, true}, Case{PIECE_KIND_RECOVERY, true, false}}) {
+        SCOPED_TRACE(c.undefinedKind);
+        config->setupPuzzleLib();
+        engine::ValueMap library = config->getPuzzleLib()->putBack();
+        for (Value& entry : library["peacelist"].asValueVector()) {
+            engine::ValueMap& fields = entry.asValueMap();
+            if (fields["kind"].asInt() == c.undefinedKind) fields["kind"] = Value(99);
+        }
+        config->getPuzzleLib()->setup(library);
+        battle->loadPuzzlePeaceFromData(text, ids, {});
+        EXPECT_EQ(battle->getPeaceViewList().size(), (c.bombThere && c.recoveryThere) ? 39u : 38u);
+        EXPECT_EQ(at(0, 2) != nullptr, c.bombThere);
+        if (at(0, 2)) {
+            EXPECT_EQ(at(0, 2)->kind, PIECE_KIND_BOMB);
+        }
+        EXPECT_EQ(at(0, 4) != nullptr, c.recoveryThere);
+        ASSERT_NE(at(0, 6), nullptr);
+        EXPECT_EQ(at(0, 6)->getID(), 503);
+    }
+    config->setupPuzzleLib();
+}
+
 TEST_F(QuestBattleBoardTest, TracedChainIsErasedAndTheColumnRefills) {
     battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
     battle->setQuestMode(QUEST_MODE_PLAYER_TURN);

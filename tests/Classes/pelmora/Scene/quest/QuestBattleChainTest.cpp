@@ -57,7 +57,7 @@ public:
         _subSelectedPeaceList.push_back(piece);
     }
     const std::vector<PeaceView*>& chainList() const { return _selectedPeaceList; }
-    PeaceView* touchedPiece() const { return _touchBeganPeace; }
+    PeaceView* touchedPiece() const { return _touchPeace; }
     void setTurnMaxChain(int n) { _maxChain = n; }
     void setLeaving(bool leaving) { _leavingScene = leaving; }
     // Where the souls were sent from; they fly only when not counted here.

@@ -44,7 +44,7 @@ struct ShowBattle : QuestBattle {
     using QuestBattle::_recoveryPointByTurn;
     using QuestBattle::_recoveryPointParts;
     using QuestBattle::_targetMonsterList;
-    using QuestBattle::_touchPos;
+    using QuestBattle::_touchBeganPoint;
 };
 
 engine::Label* numberLabel(PartsBase* part) {
@@ -245,7 +245,7 @@ TEST_F(QuestBattleDisplayTest, ATouchMarksTheMonsterItHitsWhereTheStageAllowsMar
     auto touch = [&](QuestMonster* m) {
         ASSERT_NE(m->getBody(), nullptr);
         const engine::Rect box = m->getBody()->getBoundingBox();
-        battle->_touchPos = m->getPosition() + engine::Vec2(box.getMidX(), box.getMidY());
+        battle->_touchBeganPoint = m->getPosition() + engine::Vec2(box.getMidX(), box.getMidY());
     };
     auto stage = [&](int targeting) {
         config->configStage.clear();
@@ -268,7 +268,7 @@ TEST_F(QuestBattleDisplayTest, ATouchMarksTheMonsterItHitsWhereTheStageAllowsMar
     EXPECT_FALSE(a->isDispTargetMark()) << "a second touch takes it off";
     touch(dead);
     EXPECT_FALSE(battle->checkMonsterOnTouchBegan());
-    battle->_touchPos = engine::Vec2(5000, 5000);
+    battle->_touchBeganPoint = engine::Vec2(5000, 5000);
     EXPECT_FALSE(battle->checkMonsterOnTouchBegan());
 
     stage(1);

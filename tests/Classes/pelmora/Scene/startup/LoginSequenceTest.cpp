@@ -10,6 +10,8 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -128,6 +130,87 @@ TEST_F(LoginSequenceTest, OnTheBirthdayTheBirthdayScreenComesBeforeTheRestOfTheS
     LoginSequenceManager::getInstance()->resumeSequence(lastBuilt);
     ASSERT_TRUE(reach(SCENE_TOP_PAGE, 15s));
     EXPECT_EQ(ConfigQuest::getInstance()->getStoryOnlyStoryId(), 0);
+}
+
+// The campaign list is optional: whatever way it fails, the sequence goes on to home with no
+// popup and no resend.
+TEST_F(LoginSequenceTest, AFailingCampaignListGoesOnToHomeWithoutAPopup) {
+    struct Case {
+        const char* what;
+        fixture::Fault fault;
+    };
+    fixture::Fault serverError;
+    serverError.replyStatus = 2;
+    serverError.result = R"({"errorCode":105,"errorMsg":"x","retryAble":true,"closeAble":true})";
+    fixture::Fault dropped;
+    dropped.kind = fixture::FaultKind::Drop;
+    for (const Case& c : {Case{"server error", serverError}, Case{"connection dropped", dropped}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->setFault("event/campaign-top/get", c.fault);
+        recordScreen(SCENE_TOP_PAGE);
+        openTitle();
+        tapAndLogIn();
+        bool popup = false;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                if (title() && title()->getCurrentPopup()) popup = true;
+                return currentType() == SCENE_TOP_PAGE;
+            },
+            15s));
+        EXPECT_FALSE(popup);
+        const std::vector<std::string> paths = server->apiPaths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "event/campaign-top/get"), 1);
+    }
+}
+
+// The event movie's own action runs instead of home; one that opens no screen, or whose
+// screen is not built, still ends at home instead of leaving the title with nothing to run.
+TEST_F(LoginSequenceTest, TheEventMoviesActionRunsInsteadOfHomeAndFallsBackToHome) {
+    struct Case {
+        const char* action;
+        bool screenBuilt;
+        int screen; // where the sequence ends
+    } cases[] = {
+        {"SCENE_SERIAL_TOP", true, SCENE_SERIAL_TOP},
+        {"NO_SUCH_ACTION", true, SCENE_TOP_PAGE},
+        {"SCENE_SERIAL_TOP", false, SCENE_TOP_PAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + (c.screenBuilt ? "" : ", not built"));
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->setReply("event/mypage-interupt/get",
+                         std::string(R"({"status":0,"result":{"actionList":[{"processType":1,)") +
+                             R"("mypageActionId":9,"playMovieId":3,"movieFileName":"ev_003",)" +
+                             R"("playMovieStatus":0,"actionUrl":")" + c.action + R"(","actionParam":""}]}})");
+        std::vector<int> shown;
+        recordScreen(SCENE_TOP_PAGE, [&](SceneParameter*) { shown.push_back(SCENE_TOP_PAGE); });
+        if (c.screenBuilt) {
+            recordScreen(SCENE_SERIAL_TOP, [&](SceneParameter*) { shown.push_back(SCENE_SERIAL_TOP); });
+        } else {
+            registered.push_back(SCENE_SERIAL_TOP);
+            PelmoraSceneFactory::registerScreen(SCENE_SERIAL_TOP,
+                                                [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&,
+                                                   SceneParameter*) -> engine::Layer* { return nullptr; });
+        }
+        openTitle();
+        tapAndLogIn();
+        // Movies switched on once the master data is in, before the last step.
+        ASSERT_TRUE(
+            pumpUntil([] { return LoginSequenceManager::getInstance()->remainingSteps() == 1; }, 15s));
+        MAppConfig movies;
+        movies.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_ENABLE_MOVIE_PLAY_API);
+        movies.val = "1";
+        MAppConfigDao::updateEntity(movies);
+        ASSERT_TRUE(reach(c.screen));
+        frames(60);
+        EXPECT_EQ(shown, std::vector<int>{c.screen});
+        MAppConfigDao::deleteEntity(movies);
+    }
 }
 
 TEST_F(LoginSequenceTest, LateEndAfterTheLastStepOpensHome) {

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -72,6 +75,13 @@ protected:
         button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     }
     void tab() { press("btn_tab"); }
+    // How many times `write` replaced the settings file.
+    static std::uint64_t fileReplacements(const std::function<void()>& write) {
+        const std::string file = engine::UserDefault::getXMLFilePath();
+        const std::uint64_t before = engine::FileUtils::changeNoticeCount(file);
+        write();
+        return engine::FileUtils::changeNoticeCount(file) - before;
+    }
 
     std::unique_ptr<testsupport::TempDir> tmp;
     std::vector<std::string> oldSearchPaths;
@@ -183,6 +193,42 @@ TEST_F(MyPageLeftButtonsTest, APressRecordsItsTimeOnlyWhenSomeoneListens) {
     // Another event than the touch-up-inside does nothing.
     column->pressedParty(nullptr, PartsBase::kTouchUpOutside);
     EXPECT_EQ(pressed.size(), 3u);
+}
+
+// Each of the drawer's saves writes the file once, and not at all while a batch of the
+// option manager holds its flushes (a save of many values replaces the file once).
+TEST_F(MyPageLeftButtonsTest, TheDrawersSavesWriteTheFileOnceAndWaitForAnOpenBatch) {
+    column->setCallbackCommunity([](MyPageLeftButtons*) {});
+    struct Row {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Row rows[] = {
+        {"opening the drawer", [&] { tab(); }},
+        {"a community press", [&] { press("btn_community"); }},
+        {"lowering the seen counts",
+         [&] {
+             engine::UserDefault::getInstance()->setIntegerForKey(MyPageLeftButtons::kFriendSeenKey, 9);
+             engine::UserDefault::getInstance()->setIntegerForKey(MyPageLeftButtons::kPartySeenKey, 9);
+             column->setupBadgeImage();
+         }},
+    };
+    for (const bool batched : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (batched ? " in a batch" : ""));
+            column->unlockAnimation();
+            counts(1, 2, 3);
+            const std::uint64_t written = fileReplacements([&] {
+                std::unique_ptr<PelmoraOptionManager::FlushBatch> batch;
+                if (batched) batch = std::make_unique<PelmoraOptionManager::FlushBatch>();
+                const std::uint64_t held = fileReplacements(row.act);
+                EXPECT_EQ(held, batched ? 0u : 1u);
+            });
+            EXPECT_EQ(written, 1u);
+        }
+    }
+    EXPECT_EQ(seen(MyPageLeftButtons::kFriendSeenKey), 3);
+    EXPECT_EQ(seen(MyPageLeftButtons::kPartySeenKey), 2);
 }
 
 TEST_F(MyPageLeftButtonsTest, AClosedGuildShowsTheDisabledCommunityButton) {
