@@ -38,7 +38,6 @@ public:
         (void)value;
         return false;
     }
-    // Once a file's members are all offered, LayoutReader's members-assigned hook is told.
 };
 
 class LayoutNodeLoaderListener {

@@ -483,6 +483,10 @@ void noteMembersAssigned(Ref* target) {
 TEST_F(LayoutReaderTest, TheMembersAssignedHookHearsOfEachRootAndTheOwnerOnce) {
     g_told.clear();
     LayoutReader::setMembersAssignedHook(&noteMembersAssigned);
+    // Put back also when an assertion ends the test early.
+    struct HookBack {
+        ~HookBack() { LayoutReader::setMembersAssignedHook(nullptr); }
+    } hookBack;
     TestPopup* root = read("ccbi/parts/NestingPart");
     ASSERT_NE(root, nullptr);
     std::vector<Ref*> expected = {root->members["m_part"], root, owner};
@@ -497,7 +501,6 @@ TEST_F(LayoutReaderTest, TheMembersAssignedHookHearsOfEachRootAndTheOwnerOnce) {
     ASSERT_NE(plainRoot, nullptr);
     expected = {owner};
     EXPECT_EQ(g_told, expected);
-    LayoutReader::setMembersAssignedHook(nullptr);
 }
 
 namespace {
