@@ -35,7 +35,7 @@ void ConfigBeginnerLessonFixedVoice::setup(const engine::ValueMap& map) {
     readPair(map, "rewardVoiceId", _reward);
 }
 
-MVoice ConfigBeginnerLessonFixedVoice::findMVoice(int type, VoiceIdSet ids) {
+MVoice ConfigBeginnerLessonFixedVoice::findMVoice(LessonCardType type, VoiceIdSet ids) {
     const std::int64_t id = type == LESSON_CARD_LEFT ? ids.first : type == LESSON_CARD_RIGHT ? ids.second : 0;
     return MVoiceDao::selectById(id);
 }

@@ -9,8 +9,9 @@
 #include "Classes/pelmora/data/card/MVoice.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
-// The two prince cards of a lesson; any other value selects neither.
-enum LessonCardType { LESSON_CARD_LEFT = 1, LESSON_CARD_RIGHT = 2 };
+// The two prince cards of a lesson; any other value selects neither (held as an int, so that
+// such a value is one the type can take).
+enum LessonCardType : int { LESSON_CARD_LEFT = 1, LESSON_CARD_RIGHT = 2 };
 
 class ConfigBeginnerLessonFixedVoice : public ConfigBase {
 public:
@@ -28,21 +29,33 @@ public:
     virtual VoiceIdSet getSelectedVoiceId() const { return _selected; }
     virtual VoiceIdSet getRewardVoiceId() const { return _reward; }
 
-    static MVoice findMVoice(int type, VoiceIdSet ids);
-    std::string findNavigationVoiceText(int type) const { return findMVoice(type, _navigation).voiceText; }
-    std::string findNavigationVoiceFileId(int type) const {
+    static MVoice findMVoice(LessonCardType type, VoiceIdSet ids);
+    std::string findNavigationVoiceText(LessonCardType type) const {
+        return findMVoice(type, _navigation).voiceText;
+    }
+    std::string findNavigationVoiceFileId(LessonCardType type) const {
         return findMVoice(type, _navigation).voiceFileId;
     }
-    int findNavigationCharaFaceId(int type) const { return findMVoice(type, _navigation).charaFaceId; }
-    std::string findClearVoiceText(int type) const { return findMVoice(type, _clear).voiceText; }
-    std::string findClearVoiceFileId(int type) const { return findMVoice(type, _clear).voiceFileId; }
-    int findClearCharaFaceId(int type) const { return findMVoice(type, _clear).charaFaceId; }
-    std::string findSelectedVoiceText(int type) const { return findMVoice(type, _selected).voiceText; }
-    std::string findSelectedVoiceFileId(int type) const { return findMVoice(type, _selected).voiceFileId; }
-    int findSelectedCharaFaceId(int type) const { return findMVoice(type, _selected).charaFaceId; }
-    std::string findRewardVoiceText(int type) const { return findMVoice(type, _reward).voiceText; }
-    std::string findRewardVoiceFileId(int type) const { return findMVoice(type, _reward).voiceFileId; }
-    int findRewardCharaFaceId(int type) const { return findMVoice(type, _reward).charaFaceId; }
+    int findNavigationCharaFaceId(LessonCardType type) const {
+        return findMVoice(type, _navigation).charaFaceId;
+    }
+    std::string findClearVoiceText(LessonCardType type) const { return findMVoice(type, _clear).voiceText; }
+    std::string findClearVoiceFileId(LessonCardType type) const {
+        return findMVoice(type, _clear).voiceFileId;
+    }
+    int findClearCharaFaceId(LessonCardType type) const { return findMVoice(type, _clear).charaFaceId; }
+    std::string findSelectedVoiceText(LessonCardType type) const {
+        return findMVoice(type, _selected).voiceText;
+    }
+    std::string findSelectedVoiceFileId(LessonCardType type) const {
+        return findMVoice(type, _selected).voiceFileId;
+    }
+    int findSelectedCharaFaceId(LessonCardType type) const { return findMVoice(type, _selected).charaFaceId; }
+    std::string findRewardVoiceText(LessonCardType type) const { return findMVoice(type, _reward).voiceText; }
+    std::string findRewardVoiceFileId(LessonCardType type) const {
+        return findMVoice(type, _reward).voiceFileId;
+    }
+    int findRewardCharaFaceId(LessonCardType type) const { return findMVoice(type, _reward).charaFaceId; }
 
 private:
     VoiceIdSet _navigation{0, 0};

@@ -191,6 +191,9 @@ std::string PelmoraResourceUtil::getHideoutClothesSpineJsonPath(const std::strin
     return getHideoutSpineJsonPath("clothes/", n);
 }
 std::string PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(const std::string& n) {
+    // The name is "<season folder>/<atlas>". With no season in force the folder is empty and the
+    // name starts with its "/": the path keeps the empty folder, still inside the clothes folder.
+    if (!n.empty() && n.front() == '/') return getHideoutSpineAtlasPath("clothes//", n.substr(1));
     return getHideoutSpineAtlasPath("clothes/", n);
 }
 std::string PelmoraResourceUtil::getHideoutFurnitureFileName(const std::string& name,

@@ -13,10 +13,12 @@ bool exists(const std::string& path) {
     return !path.empty() && engine::FileUtils::getInstance()->isFileExist(path);
 }
 
-// A name "<season folder>/<atlas>" that stays in the clothes folder. An empty atlas (a clothes
-// id without a row) climbs nowhere: its path is formed, and is simply missing.
-bool staysInClothesFolder(const std::string& name, const std::string& atlas) {
-    return atlas.empty() ? SafePathJoin::isSafeRelativeFolder(name) : SafePathJoin::isSafeRelativeName(name);
+// A name "<season folder>/<atlas>" whose two parts cannot climb out of the clothes folder. An
+// empty part (no season in force, a clothes id without a row) climbs nowhere: its path is
+// formed, and is simply missing where nothing lies.
+bool staysInClothesFolder(const std::string& folder, const std::string& atlas) {
+    return (folder.empty() || SafePathJoin::isSafeRelativeName(folder)) &&
+           (atlas.empty() || SafePathJoin::isSafeRelativeName(atlas));
 }
 
 HideoutSpineDressUpData bodyOnly(const std::string& characterId) {
@@ -42,21 +44,22 @@ SpineLoadData
 HideoutSpineLoadDataFactory::createClothesAtlasSpineLoadDataByClothesId(std::int64_t hideoutClothesId) {
     const std::string atlas = HideoutWork::getHideoutClothesMaster(hideoutClothesId).atlas.str();
     // The season folders and atlas names come from the tables: a name that would leave the
-    // clothes folder is not read. Only the name actually used is tested, so that a default
-    // season out of force (an empty folder name) does not drop the current season's atlas.
+    // clothes folder is not read. Only the name actually used is tested.
     auto refused = [hideoutClothesId](const std::string& name) {
         engine::log(engine::LogLevel::Error, "hideout clothes %lld: refused atlas name %s",
                     static_cast<long long>(hideoutClothesId), name.c_str());
     };
-    const std::string current = HideoutWork::getCurrentSeason().folderName.str() + "/" + atlas;
-    if (staysInClothesFolder(current, atlas)) {
+    const std::string currentFolder = HideoutWork::getCurrentSeason().folderName.str();
+    const std::string current = currentFolder + "/" + atlas;
+    if (staysInClothesFolder(currentFolder, atlas)) {
         const std::string path = PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(current);
         if (exists(path)) return {"", path};
     } else {
         refused(current);
     }
-    const std::string fallback = HideoutWork::getDefaultSeason().folderName.str() + "/" + atlas;
-    if (!staysInClothesFolder(fallback, atlas)) {
+    const std::string defaultFolder = HideoutWork::getDefaultSeason().folderName.str();
+    const std::string fallback = defaultFolder + "/" + atlas;
+    if (!staysInClothesFolder(defaultFolder, atlas)) {
         // No layer: an empty atlas, which the list operations drop.
         refused(fallback);
         return {"", ""};

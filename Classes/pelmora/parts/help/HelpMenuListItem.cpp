@@ -50,25 +50,24 @@ void HelpMenuListItem::onEnter() {
     if (!_helpMenuButton) return;
     // The button's own listener would swallow the touch, so the list under it would never
     // scroll: one listener of the row that does not swallow drives the button instead.
+    // Off the stage the row's listener is only paused, so the one of an earlier entry goes first.
     engine::EventDispatcher* dispatcher = getEventDispatcher();
     dispatcher->removeEventListenersForTarget(_helpMenuButton);
-    if (_listener) dispatcher->removeEventListener(_listener);
-    _listener = engine::EventListenerTouchOneByOne::create();
-    _listener->setSwallowTouches(false);
-    _listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return touchBegan(t, e); };
-    _listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { touchMoved(t, e); };
-    _listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+    dispatcher->removeEventListenersForTarget(this);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return touchBegan(t, e); };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { touchMoved(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
         if (_helpMenuButton) _helpMenuButton->onTouchEnded(t, e);
     };
-    _listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
         if (_helpMenuButton) _helpMenuButton->onTouchCancelled(t, e);
     };
-    dispatcher->addEventListenerWithSceneGraphPriority(_listener, this);
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void HelpMenuListItem::onExit() {
-    if (_listener) getEventDispatcher()->removeEventListener(_listener);
-    _listener = nullptr;
     PartsBase::onExit();
 }
 

@@ -8,7 +8,6 @@
 
 namespace engine {
 class ControlButton;
-class EventListenerTouchOneByOne;
 class Label;
 } // namespace engine
 
@@ -47,5 +46,4 @@ private:
     std::function<void(std::string)> _clickCallback;
     engine::Vec2 _touchStartPoint;
     bool _touchMoved = false;
-    engine::EventListenerTouchOneByOne* _listener = nullptr; // held by the dispatcher
 };

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -12,11 +13,10 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
-bool ImprovePartyPopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                      engine::Node* node) {
-    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
-}
+namespace {
+constexpr const char* kReceiveSource = "Classes/pelmora/parts/party/ImprovePartyReceiveCelebrationPopup";
+constexpr const char* kReturnSource = "Classes/pelmora/parts/party/ImprovePartyReturnCelebrationPopup";
+} // namespace
 
 engine::Node* ImprovePartyPopupBase::loadPopup(const char* layout) {
     engine::Node* node = PartsBase::loadUI(layout);
@@ -24,29 +24,41 @@ engine::Node* ImprovePartyPopupBase::loadPopup(const char* layout) {
     return node;
 }
 
+void ImprovePartyPopupBase::reportLeftOut(const engine::Node* member, const char* source, int line) {
+    if (!member) layoutmembers::reportAssertion(source, line);
+}
+
 ImprovePartyReceiveCelebrationPopup* ImprovePartyReceiveCelebrationPopup::create() {
     return engine::createAutoreleased<ImprovePartyReceiveCelebrationPopup>();
 }
 
 ImprovePartyReceiveCelebrationPopup* ImprovePartyReceiveCelebrationPopup::createFromFile() {
-    return readPopup<ImprovePartyReceiveCelebrationPopup>(kLayout, nullptr);
+    auto* popup = readPopup<ImprovePartyReceiveCelebrationPopup>(kLayout, nullptr);
+    if (popup) popup->reportLeftOutMembers();
+    return popup;
 }
 
-static const layoutmembers::Contract* membersOfImprovePartyReceiveCelebrationPopup() {
-    static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER("nodeCelebration", engine::Node),
-        LAYOUT_MEMBER("_nodeComment", engine::Node),
-        LAYOUT_MEMBER("_labelCelebrationCount", engine::Label),
-        LAYOUT_MEMBER("_labelCommentCount", engine::Label),
-        LAYOUT_MEMBER("_labelGetCoin", engine::Label),
-    };
-    static const layoutmembers::Contract kContract(
-        "Classes/pelmora/parts/party/ImprovePartyReceiveCelebrationPopup", kMembers, false);
-    return &kContract;
+ImprovePartyReceiveCelebrationPopup::~ImprovePartyReceiveCelebrationPopup() = default;
+
+bool ImprovePartyReceiveCelebrationPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                                    engine::Node* node) {
+    if (target == this && name) {
+        PELMORA_BIND_MEMBER_OF(kReceiveSource, "nodeCelebration", nodeCelebration)
+        PELMORA_BIND_MEMBER_OF(kReceiveSource, "_nodeComment", _nodeComment)
+        PELMORA_BIND_MEMBER_OF(kReceiveSource, "_labelCelebrationCount", _labelCelebrationCount)
+        PELMORA_BIND_MEMBER_OF(kReceiveSource, "_labelCommentCount", _labelCommentCount)
+        PELMORA_BIND_MEMBER_OF(kReceiveSource, "_labelGetCoin", _labelGetCoin)
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
-[[maybe_unused]] const bool kImprovePartyReceiveCelebrationPopupRegistered =
-    registerMemberContract<ImprovePartyReceiveCelebrationPopup>(
-        &membersOfImprovePartyReceiveCelebrationPopup);
+
+void ImprovePartyReceiveCelebrationPopup::reportLeftOutMembers() const {
+    reportLeftOut(nodeCelebration.get(), kReceiveSource, __LINE__);
+    reportLeftOut(_nodeComment.get(), kReceiveSource, __LINE__);
+    reportLeftOut(_labelCelebrationCount.get(), kReceiveSource, __LINE__);
+    reportLeftOut(_labelCommentCount.get(), kReceiveSource, __LINE__);
+    reportLeftOut(_labelGetCoin.get(), kReceiveSource, __LINE__);
+}
 
 engine::SEL_CCControlHandler
 ImprovePartyReceiveCelebrationPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
@@ -58,11 +70,12 @@ ImprovePartyReceiveCelebrationPopup::onResolveCCBCCControlSelector(engine::Ref* 
 }
 
 void ImprovePartyReceiveCelebrationPopup::dispData(int celebrationCount, int commentCount, int coinCount) {
-    setText("_labelCelebrationCount", partytext::format("02231", celebrationCount));
-    if (celebrationCount == 0) setNodeVisible("nodeCelebration", false);
-    setText("_labelCommentCount", partytext::format("02232", commentCount));
-    if (commentCount == 0) setNodeVisible("_nodeComment", false);
-    setText("_labelGetCoin", partytext::format("02233", coinCount));
+    if (_labelCelebrationCount)
+        _labelCelebrationCount->setString(partytext::format("02231", celebrationCount));
+    if (celebrationCount == 0 && nodeCelebration) nodeCelebration->setVisible(false);
+    if (_labelCommentCount) _labelCommentCount->setString(partytext::format("02232", commentCount));
+    if (commentCount == 0 && _nodeComment) _nodeComment->setVisible(false);
+    if (_labelGetCoin) _labelGetCoin->setString(partytext::format("02233", coinCount));
 }
 
 void ImprovePartyReceiveCelebrationPopup::onClickedOkButton(engine::Ref*, unsigned int) {
@@ -77,27 +90,37 @@ ImprovePartyReturnCelebrationPopup* ImprovePartyReturnCelebrationPopup::createFr
     auto* popup = readPopup<ImprovePartyReturnCelebrationPopup>(
         kLayout, [](ImprovePartyReturnCelebrationPopup* opened) { opened->setButtonEnable(true); });
     if (!popup) return nullptr;
+    popup->reportLeftOutMembers();
     // The buttons answer only once the popup has opened.
     popup->setButtonEnable(false);
     return popup;
 }
 
-static const layoutmembers::Contract* membersOfImprovePartyReturnCelebrationPopup() {
-    static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER("_rewardCoinLabel", engine::Label),
-        LAYOUT_MEMBER("_okButton", engine::ControlButton),
-        LAYOUT_MEMBER("_cancelButton", engine::ControlButton),
-        LAYOUT_MEMBER("_dummyButton", engine::ControlButton),
-    };
-    static const layoutmembers::Contract kContract(
-        "Classes/pelmora/parts/party/ImprovePartyReturnCelebrationPopup", kMembers, false);
-    return &kContract;
+ImprovePartyReturnCelebrationPopup::~ImprovePartyReturnCelebrationPopup() = default;
+
+bool ImprovePartyReturnCelebrationPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                                   engine::Node* node) {
+    if (target == this && name) {
+        PELMORA_BIND_MEMBER_OF(kReturnSource, "_rewardCoinLabel", _rewardCoinLabel)
+        PELMORA_BIND_MEMBER_OF(kReturnSource, "_okButton", _okButton)
+        PELMORA_BIND_MEMBER_OF(kReturnSource, "_cancelButton", _cancelButton)
+        PELMORA_BIND_MEMBER_OF(kReturnSource, "_dummyButton", _dummyButton)
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
-[[maybe_unused]] const bool kImprovePartyReturnCelebrationPopupRegistered =
-    registerMemberContract<ImprovePartyReturnCelebrationPopup>(&membersOfImprovePartyReturnCelebrationPopup);
+
+void ImprovePartyReturnCelebrationPopup::reportLeftOutMembers() const {
+    reportLeftOut(_rewardCoinLabel.get(), kReturnSource, __LINE__);
+    reportLeftOut(_okButton.get(), kReturnSource, __LINE__);
+    reportLeftOut(_cancelButton.get(), kReturnSource, __LINE__);
+    reportLeftOut(_dummyButton.get(), kReturnSource, __LINE__);
+}
 
 void ImprovePartyReturnCelebrationPopup::onEnter() {
     PelmoraPopupBase::onEnter();
+    for (engine::Node* one : {_celebrateOneNode, _celebrateOneSubNode})
+        if (one) one->setVisible(!_isCelebrateAll);
+    if (_celebrateAllNode) _celebrateAllNode->setVisible(_isCelebrateAll);
 }
 
 engine::SEL_CCControlHandler
@@ -111,12 +134,12 @@ ImprovePartyReturnCelebrationPopup::onResolveCCBCCControlSelector(engine::Ref* t
 }
 
 void ImprovePartyReturnCelebrationPopup::setRewardCoinLabel(int coinCount) {
-    setText("_rewardCoinLabel", partytext::format("02234", coinCount));
+    if (_rewardCoinLabel) _rewardCoinLabel->setString(partytext::format("02234", coinCount));
 }
 
 void ImprovePartyReturnCelebrationPopup::setButtonEnable(bool enable) {
-    for (const char* name : {"_okButton", "_cancelButton", "_dummyButton"})
-        if (auto* button = getObjectAs<engine::ControlButton>(name)) button->setEnabled(enable);
+    for (engine::ControlButton* button : {_okButton.get(), _cancelButton.get(), _dummyButton.get()})
+        if (button) button->setEnabled(enable);
 }
 
 void ImprovePartyReturnCelebrationPopup::onClickedOkButton(engine::Ref*, unsigned int) {
@@ -135,7 +158,21 @@ void PartyPopupConfirm::completedAnimationSequenceNamed(const char* sequence) {
     if (sequence && std::string(sequence) == "end") removeFromParent();
 }
 
-void PartyPopupConfirm::setDispData(const std::string& text, int type) {
+static const layoutmembers::Contract* membersOfPartyPopupConfirm() {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("node_left", engine::Node),
+        LAYOUT_MEMBER("node_center", engine::Node),
+        LAYOUT_MEMBER("node_right", engine::Node),
+        LAYOUT_MEMBER("txt_comment", engine::Label),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/parts/party/PartyPopupConfirm", kMembers,
+                                                   false);
+    return &kContract;
+}
+[[maybe_unused]] const bool kPartyPopupConfirmRegistered =
+    registerMemberContract<PartyPopupConfirm>(&membersOfPartyPopupConfirm);
+
+void PartyPopupConfirm::setDispData(const std::string& text, DispType type) {
     if (type == kCenter) {
         setNodeVisible("node_right", false);
         setNodeVisible("node_left", false);

@@ -7,13 +7,15 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Ref.h"
 
-// Members bound by name, the remaining names to the popup base.
-class ImprovePartyPopupBase : public PelmoraPopupBase, public PartsBaseObj {
-public:
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    using PartsBaseObj::getObject;
+namespace engine {
+class ControlButton;
+class Label;
+} // namespace engine
 
+// What the party popups share: their reading from a layout file.
+class ImprovePartyPopupBase : public PelmoraPopupBase {
 protected:
     // Reads the layout, inits the popup; it removes itself once closed.
     template <class T> static T* readPopup(const char* layout, std::function<void(T*)> openDone) {
@@ -27,6 +29,9 @@ protected:
                            engine::CallFunc::create([popup] { popup->removeFromParent(); }));
         return popup;
     }
+    // Once the layout is read: a member it left out (or gave of another kind, reported as it
+    // came) writes the assertion line of `source` with `line`.
+    static void reportLeftOut(const engine::Node* member, const char* source, int line);
 
 private:
     static engine::Node* loadPopup(const char* layout);
@@ -37,7 +42,10 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/party/ImprovePartyReceiveCelebrationPopup";
     static ImprovePartyReceiveCelebrationPopup* create();
     static ImprovePartyReceiveCelebrationPopup* createFromFile();
+    ~ImprovePartyReceiveCelebrationPopup() override;
     const char* getTypeName() const override { return "ImprovePartyReceiveCelebrationPopup"; }
+    void onEnter() override { PelmoraPopupBase::onEnter(); }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
@@ -47,6 +55,13 @@ public:
     void invokeOkButton() { onClickedOkButton(nullptr, PartsBase::kTouchUpInside); }
 
 private:
+    void reportLeftOutMembers() const;
+
+    engine::RefPtr<engine::Node> nodeCelebration;
+    engine::RefPtr<engine::Node> _nodeComment;
+    engine::RefPtr<engine::Label> _labelCelebrationCount;
+    engine::RefPtr<engine::Label> _labelCommentCount;
+    engine::RefPtr<engine::Label> _labelGetCoin;
     std::function<void()> _callbackOnOk;
 };
 
@@ -55,10 +70,14 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/party/ImprovePartyReturnCelebrationPopup";
     static ImprovePartyReturnCelebrationPopup* create();
     static ImprovePartyReturnCelebrationPopup* createFromFile();
+    ~ImprovePartyReturnCelebrationPopup() override;
     const char* getTypeName() const override { return "ImprovePartyReturnCelebrationPopup"; }
     void onEnter() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    virtual bool getIsCelebrateAll() const { return _isCelebrateAll; }
+    virtual void setIsCelebrateAll(bool all) { _isCelebrateAll = all; }
 
     void setRewardCoinLabel(int coinCount);
     void setButtonEnable(bool enable);
@@ -67,18 +86,28 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
     void invokeCancelButton() { onClickedCancelButton(nullptr, PartsBase::kTouchUpInside); }
-    virtual bool getIsCelebrateAll() const { return _isCelebrateAll; }
-    virtual void setIsCelebrateAll(bool all) { _isCelebrateAll = all; }
 
 private:
+    void reportLeftOutMembers() const;
+
+    engine::RefPtr<engine::Label> _rewardCoinLabel;
+    engine::RefPtr<engine::ControlButton> _okButton;
+    engine::RefPtr<engine::ControlButton> _cancelButton;
+    engine::RefPtr<engine::ControlButton> _dummyButton;
     std::function<void()> _callbackOnOk;
     std::function<void()> _callbackOnCancel;
+    // Shown for one party (the first two) or for all at once (the third). No layout binds
+    // them, so they stay empty and nothing is switched.
+    engine::Node* _celebrateOneNode = nullptr;
+    engine::Node* _celebrateOneSubNode = nullptr;
+    engine::Node* _celebrateAllNode = nullptr;
     bool _isCelebrateAll = false;
 };
 
 class PartyPopupConfirm : public PartsBase {
 public:
-    enum DispType { kCenter = 0, kLeftRight = 1 };
+    // Any other value (2: all three) hides none; held as an int so that it is one the type takes.
+    enum DispType : int { kCenter = 0, kLeftRight = 1 };
     using Callback = std::function<void(PartyPopupConfirm*)>;
 
     static PartyPopupConfirm* create();
@@ -87,7 +116,7 @@ public:
     void completedAnimationSequenceNamed(const char* sequence) override;
     void btnEvent(engine::Ref* sender, unsigned int event) override;
 
-    void setDispData(const std::string& text, int type);
+    void setDispData(const std::string& text, DispType type);
     virtual Callback getCallbackOnRight() const { return _callbackOnRight; }
     virtual void setCallbackOnRight(Callback f) { _callbackOnRight = std::move(f); }
     virtual Callback getCallbackOnCenter() const { return _callbackOnCenter; }

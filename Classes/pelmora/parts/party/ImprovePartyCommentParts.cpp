@@ -103,6 +103,12 @@ engine::SEL_CCControlHandler ImprovePartyCommentPopupBase::onResolveCCBCCControl
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
+bool ImprovePartyCommentPopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                             engine::Node* node) {
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    return name && assignListedMember(name, node);
+}
+
 void ImprovePartyCommentPopupBase::onClickedOkButton(engine::Ref*, unsigned int) {
     if (_callbackOnOk) _callbackOnOk();
 }

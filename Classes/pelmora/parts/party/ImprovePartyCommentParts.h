@@ -30,9 +30,14 @@ public:
     static std::int64_t pictureCardId(const PartyCommentDto& dto);
 };
 
-// What the two comment popups share: their OK and cancel callbacks.
-class ImprovePartyCommentPopupBase : public ImprovePartyPopupBase {
+// What the two comment popups share: their members bound by name (the remaining names to the
+// popup base), their OK and cancel callbacks.
+class ImprovePartyCommentPopupBase : public ImprovePartyPopupBase,
+                                     public PartsBaseObj,
+                                     public PartsMemberTable {
 public:
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    using PartsBaseObj::getObject;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void setCallbackOnOk(const std::function<void()>& callback) { _callbackOnOk = callback; }

@@ -31,9 +31,10 @@ TEST(ConfigBeginnerLessonFixedVoiceTest, EachKindSpeaksItsCardsVoiceAndOtherType
     EXPECT_EQ(voices->findRewardVoiceFileId(LESSON_CARD_LEFT), "") << "a side the file leaves out";
     EXPECT_EQ(voices->findClearVoiceText(LESSON_CARD_LEFT), "") << "a voice that is not there";
     EXPECT_EQ(voices->getSelectedVoiceId(), (ConfigBeginnerLessonFixedVoice::VoiceIdSet{0, 0}));
-    for (int type : {0, 3, -1}) {
-        EXPECT_EQ(voices->findNavigationVoiceText(type), "") << type;
-        EXPECT_EQ(voices->findNavigationCharaFaceId(type), 0) << type;
+    for (int other : {0, 3, -1}) {
+        const auto type = static_cast<LessonCardType>(other);
+        EXPECT_EQ(voices->findNavigationVoiceText(type), "") << other;
+        EXPECT_EQ(voices->findNavigationCharaFaceId(type), 0) << other;
     }
     EXPECT_EQ(ConfigBeginnerLessonFixedVoice::getInstance(), voices);
     ConfigBeginnerLessonFixedVoice::destroyInstance();

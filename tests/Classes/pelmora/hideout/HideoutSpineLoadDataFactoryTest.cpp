@@ -198,8 +198,9 @@ TEST_F(SpineLoadDataTest, ClothesRulesReadTheCurrentPrincesRows) {
     EXPECT_TRUE(HideoutWork::openedCloset());
 }
 
-// With no default season in force its folder name is empty: only the name actually read is
-// tested, so the current season's atlas that is there still dresses the prince.
+// With no default season in force its folder name is empty: the current season's atlas that is
+// there still dresses the prince, and one only the default would hold takes the empty folder's
+// path (an empty folder climbs nowhere).
 TEST_F(SpineLoadDataTest, WithoutADefaultSeasonTheCurrentSeasonsAtlasIsStillUsed) {
     season(1, 1, "default", "2000-01-01 00:00:00", "2001-12-31 23:59:59");
     struct Case {
@@ -208,7 +209,7 @@ TEST_F(SpineLoadDataTest, WithoutADefaultSeasonTheCurrentSeasonsAtlasIsStillUsed
     } cases[] = {
         {11, "images/hideout/clothes/summer/outfit.atlas"}, // in the current season's folder
         {13, "images/hideout/clothes/summer/hat.atlas"},
-        {12, ""}, // only in the default folder: the fallback "/scarf" is refused
+        {12, "images/hideout/clothes//scarf.atlas"}, // the default's empty folder, taken unchecked
     };
     for (const Case& c : cases)
         EXPECT_EQ(F::createClothesAtlasSpineLoadDataByClothesId(c.clothesId).atlasPath, c.atlas)

@@ -1,11 +1,12 @@
 // The help list on a running director, over the game's help list file: rows of the selected
 // entry, a row down to its child's list and back up to the parent, back from the top list to
 // the screen that opened help, the menus as help was opened, and a row that a scrolling
-// touch does not open.
+// touch does not open, with one listener however often it enters.
 #include "Classes/pelmora/Scene/help/HelpListLayer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,10 @@ TEST_F(HelpListLayerTest, ARowThatScrollsDoesNotOpen) {
     ASSERT_NE(guilds, nullptr);
     std::vector<std::string> opened;
     guilds->setCallbackOnClick([&](std::string code) { opened.push_back(code); });
+    // Entered again, as a row whose cell comes back: it keeps one listener.
+    guilds->onExit();
+    guilds->onEnter();
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     engine::Node* button = findNamed(guilds, "_helpMenuButton");
     ASSERT_NE(button, nullptr);
     const engine::Size size = button->getContentSize();
@@ -175,7 +180,14 @@ TEST_F(HelpListLayerTest, ARowThatScrollsDoesNotOpen) {
     } cases[] = {{0.f, true}, {6.f, true}, {7.f, false}};
     for (const Case& c : cases) {
         opened.clear();
+        dispatcher->setRecordingTouchTakers(true);
         send(engine::EventTouch::EventCode::BEGAN, at);
+        const engine::EventDispatcher::TouchTakers takers = dispatcher->takeTouchTakers();
+        dispatcher->setRecordingTouchTakers(false);
+        EXPECT_EQ(std::count_if(takers.claimed.begin(), takers.claimed.end(),
+                                [&](const engine::RefPtr<engine::Node>& n) { return n.get() == guilds; }),
+                  1)
+            << "one listener of the row";
         EXPECT_TRUE(top->getTableView()->isDragging()) << "the list under the row sees the touch too";
         send(engine::EventTouch::EventCode::MOVED, engine::Vec2(at.x, at.y + c.moved));
         send(engine::EventTouch::EventCode::MOVED, at);
