@@ -209,7 +209,7 @@ engine::TableViewCell* ShopVipCardLayer::tableCellAtIndex(engine::TableView* tab
     std::vector<MPaymentItem*> entries;
     for (MPaymentItem& entry : _cardEntries)
         entries.push_back(&entry);
-    if (listItemVipCardTypeByIdx(idx, entries) != kRowPack) return cell;
+    if (listItemVipCardTypeByIdx(idx, entries) != shopcoinrow::kRowPack) return cell;
     const auto index = static_cast<std::size_t>(fitVipCardIdx(idx, entries));
     auto* part =
         dynamic_cast<ShopCoinPackItemCell*>(PartsBase::loadUI("ccbi/parts/shop/ShopCoinPackItemCell.ccbi"));

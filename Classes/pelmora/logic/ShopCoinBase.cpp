@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/logic/ShopCoinRowKinds.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -27,21 +28,22 @@ std::int64_t now() {
     return TimeSyncLogic::getInstance()->getSyncedUnixTime();
 }
 
-ShopCoinBase::Items candidates(bool (*matches)(const MPaymentItem&)) {
-    ShopCoinBase::Items result;
+std::vector<MPaymentItem> candidates(bool (*matches)(const MPaymentItem&)) {
+    std::vector<MPaymentItem> result;
     auto [it, end] = MPaymentItemDao::selectAll();
     for (; it != end; ++it)
         if (matches(it->second)) result.push_back(it->second);
     return result;
 }
 
-void sortBySortNo(ShopCoinBase::Items& items) {
+void sortBySortNo(std::vector<MPaymentItem>& items) {
     std::sort(items.begin(), items.end(),
               [](const MPaymentItem& a, const MPaymentItem& b) { return a.sortNo < b.sortNo; });
 }
 
 // The parents that an open sale item stands in for.
-std::set<int> replacedParents(const ShopCoinBase::Items& candidates, ShopCoinBase::Items* saleItems) {
+std::set<int> replacedParents(const std::vector<MPaymentItem>& candidates,
+                              std::vector<MPaymentItem>* saleItems) {
     std::set<int> replaced;
     for (const MPaymentItem& item : candidates) {
         if (item.saleId == 0) continue;
@@ -54,62 +56,67 @@ std::set<int> replacedParents(const ShopCoinBase::Items& candidates, ShopCoinBas
     return replaced;
 }
 
-// Kind and position of a coin table row.
-std::pair<int, std::int64_t> rowOf(std::int64_t index, const ShopCoinBase::Items& beginner,
-                                   const ShopCoinBase::Items& pack, const ShopCoinBase::Items& normal,
-                                   bool saleRow) {
+} // namespace
+
+bool shopcoinrow::hasNormalSaleRow(const std::vector<MPaymentItem>& normal) {
+    return std::any_of(normal.begin(), normal.end(),
+                       [](const MPaymentItem& i) { return MSaleDao::isById(i.saleId); });
+}
+
+std::pair<int, std::int64_t> shopcoinrow::rowOf(std::int64_t index, const std::vector<MPaymentItem>& beginner,
+                                                const std::vector<MPaymentItem>& pack,
+                                                const std::vector<MPaymentItem>& normal, bool saleRow) {
     const auto nP = static_cast<std::int64_t>(pack.size());
     const auto nB = static_cast<std::int64_t>(beginner.size());
     const auto nN = static_cast<std::int64_t>(normal.size());
-    if (index < 0) return {ShopCoinBase::kRowClosing, 0};
+    if (index < 0) return {kRowClosing, 0};
     std::int64_t first = 0; // the first row after the packs and the beginner block
     if (nP > 0) {
-        if (index == 0) return {ShopCoinBase::kRowTitle, 0};
-        if (index <= nP) return {ShopCoinBase::kRowPack, index - 1};
+        if (index == 0) return {kRowTitle, 0};
+        if (index <= nP) return {kRowPack, index - 1};
         if (nB > 0) {
-            if (index == nP + 1) return {ShopCoinBase::kRowSpacer, 0};
-            if (index == nP + 2) return {ShopCoinBase::kRowBeginnerSale, 0};
-            if (index <= nP + 2 + nB) return {ShopCoinBase::kRowBeginnerItem, index - nP - 3};
+            if (index == nP + 1) return {kRowSpacer, 0};
+            if (index == nP + 2) return {kRowBeginnerSale, 0};
+            if (index <= nP + 2 + nB) return {kRowBeginnerItem, index - nP - 3};
             first = nP + nB + 3;
         } else {
             first = nP + 1;
         }
     } else if (nB > 0) {
-        if (index == 0) return {ShopCoinBase::kRowTitle, 0};
-        if (index == 1) return {ShopCoinBase::kRowBeginnerSale, 0};
-        if (index <= nB + 1) return {ShopCoinBase::kRowBeginnerItem, index - 2};
+        if (index == 0) return {kRowTitle, 0};
+        if (index == 1) return {kRowBeginnerSale, 0};
+        if (index <= nB + 1) return {kRowBeginnerItem, index - 2};
         first = nB + 2;
     }
-    if (nN == 0 || index < first) return {ShopCoinBase::kRowClosing, 0};
-    if (index == first) return {ShopCoinBase::kRowSeparator, 0};
+    if (nN == 0 || index < first) return {kRowClosing, 0};
+    if (index == first) return {kRowSeparator, 0};
     std::int64_t itemsStart = first + 1;
     if (saleRow) {
-        if (index == first + 1) return {ShopCoinBase::kRowNormalSale, 0};
+        if (index == first + 1) return {kRowNormalSale, 0};
         itemsStart = first + 2;
     }
-    if (index < itemsStart + nN) return {ShopCoinBase::kRowNormalItem, index - itemsStart};
-    return {ShopCoinBase::kRowClosing, 0};
+    if (index < itemsStart + nN) return {kRowNormalItem, index - itemsStart};
+    return {kRowClosing, 0};
 }
 
-} // namespace
-
-ShopCoinBase::Items ShopCoinBase::getPlatformTypeList() const {
+std::vector<MPaymentItem> ShopCoinBase::getPlatformTypeList() const {
     return candidates(
         [](const MPaymentItem& i) { return i.platformType == kPlatformNormal && i.packId == 0; });
 }
 
-ShopCoinBase::Items ShopCoinBase::getPlatformTypeBeginnerList() const {
+std::vector<MPaymentItem> ShopCoinBase::getPlatformTypeBeginnerList() const {
     return candidates(
         [](const MPaymentItem& i) { return i.platformType == kPlatformBeginner && i.packId == 0; });
 }
 
-ShopCoinBase::Items ShopCoinBase::getPlatformTypePackList() const {
+std::vector<MPaymentItem> ShopCoinBase::getPlatformTypePackList() const {
     return candidates([](const MPaymentItem& i) {
         return (i.platformType == kPlatformNormal || i.platformType == kPlatformBeginner) && i.packId > 0;
     });
 }
 
-void ShopCoinBase::findBeginnerPaymentItem(const Items& list, Items& out) const {
+void ShopCoinBase::findBeginnerPaymentItem(const std::vector<MPaymentItem>& list,
+                                           std::vector<MPaymentItem>& out) const {
     if (!PaymentSalesLogic::isInBeginnerTerm()) return;
     for (const MPaymentItem& item : list) {
         const MSale& sale = MSaleDao::selectById(item.saleId);
@@ -122,8 +129,9 @@ void ShopCoinBase::findBeginnerPaymentItem(const Items& list, Items& out) const 
     }
 }
 
-void ShopCoinBase::findPaymentItem(const Items& list, Items& out) const {
-    Items saleItems;
+void ShopCoinBase::findPaymentItem(const std::vector<MPaymentItem>& list,
+                                   std::vector<MPaymentItem>& out) const {
+    std::vector<MPaymentItem> saleItems;
     const std::set<int> replaced = replacedParents(list, &saleItems);
     out.insert(out.end(), saleItems.begin(), saleItems.end());
     for (const MPaymentItem& item : list)
@@ -132,7 +140,8 @@ void ShopCoinBase::findPaymentItem(const Items& list, Items& out) const {
     sortBySortNo(out);
 }
 
-void ShopCoinBase::findMonthCardPaymentItem(const Items& list, Items& out) const {
+void ShopCoinBase::findMonthCardPaymentItem(const std::vector<MPaymentItem>& list,
+                                            std::vector<MPaymentItem>& out) const {
     const std::set<int> replaced = replacedParents(list, nullptr);
     for (const MPaymentItem& item : list)
         if (item.saleId == 0 && !replaced.count(item.paymentItemId) && item.itemType == kItemMonthCard)
@@ -140,7 +149,8 @@ void ShopCoinBase::findMonthCardPaymentItem(const Items& list, Items& out) const
     sortBySortNo(out);
 }
 
-void ShopCoinBase::findPackPaymentItem(const Items& list, Items& out) const {
+void ShopCoinBase::findPackPaymentItem(const std::vector<MPaymentItem>& list,
+                                       std::vector<MPaymentItem>& out) const {
     const bool beginner = PaymentSalesLogic::isInBeginnerTerm();
     for (const MPaymentItem& item : list) {
         if (!MPackDao::isById(item.packId) || !MSaleDao::isById(item.saleId)) continue;
@@ -159,30 +169,18 @@ void ShopCoinBase::findPackPaymentItem(const Items& list, Items& out) const {
     sortBySortNo(out);
 }
 
-bool ShopCoinBase::hasNormalSaleRow(const Items& normal) {
-    return std::any_of(normal.begin(), normal.end(),
-                       [](const MPaymentItem& i) { return MSaleDao::isById(i.saleId); });
-}
-
-std::int64_t ShopCoinBase::fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
-                                  const Items& normal) {
-    return fitIdx(index, beginner, pack, normal, hasNormalSaleRow(normal));
-}
-
-std::int64_t ShopCoinBase::fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
-                                  const Items& normal, bool normalSaleRow) {
-    const auto [kind, position] = rowOf(index, beginner, pack, normal, normalSaleRow);
+std::int64_t ShopCoinBase::fitIdx(std::int64_t index, const std::vector<MPaymentItem>& beginner,
+                                  const std::vector<MPaymentItem>& pack,
+                                  const std::vector<MPaymentItem>& normal) {
+    using namespace shopcoinrow;
+    const auto [kind, position] = rowOf(index, beginner, pack, normal, hasNormalSaleRow(normal));
     return kind == kRowBeginnerItem || kind == kRowNormalItem || kind == kRowPack ? position : 0;
 }
 
-int ShopCoinBase::listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
-                                    const Items& normal) {
-    return listItemTypeByIdx(index, beginner, pack, normal, hasNormalSaleRow(normal));
-}
-
-int ShopCoinBase::listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
-                                    const Items& normal, bool normalSaleRow) {
-    return rowOf(index, beginner, pack, normal, normalSaleRow).first;
+int ShopCoinBase::listItemTypeByIdx(std::int64_t index, const std::vector<MPaymentItem>& beginner,
+                                    const std::vector<MPaymentItem>& pack,
+                                    const std::vector<MPaymentItem>& normal) {
+    return shopcoinrow::rowOf(index, beginner, pack, normal, shopcoinrow::hasNormalSaleRow(normal)).first;
 }
 
 std::int64_t ShopCoinBase::fitVipCardIdx(std::int64_t index, const std::vector<MPaymentItem*>& items) {
@@ -190,20 +188,8 @@ std::int64_t ShopCoinBase::fitVipCardIdx(std::int64_t index, const std::vector<M
 }
 
 int ShopCoinBase::listItemVipCardTypeByIdx(std::int64_t index, const std::vector<MPaymentItem*>& items) {
-    return index >= 0 && index < static_cast<std::int64_t>(items.size()) ? kRowPack : kRowClosing;
-}
-
-bool ShopCoinBase::isPaymentItemLimitOver(int limit, int monthAmount, std::int64_t amount) {
-    return limit != 0 && static_cast<std::int64_t>(limit) < static_cast<std::int64_t>(monthAmount) + amount;
-}
-
-void ShopCoinBase::filterPaymentItemByLimit(Items& items, int limit) {
-    if (limit == 0) return;
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [limit](const MPaymentItem& i) {
-                                   return PaymentSalesLogic::isAboveLimit(limit, i.amount);
-                               }),
-                items.end());
+    return index >= 0 && index < static_cast<std::int64_t>(items.size()) ? shopcoinrow::kRowPack
+                                                                         : shopcoinrow::kRowClosing;
 }
 
 const MSale* ShopCoinBase::findNowSale() {

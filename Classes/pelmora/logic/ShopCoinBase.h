@@ -17,20 +17,6 @@ class ConfigSalesPurchasePut;
 
 class ShopCoinBase {
 public:
-    // Row kinds of a coin table.
-    enum RowKind : int {
-        kRowBeginnerItem = 0,
-        kRowNormalSale = 2,
-        kRowNormalItem = 3,
-        kRowClosing = 4,
-        kRowBeginnerSale = 6,
-        kRowSeparator = 7,
-        kRowTitle = 8,
-        kRowPack = 9,
-        kRowSpacer = 10,
-    };
-    using Items = std::vector<MPaymentItem>;
-
     virtual ~ShopCoinBase() = default;
     // After the screen's delay, one PelmoraPurchaseManager::paymentTransactionCheck().
     virtual void sendPurchaseAgain(const char*) {}
@@ -54,34 +40,28 @@ public:
     virtual void setThisIsReturnAccount(int value) { _thisIsReturnAccount = value; }
 
     // Candidates in key order: ordinary items, beginner items, packs of either.
-    Items getPlatformTypeList() const;
-    Items getPlatformTypeBeginnerList() const;
-    Items getPlatformTypePackList() const;
+    std::vector<MPaymentItem> getPlatformTypeList() const;
+    std::vector<MPaymentItem> getPlatformTypeBeginnerList() const;
+    std::vector<MPaymentItem> getPlatformTypePackList() const;
     // The filters append to out (they never empty it).
-    void findBeginnerPaymentItem(const Items& candidates, Items& out) const;
-    void findPaymentItem(const Items& candidates, Items& out) const;
-    void findMonthCardPaymentItem(const Items& candidates, Items& out) const;
-    void findPackPaymentItem(const Items& candidates, Items& out) const;
+    void findBeginnerPaymentItem(const std::vector<MPaymentItem>& candidates,
+                                 std::vector<MPaymentItem>& out) const;
+    void findPaymentItem(const std::vector<MPaymentItem>& candidates, std::vector<MPaymentItem>& out) const;
+    void findMonthCardPaymentItem(const std::vector<MPaymentItem>& candidates,
+                                  std::vector<MPaymentItem>& out) const;
+    void findPackPaymentItem(const std::vector<MPaymentItem>& candidates,
+                             std::vector<MPaymentItem>& out) const;
 
-    // Rows of a coin table: packs under a title, the beginner sale, then the normal items.
-    static std::int64_t fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
-                               const Items& normal);
-    static int listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
-                                 const Items& normal);
-    // The same with hasNormalSaleRow(normal) worked out once by the caller: a table asks for
-    // every row, and a walk over the normal items at each would be quadratic in them.
-    static bool hasNormalSaleRow(const Items& normal);
-    static std::int64_t fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
-                               const Items& normal, bool normalSaleRow);
-    static int listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
-                                 const Items& normal, bool normalSaleRow);
+    // Rows of a coin table (shopcoinrow::Kind): packs under a title, the beginner sale, then the
+    // normal items.
+    static std::int64_t fitIdx(std::int64_t index, const std::vector<MPaymentItem>& beginner,
+                               const std::vector<MPaymentItem>& pack,
+                               const std::vector<MPaymentItem>& normal);
+    static int listItemTypeByIdx(std::int64_t index, const std::vector<MPaymentItem>& beginner,
+                                 const std::vector<MPaymentItem>& pack,
+                                 const std::vector<MPaymentItem>& normal);
     static std::int64_t fitVipCardIdx(std::int64_t index, const std::vector<MPaymentItem*>& items);
     static int listItemVipCardTypeByIdx(std::int64_t index, const std::vector<MPaymentItem*>& items);
-
-    // The spending-limit gate: with a limit (not 0) an item is greyed when it takes the month's
-    // total past it (the sum in 64 bits), and not listed when its price alone passes it.
-    static bool isPaymentItemLimitOver(int limit, int monthAmount, std::int64_t amount);
-    static void filterPaymentItemByLimit(Items& items, int limit);
 
     // The first sale running now with purchases left; valid until the next call.
     const MSale* findNowSale();

@@ -25,6 +25,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/base/Log.h"
 #include "engine/ui/TableViewCell.h"
 
 namespace {
@@ -76,7 +77,12 @@ void AwardEventRewardListLayer::buildViews() {
 void AwardEventRewardListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return;
-    if (!sceneParameter) sceneParameter = &fallbackParameter;
+    // Opened without its parameter, every read of it below would go through a null pointer: an
+    // empty one of its own stands in, an empty list.
+    if (!sceneParameter) {
+        engine::log(engine::LogLevel::Error, "AwardEventRewardListLayer: no scene parameter; an empty list");
+        sceneParameter = &fallbackParameter;
+    }
     const SceneCallback request = [this](PelmoraSceneType type) {
         pendingSceneChange = [type] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));

@@ -95,7 +95,7 @@ private:
     }
 
     AwardEventRewardListLayerParameter* sceneParameter = nullptr; // not owned
-    AwardEventRewardListLayerParameter fallbackParameter;
+    AwardEventRewardListLayerParameter fallbackParameter;         // stands in when none was given (logged)
     std::function<void()> pendingSceneChange;
     std::array<PelmoraTableView*, 2> tableViews{}; // children of "node_scroll"
     SpriteBuilderScrollBar* scrollBar = nullptr;

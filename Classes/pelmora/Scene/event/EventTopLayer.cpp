@@ -151,7 +151,12 @@ void EventTopLayer::installEventButton() {
     if (!button) return;
     if (MPlanEventDao::isById(event->getEventId()) && areaGroupOf(event->getEventId())) {
         engine::Texture2D* icon = ImageManager::addTextureToCache("images/ui/ico_00267.png");
-        if (icon) button->setImg("btn_mypage_00013", icon);
+        // The start button's icon: under the part's first child's first child, bound or not.
+        engine::Node* holder = button->getChildren().empty() ? nullptr : button->getChildren().front();
+        holder = holder && !holder->getChildren().empty() ? holder->getChildren().front() : nullptr;
+        if (auto* sprite =
+                holder ? dynamic_cast<engine::Sprite*>(holder->getChildByName("btn_mypage_00013")) : nullptr)
+            setImg(sprite, icon);
     }
     button->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { onEventButton(); });
 }

@@ -52,6 +52,7 @@
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 
 namespace names::GachaAnimLayer {
 const std::vector<std::string> BACKGROUNDS = {
@@ -568,7 +569,7 @@ void GachaAnimLayer::stopVoiceIfPlaying() {
 
 void GachaAnimLayer::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!sender || getIsMovePage()) return;
-    auto* button = dynamic_cast<engine::Control*>(sender);
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
     const std::string name = button->getName();
     if (name == "btn_dummy") {
@@ -742,6 +743,13 @@ void GachaAnimLayer::finishGachaAnim(float) {
             changeSceneToScenarioSecondTop(story.cardStoryTypeParam, idOf(_currentResult, "userCardId"));
             return;
         }
+        // No story to read: taps are refused from here on and nothing would change the scene,
+        // so the screen could never be left. The result list follows instead.
+        engine::log(engine::LogLevel::Error,
+                    "GachaAnimLayer: no meeting story of card %lld; the results follow",
+                    static_cast<long long>(idOf(_currentResult, "cardId")));
+        stopAllActions();
+        changeToResult(gacharules::resultReturnScene(gacha()->getGachaAnimMode()));
         return;
     }
     case SCENE_PARTY_ANIM:

@@ -214,8 +214,9 @@ void ShopCoinLayer::setUpMinorUserNode() {
 
 bool ShopCoinLayer::isLimitOver(const MPaymentItem& item) const {
     if (!_gateOn) return false;
-    return isPaymentItemLimitOver(PaymentSalesLogic::getPaymentLimitAmount(),
-                                  _status ? _status->getThisMonthPaymentAmount() : 0, item.amount);
+    return ShopCoinRows::isPaymentItemLimitOver(PaymentSalesLogic::getPaymentLimitAmount(),
+                                                _status ? _status->getThisMonthPaymentAmount() : 0,
+                                                item.amount);
 }
 
 // ---- table
@@ -303,7 +304,7 @@ void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) 
     }
     if (_gateOn && grayedOut) {
         // Over the month's limit; the normal list keeps the refusal open beneath its detail.
-        showUnablePaymentPopup(rowKind != kRowNormalItem);
+        showUnablePaymentPopup(rowKind != shopcoinrow::kRowNormalItem);
         return;
     }
     setCaptionEnable(false);

@@ -76,10 +76,10 @@ std::string AwardEventPosterPopup::posterPage(const std::string& pageTemplate, c
 
 void AwardEventPosterPopup::setDispPoster() {
     const std::string url = AwardEventLogic::getPosterImageURL(cardId);
-    shownPage = posterPage(engine::FileUtils::getInstance()->getStringFromFile(kTemplate), url);
+    const std::string page = posterPage(engine::FileUtils::getInstance()->getStringFromFile(kTemplate), url);
     const Rect r = getWebviewRect();
     webView->showWebView(r.x, r.y, r.width, r.height, false);
-    webView->loadHTMLString(shownPage, PlatformUtils::getCachePath());
+    webView->loadHTMLString(page, PlatformUtils::getCachePath());
     webView->setScrollEnabled(false);
 }
 

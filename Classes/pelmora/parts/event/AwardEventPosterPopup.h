@@ -47,7 +47,6 @@ public:
     // the template's src attribute and inject markup into the page. An ordinary address reads
     // back unchanged.
     static std::string posterPage(const std::string& pageTemplate, const std::string& url);
-    const std::string& getShownPage() const { return shownPage; }
 
 private:
     void setDispPoster();
@@ -55,7 +54,6 @@ private:
     engine::Node* imageViewArea = nullptr; // retained
     ZelkWebView* webView = nullptr;        // owned
     std::int64_t cardId = 0;
-    std::string shownPage;
     DownloadCallback callbackOnDownload;
     CloseCallback callbackOnClose;
 };

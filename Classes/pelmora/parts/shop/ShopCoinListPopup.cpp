@@ -220,7 +220,7 @@ void ShopCoinListPopup::scrollViewDidScroll(engine::ScrollView* view) {
 }
 
 bool ShopCoinListPopup::isPaymentItemLimitOver(const MPaymentItem& item) const {
-    return ShopCoinBase::isPaymentItemLimitOver(PaymentSalesLogic::getPaymentLimitAmount(),
+    return ShopCoinRows::isPaymentItemLimitOver(PaymentSalesLogic::getPaymentLimitAmount(),
                                                 _status ? _status->getThisMonthPaymentAmount() : 0,
                                                 item.amount);
 }

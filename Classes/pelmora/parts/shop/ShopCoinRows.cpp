@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MPackDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/parts/shop/ShopCoinMenuItem.h"
 #include "Classes/pelmora/parts/shop/ShopCoinPackItemCell.h"
 #include "Classes/pelmora/parts/shop/ShopCoinSaleInfo.h"
@@ -24,13 +25,13 @@
 
 namespace {
 
-const MSale* firstSale(const ShopCoinBase::Items& items) {
+const MSale* firstSale(const ShopCoinRows::Items& items) {
     for (const MPaymentItem& i : items)
         if (MSaleDao::isById(i.saleId)) return &MSaleDao::selectById(i.saleId);
     return nullptr;
 }
 
-const MSale& beginnerSale(const ShopCoinBase::Items& beginner) {
+const MSale& beginnerSale(const ShopCoinRows::Items& beginner) {
     return MSaleDao::selectById(beginner.empty() ? 0 : beginner.front().saleId);
 }
 
@@ -51,14 +52,39 @@ const char* saleInfoLayout(bool hasImage, bool showsTerm, float* height) {
 
 } // namespace
 
+std::int64_t ShopCoinRows::fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                                  const Items& normal, bool normalSaleRow) {
+    using namespace shopcoinrow;
+    const auto [kind, position] = rowOf(index, beginner, pack, normal, normalSaleRow);
+    return kind == kRowBeginnerItem || kind == kRowNormalItem || kind == kRowPack ? position : 0;
+}
+
+int ShopCoinRows::listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                                    const Items& normal, bool normalSaleRow) {
+    return shopcoinrow::rowOf(index, beginner, pack, normal, normalSaleRow).first;
+}
+
+bool ShopCoinRows::isPaymentItemLimitOver(int limit, int monthAmount, std::int64_t amount) {
+    return limit != 0 && static_cast<std::int64_t>(limit) < static_cast<std::int64_t>(monthAmount) + amount;
+}
+
+void ShopCoinRows::filterPaymentItemByLimit(Items& items, int limit) {
+    if (limit == 0) return;
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [limit](const MPaymentItem& i) {
+                                   return PaymentSalesLogic::isAboveLimit(limit, i.amount);
+                               }),
+                items.end());
+}
+
 void ShopCoinRows::build(const ShopCoinBase& base, bool filterByLimit, int limit) {
     beginner.clear();
     base.findBeginnerPaymentItem(base.getPlatformTypeBeginnerList(), beginner);
     normal.clear();
     base.findPaymentItem(base.getPlatformTypeList(), normal);
     if (filterByLimit)
-        for (ShopCoinBase::Items* list : {&beginner, &pack, &normal})
-            ShopCoinBase::filterPaymentItemByLimit(*list, limit);
+        for (ShopCoinRows::Items* list : {&beginner, &pack, &normal})
+            filterPaymentItemByLimit(*list, limit);
     for (const MPaymentItem& item : normal)
         if (MSaleDao::isById(item.saleId))
             saturate::addTo(saleTermCount, MSaleDao::selectById(item.saleId).showTerm);
@@ -95,24 +121,24 @@ std::int64_t ShopCoinRows::rowCount() const {
 
 engine::Size ShopCoinRows::rowSize(std::int64_t index) const {
     float height = 1.f;
-    switch (ShopCoinBase::listItemTypeByIdx(index, beginner, pack, normal, _normalSale)) {
-    case ShopCoinBase::kRowTitle:
+    switch (listItemTypeByIdx(index, beginner, pack, normal, _normalSale)) {
+    case shopcoinrow::kRowTitle:
         height = 30.f;
         break;
-    case ShopCoinBase::kRowPack:
+    case shopcoinrow::kRowPack:
         height = 160.f;
         break;
-    case ShopCoinBase::kRowSpacer:
+    case shopcoinrow::kRowSpacer:
         height = 10.f;
         break;
-    case ShopCoinBase::kRowBeginnerSale:
+    case shopcoinrow::kRowBeginnerSale:
         height = beginnerSale(beginner).saleImageId.empty() ? 30.f : 90.f;
         break;
-    case ShopCoinBase::kRowBeginnerItem:
-    case ShopCoinBase::kRowNormalItem:
+    case shopcoinrow::kRowBeginnerItem:
+    case shopcoinrow::kRowNormalItem:
         height = 85.f;
         break;
-    case ShopCoinBase::kRowNormalSale:
+    case shopcoinrow::kRowNormalSale:
         if (!_look.saleRow) {
             height = 0.f;
             break;
@@ -129,10 +155,10 @@ engine::Size ShopCoinRows::rowSize(std::int64_t index) const {
 }
 
 const MPaymentItem* ShopCoinRows::itemOf(int kind, std::int64_t position) const {
-    const ShopCoinBase::Items* list = kind == ShopCoinBase::kRowBeginnerItem ? &beginner
-                                      : kind == ShopCoinBase::kRowNormalItem ? &normal
-                                      : kind == ShopCoinBase::kRowPack       ? &pack
-                                                                             : nullptr;
+    const ShopCoinRows::Items* list = kind == shopcoinrow::kRowBeginnerItem ? &beginner
+                                      : kind == shopcoinrow::kRowNormalItem ? &normal
+                                      : kind == shopcoinrow::kRowPack       ? &pack
+                                                                            : nullptr;
     if (!list || position < 0 || position >= static_cast<std::int64_t>(list->size())) return nullptr;
     return &(*list)[static_cast<std::size_t>(position)];
 }
@@ -145,27 +171,27 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
         cell->removeAllChildren();
     else
         cell = engine::TableViewCell::create();
-    const int kind = ShopCoinBase::listItemTypeByIdx(index, beginner, pack, normal, _normalSale);
-    const std::int64_t position = ShopCoinBase::fitIdx(index, beginner, pack, normal, _normalSale);
+    const int kind = listItemTypeByIdx(index, beginner, pack, normal, _normalSale);
+    const std::int64_t position = fitIdx(index, beginner, pack, normal, _normalSale);
     const MPaymentItem* item = itemOf(kind, position);
     PartsBase* part = nullptr;
     int tag = 0;
     switch (kind) {
-    case ShopCoinBase::kRowTitle:
+    case shopcoinrow::kRowTitle:
         if (auto* title = dynamic_cast<ShopCoinTitleInfo*>(PartsBase::loadUI(ShopCoinTitleInfo::kLayout))) {
             title->setDispData(CCINIParserManager::getInstance()->getCNLang(_look.titleText), _look.inPopup);
             part = title;
             tag = kTagTitle;
         }
         break;
-    case ShopCoinBase::kRowPack:
+    case shopcoinrow::kRowPack:
         if (auto* cellPart =
                 dynamic_cast<ShopCoinPackItemCell*>(PartsBase::loadUI(ShopCoinPackItemCell::kLayout));
             cellPart && item) {
             cellPart->dispItemInfo(*item, _look.packIntro);
             if (limitOver && limitOver(*item)) cellPart->setGrayedOut(true);
             cellPart->setCallbackOnClickedBtnBuy([onBuy, position](ShopCoinPackItemCell* c) {
-                onBuy(ShopCoinBase::kRowPack, position, c->isGrayedOut());
+                onBuy(shopcoinrow::kRowPack, position, c->isGrayedOut());
             });
             const MPaymentItem copy = *item;
             cellPart->setCallbackOnClickedBtnIntro([onIntro, copy](ShopCoinPackItemCell*) {
@@ -175,7 +201,7 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
             tag = kTagPack;
         }
         break;
-    case ShopCoinBase::kRowBeginnerSale: {
+    case shopcoinrow::kRowBeginnerSale: {
         const MSale& sale = beginnerSale(beginner);
         const char* layout = sale.saleImageId.empty() ? ShopCoinSaleBeginnerInfo::kLayout
                                                       : ShopCoinSaleBeginnerInfo::kLayoutWithBanner;
@@ -186,7 +212,7 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
         }
         break;
     }
-    case ShopCoinBase::kRowNormalSale: {
+    case shopcoinrow::kRowNormalSale: {
         if (!_look.saleRow) break;
         const MSale* sale = firstSale(normal);
         const char* layout = saleInfoLayout(sale && !sale->saleImageId.empty(), saleTermCount != 0, nullptr);
@@ -197,8 +223,8 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
         }
         break;
     }
-    case ShopCoinBase::kRowBeginnerItem:
-    case ShopCoinBase::kRowNormalItem:
+    case shopcoinrow::kRowBeginnerItem:
+    case shopcoinrow::kRowNormalItem:
         if (auto* row = dynamic_cast<ShopCoinMenuItem*>(PartsBase::loadUI(ShopCoinMenuItem::kLayout));
             row && item) {
             row->setItemLabel(*item);
@@ -206,7 +232,7 @@ engine::TableViewCell* ShopCoinRows::cellAt(engine::TableView* table, std::int64
             row->setCallbackOnClickedBtnBuy(
                 [onBuy, kind, position](ShopCoinMenuItem* c) { onBuy(kind, position, c->isGrayedOut()); });
             part = row;
-            tag = kind == ShopCoinBase::kRowNormalItem ? kTagNormal : kTagBeginner;
+            tag = kind == shopcoinrow::kRowNormalItem ? kTagNormal : kTagBeginner;
         }
         break;
     default:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/pelmora/logic/ShopCoinBase.h"
+#include "Classes/pelmora/logic/ShopCoinRowKinds.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -21,6 +22,20 @@ struct Member;
 
 class ShopCoinRows {
 public:
+    using Items = std::vector<MPaymentItem>;
+
+    // The row's kind (shopcoinrow::Kind) and its position in its list, with
+    // shopcoinrow::hasNormalSaleRow(normal) worked out once by the caller: a table asks for every
+    // row, and a walk over the normal items at each would be quadratic in them.
+    static std::int64_t fitIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                               const Items& normal, bool normalSaleRow);
+    static int listItemTypeByIdx(std::int64_t index, const Items& beginner, const Items& pack,
+                                 const Items& normal, bool normalSaleRow);
+    // The spending-limit gate: with a limit (not 0) an item is greyed when it takes the month's
+    // total past it (the sum in 64 bits), and not listed when its price alone passes it.
+    static bool isPaymentItemLimitOver(int limit, int monthAmount, std::int64_t amount);
+    static void filterPaymentItemByLimit(Items& items, int limit);
+
     // The eleven layout members of the coin shop and the VIP card shop, with their kinds.
     static const layoutmembers::Member* screenMembers(std::size_t& count);
     static constexpr int kTagNormal = 100, kTagSale = 300, kTagBeginner = 500, kTagBeginnerSale = 700,
@@ -65,7 +80,7 @@ public:
     // `anySaleId`: the item's sale id goes to the manager as it is, also one without a sale row.
     static void startPurchase(const MPaymentItem& item, bool sendItemId = true, bool anySaleId = false);
 
-    ShopCoinBase::Items beginner, pack, normal;
+    Items beginner, pack, normal;
     int saleTermCount = 0;
 
 private:

@@ -94,24 +94,24 @@ protected:
         p.packType = type;
         MPackDao::updateEntity(p);
     }
-    static std::vector<int> ids(const ShopCoinBase::Items& items) {
+    static std::vector<int> ids(const ShopCoinRows::Items& items) {
         std::vector<int> out;
         for (const MPaymentItem& i : items)
             out.push_back(i.paymentItemId);
         return out;
     }
     std::vector<int> normal() const {
-        ShopCoinBase::Items out;
+        ShopCoinRows::Items out;
         shop.findPaymentItem(shop.getPlatformTypeList(), out);
         return ids(out);
     }
     std::vector<int> beginner() const {
-        ShopCoinBase::Items out;
+        ShopCoinRows::Items out;
         shop.findBeginnerPaymentItem(shop.getPlatformTypeBeginnerList(), out);
         return ids(out);
     }
     std::vector<int> packs() const {
-        ShopCoinBase::Items out;
+        ShopCoinRows::Items out;
         shop.findPackPaymentItem(shop.getPlatformTypePackList(), out);
         return ids(out);
     }
@@ -128,18 +128,18 @@ TEST_F(ShopCoinBaseTest, AHundredThousandItemsMakeATableInLinearTime) {
     sale(50, 2, "2026-03-10 12:00:00", "2026-03-20 00:00:00", 1);
     const auto start = std::chrono::steady_clock::now();
     ShopCoinBase base;
-    ShopCoinBase::Items normal;
+    ShopCoinRows::Items normal;
     base.findPaymentItem(base.getPlatformTypeList(), normal);
     ASSERT_EQ(normal.size(), static_cast<std::size_t>(kCount));
-    const bool saleRow = ShopCoinBase::hasNormalSaleRow(normal);
+    const bool saleRow = shopcoinrow::hasNormalSaleRow(normal);
     EXPECT_TRUE(saleRow);
-    const ShopCoinBase::Items none;
+    const ShopCoinRows::Items none;
     std::int64_t items = 0;
     for (std::int64_t row = 0; row < kCount + 3; ++row)
         items +=
-            ShopCoinBase::listItemTypeByIdx(row, none, none, normal, saleRow) == ShopCoinBase::kRowNormalItem;
+            ShopCoinRows::listItemTypeByIdx(row, none, none, normal, saleRow) == shopcoinrow::kRowNormalItem;
     EXPECT_EQ(items, kCount);
-    EXPECT_EQ(ShopCoinBase::fitIdx(kCount + 1, none, none, normal, saleRow), kCount - 1);
+    EXPECT_EQ(ShopCoinRows::fitIdx(kCount + 1, none, none, normal, saleRow), kCount - 1);
 
     ShopCoinRows rows(ShopCoinRows::Look{"", false, true, false});
     rows.build(base, false, 0);
@@ -171,7 +171,7 @@ TEST_F(ShopCoinBaseTest, AnOpenSaleStandsInForItsParentUntilItIsBoughtOut) {
     bought(50, 0);
     EXPECT_EQ(normal(), (std::vector<int>{1, 2})) << "outside the window: the parent";
 
-    ShopCoinBase::Items cards;
+    ShopCoinRows::Items cards;
     shop.findMonthCardPaymentItem(shop.getPlatformTypeList(), cards);
     EXPECT_EQ(ids(cards), (std::vector<int>{3}));
 }
@@ -311,7 +311,7 @@ TEST_F(ShopCoinBaseTest, AMonthCardOnSaleLeavesItsList) {
     item(3, 2, 0, 1, 0, 0, 2);
     item(11, 2, 50, 2, 3); // its sale
     sale(50, 1);
-    ShopCoinBase::Items cards;
+    ShopCoinRows::Items cards;
     shop.findMonthCardPaymentItem(shop.getPlatformTypeList(), cards);
     EXPECT_TRUE(cards.empty());
     EXPECT_EQ(normal(), (std::vector<int>{11})) << "the sale is offered in the coin list";
@@ -323,12 +323,12 @@ TEST_F(ShopCoinBaseTest, AMonthCardOnSaleLeavesItsList) {
 TEST_F(ShopCoinBaseTest, RowsOfTheCoinTable) {
     sale(80, 5);
     auto items = [](int n, int saleId = 0) {
-        ShopCoinBase::Items v(static_cast<std::size_t>(n));
+        ShopCoinRows::Items v(static_cast<std::size_t>(n));
         for (MPaymentItem& i : v)
             i.saleId = saleId;
         return v;
     };
-    using K = ShopCoinBase::RowKind;
+    using K = shopcoinrow::Kind;
     const struct {
         const char* name;
         int p, b, n;
@@ -370,7 +370,7 @@ TEST_F(ShopCoinBaseTest, RowsOfTheCoinTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ShopCoinBase::Items p = items(c.p), b = items(c.b), n = items(c.n, c.sale ? 80 : 0);
+        const ShopCoinRows::Items p = items(c.p), b = items(c.b), n = items(c.n, c.sale ? 80 : 0);
         for (std::size_t r = 0; r < c.kinds.size(); ++r) {
             EXPECT_EQ(ShopCoinBase::listItemTypeByIdx(static_cast<std::int64_t>(r), b, p, n), c.kinds[r])
                 << r;
@@ -419,10 +419,10 @@ TEST_F(ShopCoinBaseTest, TheGateGreysWhatPassesTheMonthAndDropsWhatPassesTheLimi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.limit << " " << c.month << " " << c.amount);
-        EXPECT_EQ(ShopCoinBase::isPaymentItemLimitOver(c.limit, c.month, c.amount), c.greyed);
-        ShopCoinBase::Items list(1);
+        EXPECT_EQ(ShopCoinRows::isPaymentItemLimitOver(c.limit, c.month, c.amount), c.greyed);
+        ShopCoinRows::Items list(1);
         list[0].amount = c.amount;
-        ShopCoinBase::filterPaymentItemByLimit(list, c.limit);
+        ShopCoinRows::filterPaymentItemByLimit(list, c.limit);
         EXPECT_EQ(list.size(), c.listed ? 1u : 0u);
     }
 }

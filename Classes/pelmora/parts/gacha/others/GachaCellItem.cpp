@@ -147,6 +147,8 @@ void GachaCellItem::setDispDataCard(const engine::ValueMap& data) {
     _valueMap = data;
     const TUserCard& own = TUserCardDao::selectById(getDataLL(data, "userCardId"));
     const MCard& card = MCardDao::selectById(getDataLL(data, "cardId"));
+    // The table's empty row (no such card) is no one's: with no account id yet it would match
+    // the player's, show zero values and wire the info button to the owner's callback.
     const bool mine = own.accountId == PlatformUtils::getAccountId<long long>() && own.userCardId != 0;
     setText("txt_name", card.name);
     if (card.enhanceType != 0) {

@@ -137,6 +137,21 @@ TEST_F(EventTopLayerTest, AnUnreadStoryComesFirst) {
 
 // The top hands over on its own after a delay (the guild top, the story, the top page of a
 // closed event): a back key in that time must not make a second change.
+TEST_F(EventTopLayerTest, AnUnreadStoryIsPlayedOncePerVisit) {
+    MStory story;
+    story.storyId = 5901;
+    MStoryDao::updateEntity(story);
+    const std::string body = reply(0, 5, R"(,"beforeStoryId":"5901")");
+    ASSERT_NE(open(body), nullptr);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
+    close();
+    // Back from the reader with the story still unread: the page, not the reader again (and
+    // again, with the top and the reader opening each other for ever).
+    ASSERT_NE(open(body), nullptr);
+    EXPECT_TRUE(manager->types.empty());
+    EXPECT_TRUE(screen->getNodeVisible("node_base"));
+}
+
 TEST_F(EventTopLayerTest, TheBackKeyWhileTheTopHandsOverMakesNoSecondChange) {
     MStory story;
     story.storyId = 5901;

@@ -1682,6 +1682,76 @@ constexpr const char* kSingleDrawReply =
     R"("accountId":"100001","level":1},"newFlg":1,"sendPresentBoxFlg":0}],"updateTUserCardList":[)"
     R"({"userCardId":"5101","cardId":"20004","accountId":"100001","level":1}],"isFirstCoinPaidGacha":false}})";
 
+// The draw's prince rows: each a card of 20004 with the present-box flag given.
+std::string drawReply(const std::vector<std::pair<const char*, int>>& cards, const char* extra = "") {
+    std::string rows, updates;
+    for (const auto& [userCardId, boxed] : cards) {
+        const std::string card = std::string(R"({"userCardId":")") + userCardId +
+                                 R"(","cardId":"20004","accountId":"100001","level":1})";
+        if (!rows.empty()) rows += ",";
+        if (!updates.empty()) updates += ",";
+        rows +=
+            R"({"tUserCard":)" + card + R"(,"newFlg":0,"sendPresentBoxFlg":)" + std::to_string(boxed) + "}";
+        updates += card;
+    }
+    return R"({"status":0,"result":{"gachaResultCardDtos":[)" + rows + R"(],"updateTUserCardList":[)" +
+           updates + R"(],"isFirstCoinPaidGacha":false)" + extra + "}}";
+}
+
+// Two results that went to the present box: one notice at the end, counting both.
+TEST_F(GachaRoadTest, TwoResultsSentToThePresentBoxGiveOneNoticeCountingBoth) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    server->setReply(kDraw, drawReply({{"5101", 1}, {"5102", 1}}));
+    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+    ASSERT_NE(anim, nullptr);
+    ASSERT_EQ(anim->getAnimCount(), 2);
+    // Each result shown in turn by its taps, up to the notice.
+    int notices = 0;
+    std::vector<std::string> texts;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (PelmoraPopupBase* notice = anim->getCurrentPopup(); notice && notice->isOpen()) {
+                ++notices;
+                texts = notice->getTexts();
+                return true;
+            }
+            if (anim->getAnimStep() >= 1 && !anim->isAnimating())
+                anim->btnEvent(anim->getObject("btn_dummy"), PartsBase::kTouchUpInside);
+            return false;
+        },
+        20s));
+    const std::string message =
+        PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00246"), 2);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), message), texts.end());
+    frames(10);
+    anim->getCurrentPopup()->pressButton(0);
+    ASSERT_NE(arrive<GachaResultLayer>(SCENE_GACHA_RESULT), nullptr);
+    EXPECT_EQ(notices, 1);
+}
+
+// A story road whose stories are gone by its end, and the drawn card without a meeting story:
+// the results follow, instead of a screen that takes no tap and changes to nothing.
+TEST_F(GachaRoadTest, AStoryRoadWithoutAnyStoryGoesOnToTheResults) {
+    GachaLayer* top = openTop();
+    ASSERT_NE(top, nullptr);
+    server->setReply(kDraw, drawReply({{"5101", 0}}, R"(,"afterGachaStoryIds":["9101"])"));
+    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
+    ASSERT_NE(anim, nullptr);
+    ASSERT_EQ(anim->getNextSceneType(), SCENE_SCENARIO_SECOND_TOP);
+    ConfigGacha::getInstance()->clearAfterGachaStoryIds();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (auto* still = topLayer<GachaAnimLayer>();
+                still && still->getAnimStep() >= 1 && !still->isAnimating())
+                still->skipScene();
+            return currentType() == SCENE_GACHA_RESULT;
+        },
+        15s));
+}
+
 TEST_F(GachaRoadTest, ASingleNewPrinceGoesToItsDetailAndFromThereBackToTheTop) {
     registerPrinceDetailScreens();
     registered.push_back(SCENE_PRINCE_DETAIL);

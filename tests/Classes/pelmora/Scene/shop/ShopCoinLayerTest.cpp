@@ -118,7 +118,7 @@ TEST_F(ShopCoinLayerTest, ARefusedTapSendsNoOrder) {
         config("is_open_shop_coin", c.shopOpen);
         open();
         ASSERT_EQ(shop->getRows().normal.size(), 2u);
-        shop->buyItem(ShopCoinBase::kRowNormalItem, c.position, c.greyed);
+        shop->buyItem(shopcoinrow::kRowNormalItem, c.position, c.greyed);
         frames(30);
         if (c.message) {
             EXPECT_TRUE(says(c.message));
@@ -140,8 +140,8 @@ TEST_F(ShopCoinLayerTest, APassingTapCoversTheScreenAndStartsOneOrder) {
     open();
     ASSERT_EQ(shop->getRows().normal.size(), 2u);
     PelmoraPurchaseManager::getInstance()->setSaleId(9); // left by an earlier purchase
-    shop->buyItem(ShopCoinBase::kRowNormalItem, 1, false);
-    shop->buyItem(ShopCoinBase::kRowNormalItem, 1, false); // a second tap under the cover
+    shop->buyItem(shopcoinrow::kRowNormalItem, 1, false);
+    shop->buyItem(shopcoinrow::kRowNormalItem, 1, false); // a second tap under the cover
     EXPECT_TRUE(shop->isGrayedOut());
     const SendPayment payment = PelmoraPurchaseManager::getInstance()->getSendPayment();
     EXPECT_EQ(payment.productId, "coin.3");
@@ -285,7 +285,7 @@ TEST_F(ShopCoinLayerTest, AFinishedPurchaseClosesItsMessageAroundTheAlert) {
 TEST_F(ShopCoinLayerTest, TheBackKeyFollowsWhatIsOnTheShop) {
     server->setReply(kOrder, R"({"status":0,"result":{"orderNo":"O1"}})");
     open();
-    shop->buyItem(ShopCoinBase::kRowNormalItem, 1, false);
+    shop->buyItem(shopcoinrow::kRowNormalItem, 1, false);
     ASSERT_TRUE(shop->isGrayedOut());
     waitIdle();
     manager->types.clear();

@@ -338,7 +338,7 @@ TEST_F(ShopCoinListRequestTest, APurchaseTheShopOrTheLimitRefusesSendsNoOrder) {
         SCOPED_TRACE(c.name);
         config("is_open_shop_coin", c.shopOpen);
         open();
-        list->buyItem(ShopCoinBase::kRowNormalItem, c.position, c.greyed);
+        list->buyItem(shopcoinrow::kRowNormalItem, c.position, c.greyed);
         frames(30);
         if (c.message) {
             EXPECT_TRUE(messageSays(lang(c.message)));
