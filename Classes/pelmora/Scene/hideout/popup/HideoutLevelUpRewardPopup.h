@@ -15,7 +15,6 @@ private:
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutLevelUpRewardPopup";
     static constexpr const char* kCancelSound = "11001";
-    static constexpr bool kBindsCancel = true;
     static HideoutLevelUpRewardPopup* create();
     static HideoutLevelUpRewardPopup* createFromCcb();
     const char* getTypeName() const override { return "HideoutLevelUpRewardPopup"; }
