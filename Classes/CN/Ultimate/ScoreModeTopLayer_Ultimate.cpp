@@ -19,7 +19,6 @@
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MScoremodeDao.h"
-#include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/data/ultimate/UltimateDay.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
@@ -71,7 +70,7 @@ long long dayTotal() {
 }
 
 bool hasSeason() {
-    return MUltimateDao::selectSeason().ultimateId != 0;
+    return ultimateday::season().ultimateId != 0;
 }
 
 } // namespace
@@ -259,7 +258,7 @@ std::string ScoreModeTopLayer_Ultimate::countdownText(int seconds) {
 }
 
 void ScoreModeTopLayer_Ultimate::resetTime() {
-    const MUltimate& season = MUltimateDao::selectSeason();
+    const MUltimate& season = ultimateday::season();
     remainSeconds = remainSecondsAt(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
                                     season.receivePresentTime, season.receivePresentTimeMin);
 }
@@ -291,7 +290,7 @@ void ScoreModeTopLayer_Ultimate::updateUI() {
         return;
     }
     if (timeLeftLabel && !timeLeftLabel->isVisible()) return;
-    const int closedMinutes = MUltimateDao::selectSeason().receivePresentTimeMin;
+    const int closedMinutes = ultimateday::season().receivePresentTimeMin;
     TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
     const long long total = record.getMaxTotalScore();
     const bool closed = remainSeconds < saturate::mul<std::int64_t>(closedMinutes, 60); // a master's minutes
@@ -349,7 +348,7 @@ void ScoreModeTopLayer_Ultimate::awardItemBtn(engine::Ref*, unsigned int) {
         configScoreUltimate->sendTo(reqpath::ConfigScoreUltimate::presentReceive.c_str());
         return;
     }
-    if (remainSeconds < saturate::mul<std::int64_t>(MUltimateDao::selectSeason().receivePresentTimeMin, 60) ||
+    if (remainSeconds < saturate::mul<std::int64_t>(ultimateday::season().receivePresentTimeMin, 60) ||
         total != 0)
         return;
     viewSingleButtonPopup(lang("10141"), lang("10142"), engine::CallFunc::create([this] {

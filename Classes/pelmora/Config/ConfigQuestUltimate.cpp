@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
-#include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/data/ultimate/UltimateDay.h"
 #include "Classes/zelklib/network/RequestSigning.h"
@@ -17,7 +16,7 @@ using namespace questreply;
 namespace {
 
 const MUltimate& season() {
-    const MUltimate& s = MUltimateDao::selectSeason();
+    const MUltimate& s = ultimateday::season();
     if (s.ultimateId == 0) engine::log(engine::LogLevel::Error, "ConfigQuest: no score challenge season");
     return s;
 }
@@ -94,7 +93,7 @@ ValueMap ConfigQuest::putBackBattleFinish_Ultimate() {
 }
 
 void ConfigQuest::countUltimatePlay() {
-    const MUltimate& s = MUltimateDao::selectSeason();
+    const MUltimate& s = ultimateday::season();
     TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
     if (record.todayPlayCount < s.playCountLimit) ++record.todayPlayCount;
     TScoremodeUltimateRecodeDao::updateEntity(record);

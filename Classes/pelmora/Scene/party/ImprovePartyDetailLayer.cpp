@@ -414,7 +414,7 @@ ImprovePartyEditCommentPopup* ImprovePartyDetailLayer::openEditPopup(int editTyp
 
 void ImprovePartyDetailLayer::setCommentButton() {
     _callbackCommentButton = [this] {
-        if (_sending || _leaving || getChildByName(kEditPopupName) || getChildByName(kConfirmPopupName))
+        if (_sending || isLeaving() || getChildByName(kEditPopupName) || getChildByName(kConfirmPopupName))
             return;
         auto* edit = openEditPopup(ImprovePartyEditCommentPopup::EDIT_TYPE_COMMENT);
         if (!edit) return;
@@ -463,7 +463,7 @@ void ImprovePartyDetailLayer::setCommentButton() {
 
 void ImprovePartyDetailLayer::setEditCommentButton() {
     _callbackEditCommentButton = [this] {
-        if (_sending || _leaving || getChildByName(kEditPopupName)) return;
+        if (_sending || isLeaving() || getChildByName(kEditPopupName)) return;
         se("11001");
         auto* edit = openEditPopup(ImprovePartyEditCommentPopup::EDIT_TYPE_MESSAGE);
         if (!edit) return;

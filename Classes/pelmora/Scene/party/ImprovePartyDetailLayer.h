@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerBase.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 
 class ImprovePartyEditCommentPopup;
 class ConfigPartyDispComment;
@@ -15,7 +16,9 @@ class ImprovePartyDetailLayerParameter;
 struct PartyCommentDto;
 template <class T> class ListboxView;
 
-class ImprovePartyDetailLayer : public ImprovePartyLayerBase {
+class ImprovePartyDetailLayer : public ImprovePartyLayerBase<ImprovePartyDetailLayer>,
+                                public PartsBaseObj,
+                                public PartsMemberTable {
 public:
     static constexpr const char* kLayout = "ccbi/scene/party/ImprovePartyDetailLayer";
     static constexpr const char* kEditPopupName = "pelmora-popup-ImprovePartyEditCommentPopup";
@@ -53,7 +56,8 @@ public:
     ListboxView<PartyCommentDto>* getCommentListView() const { return _commentListView; }
 
 private:
-    bool requestPending() const override { return _sending; }
+    friend class ImprovePartyLayerBase<ImprovePartyDetailLayer>;
+    bool requestPending() const { return _sending; }
     void setPrinceNode();
     void setRemainingTimeNode();
     void setCelebrationCommentNode();

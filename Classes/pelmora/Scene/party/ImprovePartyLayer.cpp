@@ -5,8 +5,10 @@
 #include "Classes/pelmora/Config/ConfigPartyDispList.h"
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -14,12 +16,14 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/party/ImprovePartyCelebrationPopups.h"
 #include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -37,8 +41,20 @@ void se(const char* cue) {
 }
 
 const char* const kFilterTexts[] = {"00298", "00299", "00300"};
-const char* const kEmptyInviteNodes[] = {"_emptyInvitePartyNode", "_emptyInviteNotYetPartyNode",
-                                         "_emptyInviteJoinedPartyNode"};
+constexpr const char* kSource = "Classes/pelmora/Scene/party/ImprovePartyLayer";
+
+void show(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+// A layout member of the kind it needs, held by the screen under its member name; none or
+// another kind leaves it empty (reported once the layout is read).
+template <class T> bool bind(engine::RefPtr<T>& member, const char* name, engine::Node* node) {
+    auto* typed = dynamic_cast<T*>(node);
+    if (typed) typed->setName(name);
+    member = typed;
+    return true;
+}
 
 void celebrate(WelcomePartyDto& row) {
     row.joinType = 1;
@@ -80,6 +96,7 @@ ImprovePartyLayer::~ImprovePartyLayer() {
 
 void ImprovePartyLayer::setSceneParameter(ImprovePartyLayerParameter* parameter) {
     if (!parameter) return;
+    // A filter out of range would pick a text and an empty notice past their tables: the first.
     _dispType = static_cast<PartyDispType>(
         parameter->dispType >= 0 && parameter->dispType <= 2 ? parameter->dispType : 0);
     _sceneParameter = parameter;
@@ -104,38 +121,70 @@ std::vector<WelcomePartyDto> ImprovePartyLayer::filtered(const std::vector<Welco
     return kept;
 }
 
-static const layoutmembers::Contract* membersOfImprovePartyLayer() {
-    static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER("_hostNode", engine::Node),
-        LAYOUT_MEMBER("_invitedNode", engine::Node),
-        LAYOUT_MEMBER("_hostBadgeNode", engine::Node),
-        LAYOUT_MEMBER("_invitedBadgeNode", engine::Node),
-        LAYOUT_MEMBER("_hostBadge", LabeledAttensionBadge),
-        LAYOUT_MEMBER("_invitedBadge", LabeledAttensionBadge),
-        LAYOUT_MEMBER("_listBoxNode", engine::Node),
-        LAYOUT_MEMBER("_emptyHostPartyNode", engine::Node),
-        LAYOUT_MEMBER("_emptyInvitePartyNode", engine::Node),
-        LAYOUT_MEMBER("_emptyInviteNotYetPartyNode", engine::Node),
-        LAYOUT_MEMBER("_emptyInviteJoinedPartyNode", engine::Node),
-        LAYOUT_MEMBER("_sortButtonNode", engine::Node),
-        LAYOUT_MEMBER("_sortButtonLabel", engine::Label),
-        LAYOUT_MEMBER("_barRight", engine::Scale9Sprite),
-        LAYOUT_MEMBER("_barLeft", engine::Scale9Sprite),
-        LAYOUT_MEMBER("_imgHostTab", engine::Node),
-        LAYOUT_MEMBER("_imgInvitedTab", engine::Node),
-        LAYOUT_MEMBER("_receiveTogetherButton", engine::ControlButton),
-        LAYOUT_MEMBER("_receiveTogetherLabel", engine::Label),
-    };
-    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/party/ImprovePartyLayer", kMembers,
-                                                   true);
-    return &kContract;
-}
-[[maybe_unused]] const bool kImprovePartyLayerRegistered =
-    registerMemberContract<ImprovePartyLayer>(&membersOfImprovePartyLayer);
-
 bool ImprovePartyLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    const std::string member = name;
+    if (member == "_hostNode") return bind(_hostNode, name, node);
+    if (member == "_invitedNode") return bind(_invitedNode, name, node);
+    if (member == "_hostBadgeNode") return bind(_hostBadgeNode, name, node);
+    if (member == "_invitedBadgeNode") return bind(_invitedBadgeNode, name, node);
+    if (member == "_hostBadge") return bind(_hostBadge, name, node);
+    if (member == "_invitedBadge") return bind(_invitedBadge, name, node);
+    if (member == "_listBoxNode") return bind(_listBoxNode, name, node);
+    if (member == "_emptyHostPartyNode") return bind(_emptyHostPartyNode, name, node);
+    if (member == "_emptyInvitePartyNode") return bind(_emptyInvitePartyNode, name, node);
+    if (member == "_emptyInviteNotYetPartyNode") return bind(_emptyInviteNotYetPartyNode, name, node);
+    if (member == "_emptyInviteJoinedPartyNode") return bind(_emptyInviteJoinedPartyNode, name, node);
+    if (member == "_sortButtonNode") return bind(_sortButtonNode, name, node);
+    if (member == "_sortButtonLabel") return bind(_sortButtonLabel, name, node);
+    if (member == "_barRight") return bind(_barRight, name, node);
+    if (member == "_barLeft") return bind(_barLeft, name, node);
+    if (member == "_imgHostTab") return bind(_imgHostTab, name, node);
+    if (member == "_imgInvitedTab") return bind(_imgInvitedTab, name, node);
+    if (member == "_receiveTogetherButton") return bind(_receiveTogetherButton, name, node);
+    if (member == "_receiveTogetherLabel") return bind(_receiveTogetherLabel, name, node);
+    return false;
+}
+
+void ImprovePartyLayer::reportMissingMembers() const {
+    // Each member the layout left out, or gave as none or of another kind, once.
+    const struct {
+        const engine::Node* node;
+        int line;
+    } members[] = {
+        {_hostNode.get(), __LINE__},
+        {_invitedNode.get(), __LINE__},
+        {_hostBadgeNode.get(), __LINE__},
+        {_invitedBadgeNode.get(), __LINE__},
+        {_hostBadge.get(), __LINE__},
+        {_invitedBadge.get(), __LINE__},
+        {_listBoxNode.get(), __LINE__},
+        {_emptyHostPartyNode.get(), __LINE__},
+        {_emptyInvitePartyNode.get(), __LINE__},
+        {_emptyInviteNotYetPartyNode.get(), __LINE__},
+        {_emptyInviteJoinedPartyNode.get(), __LINE__},
+        {_sortButtonNode.get(), __LINE__},
+        {_sortButtonLabel.get(), __LINE__},
+        {_barRight.get(), __LINE__},
+        {_barLeft.get(), __LINE__},
+        {_imgHostTab.get(), __LINE__},
+        {_imgInvitedTab.get(), __LINE__},
+        {_receiveTogetherButton.get(), __LINE__},
+        {_receiveTogetherLabel.get(), __LINE__},
+    };
+    for (const auto& member : members)
+        if (!member.node) layoutmembers::reportAssertion(kSource, member.line);
+}
+
+engine::Node* ImprovePartyLayer::emptyInviteNode(int dispType) const {
+    switch (dispType) {
+    case PARTY_DISP_NOT_YET:
+        return _emptyInviteNotYetPartyNode.get();
+    case PARTY_DISP_JOINED:
+        return _emptyInviteJoinedPartyNode.get();
+    default:
+        return _emptyInvitePartyNode.get();
+    }
 }
 
 engine::SEL_CCControlHandler ImprovePartyLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -243,7 +292,7 @@ void ImprovePartyLayer::popupCompleteClose() {
 }
 
 void ImprovePartyLayer::readList() {
-    engine::Node* box = getObject("_listBoxNode");
+    engine::Node* box = _listBoxNode.get();
     const engine::Size boxSize = box ? box->getContentSize() : engine::Size();
     // The screen holds its lists only through their parent: without "_listBoxNode" (reported
     // when the layout was read) no list is made, since one attached nowhere would be freed at
@@ -349,7 +398,9 @@ void ImprovePartyLayer::setSectionTutorialParts(float) {
     parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) {
         if (shown) shown->removeFromParent();
     });
-    parts->initializeSectionParts(this, SCENE_PARTY_TOP, 0, 0);
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    parts->initializeSectionParts(this, scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_PARTY_TOP, 0,
+                                  0);
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         if (shown) shown->setWindowVisible(false);
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PARTY_ANIM, this, 0);
@@ -359,6 +410,7 @@ void ImprovePartyLayer::setSectionTutorialParts(float) {
 void ImprovePartyLayer::initTab() {
     const ImprovePartyLayerParameter& p = parameter();
     if (p.tabType != 2) {
+        // A tab out of range would pick a list past the two: the host tab.
         _tabType = p.tabType == 1 ? 1 : 0;
     } else {
         const bool invited = _dispListRequest->getRewardDto().totalFriendCoin == 0 &&
@@ -370,25 +422,25 @@ void ImprovePartyLayer::initTab() {
 }
 
 void ImprovePartyLayer::setBtnWithType() {
-    setNodeVisible("_receiveTogetherButton", _tabType == 1);
-    setNodeVisible("_receiveTogetherLabel", _tabType == 1);
+    show(_receiveTogetherButton.get(), _tabType == 1);
+    show(_receiveTogetherLabel.get(), _tabType == 1);
 }
 
 void ImprovePartyLayer::setTab() {
     const bool invited = _tabType == 1;
-    setNodeVisible("_hostNode", !invited);
-    setNodeVisible("_invitedNode", invited);
-    setNodeVisible("_sortButtonNode", invited && !_inviteParties.empty());
-    engine::Node* tab = getObject(invited ? "_imgInvitedTab" : "_imgHostTab");
+    show(_hostNode.get(), !invited);
+    show(_invitedNode.get(), invited);
+    show(_sortButtonNode.get(), invited && !_inviteParties.empty());
+    engine::Node* tab = invited ? _imgInvitedTab.get() : _imgHostTab.get();
     const float width = engine::Director::getInstance()->getWinSize().width;
     if (tab) {
         const float half = tab->getContentSize().width * 0.5f;
-        if (engine::Node* right = getObject("_barRight")) {
+        if (engine::Node* right = _barRight.get()) {
             right->setPositionX(tab->getPositionX() + half);
             right->setContentSize(
                 engine::Size(width * 0.5f - right->getPositionX(), right->getContentSize().height));
         }
-        if (engine::Node* left = getObject("_barLeft")) {
+        if (engine::Node* left = _barLeft.get()) {
             left->setPositionX(tab->getPositionX() - half);
             left->setContentSize(
                 engine::Size(width * 0.5f + left->getPositionX(), left->getContentSize().height));
@@ -409,11 +461,11 @@ void ImprovePartyLayer::showHostTabNode() {
         invited->setScrollBarVisible(false);
         invited->setListVisible(false);
     } else {
-        setNodeVisible("_emptyInvitePartyNode", false);
+        show(_emptyInvitePartyNode.get(), false);
     }
     auto* host = _listViews[0];
     if (!host) {
-        setNodeVisible("_emptyHostPartyNode", true);
+        show(_emptyHostPartyNode.get(), true);
         return;
     }
     host->setScrollBarVisible(host->isNeedScrollBar());
@@ -430,7 +482,7 @@ void ImprovePartyLayer::showIniviteTabNode() {
         host->setScrollBarVisible(false);
         host->setListVisible(false);
     } else {
-        setNodeVisible("_emptyHostPartyNode", false);
+        show(_emptyHostPartyNode.get(), false);
     }
     if (_applySavedDispType) {
         setSortButton(true);
@@ -441,7 +493,7 @@ void ImprovePartyLayer::showIniviteTabNode() {
 }
 
 void ImprovePartyLayer::setSortButton(bool reload) {
-    setText("_sortButtonLabel", partytext::lang(kFilterTexts[_dispType]));
+    if (_sortButtonLabel) _sortButtonLabel->setString(partytext::lang(kFilterTexts[_dispType]));
     sortButtonFunction(true, reload);
 }
 
@@ -454,10 +506,10 @@ void ImprovePartyLayer::sortButtonFunction(bool animate, bool reload) {
         list->setListVisible(false);
         list->setScrollBarVisible(false);
     }
-    for (const char* name : kEmptyInviteNodes)
-        setNodeVisible(name, false);
+    for (int type = PARTY_DISP_ALL; type <= PARTY_DISP_JOINED; ++type)
+        show(emptyInviteNode(type), false);
     if (rows.empty()) {
-        setNodeVisible(kEmptyInviteNodes[_dispType], true);
+        show(emptyInviteNode(_dispType), true);
         return;
     }
     if (!list) return;
@@ -477,13 +529,12 @@ void ImprovePartyLayer::sortButtonFunction(bool animate, bool reload) {
 }
 
 void ImprovePartyLayer::setBadges() {
-    auto badge = [this](const char* node, const char* label, int count) {
-        setNodeVisible(node, count >= 1);
-        if (count >= 1)
-            if (auto* b = getObjectAs<LabeledAttensionBadge>(label)) b->setLabelNumText(count, 99);
+    auto badge = [](engine::Node* node, LabeledAttensionBadge* label, int count) {
+        show(node, count >= 1);
+        if (count >= 1 && label) label->setLabelNumText(count, 99);
     };
-    badge("_hostBadgeNode", "_hostBadge", _dispListRequest->getHostNewPartyCount());
-    badge("_invitedBadgeNode", "_invitedBadge", _dispListRequest->getInviteNewPartyCount());
+    badge(_hostBadgeNode.get(), _hostBadge.get(), _dispListRequest->getHostNewPartyCount());
+    badge(_invitedBadgeNode.get(), _invitedBadge.get(), _dispListRequest->getInviteNewPartyCount());
 }
 
 void ImprovePartyLayer::onClickedHostTabButton(engine::Ref*, unsigned int) {
@@ -522,12 +573,12 @@ void ImprovePartyLayer::sendCelebration(bool all, std::int64_t partyId) {
 }
 
 void ImprovePartyLayer::requestCelebrateApi(const WelcomePartyDto& row) {
-    if (_celebrating || _leaving) return;
+    if (_celebrating || isLeaving()) return;
     sendCelebration(false, row.welcomePartyId);
 }
 
 void ImprovePartyLayer::onClickedAllInvite(engine::Ref*, unsigned int) {
-    if (_celebrating || _leaving) return;
+    if (_celebrating || isLeaving()) return;
     int open = 0;
     for (const WelcomePartyDto& row : _inviteParties)
         open += row.isOpen() ? 1 : 0;
@@ -540,7 +591,7 @@ void ImprovePartyLayer::onClickedAllInvite(engine::Ref*, unsigned int) {
                               se("11001");
                               hidePopup(false);
                           }),
-                          "onClickedAllInvite", _color3BMain);
+                          "onClickedAllInvite", PartsBaseObj::_color3BMain);
 }
 
 void ImprovePartyLayer::refused(const std::string& path, ConfigPartyCelebrate* request, const char* title,
@@ -551,10 +602,11 @@ void ImprovePartyLayer::refused(const std::string& path, ConfigPartyCelebrate* r
             : getApiErrorMsg(path, request->getResultCode(), request->getErrorCode());
     viewSingleButtonPopup(
         partytext::lang(title), message, partytext::lang(button), engine::CallFunc::create([this] {
-            _leaving = true;
+            // At once, not through the caption; held as the way out so no other is taken.
+            _captionEndAction = [] {};
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
         }),
-        "outdate_party", _color3BMain);
+        "outdate_party", PartsBaseObj::_color3BMain);
 }
 
 void ImprovePartyLayer::celebrated(ConfigPartyCelebrate* request) {
@@ -601,7 +653,7 @@ void ImprovePartyLayer::celebratedAll(ConfigPartyCelebrate* request) {
                                   se("11001");
                                   hidePopup(false);
                               }),
-                              "onClickedAllInvite", _color3BMain);
+                              "onClickedAllInvite", PartsBaseObj::_color3BMain);
         return;
     }
     reloadSetDispData();
@@ -637,9 +689,9 @@ void ImprovePartyLayer::celebratedAll(ConfigPartyCelebrate* request) {
         }
         // With the not-yet filter the bulk celebration empties the shown list; a reload alone
         // would leave the tab blank, with neither a row nor the notice that none is left.
-        for (const char* name : kEmptyInviteNodes)
-            setNodeVisible(name, false);
-        if (filtered(_inviteParties, _dispType).empty()) setNodeVisible(kEmptyInviteNodes[_dispType], true);
+        for (int type = PARTY_DISP_ALL; type <= PARTY_DISP_JOINED; ++type)
+            show(emptyInviteNode(type), false);
+        if (filtered(_inviteParties, _dispType).empty()) show(emptyInviteNode(_dispType), true);
     };
     popup->setCallbackOnOk([closeAndShow] { closeAndShow("11001"); });
     popup->setCallbackOnCancel([closeAndShow] { closeAndShow("11002"); });
@@ -650,7 +702,7 @@ void ImprovePartyLayer::celebratedAll(ConfigPartyCelebrate* request) {
 }
 
 void ImprovePartyLayer::changePartyDetailScene(const WelcomePartyDto& row) {
-    if (_leaving) return;
+    if (isLeaving()) return;
     const ImprovePartyDetailLayerParameter detail(row, _tabType);
     ConfigPartyDetail::getInstance()->setStrDetailTile(row.partyMessage);
     ImprovePartyLayerParameter& p = parameter();
@@ -665,12 +717,13 @@ void ImprovePartyLayer::changePartyDetailScene(const WelcomePartyDto& row) {
 }
 
 void ImprovePartyLayer::keyBackClicked(engine::Event*) {
-    if (auto* receive =
-            dynamic_cast<ImprovePartyReceiveCelebrationPopup*>(getChildByName(kReceivePopupName))) {
+    if (auto* receive = dynamic_cast<ImprovePartyReceiveCelebrationPopup*>(
+            NodeUtility::findByName(this, kReceivePopupName))) {
         receive->invokeOkButton();
         return;
     }
-    if (auto* back = dynamic_cast<ImprovePartyReturnCelebrationPopup*>(getChildByName(kReturnPopupName))) {
+    if (auto* back = dynamic_cast<ImprovePartyReturnCelebrationPopup*>(
+            NodeUtility::findByName(this, kReturnPopupName))) {
         back->invokeCancelButton();
         return;
     }

@@ -8,17 +8,25 @@
 
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerBase.h"
 #include "Classes/pelmora/data/WelcomePartyDto.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
+#include "engine/base/Ref.h"
 
 class ConfigPartyCelebrate;
 class ConfigPartyDispList;
 class ImprovePartyLayerParameter;
+class LabeledAttensionBadge;
 template <class T> class ListboxView;
+namespace engine {
+class ControlButton;
+class Label;
+class Scale9Sprite;
+} // namespace engine
 
 enum PartyDispType { PARTY_DISP_ALL = 0, PARTY_DISP_NOT_YET = 1, PARTY_DISP_JOINED = 2 };
 // Advances the filter, 2 wrapping to 0.
 PartyDispType operator++(PartyDispType& type, int);
 
-class ImprovePartyLayer : public ImprovePartyLayerBase {
+class ImprovePartyLayer : public ImprovePartyLayerBase<ImprovePartyLayer>, public layoutmembers::Checked {
 public:
     static constexpr const char* kLayout = "ccbi/scene/party/ImprovePartyLayer";
     static constexpr const char* kReceivePopupName = "pelmora-popup-ImprovePartyReceiveCelebrationPopup";
@@ -48,6 +56,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void reportMissingMembers() const override;
 
     void onClickedHostTabButton(engine::Ref* sender, unsigned int event);
     void onClickedInviteTabButton(engine::Ref* sender, unsigned int event);
@@ -65,7 +74,8 @@ public:
     bool isCelebrating() const { return _celebrating; }
 
 private:
-    bool requestPending() const override { return _celebrating; }
+    friend class ImprovePartyLayerBase<ImprovePartyLayer>;
+    bool requestPending() const { return _celebrating; }
     void readList();
     void initTab();
     void setTab();
@@ -84,16 +94,37 @@ private:
     void sendCelebration(bool all, std::int64_t partyId);
     void restoreScroll(ListboxView<WelcomePartyDto>* list);
     ImprovePartyLayerParameter& parameter();
+    // The notice of an empty invited list, by filter.
+    engine::Node* emptyInviteNode(int dispType) const;
 
     ImprovePartyLayerParameter* _sceneParameter = nullptr; // not owned; a default when none is given
     ImprovePartyLayerParameter* _ownParameter = nullptr;   // owned, stands in for a missing one
     int _tabType = 0;
     PartyDispType _dispType = PARTY_DISP_ALL;
-    std::array<ListboxView<WelcomePartyDto>*, 2> _listViews{}; // children of "_listBoxNode"
-    ConfigPartyCelebrate* _celebrateRequest = nullptr;         // owned
-    ConfigPartyDispList* _dispListRequest = nullptr;           // owned
+    engine::RefPtr<engine::Node> _hostNode;
+    engine::RefPtr<engine::Node> _invitedNode;
+    engine::RefPtr<engine::Node> _hostBadgeNode;
+    engine::RefPtr<engine::Node> _invitedBadgeNode;
+    engine::RefPtr<LabeledAttensionBadge> _hostBadge;
+    engine::RefPtr<LabeledAttensionBadge> _invitedBadge;
+    engine::RefPtr<engine::Node> _listBoxNode;
+    std::array<ListboxView<WelcomePartyDto>*, 2> _listViews{}; // children of _listBoxNode
+    engine::RefPtr<engine::Node> _emptyHostPartyNode;
+    engine::RefPtr<engine::Node> _emptyInvitePartyNode;
+    engine::RefPtr<engine::Node> _emptyInviteNotYetPartyNode;
+    engine::RefPtr<engine::Node> _emptyInviteJoinedPartyNode;
+    engine::RefPtr<engine::Node> _sortButtonNode;
+    engine::RefPtr<engine::Label> _sortButtonLabel;
+    ConfigPartyCelebrate* _celebrateRequest = nullptr; // owned
+    ConfigPartyDispList* _dispListRequest = nullptr;   // owned
     std::vector<WelcomePartyDto> _inviteParties;
+    engine::RefPtr<engine::Scale9Sprite> _barRight;
+    engine::RefPtr<engine::Scale9Sprite> _barLeft;
+    engine::RefPtr<engine::Node> _imgHostTab;
+    engine::RefPtr<engine::Node> _imgInvitedTab;
     bool _applySavedDispType = false;
+    engine::RefPtr<engine::ControlButton> _receiveTogetherButton;
+    engine::RefPtr<engine::Label> _receiveTogetherLabel;
     bool _celebrating = false;       // one celebration at a time, until its reply or its last error
     bool _celebrationFailed = false; // its error popup is up: a retry or the end
 

@@ -1,16 +1,19 @@
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerBase.h"
 
+#include "Classes/pelmora/Scene/party/ImprovePartyDetailLayer.h"
+#include "Classes/pelmora/Scene/party/ImprovePartyLayer.h"
+
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
-void ImprovePartyLayerBase::buildViews() {
+template <class Derived> void ImprovePartyLayerBase<Derived>::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
 
-void ImprovePartyLayerBase::showMenusAndCaption(int sceneType) {
+template <class Derived> void ImprovePartyLayerBase<Derived>::showMenusAndCaption(int sceneType) {
     auto toScene = [this](PelmoraSceneType type) {
         leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
         return true;
@@ -20,14 +23,14 @@ void ImprovePartyLayerBase::showMenusAndCaption(int sceneType) {
     setCaption(sceneType, true, this);
 }
 
-void ImprovePartyLayerBase::onEnterTransitionDidFinish() {
+template <class Derived> void ImprovePartyLayerBase<Derived>::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
 }
 
-void ImprovePartyLayerBase::leave(std::function<void()> action) {
-    _captionEndAction = std::move(action);
-    _leaving = true;
+template <class Derived> void ImprovePartyLayerBase<Derived>::leave(std::function<void()> action) {
+    // Set, it also marks the screen as leaving: no action is ever empty.
+    _captionEndAction = action ? std::move(action) : [] {};
     if (caption) {
         hideCaption();
         return;
@@ -36,7 +39,7 @@ void ImprovePartyLayerBase::leave(std::function<void()> action) {
     scheduleOnce([this](float) { notifyCaptionEndComplete(nullptr); }, 0.0f, "partyCaptionEnd");
 }
 
-void ImprovePartyLayerBase::closePopupOrBack() {
+template <class Derived> void ImprovePartyLayerBase<Derived>::closePopupOrBack() {
     if (getCurrentPopup() && getCurrentPopup()->isOpen()) {
         hidePopup(true);
         return;
@@ -44,18 +47,21 @@ void ImprovePartyLayerBase::closePopupOrBack() {
     pressedBack(nullptr);
 }
 
-void ImprovePartyLayerBase::pressedBack(Caption*) {
-    if (_leaving || requestPending()) return;
+template <class Derived> void ImprovePartyLayerBase<Derived>::pressedBack(Caption*) {
+    if (isLeaving() || static_cast<const Derived&>(*this).requestPending()) return;
     if (caption && !caption->getButtonEnable()) return;
     if (caption) caption->setButtonEnable(false);
     PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     leave([] { ApplicationManager::getInstance()->changePreviousScene(); });
 }
 
-void ImprovePartyLayerBase::notifyCaptionStartComplete(Caption*) {
+template <class Derived> void ImprovePartyLayerBase<Derived>::notifyCaptionStartComplete(Caption*) {
     setCaptionEnable(true);
 }
 
-void ImprovePartyLayerBase::notifyCaptionEndComplete(Caption*) {
+template <class Derived> void ImprovePartyLayerBase<Derived>::notifyCaptionEndComplete(Caption*) {
     if (_captionEndAction) _captionEndAction();
 }
+
+template class ImprovePartyLayerBase<ImprovePartyLayer>;
+template class ImprovePartyLayerBase<ImprovePartyDetailLayer>;

@@ -2,13 +2,13 @@
 // What the welcome party screens (the party list and one party's detail) do alike: the music,
 // the menus and caption, every exit made once the caption has closed (in the next frame
 // without one), the back road that waits for a request on its way, and the back key's last
-// steps (the open popup, then back).
+// steps (the open popup, then back). The screen answers requestPending() (a request is on its
+// way whose answer it waits for before it leaves); the base asks it through the screen's type.
 #include <functional>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
-class ImprovePartyLayerBase : public PelmoraCoreLayer, public PartsBaseObj {
+template <class Derived> class ImprovePartyLayerBase : public PelmoraCoreLayer {
 public:
     static constexpr int kPopupZOrder = 2147483646;
 
@@ -18,20 +18,19 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
     // A way out has been taken: the screen goes once the caption has closed.
-    bool isLeaving() const { return _leaving; }
+    bool isLeaving() const { return static_cast<bool>(_captionEndAction); }
 
 protected:
-    // A request is on its way whose answer the screen waits for before it leaves.
-    virtual bool requestPending() const = 0;
-
     // The main menu and the status bar, whose buttons leave through the caption, and the caption.
     void showMenusAndCaption(int sceneType);
     void leave(std::function<void()> action);
     // The back key after the screen's own popups: the open popup closes, else back.
     void closePopupOrBack();
 
-    bool _leaving = false;
-
-private:
     std::function<void()> _captionEndAction;
 };
+
+class ImprovePartyLayer;
+class ImprovePartyDetailLayer;
+extern template class ImprovePartyLayerBase<ImprovePartyLayer>;
+extern template class ImprovePartyLayerBase<ImprovePartyDetailLayer>;

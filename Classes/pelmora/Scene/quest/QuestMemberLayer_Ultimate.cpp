@@ -12,8 +12,8 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
-#include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/data/ultimate/UltimateDay.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -146,7 +146,7 @@ int QuestMemberLayer_Ultimate::playsLeft() {
     // Worked out wide and kept within [0, INT_MAX]: a count from the reply above the limit
     // would show negative plays, and extreme values would overflow the subtraction.
     const std::int64_t left =
-        static_cast<std::int64_t>(MUltimateDao::selectSeason().playCountLimit) -
+        static_cast<std::int64_t>(ultimateday::season().playCountLimit) -
         static_cast<std::int64_t>(TScoremodeUltimateRecodeDao::selectAll().front().todayPlayCount);
     return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }

@@ -10,9 +10,4 @@ public:
     // Copies of every row in ascending key order.
     static std::vector<MUltimate> selectAll() { return select(nullptr); }
     static Key keyOf(const MUltimate& r) { return Key(r.ultimateId); }
-    // The current season: the row with the lowest id, or the null row when there is none.
-    static const MUltimate& selectSeason() {
-        auto [begin, end] = GameDataDao::selectAll();
-        return begin == end ? NullObject : begin->second;
-    }
 };

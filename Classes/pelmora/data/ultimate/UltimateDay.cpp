@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
@@ -9,6 +10,11 @@
 #include "engine/base/Log.h"
 
 namespace ultimateday {
+
+MUltimate season() {
+    const std::vector<MUltimate> rows = MUltimateDao::selectAll();
+    return rows.empty() ? MUltimateDao::NullObject : rows.front();
+}
 
 int dayIndexAt(std::int64_t unixTime, int dayStartHour) {
     const std::time_t t = static_cast<std::time_t>(unixTime);
@@ -21,8 +27,7 @@ int dayIndexAt(std::int64_t unixTime, int dayStartHour) {
 
 int today() {
     // Without a season row the day starts at midnight.
-    return dayIndexAt(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
-                      MUltimateDao::selectSeason().receivePresentTime);
+    return dayIndexAt(TimeSyncLogic::getInstance()->getSyncedUnixTime(), season().receivePresentTime);
 }
 
 std::string weekdayName(int day) {
@@ -35,7 +40,7 @@ int Theme::type() const {
 }
 
 MScoremodeUltimate todayRow() {
-    return MScoremodeUltimateDao::selectById(MUltimateDao::selectSeason().ultimateId, today());
+    return MScoremodeUltimateDao::selectById(season().ultimateId, today());
 }
 
 Theme currentTheme() {

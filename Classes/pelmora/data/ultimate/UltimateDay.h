@@ -5,8 +5,11 @@
 #include <string>
 
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimate.h"
+#include "Classes/pelmora/data/ultimate/MUltimate.h"
 
 namespace ultimateday {
+// The current season: the row with the lowest id, or the null row when there is none.
+MUltimate season();
 // 0 Sunday .. 6 Saturday of the synchronised local time; before the season's
 // receivePresentTime hour the challenge's day is still the previous one.
 int today();

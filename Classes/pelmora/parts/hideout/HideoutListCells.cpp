@@ -23,7 +23,7 @@ HideoutReleasedFurnitureListCell* HideoutReleasedFurnitureListCell::createFromCc
 
 void HideoutReleasedFurnitureListCell::setDispData(
     std::shared_ptr<HideoutReleasedFurnitureListCellData> data) {
-    if (data) setText("_titleLabel", data->text);
+    if (data) setText("_titleLabel", data->furnitureName);
 }
 
 // ---- a record player row

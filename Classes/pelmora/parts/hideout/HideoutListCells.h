@@ -12,7 +12,7 @@
 #include "engine/layout/LayoutInterfaces.h"
 
 struct HideoutReleasedFurnitureListCellData {
-    std::string text; // the furniture's name
+    std::string furnitureName;
 };
 
 class HideoutReleasedFurnitureListCell

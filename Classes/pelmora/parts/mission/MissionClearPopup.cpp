@@ -56,6 +56,27 @@ static const layoutmembers::Contract* membersOfMissionClearPopup() {
 [[maybe_unused]] const bool kMissionClearPopupRegistered =
     registerMemberContract<MissionClearPopup>(&membersOfMissionClearPopup);
 
+bool MissionClearPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    // The table above checks each member's kind (a wrong one is reported and left empty) and
+    // notes it as given; the popup holds its own reference.
+    const bool taken = PartsBase::onAssignCCBMemberVariable(target, name, node);
+    if (!name) return taken;
+    const std::string member = name;
+    if (member == "imgReward")
+        _rewardSprite = getObjectAs<engine::Sprite>(name);
+    else if (member == "itemNameLabel")
+        _itemNameLabel = getObjectAs<engine::Label>(name);
+    else if (member == "clearMessageLabel")
+        _clearMessageLabel = getObjectAs<engine::Label>(name);
+    else if (member == "popupFrame")
+        _popupFrame = getObject(name);
+    else if (member == "imgLabStyle")
+        _styleLabelSprite = getObjectAs<engine::Sprite>(name);
+    else if (member == "missionPointLabel")
+        _missionPointLabel = getObjectAs<engine::Label>(name);
+    return taken;
+}
+
 engine::SEL_CCControlHandler MissionClearPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
     static constexpr handlertable::Button<MissionClearPopup> kButtons[] = {
@@ -71,7 +92,7 @@ void MissionClearPopup::showNamed(const char* name, bool visible) {
 
 void MissionClearPopup::setImage(const std::string& imagePath, GameObjectType type) {
     // A picture that cannot be loaded leaves the layout's.
-    auto* sprite = getObjectAs<engine::Sprite>("imgReward");
+    engine::Sprite* sprite = _rewardSprite.get();
     if (sprite && !imagePath.empty()) {
         if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(imagePath)) {
             const engine::Rect rect = sprite->getTextureRect();
@@ -79,11 +100,11 @@ void MissionClearPopup::setImage(const std::string& imagePath, GameObjectType ty
             sprite->setTextureRect(rect);
         }
     }
-    setNodeVisible("imgLabStyle", static_cast<int>(type) == kPrinceStyle);
+    if (_styleLabelSprite) _styleLabelSprite->setVisible(static_cast<int>(type) == kPrinceStyle);
 }
 
 void MissionClearPopup::setMessage(const std::string& message) {
-    auto* label = getObjectAs<engine::Label>("clearMessageLabel");
+    engine::Label* label = _clearMessageLabel.get();
     if (label) label->setString(TextLabelUtil::convertLineBreakedString(label, message, false));
 }
 
@@ -92,7 +113,7 @@ void MissionClearPopup::setDispData(const std::string& title, const std::string&
     setImage(imagePath, type);
     CCINIParserManager* texts = CCINIParserManager::getInstance();
     setMessage(texts->getCNLang("02189") + title + texts->getCNLang("02190"));
-    setText("itemNameLabel", name);
+    if (_itemNameLabel) _itemNameLabel->setString(name);
     const bool direct = static_cast<int>(type) == kDirectObject;
     showNamed("receiveFromPresentLabel", !direct);
     showNamed("receiveDirectlyLabel", direct);
@@ -101,7 +122,7 @@ void MissionClearPopup::setDispData(const std::string& title, const std::string&
     if (missionPoint < 1) {
         if (engine::Node* item = NodeUtility::findByName(this, "node_item")) item->setPositionX(0);
     } else {
-        setText("missionPointLabel", PelmoraFormat::format("%dpt", missionPoint));
+        if (_missionPointLabel) _missionPointLabel->setString(PelmoraFormat::format("%dpt", missionPoint));
     }
 }
 
@@ -109,7 +130,7 @@ void MissionClearPopup::setDispDataForStampReward(const std::string& message, co
                                                   const std::string& name, GameObjectType type) {
     setImage(imagePath, type);
     setMessage(message);
-    setText("itemNameLabel", name);
+    if (_itemNameLabel) _itemNameLabel->setString(name);
     showNamed("receiveFromPresentLabel", false);
     showNamed("node_mission_point", false);
     showNamed("receivePointDirectlyLabel", false);
@@ -122,7 +143,7 @@ void MissionClearPopup::onClickedOkButton(engine::Ref*, unsigned int) {
 }
 
 void MissionClearPopup::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    engine::Node* frame = getObject("popupFrame");
+    engine::Node* frame = _popupFrame.get();
     if (!touch || !frame || !frame->getParent()) return;
     const engine::Vec2 centre = frame->getParent()->convertToWorldSpace(frame->getPosition());
     const engine::Size size = frame->getContentSize();

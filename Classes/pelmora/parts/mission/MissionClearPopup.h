@@ -8,9 +8,12 @@
 
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Event;
+class Label;
+class Sprite;
 class Touch;
 } // namespace engine
 
@@ -24,12 +27,13 @@ public:
     static MissionClearPopup* createPopup();
     const char* getTypeName() const override { return "MissionClearPopup"; }
 
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
     virtual bool onTouchBegan(engine::Touch*, engine::Event*) { return true; }
     virtual void onTouchMoved(engine::Touch*, engine::Event*) {}
-    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
     virtual void onTouchCancelled(engine::Touch*, engine::Event*) {}
     virtual Callback getCallbackOnOk() const { return _onOk; }
     virtual void setCallbackOnOk(Callback callback) { _onOk = std::move(callback); }
@@ -47,5 +51,11 @@ private:
     void acknowledge();
 
     Callback _onOk;
+    engine::RefPtr<engine::Sprite> _rewardSprite;
+    engine::RefPtr<engine::Label> _itemNameLabel;
+    engine::RefPtr<engine::Label> _clearMessageLabel;
+    engine::RefPtr<engine::Node> _popupFrame;
+    engine::RefPtr<engine::Sprite> _styleLabelSprite;
+    engine::RefPtr<engine::Label> _missionPointLabel;
     bool _answered = false;
 };

@@ -13,11 +13,6 @@ HideoutDearnessFountainFullPopup* HideoutDearnessFountainFullPopup::createFromCc
     return dynamic_cast<HideoutDearnessFountainFullPopup*>(PartsBase::loadUI(kLayout));
 }
 
-engine::SEL_CCControlHandler
-HideoutDearnessFountainFullPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    return resolveDecisionOnly(target, name);
-}
-
 void HideoutDearnessFountainFullPopup::onKeyBackClicked(engine::Event* event) {
     (void)event;
     pressedDecision(nullptr, PartsBase::kTouchUpInside);
@@ -25,10 +20,4 @@ void HideoutDearnessFountainFullPopup::onKeyBackClicked(engine::Event* event) {
 
 void HideoutDearnessFountainFullPopup::onTouchedOutOfFrame() {
     pressedDecision(nullptr, PartsBase::kTouchUpInside);
-}
-
-std::function<void()> HideoutDearnessFountainFullPopup::takeCloseCallback() {
-    std::function<void()> callback = std::move(callbackOnClose);
-    callbackOnClose = nullptr;
-    return callback;
 }

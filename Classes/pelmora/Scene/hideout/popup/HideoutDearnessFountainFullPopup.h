@@ -1,23 +1,19 @@
 #pragma once
 #include <functional>
 
-#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
 
 // The dearness fountain is full; OK, the back key and a touch outside close it.
-class HideoutDearnessFountainFullPopup : public HideoutDecisionPopupBase {
+class HideoutDearnessFountainFullPopup : public HideoutNoticePopupBase<HideoutDearnessFountainFullPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutDearnessFountainFullPopup";
+    static constexpr bool kBindsCancel = false;
     static HideoutDearnessFountainFullPopup* create();
     static HideoutDearnessFountainFullPopup* createFromCcb();
     const char* getTypeName() const override { return "HideoutDearnessFountainFullPopup"; }
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
     void onKeyBackClicked(engine::Event* event) override;
     void onTouchedOutOfFrame() override;
 
     std::function<void()> callbackOnClose;
-
-protected:
-    std::function<void()> takeCloseCallback() override;
 };

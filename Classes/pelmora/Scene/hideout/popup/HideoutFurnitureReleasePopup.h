@@ -10,6 +10,9 @@ class HideoutUICharacterViewController;
 class PelmoraTriggerNode;
 
 class HideoutFurnitureReleasePopup : public AbstractPopupBase {
+private:
+    bool _isDecisionEnabled = true;
+
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutFurnitureReleasePopup";
     static HideoutFurnitureReleasePopup* create();
@@ -34,7 +37,6 @@ public:
 private:
     void setupSpine();
 
-    bool _isDecisionEnabled = true;
     HideoutUICharacterViewController* _princeView = nullptr; // owned by the tree
     engine::RefPtr<PelmoraTriggerNode> _openTriggerNode;
     engine::RefPtr<PelmoraTriggerNode> _decisionTriggerNode;

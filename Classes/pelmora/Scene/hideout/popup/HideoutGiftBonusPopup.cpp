@@ -22,9 +22,3 @@ void HideoutGiftBonusPopup::setDataWithTitle(const std::string& title, int objec
     setText("_titleLabel", title);
     setData(objectType, objectId, count);
 }
-
-std::function<void()> HideoutGiftBonusPopup::takeCloseCallback() {
-    std::function<void()> callback = std::move(callbackOnClose);
-    callbackOnClose = nullptr;
-    return callback;
-}

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
 
-class HideoutGiftBonusPopup : public HideoutDecisionPopupBase {
+class HideoutGiftBonusPopup : public HideoutNoticePopupBase<HideoutGiftBonusPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutGiftBonusPopup";
     static HideoutGiftBonusPopup* create();
@@ -20,7 +20,7 @@ public:
     std::function<void()> callbackOnClose;
     bool _isBackSoundOnCancel = false;
 
-protected:
-    const char* cancelSound() const override { return _isBackSoundOnCancel ? "11002" : "11001"; }
-    std::function<void()> takeCloseCallback() override;
+private:
+    friend class HideoutNoticePopupBase<HideoutGiftBonusPopup>;
+    const char* cancelSound() const { return _isBackSoundOnCancel ? "11002" : "11001"; }
 };

@@ -88,9 +88,3 @@ void HideoutGiftDetailPopup::setDataByDate(std::int64_t objectId, const std::str
     fill(getObject("_nameLabel"), PelmoraResourceUtil::getObjectName(kDatePresent, objectId, false));
     setupTimestamp(timestamp, showLastDay);
 }
-
-std::function<void()> HideoutGiftDetailPopup::takeCloseCallback() {
-    std::function<void()> callback = std::move(callbackOnClose);
-    callbackOnClose = nullptr;
-    return callback;
-}

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
 
-class HideoutGiftDetailPopup : public HideoutDecisionPopupBase {
+class HideoutGiftDetailPopup : public HideoutNoticePopupBase<HideoutGiftDetailPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutGiftDetailPopup";
     static HideoutGiftDetailPopup* create();
@@ -23,9 +23,6 @@ public:
     static bool readDay(const std::string& timestamp, int& year, int& month, int& day);
 
     std::function<void()> callbackOnClose;
-
-protected:
-    std::function<void()> takeCloseCallback() override;
 
 private:
     void setLastDay(int year, int month, int day);

@@ -32,7 +32,7 @@ bool HideoutLevelUpPopup::onAssignCCBMemberVariable(engine::Ref* target, const c
         _triggerNode = trigger;
         return true;
     }
-    return HideoutDecisionPopupBase::onAssignCCBMemberVariable(target, name, node);
+    return AbstractPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 void HideoutLevelUpPopup::onNodeLoaded() {
@@ -50,10 +50,4 @@ void HideoutLevelUpPopup::onNodeLoaded() {
 
 void HideoutLevelUpPopup::setupSpine() {
     hideoutpopup::placeCurrentPrince(getObject("_spineNode"), _princeView);
-}
-
-std::function<void()> HideoutLevelUpPopup::takeCloseCallback() {
-    auto callback = std::move(callbackOnClose);
-    callbackOnClose = nullptr;
-    return callback;
 }

@@ -3,33 +3,27 @@
 // annotation naming him. OK, a touch outside and the back key close it.
 #include <functional>
 
-#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
 #include "engine/base/Ref.h"
 
 class HideoutUICharacterViewController;
 class PelmoraTriggerNode;
 
-class HideoutLevelUpPopup : public HideoutDecisionPopupBase {
+class HideoutLevelUpPopup : public HideoutNoticePopupBase<HideoutLevelUpPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutLevelUpPopup";
+    static constexpr const char* kCancelSound = "11001";
+    static constexpr bool kBindsCancel = false;
     static HideoutLevelUpPopup* create();
     static HideoutLevelUpPopup* createFromCcb();
     ~HideoutLevelUpPopup() override;
     const char* getTypeName() const override { return "HideoutLevelUpPopup"; }
 
-    using HideoutDecisionPopupBase::onAssignCCBMemberVariable;
+    using AbstractPopupBase::onAssignCCBMemberVariable;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded() override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override {
-        return resolveDecisionOnly(target, name);
-    }
 
     std::function<void()> callbackOnClose;
-
-protected:
-    const char* cancelSound() const override { return "11001"; }
-    std::function<void()> takeCloseCallback() override;
 
 private:
     void setupSpine();

@@ -71,13 +71,7 @@ void HideoutLevelUpRewardPopup::setRewardData(const std::shared_ptr<HideoutRewar
 }
 
 void HideoutLevelUpRewardPopup::onEnter() {
-    HideoutDecisionPopupBase::onEnter();
+    AbstractPopupBase::onEnter();
     if (m_animationManager)
         m_animationManager->runAnimationsForSequenceNamed(_displayMode == 1 ? "action" : "normal");
-}
-
-std::function<void()> HideoutLevelUpRewardPopup::takeCloseCallback() {
-    auto callback = std::move(callbackOnClose);
-    callbackOnClose = nullptr;
-    return callback;
 }

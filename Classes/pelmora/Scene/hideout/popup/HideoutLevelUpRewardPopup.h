@@ -4,13 +4,17 @@
 #include <functional>
 #include <memory>
 
-#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
 
 class HideoutRewardDto;
 
-class HideoutLevelUpRewardPopup : public HideoutDecisionPopupBase {
+class HideoutLevelUpRewardPopup : public HideoutNoticePopupBase<HideoutLevelUpRewardPopup> {
+private:
+    int _displayMode = 0;
+
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutLevelUpRewardPopup";
+    static constexpr const char* kCancelSound = "11001";
     static HideoutLevelUpRewardPopup* create();
     static HideoutLevelUpRewardPopup* createFromCcb();
     const char* getTypeName() const override { return "HideoutLevelUpRewardPopup"; }
@@ -21,11 +25,4 @@ public:
     int getDisplayMode() const { return _displayMode; }
 
     std::function<void()> callbackOnClose;
-
-protected:
-    const char* cancelSound() const override { return "11001"; }
-    std::function<void()> takeCloseCallback() override;
-
-private:
-    int _displayMode = 0;
 };

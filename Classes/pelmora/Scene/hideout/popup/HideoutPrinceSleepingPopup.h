@@ -3,15 +3,12 @@
 // the layout's own and both buttons only close it.
 #include <functional>
 
-#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
 
-class HideoutPrinceSleepingPopup : public HideoutDecisionPopupBase {
+class HideoutPrinceSleepingPopup : public HideoutNoticePopupBase<HideoutPrinceSleepingPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutPrinceSleepingPopup";
     static HideoutPrinceSleepingPopup* create();
     static HideoutPrinceSleepingPopup* createFromCcb();
     const char* getTypeName() const override { return "HideoutPrinceSleepingPopup"; }
-
-protected:
-    std::function<void()> takeCloseCallback() override { return nullptr; }
 };

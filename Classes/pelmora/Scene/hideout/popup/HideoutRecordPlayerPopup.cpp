@@ -78,9 +78,3 @@ void HideoutRecordPlayerPopup::decided() {
     HideoutWork::setHideoutBgmId(_selectedItem ? _selectedItem->hideoutBgmId : 0);
     if (HideoutWork::isSleeping()) HideoutWork::setHideoutDefaultSleepingBgmEnable(false);
 }
-
-std::function<void()> HideoutRecordPlayerPopup::takeCloseCallback() {
-    auto callback = std::move(callbackOnClose);
-    callbackOnClose = nullptr;
-    return callback;
-}

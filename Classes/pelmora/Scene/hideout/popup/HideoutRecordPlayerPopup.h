@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 
 struct HideoutRecordPlayerItemData;
 
-class HideoutRecordPlayerPopup : public HideoutDecisionPopupBase {
+class HideoutRecordPlayerPopup : public HideoutNoticePopupBase<HideoutRecordPlayerPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutRecordPlayerPopup";
     static HideoutRecordPlayerPopup* create();
@@ -26,11 +26,11 @@ public:
 
     std::function<void()> callbackOnClose;
 
-protected:
-    void decided() override;
-    std::function<void()> takeCloseCallback() override;
-
 private:
+    friend class HideoutNoticePopupBase<HideoutRecordPlayerPopup>;
+    // On OK, before the close: the chosen music is stored.
+    void decided();
+
     std::shared_ptr<HideoutRecordPlayerItemData> _selectedItem;
     std::vector<std::shared_ptr<HideoutRecordPlayerItemData>> _itemList;
     ListboxView<std::shared_ptr<HideoutRecordPlayerItemData>>* _listView = nullptr; // owned by the tree

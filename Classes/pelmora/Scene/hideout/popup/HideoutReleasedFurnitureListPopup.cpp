@@ -27,7 +27,7 @@ void HideoutReleasedFurnitureListPopup::setupData() {
     _itemList.clear();
     for (const MHideoutFurniture& row : HideoutWork::getNewReleasedFurnitureList()) {
         auto data = std::make_shared<HideoutReleasedFurnitureListCellData>();
-        data->text = row.furnitureName;
+        data->furnitureName = row.furnitureName;
         _itemList.push_back(std::move(data));
         if (MItemDao::isById(row.needItemId))
             HideoutWork::saveIsShownRequiredItemFurniture(row.hideoutFurnitureId, row.displayFurnitureId);

@@ -24,9 +24,3 @@ void HideoutStoryReleasePopup::setStoryData(std::int64_t dearnessStoryRewardId) 
         title->setString(
             PelmoraFormat::format(title->getString(), MStoryDao::selectById(reward.storyId).storyTitle));
 }
-
-std::function<void()> HideoutStoryReleasePopup::takeCloseCallback() {
-    std::function<void()> callback = std::move(callbackOnClose);
-    callbackOnClose = nullptr;
-    return callback;
-}

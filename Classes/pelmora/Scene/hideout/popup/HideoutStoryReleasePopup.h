@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "Classes/pelmora/Scene/hideout/popup/HideoutDecisionPopupBase.h"
+#include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
 
-class HideoutStoryReleasePopup : public HideoutDecisionPopupBase {
+class HideoutStoryReleasePopup : public HideoutNoticePopupBase<HideoutStoryReleasePopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutStoryReleasePopup";
     static HideoutStoryReleasePopup* create();
@@ -17,7 +17,4 @@ public:
     void setStoryData(std::int64_t dearnessStoryRewardId);
 
     std::function<void()> callbackOnClose;
-
-protected:
-    std::function<void()> takeCloseCallback() override;
 };

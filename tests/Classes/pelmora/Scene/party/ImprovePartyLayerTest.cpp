@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigPartyDispList.h"
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -95,7 +96,7 @@ protected:
         return none;
     }
     bool visible(const char* name) {
-        engine::Node* n = layer->getObject(name);
+        engine::Node* n = NodeUtility::findByName(layer, name);
         return n && n->isVisible();
     }
     ImprovePartyLayer* layer = nullptr;
@@ -395,6 +396,27 @@ TEST_F(ImprovePartyLayerTest, NothingToCelebrateSendsNothing) {
     EXPECT_EQ(count("party/disp/celebrateall"), 0);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_EQ(layer->getCurrentPopup()->getName(), "onClickedAllInvite");
+}
+
+// The back key with a one-button popup open closes the popup and stays; the next one leaves.
+TEST_F(ImprovePartyLayerTest, TheBackKeyClosesAnOpenPopupBeforeGoingBack) {
+    server->setReply("party/disp/listAll", listReply(0, party(9003, 1, -1, 0, false)));
+    ImprovePartyLayerParameter p(false, 1, 0, 0);
+    ASSERT_NE(open(&p), nullptr);
+    frames(30);                             // the caption has come in
+    layer->onClickedAllInvite(nullptr, 32); // nothing open: the one-button notice
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    layer->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+    EXPECT_FALSE(layer->isLeaving());
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->isLeaving());
 }
 
 // Opening a detail writes the tab and how far the list was scrolled down into the

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/data/ultimate/UltimateDay.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(UltimateTables, SeasonsAreSelectedAsCopiesInKeyOrder) {
     std::vector<MUltimate> copies = MUltimateDao::selectAll();
     copies[0].playCountLimit = 99;
     EXPECT_EQ(MUltimateDao::selectById(1).playCountLimit, 10) << "a copy, not the stored row";
-    EXPECT_EQ(MUltimateDao::selectSeason().ultimateId, 1);
+    EXPECT_EQ(ultimateday::season().ultimateId, 1);
     MUltimateDao::destroyInstance();
 }
 

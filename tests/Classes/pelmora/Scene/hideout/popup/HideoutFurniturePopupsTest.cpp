@@ -26,6 +26,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -51,14 +52,17 @@ TEST_F(HideoutFurniturePopupsTest, TheReleaseNoticeClosesOnceAfterItsDecisionTim
         },
         [](HideoutFurnitureReleasePopup* p) { p->onTouchedOutOfFrame(); },
     };
+    SoundCues sound;
     for (const auto& press : presses) {
         HideoutFurnitureReleasePopup* popup = openPopup<HideoutFurnitureReleasePopup>();
         ASSERT_NE(popup, nullptr);
         int closed = 0;
         popup->callbackOnClose = [&] { ++closed; };
+        sound.started();
         press(popup);
         press(popup);
         popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"}); // the OK cue once
         // The popup stays while "decision" runs.
         frames(1);
         EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
@@ -133,7 +137,7 @@ protected:
     static std::vector<std::string> names(HideoutReleasedFurnitureListPopup* popup) {
         std::vector<std::string> out;
         for (const auto& row : popup->getItemList())
-            out.push_back(row->text);
+            out.push_back(row->furnitureName);
         return out;
     }
     testsupport::TempDir pictures{"pelmora-released-furniture"};

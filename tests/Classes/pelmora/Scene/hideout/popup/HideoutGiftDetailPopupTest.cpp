@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ TEST_F(HideoutGiftPopupsTest, EachWayOutPlaysItsCueAndCallsBackOnceGone) {
     SoundCues sound;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        HideoutDecisionPopupBase* popup = nullptr;
+        AbstractPopupBase* popup = nullptr;
+        std::function<void()> ok;
         int closed = 0;
         bool goneWhenCalled = false;
         auto onClose = [&] {
@@ -70,14 +72,16 @@ TEST_F(HideoutGiftPopupsTest, EachWayOutPlaysItsCueAndCallsBackOnceGone) {
             ASSERT_NE(detail, nullptr);
             detail->callbackOnClose = onClose;
             popup = detail;
+            ok = [detail] { detail->pressedDecision(nullptr, PartsBase::kTouchUpInside); };
         } else {
             auto* bonus = HideoutGiftBonusPopup::createFromCcb();
             ASSERT_NE(bonus, nullptr);
             bonus->_isBackSoundOnCancel = c.backSound;
             bonus->callbackOnClose = onClose;
             popup = bonus;
+            ok = [bonus] { bonus->pressedDecision(nullptr, PartsBase::kTouchUpInside); };
         }
-        engine::RefPtr<HideoutDecisionPopupBase> keep(popup);
+        engine::RefPtr<AbstractPopupBase> keep(popup);
         addToScene(popup);
         popup->open();
         ASSERT_TRUE(pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; },
@@ -88,7 +92,7 @@ TEST_F(HideoutGiftPopupsTest, EachWayOutPlaysItsCueAndCallsBackOnceGone) {
         else if (c.way == kOutside)
             popup->onTouchedOutOfFrame();
         else
-            popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+            ok();
         EXPECT_EQ(sound.started(), std::vector<std::string>{c.cue});
         ASSERT_TRUE(pumpUntil([&] { return closed > 0; }, std::chrono::seconds(2)));
         frames(3);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdlib>
 #include <string>
 
@@ -81,18 +83,24 @@ TEST_F(HideoutStoryReleasePopupTest, EachWayOutHasItsSound) {
     SoundCues cues;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::RefPtr<HideoutDecisionPopupBase> popup;
-        if (c.fountain)
-            popup = HideoutDearnessFountainFullPopup::createFromCcb();
-        else
-            popup = HideoutStoryReleasePopup::createFromCcb();
+        engine::RefPtr<AbstractPopupBase> popup;
+        std::function<void()> ok;
+        if (c.fountain) {
+            HideoutDearnessFountainFullPopup* fountain = HideoutDearnessFountainFullPopup::createFromCcb();
+            popup = fountain;
+            ok = [fountain] { fountain->pressedDecision(nullptr, PartsBase::kTouchUpInside); };
+        } else {
+            HideoutStoryReleasePopup* story = HideoutStoryReleasePopup::createFromCcb();
+            popup = story;
+            ok = [story] { story->pressedDecision(nullptr, PartsBase::kTouchUpInside); };
+        }
         ASSERT_NE(popup.get(), nullptr);
         scene->addChild(popup.get());
         popup->open();
         frames(60);
         cues.started();
         if (c.way == OK)
-            popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+            ok();
         else if (c.way == BACK_KEY)
             popup->onKeyBackClicked(nullptr);
         else
