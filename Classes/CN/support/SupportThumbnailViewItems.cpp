@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/SlotBadge.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void SupportPrinceThumbnailViewItem::setMessage(const Status& s) {
 }
 
 void SupportPrinceThumbnailViewItem::setSlotNo(const Status& s) {
-    PrinceThumbnailViewItem::placeSlotBadge(this, getContentSize().width, s.slotNo, s.isSlotFlashing);
+    slotbadge::place(this, getContentSize().width, s.slotNo, s.isSlotFlashing);
 }
 
 // --- the memory-piece thumbnail ---

@@ -40,12 +40,13 @@ void ConfigPrinceGoodbye::setup(const engine::ValueMap& reply) {
     if (result.empty()) return;
     const std::int64_t accountId = PlatformUtils::getAccountId<long>();
 
-    auto removeList = result.find("removeList");
-    if (removeList != result.end() && removeList->second.getType() == engine::Value::Type::VECTOR) {
+    // A "removeList" of another kind is an empty list: every chosen prince leaves.
+    if (result.find("removeList") != result.end()) {
+        const engine::ValueVector& removeList = PartsBaseReader::getDataVec(result, "removeList");
         for (const auto& [userCardId, count] : selectedCards) {
             (void)count;
             const engine::ValueMap* kept = nullptr;
-            for (const engine::Value& row : removeList->second.asValueVector()) {
+            for (const engine::Value& row : removeList) {
                 if (row.getType() == engine::Value::Type::MAP &&
                     PartsBaseReader::getDataLL(row.asValueMap(), "userCardId") == userCardId) {
                     kept = &row.asValueMap();
@@ -64,7 +65,8 @@ void ConfigPrinceGoodbye::setup(const engine::ValueMap& reply) {
             TUserCardDao::deleteEntity(TUserCardDao::selectById(userCardId));
         }
     }
-    // A reply without the key keeps the gold: 0 would refuse every later gold check.
+    // A reply without the key keeps the gold: 0 would refuse every later gold check. Without
+    // the player's row the copy would be the table's empty row, written as an account of id 0.
     if (result.find("afterGold") != result.end() && TAccountDao::isById(accountId)) {
         TAccount account = TAccountDao::selectById(accountId);
         account.gold = PartsBaseReader::getDataInt(result, "afterGold");

@@ -823,7 +823,8 @@ ValueMap ConfigQuest::putBackAll() const {
     valuemapof::put(out, "supportUserMemoryPiece",
                     Value(supportUserMemoryPiece ? supportUserMemoryPiece->toValueMap() : ValueMap{}));
     valuemapof::put(out, "deckNo", Value(deckNo));
-    valuemapof::put(out, "configSupporter", Value(configSupporter.putBack()));
+    // The request interface's putBack is not const: a copy writes the supporter.
+    valuemapof::put(out, "configSupporter", Value(ConfigSupporter(configSupporter).putBack()));
     valuemapof::put(out, "configSupporterFriendFlg", Value(configSupporter.isFriend ? 1 : 0));
     valuemapof::put(out, "configSupporterNpcFlg", Value(configSupporter.isNpc ? 1 : 0));
     valuemapof::put(out, "npcSupporterId", text64(configSupporter.npcId));

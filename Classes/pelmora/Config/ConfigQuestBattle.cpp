@@ -594,19 +594,26 @@ bool ConfigQuestBattle::decChangePanelProbCount() {
     return true;
 }
 
-std::vector<float> ConfigQuestBattle::getPanelWeights(int recoveryPiecesOnBoard) const {
+namespace {
+
+using PanelProb = ConfigQuestBattle::PanelProb;
+
+// The draw's weights, one per chance entry: the recovery piece damped while recovery pieces
+// are on the board, the others filling what it leaves of 10000 in their proportions.
+std::vector<float> panelWeights(const std::vector<PanelProb>& chances, int recoveryPiecesOnBoard,
+                                bool puzzleMission) {
     int recovery = 0;
-    for (const PanelProb& p : configPanelProbs)
-        if (p.panelType == kRecoveryPanelType) recovery = p.panelProb;
+    for (const PanelProb& p : chances)
+        if (p.panelType == ConfigQuestBattle::kRecoveryPanelType) recovery = p.panelProb;
     float c = static_cast<float>(recovery);
     if (recoveryPiecesOnBoard == 1) c *= 0.5f;
     if (recoveryPiecesOnBoard > 1) c *= 0.25f;
-    if (isPuzzleMission) c = 0.0f;
+    if (puzzleMission) c = 0.0f;
     std::vector<float> weights;
-    weights.reserve(configPanelProbs.size());
+    weights.reserve(chances.size());
     const long long rest = 10000LL - recovery; // a damaged negative chance would overflow an int
-    for (const PanelProb& p : configPanelProbs) {
-        if (p.panelType == kRecoveryPanelType) {
+    for (const PanelProb& p : chances) {
+        if (p.panelType == ConfigQuestBattle::kRecoveryPanelType) {
             weights.push_back(c);
         } else if (rest <= 0) {
             // The recovery piece holds every part: the others keep the chances as given
@@ -619,19 +626,7 @@ std::vector<float> ConfigQuestBattle::getPanelWeights(int recoveryPiecesOnBoard)
     return weights;
 }
 
-int ConfigQuestBattle::pickPeaceType(const std::vector<float>& weights, int draw, unsigned fallback) const {
-    if (configPanelProbs.empty()) return -1;
-    float sum = 0.0f;
-    for (std::size_t i = 0; i < weights.size() && i < configPanelProbs.size(); ++i) {
-        const float d = static_cast<float>(draw);
-        if (sum <= d && d < sum + weights[i]) {
-            if (configPanelProbs[i].panelType >= 0) return configPanelProbs[i].panelType;
-            break;
-        }
-        sum += weights[i];
-    }
-    return configPanelProbs[fallback % configPanelProbs.size()].panelType;
-}
+} // namespace
 
 void ConfigQuestBattle::seedPieceRandom(unsigned seed) {
     randomSource().seed(seed);
@@ -639,35 +634,19 @@ void ConfigQuestBattle::seedPieceRandom(unsigned seed) {
 
 int ConfigQuestBattle::getPeaceTypeWithProb(int recoveryPiecesOnBoard) {
     if (!puzzleLib || puzzleLib->getPeaceLibCount() == 0) return -1;
-    return getPeaceTypeWithWeights(getPanelWeights(recoveryPiecesOnBoard));
-}
-
-int ConfigQuestBattle::getPeaceTypeWithWeights(const std::vector<float>& weights) {
-    if (!puzzleLib || puzzleLib->getPeaceLibCount() == 0) return -1;
-    const int draw = static_cast<int>(randomSource()() % 10000u);
-    return pickPeaceType(weights, draw, static_cast<unsigned>(randomSource()()));
-}
-
-bool ConfigQuestBattle::canSupplyPieces() const {
-    if (!puzzleLib || puzzleLib->getPeaceLibCount() == 0) {
-        engine::log(engine::LogLevel::Error, "battle board: the piece library has no pieces");
-        return false;
+    const std::vector<float> weights = panelWeights(configPanelProbs, recoveryPiecesOnBoard, isPuzzleMission);
+    const float draw = static_cast<float>(randomSource()() % 10000u);
+    if (configPanelProbs.empty()) return -1;
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < configPanelProbs.size(); ++i) {
+        if (sum <= draw && draw < sum + weights[i]) {
+            if (configPanelProbs[i].panelType >= 0) return configPanelProbs[i].panelType;
+            break;
+        }
+        sum += weights[i];
     }
-    const ConfigPeaceBoard* board = puzzleLib->getBoard();
-    if (!board || !board->hasWalkableSteps() || board->column <= 0 || board->row <= 0) {
-        engine::log(engine::LogLevel::Error,
-                    "battle board: the piece library's board is missing or has a step below 1");
-        return false;
-    }
-    bool anyChance = false;
-    for (const PanelProb& p : configPanelProbs)
-        anyChance = anyChance || p.panelProb > 0;
-    if (!anyChance) {
-        engine::log(engine::LogLevel::Error, "battle board: no piece chances for quest %lld",
-                    static_cast<long long>(questId));
-        return false;
-    }
-    return true;
+    // Past the weights (chances short of 10000), or a negative type: any entry.
+    return configPanelProbs[randomSource()() % configPanelProbs.size()].panelType;
 }
 
 void ConfigQuestBattle::setupHideoutPiece() {

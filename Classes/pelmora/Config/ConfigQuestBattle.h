@@ -205,22 +205,11 @@ public:
     bool decChangePanelProbCount();
     // The type of one new piece, or -1 when no piece can be made.
     int getPeaceTypeWithProb(int recoveryPiecesOnBoard);
-    // The same draw with weights from getPanelWeights, for a refill that draws many pieces
-    // with the same weights.
-    int getPeaceTypeWithWeights(const std::vector<float>& weights);
-    // The draw's weights, one per chance entry: the recovery piece damped while recovery
-    // pieces are on the board, the others filling what it leaves of 10000.
-    std::vector<float> getPanelWeights(int recoveryPiecesOnBoard) const;
-    // The entry whose weight range holds draw (0-9999); past the weights, or on a negative
-    // type, the entry at fallback modulo the list length. -1 for an empty list.
-    int pickPeaceType(const std::vector<float>& weights, int draw, unsigned fallback) const;
     int getIntervalMax() const;
-    // Replays the piece draws (tests); the source is seeded from the system at start.
+    // The pieces draw from the engine's shared generator, which every draw of the app takes
+    // from; this seeds it again so that a test replays a run's draws.
     static void seedPieceRandom(unsigned seed);
     void setupHideoutPiece();
-    // Whether the board can be filled: a library with entries and a board whose walk
-    // steps advance, and at least one chance entry.
-    bool canSupplyPieces() const;
 
     // --- damage ---
     void cacheForDamageRateMap();

@@ -84,36 +84,12 @@ void ConfigSupporter::readEntry(const engine::ValueMap& map, bool supporterKeys)
 }
 
 engine::ValueMap ConfigSupporter::putBack() {
-    return static_cast<const ConfigSupporter&>(*this).putBack();
-}
-
-engine::ValueMap ConfigSupporter::putBack() const {
     // Values move in where their keys go: a braced list would copy each of them again.
     engine::ValueMap user = valuemapof::mapOf(
         "accountId", engine::Value(std::to_string(static_cast<long long>(accountId))), "nickname",
         engine::Value(nickname), "lastPlayTime", engine::Value(lastPlayTime), "rank", engine::Value(rank));
     return valuemapof::mapOf("supportUserDto", engine::Value(std::move(user)), "supportCardDto",
                              engine::Value(supportCardDto.toValueMap()));
-}
-
-void ConfigSupporter::setup(const cJSON* object) {
-    *this = ConfigSupporter{};
-    if (!cJSON_IsObject(object)) return;
-    // The lender's keys through the map reader; the records through their JSON readers,
-    // which also take skill lists given as text.
-    engine::ValueMap lender;
-    if (cJSON* user = cJSON_GetObjectItemCaseSensitive(object, "supportUserDto"); cJSON_IsObject(user))
-        lender.emplace("supportUserDto",
-                       engine::Value(CCJSONConverter::getInstance()->convertJsonToDictionary(user)));
-    if (const cJSON* type = cJSON_GetObjectItemCaseSensitive(object, "attributeSupportType");
-        cJSON_IsNumber(type))
-        lender.emplace("attributeSupportType", engine::Value(type->valueint));
-    setup(lender);
-    if (const cJSON* card = cJSON_GetObjectItemCaseSensitive(object, "supportCardDto"); cJSON_IsObject(card))
-        supportCardDto.setup(card);
-    if (const cJSON* piece = cJSON_GetObjectItemCaseSensitive(object, "supportMemoryPiece");
-        cJSON_IsObject(piece))
-        supportMemoryPiece.setup(piece);
 }
 
 void ConfigSupporter::setupNpcSupporter(long cardId, int, long npc, bool eventUprate, bool otherFriendList,

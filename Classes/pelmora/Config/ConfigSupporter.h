@@ -2,8 +2,6 @@
 // One supporter another player lends for a quest (or an NPC of the quest tables): the
 // lender's public data, the support card and the memory piece equipped with it.
 // Never sent by itself; its map form travels in supporter lists and saved quests.
-#include <cjson/cJSON.h>
-
 #include <cstdint>
 #include <string>
 
@@ -31,10 +29,6 @@ public:
     // The lender ("supportUserDto") and the card ("supportCardDto"); the flags and
     // the memory piece are not written.
     engine::ValueMap putBack() override;
-    // The same; it leaves the supporter as it is, so a const holder need not copy it.
-    engine::ValueMap putBack() const;
-    // The same element as parsed JSON; starts from a fresh supporter.
-    void setup(const cJSON* object);
     // Fills the supporter as an NPC of the quest tables; the level and the sixth
     // argument are accepted for the callers' sake and not used.
     void setupNpcSupporter(long cardId, int level, long npcId, bool eventUprate, bool otherFriendList, bool,

@@ -352,11 +352,11 @@ void PelmoraGameDataRegistrar::registAll() {
     const Entries user = userEntries();
     const Entries master = masterEntries();
     for (const Entry& e : user) {
-        UserDataManager::getInstance()->registRepository(e.name, e.repository);
+        UserDataManager::getInstance()->registRepository(e.name, e.repository, e.stage);
         PlayerTableReaders::add(e.name, e.reader);
     }
     PlayerTableReaders::add("TScoremodeUltimateRecode", ultimateRecordReader());
     PlayerTableReaders::add("GuildBelonging", guildBelongingReader());
     for (const Entry& e : master)
-        MasterDataManager::getInstance()->registRepository(e.name, e.repository);
+        MasterDataManager::getInstance()->registRepository(e.name, e.repository, e.stage);
 }

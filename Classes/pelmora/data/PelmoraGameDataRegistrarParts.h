@@ -17,10 +17,11 @@ namespace pelmora_registrar {
 struct Entry {
     template <class Dao>
     Entry(const char* tableName, Dao* (*)())
-        : name(tableName), make(&makeOf<Dao>), reader(playerTableReaderOf<Dao>()), columns(&columnsOf<Dao>),
-          count(&Dao::countAll) {}
+        : name(tableName), make(&makeOf<Dao>), stage(gamedata::streamedLoadOf<Dao>()),
+          reader(playerTableReaderOf<Dao>()), columns(&columnsOf<Dao>), count(&Dao::countAll) {}
     std::string name;
     IGameDataRepository* (*make)();
+    StageRows stage;                           // the table's load from the text form, registered with it
     IGameDataRepository* repository = nullptr; // set by userEntries and masterEntries
     PlayerTableReader reader;
     // For tools that write table documents (the load bench): the columns in schema order,

@@ -33,7 +33,9 @@ bool CardMaterialLogic::merge(INetworkManager* delegate) {
     std::vector<std::int64_t>& used = usedMaterialCardIds();
     if (goodbye.empty() && used.empty()) return false;
     if (s_merging) {
-        // The one merge request carries one flight; the ids wait in the lists for the next merge.
+        // The merge goes through one shared request: a second send while the first is out would
+        // overwrite the first one's ids and delegate, its reply would reach the wrong screen and
+        // the used-up princes could be merged twice. The ids wait in the lists for the next merge.
         engine::log(engine::LogLevel::Info, "CardMaterialLogic::merge: a merge is still out");
         return false;
     }

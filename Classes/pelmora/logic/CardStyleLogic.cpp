@@ -82,8 +82,9 @@ void CardStyleLogic::releaseStyleOf(std::int64_t userCardId) {
     if (!TUserCardDao::isById(userCardId)) return;
     const TUserCard& card = TUserCardDao::selectById(userCardId);
     if (card.princeStyleId == 0) return;
-    const std::int64_t account =
-        card.accountId != 0 ? card.accountId : PlatformUtils::getAccountId<long long>();
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    // Without the player's row the copy would be the table's empty row, and writing it would
+    // add a row of no outfit.
     if (!TUserPrinceStyleDao::isById(account, card.princeStyleId)) return;
     TUserPrinceStyle style = TUserPrinceStyleDao::selectById(account, card.princeStyleId);
     style.status = 2;

@@ -639,10 +639,10 @@ private:
     std::size_t _handedCount = 0;
 };
 
-// One registered table read in place, staged. Null when the fast way cannot take it
-// (the caller then reads the table with cJSON from its start).
-const char* readTableFast(IGameDataRepository* repo, const std::string& tableName, const char* p,
-                          const char* end, std::unique_ptr<StagedTable>& staged) {
+// One registered table read in place, staged by its streamed load. Null when the fast way
+// cannot take it (the caller then reads the table with cJSON from its start).
+const char* readTableFast(IGameDataRepository* repo, StageRows stage, const std::string& tableName,
+                          const char* p, const char* end, std::unique_ptr<StagedTable>& staged) {
     if (p >= end || *p != '{') return nullptr;
     p = skipBlanks(p + 1, end);
     if (p < end && *p == '}') return nullptr;
@@ -662,8 +662,7 @@ const char* readTableFast(IGameDataRepository* repo, const std::string& tableNam
         } else if (name == "records") {
             if (!meta || staged) break;
             StreamedRows rows(tableName, p, end);
-            auto* streamed = dynamic_cast<StreamedTableLoad*>(repo);
-            staged = streamed ? streamed->stageRows(meta, rows) : nullptr;
+            staged = stage ? stage(*repo, meta, rows) : nullptr;
             if (!staged) break;
             p = rows.position();
         } else {
@@ -798,6 +797,7 @@ const char* containerEnd(const char* p, const char* end) {
 struct GroupMember {
     std::string name;
     IGameDataRepository* repo = nullptr;
+    StageRows stage = nullptr;
     const char* begin = nullptr;
     const char* end = nullptr;
     // What a reader made of it: the staged table and where its reading stopped.
@@ -852,6 +852,7 @@ void scanMembers(DataManagerBase* self, const char* p, const char* end, const ch
         m.end = containerEnd(p, end);
         if (!m.end) return;
         m.repo = self->findRepository(m.name);
+        m.stage = self->findStreamedLoad(m.name);
         p = m.end;
         out.members.push_back(std::move(m));
         const int sep = memberSeparator(&p, end);
@@ -935,7 +936,7 @@ SideBySide readEntityGroupSideBySide(DataManagerBase* self, const char* p, const
             for (std::size_t k; (k = nextTable.fetch_add(1)) < order.size();) {
                 GroupMember& m = members[order[k]];
                 engine::LogHold hold;
-                m.readTo = readTableFast(m.repo, m.name, m.begin, end, m.staged);
+                m.readTo = readTableFast(m.repo, m.stage, m.name, m.begin, end, m.staged);
                 m.log = hold.take();
             }
         } catch (...) {
@@ -1113,7 +1114,8 @@ const char* readEntityGroupSerial(DataManagerBase* self, const char* p, const ch
         if (!readMemberName(p, end, name)) return nullptr;
         IGameDataRepository* repo = self->findRepository(name);
         std::unique_ptr<StagedTable> staged;
-        const char* next = repo ? readTableFast(repo, name, p, end, staged) : nullptr;
+        const char* next =
+            repo ? readTableFast(repo, self->findStreamedLoad(name), name, p, end, staged) : nullptr;
         if (next) {
             pending.addStaged(repo, std::move(staged));
             p = next;
@@ -1180,16 +1182,31 @@ DataManagerBase::~DataManagerBase() {
 void DataManagerBase::forgetRepository(const IGameDataRepository* repository) {
     if (!s_registries || !repository) return;
     for (DataManagerBase* registry : *s_registries)
-        std::erase_if(registry->_repositories, [&](const auto& entry) { return entry.second == repository; });
+        std::erase_if(registry->_repositories, [&](const auto& entry) {
+            if (entry.second != repository) return false;
+            registry->_streamedLoads.erase(entry.first);
+            return true;
+        });
 }
 
 void DataManagerBase::registRepository(const std::string& name, IGameDataRepository* repository) {
-    _repositories.emplace(name, repository);
+    registRepository(name, repository, nullptr);
+}
+
+void DataManagerBase::registRepository(const std::string& name, IGameDataRepository* repository,
+                                       StageRows stage) {
+    // The load goes with the first registration of the name, as the table does.
+    if (_repositories.emplace(name, repository).second && stage) _streamedLoads.emplace(name, stage);
 }
 
 IGameDataRepository* DataManagerBase::findRepository(const std::string& name) const {
     auto it = _repositories.find(name);
     return it == _repositories.end() ? nullptr : it->second;
+}
+
+StageRows DataManagerBase::findStreamedLoad(const std::string& name) const {
+    auto it = _streamedLoads.find(name);
+    return it == _streamedLoads.end() ? nullptr : it->second;
 }
 
 void DataManagerBase::clearTableData() {

@@ -6,8 +6,9 @@
 #include <map>
 #include <string>
 
+#include "Classes/zelklib/data/IGameDataRepository.h"
+
 struct cJSON;
-class IGameDataRepository;
 
 class DataManagerBase {
 public:
@@ -22,6 +23,13 @@ public:
 
     // A name that is already registered keeps its first repository.
     void registRepository(const std::string& name, IGameDataRepository* repository);
+    // The same with the streamed load of the repository's own class (null: the text form of
+    // the table is read through the parsed tree).
+    void registRepository(const std::string& name, IGameDataRepository* repository, StageRows stage);
+    // A table class registered with its own streamed load.
+    template <class Table> void registRepository(const std::string& name, Table* table) {
+        registRepository(name, static_cast<IGameDataRepository*>(table), gamedata::streamedLoadOf<Table>());
+    }
     // Every registered table becomes empty.
     void clearTableData();
     // True when the group is an object whose registered tables are valid (logged
@@ -51,7 +59,9 @@ public:
 
     const std::map<std::string, IGameDataRepository*>& repositories() const { return _repositories; }
     IGameDataRepository* findRepository(const std::string& name) const;
+    StageRows findStreamedLoad(const std::string& name) const;
 
 protected:
     std::map<std::string, IGameDataRepository*> _repositories;
+    std::map<std::string, StageRows> _streamedLoads; // by the names of _repositories
 };

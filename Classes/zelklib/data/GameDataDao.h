@@ -50,16 +50,16 @@ inline void logSkippedRow(const char* table, std::size_t row, const char* why) {
 
 // The two loads of a table class, built once, in the table's own file
 // (GameDataDaoLoad.h, PELMORA_GAME_DATA_DAO_LOAD): declared only here, so that a file
-// that reads a table does not build them again. Empty for a class that is no table.
-template <class Dao, class = void> struct TableLoads {};
+// that reads a table does not build them again. stageRows is the table's StageRows: table
+// is the class's instance.
 template <class Dao> struct TableLoads<Dao, std::void_t<typename Dao::GameDataDao>> {
     static void resetEntities(Dao& dao, const cJSON* table, bool update, bool del);
-    static std::unique_ptr<StagedTable> stageRows(Dao& dao, const cJSON* meta, TableRows& rows);
+    static std::unique_ptr<StagedTable> stageRows(IGameDataRepository& table, const cJSON* meta,
+                                                  TableRows& rows);
 };
 } // namespace gamedata
 
-template <class Derived, class Record, class... Keys>
-class GameDataDao : public IGameDataRepository, public StreamedTableLoad {
+template <class Derived, class Record, class... Keys> class GameDataDao : public IGameDataRepository {
 public:
     using RecordType = Record;
     using Key = std::tuple<Keys...>;
@@ -117,9 +117,6 @@ public:
 
     void resetEntities(const cJSON* table, bool update, bool del) override {
         gamedata::TableLoads<Derived>::resetEntities(static_cast<Derived&>(*this), table, update, del);
-    }
-    std::unique_ptr<StagedTable> stageRows(const cJSON* meta, TableRows& rows) override {
-        return gamedata::TableLoads<Derived>::stageRows(static_cast<Derived&>(*this), meta, rows);
     }
 
 protected:

@@ -1,5 +1,5 @@
 #pragma once
-// The two loads of a table (GameDataDao::resetEntities and stageRows), built once per
+// The two loads of a table (GameDataDao::resetEntities and the streamed stageRows), built once per
 // table: GameDataDao.h only declares them, so a file that merely reads a table does not
 // build its loads again. The table's own file builds them with PELMORA_GAME_DATA_DAO_LOAD
 // (PELMORA_NULL_RECORD_ROW does it for every table that lists its null record); a file
@@ -240,9 +240,10 @@ void TableLoads<Dao, std::void_t<typename Dao::GameDataDao>>::resetEntities(Dao&
 
 template <class Dao>
 std::unique_ptr<StagedTable>
-TableLoads<Dao, std::void_t<typename Dao::GameDataDao>>::stageRows(Dao& dao, const cJSON* meta,
-                                                                   TableRows& rows) {
+TableLoads<Dao, std::void_t<typename Dao::GameDataDao>>::stageRows(IGameDataRepository& table,
+                                                                   const cJSON* meta, TableRows& rows) {
     using Record = typename Dao::RecordType;
+    Dao& dao = static_cast<Dao&>(table);
     using Staged = typename Dao::GameDataDao::Staged;
     const auto& schema = Record::schema();
     // The column of each value, looked up once per table (null: a column nobody reads).

@@ -41,13 +41,23 @@ public:
     virtual void resetEntities(const cJSON* table, bool update, bool del) = 0;
 };
 
-// A table that can load straight from the streaming reader; the data manager asks a
-// repository for it and reads the parsed tree when it has none.
-class StreamedTableLoad {
-public:
-    virtual ~StreamedTableLoad() = default;
-    // A full load straight from the reader, without the parsed tree of the rows, kept
-    // aside until it is applied. Null when the rows could not all be read (nothing
-    // changes) or the table cannot load this way.
-    virtual std::unique_ptr<StagedTable> stageRows(const cJSON* meta, TableRows& rows) = 0;
-};
+// A table's full load straight from the streaming reader, without the parsed tree of the
+// rows, kept aside until it is applied: a plain function of the table class, registered with
+// the table (DataManagerBase::registRepository); the data manager reads the parsed tree of a
+// table that has none. Null when the rows could not all be read (nothing changes) or the
+// table cannot load this way.
+using StageRows = std::unique_ptr<StagedTable> (*)(IGameDataRepository& table, const cJSON* meta,
+                                                   TableRows& rows);
+
+namespace gamedata {
+// The loads of a table class (GameDataDao.h); empty for a class that is no table.
+template <class Dao, class = void> struct TableLoads {};
+
+// The streamed load of a table class; null for a class that has none.
+template <class Table> constexpr StageRows streamedLoadOf() {
+    if constexpr (requires { &TableLoads<Table>::stageRows; })
+        return &TableLoads<Table>::stageRows;
+    else
+        return nullptr;
+}
+} // namespace gamedata

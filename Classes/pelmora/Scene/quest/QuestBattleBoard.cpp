@@ -146,13 +146,6 @@ ConfigPeaceLib* QuestBattleBoard::getRandomPeaceLibWithHideoutPiece(int recovery
     return getRandomPeaceLib(recoveryPiecesOnBoard);
 }
 
-ConfigPeaceLib* QuestBattleBoard::getRandomPeaceLibWithHideoutPiece(const std::vector<float>& weights) const {
-    if (ConfigPeaceLib* hideout = stageStart().getHideoutPieceLib()) return hideout;
-    if (!getConfig()) return nullptr;
-    const int type = getConfig()->getPeaceTypeWithWeights(weights);
-    return type < 0 ? nullptr : getNormalPeaceLib(type);
-}
-
 // ---- pieces ----
 
 namespace {
@@ -199,7 +192,7 @@ void QuestBattleBoard::setupPuzzlePeace() {
     if (!_pieceBoard || !_pieceContainer) return;
     // A library without pieces, a board that cannot be walked or no piece chances give no
     // board rather than a fill that never ends or a shuffle that repeats.
-    if (!getConfig() || !getConfig()->canSupplyPieces()) {
+    if (!getConfig() || !questboard::canSupplyPieces(*getConfig())) {
         engine::log(engine::LogLevel::Error, "battle board: no board is set up");
         chain().forgetBoardPieces();
         _peaceViewList.clear();
@@ -480,11 +473,8 @@ std::map<int, std::vector<PeaceView*>> QuestBattleBoard::generatePeaceByGap(int 
         total += static_cast<std::size_t>(std::max(count, 0));
     cells.reserve(total);
     questboard::appendNewPeaceCells(*_pieceBoard, gaps, cells);
-    // The chances are worked out once: nothing in the refill changes them.
-    const std::vector<float> weights =
-        getConfig() ? getConfig()->getPanelWeights(recoveryCount) : std::vector<float>();
     for (const questboard::Cell& cell : cells) {
-        ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(weights);
+        ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(recoveryCount);
         if (!lib) continue;
         PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale, &_peaceImagePool);
         if (!piece) continue;

@@ -65,8 +65,6 @@ public:
     ConfigPeaceLib* getRandomPeaceLib(int recoveryPiecesOnBoard) const;
     ConfigPeaceLib* getPeaceLibWithKind(int kind) const;
     ConfigPeaceLib* getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const;
-    // The same draw with the chances already worked out (a refill works them out once).
-    ConfigPeaceLib* getRandomPeaceLibWithHideoutPiece(const std::vector<float>& weights) const;
     void loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
                                  const std::vector<int>& enhancedIds);
     void fillTheGap(float delay);

@@ -7,6 +7,9 @@
 #include <functional>
 #include <random>
 
+#include "Classes/pelmora/Config/ConfigPeaceBoard.h"
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "engine/base/Clock.h"
@@ -738,6 +741,31 @@ void appendNewPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>&
                          std::vector<Cell>& out) {
     for (int x = board.column - 1; x >= 0; --x)
         columnNewCells(board, gaps, x, [&](const Cell& cell) { out.push_back(cell); });
+}
+
+bool canSupplyPieces(const ConfigQuestBattle& battle) {
+    // Each check stands for a fill that would never end: without library entries or chances
+    // no draw makes a piece, and a walk step below 1 never reaches the board's end.
+    const ConfigPuzzle* puzzle = battle.getPuzzleLib();
+    if (!puzzle || puzzle->getPeaceLibCount() == 0) {
+        engine::log(engine::LogLevel::Error, "battle board: the piece library has no pieces");
+        return false;
+    }
+    const ConfigPeaceBoard* board = puzzle->getBoard();
+    if (!board || !board->hasWalkableSteps() || board->column <= 0 || board->row <= 0) {
+        engine::log(engine::LogLevel::Error,
+                    "battle board: the piece library's board is missing or has a step below 1");
+        return false;
+    }
+    bool anyChance = false;
+    for (const ConfigQuestBattle::PanelProb& p : battle.configPanelProbs)
+        anyChance = anyChance || p.panelProb > 0;
+    if (!anyChance) {
+        engine::log(engine::LogLevel::Error, "battle board: no piece chances for quest %lld",
+                    static_cast<long long>(battle.getQuestId()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace questboard

@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/math/Geometry.h"
 
+class ConfigQuestBattle;
 class PeaceView;
 
 // The battle draws from the app's one random source (engine::random::shared()).
@@ -128,5 +129,8 @@ std::map<int, std::vector<Cell>> newPeaceCells(const PeaceBoardLayer& board, con
 // The same cells in the order a refill draws them, columns right to left, without the map.
 void appendNewPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps,
                          std::vector<Cell>& out);
+// Whether the battle's pieces can fill a board: a library with entries and a board whose walk
+// steps advance, and at least one chance above 0 (logged when not).
+bool canSupplyPieces(const ConfigQuestBattle& battle);
 
 } // namespace questboard

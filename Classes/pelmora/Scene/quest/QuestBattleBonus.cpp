@@ -345,7 +345,7 @@ void QuestBattleStageMission::setupPuzzleMissionHeader() {
     const int id =
         getConfig() ? getConfig()->getPuzzleMissionId() : ConfigQuest::getInstance()->getPuzzleMissionId();
     if (_missionPlateBase) _missionPlateBase->setVisible(id > 0);
-    if (_noMissionPlateBase) _noMissionPlateBase->setVisible(id == 0);
+    if (_noMissionPlateBase) _noMissionPlateBase->setVisible(id <= 0);
     if (_missionPlate) _missionPlate->setMission(getPuzzleMissionLogic());
     if (!numScore() || !headerBar() || headerBar()->getChildByTag(kMissionScoreTag)) return;
     auto* frame = dynamic_cast<QuestMissionScore*>(DispUtils::PartsCreate(QuestMissionScore::kLayout));

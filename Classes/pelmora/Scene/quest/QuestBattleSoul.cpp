@@ -159,6 +159,9 @@ engine::ParticleSystem* QuestBattleSoul::takeParticle(int kind) {
             system->removeFromParentAndCleanup(false);
             system->setUserData(nullptr);
             system->setOnExitCallback(nullptr);
+            // A system stops emitting before its flight's action ends. Taken again in that
+            // time, the old action would take the new soul off the battle and clear its
+            // handlers, and its prince would never get the arrival.
             system->stopAllActions();
             system->resetSystem();
             return system;

@@ -40,6 +40,9 @@ TermsLayer::TermsLayer() {
 }
 
 TermsLayer::~TermsLayer() {
+    // ConfigTerms outlives every scene: left pointing here, a later terms reply would call
+    // into the freed scene.
+    if (_terms && _terms->getDelegate() == this) _terms->setDelegate(nullptr);
     removeWebView();
     startup::releaseMember(_termsPopup);
 }
@@ -76,12 +79,6 @@ void TermsLayer::onEnter() {
     setEventConnectionCallback(show, [show](std::string, engine::Ref*) { show(); });
     _terms->setDelegate(this);
     _terms->sendToTermContent();
-}
-
-void TermsLayer::onExit() {
-    if (_terms && _terms->getDelegate() == this) _terms->setDelegate(nullptr);
-    removeWebView();
-    PelmoraCoreLayer::onExit();
 }
 
 void TermsLayer::eventConnectionEnd(std::string, engine::Ref*) {
@@ -129,6 +126,15 @@ void TermsLayer::runAnimation(TermsAnimType type) {
     engine::Node* base = getNodeBase();
     if (!panel || !base) {
         engine::log(engine::LogLevel::Error, "TermsLayer: no panel %s or no node_base", path.c_str());
+        // The old panel and its frame are gone already: returning here would leave an empty
+        // screen whose back key is inert, with no way on. The prompt comes instead, and
+        // without a prompt the scene goes on as after a failed terms request.
+        if (type != TermsAnimType::Prompt) {
+            setTermsAnimType(TermsAnimType::Prompt);
+            runAnimation(TermsAnimType::Prompt);
+        } else {
+            goToNotice();
+        }
         return;
     }
     auto* background = dynamic_cast<engine::Sprite*>(panel->getObject("background"));
@@ -226,6 +232,10 @@ void TermsLayer::pressedAgree(engine::Ref*, unsigned int event) {
     if (event != kUpInside) return;
     startup::playConfirmSound();
     if (_terms) _terms->saveAgreeTerms();
+    goToNotice();
+}
+
+void TermsLayer::goToNotice() {
     closeFrame();
     auto* parameter = new RIREMessageLayerParam();
     parameter->isUseTitleConfig = false;

@@ -40,7 +40,6 @@ public:
     void refreshAnimType(TermsAnimType type) { _termsAnimType = type; }
 
     void onEnter() override;
-    void onExit() override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
@@ -71,6 +70,8 @@ private:
     void switchTo(TermsAnimType type, const char* sound);
     void closeFrame();
     void removeWebView();
+    // Leaves for the association notice, as agreeing does.
+    void goToNotice();
 
     std::map<TermsAnimType, std::string> _layoutPaths;
     ConfigTerms* _terms = nullptr;

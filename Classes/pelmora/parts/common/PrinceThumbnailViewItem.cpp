@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/pelmora/parts/common/SlotBadge.h"
 #include "Classes/pelmora/parts/common/TrainingStatus.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/scene/SceneDump.h"
@@ -381,22 +382,5 @@ void PrinceThumbnailViewItem::setPrinceStatus(const Status& s) {
 void PrinceThumbnailViewItem::setSlotNo(const Status& s) {
     if (s.attrFrame) return;
     if (engine::Node* holder = getObject("_defaultNode"))
-        placeSlotBadge(holder, getContentSize().width, s.slotNo, s.slotFlashing);
-}
-
-void PrinceThumbnailViewItem::placeSlotBadge(engine::Node* holder, float itemWidth, int slotNo,
-                                             bool flashing) {
-    if (!holder) return;
-    holder->removeChildByTag(kSlotBadgeTag);
-    // Only the leader slot has a badge picture.
-    if (slotNo != 1) return;
-    auto* badge = dynamic_cast<PartsBase*>(PartsBase::loadUI(kSlotBadgeLayout));
-    if (!badge) return;
-    badge->setTag(kSlotBadgeTag);
-    badge->setImg("_badgeSprite", "images/ui/ico_00231.png");
-    badge->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    badge->setPosition(itemWidth * 0.5f, 5);
-    DispUtils::PartsRunSequenceNamed(badge, "NoAction");
-    holder->addChild(badge);
-    if (flashing) DispUtils::PartsRunSequenceNamed(badge, "ActionFlashing");
+        slotbadge::place(holder, getContentSize().width, s.slotNo, s.slotFlashing);
 }

@@ -13,8 +13,6 @@ class TUserDeck;
 class PrinceThumbnailViewItem : public TypedThumbnailViewItem<PrinceThumbnailViewItem> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/thumbnail/PrinceThumbnailViewItem";
-    static constexpr const char* kSlotBadgeLayout = "ccbi/parts/anim/prince/DeckBattleMemberBadge";
-    static constexpr int kSlotBadgeTag = 100001;
 
     // What one item shows; the mark fields carry the same names as the memory-piece record's.
     class Status {
@@ -106,9 +104,6 @@ public:
     void applyPrinceStyle(const Status& s);
     void setPrinceStatus(const Status& s);
     void setSlotNo(const Status& s);
-    // The first slot's badge, at the bottom centre of an item itemWidth wide, under holder; any
-    // badge holder had before goes.
-    static void placeSlotBadge(engine::Node* holder, float itemWidth, int slotNo, bool flashing);
 
 protected:
     // setStatus's steps in their order, with the face, style, status line and slot badge of Item: a

@@ -35,8 +35,8 @@ std::vector<MQuest> questsOfGroupAscending(std::int64_t questGroupId) {
     return out;
 }
 
-int CellQuestStory::dicideDispType(int type) {
-    switch (type) {
+int CellQuestStory::dicideDispType(QuestGroupType type) {
+    switch (static_cast<int>(type)) {
     case 2:
         return DISP_FREE_QUEST;
     case 4:
@@ -71,7 +71,7 @@ bool hasRemainTime(int type) {
 
 CellQuestStory CellQuestStory::mQuestToCell(const MQuestGroup& group) {
     CellQuestStory c;
-    c.dispType = dicideDispType(group.questGroupType);
+    c.dispType = dicideDispType(static_cast<QuestGroupType>(group.questGroupType));
     c.questGroupId = group.questGroupId;
     c.areaId = group.areaId;
     c.planEventId = group.planEventId;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTerm.h"
+#include "Classes/pelmora/logic/RepetitionTicketLogic.h"
 
 class MCardStory;
 class MQuest;
@@ -42,7 +43,7 @@ public:
     // A card story episode played as a quest group; no remaining time and no play limit.
     static CellQuestStory mStoryQuestToCell(const TUserCardStoryStatusInfo& status, const MQuestGroup& group,
                                             const MCardStory& cardStory);
-    static int dicideDispType(int questGroupType);
+    static int dicideDispType(QuestGroupType type);
     bool isNew() const;
 
     int dispType = DISP_QUEST;

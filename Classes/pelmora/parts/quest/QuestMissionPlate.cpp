@@ -44,11 +44,19 @@ void QuestMissionPlate::bindLabel(engine::Label*& slot, int line, engine::Node* 
 }
 
 bool QuestMissionPlate::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    // The labels are also kept by name, as every member of a part is.
     if (target == this && name) {
-        if (std::strcmp(name, "_missionText") == 0) bindLabel(_missionText, __LINE__, node);
-        if (std::strcmp(name, "_currentValue") == 0) bindLabel(_currentValue, __LINE__, node);
-        if (std::strcmp(name, "_maxValue") == 0) bindLabel(_maxValue, __LINE__, node);
+        if (std::strcmp(name, "_missionText") == 0) {
+            bindLabel(_missionText, __LINE__, node);
+            return true;
+        }
+        if (std::strcmp(name, "_currentValue") == 0) {
+            bindLabel(_currentValue, __LINE__, node);
+            return true;
+        }
+        if (std::strcmp(name, "_maxValue") == 0) {
+            bindLabel(_maxValue, __LINE__, node);
+            return true;
+        }
     }
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }

@@ -29,7 +29,9 @@ private:
     engine::Label* _missionText = nullptr;  // retained
     engine::Label* _currentValue = nullptr; // retained
     engine::Label* _maxValue = nullptr;     // retained
-    PuzzleMissionLogic* _mission = nullptr; // retained while observed
+    // Retained while observed: the destructor and the next setMission unregister from the old
+    // mission, which would be a freed object if the battle let it go first.
+    PuzzleMissionLogic* _mission = nullptr;
     std::int64_t _shownProgress = 0;
     bool _clearShown = false;
 };

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/SlotBadge.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
@@ -76,7 +77,7 @@ TEST_F(SupportThumbnailViewItemsTest, TheSlotBadgeSitsOnTheItemForTheFirstSlotOn
     auto badges = [&] {
         int n = 0;
         for (engine::Node* child : item->getChildren())
-            n += child->getTag() == PrinceThumbnailViewItem::kSlotBadgeTag ? 1 : 0;
+            n += child->getTag() == slotbadge::kTag ? 1 : 0;
         return n;
     };
     const TUserSupport none;

@@ -82,6 +82,37 @@ TEST_F(ConfigPrinceGoodbyeTest, ListedRowsStayTheOthersGoWithTheirOutfitsLeft) {
     EXPECT_TRUE(request->getSelectedCards().empty());
 }
 
+// A "removeList" that is there but no list keeps no row: every chosen prince leaves, and the
+// outfit it wore is the player's own, whatever account the card row names.
+TEST_F(ConfigPrinceGoodbyeTest, ARemoveListOfAnotherKindKeepsNoRow) {
+    const struct {
+        const char* name;
+        const char* removeList;
+        std::int64_t cardAccount;
+    } cases[] = {
+        {"null", "null", 0},
+        {"an object", R"({"userCardId":"1"})", 0},
+        {"a number", "7", 0},
+        {"an empty list, the card row naming another account", "[]", 555},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        TUserCard worn = TUserCardDao::selectById(3);
+        worn.accountId = c.cardAccount;
+        TUserCardDao::updateEntity(worn);
+        send((std::string(R"({"status":0,"result":{"removeList":)") + c.removeList + R"(,"afterGold":900}})")
+                 .c_str());
+        EXPECT_EQ(TUserCardDao::countAll(), 0);
+        const TUserPrinceStyle& style = TUserPrinceStyleDao::selectById(kAccount, 70001);
+        EXPECT_EQ(style.status, 2);
+        EXPECT_EQ(style.ownUserCardId, 0);
+        EXPECT_EQ(TUserPrinceStyleDao::countAll(), 1) << "no row written from the table's empty row";
+        EXPECT_EQ(TAccountDao::selectById(kAccount).gold, 900);
+    }
+}
+
 TEST_F(ConfigPrinceGoodbyeTest, WithoutRemoveListOrGoldTheCardsAndGoldStay) {
     send(R"({"status":0,"result":{"tUserItem":{"accountId":100001,"itemId":9,"num":1}}})");
     EXPECT_EQ(TUserCardDao::countAll(), 3);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "Classes/pelmora/Config/BattleMemberDataManager.h"
 #include "Classes/pelmora/Config/ConfigMonster.h"
@@ -17,6 +20,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
 #include "Classes/pelmora/data/SavedMembers.h"
@@ -32,6 +36,7 @@
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/TempDir.h"
 
@@ -452,88 +457,80 @@ TEST_F(ConfigQuestBattleTest, CoinTotalFromTheReply) {
 
 // --- piece supply ---
 
-TEST_F(ConfigQuestBattleTest, PieceWeightsDampTheRecoveryPiece) {
-    ConfigQuestBattle battle;
-    battle.configPanelProbs = {{1, 2500}, {2, 2500}, {3, 2500}, {5, 2500}};
+// The next three numbers of the shared generator, which the piece draws take from.
+std::array<std::uint32_t, 3> upcoming() {
+    engine::Random ahead = engine::random::shared();
+    return {ahead.next(), ahead.next(), ahead.next()};
+}
+
+// Each draw d (0-9999) takes the type of the band that holds it, the recovery piece damped
+// while recovery pieces are on the board; past the bands, or on a negative type, it takes
+// the entry at the next number modulo the list, and only then uses a second number.
+TEST_F(ConfigQuestBattleTest, DrawsFollowTheDampedChances) {
+    constexpr int kFallThrough = INT_MIN;
+    struct Band {
+        float to; // the band is [previous band's end, to)
+        int type;
+    };
     const struct {
+        const char* name;
+        std::vector<ConfigQuestBattle::PanelProb> chances;
         int recoveryOnBoard;
         bool mission;
-        float other, recovery;
+        std::vector<Band> bands;
     } cases[] = {
-        {0, false, 2500.0f, 2500.0f},
-        {1, false, 8750.0f / 3.0f, 1250.0f},
-        {3, false, 3125.0f, 625.0f},
-        {0, true, 10000.0f / 3.0f, 0.0f},
+        {"none on the board",
+         {{1, 2500}, {2, 2500}, {3, 2500}, {5, 2500}},
+         0,
+         false,
+         {{2500, 1}, {5000, 2}, {7500, 3}, {10000, 5}}},
+        {"one on the board",
+         {{1, 2500}, {2, 2500}, {3, 2500}, {5, 2500}},
+         1,
+         false,
+         {{8750.0f / 3, 1}, {17500.0f / 3, 2}, {8750, 3}, {10000, 5}}},
+        {"three on the board",
+         {{1, 2500}, {2, 2500}, {3, 2500}, {5, 2500}},
+         3,
+         false,
+         {{3125, 1}, {6250, 2}, {9375, 3}, {10000, 5}}},
+        {"puzzle mission",
+         {{1, 2500}, {2, 2500}, {3, 2500}, {5, 2500}},
+         0,
+         true,
+         {{10000.0f / 3, 1}, {20000.0f / 3, 2}, {10000, 3}}},
+        {"chances short of 10000", {{0, 3000}, {1, 3000}}, 0, false, {{3000, 0}, {6000, 1}}},
+        {"recovery holding every part", {{0, 0}, {5, 10000}}, 0, false, {{10000, 5}}},
+        // A damaged table may hold any int as the recovery chance: the rest of 10000 must
+        // not overflow.
+        {"extreme recovery chance", {{1, 5000}, {5, INT_MIN}}, 0, false, {{5000, 1}}},
+        {"negative type", {{-1, 5000}, {2, 5000}}, 0, false, {{5000, kFallThrough}, {10000, 2}}},
     };
+    ConfigQuestBattle battle;
+    battle.setupPuzzleLib();
+    ConfigQuestBattle::seedPieceRandom(77u);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.recoveryOnBoard);
+        SCOPED_TRACE(c.name);
+        battle.configPanelProbs = c.chances;
         battle.isPuzzleMission = c.mission;
-        const auto w = battle.getPanelWeights(c.recoveryOnBoard);
-        ASSERT_EQ(w.size(), 4u);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(w[static_cast<std::size_t>(i)], c.other, 0.01f);
-        EXPECT_NEAR(w[3], c.recovery, 0.01f);
+        std::vector<int> hits(c.bands.size() + 1, 0); // the last: past the bands
+        for (int i = 0; i < 3000; ++i) {
+            const std::array<std::uint32_t, 3> next = upcoming();
+            const float d = static_cast<float>(next[0] % 10000u);
+            std::size_t band = 0;
+            while (band < c.bands.size() && !(d < c.bands[band].to))
+                ++band;
+            ++hits[band];
+            const bool fallsThrough = band == c.bands.size() || c.bands[band].type == kFallThrough;
+            const int expected =
+                fallsThrough ? c.chances[next[1] % c.chances.size()].panelType : c.bands[band].type;
+            ASSERT_EQ(battle.getPeaceTypeWithProb(c.recoveryOnBoard), expected) << "draw " << d;
+            ASSERT_EQ(upcoming()[0], next[fallsThrough ? 2 : 1]) << "draw " << d;
+        }
+        for (std::size_t band = 0; band < c.bands.size(); ++band)
+            EXPECT_GT(hits[band], 0) << "band " << band;
+        EXPECT_EQ(hits.back() > 0, c.bands.back().to < 10000) << "past the bands";
     }
-}
-
-// A damaged table may hold any int as the recovery chance: the rest of 10000 must not overflow.
-TEST_F(ConfigQuestBattleTest, PieceWeightsOfAnExtremeRecoveryChanceStayFinite) {
-    ConfigQuestBattle battle;
-    battle.configPanelProbs = {{1, 5000}, {5, INT_MIN}};
-    const auto w = battle.getPanelWeights(0);
-    ASSERT_EQ(w.size(), 2u);
-    EXPECT_TRUE(std::isfinite(w[0]));
-    EXPECT_GT(w[0], 0.0f);
-}
-
-TEST_F(ConfigQuestBattleTest, DrawPicksByRangeAndFallsThrough) {
-    ConfigQuestBattle battle;
-    battle.configPanelProbs = {{0, 3000}, {1, 3000}};
-    const auto w = battle.getPanelWeights(0);
-    EXPECT_EQ(battle.pickPeaceType(w, 0, 0), 0);
-    EXPECT_EQ(battle.pickPeaceType(w, 2999, 0), 0);
-    EXPECT_EQ(battle.pickPeaceType(w, 3000, 0), 1);
-    // Chances that add up to 6000: a draw past them takes the fallback entry.
-    EXPECT_EQ(battle.pickPeaceType(w, 6000, 1), 1);
-    EXPECT_EQ(battle.pickPeaceType(w, 9999, 2), 0);
-    battle.configPanelProbs.clear();
-    EXPECT_EQ(battle.pickPeaceType({}, 10, 0), -1);
-}
-
-TEST_F(ConfigQuestBattleTest, RecoveryHoldingAllPartsStillDraws) {
-    ConfigQuestBattle battle;
-    battle.setupPuzzleLib();
-    battle.configPanelProbs = {{0, 0}, {5, 10000}};
-    const auto w = battle.getPanelWeights(0);
-    for (float v : w)
-        EXPECT_TRUE(std::isfinite(v));
-    for (int i = 0; i < 20; ++i) {
-        const int type = battle.getPeaceTypeWithProb(0);
-        EXPECT_TRUE(type == 0 || type == 5) << type;
-    }
-}
-
-// A refill works the weights out once and draws each piece with them: the same types in the
-// same order as drawing each piece with its own weights.
-TEST_F(ConfigQuestBattleTest, DrawsWithKeptWeightsMatchDrawsByCount) {
-    ConfigQuestBattle battle;
-    battle.setupPuzzleLib();
-    battle.configPanelProbs = {{0, 2500}, {1, 2500}, {2, 1500}, {5, 1000}};
-    for (int recovery : {0, 1, 3}) {
-        SCOPED_TRACE(recovery);
-        ConfigQuestBattle::seedPieceRandom(77u);
-        std::vector<int> byCount;
-        for (int i = 0; i < 200; ++i)
-            byCount.push_back(battle.getPeaceTypeWithProb(recovery));
-        ConfigQuestBattle::seedPieceRandom(77u);
-        const std::vector<float> weights = battle.getPanelWeights(recovery);
-        std::vector<int> kept;
-        for (int i = 0; i < 200; ++i)
-            kept.push_back(battle.getPeaceTypeWithWeights(weights));
-        EXPECT_EQ(kept, byCount);
-    }
-    ConfigQuestBattle empty;
-    EXPECT_EQ(empty.getPeaceTypeWithWeights({1.0f}), -1);
 }
 
 TEST_F(ConfigQuestBattleTest, ChanceChangeCountsDown) {
@@ -557,9 +554,9 @@ TEST_F(ConfigQuestBattleTest, UnfillableBoardsAreRefused) {
     {
         ConfigQuestBattle battle;
         battle.setup();
-        EXPECT_TRUE(battle.canSupplyPieces());
+        EXPECT_TRUE(questboard::canSupplyPieces(battle));
         battle.changePanelProbByGroupId(77, 0);
-        EXPECT_FALSE(battle.canSupplyPieces());
+        EXPECT_FALSE(questboard::canSupplyPieces(battle));
         EXPECT_EQ(battle.getPeaceTypeWithProb(0), -1);
     }
     const char* const libraries[] = {
@@ -577,7 +574,7 @@ TEST_F(ConfigQuestBattleTest, UnfillableBoardsAreRefused) {
         writeLibrary(text);
         ConfigQuestBattle battle;
         battle.setup();
-        EXPECT_FALSE(battle.canSupplyPieces());
+        EXPECT_FALSE(questboard::canSupplyPieces(battle));
     }
 }
 

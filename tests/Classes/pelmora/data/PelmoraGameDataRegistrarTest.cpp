@@ -5,7 +5,9 @@
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrarParts.h"
+#include "Classes/pelmora/data/UserDataManager.h"
 
 // The tables register in one fixed order, whichever slice lists them: the player's tables from
 // "TAccount" to "TAccountDate", the master tables from "MCard" to "MImageBoxQoro", each once.
@@ -28,4 +30,23 @@ TEST(PelmoraGameDataRegistrar, TablesRegisterInTheirFixedOrder) {
         for (const auto& e : c.entries)
             EXPECT_TRUE(names.insert(e.name).second) << e.name << " twice";
     }
+}
+
+// Each table registers with its own load from the text form: a table without it would read
+// every document through the parsed tree, the slow road.
+TEST(PelmoraGameDataRegistrar, EachTableRegistersWithItsLoadFromTheText) {
+    PelmoraGameDataRegistrar::getInstance()->registAll();
+    const struct {
+        pelmora_registrar::Entries entries;
+        const DataManagerBase* manager;
+    } cases[] = {
+        {pelmora_registrar::userEntries(), UserDataManager::getInstance()},
+        {pelmora_registrar::masterEntries(), MasterDataManager::getInstance()},
+    };
+    for (const auto& c : cases)
+        for (const auto& e : c.entries) {
+            SCOPED_TRACE(e.name);
+            EXPECT_NE(e.stage, nullptr);
+            EXPECT_EQ(c.manager->findStreamedLoad(e.name), e.stage);
+        }
 }

@@ -24,6 +24,7 @@
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
 
 namespace {
 
@@ -285,10 +286,14 @@ TEST_F(CardAndPieceRulesTest, SupporterFromTheReply) {
         R"({"supportUserDto": {"isLeaderLimitBreakMax": true, "isLove": true, "dearnessLevel": 4},
         "supportCardDto": {"cardId": 42, "cardLevel": 70, "hp": 12345},
         "supportMemoryPiece": {"memoryPieceId": 5, "memoryPieceLevel": 3}})";
-    cJSON* json = cJSON_Parse(text);
+    // The element as the reply's map.
+    const auto read = [](const char* json, ConfigSupporter& s) {
+        cJSON* tree = cJSON_Parse(json);
+        s.setup(CCJSONConverter::getInstance()->convertJsonToDictionary(tree));
+        cJSON_Delete(tree);
+    };
     ConfigSupporter s;
-    s.setup(json);
-    cJSON_Delete(json);
+    read(text, s);
     EXPECT_TRUE(s.isLeaderLimitBreakMax);
     EXPECT_TRUE(s.isLove);
     EXPECT_EQ(s.dearnessLevel, 4);
@@ -296,13 +301,15 @@ TEST_F(CardAndPieceRulesTest, SupporterFromTheReply) {
     EXPECT_EQ(s.supportCardDto.hp, 12345);
     EXPECT_EQ(s.supportMemoryPiece.memoryPieceId, 5);
 
-    json = cJSON_Parse(R"({"supportUserDto": "oops", "supportCardDto": [1]})"); // wrong kinds: defaults
-    s.setup(json);
-    cJSON_Delete(json);
-    EXPECT_FALSE(s.isLove);
-    EXPECT_EQ(s.supportCardDto.cardId, 0);
-    s.setup(nullptr);
-    EXPECT_EQ(s.dearnessLevel, 0);
+    // Members of the wrong kind are skipped: a fresh supporter keeps its defaults, a reused
+    // one what it had.
+    ConfigSupporter fresh;
+    read(R"({"supportUserDto": "oops", "supportCardDto": [1]})", fresh);
+    EXPECT_FALSE(fresh.isLove);
+    EXPECT_EQ(fresh.supportCardDto.cardId, 0);
+    read(R"({"supportUserDto": "oops", "supportCardDto": [1]})", s);
+    EXPECT_TRUE(s.isLove);
+    EXPECT_EQ(s.supportCardDto.cardId, 42);
 }
 
 } // namespace

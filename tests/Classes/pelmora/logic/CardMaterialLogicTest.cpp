@@ -92,6 +92,24 @@ TEST_F(CardMaterialLogicTest, IdsAddedWhileAMergeIsOutWaitForTheNext) {
     EXPECT_EQ(lastBody(), R"({"cardIds":["10021"]})");
 }
 
+// A merge asked for while one is out is refused: the shared request keeps the first one's ids
+// and delegate, and what was queued since waits for the next merge.
+TEST_F(CardMaterialLogicTest, ASecondMergeWhileOneIsOutIsRefused) {
+    server->setReply("card/material/merge", R"({"status":0,"result":{}})");
+    CardMaterialLogic::goodbyeCardIds() = {10031};
+    ASSERT_TRUE(CardMaterialLogic::merge(&listener));
+    ASSERT_TRUE(CardMaterialLogic::isMerging());
+    Listener second;
+    CardMaterialLogic::usedMaterialCardIds() = {90001};
+    EXPECT_FALSE(CardMaterialLogic::merge(&second));
+    waitIdle();
+    EXPECT_EQ(merges(), 1u);
+    EXPECT_EQ(lastBody(), R"({"cardIds":["10031"]})");
+    EXPECT_EQ(listener.events, std::vector<std::string>{"end card/material/merge"});
+    EXPECT_TRUE(second.events.empty());
+    EXPECT_EQ(CardMaterialLogic::usedMaterialCardIds(), (std::vector<std::int64_t>{90001}));
+}
+
 TEST_F(CardMaterialLogicTest, RememberedMaterialsOfAUsedUpMasterWithTwoRowsGo) {
     server->setReply("card/material/merge", R"({"status":0,"result":{}})");
     card(1, 90001); // two rows of the used-up master: dropped

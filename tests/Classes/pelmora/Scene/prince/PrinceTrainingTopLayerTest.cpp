@@ -53,6 +53,7 @@
 #include "Classes/pelmora/parts/prince/style/PrinceStyleReleasePopup.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/HeldReply.h"
@@ -1017,6 +1018,7 @@ TEST_F(PrinceTrainingTutorialTest, TheMessageUnitReadPicksTheItemPointedAt) {
 }
 
 TEST(PrinceTrainingRules, TheTutorialsTrainingOnTheLocalTables) {
+    PlatformUtils::set64AccoutId(std::to_string(kAccount)); // the outfits are the player's
     TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
     TUserPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
     struct Case {
@@ -1064,6 +1066,7 @@ TEST(PrinceTrainingRules, TheTutorialsTrainingOnTheLocalTables) {
     MCardDao::getInstance()->resetEntities(nullptr, false, false);
     const auto [first, last] = TAccountDao::selectAll();
     EXPECT_TRUE(first == last) << "no account row is made up";
+    PlatformUtils::resetForTests();
 }
 
 } // namespace

@@ -20,9 +20,11 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
@@ -364,6 +366,25 @@ TEST_F(QuestBattleBoardFxTest, AnUnregisteredAccountPreloadsOnlyTheSheets) {
     battle->preloadItems();
     EXPECT_FALSE(battle->isItemsPreloaded());
     TAccountDao::destroyInstance();
+}
+
+// A soul stops emitting before its flight's action ends. Taken again in that time, it is the
+// new soul's: the old action must not take it off the battle when it ends.
+TEST_F(QuestBattleBoardFxTest, AParticleTakenAgainIsNotRemovedByItsOldAction) {
+    engine::ParticleSystem* soul = battle->takeParticle(0);
+    ASSERT_NE(soul, nullptr);
+    scene->addChild(soul);
+    bool oldActionEnded = false;
+    soul->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([&] {
+                                                 oldActionEnded = true;
+                                                 soul->removeFromParentAndCleanup(false);
+                                             })));
+    soul->stopSystem(); // done emitting, its action still waiting
+    ASSERT_EQ(battle->takeParticle(0), soul);
+    scene->addChild(soul);
+    frames(60);
+    EXPECT_FALSE(oldActionEnded);
+    EXPECT_EQ(soul->getParent(), scene);
 }
 
 TEST_F(QuestBattleBoardFxTest, ScreenPartsGoBackOnTopOfAGuideInTheirOwnOrder) {

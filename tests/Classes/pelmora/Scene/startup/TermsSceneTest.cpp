@@ -112,6 +112,66 @@ TEST_F(TermsSceneTest, PanelsFollowTheButtonsAndTheBackKey) {
     EXPECT_EQ(currentType(), SCENE_TERMS);
 }
 
+// The reply's callbacks run once: a second reply neither rebuilds the panel shown now nor
+// brings the prompt back over it.
+TEST_F(TermsSceneTest, ASecondReplyChangesNothing) {
+    TermsLayer* layer = open(true);
+    ASSERT_NE(layer, nullptr);
+    press("Read the terms");
+    ASSERT_EQ(layer->getTermsAnimType(), TermsAnimType::Text);
+    // Marked, since a rebuilt panel may take the freed one's address.
+    panel()->setName("before the second reply");
+    ASSERT_NE(layer->getWebView(), nullptr);
+    layer->eventConnectionEnd("", nullptr);
+    frames(2);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->getName(), "before the second reply");
+    EXPECT_NE(layer->getWebView(), nullptr);
+    EXPECT_EQ(layer->getTermsAnimType(), TermsAnimType::Text);
+}
+
+// A panel whose layout cannot be read leaves no empty screen: the prompt comes instead, and
+// without a readable prompt the scene goes on to the notice, agreeing to nothing.
+TEST_F(TermsSceneTest, APanelThatCannotBeReadFallsBackToThePromptOrGoesOn) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> cut;
+        bool promptShown;
+    } cases[] = {
+        {"text panel", {"ccbi/parts/startup/terms/TermsPart2.ccbi"}, true},
+        {"text panel and prompt",
+         {"ccbi/parts/startup/terms/TermsPart2.ccbi", "ccbi/parts/startup/terms/TermsPart1.ccbi"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        PelmoraOptionManager::getInstance()->saveIntByKey(ConfigTerms::kAgreedVersionKey, 0, true);
+        TermsLayer* layer = open(true);
+        ASSERT_NE(layer, nullptr);
+        for (const std::string& layout : c.cut)
+            cutLayout(layout);
+        press("Read the terms");
+        if (c.promptShown) {
+            EXPECT_EQ(layer->getTermsAnimType(), TermsAnimType::Prompt);
+            ASSERT_NE(panel(), nullptr);
+            EXPECT_NE(findButton(panel(), "Agree"), nullptr);
+            ASSERT_NE(layer->getTermsPopup(), nullptr);
+            EXPECT_TRUE(layer->getTermsPopup()->isOpen());
+            // The back key works again: it declines.
+            layer->keyBackClicked(nullptr);
+            frames(2);
+            EXPECT_EQ(layer->getTermsAnimType(), TermsAnimType::Declined);
+            EXPECT_EQ(currentType(), SCENE_TERMS);
+        } else {
+            ASSERT_TRUE(reach(SCENE_RIRE_MESSAAGE));
+            EXPECT_EQ(nextAfterNotice, SCENE_SOUND_ALERT);
+            EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), 0);
+        }
+    }
+}
+
 TEST_F(TermsSceneTest, AgreeingStoresTheVersionOnlyWhenTheTextCameAndGoesToTheNotice) {
     struct Case {
         bool contentServed;

@@ -165,7 +165,7 @@ void checkWholeLoad(const Table& table) {
     // The text form, read in place as the master and player loads read it.
     reset(table, nullptr, false, false);
     DataManagerBase manager;
-    manager.registRepository(table.name, table.repository);
+    manager.registRepository(table.name, table.repository, table.stage);
     char* member = cJSON_PrintUnformatted(f->table);
     const std::string text = std::string(R"({"data":{")") + table.name + "\":" + member + "}}";
     cJSON_free(member);

@@ -24,6 +24,7 @@ struct Table {
     std::string name; // the record's name, also its fixture's
     bool player;      // a player table ignores the load flags
     IGameDataRepository* repository;
+    StageRows stage;                                     // its load from the text form
     std::function<std::vector<engine::ValueMap>()> rows; // toValueMap of every row, in key order
     engine::ValueMap defaults;
     // Each row read back from its own value map into a default record comes out equal.
@@ -35,6 +36,7 @@ template <class Dao> Table table(const char* name, bool player) {
     return {name,
             player,
             Dao::getInstance(),
+            gamedata::streamedLoadOf<Dao>(),
             [] {
                 std::vector<engine::ValueMap> out;
                 for (auto [it, end] = Dao::selectAll(); it != end; ++it)

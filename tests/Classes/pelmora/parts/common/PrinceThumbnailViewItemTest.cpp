@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/SlotBadge.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ protected:
     int slotBadges() const {
         int n = 0;
         for (engine::Node* child : item->getObject("_defaultNode")->getChildren())
-            if (child->getTag() == PrinceThumbnailViewItem::kSlotBadgeTag) ++n;
+            if (child->getTag() == slotbadge::kTag) ++n;
         return n;
     }
     TUserDeck deck;
@@ -285,7 +286,7 @@ TEST_F(PrinceThumbnailViewItemTest, TheLeaderBadgeIsDrawnOnce) {
     EXPECT_EQ(slotBadges(), 1);
     item->setStatus(s); // redrawn, not added
     EXPECT_EQ(slotBadges(), 1);
-    auto* badge = item->getObject("_defaultNode")->getChildByTag(PrinceThumbnailViewItem::kSlotBadgeTag);
+    auto* badge = item->getObject("_defaultNode")->getChildByTag(slotbadge::kTag);
     ASSERT_NE(badge, nullptr);
     EXPECT_FLOAT_EQ(badge->getPositionX(), item->getContentSize().width * 0.5f);
     s.slotNo = 2;

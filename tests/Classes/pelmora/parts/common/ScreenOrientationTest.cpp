@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,58 @@ TEST_F(ScreenOrientationTest, OrientationReportsChangesOutsideTheDeadBand) {
     engine::Acceleration still;
     orientation.onAcceleration(&still, nullptr);
     EXPECT_EQ(codes.size(), 4u);
+}
+
+namespace {
+
+// A reading held upright against gravity whose angle, as the module works it out, is `degrees`
+// exactly: the nearest direction, nudged by a few steps of the last bit until it lands there.
+std::optional<engine::Acceleration> readingAt(double degrees) {
+    const double r = degrees / 57.295780181884766;
+    const auto nudged = [](double v, int steps) {
+        for (; steps > 0; --steps)
+            v = std::nextafter(v, 2.0);
+        for (; steps < 0; ++steps)
+            v = std::nextafter(v, -2.0);
+        return v;
+    };
+    for (int i = -16; i <= 16; ++i)
+        for (int j = -16; j <= 16; ++j) {
+            engine::Acceleration a;
+            a.x = nudged(-std::sin(r), i);
+            a.y = nudged(-std::cos(r), j);
+            if (std::atan2(-a.x, -a.y) * 57.295780181884766 == degrees) return a;
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+// The windows take their bounds; a degree past a bound is in the band between windows.
+TEST_F(ScreenOrientationTest, OrientationWindowsIncludeTheirBounds) {
+    constexpr int kNone = -1; // in the band between windows: nothing reported
+    const struct {
+        double degrees;
+        int code;
+    } cases[] = {
+        {15, 0},  {-15, 0},  {75, 1},     {105, 1},    {165, 2},     {-165, 2},
+        {-75, 3}, {-105, 3}, {16, kNone}, {74, kNone}, {164, kNone}, {-106, kNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        const std::optional<engine::Acceleration> reading = readingAt(c.degrees);
+        ASSERT_TRUE(reading.has_value());
+        engine::Acceleration a = *reading;
+        // Starts in a window other than the one the reading is in.
+        const int start = c.code == 2 ? 0 : 2;
+        ScreenOrientation orientation;
+        orientation.setOrientation(start);
+        std::vector<int> codes;
+        orientation.setCallback([&](int code) { codes.push_back(code); });
+        orientation.onAcceleration(&a, nullptr);
+        EXPECT_EQ(codes, c.code == kNone ? std::vector<int>{} : std::vector<int>{c.code});
+        EXPECT_EQ(orientation.getOrientation(), c.code == kNone ? start : c.code);
+    }
 }
 
 TEST_F(ScreenOrientationTest, OrientationListensThroughItsScreenWhileTheAccelerometerIsOn) {

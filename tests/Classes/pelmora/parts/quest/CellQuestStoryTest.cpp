@@ -164,4 +164,23 @@ TEST(CellQuestStoryTest, TheRemainingTimeShowsOnlyWithinTheConfiguredHours) {
     CCINIParserManager::destroyInstance();
 }
 
+// A quest group's type picks the row's layout; every type not listed, also one out of range,
+// is an area quest group.
+TEST(CellQuestStoryTest, TheGroupTypePicksTheDisplayType) {
+    const struct {
+        int groupType;
+        int dispType;
+    } cases[] = {
+        {1, CellQuestStory::DISP_QUEST},       {3, CellQuestStory::DISP_QUEST},
+        {18, CellQuestStory::DISP_QUEST},      {22, CellQuestStory::DISP_QUEST},
+        {-5, CellQuestStory::DISP_QUEST},      {2, CellQuestStory::DISP_FREE_QUEST},
+        {4, CellQuestStory::DISP_SIDE_STORY},  {15, CellQuestStory::DISP_STORY_ONLY},
+        {16, CellQuestStory::DISP_STORY_ONLY}, {17, CellQuestStory::DISP_STORY_ONLY},
+        {20, CellQuestStory::DISP_STORY_ONLY}, {21, CellQuestStory::DISP_STORY_ONLY},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CellQuestStory::dicideDispType(static_cast<QuestGroupType>(c.groupType)), c.dispType)
+            << c.groupType;
+}
+
 } // namespace

@@ -21,6 +21,14 @@ const char* running(PartsBase* part) {
     return name ? name : "";
 }
 
+// The label under node that reads text, or null.
+engine::Label* labelReading(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == text) return label;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Label* label = labelReading(child, text)) return label;
+    return nullptr;
+}
+
 // The marker child that a step timeline shows (the layouts' children 2...).
 bool shown(engine::Node* part, int index) {
     return part->getChildren().at(static_cast<size_t>(index))->isVisible();
@@ -61,12 +69,12 @@ TEST_F(QuestBattleHeaderPartsTest, PlateReadsProgressSlashTargetAndPlaysAddOnceP
     EXPECT_TRUE(p->getNodeVisible("_missionNode"));
     EXPECT_FALSE(p->getNodeVisible("_notSatisfiedNode"));
     mission->recordValue(PUZZLE_MEASUREMENT_SCORE, 1250);
-    auto* current = dynamic_cast<engine::Label*>(p->getObject("_currentValue"));
-    auto* max = dynamic_cast<engine::Label*>(p->getObject("_maxValue"));
+    // The plate's own labels, which it does not hand to the name map.
+    EXPECT_EQ(p->getObject("_currentValue"), nullptr);
+    engine::Label* current = labelReading(p, "1,250");
+    engine::Label* max = labelReading(p, "/3,000");
     ASSERT_TRUE(current && max);
-    EXPECT_EQ(current->getString(), "1,250");
-    EXPECT_EQ(max->getString(), "/3,000");
-    EXPECT_EQ(p->getText("_missionText"), "Score 3,000");
+    EXPECT_NE(labelReading(p, "Score 3,000"), nullptr);
     // The progress ends where the target's text begins.
     EXPECT_FLOAT_EQ(current->getPositionX(),
                     max->getPositionX() - max->getContentSize().width * max->getScaleX());
