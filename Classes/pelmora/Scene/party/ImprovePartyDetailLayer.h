@@ -16,9 +16,7 @@ class ImprovePartyDetailLayerParameter;
 struct PartyCommentDto;
 template <class T> class ListboxView;
 
-class ImprovePartyDetailLayer : public ImprovePartyLayerBase<ImprovePartyDetailLayer>,
-                                public PartsBaseObj,
-                                public PartsMemberTable {
+class ImprovePartyDetailLayer : public ImprovePartyLayerBase<ImprovePartyDetailLayer>, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/party/ImprovePartyDetailLayer";
     static constexpr const char* kEditPopupName = "pelmora-popup-ImprovePartyEditCommentPopup";

@@ -106,7 +106,7 @@ engine::SEL_CCControlHandler ImprovePartyCommentPopupBase::onResolveCCBCCControl
 bool ImprovePartyCommentPopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                              engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    return name && assignListedMember(name, node);
+    return name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
 void ImprovePartyCommentPopupBase::onClickedOkButton(engine::Ref*, unsigned int) {

@@ -32,9 +32,7 @@ public:
 
 // What the two comment popups share: their members bound by name (the remaining names to the
 // popup base), their OK and cancel callbacks.
-class ImprovePartyCommentPopupBase : public ImprovePartyPopupBase,
-                                     public PartsBaseObj,
-                                     public PartsMemberTable {
+class ImprovePartyCommentPopupBase : public ImprovePartyPopupBase, public PartsBaseObj {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     using PartsBaseObj::getObject;
