@@ -202,7 +202,7 @@ void QuestListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 // keeps the first node the map was given.
 bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (!name) return false;
-    if (target == static_cast<PelmoraCoreLayer*>(this) && layoutmembers::contractOf(this)->find(name) &&
+    if (target == static_cast<PelmoraCoreLayer*>(this) && layoutmembers::listedMember(this, name) &&
         getObject(name))
         forgetMember(name);
     return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
