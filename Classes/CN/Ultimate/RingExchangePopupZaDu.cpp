@@ -93,6 +93,8 @@ bool RingExchangePopupZaDu::onAssignCCBMemberVariable(engine::Ref* target, const
 void RingExchangePopupZaDu::reportMissingMembers() const {
     memberbinding::reportListedLeftOut(kContract, _offered);
 }
+[[maybe_unused]] const bool kRingExchangePopupZaDuCheckRegistered =
+    layoutmembers::registerOwnCheck<RingExchangePopupZaDu>();
 
 engine::SEL_CCControlHandler RingExchangePopupZaDu::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {

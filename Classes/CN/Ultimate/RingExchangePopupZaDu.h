@@ -7,7 +7,6 @@
 
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -18,9 +17,7 @@ std::string getTitleLabel(GameObjectType objectType, std::int64_t objectId);
 std::string getActionLabel(GameObjectType objectType, std::int64_t objectId);
 } // namespace RingExchangeFunctionsZaDu
 
-class RingExchangePopupZaDu : public PelmoraPopupBase,
-                              public engine::LayoutNodeLoaderListener,
-                              public layoutmembers::Checked {
+class RingExchangePopupZaDu : public PelmoraPopupBase, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/cn/RingExchangePopup2";
     static constexpr int kMaxAmount = 99;
@@ -31,7 +28,7 @@ public:
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // Each member the layout left out is reported once it is read.
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}

@@ -57,7 +57,7 @@ static const layoutmembers::Contract* membersOfPrincesFoundPopup() {
 
 bool PrincesFoundPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     // The listed names are the map's; every other one is the popup base's.
-    if (name && layoutmembers::contractOf(this)->find(name))
+    if (name && layoutmembers::listedMember(this, name))
         return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }

@@ -40,7 +40,7 @@ void SupportTotalStatusNode::refreshSupportHPAndRecovery(std::int64_t userCardId
 
 bool SupportTotalStatusNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
-    if (target == this && name && layoutmembers::contractOf(this)->find(name) && getObject(name))
+    if (target == this && name && layoutmembers::listedMember(this, name) && getObject(name))
         forgetMember(name);
     return SupportStatusNodeBase::onAssignCCBMemberVariable(target, name, node);
 }

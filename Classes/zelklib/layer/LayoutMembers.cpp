@@ -1,6 +1,11 @@
 #include "Classes/zelklib/layer/LayoutMembers.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -37,15 +42,24 @@ namespace {
 
 struct Entry {
     ClassTest isOfClass;
-    ContractSource contract;
+    ContractSource contract; // null: the class checks itself
     BoundTest isBound;
+    OwnCheck ownCheck;
+
+    const Contract* contractOrNone() const { return contract ? contract() : nullptr; }
 };
 
-std::size_t chainLength(const Contract* contract) {
-    std::size_t length = 0;
-    for (; contract; contract = contract->base)
-        ++length;
-    return length;
+bool chainHolds(const Contract* chain, const Contract* contract) {
+    for (; chain; chain = chain->base)
+        if (chain == contract) return true;
+    return false;
+}
+
+std::string className(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && readable ? readable.get() : type.name();
 }
 
 struct Registry {
@@ -59,21 +73,33 @@ struct Registry {
         std::lock_guard<std::mutex> lock(mutex);
         if (auto it = resolved.find(type); it != resolved.end()) return it->second;
         const Entry* best = nullptr;
-        if (auto own = byClass.find(type); own != byClass.end()) {
+        if (auto own = byClass.find(type); own != byClass.end())
             best = &own->second;
-        } else {
-            std::size_t bestLength = 0;
-            for (const auto& [cls, entry] : byClass) {
-                if (!entry.isOfClass(target)) continue;
-                std::size_t length = chainLength(entry.contract());
-                if (!best || length > bestLength) {
-                    best = &entry;
-                    bestLength = length;
-                }
-            }
-        }
+        else
+            best = nearestBase(target);
         resolved.emplace(type, best);
         return best;
+    }
+
+    // The registered base whose chain holds the contract of every other registered base;
+    // the longest chain alone could pick one of two unrelated bases by hash order.
+    const Entry* nearestBase(const engine::Ref* target) const {
+        std::vector<const Entry*> candidates;
+        for (const auto& [cls, entry] : byClass)
+            if (entry.isOfClass(target)) candidates.push_back(&entry);
+        if (candidates.empty()) return nullptr;
+        for (const Entry* candidate : candidates) {
+            const Contract* chain = candidate->contractOrNone();
+            bool holdsAll = true;
+            for (const Entry* other : candidates)
+                if (other != candidate && !chainHolds(chain, other->contractOrNone())) holdsAll = false;
+            if (holdsAll) return candidate;
+        }
+        engine::log(engine::LogLevel::Error,
+                    "layout members: %s has %zu registered bases and none of them is below the others; "
+                    "its members are not checked",
+                    className(typeid(*target)).c_str(), candidates.size());
+        return nullptr;
     }
 };
 
@@ -94,23 +120,36 @@ void registerContract(const std::type_info& type, ClassTest isOfClass, ContractS
                       BoundTest isBound) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    r.byClass.insert_or_assign(std::type_index(type), Entry{isOfClass, contract, isBound});
+    r.byClass.insert_or_assign(std::type_index(type), Entry{isOfClass, contract, isBound, nullptr});
+    r.resolved.clear();
+}
+
+void registerOwnCheck(const std::type_info& type, ClassTest isOfClass, OwnCheck check) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.byClass.insert_or_assign(std::type_index(type), Entry{isOfClass, nullptr, nullptr, check});
     r.resolved.clear();
 }
 
 const Contract* contractOf(const engine::Ref* target) {
     const Entry* entry = target ? registry().find(target) : nullptr;
-    return entry ? entry->contract() : nullptr;
+    return entry ? entry->contractOrNone() : nullptr;
+}
+
+const Member* listedMember(const engine::Ref* target, const char* name) {
+    const Contract* contract = name ? contractOf(target) : nullptr;
+    return contract ? contract->find(name) : nullptr;
 }
 
 void checkAfterLoad(engine::Ref* target) {
     if (!target) return;
-    if (auto* checked = dynamic_cast<Checked*>(target)) {
-        checked->reportMissingMembers();
+    const Entry* entry = registry().find(target);
+    if (!entry) return;
+    if (entry->ownCheck) {
+        entry->ownCheck(target);
         return;
     }
-    const Entry* entry = registry().find(target);
-    const Contract* contract = entry ? entry->contract() : nullptr;
+    const Contract* contract = entry->contractOrNone();
     // A member offered as none or of another kind was reported when it came.
     if (contract) contract->reportMissing([&](const char* name) { return entry->isBound(target, name); });
 }

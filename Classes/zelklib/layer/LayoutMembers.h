@@ -58,17 +58,9 @@ struct Contract {
 // The engine's assertion line, at error level: "<source> function:<function> line:<line>".
 void reportAssertion(const char* source, int line, const char* function = "onAssignCCBMemberVariable");
 
-// A class whose layout members are checked by its own rule once its file is read; it takes
-// the place of a registered contract.
-class Checked {
-public:
-    virtual ~Checked() = default;
-    virtual void reportMissingMembers() const = 0;
-};
-
 // The contracts of the classes, registered at static initialisation from each class's own
 // file. A class that registers none is checked with the contract of its nearest registered
-// base (the one with the longest chain of bases).
+// base: the one whose chain of bases holds every other candidate's contract.
 using ContractSource = const Contract* (*)();
 using ClassTest = bool (*)(const engine::Ref* target);
 // Whether target's layout bound the name (a node of another kind counts: it was reported).
@@ -81,11 +73,28 @@ template <class T> bool registerContract(ContractSource contract, BoundTest isBo
         contract, isBound);
     return true;
 }
-// The contract that target's class is checked with; null: none.
-const Contract* contractOf(const engine::Ref* target);
 
-// Once target's file is read (the reader's members-assigned hook, installed here): a Checked
-// target runs its own check, any other reports what its contract lists and it left out.
+// A class whose layout members are checked by its own rule once its file is read: its
+// reportMissingMembers() takes the place of a contract, for its subclasses too.
+using OwnCheck = void (*)(const engine::Ref* target);
+void registerOwnCheck(const std::type_info& type, ClassTest isOfClass, OwnCheck check);
+template <class T> bool registerOwnCheck() {
+    registerOwnCheck(
+        typeid(T), [](const engine::Ref* target) { return dynamic_cast<const T*>(target) != nullptr; },
+        [](const engine::Ref* target) {
+            if (const T* owner = dynamic_cast<const T*>(target)) owner->reportMissingMembers();
+        });
+    return true;
+}
+
+// The contract that target's class is checked with; null: none (or a check of its own).
+const Contract* contractOf(const engine::Ref* target);
+// The member of that name in target's contract; null when it lists none, target has no
+// contract (a class whose registration is missing) or name is null.
+const Member* listedMember(const engine::Ref* target, const char* name);
+
+// Once target's file is read (the reader's members-assigned hook, installed here): a target
+// with a check of its own runs it, any other reports what its contract lists and it left out.
 void checkAfterLoad(engine::Ref* target);
 
 } // namespace layoutmembers

@@ -95,6 +95,8 @@ bool UltimateSerialPopupItem::onAssignCCBMemberVariable(engine::Ref* target, con
 void UltimateSerialPopupItem::reportMissingMembers() const {
     memberbinding::reportListedLeftOut(kItemContract, _offered);
 }
+[[maybe_unused]] const bool kUltimateSerialPopupItemCheckRegistered =
+    layoutmembers::registerOwnCheck<UltimateSerialPopupItem>();
 
 void UltimateSerialPopupItem::show(int objectType, const ValueMap& master) {
     if (_attrSprite) _attrSprite->setVisible(false);
@@ -173,6 +175,8 @@ bool UltimateSerialGotItemPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 void UltimateSerialGotItemPopup::reportMissingMembers() const {
     memberbinding::reportListedLeftOut(kPopupContract, _offered);
 }
+[[maybe_unused]] const bool kUltimateSerialGotItemPopupCheckRegistered =
+    layoutmembers::registerOwnCheck<UltimateSerialGotItemPopup>();
 
 engine::SEL_CCControlHandler UltimateSerialGotItemPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                        const char* name) {

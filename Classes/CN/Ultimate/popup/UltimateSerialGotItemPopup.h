@@ -11,19 +11,18 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Ref.h"
 
-class UltimateSerialPopupItem : public CoreCCBNode, public layoutmembers::Checked {
+class UltimateSerialPopupItem : public CoreCCBNode {
 public:
     static UltimateSerialPopupItem* create() { return engine::createAutoreleased<UltimateSerialPopupItem>(); }
     const char* getTypeName() const override { return "UltimateSerialPopupItem"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // Each member the layout left out is reported once it is read.
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
     void setItem(ConfigScoreUltimate::ItemInfo item) { show(item.objectType, item.master); }
     void setItem(ConfigSerial::ItemInfo item) { show(item.objectType, item.master); }
 
@@ -36,7 +35,7 @@ private:
     unsigned _offered = 0; // one bit per member the layout gave, right or wrong
 };
 
-class UltimateSerialGotItemPopup : public PelmoraPopupBase, public layoutmembers::Checked {
+class UltimateSerialGotItemPopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/Ultimate/UltimateSerialGotItemPopup";
     static constexpr const char* kSourcePath = "Classes/CN/Ultimate/popup/UltimateSerialGotItemPopup";
@@ -54,7 +53,7 @@ public:
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // Each member the layout left out is reported once it is read.
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 

@@ -89,7 +89,7 @@ bool EventPuzzleMissionRankingLayer::onAssignCCBMemberVariable(engine::Ref* targ
                                                                engine::Node* node) {
     if (target != this || !name) return false;
     // A member bound again takes the later node (the earlier one released).
-    if (layoutmembers::contractOf(this)->find(name) && getObject(name)) forgetMember(name);
+    if (layoutmembers::listedMember(this, name) && getObject(name)) forgetMember(name);
     return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 

@@ -175,6 +175,8 @@ void ImprovePartyLayer::reportMissingMembers() const {
     for (const auto& member : members)
         if (!member.node) layoutmembers::reportAssertion(kSource, member.line);
 }
+[[maybe_unused]] const bool kImprovePartyLayerCheckRegistered =
+    layoutmembers::registerOwnCheck<ImprovePartyLayer>();
 
 engine::Node* ImprovePartyLayer::emptyInviteNode(int dispType) const {
     switch (dispType) {

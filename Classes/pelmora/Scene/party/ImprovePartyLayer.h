@@ -26,7 +26,7 @@ enum PartyDispType { PARTY_DISP_ALL = 0, PARTY_DISP_NOT_YET = 1, PARTY_DISP_JOIN
 // Advances the filter, 2 wrapping to 0.
 PartyDispType operator++(PartyDispType& type, int);
 
-class ImprovePartyLayer : public ImprovePartyLayerBase<ImprovePartyLayer>, public layoutmembers::Checked {
+class ImprovePartyLayer : public ImprovePartyLayerBase<ImprovePartyLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/party/ImprovePartyLayer";
     static constexpr const char* kReceivePopupName = "pelmora-popup-ImprovePartyReceiveCelebrationPopup";
@@ -56,7 +56,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
 
     void onClickedHostTabButton(engine::Ref* sender, unsigned int event);
     void onClickedInviteTabButton(engine::Ref* sender, unsigned int event);

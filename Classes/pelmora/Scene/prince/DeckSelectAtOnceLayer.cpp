@@ -43,6 +43,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -130,6 +131,8 @@ bool DeckSelectAtOnceLayer::onAssignCCBMemberVariable(engine::Ref*, const char* 
 void DeckSelectAtOnceLayer::reportMissingMembers() const {
     if (!baseDeckPartsOffered) layoutmembers::reportAssertion(kMemberSource, kBaseDeckPartsLine);
 }
+[[maybe_unused]] const bool kDeckSelectAtOnceLayerCheckRegistered =
+    layoutmembers::registerOwnCheck<DeckSelectAtOnceLayer>();
 
 engine::SEL_CCControlHandler DeckSelectAtOnceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {

@@ -14,7 +14,6 @@
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 
 class ConfigDeckUpdate;
 class DeckSelectAtOnceBase;
@@ -33,7 +32,7 @@ class SortedCardContainer;
 class SortedMemopiContainer;
 class TUserCard;
 
-class DeckSelectAtOnceLayer : public DeckEditLayerBase, public layoutmembers::Checked {
+class DeckSelectAtOnceLayer : public DeckEditLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/DeckSelectAtOnceLayer2";
     static constexpr int kErrorDeckLocked = 12056;
@@ -60,7 +59,7 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // A layout without "_ccbBaseDeckParts" is reported as one that offers another kind is.
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
     void pressedBack(Caption* caption) override;
     virtual void loadEditDeckList();
 

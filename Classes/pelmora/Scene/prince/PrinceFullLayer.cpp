@@ -72,6 +72,8 @@ void PrinceFullLayer::reportMissingMembers() const {
     };
     memberbinding::reportLeftOut(kSource, kRequired, _offeredMembers);
 }
+[[maybe_unused]] const bool kPrinceFullLayerCheckRegistered =
+    layoutmembers::registerOwnCheck<PrinceFullLayer>();
 
 engine::SEL_CCControlHandler PrinceFullLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 
 class EmotionalPrince;
 class PinchScrollView;
 class PrinceFullLayerParameter;
 
-class PrinceFullLayer : public PelmoraCoreLayer, public layoutmembers::Checked {
+class PrinceFullLayer : public PelmoraCoreLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceFullLayer";
     static constexpr const char* kSource = "Classes/pelmora/Scene/prince/PrinceFullLayer";
@@ -34,7 +33,7 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // Each of the three members the layout left out writes the assertion line.
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
 

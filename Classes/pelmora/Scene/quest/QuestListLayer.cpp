@@ -206,7 +206,7 @@ bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
     // Another owner's names are only recorded: the kind check is for the screen's own members.
     if (target != static_cast<PelmoraCoreLayer*>(this))
         return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-    if (layoutmembers::contractOf(this)->find(name) && getObject(name)) forgetMember(name);
+    if (layoutmembers::listedMember(this, name) && getObject(name)) forgetMember(name);
     return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 

@@ -170,7 +170,7 @@ bool ScenarioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
         layoutmembers::reportAssertion("Classes/pelmora/Scene/scenario/ScenarioLayer", __LINE__);
         return false;
     }
-    if (layoutmembers::contractOf(this)->find(name) && getObject(name)) forgetMember(name);
+    if (layoutmembers::listedMember(this, name) && getObject(name)) forgetMember(name);
     return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 

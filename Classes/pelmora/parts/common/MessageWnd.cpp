@@ -9,6 +9,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -106,6 +107,7 @@ void MessageWnd::reportMissingMembers() const {
         return member && (m_offeredMembers & (1u << (member - kMembers))) != 0;
     });
 }
+[[maybe_unused]] const bool kMessageWndCheckRegistered = layoutmembers::registerOwnCheck<MessageWnd>();
 
 void MessageWnd::initializeParts(const std::string& text, std::int64_t charaId, MsgWndPosType) {
     if (!m_messageLabel) createMessageLabel();

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Classes/zelklib/layer/CoreCCBNode.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 
 namespace engine {
 class ControlButton;
@@ -16,7 +15,7 @@ class Sprite;
 } // namespace engine
 class TutorialCustomCharByChar;
 
-class MessageWnd : public CoreCCBNode, public layoutmembers::Checked {
+class MessageWnd : public CoreCCBNode {
 public:
     // Where the overlay puts the window: 0 a tenth of the window height up, 1 a third
     // up, anything else at the bottom. The window itself does not use it.
@@ -34,7 +33,7 @@ public:
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // Each member the layout left out is logged once the file is read.
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
 
     virtual void initializeParts(const std::string& text, std::int64_t charaId, MsgWndPosType posType);
 

@@ -106,6 +106,7 @@ void PopupButton::reportMissingMembers() const {
         return member && (m_offeredMembers & (1u << (member - kMembers))) != 0;
     });
 }
+[[maybe_unused]] const bool kPopupButtonCheckRegistered = layoutmembers::registerOwnCheck<PopupButton>();
 
 void PopupButton::setButtonImage(std::string path) {
     if (!m_button) return;

@@ -5,7 +5,6 @@
 // actions alive through the shared keep flag.
 #include <string>
 
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Node.h"
@@ -17,8 +16,7 @@ class Label;
 
 class PopupButton : public engine::Node,
                     public engine::LayoutMemberVariableAssigner,
-                    public engine::LayoutSelectorResolver,
-                    public layoutmembers::Checked {
+                    public engine::LayoutSelectorResolver {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/PopupButton";
 
@@ -41,7 +39,7 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     bool onAssignCCBCustomProperty(engine::Ref*, const char*, const engine::Value&) override { return false; }
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
 
     void setButtonImage(std::string path);
     void setString(std::string text);

@@ -51,7 +51,7 @@ static const layoutmembers::Contract* membersOfEventPuzzleMissionRewardDispPopup
 
 bool EventPuzzleMissionRewardDispPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                   engine::Node* node) {
-    if (target != this || !name || !layoutmembers::contractOf(this)->find(name))
+    if (target != this || !name || !layoutmembers::listedMember(this, name))
         return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     if (node && getObject(name) == node) return true;
     // A later node of the name takes the place of the one held before.
@@ -153,7 +153,7 @@ static const layoutmembers::Contract* membersOfEventPuzzleMissionChangeNewStillP
 
 bool EventPuzzleMissionChangeNewStillPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                       engine::Node* node) {
-    if (target != this || !name || !layoutmembers::contractOf(this)->find(name))
+    if (target != this || !name || !layoutmembers::listedMember(this, name))
         return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
     if (node && getObject(name) == node) return true;
     // A later node of the name takes the place of the one held before.

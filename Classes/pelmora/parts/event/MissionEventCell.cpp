@@ -156,6 +156,8 @@ void EventPuzzleMissionStartConfirm::reportMissingMembers() const {
         return member && (_offered & (1u << (member - kConfirmMembers))) != 0;
     });
 }
+[[maybe_unused]] const bool kEventPuzzleMissionStartConfirmCheckRegistered =
+    layoutmembers::registerOwnCheck<EventPuzzleMissionStartConfirm>();
 
 engine::SEL_CCControlHandler
 EventPuzzleMissionStartConfirm::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {

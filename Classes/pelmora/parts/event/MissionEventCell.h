@@ -7,7 +7,6 @@
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 
 class TUserDeck;
 
@@ -39,7 +38,7 @@ private:
     HintCallback _hintCallback;
 };
 
-class EventPuzzleMissionStartConfirm : public PelmoraPopupBase, public layoutmembers::Checked {
+class EventPuzzleMissionStartConfirm : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/EventPuzzleMissionStartConfirm";
     static constexpr const char* kNodeName = "pelmora-popup-EventPuzzleMissionStartConfirm";
@@ -53,7 +52,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     // A member the layout never offered writes its assertion line once the file is read.
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
 
     void setDispData(const char* text, int recordingType);
     void setCallbackOnOk(const Callback& f) { _onOk = f; }

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -128,6 +129,8 @@ void PrinceSortPopup::reportMissingMembers() const {
     };
     memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
 }
+[[maybe_unused]] const bool kPrinceSortPopupCheckRegistered =
+    layoutmembers::registerOwnCheck<PrinceSortPopup>();
 
 engine::SEL_CCControlHandler PrinceSortPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {

@@ -15,7 +15,6 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/SortPopupBase.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -24,7 +23,7 @@ class ControlButton;
 } // namespace engine
 class PrinceSortPopupFilterCellNode;
 
-class PrinceSortPopup : public SortPopupBase, public layoutmembers::Checked {
+class PrinceSortPopup : public SortPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceSortPopup3";
     using SortType = ConfigSortPrince::SortType;
@@ -51,7 +50,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // Each member the layout left out is the assertion line (one offered as none or of another
     // kind was reported when it came).
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void initPopup(ConfigSortPrince* state, long warehouseId);

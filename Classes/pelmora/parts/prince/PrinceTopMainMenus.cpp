@@ -49,7 +49,7 @@ void PrinceTopMainMenus::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
 // A listed name bound again releases its node and takes the new one.
 bool PrinceTopMainMenus::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
-    if (target == this && name && layoutmembers::contractOf(this)->find(name) && getObject(name))
+    if (target == this && name && layoutmembers::listedMember(this, name) && getObject(name))
         forgetMember(name);
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }

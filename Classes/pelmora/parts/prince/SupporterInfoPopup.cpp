@@ -85,6 +85,8 @@ bool SupporterInfoPopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
 void SupporterInfoPopup::reportMissingMembers() const {
     if (!_supporterEditListOffered) layoutmembers::reportAssertion(kSourcePath, __LINE__);
 }
+[[maybe_unused]] const bool kSupporterInfoPopupCheckRegistered =
+    layoutmembers::registerOwnCheck<SupporterInfoPopup>();
 
 void SupporterInfoPopup::completedAnimationSequenceNamed(const char* sequence) {
     if (sequence && std::string(sequence) == "end") {

@@ -20,7 +20,7 @@ class SupporterEditList;
 // False when none is open.
 bool passBackKeyToPrincePopups(engine::Node* screen, const std::string& supporterPopupName);
 
-class SupporterInfoPopup : public PartsBase, public layoutmembers::Checked {
+class SupporterInfoPopup : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/SupporterInfoPopup";
     static constexpr const char* kSourcePath = "Classes/pelmora/parts/prince/SupporterInfoPopup";
@@ -39,7 +39,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* sequence) override;
     void btnEvent(engine::Ref* sender, unsigned int event) override;
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
 
     virtual Callback getCallbackOnClose() const { return _callbackOnClose; }
     virtual void setCallbackOnClose(Callback f) { _callbackOnClose = std::move(f); }

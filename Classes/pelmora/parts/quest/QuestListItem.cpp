@@ -78,7 +78,7 @@ QuestListItem::~QuestListItem() {
 // The cell's own members: each is checked for its kind, and a missing one is logged. A name
 // bound again takes the new node.
 bool QuestListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target == this && name && layoutmembers::contractOf(this)->find(name) && getObject(name))
+    if (target == this && name && layoutmembers::listedMember(this, name) && getObject(name))
         forgetMember(name);
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -132,6 +133,8 @@ void ShopCoinPackBuyItems::reportMissingMembers() const {
         return (_offered & (1u << static_cast<unsigned>(kItemContract.find(name) - kItemMembers))) != 0;
     });
 }
+[[maybe_unused]] const bool kShopCoinPackBuyItemsCheckRegistered =
+    layoutmembers::registerOwnCheck<ShopCoinPackBuyItems>();
 
 void ShopCoinPackBuyItems::setDispData(int type, long id, long count) {
     if (_txtName) _txtName->setString(PelmoraResourceUtil::getObjectName(type, id, true));

@@ -33,7 +33,7 @@ private:
 };
 
 // One reward row: the object's name, and its count with the unit.
-class ShopCoinPackBuyItems : public CoreCCBNode, public layoutmembers::Checked {
+class ShopCoinPackBuyItems : public CoreCCBNode {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopCoinPackBuyItems";
     static ShopCoinPackBuyItems* create();
@@ -43,7 +43,7 @@ public:
     void setDispData(int type, long id, long count);
     engine::Label* nameLabel() const { return _txtName.get(); }
     engine::Label* numLabel() const { return _txtNum.get(); }
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
 
 private:
     engine::RefPtr<engine::Label> _txtName;

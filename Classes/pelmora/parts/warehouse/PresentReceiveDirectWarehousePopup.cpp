@@ -77,6 +77,8 @@ void PresentReceiveDirectWarehousePopup::reportMissingMembers() const {
     };
     memberbinding::reportLeftOut(kSource, kRequired, _offeredMembers);
 }
+[[maybe_unused]] const bool kPresentReceiveDirectWarehousePopupCheckRegistered =
+    layoutmembers::registerOwnCheck<PresentReceiveDirectWarehousePopup>();
 
 engine::SEL_CCControlHandler
 PresentReceiveDirectWarehousePopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {

@@ -7,13 +7,12 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 
 namespace engine {
 class Label;
 }
 
-class PresentReceiveDirectWarehousePopup : public PelmoraPopupBase, public layoutmembers::Checked {
+class PresentReceiveDirectWarehousePopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/present/PresentReceiveDirectWarehousePopup";
     using Callback = std::function<void(PresentReceiveDirectWarehousePopup*)>;
@@ -26,7 +25,7 @@ public:
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // Each member the layout left out is the assertion line, once the layout is read.
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onClickedOkButton(engine::Ref* sender, unsigned int event);

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -73,6 +74,8 @@ void PrinceWarehouseItem::reportMissingMembers() const {
     };
     memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
 }
+[[maybe_unused]] const bool kPrinceWarehouseItemCheckRegistered =
+    layoutmembers::registerOwnCheck<PrinceWarehouseItem>();
 
 engine::SEL_CCControlHandler PrinceWarehouseItem::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                 const char* name) {

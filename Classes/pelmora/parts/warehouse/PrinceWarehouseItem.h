@@ -14,7 +14,7 @@ class TableView;
 class Touch;
 } // namespace engine
 
-class PrinceWarehouseItem : public PartsBase, public layoutmembers::Checked {
+class PrinceWarehouseItem : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/warehouse/PrinceWarehouseItem";
     // A touch that moved more than this in x or in y is a drag.
@@ -33,7 +33,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
 
     void setCallbackOnClickHouse(Callback f) { _onClickHouse = std::move(f); }
     void setCallbackOnClickEdit(Callback f) { _onClickEdit = std::move(f); }

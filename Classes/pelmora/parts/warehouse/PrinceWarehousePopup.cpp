@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
@@ -79,6 +80,8 @@ void PrinceWarehousePopup::reportMissingMembers() const {
     };
     memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
 }
+[[maybe_unused]] const bool kPrinceWarehousePopupCheckRegistered =
+    layoutmembers::registerOwnCheck<PrinceWarehousePopup>();
 
 engine::SEL_CCControlHandler PrinceWarehousePopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {

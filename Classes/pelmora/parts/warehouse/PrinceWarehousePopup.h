@@ -13,8 +13,7 @@ class SpriteBuilderScrollBar;
 
 class PrinceWarehousePopup : public PartsBase,
                              public engine::TableViewDataSource,
-                             public engine::TableViewDelegate,
-                             public layoutmembers::Checked {
+                             public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/warehouse/PrinceWarehousePopup2.ccbi";
     static constexpr float kRowWidth = 275.f;
@@ -34,7 +33,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void reportMissingMembers() const override;
+    void reportMissingMembers() const;
     void completedAnimationSequenceNamed(const char* sequence) override;
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;

@@ -93,7 +93,7 @@ void FavoritePrinceTopLayer::setSceneParameter(FavoritePrinceTopLayerParameter* 
 
 bool FavoritePrinceTopLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
-    if (target != this || !name || !layoutmembers::contractOf(this)->find(name))
+    if (target != this || !name || !layoutmembers::listedMember(this, name))
         return FavoritePrinceBase::onAssignCCBMemberVariable(target, name, node);
     // The table checks the kind and files the node; the field keeps what was filed.
     if (!assignListedMember(*this, layoutmembers::contractOf(this), name, node)) return false;
