@@ -376,9 +376,10 @@ BannerAction princeStudio() {
 }
 
 BannerAction gachaTopById(const std::string& param) {
-    std::vector<std::int64_t> ids;
+    std::vector<long> ids;
     for (const std::string& piece : PlatformUtils::split(param, ','))
-        if (const std::int64_t id = toInt64(piece); MGachaDao::isById(id)) ids.push_back(id);
+        if (const std::int64_t id = toInt64(piece); MGachaDao::isById(id))
+            ids.push_back(static_cast<long>(id));
     return BannerLogic::changeGachaScceneByModeAndGachaId(ConfigGacha::GACHA_MODE_PRINCE, ids);
 }
 
@@ -687,7 +688,7 @@ BannerAction BannerLogic::getBannerAction(const MBanner& banner, const int& camp
 }
 
 BannerAction BannerLogic::changeGachaScceneByModeAndGachaId(ConfigGacha::GachaMode mode,
-                                                            std::vector<std::int64_t> gachaIds) {
+                                                            std::vector<long> gachaIds) {
     return BannerAction(BannerAction::SceneChange, [mode, gachaIds](PelmoraCoreLayer*) {
         ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(mode == ConfigGacha::GACHA_MODE_PRINCE);
         ConfigGacha::getInstance()->setGachaMode(mode);

@@ -118,6 +118,7 @@ public:
     // --- date-puzzle looks (kinds 6 to 8; other kinds give empty paths) ---
     static std::string getDatePieceImagePath(int kind);
     static std::string getDatePieceEffectCcbPath(int kind);
+    static std::string getDatePieceTwinkleCcbPath(int kind);
     static std::string getDateHeartEffectImgePath(int kind);
     static std::string getDatePieceStarEffectImagePath(int kind);
     static std::string getDateRingEffectImgePath(int kind);

@@ -36,13 +36,6 @@ const char* byDateKind(int kind, const char* normal, const char* golden, const c
     }
 }
 
-// The twinkle layout of a date kind.
-const char* twinkleLayoutOf(int kind) {
-    return byDateKind(kind, "ccbi/parts/anim/questEffect/DateNormalPieceEffect",
-                      "ccbi/parts/anim/questEffect/DateGoldenPieceEffect",
-                      "ccbi/parts/anim/questEffect/DateRainbowPieceEffect");
-}
-
 Sprite* spriteOfPath(const std::string& path) {
     if (path.empty()) return nullptr;
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
@@ -68,6 +61,12 @@ std::string PeaceView::getDatePieceEffectCcbPath(int kind) {
     return byDateKind(kind, "ccbi/parts/anim/questEffect/DateNormalPiece",
                       "ccbi/parts/anim/questEffect/DateGoldenPiece",
                       "ccbi/parts/anim/questEffect/DateRainbowPiece");
+}
+
+std::string PeaceView::getDatePieceTwinkleCcbPath(int kind) {
+    return byDateKind(kind, "ccbi/parts/anim/questEffect/DateNormalPieceEffect",
+                      "ccbi/parts/anim/questEffect/DateGoldenPieceEffect",
+                      "ccbi/parts/anim/questEffect/DateRainbowPieceEffect");
 }
 
 std::string PeaceView::getDateHeartEffectImgePath(int kind) {
@@ -120,7 +119,7 @@ void PeaceView::applyDatePiece(int pieceKind) {
 
 void PeaceView::applyDatePieceTwinkleEffect(int pieceKind) {
     dropLook(twinkleEffect);
-    const std::string path = twinkleLayoutOf(pieceKind);
+    const std::string path = getDatePieceTwinkleCcbPath(pieceKind);
     if (path.empty()) return;
     twinkleEffect = loadLook(path.c_str(), 33, this);
     if (!twinkleEffect) return;

@@ -1,7 +1,6 @@
 #pragma once
 // The banner rules: banner actions by link name, the banners a place shows now (date
 // window, time since the account started, display condition, platform) and their order.
-#include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
@@ -20,10 +19,9 @@ public:
     static BannerAction getBannerAction(const std::string& actionName, const std::string& actionParam,
                                         const int& campaignId);
     static BannerAction getBannerAction(const MBanner& banner, const int& campaignId);
-    // The gacha top in a mode with the given gachas listed; back to the home screen. The ids are
-    // 64-bit, as the gacha table's keys: a narrower list would cut an id past 2^31 to another gacha.
+    // The gacha top in a mode with the given gachas listed; back to the home screen.
     static BannerAction changeGachaScceneByModeAndGachaId(GachaKinds::GachaMode mode,
-                                                          std::vector<std::int64_t> gachaIds);
+                                                          std::vector<long> gachaIds);
     // The campaign top of a campaign (its layout path as far as it is known).
     static void moveToCampaignTop(int campaignId);
     // Closes the layer's notice-board popup, if it has one.

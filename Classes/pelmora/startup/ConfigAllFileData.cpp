@@ -546,9 +546,16 @@ void ConfigAllFileData::cleanupLocalResJson(const ValueVector& serverEntries) {
             engine::FileUtils::getInstance()->removeFile(full);
         }
     }
-    // The working list follows the rewrite: it would otherwise write the pruned entries back at the
-    // next download, so the list would record deleted files and isInJsonList would answer true for them.
-    if (kept.size() < storedList.size() && CreateJsonFileWithList(kept)) workingList = kept;
+    // The working list is pruned the same way: it would otherwise write the pruned entries back at
+    // the next download, so the list would record deleted files and isInJsonList would answer true
+    // for them. Pruned, not replaced: an entry it keeps because its write failed stays recorded.
+    if (kept.size() < storedList.size() && CreateJsonFileWithList(kept))
+        workingList.erase(std::remove_if(workingList.begin(), workingList.end(),
+                                         [&names](const Value& e) {
+                                             return e.getType() != Value::Type::MAP ||
+                                                    !names.count(textField(e.asValueMap(), "file"));
+                                         }),
+                          workingList.end());
 }
 
 void ConfigAllFileData::downLoadFinishOneFile(const std::string& file, const std::string& path,

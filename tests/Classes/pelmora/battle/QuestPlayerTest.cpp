@@ -250,7 +250,6 @@ TEST_F(QuestPlayerTest, ViewWithoutFigureStillRuns) {
     frames(30);
     EXPECT_EQ(end, 1);
     EXPECT_TRUE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO)); // at home
-    EXPECT_TRUE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO));
 }
 
 // An attack motion plays once: its loop's end brings back the pose it interrupted, else the

@@ -183,6 +183,34 @@ TEST_F(AssetList, ADownloadWhoseWriteFailedIsRecordedByTheNextWrite) {
     EXPECT_EQ("a.cpk", data()->getStoredList()[0].asValueMap().at("file").asString());
 }
 
+// A prune between a download whose write failed and the next one keeps the unwritten entry.
+TEST_F(AssetList, APruneKeepsADownloadWhoseWriteFailed) {
+    const std::string list = ConfigAllFileData::getJsonPath_CurrMinVer();
+    const std::string stored = "{\"assetslist\":[{\"file\":\"old.cpk\",\"md5\":\"m0\",\"path\":\"\"},"
+                               "{\"file\":\"keep.cpk\",\"md5\":\"m1\",\"path\":\"\"}]}";
+    root.write(list, stored);
+    data()->loadResListJson();
+    data()->downLoadFinishOneFile("keep.cpk", "", "m1"); // unchanged: only loads the working list
+    std::filesystem::remove(root.file(list));
+    std::filesystem::create_directories(root.file(list + "/x")); // a folder in place of the list
+    data()->downLoadFinishOneFile("a.cpk", "p/a.cpk", "m2");
+    std::filesystem::remove_all(root.file(list));
+    root.write(list, stored);
+    ValueVector server;
+    for (const char* name : {"keep.cpk", "a.cpk", "b.cpk"}) {
+        ValueMap entry;
+        entry["file"] = Value(name);
+        server.push_back(Value(std::move(entry)));
+    }
+    data()->cleanupLocalResJson(server);
+    data()->downLoadFinishOneFile("b.cpk", "p/b.cpk", "m3");
+    ConfigAllFileData::destroyInstance();
+    data()->loadResListJson();
+    EXPECT_FALSE(data()->isInJsonList("old.cpk"));
+    for (const char* name : {"keep.cpk", "a.cpk", "b.cpk"})
+        EXPECT_TRUE(data()->isInJsonList(name)) << name;
+}
+
 TEST_F(AssetList, UnreadableListIsLikeMissing) {
     root.write(ConfigAllFileData::getJsonPath_CurrMinVer(), "[not an object]");
     data()->loadResListJson();
