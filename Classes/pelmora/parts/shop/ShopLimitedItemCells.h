@@ -94,5 +94,4 @@ public:
     Callback callbackOnClickedBtnBuy;
     std::string buyConditionText;
     std::string buyLimitEndDate;
-
 };
