@@ -39,24 +39,15 @@ constexpr layoutmembers::Member kConfirmMembers[] = {
 const layoutmembers::Contract kConfirmContract("Classes/pelmora/parts/shop/ShopLimitedItemConfirmPopup",
                                                kConfirmMembers, false);
 
-template <class T> void keep(T*& field, engine::Node* node) {
-    auto* typed = dynamic_cast<T*>(node);
-    if (typed == field) return;
-    if (typed) typed->retain();
-    if (field) field->release();
-    field = typed;
+template <class T> void keep(engine::RefPtr<T>& field, engine::Node* node) {
+    field = dynamic_cast<T*>(node);
 }
 
-template <class T> void drop(T*& field) {
-    if (field) field->release();
-    field = nullptr;
-}
-
-void setLabel(engine::Label* label, const std::string& value) {
+void setLabel(const engine::RefPtr<engine::Label>& label, const std::string& value) {
     if (label) label->setString(value);
 }
 
-float widthOf(const engine::Node* node) {
+float widthOf(const engine::RefPtr<engine::Label>& node) {
     return node ? node->getContentSize().width : 0.f;
 }
 
@@ -70,15 +61,7 @@ ShopLimitedItemConfirmPopup* ShopLimitedItemConfirmPopup::createPopup(bool bothC
     return readPopup<ShopLimitedItemConfirmPopup>(bothCoins ? kLayout : kPaidOnlyLayout);
 }
 
-ShopLimitedItemConfirmPopup::~ShopLimitedItemConfirmPopup() {
-    drop(_title1_1);
-    drop(_title1_2);
-    drop(_title1_3);
-    drop(_coin);
-    drop(_imgItem);
-    drop(_imgPrinceFrame);
-    drop(_nodePrinceBg);
-}
+ShopLimitedItemConfirmPopup::~ShopLimitedItemConfirmPopup() = default;
 
 bool ShopLimitedItemConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                             engine::Node* node) {

@@ -38,13 +38,13 @@ public:
 
 private:
     // The bound members, each retained; null when the layout gives none of its kind.
-    engine::Label* _title1_1 = nullptr; // "txt_title1_1"
-    engine::Label* _title1_2 = nullptr; // "txt_title1_2"
-    engine::Label* _title1_3 = nullptr; // "txt_title1_3"
-    engine::Label* _coin = nullptr;     // "_coin"
-    engine::Sprite* _imgItem = nullptr; // "_img_item"
-    engine::Node* _imgPrinceFrame = nullptr;
-    engine::Node* _nodePrinceBg = nullptr;
+    engine::RefPtr<engine::Label> _title1_1; // "txt_title1_1"
+    engine::RefPtr<engine::Label> _title1_2; // "txt_title1_2"
+    engine::RefPtr<engine::Label> _title1_3; // "txt_title1_3"
+    engine::RefPtr<engine::Label> _coin;     // "_coin"
+    engine::RefPtr<engine::Sprite> _imgItem; // "_img_item"
+    engine::RefPtr<engine::Node> _imgPrinceFrame;
+    engine::RefPtr<engine::Node> _nodePrinceBg;
     PopupCallback callbackOnCancel;
     PopupCallback callbackOnOk;
 };

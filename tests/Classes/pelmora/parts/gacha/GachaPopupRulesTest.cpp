@@ -156,8 +156,11 @@ TEST_F(GachaContentsPartsTest, RatesListWithoutTheBarsHolderScrollsWithoutABar) 
     ASSERT_LT(scroll->getContentOffset().y, 0.f) << "taller than its view";
     EXPECT_EQ(part->getScrollBar(), nullptr);
     frames(2); // past the frame's end
-    scroll->setContentOffset(engine::Vec2(0, scroll->getContentOffset().y + 40), false);
+    const float before = scroll->getContentOffset().y;
+    scroll->setContentOffset(engine::Vec2(0, before + 40), false);
     frames(2);
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().y, before + 40);
+    EXPECT_EQ(part->getScrollBar(), nullptr);
 }
 
 TEST_F(GachaContentsPartsTest, RatesListWithoutRewardKeysHoldsOnlyTheClosingLine) {
