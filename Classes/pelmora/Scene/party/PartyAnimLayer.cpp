@@ -374,6 +374,9 @@ void PartyAnimLayer::sectionTutorialStartReply() {
 
 void PartyAnimLayer::sectionTutorialFinishReply() {
     _isConnecting = false;
+    // The tap that showed the tutorial set the moving mark; left set, the rewards would never
+    // open and the screen could not be left.
+    setIsMovePage(false);
     removeTutorial();
     dispResultPopup();
 }
@@ -381,7 +384,8 @@ void PartyAnimLayer::sectionTutorialFinishReply() {
 void PartyAnimLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     _isConnecting = false;
     if (apiPath == ConfigSectionTutorial::kFinishPath) {
-        // A finish that did not arrive counts as finished here.
+        // A finish that did not arrive counts as finished here (the moving mark as above).
+        setIsMovePage(false);
         removeTutorial();
         dispResultPopup();
         return;

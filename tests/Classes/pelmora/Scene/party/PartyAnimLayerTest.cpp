@@ -146,6 +146,17 @@ TEST_F(PartyAnimLayerTest, AListThatShrankShowsTheRewardsOfThePartyLeft) {
     EXPECT_FALSE(popup->getObject("node_item3")->isVisible()); // the two rewards of the party left
 }
 
+// The tap that shows a due tutorial marks the screen as moving; the tutorial's end, answered
+// or failed, still opens the rewards.
+TEST_F(PartyAnimLayerTest, TheTutorialsEndOpensTheRewardsAfterTheTapThatShowedIt) {
+    ConfigGacha::getInstance()->createPartyData(prince(1, 10, 1));
+    PartyAnimLayerParameter p(SCENE_PRINCE_DETAIL);
+    ASSERT_NE(open(&p), nullptr);
+    layer->setIsMovePage(true); // as the tap that laid the tutorial
+    layer->eventConnectionError(ConfigSectionTutorial::kFinishPath, nullptr);
+    EXPECT_NE(rewardPopup(), nullptr);
+}
+
 // The welcome-party tutorial is due but never comes: its start met an error whose popup was
 // closed, or the screen is shown under a type with no tutorial of its own. Either way the
 // screen's button opens the rewards.
