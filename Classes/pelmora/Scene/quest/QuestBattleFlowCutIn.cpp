@@ -54,7 +54,7 @@ constexpr const char* kPuzzleMissionStart = "ccbi/parts/quest/animationText/puzz
 constexpr const char* kFeverText = "ccbi/parts/quest/animationText/QuestFever";
 constexpr const char* kItemActive = "ccbi/scene/quest/PuzzleMission/ItemActive";
 constexpr float kTapGuardSeconds = 0.7f;
-constexpr int kVoiceVictory = 15;
+constexpr int kVoiceVictory = QuestBattleIds::kVoiceVictory;
 constexpr int kVoiceReadyAgain = 14;
 constexpr int CUTIN_PUZZLE_MISSION_END = 10021;
 

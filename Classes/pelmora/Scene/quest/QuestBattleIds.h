@@ -12,6 +12,11 @@ struct QuestBattleIds {
     // The frame time of the battle's own actions.
     static float getFrameRateForCocosAction() { return kRenderInterval; }
 
+    // A member's victory voice, and the skill target kinds of the seal and the paralysis.
+    static constexpr int kVoiceVictory = 15;
+    static constexpr int kTargetKindSeal = 13;
+    static constexpr int kTargetKindParalysis = 16;
+
     // Battle commands (executeCommand).
     enum Command : int {
         COMMAND_QUEST_CLEAR = 655,

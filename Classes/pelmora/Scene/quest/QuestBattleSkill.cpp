@@ -18,6 +18,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleFlowCutIn.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageMission.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
@@ -45,9 +46,9 @@ namespace {
 constexpr int kSkillCutInTag = 10011;
 constexpr int kSkillTypeImitate = 78;
 constexpr int kVoiceSkill = 12;
-constexpr int kVoiceVictory = 15;
-constexpr int kTargetKindSkillSeal = 13;
-constexpr int kTargetKindParalysis = 16;
+constexpr int kVoiceVictory = QuestBattleIds::kVoiceVictory;
+constexpr int kTargetKindSkillSeal = QuestBattleIds::kTargetKindSeal;
+constexpr int kTargetKindParalysis = QuestBattleIds::kTargetKindParalysis;
 constexpr int kSkillDivisionSpecific = 1;
 
 } // namespace

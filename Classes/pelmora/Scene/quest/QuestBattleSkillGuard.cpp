@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
@@ -73,9 +74,9 @@ const std::unordered_map<int, const char*>& effectSeTable() {
 }
 
 constexpr int kTargetKindDamageCut = 8;
-constexpr int kTargetKindSeal = 13;
+constexpr int kTargetKindSeal = QuestBattleIds::kTargetKindSeal;
 constexpr int kTargetKindSealGuard = 14;
-constexpr int kTargetKindParalysis = 16;
+constexpr int kTargetKindParalysis = QuestBattleIds::kTargetKindParalysis;
 constexpr int kTargetKindParalysisGuard = 17;
 constexpr int kTargetKindPieceStatus = 38;
 constexpr int kTargetKindGuardReduce83 = 39;

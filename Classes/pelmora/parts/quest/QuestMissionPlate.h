@@ -21,7 +21,6 @@ public:
     // Null, or a mission that does not apply to the party, shows the not-satisfied note.
     void setMission(PuzzleMissionLogic* mission);
     void onUpdateMissionState(PuzzleMissionLogic* mission);
-    PuzzleMissionLogic* getMission() const { return _mission; }
 
 private:
     void bindLabel(engine::Label*& slot, int line, engine::Node* node);
