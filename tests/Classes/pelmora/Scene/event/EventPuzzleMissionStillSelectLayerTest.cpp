@@ -225,6 +225,8 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, AChosenStillIsSentOnceThenTheScre
     for (const auto& r : server->requests())
         if (r.apiPath == "puzzlemission/still/change") sent = requestfixture::ownFields(r);
     EXPECT_EQ(sent, R"({"planEventId":"9001","puzzleEventStillId":2})");
+    // The server has the request before the screen has its answer: wait for the change.
+    pumpUntil([this] { return !manager->types.empty(); }, 5s);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_TOP}) << "back to where it came from";
 }
 
