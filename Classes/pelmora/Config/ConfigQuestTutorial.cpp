@@ -72,20 +72,16 @@ void ConfigQuest::setupTutorialBattleResultData() {
     for (const Value& e : cardList) {
         const ValueMap& c = PartsBaseReader::getDataMap(asMap(e), "card");
         TUserCard row = TUserCardDao::selectById(PartsBaseReader::getDataLL(c, "userCardId"));
-        // A card the player does not have is not made up from the file, and a column
-        // changes only when the file gives it.
+        // A card the player does not have is not made up from the file.
         if (row.userCardId != 0) {
-            auto take = [&c](const char* key, auto& column) {
-                if (c.count(key)) column = PartsBaseReader::getDataInt(c, key);
-            };
-            take("afterHp", row.hp);
-            take("afterAttack", row.attackPoint);
-            take("afterHeal", row.recoveryPoint);
+            row.hp = PartsBaseReader::getDataInt(c, "afterHp");
+            row.attackPoint = PartsBaseReader::getDataInt(c, "afterAttack");
+            row.recoveryPoint = PartsBaseReader::getDataInt(c, "afterHeal");
             row.luck = 0;
-            take("maxLevel", row.maxCardLevel);
-            take("afterExp", row.totalExp);
-            take("afterLevel", row.cardLevel);
-            take("afterSaleGold", row.saleGold);
+            row.maxCardLevel = PartsBaseReader::getDataInt(c, "maxLevel");
+            row.totalExp = PartsBaseReader::getDataInt(c, "afterExp");
+            row.cardLevel = PartsBaseReader::getDataInt(c, "afterLevel");
+            row.saleGold = PartsBaseReader::getDataInt(c, "afterSaleGold");
             TUserCardDao::updateEntity(row);
         }
         if (PartsBaseReader::getDataInt(c, "beforeLevel") < PartsBaseReader::getDataInt(c, "afterLevel"))

@@ -515,6 +515,8 @@ TEST_F(ConfigQuestPlayTest, TutorialBattleResultFromItsLocalFile) {
     leader.cardLevel = 3;
     leader.hp = 100;
     leader.attackPoint = 77;
+    leader.totalExp = 500;
+    leader.saleGold = 9;
     TUserCardDao::updateEntity(leader);
     TUserDeck deck;
     deck.accountId = 42;
@@ -554,7 +556,10 @@ TEST_F(ConfigQuestPlayTest, TutorialBattleResultFromItsLocalFile) {
     const TUserCard& stored = TUserCardDao::selectById(leader.userCardId);
     EXPECT_EQ(stored.hp, 150);
     EXPECT_EQ(stored.maxCardLevel, 40);
-    EXPECT_EQ(stored.attackPoint, 77);                // not in the file: kept
+    // The file's card entry is the whole new state: a key it leaves out reads 0.
+    EXPECT_EQ(stored.attackPoint, 0);
+    EXPECT_EQ(stored.totalExp, 0);
+    EXPECT_EQ(stored.saleGold, 0);
     EXPECT_FALSE(TUserCardDao::isById(9000000099LL)); // not made up from the file
     EXPECT_EQ(TAccountDao::selectById(42).lv, 4);
 
