@@ -50,6 +50,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
@@ -239,10 +240,10 @@ void QuestMemberLayer::onEnter() {
                      [](const TUserDeck& a, const TUserDeck& b) { return a.deckNo < b.deckNo; });
     createTableView();
     setSwipeBtn();
-    if (auto* left = dynamic_cast<PartsBase*>(getObject("ccb_left")))
-        left->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { pressedArrow(-1); });
-    if (auto* right = dynamic_cast<PartsBase*>(getObject("ccb_right")))
-        right->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { pressedArrow(1); });
+    if (auto* left = getObjectAs<SwipeLeft>("ccb_left"))
+        left->callback = [this](SwipeLeft*) { pressedArrow(-1); };
+    if (auto* right = getObjectAs<SwipeRight>("ccb_right"))
+        right->callback = [this](SwipeLeft*) { pressedArrow(1); };
     updateDeckDisp();
     setNodeColor("img_separator", engine::Color3B(206, 176, 130));
     if (dressed) showBackground();

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
@@ -267,8 +268,8 @@ std::list<MBonusEffect> QuestMemberLayer::getBonusEffectList(std::int64_t accoun
 }
 
 void QuestMemberLayer::setSwipeBtn() {
-    engine::Node* left = getObject("ccb_left");
-    engine::Node* right = getObject("ccb_right");
+    auto* left = getObjectAs<SwipeLeft>("ccb_left");
+    auto* right = getObjectAs<SwipeRight>("ccb_right");
     if (!left || !right) return;
     const bool many = _pageView && _pageView->getPages().size() >= 2;
     left->setVisible(many);

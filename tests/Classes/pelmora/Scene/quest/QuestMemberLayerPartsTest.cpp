@@ -60,6 +60,7 @@
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
@@ -732,6 +733,31 @@ TEST_F(PartyPartsTest, TheDeckButtonAndTheArrowsOfEachParty) {
         layer->removeFromParent();
         layer = nullptr;
         frames(2);
+    }
+}
+
+// The party's page arrows are the layout's arrow parts: shown from two decks on, and their
+// buttons turn the deck pages.
+TEST_F(PartyPartsTest, TheArrowPartsTurnTheDeckPages) {
+    fillDeck({{}});
+    TUserDeck second = TUserDeckCustomDao::selectByDeckNo(1);
+    second.deckNo = 2;
+    second.mainDeckFlg = 0;
+    TUserDeckDao::updateEntity(second);
+    ASSERT_NE(open(), nullptr);
+    auto* left = dynamic_cast<SwipeLeft*>(layer->getObject("ccb_left"));
+    auto* right = dynamic_cast<SwipeRight*>(layer->getObject("ccb_right"));
+    ASSERT_TRUE(left && right && left->getButton() && right->getButton());
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_TRUE(right->isVisible());
+    const struct {
+        SwipeLeft* arrow;
+        int shown;
+    } taps[] = {{right, 1}, {left, 0}};
+    for (const auto& t : taps) {
+        t.arrow->btnEvent(t.arrow->getButton(), PartsBase::kTouchUpInside);
+        frames(60);
+        EXPECT_EQ(layer->getShownDeckIndex(), t.shown);
     }
 }
 
