@@ -1138,7 +1138,6 @@ void DeckTopLayer::startTutorial(int step) {
     }
     case 18:
         showTutorialDeck();
-        parts->clearTouchEnableArea();
         parts->resetMessageWindow();
         parts->setArrowVisible(false, 0);
         parts->setWindowVisible(true);
