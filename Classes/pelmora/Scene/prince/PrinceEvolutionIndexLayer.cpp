@@ -31,8 +31,12 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
-#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -55,6 +59,15 @@ void play(const char* cue) {
 }
 
 constexpr int kMaterialEnhanceType = 0; // enhance type of a card that can be trained and evolved
+
+// Takes the sort popup off the layer, its children first.
+void dropSortPopup(engine::RefPtr<PrinceSortPopup>& sortPopup) {
+    if (!sortPopup) return;
+    engine::RefPtr<PrinceSortPopup> popup = std::move(sortPopup);
+    sortPopup = nullptr;
+    popup->removeAllChildren();
+    popup->removeFromParent();
+}
 
 int houseOf(std::int64_t userCardId) {
     return TUserCardWarehouseStatusDao::isById(userCardId)
@@ -138,7 +151,6 @@ PrinceEvolutionIndexLayer* PrinceEvolutionIndexLayer::create() {
 
 PrinceEvolutionIndexLayer::PrinceEvolutionIndexLayer() {
     PrinceWarehouseModule::installOn(this);
-    PrinceSortPopupModule::installOn(this);
     _cardContainer = new SortedCardContainer();
     _beginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
     if (_beginnerLesson) _beginnerLesson->setDelegate(this);
@@ -154,6 +166,13 @@ PrinceEvolutionIndexLayer::~PrinceEvolutionIndexLayer() {
     ConfigSectionTutorial::clearDelegate(this);
     if (_beginnerLesson) _beginnerLesson->setDelegate(nullptr);
     if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
+    // A popup kept elsewhere must not call back into a screen that is gone.
+    if (_sortPopup) {
+        _sortPopup->setYesCallback(nullptr);
+        _sortPopup->setNoCallback(nullptr);
+        _sortPopup->setCallback(nullptr, nullptr);
+    }
+    _lessonTexts.clear();
 }
 
 bool PrinceEvolutionIndexLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
@@ -185,10 +204,6 @@ void PrinceEvolutionIndexLayer::onEnter() {
     showGlobalMainMenu(true, 0, 0, onMenu);
     showStatusBar(false, 0, 0.2f, onMenu, true);
     setCaption(SCENE_PRINCE_EVOLUTION_INDEX, true, this);
-    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this)) {
-        module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
-        module->setAppliesUnchanged(true); // every OK rebuilds the list from the tables
-    }
     BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
     if (lesson->hasAllCaseDispGuide() && lesson->getBeginnerLessonId() == kLessonId)
         lesson->setNowGuidingFlg(true);
@@ -199,11 +214,14 @@ void PrinceEvolutionIndexLayer::onEnter() {
     createTableView();
     if (auto* sort = getObjectAs<engine::ControlButton>("btn_sort")) sort->setTouchExtendMargin(5.f);
     setNodeVisible("node_info", getListedCount() == 0);
-    princebookgrid::followProtection(_protectionCacheListener, kProtectionCacheEvent, _cardContainer);
+    getEventDispatcher()->addCustomEventListener(kProtectionCacheEvent, [this](engine::EventCustom* e) {
+        const auto userCardId = reinterpret_cast<std::intptr_t>(e->getUserData());
+        _cardContainer->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
+    });
 }
 
 void PrinceEvolutionIndexLayer::onExit() {
-    princebookgrid::stopFollowing(_protectionCacheListener);
+    getEventDispatcher()->removeCustomEventListeners(kProtectionCacheEvent);
     PelmoraCoreLayer::onExit();
 }
 
@@ -309,9 +327,27 @@ void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
         if (!_storyTextLoader)
             _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
         _storyTextLoader->setCallbackOnComplete([this, report](const std::vector<MStoryText>& lines) {
-            if (lines.empty()) return;
-            princeguides::showLessonLines(this, lines, kLessonTag, nullptr,
-                                          [this, report] { report([this] { setupBeginnerLesson(); }); });
+            _lessonTexts = lines;
+            if (_lessonTexts.empty()) return;
+            TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
+            if (!parts) {
+                // Nowhere to show the lines: the step counts as read.
+                _lessonTexts.clear();
+                report([this] { setupBeginnerLesson(); });
+                return;
+            }
+            parts->setupMsgPartsForBeginnerLesson(_lessonTexts.front(), this, kLessonTag);
+            addChild(parts, princeguides::kGuideZOrder);
+            _lessonTexts.erase(_lessonTexts.begin());
+            parts->setCallbackMessageFinish([this, report](TutorialMessageParts* shown) {
+                if (!_lessonTexts.empty()) {
+                    const MStoryText next = _lessonTexts.front();
+                    _lessonTexts.erase(_lessonTexts.begin());
+                    shown->setMessageWindow(next);
+                    return;
+                }
+                report([this] { setupBeginnerLesson(); });
+            });
         });
         _storyTextLoader->loadTextUnit(step.guideParam);
         return;
@@ -463,27 +499,41 @@ void PrinceEvolutionIndexLayer::btnEvent(engine::Ref* sender, unsigned int event
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || (event != 32 && event != 64)) return;
     play("11001");
-    if (button->getName() != "btn_sort") return;
-    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
-        module->openSortPopup(&g_configSort, 0);
+    if (button->getName() == "btn_sort") pressedSort();
 }
 
-bool PrinceEvolutionIndexLayer::applyPrinceSort(const PrinceSortPopup* popup) {
-    if (!popup) return true;
-    if (!princebookgrid::applySortChoice(*_cardContainer, candidates(), *popup, g_configSort)) {
-        viewSingleButtonPopup(CCINIParserManager::getInstance()->getCNLang("00944"),
-                              CCINIParserManager::getInstance()->getCNLang("10001"),
-                              engine::CallFunc::create([this] {
-                                  play("11001");
-                                  hidePopup(false);
-                              }),
-                              "");
-    }
-    setSortButtonColorByFiltering();
-    setText("txt_sort", CCINIParserManager::getInstance()->getCNLang("00943"));
-    if (_tableView) _tableView->reloadData();
-    setupScrollBar();
-    return true;
+void PrinceEvolutionIndexLayer::pressedSort() {
+    // A second popup would cover the first, which then stays on the screen with nothing left
+    // to take it away.
+    if (_sortPopup) return;
+    PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&g_configSort, 0);
+    if (!popup) return;
+    _sortPopup = popup;
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] {
+                           // Every OK rebuilds the list from the tables.
+                           if (_sortPopup) {
+                               if (princebookgrid::applySortChoice(*_cardContainer, candidates(), *_sortPopup,
+                                                                   g_configSort)) {
+                                   setSortButtonColorByFiltering();
+                               } else {
+                                   auto* lang = CCINIParserManager::getInstance();
+                                   viewSingleButtonPopup(lang->getCNLang("00944"), lang->getCNLang("10001"),
+                                                         engine::CallFunc::create([this] {
+                                                             play("11001");
+                                                             hidePopup(false);
+                                                         }),
+                                                         "");
+                               }
+                           }
+                           dropSortPopup(_sortPopup);
+                           setText("txt_sort", CCINIParserManager::getInstance()->getCNLang("00943"));
+                           if (_tableView) _tableView->reloadData();
+                           setupScrollBar();
+                       }));
+    popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
+    // A touch outside the popup's content drops it unapplied (the popup itself never sends it).
+    popup->setNoCallback([this](PrinceSortPopup*) { dropSortPopup(_sortPopup); });
+    addChild(popup, kSortPopupZOrder);
 }
 
 void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
@@ -491,7 +541,27 @@ void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
-    if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(event)) return;
+    // The choice popups of the sort popup's filter tab, over the sort popup.
+    PartsBase* choice =
+        dynamic_cast<PrinceGallerySelectPopup*>(getChildByName(PrinceGallerySelectPopup::kNodeName));
+    if (!choice)
+        choice = dynamic_cast<PrinceNameSearchPopup*>(getChildByName(PrinceNameSearchPopup::kNodeName));
+    if (!choice)
+        choice = dynamic_cast<EventSkillSearchPopup*>(getChildByName(EventSkillSearchPopup::kNodeName));
+    if (!choice)
+        choice = dynamic_cast<PrinceCountrySearchPopup*>(getChildByName(PrinceCountrySearchPopup::kNodeName));
+    if (choice) {
+        play("11002");
+        choice->hide(0);
+        if (_sortPopup) _sortPopup->setVisible(true);
+        return;
+    }
+    if (_sortPopup) {
+        // Hidden by its OK, it hands its result over on the next frame: dropping it now would
+        // lose the player's confirmed choice.
+        if (_sortPopup->isVisible()) dropSortPopup(_sortPopup);
+        return;
+    }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
     pressedBack(nullptr);

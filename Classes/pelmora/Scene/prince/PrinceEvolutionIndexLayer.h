@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -14,9 +15,6 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
-namespace engine {
-class EventListenerCustom;
-}
 class ConfigBeginnerLesson;
 class MStoryTextLoader;
 class PrinceBookItem;
@@ -38,6 +36,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionIndexLayer";
     static constexpr int kItemsPerRow = 5;
     static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kSortPopupZOrder = 2147483647;
     static constexpr int kLessonTag = 201;
     static constexpr int kLessonId = 10;
     // Sent by the prince's detail popup on closing, with the user card id as its user data.
@@ -85,15 +84,14 @@ public:
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView*) override {}
-    void btnEvent(engine::Ref* sender, unsigned int event);
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
 
     void createTableView();
     void setupScrollBar();
     void saveScrollOffsetY();
     void setSortButtonColorByFiltering();
+    void pressedSort();
     void changeToPrinceDetail(long userCardId);
-    // The sort popup's new conditions, unless they leave no prince.
-    bool applyPrinceSort(const PrinceSortPopup* popup);
     int getListedCount() const;
 
     // --- guides: the screen's one-time explanation and beginner lesson 10's steps ---
@@ -110,11 +108,13 @@ private:
     int _nextSceneType = 70;
     engine::TableView* _tableView = nullptr;              // held by the scene graph
     SpriteBuilderScrollBar* _scrollBar = nullptr;         // held by the scene graph
+    engine::RefPtr<PrinceSortPopup> _sortPopup;           // the open sort popup, also held by the layer
+    std::vector<MStoryText> _lessonTexts;                 // the lesson step's lines not shown yet
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made with the screen, which is its delegate
-    std::function<void()> _afterLessonRecord;             // runs once the lesson step's record is answered
-    engine::EventListenerCustom* _protectionCacheListener =
-        nullptr; // held by the dispatcher, while on the stage
+    // The request object refuses a second record while one is on its way, and a refused record
+    // is a lost lesson step: the next step waits here for the answer.
+    std::function<void()> _afterLessonRecord;
 
     // Replies, one member per request path.
     void sectionTutorialStartReply();

@@ -9,9 +9,9 @@
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
-#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTrainingListItem.h"
 #include "Classes/pelmora/parts/prince/evolution/LimitedStoryDetailPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
@@ -1251,6 +1251,12 @@ TEST_F(PrinceEvolutionTest, TheBackKeyClosesTheLimitedStoryText) {
 } // namespace
 
 namespace {
+PrinceSortPopup* sortPopupOn(engine::Node* screen) {
+    for (engine::Node* child : screen->getChildren())
+        if (auto* popup = dynamic_cast<PrinceSortPopup*>(child)) return popup;
+    return nullptr;
+}
+
 // A sort choice that would list no prince is refused with its message: the list and the saved
 // settings stay as they were.
 TEST_F(PrinceEvolutionTest, TheIndexRefusesASortThatWouldListNothing) {
@@ -1263,12 +1269,10 @@ TEST_F(PrinceEvolutionTest, TheIndexRefusesASortThatWouldListNothing) {
     const int listed = index->getListedCount();
     ASSERT_GT(listed, 0);
     const ConfigSortPrince before = PrinceEvolutionIndexLayer::g_configSort;
-    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(index);
-    ASSERT_NE(module, nullptr);
     auto* sortButton = dynamic_cast<engine::ControlButton*>(index->getObject("btn_sort"));
     ASSERT_NE(sortButton, nullptr);
     index->btnEvent(sortButton, 32);
-    PrinceSortPopup* popup = module->getSortPopup();
+    PrinceSortPopup* popup = sortPopupOn(index);
     ASSERT_NE(popup, nullptr);
     auto press = [](PartsBaseObj* obj, const char* name) {
         auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
@@ -1278,7 +1282,7 @@ TEST_F(PrinceEvolutionTest, TheIndexRefusesASortThatWouldListNothing) {
     press(popup->getFilterNode(), "_btnRare7"); // no prince of that rarity
     press(popup, "_okButton");
     frames(30);
-    EXPECT_EQ(module->getSortPopup(), nullptr);
+    EXPECT_EQ(sortPopupOn(index), nullptr);
     EXPECT_EQ(index->getListedCount(), listed);
     EXPECT_EQ(PrinceEvolutionIndexLayer::g_configSort.getPrinceSortRareType(),
               before.getPrinceSortRareType());
@@ -1289,5 +1293,53 @@ TEST_F(PrinceEvolutionTest, TheIndexRefusesASortThatWouldListNothing) {
     index->removeFromParent();
     frames(2);
     PrinceEvolutionIndexLayer::g_configSort.overwriteAndSave(PrinceEvolutionIndexLayer::s_defaultConfigSort);
+}
+
+// The back key, one step at a time: a search popup over the sort popup goes first, then the sort
+// popup goes without applying its choice, then the screen leaves for the prince menu.
+TEST_F(PrinceEvolutionTest, TheIndexsBackKeyClosesTheSearchThenTheSortThenLeaves) {
+    auto* index =
+        dynamic_cast<PrinceEvolutionIndexLayer*>(PartsBase::loadUI(PrinceEvolutionIndexLayer::kLayout));
+    ASSERT_NE(index, nullptr);
+    addToScene(index);
+    frames(1);
+    const ConfigSortPrince before = PrinceEvolutionIndexLayer::g_configSort;
+    auto* sortButton = dynamic_cast<engine::ControlButton*>(index->getObject("btn_sort"));
+    ASSERT_NE(sortButton, nullptr);
+    index->btnEvent(sortButton, 64);
+    index->btnEvent(sortButton, 32); // a second tap opens no second popup
+    PrinceSortPopup* popup = sortPopupOn(index);
+    ASSERT_NE(popup, nullptr);
+    int popups = 0;
+    for (engine::Node* child : index->getChildren())
+        popups += dynamic_cast<PrinceSortPopup*>(child) ? 1 : 0;
+    EXPECT_EQ(popups, 1);
+    auto* rare = dynamic_cast<engine::ControlButton*>(popup->getFilterNode()->getObject("_btnRare7"));
+    ASSERT_NE(rare, nullptr);
+    rare->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    PrinceNameSearchPopup* search = PrinceNameSearchPopup::createFromFile();
+    ASSERT_NE(search, nullptr);
+    search->setName(PrinceNameSearchPopup::kNodeName);
+    index->addChild(search, PrinceEvolutionIndexLayer::kSortPopupZOrder);
+    frames(30);
+
+    index->keyBackClicked(nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return !index->getChildByName(PrinceNameSearchPopup::kNodeName); }, 3s));
+    EXPECT_EQ(sortPopupOn(index), popup);
+    EXPECT_TRUE(popup->isVisible());
+
+    index->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_EQ(sortPopupOn(index), nullptr);
+    EXPECT_EQ(PrinceEvolutionIndexLayer::g_configSort.getPrinceSortRareType(),
+              before.getPrinceSortRareType());
+    EXPECT_EQ(index->getListedCount(), 1);
+    EXPECT_TRUE(manager->types.empty());
+
+    index->keyBackClicked(nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_TOP});
+    index->removeFromParent();
+    frames(2);
 }
 } // namespace
