@@ -42,11 +42,14 @@ public:
     // Enables the picture's button exactly when the callback is set.
     void setCallbackOnImageTouched(const std::function<void()>& callback);
 
+private:
+    engine::Node* stillParent = nullptr; // not owned
+
+public:
     std::function<void(bool)> callbackOnFullScreenChanged;
     std::function<void(MemopiStill::State)> callbackOnStillStateChanged;
 
 private:
-    engine::Node* stillParent = nullptr; // not owned
     std::function<void()> callbackOnImageTouched;
     // The still may outlive the frame under its parent; its callbacks check this first.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
