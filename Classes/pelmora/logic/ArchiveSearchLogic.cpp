@@ -88,7 +88,7 @@ ArchiveSearchParameter& ArchiveSearchParameter::operator=(const ArchiveSearchPar
     return *this;
 }
 
-void ArchiveSearchParameter::loadArchiveSetting(PelmoraOptionManager* options) {
+void ArchiveSearchParameter::loadArchiveSetting(const PelmoraOptionManager* options) {
     onlyMeet = options->getArchiveViewOnlyMeetFlg();
     // Unless switched over, the archive still starts from the story list's prince and actor.
     const bool own = PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_ARCHIVE_STORY_OP_SWITCH, false);
@@ -116,11 +116,6 @@ bool ArchiveSearchParameter::isDefault() const {
 ArchiveStillSearchParameter::ArchiveStillSearchParameter()
     : princeNameCondition(CardSelectLogic::createDefaultCondition(CardSelectLogic::kPrinceNameCaption)) {}
 
-void ArchiveStillSearchParameter::loadArchiveSetting(PelmoraOptionManager* options) {
-    onlyHave = options->getArchiveViewStillOnlyHaveFlg();
-    princeNameCondition = princeCondition(options->getArchiveStillPrinceSetting());
-}
-
 void ArchiveStillSearchParameter::saveArchiveSetting(PelmoraOptionManager* options) const {
     options->setArchiveViewStillOnlyHaveFlg(onlyHave, false);
     options->setArchiveStillPrinceSetting(princeNameCondition.label, false);
@@ -136,7 +131,7 @@ ArchiveMemopiSearchParameter::ArchiveMemopiSearchParameter()
         raritySelection[static_cast<MemoryPieceRarityType>(rarity)] = false;
 }
 
-void ArchiveMemopiSearchParameter::loadArchiveSetting(PelmoraOptionManager* options) {
+void ArchiveMemopiSearchParameter::loadArchiveSetting(const PelmoraOptionManager* options) {
     onlyHave = options->getArchiveViewMemopiOnlyHaveFlg();
     princeNameCondition = princeCondition(options->getArchiveMemopiPrinceSetting());
     turnOn(raritySelection, options->getArchiveMemopiRaritySetting());
@@ -165,23 +160,24 @@ bool ArchiveSearchLogic::isDisplayableMCard(const MCard& card, const ArchiveSear
            accepts(common.ageCondition, card);
 }
 
-ArchiveSearchLogic::Listing<MCard> ArchiveSearchLogic::princeList(std::int64_t accountId,
-                                                                  const ArchiveSearchParameter& parameter,
-                                                                  const ReleaseCheck& isReleased) {
-    std::set<std::int64_t> listed, owned;
+std::vector<const MCard*> ArchiveSearchLogic::princeCards(const CardFilter& displayable) {
+    std::set<std::int64_t> listed;
     auto [it, end] = MCardDao::selectAll();
-    for (; it != end; ++it) {
-        const MCard& card = it->second;
-        if (!isDisplayableMCard(card, parameter, isReleased)) continue;
-        const std::int64_t mainId = CardSelectLogic::getMainCardId(card.cardId);
-        listed.insert(mainId);
-        if (TUserCardBookDao::isById(accountId, card.cardId)) owned.insert(mainId);
-    }
-    Listing<MCard> out;
+    for (; it != end; ++it)
+        if (displayable(it->second)) listed.insert(CardSelectLogic::getMainCardId(it->second.cardId));
+    std::vector<const MCard*> cards;
     for (std::int64_t id : listed)
-        out.entries.push_back(&MCardDao::selectById(id));
-    out.ownCount = static_cast<int>(owned.size());
-    return out;
+        cards.push_back(&MCardDao::selectById(id));
+    return cards;
+}
+
+int ArchiveSearchLogic::princeOwnCount(std::int64_t accountId, const CardFilter& displayable) {
+    std::set<std::int64_t> owned;
+    auto [it, end] = MCardDao::selectAll();
+    for (; it != end; ++it)
+        if (displayable(it->second) && TUserCardBookDao::isById(accountId, it->second.cardId))
+            owned.insert(CardSelectLogic::getMainCardId(it->second.cardId));
+    return static_cast<int>(owned.size());
 }
 
 bool ArchiveSearchLogic::isStillFilteredByCharacter(const ArchiveStillSearchParameter& parameter) {
@@ -205,16 +201,14 @@ ArchiveSearchLogic::getStillFilterTargetCardList(const ArchiveStillSearchParamet
     return ids;
 }
 
-ArchiveSearchLogic::Listing<MStill>
-ArchiveSearchLogic::stillList(std::int64_t accountId, const ArchiveStillSearchParameter& parameter,
-                              std::int64_t now) {
+ArchiveSearchLogic::Listing<MStill> ArchiveSearchLogic::stillList(std::int64_t accountId, bool onlyHave,
+                                                                  bool byCharacter,
+                                                                  const std::vector<std::int64_t>& targets,
+                                                                  std::int64_t now) {
     std::map<int, std::vector<std::int64_t>> cardsOfStill;
     auto [cs, csEnd] = MCardStillDao::selectAll();
     for (; cs != csEnd; ++cs)
         cardsOfStill[cs->second.stillId].push_back(cs->second.cardId);
-    const bool byCharacter = isStillFilteredByCharacter(parameter);
-    const std::vector<std::int64_t> targets =
-        byCharacter ? getStillFilterTargetCardList(parameter) : std::vector<std::int64_t>{};
 
     Listing<MStill> out;
     auto [it, end] = MStillDao::selectAll();
@@ -222,7 +216,7 @@ ArchiveSearchLogic::stillList(std::int64_t accountId, const ArchiveStillSearchPa
         const MStill& still = it->second;
         if (!StillLogic::isReleasedStill(now, still)) continue;
         const bool owned = TGetStillDao::isById(accountId, still.stillId);
-        if (parameter.onlyHave && !owned) continue;
+        if (onlyHave && !owned) continue;
         if (byCharacter) {
             auto cards = cardsOfStill.find(still.stillId);
             if (cards == cardsOfStill.end()) continue;

@@ -38,7 +38,7 @@ public:
     ArchiveSearchParameter(const ArchiveSearchParameter& other);
     ArchiveSearchParameter& operator=(const ArchiveSearchParameter& other);
 
-    void loadArchiveSetting(PelmoraOptionManager* options);
+    void loadArchiveSetting(const PelmoraOptionManager* options);
     void saveArchiveSetting(PelmoraOptionManager* options) const;
     bool isDefault() const;
 
@@ -53,7 +53,6 @@ class ArchiveStillSearchParameter {
 public:
     ArchiveStillSearchParameter();
 
-    void loadArchiveSetting(PelmoraOptionManager* options);
     void saveArchiveSetting(PelmoraOptionManager* options) const;
     bool isDefault() const;
 
@@ -67,7 +66,7 @@ class ArchiveMemopiSearchParameter {
 public:
     ArchiveMemopiSearchParameter();
 
-    void loadArchiveSetting(PelmoraOptionManager* options);
+    void loadArchiveSetting(const PelmoraOptionManager* options);
     void saveArchiveSetting(PelmoraOptionManager* options) const;
     bool isDefault() const;
 
@@ -100,22 +99,25 @@ public:
 
     // Whether a card is released (the server's list of cards not released yet); empty: all are.
     using ReleaseCheck = std::function<bool(std::int64_t cardId)>;
+    using CardFilter = std::function<bool(const MCard& card)>;
 
     // Released, shown in the archive, a deck card, met unless unmet cards may show, and
     // accepted by every condition.
     static bool isDisplayableMCard(const MCard& card, const ArchiveSearchParameter& parameter,
                                    const ReleaseCheck& isReleased);
-    // One main card per prince that passes, in ascending id order; owned: in the card book.
-    static Listing<MCard> princeList(std::int64_t accountId, const ArchiveSearchParameter& parameter,
-                                     const ReleaseCheck& isReleased);
+    // One main card per prince with a card that passes, in ascending id order.
+    static std::vector<const MCard*> princeCards(const CardFilter& displayable);
+    // The princes with a card that passes and is in the player's card book.
+    static int princeOwnCount(std::int64_t accountId, const CardFilter& displayable);
 
     // The still condition names an existing card.
     static bool isStillFilteredByCharacter(const ArchiveStillSearchParameter& parameter);
     // That card, its alternative cards, then the direct evolutions of all of them.
     static std::vector<std::int64_t>
     getStillFilterTargetCardList(const ArchiveStillSearchParameter& parameter);
-    static Listing<MStill> stillList(std::int64_t accountId, const ArchiveStillSearchParameter& parameter,
-                                     std::int64_t now);
+    // byCharacter: only the stills that one of targets shows.
+    static Listing<MStill> stillList(std::int64_t accountId, bool onlyHave, bool byCharacter,
+                                     const std::vector<std::int64_t>& targets, std::int64_t now);
 
     static Listing<MMemoryPiece> memopiList(std::int64_t accountId,
                                             const ArchiveMemopiSearchParameter& parameter);

@@ -152,7 +152,7 @@ void PelmoraOptionManager::setVoiceVolume(float v, bool f) {
 
 // Simple settings: getter default, setter with flush flag.
 #define WRAPPER_BOOL(Get, Set, key, def)                                                                     \
-    bool PelmoraOptionManager::Get() {                                                                       \
+    bool PelmoraOptionManager::Get() const {                                                                 \
         return CNUserDefault::getBoolForKey(key, def);                                                       \
     }                                                                                                        \
     void PelmoraOptionManager::Set(bool v, bool f) {                                                         \
@@ -160,7 +160,7 @@ void PelmoraOptionManager::setVoiceVolume(float v, bool f) {
         PELMORA_FLUSH_IF(f);                                                                                 \
     }
 #define STORE_BOOL(Get, Set, key, def)                                                                       \
-    bool PelmoraOptionManager::Get() {                                                                       \
+    bool PelmoraOptionManager::Get() const {                                                                 \
         return store()->getBoolForKey(key, def);                                                             \
     }                                                                                                        \
     void PelmoraOptionManager::Set(bool v, bool f) {                                                         \
@@ -168,7 +168,7 @@ void PelmoraOptionManager::setVoiceVolume(float v, bool f) {
         PELMORA_FLUSH_IF(f);                                                                                 \
     }
 #define WRAPPER_STRING(Get, Set, key)                                                                        \
-    std::string PelmoraOptionManager::Get() {                                                                \
+    std::string PelmoraOptionManager::Get() const {                                                          \
         return CNUserDefault::getStringForKey(key, "");                                                      \
     }                                                                                                        \
     void PelmoraOptionManager::Set(const std::string& v, bool f) {                                           \
@@ -176,7 +176,7 @@ void PelmoraOptionManager::setVoiceVolume(float v, bool f) {
         PELMORA_FLUSH_IF(f);                                                                                 \
     }
 #define STORE_STRING(Get, Set, key)                                                                          \
-    std::string PelmoraOptionManager::Get() {                                                                \
+    std::string PelmoraOptionManager::Get() const {                                                          \
         return store()->getStringForKey(key, "");                                                            \
     }                                                                                                        \
     void PelmoraOptionManager::Set(const std::string& v, bool f) {                                           \
@@ -184,7 +184,7 @@ void PelmoraOptionManager::setVoiceVolume(float v, bool f) {
         PELMORA_FLUSH_IF(f);                                                                                 \
     }
 #define STORE_INT(Get, Set, key, def)                                                                        \
-    int PelmoraOptionManager::Get() {                                                                        \
+    int PelmoraOptionManager::Get() const {                                                                  \
         return store()->getIntegerForKey(key, def);                                                          \
     }                                                                                                        \
     void PelmoraOptionManager::Set(int v, bool f) {                                                          \
@@ -328,7 +328,7 @@ void PelmoraOptionManager::setArchiveAttributeSetting(const std::vector<CardAttr
     CNUserDefault::setStringForKey(_archiveAttribute, listText(list));
     PELMORA_FLUSH_IF(f);
 }
-std::vector<CardAttr> PelmoraOptionManager::getArchiveAttributeSetting() {
+std::vector<CardAttr> PelmoraOptionManager::getArchiveAttributeSetting() const {
     return enumList<CardAttr>(CNUserDefault::getStringForKey(_archiveAttribute, ""));
 }
 WRAPPER_BOOL(getArchiveViewOnlyMeetFlg, setArchiveViewOnlyMeetFlg, _archiveMeet, false)
@@ -338,7 +338,7 @@ void PelmoraOptionManager::setArchiveMemopiRaritySetting(const std::vector<Memor
     CNUserDefault::setStringForKey(_archiveMemopiRarity, listText(list));
     PELMORA_FLUSH_IF(f);
 }
-std::vector<MemoryPieceRarityType> PelmoraOptionManager::getArchiveMemopiRaritySetting() {
+std::vector<MemoryPieceRarityType> PelmoraOptionManager::getArchiveMemopiRaritySetting() const {
     return enumList<MemoryPieceRarityType>(CNUserDefault::getStringForKey(_archiveMemopiRarity, ""));
 }
 WRAPPER_BOOL(getArchiveViewMemopiOnlyHaveFlg, setArchiveViewMemopiOnlyHaveFlg, _archiveMemopiOnlyHave, false)

@@ -66,15 +66,15 @@ public:
     // Seconds between two typed characters.
     float getDrawTextIntervalTime();
 
-    bool getPushNoticeST();
+    bool getPushNoticeST() const;
     void setPushNoticeST(bool on, bool flush);
-    bool getSkillCutIn();
+    bool getSkillCutIn() const;
     void setSkillCutIn(bool on, bool flush);
     ShowReviewPopup getReviewPopup();
     void setReviewPopup(ShowReviewPopup state, bool flush);
-    bool getShowGoldRace();
+    bool getShowGoldRace() const;
     void setShowGoldRace(bool on, bool flush);
-    bool getShowEducation();
+    bool getShowEducation() const;
     void setShowEducation(bool on, bool flush);
     bool getShowPaymentAlert();
     void setShowPaymentAlert(bool on, bool flush);
@@ -83,13 +83,13 @@ public:
 
     void saveLatestAreaGroupId(long id, bool flush);
     long getLatestAreaGroupId();
-    bool getBattleSpeedFlag();
+    bool getBattleSpeedFlag() const;
     void setBattleSpeedFlag(bool on, bool flush);
     float getBattleSpeed() const { return 1.6f; }
 
     unsigned int getAutoStatus();
     void setAutoStatus(unsigned int mode, bool flush);
-    bool getAutoSkill();
+    bool getAutoSkill() const;
     void setAutoSkill(bool on, bool flush);
     bool getKeepScreenOn();
     void setKeepScreenOn(bool on, bool flush);
@@ -98,7 +98,7 @@ public:
     void setChoiceInfo(std::string info, bool flush);
     std::string getEventChoiceInfo();
     void setEventChoiceInfo(std::string info, bool flush);
-    bool getAutoResourceDelete();
+    bool getAutoResourceDelete() const;
     void setAutoResourceDelete(bool on, bool flush);
 
     void setAutoEditSetting(int status, int attr, bool flush);
@@ -111,45 +111,45 @@ public:
     std::pair<bool, bool> getAutoSupportEditTarget();
 
     void setArchivePrinceSetting(const std::string& value, bool flush);
-    std::string getArchivePrinceSetting();
+    std::string getArchivePrinceSetting() const;
     void setArchiveActorSetting(const std::string& value, bool flush);
-    std::string getArchiveActorSetting();
+    std::string getArchiveActorSetting() const;
     void setArchiveAgeSetting(const std::string& value, bool flush);
-    std::string getArchiveAgeSetting();
+    std::string getArchiveAgeSetting() const;
     void setArchiveAttributeSetting(const std::vector<CardAttr>& list, bool flush);
-    std::vector<CardAttr> getArchiveAttributeSetting();
+    std::vector<CardAttr> getArchiveAttributeSetting() const;
     void setArchiveViewOnlyMeetFlg(bool on, bool flush);
-    bool getArchiveViewOnlyMeetFlg();
+    bool getArchiveViewOnlyMeetFlg() const;
     void setArchiveMemopiPrinceSetting(const std::string& value, bool flush);
-    std::string getArchiveMemopiPrinceSetting();
+    std::string getArchiveMemopiPrinceSetting() const;
     void setArchiveMemopiRaritySetting(const std::vector<MemoryPieceRarityType>& list, bool flush);
-    std::vector<MemoryPieceRarityType> getArchiveMemopiRaritySetting();
+    std::vector<MemoryPieceRarityType> getArchiveMemopiRaritySetting() const;
     void setArchiveViewMemopiOnlyHaveFlg(bool on, bool flush);
-    bool getArchiveViewMemopiOnlyHaveFlg();
+    bool getArchiveViewMemopiOnlyHaveFlg() const;
     void setArchiveStillPrinceSetting(const std::string& value, bool flush);
-    std::string getArchiveStillPrinceSetting();
+    std::string getArchiveStillPrinceSetting() const;
     void setArchiveViewStillOnlyHaveFlg(bool on, bool flush);
-    bool getArchiveViewStillOnlyHaveFlg();
+    bool getArchiveViewStillOnlyHaveFlg() const;
     void setMemopiModePrinceSetting(const std::string& value, bool flush);
-    std::string getMemopiModePrinceSetting();
+    std::string getMemopiModePrinceSetting() const;
     void setMemopiModeRaritySetting(const std::vector<MemoryPieceRarityType>& list, bool flush);
     std::vector<MemoryPieceRarityType> getMemopiModeRaritySetting();
 
     void setCardStoryPrinceSetting(const std::string& value, bool flush);
-    std::string getCardStoryPrinceSetting();
+    std::string getCardStoryPrinceSetting() const;
     void setCardStoryActorSetting(const std::string& value, bool flush);
-    std::string getCardStoryActorSetting();
+    std::string getCardStoryActorSetting() const;
     void setCardStoryEventSetting(const std::string& value, bool flush);
-    std::string getCardStoryEventSetting();
+    std::string getCardStoryEventSetting() const;
     void setCardStorySortTypeSetting(int value, bool flush);
-    int getCardStorySortTypeSetting();
+    int getCardStorySortTypeSetting() const;
     void setCardStoryConditionTypeValSetting(int value, bool flush);
-    int getCardStoryConditionTypeValSetting();
+    int getCardStoryConditionTypeValSetting() const;
     void setCardStoryDescendOrderSetting(int value, bool flush);
-    int getCardStoryDescendOrderValSetting();
+    int getCardStoryDescendOrderValSetting() const;
 
     void setInformationOpenTime(const std::string& time, bool flush);
-    std::string getInformationOpenTime();
+    std::string getInformationOpenTime() const;
     void setMapInTime(long id, const std::string& time, bool flush);
     std::string getMapInTime(long id);
     void setVisibleMapVignetteNewMark(long id, bool on, bool flush);
@@ -157,7 +157,7 @@ public:
     void setCampaignInfoOpenId(int id, bool flush);
     bool getCampaignInfoOpenId(int id);
 
-    bool getCNAIBattleOn();
+    bool getCNAIBattleOn() const;
     void setCNAIBattleOn(bool on, bool flush);
     bool getCNUserAgreement();
     void setCNUserAgreement(bool on, bool flush);
@@ -174,7 +174,7 @@ public:
     void setAwardViewOnlyVotedFlg(const std::string& award, bool on, bool flush);
     bool getAwardViewOnlyVotedFlg(const std::string& award);
     void setAwardShowPrinceSwipeEnable(bool on, bool flush);
-    bool getAwardShowPrinceSwipeEnable();
+    bool getAwardShowPrinceSwipeEnable() const;
 
     // Settings whose whole key the caller gives; all go to the store directly.
     void setSortPopupBool(const std::string& key, bool value, bool flush);

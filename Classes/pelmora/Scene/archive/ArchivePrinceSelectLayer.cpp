@@ -217,9 +217,11 @@ void ArchivePrinceSelectLayer::onEnter() {
 }
 
 void ArchivePrinceSelectLayer::loadSearchParam() {
-    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    const PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
     s_princeSearchParameter.loadArchiveSetting(options);
-    s_stillSearchParameter.loadArchiveSetting(options);
+    s_stillSearchParameter.onlyHave = options->getArchiveViewStillOnlyHaveFlg();
+    s_stillSearchParameter.princeNameCondition =
+        CardSelectLogic::findSelectedPrinceNameCondition(options->getArchiveStillPrinceSetting(), nullptr);
     s_memopiSearchParameter.loadArchiveSetting(options);
 }
 
@@ -250,18 +252,44 @@ void ArchivePrinceSelectLayer::setupPageInfo() {
     setupPageInfoMemopi();
 }
 
+bool ArchivePrinceSelectLayer::isDisplayableMCard(const MCard& card,
+                                                  ConfigCardReleaseInfo* releaseInfo) const {
+    return ArchiveSearchLogic::isDisplayableMCard(
+        card, s_princeSearchParameter,
+        [releaseInfo](std::int64_t id) { return !releaseInfo || releaseInfo->isReleased(id); });
+}
+
+void ArchivePrinceSelectLayer::setupOwnCardCount(long accountId, ConfigCardReleaseInfo* releaseInfo) {
+    _princeOwnCount = ArchiveSearchLogic::princeOwnCount(
+        accountId, [this, releaseInfo](const MCard& card) { return isDisplayableMCard(card, releaseInfo); });
+}
+
+void ArchivePrinceSelectLayer::setupCardList(long, ConfigCardReleaseInfo* releaseInfo) {
+    _cardList = ArchiveSearchLogic::princeCards(
+        [this, releaseInfo](const MCard& card) { return isDisplayableMCard(card, releaseInfo); });
+}
+
 void ArchivePrinceSelectLayer::setupPageInfoPrince() {
-    const ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
-    auto princes =
-        ArchiveSearchLogic::princeList(PlatformUtils::getAccountId<long>(), s_princeSearchParameter,
-                                       [release](std::int64_t id) { return release->isReleased(id); });
-    _cardList = std::move(princes.entries);
-    _princeOwnCount = princes.ownCount;
+    ConfigCardReleaseInfo* release = ConfigCardReleaseInfo::getInstance();
+    const long accountId = PlatformUtils::getAccountId<long>();
+    setupOwnCardCount(accountId, release);
+    setupCardList(accountId, release);
+}
+
+bool ArchivePrinceSelectLayer::isStillFilteredByCharacter() const {
+    return ArchiveSearchLogic::isStillFilteredByCharacter(s_stillSearchParameter);
+}
+
+std::vector<std::int64_t> ArchivePrinceSelectLayer::getStillFilterTargetCardList() const {
+    return ArchiveSearchLogic::getStillFilterTargetCardList(s_stillSearchParameter);
 }
 
 void ArchivePrinceSelectLayer::setupPageInfoStill() {
-    auto stills = ArchiveSearchLogic::stillList(PlatformUtils::getAccountId<long>(), s_stillSearchParameter,
-                                                TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    const bool byCharacter = isStillFilteredByCharacter();
+    auto stills = ArchiveSearchLogic::stillList(
+        PlatformUtils::getAccountId<long>(), s_stillSearchParameter.onlyHave, byCharacter,
+        byCharacter ? getStillFilterTargetCardList() : std::vector<std::int64_t>{},
+        TimeSyncLogic::getInstance()->getSyncedUnixTime());
     _stillList = std::move(stills.entries);
     _stillOwnCount = stills.ownCount;
 }

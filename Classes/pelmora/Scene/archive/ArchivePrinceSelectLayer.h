@@ -17,6 +17,7 @@ class ArchiveMemopiSearchParameter;
 class ArchivePrinceSelectLayerParameter;
 class ArchiveSearchParameter;
 class ArchiveStillSearchParameter;
+class ConfigCardReleaseInfo;
 class ImprovedPageView;
 class MemopiThumbnailViewItem;
 class PrinceGalleryItem;
@@ -60,7 +61,14 @@ public:
     void playBGM();
     void loadSearchParam();
     void setupPageInfo();
+    // The prince filter: the card passes the prince search's conditions and is released.
+    bool isDisplayableMCard(const MCard& card, ConfigCardReleaseInfo* releaseInfo) const;
+    void setupOwnCardCount(long accountId, ConfigCardReleaseInfo* releaseInfo);
+    void setupCardList(long accountId, ConfigCardReleaseInfo* releaseInfo);
     void setupPageInfoPrince();
+    // The still search names an existing card: only its stills and those of its other forms.
+    bool isStillFilteredByCharacter() const;
+    std::vector<std::int64_t> getStillFilterTargetCardList() const;
     void setupPageInfoStill();
     void setupPageInfoMemopi();
     void setupPageViewAll();

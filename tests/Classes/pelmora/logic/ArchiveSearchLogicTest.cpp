@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfig.h"
@@ -137,16 +138,21 @@ TEST_F(ArchiveSearchLogicTest, PrincesListOneMainCardPerPrinceUnderEachCondition
         parameter.onlyMeet = c.onlyMeet;
         for (int a : c.attributes)
             parameter.common->attributeSelection[static_cast<CardAttr>(a)] = true;
-        const auto listing = ArchiveSearchLogic::princeList(kAccount, parameter, release);
-        EXPECT_EQ(ids(listing.entries), c.listed);
-        EXPECT_EQ(listing.ownCount, c.owned);
-        for (const MCard* listed : listing.entries)
-            EXPECT_EQ(listed, &MCardDao::selectById(listed->cardId)) << "the table's own row";
+        const auto displayable = [&](const MCard& m) {
+            return ArchiveSearchLogic::isDisplayableMCard(m, parameter, release);
+        };
+        const std::vector<const MCard*> listed = ArchiveSearchLogic::princeCards(displayable);
+        EXPECT_EQ(ids(listed), c.listed);
+        EXPECT_EQ(ArchiveSearchLogic::princeOwnCount(kAccount, displayable), c.owned);
+        for (const MCard* row : listed)
+            EXPECT_EQ(row, &MCardDao::selectById(row->cardId)) << "the table's own row";
     }
     // A condition's predicate narrows the list.
     ArchiveSearchParameter parameter;
     parameter.common->ageCondition.predicate = [](const MCard& m) { return m.cardId == 103; };
-    EXPECT_EQ(ids(ArchiveSearchLogic::princeList(kAccount, parameter, release).entries),
+    EXPECT_EQ(ids(ArchiveSearchLogic::princeCards([&](const MCard& m) {
+                  return ArchiveSearchLogic::isDisplayableMCard(m, parameter, release);
+              })),
               (std::vector<std::int64_t>{103}));
 }
 
@@ -217,7 +223,12 @@ TEST_F(ArchiveSearchLogicTest, StillsOfAChosenPrinceIncludeItsOtherFormsAndAreOw
         ArchiveStillSearchParameter parameter;
         parameter.princeNameCondition.cardId = c.prince;
         parameter.onlyHave = c.onlyHave;
-        const auto listing = ArchiveSearchLogic::stillList(kAccount, parameter, now);
+        const bool byCharacter = ArchiveSearchLogic::isStillFilteredByCharacter(parameter);
+        const auto listing = ArchiveSearchLogic::stillList(
+            kAccount, c.onlyHave, byCharacter,
+            byCharacter ? ArchiveSearchLogic::getStillFilterTargetCardList(parameter)
+                        : std::vector<std::int64_t>{},
+            now);
         EXPECT_EQ(listed(listing), c.stills);
         EXPECT_EQ(listing.ownCount, c.owned);
     }
@@ -321,14 +332,20 @@ TEST_F(ArchiveSearchLogicTest, ConditionsKeptInTheSettingsAndTheDefaultTest) {
     fromStories.loadArchiveSetting(options);
     EXPECT_EQ(fromStories.common->princeNameCondition.label, "Bel");
 
+    // The screen restores the still search itself, with the other two.
     ArchiveStillSearchParameter stills;
     EXPECT_TRUE(stills.isDefault());
     stills.onlyHave = true;
+    stills.princeNameCondition = CardSelectLogic::findSelectedPrinceNameCondition("Bel", nullptr);
     stills.saveArchiveSetting(options);
-    ArchiveStillSearchParameter stillsBack;
-    stillsBack.loadArchiveSetting(options);
+    auto* screen = new ArchivePrinceSelectLayer();
+    screen->loadSearchParam();
+    screen->release();
+    const ArchiveStillSearchParameter& stillsBack = ArchivePrinceSelectLayer::stillSearchParameter();
     EXPECT_TRUE(stillsBack.onlyHave);
+    EXPECT_EQ(stillsBack.princeNameCondition.cardId, 301);
     EXPECT_FALSE(stillsBack.isDefault());
+    ArchivePrinceSelectLayer::resetForTests();
 
     ArchiveMemopiSearchParameter pieces;
     EXPECT_TRUE(pieces.isDefault());
