@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
@@ -40,10 +39,6 @@ ConfigCampaign* ConfigCampaign::getInstance() {
 void ConfigCampaign::destroyInstance() {
     if (s_instance) s_instance->release();
     s_instance = nullptr;
-}
-
-void ConfigCampaign::send() {
-    sendTo(reqpath::ConfigCampaign::url, false, false);
 }
 
 void ConfigCampaign::setup(const engine::ValueMap& reply) {

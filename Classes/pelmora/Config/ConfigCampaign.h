@@ -55,7 +55,6 @@ public:
 
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override { return {}; }
-    void send();
 
     virtual int getExecuteCampaignId() const { return executeCampaignId; }
     virtual void setExecuteCampaignId(int id) { executeCampaignId = id; }

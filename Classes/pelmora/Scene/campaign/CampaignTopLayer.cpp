@@ -98,7 +98,7 @@ void CampaignTopLayer::onEnter() {
     setNodeVisible("node_base", false);
     if (ConfigMypage::getInstance()->informationPopupShown) {
         ConfigCampaign::getInstance()->setDelegate(this);
-        ConfigCampaign::getInstance()->send();
+        ConfigCampaign::getInstance()->sendTo(reqpath::ConfigCampaign::url, false, false);
     } else {
         ConfigMypage::getInstance()->setDelegate(this);
         ConfigMypage::getInstance()->sendToTop();
@@ -151,7 +151,7 @@ void CampaignTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 
 void CampaignTopLayer::topReply() {
     ConfigCampaign::getInstance()->setDelegate(this);
-    ConfigCampaign::getInstance()->send();
+    ConfigCampaign::getInstance()->sendTo(reqpath::ConfigCampaign::url, false, false);
 }
 
 void CampaignTopLayer::campaignReply() {

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
@@ -114,7 +115,7 @@ bool MyPageLayer::checkMypageAction() {
         if (!campaigns->isCampaignById(campaignId)) {
             campaigns->setExecuteCampaignId(campaignId);
             campaigns->setDelegate(this);
-            campaigns->send();
+            campaigns->sendTo(reqpath::ConfigCampaign::url, false, false);
             return true;
         }
     }

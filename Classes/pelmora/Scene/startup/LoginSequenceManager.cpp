@@ -331,7 +331,7 @@ void LoginSequenceManager::checkNormalLoginBonus() {
 void LoginSequenceManager::requestCampaignApi() {
     ConfigCampaign* campaigns = ConfigCampaign::getInstance();
     campaigns->setDelegate(this);
-    campaigns->send();
+    campaigns->sendTo(reqpath::ConfigCampaign::url, false, false);
 }
 
 void LoginSequenceManager::apiMypageAction() {

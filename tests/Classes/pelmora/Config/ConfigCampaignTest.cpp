@@ -99,11 +99,11 @@ TEST_F(ConfigCampaignRequestTest, ARefusedReplyEmptiesTheList) {
     std::string good = kReply;
     good.insert(1, R"("status":0,)");
     server->setReply("event/campaign-top/get", good);
-    campaigns->send();
+    campaigns->sendTo("event/campaign-top/get", false, false);
     waitIdle();
     ASSERT_TRUE(campaigns->isCampaignById(501));
     server->setReply("event/campaign-top/get", R"({"status":12,"result":{"list":[{"campaignId":502}]}})");
-    campaigns->send();
+    campaigns->sendTo("event/campaign-top/get", false, false);
     waitIdle();
     EXPECT_EQ(campaigns->getResultCode(), 12);
     EXPECT_FALSE(campaigns->isCampaignById(501));
