@@ -315,9 +315,8 @@ void EventCommonTopLayer::dispData() {
 }
 
 void EventCommonTopLayer::pressedBack(Caption*) {
-    // A leave already under way (the caption hiding for a chosen screen, or a story or scene
-    // change started): going back as well would change the scene twice.
-    if (isHandedOver() || getIsMovePage()) return;
+    // A story or the top page already on its way: going back as well would change the scene twice.
+    if (isHandedOver()) return;
     sound("11002");
     lockForLeave(_backPressed, true);
     _eventStatus = ConfigEvent::getInstance()->getEventStatus();
@@ -333,15 +332,15 @@ void EventCommonTopLayer::pressedBack(Caption*) {
 }
 
 void EventCommonTopLayer::notifyCaptionEndComplete(Caption*) {
+    // The back button made its change already, also when it came while the caption hid for a
+    // screen chosen on the page: changing again would take the player on to that screen, or
+    // back a second step.
+    if (_backPressed) return;
     ApplicationManager* app = ApplicationManager::getInstance();
     switch (_pendingSceneType) {
     case 0:
-        return; // the back button made its change already
+        return;
     case SCENE_QUEST_MAP_DETAIL: {
-        if (_backPressed) {
-            app->changePreviousScene();
-            return;
-        }
         auto* parameter = new QuestMapLayerParameter();
         parameter->_fromCountryMap = false;
         parameter->_enterWithFocusInAndOut = true;

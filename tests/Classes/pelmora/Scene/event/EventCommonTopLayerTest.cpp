@@ -167,6 +167,32 @@ TEST_F(EventCommonTopLayerTest, TheCaptionBackReturnsByThePreviousScreen) {
     }
 }
 
+// The caption's back while the caption hides for a screen chosen on the page: the player goes
+// back, and the chosen screen does not follow.
+TEST_F(EventCommonTopLayerTest, TheCaptionBackWhileTheCaptionLeavesGoesBackOnly) {
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+    history->standIn(SCENE_QUEST_LIST, SCENE_EVENT_TOP);
+    ASSERT_NE(open(topReply(0)), nullptr);
+    engine::Node* frames = screen->getObject("node_event_frame");
+    ASSERT_TRUE(frames && frames->getChildrenCount() == 1u);
+    auto* frame = dynamic_cast<PointEventFrameNode*>(frames->getChildren().front());
+    ASSERT_NE(frame, nullptr);
+    auto* rewards = dynamic_cast<engine::ControlButton*>(frame->getObject("btn_reward_list"));
+    ASSERT_NE(rewards, nullptr);
+    history->types.clear();
+    // Leaves for the reward list once the caption has hidden.
+    rewards->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(screen->getIsMovePage());
+    screen->pressedBack(nullptr);
+    this->frames(60);
+    EXPECT_EQ(history->types, std::vector<int>{SCENE_QUEST_LIST});
+    screen->removeFromParent();
+    screen = nullptr;
+    this->frames(2);
+    ApplicationManager::getInstance()->clearSceneHistory();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+}
+
 // Each event's frame lies within the page's width, its buttons where a finger reaches them.
 TEST_F(EventCommonTopLayerTest, EachEventsFrameIsCentredOnThePage) {
     const float width = engine::Director::getInstance()->getWinSize().width;
