@@ -26,7 +26,7 @@ void ConfigQuest::applyScoreModeResult(const ValueMap& reply, const ValueMap& re
         has(result, "titleRewardList") ? getVec(result, "titleRewardList") : engine::ValueVector{};
     titlePaint = has(result, "titlePaint") ? getInt(result, "titlePaint") : 0;
     receivedItemId = has(result, "receivedItemId") ? getLL(result, "receivedItemId") : 0;
-    receivedItemCount = has(result, "receivedItemCount") ? getCount(result, "receivedItemCount") : 0;
+    receivedItemCount = has(result, "receivedItemCount") ? getInt(result, "receivedItemCount") : 0;
     if (receivedItemId > 0 && receivedItemCount != 0) {
         TUserItem item = TUserItemDao::selectById(me(), receivedItemId);
         item.accountId = me();

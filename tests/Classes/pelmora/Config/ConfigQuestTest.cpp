@@ -1048,7 +1048,8 @@ TEST_F(ConfigQuestTest, AScoreModeFinishIsAHighScoreOnlyAboveTheWeeksBestBeforeI
 }
 
 // Item counts a finish adds to an owned item (stage buffs, puzzle-mission medals, a score-mode
-// item): a reply's count at the int's limit keeps the column at it instead of overflowing.
+// item): a reply's count at the int's limit keeps the column at it instead of overflowing, and a
+// negative one takes away.
 TEST_F(ConfigQuestTest, ItemCountsOfAFinishStopAtTheIntsLimit) {
     struct Case {
         const char* what;
@@ -1071,6 +1072,9 @@ TEST_F(ConfigQuestTest, ItemCountsOfAFinishStopAtTheIntsLimit) {
          R"({"medalNum":2147483647,"medalItemId":"9001"})", 2147483647},
         {"a score-mode item", ConfigQuest::SCOREMODE_FINISH, true, false, 77, 1,
          R"({"receivedItemId":"77","receivedItemCount":2147483647})", 2147483647},
+        // The server's count stands, also when it takes items back.
+        {"a score-mode item taken back", ConfigQuest::SCOREMODE_FINISH, true, false, 77, 5,
+         R"({"receivedItemId":"77","receivedItemCount":-2})", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
