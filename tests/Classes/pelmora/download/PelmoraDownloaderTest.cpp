@@ -456,9 +456,12 @@ TEST_F(DownloaderTest, WebAnimationPicturesOnShowNow) {
 
 // The notice board's title pictures: only the ones not cached yet are fetched, and the
 // board is called back in every case.
-struct TitledItem {
-    std::string titleImageName;
-};
+std::vector<InformationListItemDto> titled(const std::vector<std::string>& names) {
+    std::vector<InformationListItemDto> items(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        items[i].titleImageName = names[i];
+    return items;
+}
 
 TEST_F(DownloaderTest, EventBannerLoaderFetchesEachPictureOnceAndEndsOnce) {
     auto banner = [](const char* imageId) {
@@ -535,14 +538,13 @@ TEST_F(DownloaderTest, BannerLoaderFetchesMissingTitlePicturesAndKeepsCachedOnes
     auto* loader = new InformationBannerLoader();
     int finished = 0;
     serve("escape.png", "out");
-    loader->load(std::vector<TitledItem>{{"info/a.png"}, {"info/b.png"}, {""}, {"info/../../escape.png"}},
-                 [&] { ++finished; });
+    loader->load(titled({"info/a.png", "info/b.png", "", "info/../../escape.png"}), [&] { ++finished; });
     EXPECT_TRUE(pumpUntil([&] { return finished == 1; }));
     EXPECT_EQ(readFile(cached("info/a.png")), std::string(400, 'a'));
     EXPECT_FALSE(std::filesystem::exists(cached("../escape.png"))); // a name climbing out is never fetched
     EXPECT_EQ(readFile(cached("info/b.png")), "old");
     finished = 0;
-    loader->load(std::vector<TitledItem>{}, [&] { ++finished; }); // nothing to fetch
+    loader->load({}, [&] { ++finished; }); // nothing to fetch
     EXPECT_TRUE(pumpUntil([&] { return finished == 1; }));
     loader->cancelAll();
     loader->release();
