@@ -363,12 +363,20 @@ void QuestMemberLayer::createTableView() {
     _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { pageTurned(); });
     if (scroll) scroll->addChild(_pageView);
     _memberCellOffset = std::max(h, kMinimumCellOffset);
-    const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
+    const std::int64_t questId = ConfigQuest::getInstance()->questId;
+    const std::int64_t questGroupId = MQuestDao::selectById(questId).questGroupId;
+    const std::list<MBonusEffect> bonus =
+        getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId);
+    const MQuestRestriction restriction = getMQuestRestriction(questId);
     const int shown = firstShownIndex(_deckList, ConfigQuest::getInstance()->deckNo);
     for (const TUserDeck& deck : _deckList) {
         engine::Layout* page = engine::Layout::create();
         page->setContentSize(pageSize);
-        QuestMemberTableCell* cell = createQuestMemberCell(deck, questGroupId);
+        QuestMemberTableCell* cell = createQuestMemberCell(deck, bonus, questGroupId);
+        // The check looks its deck up by number (index + 1): with a gap in the deck numbers,
+        // page i would be checked against another deck.
+        applyRestriction(deck.deckNo - 1, cell, restriction);
+        applyPuzzleMissionRestriction(cell, deck);
         if (cell) {
             cell->setPositionY(-_memberCellOffset);
             cell->setTag(kCellTag);
@@ -400,16 +408,14 @@ void QuestMemberLayer::placeCellOnPage(std::int64_t pageIndex, int deckIndex) {
 }
 
 QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& deck,
+                                                              const std::list<MBonusEffect>& bonus,
                                                               std::int64_t questGroupId) {
-    if (!useTableCell())
-        return createQuestMemberCellCN(
-            deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId), questGroupId);
+    if (!useTableCell()) return createQuestMemberCellCN(deck, bonus, questGroupId);
     auto* cell = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
     if (!cell) return nullptr;
     cell->setDispData(deck, QuestMemberTableCell::DispType{}, questGroupId, createMemberThumbnailDelegate(),
                       createSupporterThumbnailDelegate());
-    dressRow(cell, deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId),
-             questGroupId);
+    dressRow(cell, deck, bonus, questGroupId);
     return cell;
 }
 
@@ -431,8 +437,6 @@ void QuestMemberLayer::dressRow(Row* cell, const TUserDeck& deck, const std::lis
         expUp = CardSkillLogic::hasCardExpUprateLeaderSkill(support);
     }
     cell->setBonusEffectDisp(bonusEffects, expUp);
-    applyRestriction(deck.deckNo - 1, cell);
-    applyPuzzleMissionRestriction(cell, deck);
     setMemberCallbacks(cell);
 }
 

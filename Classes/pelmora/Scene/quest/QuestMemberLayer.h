@@ -93,11 +93,11 @@ public:
 
     // --- deck pages ---
     void createTableView();
-    QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, std::int64_t questGroupId);
+    QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, const std::list<MBonusEffect>& bonus,
+                                                std::int64_t questGroupId);
     // A slot tap opens the bulk editor on it, a long tap the member's detail popup.
     void setMemberCallbacks(QuestMemberTableCell* cell);
-    // Either mode's row, by its own class: special-up marks, bonus effects, the rule's
-    // hatching, the callbacks.
+    // Either mode's row, by its own class: special-up marks, bonus effects, the callbacks.
     template <class Row>
     void dressRow(Row* cell, const TUserDeck& deck, const std::list<MBonusEffect>& bonusEffects,
                   std::int64_t questGroupId);
@@ -245,8 +245,8 @@ public:
     static int getMemoryPieceCost(const std::vector<TUserDeckMemoryPiece>& pieces);
     static int ageBand(const std::string& age);
     float getMessageCenteringY();
-    void applyRestriction(int deckIndex, QuestMemberTableCell* cell);
-    void applyRestriction(int deckIndex, QuestMemberTableCellCN* cell);
+    void applyRestriction(int deckIndex, QuestMemberTableCell* cell, const MQuestRestriction& restriction);
+    void applyRestriction(int deckIndex, QuestMemberTableCellCN* cell, const MQuestRestriction& restriction);
     void applyPuzzleMissionRestriction(QuestMemberTableCell* cell, const TUserDeck& deck);
     void applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck);
     void setRestriction();
@@ -305,7 +305,8 @@ protected:
     // its label's node.
     virtual void tintStartButton(const engine::Color3B& tint);
     // The user cards to hatch, or all of them, for the rule the deck breaks.
-    virtual std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all);
+    virtual std::vector<std::int64_t> restrictionHatching(int deckIndex, const MQuestRestriction& restriction,
+                                                          bool* all);
     // The scene music's limit key outside a key quest: the area's change or effect, else its group.
     virtual std::string areaMusicKey();
     // True where a lesson's arrow step takes over the overlay its lines played in (the

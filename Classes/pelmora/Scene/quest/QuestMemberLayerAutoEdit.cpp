@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/LayoutWidget.h"
@@ -72,10 +73,16 @@ void QuestMemberLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
 std::function<void()> QuestMemberLayer::getFinishedDownloadCallback() {
     return [this] {
         const TUserDeck* deck = shownDeck();
-        const std::int64_t questGroupId =
-            MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
+        const std::int64_t questId = ConfigQuest::getInstance()->questId;
+        const std::int64_t questGroupId = MQuestDao::selectById(questId).questGroupId;
         QuestMemberTableCell* cell = nullptr;
-        if (deck) cell = createQuestMemberCell(*deck, questGroupId);
+        if (deck) {
+            cell = createQuestMemberCell(
+                *deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId),
+                questGroupId);
+            applyRestriction(deck->deckNo - 1, cell, getMQuestRestriction(questId));
+            applyPuzzleMissionRestriction(cell, *deck);
+        }
         engine::Layout* page = _pageView ? _pageView->getPage(_pageView->getCurPageIndex()) : nullptr;
         if (page && cell) {
             page->removeAllChildren();

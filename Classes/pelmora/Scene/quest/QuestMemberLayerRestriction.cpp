@@ -241,12 +241,12 @@ bool QuestMemberLayer::checkDeck(int deckIndex, QuestMemberRestrictionPopup::Res
     return checkRestrictionErrorInfo(deckIndex, info);
 }
 
-std::vector<std::int64_t> QuestMemberLayer::restrictionHatching(int deckIndex, bool* all) {
+std::vector<std::int64_t>
+QuestMemberLayer::restrictionHatching(int deckIndex, const MQuestRestriction& restriction, bool* all) {
     *all = false;
     if (ConfigQuest::getInstance()->isPuzzleMission) return {};
     QuestMemberRestrictionPopup::RestrictionInvalidInfo info;
     if (checkDeck(deckIndex, &info)) return {};
-    const MQuestRestriction restriction = getMQuestRestriction(ConfigQuest::getInstance()->questId);
     switch (restriction.restrictionType) {
     case kAttrSet:
         *all = PlatformUtils::split(restriction.restrictionParam, ',').size() != 1;
@@ -282,21 +282,28 @@ template <class Row> void hatchPuzzleMissionBreakers(Row* cell, const TUserDeck&
 }
 } // namespace
 
-void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCell* cell) {
+void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCell* cell,
+                                        const MQuestRestriction& restriction) {
     if (!cell) return;
+    // The edition's cell hatches its own way.
+    if (auto* edition = dynamic_cast<QuestMemberTableCellCN*>(cell))
+        return applyRestriction(deckIndex, edition, restriction);
     bool all = false;
-    const std::vector<std::int64_t> ids = restrictionHatching(deckIndex, &all);
+    const std::vector<std::int64_t> ids = restrictionHatching(deckIndex, restriction, &all);
     hatchRow(cell, ids, all);
 }
 
-void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCellCN* cell) {
+void QuestMemberLayer::applyRestriction(int deckIndex, QuestMemberTableCellCN* cell,
+                                        const MQuestRestriction& restriction) {
     if (!cell) return;
     bool all = false;
-    const std::vector<std::int64_t> ids = restrictionHatching(deckIndex, &all);
+    const std::vector<std::int64_t> ids = restrictionHatching(deckIndex, restriction, &all);
     hatchRow(cell, ids, all);
 }
 
 void QuestMemberLayer::applyPuzzleMissionRestriction(QuestMemberTableCell* cell, const TUserDeck& deck) {
+    if (auto* edition = dynamic_cast<QuestMemberTableCellCN*>(cell))
+        return applyPuzzleMissionRestriction(edition, deck);
     hatchPuzzleMissionBreakers(cell, deck);
 }
 

@@ -134,7 +134,8 @@ bool QuestMemberLayer_Ultimate::checkDeck(int deckIndex,
     return checkRestrictionErrorInfo(deckIndex, info);
 }
 
-std::vector<std::int64_t> QuestMemberLayer_Ultimate::restrictionHatching(int deckIndex, bool* all) {
+std::vector<std::int64_t>
+QuestMemberLayer_Ultimate::restrictionHatching(int deckIndex, const MQuestRestriction&, bool* all) {
     *all = false;
     if (ConfigQuest::getInstance()->isPuzzleMission) return {};
     QuestMemberRestrictionPopup::RestrictionInvalidInfo info;

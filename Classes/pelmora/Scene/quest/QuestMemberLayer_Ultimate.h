@@ -54,7 +54,9 @@ protected:
     // The label's text colour here, not its node's.
     void tintStartButton(const engine::Color3B& tint) override;
     void backToSupporters(int previousSceneId) override;
-    std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all) override;
+    // The day's theme stands in for the quest's rule, and every breaking member is hatched.
+    std::vector<std::int64_t> restrictionHatching(int deckIndex, const MQuestRestriction& restriction,
+                                                  bool* all) override;
     // The challenge has no area changes of its own: its music follows the area group alone.
     std::string areaMusicKey() override;
     bool lessonArrowReusesOverlay() const override { return false; }
