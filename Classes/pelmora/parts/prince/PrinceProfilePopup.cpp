@@ -100,13 +100,6 @@ void PrinceProfilePopup::setProfileText(const std::string& text) {
     }
 }
 
-bool PrinceProfilePopup::isScrolled() const {
-    if (!_profileArea) return false;
-    for (const engine::Node* child : _profileArea->getChildren())
-        if (dynamic_cast<const engine::ScrollView*>(child)) return true;
-    return false;
-}
-
 void PrinceProfilePopup::scrollViewDidScroll(engine::ScrollView* view) {
     if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
 }

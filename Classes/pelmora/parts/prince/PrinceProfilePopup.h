@@ -37,11 +37,8 @@ public:
     void setCallbackOnClose(Callback callback) { _callbackOnClose = std::move(callback); }
     void keyBackClicked();
     void onClickedCloseButton(engine::Ref* sender, unsigned int event);
-    // Whether the text sits in a scroll view (it is taller than its area).
-    bool isScrolled() const;
     // The scroll bar follows the text.
     void scrollViewDidScroll(engine::ScrollView* view) override;
-    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 private:
     void requestClose();

@@ -36,7 +36,6 @@ public:
     void skillDetailPopupShow();
     void btnEvent(engine::Ref* sender, unsigned int event);
 
-    std::int64_t getCardId() const { return _cardId; }
     using PartsBaseObj::getObject;
 
 private:

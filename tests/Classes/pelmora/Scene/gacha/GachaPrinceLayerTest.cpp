@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
@@ -271,9 +272,15 @@ TEST_F(GachaPrinceLayerTest, TheProfileHandsItsSkillsToTheScreensSkillPopupAndTh
     auto profile = [layer] {
         return dynamic_cast<ProfilePopup*>(layer->getChildByName(GachaPrinceLayer::kProfilePopupName));
     };
+    MCard named = MCardDao::selectById(51);
+    named.cardId = 51;
+    named.name = "Prince 51";
+    MCardDao::updateEntity(named);
     layer->showProfilePopup(51);
     ASSERT_NE(profile(), nullptr);
-    EXPECT_EQ(profile()->getCardId(), 51);
+    auto* name = dynamic_cast<engine::Label*>(profile()->getObject("txt_prince_name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "Prince 51"); // the profile of the prince asked for
     seconds(1);
     layer->keyBackClicked(nullptr);
     seconds(1);

@@ -18,6 +18,14 @@ namespace {
 
 class PrinceProfilePopupTest : public PrincePartsFixture {
 protected:
+    // The first node of that kind under node, depth first.
+    template <class T> static T* findUnder(engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+            if (T* found = findUnder<T>(child)) return found;
+        }
+        return nullptr;
+    }
     PrinceProfilePopup* show(const std::string& text) {
         PrinceProfilePopup* popup = PrinceProfilePopup::createPopup();
         if (!popup) return nullptr;
@@ -32,7 +40,8 @@ protected:
 TEST_F(PrinceProfilePopupTest, OnlyATallTextScrolls) {
     PrinceProfilePopup* popup = show("A short profile.");
     ASSERT_NE(popup, nullptr);
-    EXPECT_FALSE(popup->isScrolled());
+    EXPECT_EQ(findUnder<engine::ScrollView>(popup), nullptr);
+    EXPECT_EQ(findUnder<SpriteBuilderScrollBar>(popup), nullptr);
     popup->removeFromParent();
 
     std::string tall;
@@ -40,18 +49,10 @@ TEST_F(PrinceProfilePopupTest, OnlyATallTextScrolls) {
         tall += "Line " + std::to_string(i) + "\n";
     popup = show(tall);
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->isScrolled());
 
     // Scrolling the text to its end moves the knob from the top to the bottom of the track.
-    SpriteBuilderScrollBar* bar = popup->getScrollBar();
-    engine::ScrollView* view = nullptr;
-    std::function<void(engine::Node*)> find = [&](engine::Node* node) {
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* scroll = dynamic_cast<engine::ScrollView*>(child)) view = scroll;
-            if (!view) find(child);
-        }
-    };
-    find(popup);
+    auto* bar = findUnder<SpriteBuilderScrollBar>(popup);
+    auto* view = findUnder<engine::ScrollView>(popup);
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(view, nullptr);
     EXPECT_FLOAT_EQ(bar->getKnob()->getPositionY(), bar->getKnobTopY());
