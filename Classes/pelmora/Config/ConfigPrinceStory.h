@@ -43,8 +43,18 @@ public:
     // The relation story groups released now, by list number (equal ones by group id); filled
     // once, while empty. The lists and the detail screen share it through the data index.
     void createCorrelativeStoryData();
-    // Which stories the general story list shows.
-    enum StoryType { STORY_TYPE_ONEDAY_PRINCE = 6, STORY_TYPE_AREA = 7 };
+    // The kinds of story; the general story list shows the one-day prince or the area ones.
+    enum StoryType {
+        STORY_TYPE_MAIN = 0,
+        STORY_TYPE_PRINCE = 1,
+        STORY_TYPE_MEMOPI = 2,
+        STORY_TYPE_CORRELATIVE = 3,
+        STORY_TYPE_SIDE = 4,
+        STORY_TYPE_EVENT = 5,
+        STORY_TYPE_ONEDAY_PRINCE = 6,
+        STORY_TYPE_AREA = 7,
+        STORY_TYPE_SITUATION = 8,
+    };
     void setGeneralStoryType(int type) { _generalStoryType = type; }
     int getGeneralStoryType() const { return _generalStoryType; }
 

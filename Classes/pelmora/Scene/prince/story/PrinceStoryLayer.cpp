@@ -17,7 +17,6 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
-constexpr int kOneDayPrinceStories = 6;
 constexpr int kNaviVoice = 6654;
 } // namespace
 
@@ -29,11 +28,14 @@ PrinceStoryLayer::PrinceStoryLayer() : _storyRows(buildRows()) {}
 
 std::vector<PrinceStoryLayer::Row> PrinceStoryLayer::buildRows() {
     using S = PrinceStoryListItem::StoryListItemState;
+    using K = ConfigPrinceStory::StoryType;
     auto [begin, end] = MEventGroupDao::selectAll();
     const S event = begin == end ? S::STATE_NOT_LISTED : S::STATE_OPEN;
-    return {{0, S::STATE_OPEN}, {1, S::STATE_OPEN}, {2, S::STATE_OPEN},
-            {3, S::STATE_OPEN}, {4, S::STATE_OPEN}, {5, event},
-            {8, S::STATE_OPEN}, {6, S::STATE_OPEN}, {7, S::STATE_NOT_LISTED}};
+    return {{K::STORY_TYPE_MAIN, S::STATE_OPEN},      {K::STORY_TYPE_PRINCE, S::STATE_OPEN},
+            {K::STORY_TYPE_MEMOPI, S::STATE_OPEN},    {K::STORY_TYPE_CORRELATIVE, S::STATE_OPEN},
+            {K::STORY_TYPE_SIDE, S::STATE_OPEN},      {K::STORY_TYPE_EVENT, event},
+            {K::STORY_TYPE_SITUATION, S::STATE_OPEN}, {K::STORY_TYPE_ONEDAY_PRINCE, S::STATE_OPEN},
+            {K::STORY_TYPE_AREA, S::STATE_NOT_LISTED}};
 }
 
 void PrinceStoryLayer::onEnter() {
@@ -113,12 +115,13 @@ bool PrinceStoryLayer::openStoryType(int storyType, PrinceStoryListItem::StoryLi
         state != PrinceStoryListItem::STATE_OPEN)
         return false;
     const int scene = kSceneOfType[storyType];
+    if (scene == SCENE_LAST) return false;
     // Never cleared here: the screen leaves with this touch.
     setIsMovePage(true);
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
     ApplicationManager* app = ApplicationManager::getInstance();
-    if (storyType == kOneDayPrinceStories) {
-        ConfigPrinceStory::getInstance()->setGeneralStoryType(kOneDayPrinceStories);
+    if (storyType == ConfigPrinceStory::STORY_TYPE_ONEDAY_PRINCE) {
+        ConfigPrinceStory::getInstance()->setGeneralStoryType(ConfigPrinceStory::STORY_TYPE_ONEDAY_PRINCE);
         app->changeSceneExec(SceneBuildInfo(scene, nullptr));
     } else if (scene == SCENE_PRINCE_EVENT_STORY) {
         app->changeScene(scene, PrinceEventStoryLayer::createDefaultSceneParam());

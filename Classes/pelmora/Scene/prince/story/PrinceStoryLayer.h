@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryListScreen.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 
@@ -13,7 +14,7 @@ public:
     static constexpr int kStoryTypes = 9;
     // The scene each kind of story opens, by kind.
     static constexpr int kSceneOfType[kStoryTypes] = {85, 91, 210, 89, 87, 94, 102, 101, 201};
-    using Row = std::pair<int, PrinceStoryListItem::StoryListItemState>;
+    using Row = std::pair<ConfigPrinceStory::StoryType, PrinceStoryListItem::StoryListItemState>;
 
     static PrinceStoryLayer* create();
     PrinceStoryLayer();

@@ -115,6 +115,27 @@ TEST_F(PrinceStoryLayerTest, TheBackClosesAnOpenPopupFirstAndLeavesOnceTheCaptio
     }
 }
 
+// A row that does not open (a kind past the table, a disabled or unlisted row) plays nothing,
+// changes nothing and leaves the next touch free.
+TEST_F(PrinceStoryLayerTest, ARowThatDoesNotOpenLeavesTheScreenAsItWas) {
+    using S = PrinceStoryListItem::StoryListItemState;
+    const struct {
+        int kind;
+        S state;
+    } cases[] = {{9, S::STATE_OPEN}, {-1, S::STATE_OPEN}, {0, S::STATE_CLOSED}, {0, S::STATE_NOT_LISTED}};
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        history->types.clear();
+        EXPECT_FALSE(layer->openStoryType(c.kind, c.state));
+        EXPECT_FALSE(layer->getIsMovePage());
+        EXPECT_TRUE(history->types.empty());
+    }
+    EXPECT_TRUE(layer->openStoryType(ConfigPrinceStory::STORY_TYPE_MAIN, S::STATE_OPEN));
+    EXPECT_EQ(history->types, (std::vector<int>{SCENE_PRINCE_MAIN_STORY}));
+}
+
 TEST_F(PrinceStoryLayerTest, WithoutEventGroupsTheEventRowIsNotListed) {
     Layer* layer = open();
     ASSERT_NE(layer, nullptr);
