@@ -118,9 +118,8 @@ void ShopCoinListPopup::onEnter() {
         window->setScaleY(2 * (height - 480 + window->getScaleY()));
     }
     PelmoraPurchaseManager::getInstance()->setCalledClass(this);
-    _gateOn = PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (_gateOn) {
+    if (gateOn()) {
         if (!account.birthYearMonth.empty()) sendSalesShopStatus();
         return;
     }
@@ -133,7 +132,7 @@ void ShopCoinListPopup::onEnter() {
 void ShopCoinListPopup::onEnterTransitionDidFinish() {
     PelmoraPopupBase::onEnterTransitionDidFinish();
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (_gateOn && account.birthYearMonth.empty())
+    if (gateOn() && account.birthYearMonth.empty())
         shopgate::openBirthRegistration(
             gateHost(), "02502", "02501", [this] { back(); },
             [this](const std::string& birth) { sendProfileUpdateYearMonth(birth); }, true);
@@ -176,7 +175,7 @@ void ShopCoinListPopup::onImagesReady() {
 }
 
 void ShopCoinListPopup::setShowItemList() {
-    _rows.build(*this, _gateOn, PaymentSalesLogic::getPaymentLimitAmount());
+    _rows.build(*this, gateOn(), PaymentSalesLogic::getPaymentLimitAmount());
 }
 
 void ShopCoinListPopup::createTableView(bool keepAmountStrip) {
@@ -210,7 +209,7 @@ engine::Size ShopCoinListPopup::tableCellSizeForIndex(engine::TableView*, ssize_
 
 engine::TableViewCell* ShopCoinListPopup::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     return _rows.cellAt(
-        table, idx, [this](const MPaymentItem& item) { return _gateOn && isPaymentItemLimitOver(item); },
+        table, idx, [this](const MPaymentItem& item) { return gateOn() && isPaymentItemLimitOver(item); },
         [this](int kind, std::int64_t position, bool grayedOut) { buyItem(kind, position, grayedOut); },
         nullptr);
 }
@@ -250,7 +249,7 @@ void ShopCoinListPopup::buyItem(int kind, std::int64_t position, bool grayedOut)
         message(lang("02495"), nullptr);
         return;
     }
-    if (_gateOn && grayedOut) {
+    if (gateOn() && grayedOut) {
         // The refusal stays open beneath the table of limits for every list.
         const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
         shopgate::openRefusal(gateHost(), saturate::sub(PaymentSalesLogic::getPaymentLimitAmount(), month),
@@ -303,7 +302,7 @@ void ShopCoinListPopup::back() {
 void ShopCoinListPopup::finishPurchase(const char* body) {
     const SendPayment paid = PelmoraPurchaseManager::getInstance()->getSendPayment();
     message(body ? body : "", [this, paid] {
-        shopgate::openAlertOr(gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0,
+        shopgate::openAlertOr(gateHost(), gateOn(), _status ? _status->getThisMonthPaymentAmount() : 0,
                               paid.paymentMoney, [this] { endPurchase(); });
     });
 }
@@ -323,9 +322,13 @@ void ShopCoinListPopup::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
         playSE("11001");
         // Held while the back callback runs: it may take this list, the pack popup's parent, away.
         engine::RefPtr<ShopCoinPackBuyPopup> held(popup);
-        // With an alert the pack popup stays open beneath it; without, it closes last.
+        // With an alert the pack popup stays open beneath it; without, it closes last. The alert
+        // goes in at the pack popup's own z, after it: beneath the modal pack popup its OK could
+        // not be touched, and the list would stay greyed with no way out.
+        shopgate::Host host = gateHost();
+        host.alertZOrder = kPackPopupZOrder;
         shopgate::openAlertOr(
-            gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0, paid,
+            host, gateOn(), _status ? _status->getThisMonthPaymentAmount() : 0, paid,
             [this] { endPurchase(); }, [held] { held->close(); });
     });
     popup->setPosition(engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
@@ -387,6 +390,10 @@ void ShopCoinListPopup::birthReply(const std::string& apiPath, engine::Ref* requ
 
 void ShopCoinListPopup::statusReply(const std::string& apiPath, engine::Ref* request) {
     if (!shopgate::refused(*this, apiPath, request) && _status) onStatusReply();
+}
+
+bool ShopCoinListPopup::gateOn() {
+    return PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
 }
 
 shopgate::Host ShopCoinListPopup::gateHost() {

@@ -90,7 +90,7 @@ public:
     void showPutting() override;
     void hidePutting() override;
 
-    void keyBackClicked(engine::Event* event);
+    virtual void keyBackClicked(engine::Event* event);
     void onClickedBackButton(engine::Ref* sender, unsigned int event);
     void onClickedMinorInfoButton(engine::Ref* sender, unsigned int event);
 
@@ -120,6 +120,8 @@ private:
     void sendProfileUpdateYearMonth(const std::string& birth);
     void onBirthRegistered();
     shopgate::Host gateHost();
+    // The spending limit's switch (app config entry 67), read each time it is asked.
+    static bool gateOn();
     // A message over the popup whose OK sounds, closes it and then runs `then`.
     void message(const std::string& text, std::function<void()> then);
     void endPurchase();
@@ -127,7 +129,6 @@ private:
 
     ShopCoinRows _rows;
     bool _grayedOut = false;
-    bool _gateOn = false;
     engine::RefPtr<ConfigPaymentAmountStatus> _status;
     engine::RefPtr<ConfigProfile> _profile;
     engine::RefPtr<ConfigShopAgeCheckRegist> _ageCheck;

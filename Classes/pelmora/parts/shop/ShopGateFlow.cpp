@@ -107,7 +107,7 @@ void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::func
         alert->close();
         if (next) next();
     });
-    add(host, alert, kPaymentAlertName, kPopupZOrder);
+    add(host, alert, kPaymentAlertName, host.alertZOrder);
 }
 
 void openAgeConfirmation(engine::Node* view, std::function<void(int)> send,

@@ -38,6 +38,8 @@ struct Host {
     bool centred;         // placed at minus half their size (over a popup)
     // A one-button message of the view whose OK then runs `then`.
     std::function<void(const std::string& text, std::function<void()> then)> message;
+    // Where the spending alert goes among the parent's children.
+    int alertZOrder = kPopupZOrder;
 };
 
 // The registration: a valid input is confirmed, then `send` gets the six-digit birth;

@@ -23,7 +23,9 @@
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
 #include "engine/2d/Label.h"
+#include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/shop/ShopGateSteps.h"
@@ -61,7 +63,7 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupStaysUnderTheSpendingAlertUntilTheList
         const char* name;
         const char* threshold; // 0: no alert
         bool alert;
-        bool backKey; // the alert answered by the back key instead of its OK
+        bool backKey; // the alert answered by the back key instead of a touch on its OK
     } cases[] = {{"above the threshold", "1000", true, false},
                  {"above the threshold, back key", "1000", true, true},
                  {"no threshold", "0", false, false}};
@@ -78,6 +80,7 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupStaysUnderTheSpendingAlertUntilTheList
         ShopCoinListPopup* list = ShopCoinListPopup::createPopup();
         ASSERT_NE(list, nullptr);
         scene->addChild(list);
+        list->open(); // shown, as its host shows it
         frames(2);
         int backs = 0;
         ShopCoinPackBuyPopup* pack = nullptr;
@@ -102,10 +105,16 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupStaysUnderTheSpendingAlertUntilTheList
             EXPECT_EQ(backs, 0) << "the alert's OK goes back";
             EXPECT_TRUE(pack->isOpen()) << "the pack popup stays beneath the alert";
             const engine::RefPtr<ShopPaymentAlertPopup> keepAlert(alert);
-            if (c.backKey)
+            if (c.backKey) {
                 list->keyBackClicked(nullptr);
-            else
-                alert->invokeOkButton();
+            } else {
+                // A finger on the alert's OK reaches it over the pack popup.
+                engine::Node* ok = testsupport::findNamed(alert, "btn_ok");
+                ASSERT_NE(ok, nullptr);
+                const engine::Vec2 at = ok->convertToWorldSpace(
+                    engine::Vec2(ok->getContentSize().width / 2, ok->getContentSize().height / 2));
+                engine::input::tap(at.x, at.y);
+            }
             frames(20);
             EXPECT_EQ(backs, 1) << "the list goes back once";
             EXPECT_FALSE(alert->isOpen());
@@ -139,6 +148,33 @@ TEST_F(ShopCoinListPopupTest, ThePackPopupCountsLargeCoinColumnsWithoutWrapping)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(),
               PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02509"), 2147483647));
+    list->removeFromParent();
+    frames(2);
+}
+
+// The back button while a purchase greys the list out only takes the buy buttons away; once the
+// cover is gone it goes back.
+TEST_F(ShopCoinListPopupTest, TheBackButtonWhileGreyedOutOnlyDisablesTheButtons) {
+    ShopCoinListPopup* list = ShopCoinListPopup::createPopup();
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list);
+    frames(2);
+    int backs = 0;
+    list->setCallbackOnBack([&backs](ShopCoinListPopup*) { ++backs; });
+    auto* minor = dynamic_cast<engine::ControlButton*>(testsupport::findNamed(list, "_btnMinorInfo"));
+    ASSERT_NE(minor, nullptr);
+    const struct {
+        bool greyed;
+        int backs;
+    } presses[] = {{true, 0}, {false, 1}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.greyed);
+        list->setGrayedOut(p.greyed);
+        list->setBuyButtonEnabled(true);
+        list->onClickedBackButton(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_EQ(backs, p.backs);
+        EXPECT_FALSE(minor->isEnabled());
+    }
     list->removeFromParent();
     frames(2);
 }
