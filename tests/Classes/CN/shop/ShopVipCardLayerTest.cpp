@@ -66,7 +66,7 @@ TEST_F(ShopVipCardLayerTest, ACardOpensItsPageAndTheMonthCardItsScreen) {
     ASSERT_EQ(layer->getCardEntries().size(), 2u);
     std::string product;
     scenes.seen = [&](int, SceneParameter* p) {
-        if (auto* page = dynamic_cast<ShopVipCardPageLayerParameter*>(p)) product = page->item.productId;
+        if (auto* page = dynamic_cast<ShopVipCardPageLayerParameter*>(p)) product = page->productId;
     };
     layer->openCard(0);
     layer->openCard(1);

@@ -250,7 +250,7 @@ TEST_F(ShopVipCardPageLayerTest, TheFreshCardsRebuildThePageOrGiveWayToTheList) 
         scenes.changes.clear();
         int limit = -2;
         scenes.seen = [&](int, SceneParameter* p) {
-            if (auto* page = dynamic_cast<ShopVipCardPageLayerParameter*>(p)) limit = page->item.limitBuy;
+            if (auto* page = dynamic_cast<ShopVipCardPageLayerParameter*>(p)) limit = page->limitBuy;
         };
         layer->changeSceneByCards(c.cards);
         seconds(2);
