@@ -1258,7 +1258,7 @@ void ScenarioLayer::updateBGM(const MStoryText& line) {
     updateBgmById(line.bgmid);
 }
 
-void ScenarioLayer::updateBgmById(const std::string& bgmId) {
+void ScenarioLayer::updateBgmById(std::string bgmId) {
     if (bgmId.empty()) return;
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     if (bgmId == "stop") {

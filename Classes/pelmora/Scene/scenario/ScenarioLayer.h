@@ -115,7 +115,7 @@ public:
     void setVisibleVoiceImage(bool visible);
     void popMessageWindow(const MStoryText& line, int cutin);
     void updateBGM(const MStoryText& line);
-    void updateBgmById(const std::string& bgmId);
+    void updateBgmById(std::string bgmId);
     void updateSE(const MStoryText& line);
     void stopSeCheck();
     void updateStillImage(const MStoryText& line);
