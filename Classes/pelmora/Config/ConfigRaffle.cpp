@@ -43,7 +43,11 @@ bool ConfigRaffle::sendToOpenIdApi(const std::string& openId) {
     return sendTo(API_RAFFLE_OPEN_ID, false, false);
 }
 
-BoxPartInfo ConfigRaffle::getActiveBoxPartInfo() const {
+ConfigRaffle::ConfigRaffle() : prizeReceiveInfo(std::make_unique<PrizeReceiveInfo>()) {}
+
+ConfigRaffle::~ConfigRaffle() = default;
+
+BoxPartInfo ConfigRaffle::getActiveBoxPartInfo() {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     for (const BoxPartInfo& part : topPageInfo.boxPartInfoList)
         if (DateUtil::timeValueOf(part.startDate) <= now && now <= DateUtil::timeValueOf(part.endDate))
@@ -121,7 +125,7 @@ void ConfigRaffle::readTop(const engine::ValueMap& reply) {
 }
 
 void ConfigRaffle::readReceive(const engine::ValueMap& result) {
-    std::vector<PrizeInfo>& prizes = prizeReceiveInfo.prizeObjectDtoList;
+    std::vector<PrizeInfo>& prizes = prizeReceiveInfo->prizeObjectDtoList;
     forEachMap(R::getDataVec(result, "prizeObjectDtoList"), [&prizes](const engine::ValueMap& m) {
         PrizeInfo prize;
         prize.boxPartId = R::getDataLL(m, "boxPartId");
@@ -141,10 +145,10 @@ void ConfigRaffle::readReceive(const engine::ValueMap& result) {
     std::stable_sort(prizes.begin(), prizes.end(),
                      [](const PrizeInfo& a, const PrizeInfo& b) { return a.boxPartId < b.boxPartId; });
     if (has(result, "receiveEffectType"))
-        prizeReceiveInfo.receiveEffectType =
+        prizeReceiveInfo->receiveEffectType =
             static_cast<ReceiveEffectType>(R::getDataInt(result, "receiveEffectType"));
     if (has(result, "receivedOutOfApp"))
-        prizeReceiveInfo.receivedOutOfApp = R::getDataInt(result, "receivedOutOfApp");
+        prizeReceiveInfo->receivedOutOfApp = R::getDataInt(result, "receivedOutOfApp");
     forEachMap(R::getDataVec(result, "updateList"), [](const engine::ValueMap& m) {
         TUserCard card;
         card.setup(m);
@@ -153,13 +157,16 @@ void ConfigRaffle::readReceive(const engine::ValueMap& result) {
 }
 
 namespace {
-// 85: the raffle is over (its top page is not read).
+// 85 on the top page: the raffle is over (its page is not read). Only that one is the screen's:
+// a receipt refused with 85 would otherwise store the card rows and prizes of a refused reply,
+// and every other refusal must take the error road with its message.
 [[maybe_unused]] const bool kReadsRefusalConfigRaffle =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
         auto* self = dynamic_cast<ConfigRaffle*>(&request);
-        if (!self) return false;
-        const int code = request.ConfigBase::getResultCode();
-        if (code == 85) self->setup(reply);
+        if (!self || request.getApiPath() != ConfigRaffle::API_RAFFLE_TOP ||
+            request.ConfigBase::getResultCode() != 85)
+            return false;
+        self->setup(reply);
         return true;
     });
 } // namespace

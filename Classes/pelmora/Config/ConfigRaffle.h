@@ -3,6 +3,7 @@
 // not yet received ("raffle/prize/receive") and the open id ("raffle/user/enterUID"). One
 // object per raffle screen; the share process reads its open box part and marks the link.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@ struct BoxPartInfo {
     std::string endDate;
 };
 
-// What a receipt gave: the animation to play and the prizes by box part.
+// The animation a receipt plays.
 enum class ReceiveEffectType : int {};
+
+struct PrizeReceiveInfo;
 
 class ConfigRaffle : public ConfigBase {
 public:
@@ -54,22 +57,19 @@ public:
         std::string raffleBoxId;
         std::string raffleOpenId;
     };
-    struct PrizeReceiveInfo {
-        ReceiveEffectType receiveEffectType{};
-        int receivedOutOfApp = 0;
-        std::vector<PrizeInfo> prizeObjectDtoList; // by box part
-    };
+    ConfigRaffle();
+    ~ConfigRaffle() override;
 
     bool sendToTopApi();
     bool sendToReceiveApi(const std::vector<BoxPartPrizeInfo>& prizes);
     bool sendToOpenIdApi(const std::string& openId);
     // The box part open for applications now, both ends included; id 0 when none is.
-    BoxPartInfo getActiveBoxPartInfo() const;
+    BoxPartInfo getActiveBoxPartInfo();
 
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
 
-    virtual const PrizeReceiveInfo& getPrizeReceiveInfo() const { return prizeReceiveInfo; }
+    virtual const PrizeReceiveInfo& getPrizeReceiveInfo() const { return *prizeReceiveInfo; }
     virtual bool getEventFinishFlg() const { return eventFinishFlg; }
 
     TopPageInfo topPageInfo;
@@ -80,6 +80,15 @@ private:
 
     std::vector<BoxPartPrizeInfo> prizesToReceive;
     std::string openIdToRegister;
-    PrizeReceiveInfo prizeReceiveInfo;
+    // Always there. Held through a pointer: the result is named outside this class and holds
+    // its prize rows, so it is complete only after it.
+    std::unique_ptr<PrizeReceiveInfo> prizeReceiveInfo;
     bool eventFinishFlg = false;
+};
+
+// What a receipt gave: the animation to play and the prizes by box part.
+struct PrizeReceiveInfo {
+    ReceiveEffectType receiveEffectType{};
+    int receivedOutOfApp = 0;
+    std::vector<ConfigRaffle::PrizeInfo> prizeObjectDtoList; // by box part
 };

@@ -114,7 +114,7 @@ TEST_F(ConfigRaffleTest, TheReceiptSortsThePrizesByBoxPartKeepingReplyOrder) {
         {"boxPartId":7,"outsideOfApp":1,"itemImageFile":"c"},
         {"boxPartId":3,"itemImageFile":"d"}],
         "updateList":[{"userCardId":"900","cardId":"7000001"}]}})");
-    const ConfigRaffle::PrizeReceiveInfo& got = raffle->getPrizeReceiveInfo();
+    const PrizeReceiveInfo& got = raffle->getPrizeReceiveInfo();
     std::string order;
     for (const auto& prize : got.prizeObjectDtoList)
         order += prize.itemImageFile;

@@ -13,6 +13,7 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/event/MDefaultTweetMessageDao.h"
 #include "Classes/pelmora/data/event/TUserRafflePrizeStatusDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -281,6 +282,10 @@ TEST_F(RaffleTopLayerTest, RefusedEnteringRepliesShowTheErrorAndTakeNothing) {
     } cases[] = {
         {"top refused", R"({"status":61})", receiveReply(0, 3)},
         {"receive refused", topReply(kTwoPrizes), R"({"status":61})"},
+        // The raffle's "over" on a receipt: its rows are not the player's.
+        {"receive refused as over", topReply(kTwoPrizes),
+         R"({"status":85,"result":{"updateList":[{"userCardId":"777","cardId":"5"}],)"
+         R"("prizeObjectDtoList":[{"boxPartId":"7","outsideOfApp":1,"objectDtoList":[{"o":2,"i":801,"c":3}]}]}})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,6 +298,7 @@ TEST_F(RaffleTopLayerTest, RefusedEnteringRepliesShowTheErrorAndTakeNothing) {
         EXPECT_FALSE(visible("node_prize"));
         EXPECT_NE(TUserRafflePrizeStatusDao::selectById(100001, 7, 2).rafflePrizeStatus, 2);
         EXPECT_EQ(TUserItemDao::selectById(100001, 801).num, 0);
+        EXPECT_FALSE(TUserCardDao::isById(777));
         app->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         pumpUntil([&] { return idle(); }, 5s);
