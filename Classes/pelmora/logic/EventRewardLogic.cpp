@@ -10,13 +10,13 @@ constexpr int kNoGuildPart = 5;
 
 } // namespace
 
-bool EventRewardLogic::existPersonalRankingReward(long planEventId) {
+bool EventRewardLogic::existPersonalRankingReward(std::int64_t planEventId) {
     const auto rows =
         MEventPointRewardCustomDao::selectByRewardType(planEventId, kPointType, RewardType::Ranking);
     return rows.begin() != rows.end();
 }
 
-bool EventRewardLogic::existCommunityRankingReward(long planEventId, int guildEventStatus) {
+bool EventRewardLogic::existCommunityRankingReward(std::int64_t planEventId, int guildEventStatus) {
     if (guildEventStatus == kNoGuildPart) return false;
     const auto rows =
         MEventGuildPointRewardCustomDao::selectByRewardType(planEventId, kPointType, RewardType::Ranking);

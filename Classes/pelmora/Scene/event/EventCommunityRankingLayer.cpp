@@ -26,8 +26,7 @@ void EventCommunityRankingLayer::onEnter() {
     ConfigEvent* event = ConfigEvent::getInstance();
     showHeading({SCENE_EVENT_COMMUNITY_RANKING, event->getGuildRanking(), "00404", "00405",
                  eventprince::featured(EventCardType::CommunityRanking), 2401});
-    setNodeVisible("btn_personal_ranking",
-                   EventRewardLogic::existPersonalRankingReward(static_cast<long>(event->getEventId())));
+    setNodeVisible("btn_personal_ranking", EventRewardLogic::existPersonalRankingReward(event->getEventId()));
     sendRankingDataApi(1, 5, _offsets[kTotalTab], _limits[kTotalTab]);
 }
 

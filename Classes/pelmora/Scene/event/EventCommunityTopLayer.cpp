@@ -37,14 +37,12 @@ bool idle(engine::Node* node) {
 }
 
 bool personalRanks() {
-    return EventRewardLogic::existPersonalRankingReward(
-        static_cast<long>(ConfigEvent::getInstance()->getEventId()));
+    return EventRewardLogic::existPersonalRankingReward(ConfigEvent::getInstance()->getEventId());
 }
 
 bool guildRanks() {
     ConfigEvent* event = ConfigEvent::getInstance();
-    return EventRewardLogic::existCommunityRankingReward(static_cast<long>(event->getEventId()),
-                                                         event->getGuildEventStatus());
+    return EventRewardLogic::existCommunityRankingReward(event->getEventId(), event->getGuildEventStatus());
 }
 
 } // namespace

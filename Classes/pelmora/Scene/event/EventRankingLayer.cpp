@@ -40,9 +40,10 @@ void EventRankingLayer::onEnter() {
     ConfigEvent* event = ConfigEvent::getInstance();
     showHeading({SCENE_EVENT_RANKING, event->getMyRanking(), "00478", "00479", rankingPrince(), 2301});
     const int guild = event->getGuildEventStatus();
-    setNodeVisible("btn_community_ranking", guild != 1 && EventRewardLogic::existCommunityRankingReward(
-                                                              static_cast<long>(event->getEventId()), guild));
-    sendRankingDataApi(1, 1, _offsets[0], _limits[0]);
+    setNodeVisible("btn_community_ranking",
+                   guild != 1 && EventRewardLogic::existCommunityRankingReward(event->getEventId(), guild));
+    sendRankingDataApi(1, 1, _offsets[static_cast<std::size_t>(_currentTab)],
+                       _limits[static_cast<std::size_t>(_currentTab)]);
 }
 
 const engine::ValueVector& EventRankingLayer::listOf(int tab) const {

@@ -182,7 +182,7 @@ bool EventRankingLayerBase::ensureTable(int tab) {
     table->setDelegate(this);
     table->setDirection(engine::ScrollView::Direction::VERTICAL);
     table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tables[i] = table; // the rows it loads are the tab's
+    _tables[i] = table; // the rows it loads are the tab's (see tableCellAtIndex)
     holder->addChild(table);
     table->reloadData();
     table->setVisible(false);
@@ -217,12 +217,16 @@ void EventRankingLayerBase::hideList() {
 }
 
 ssize_t EventRankingLayerBase::numberOfCellsInTableView(engine::TableView* table) {
+    // The asking table's own tab, not the current one: a hidden table still decelerating after a
+    // tab switch would count another tab's rows and ask past the end of a shorter list.
     for (std::size_t i = 0; i < _tables.size(); ++i)
         if (_tables[i] == table) return static_cast<ssize_t>(listOf(static_cast<int>(i)).size());
     return static_cast<ssize_t>(listOf(_currentTab).size());
 }
 
 engine::TableViewCell* EventRankingLayerBase::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    // The asking table's own tab: a hidden table still decelerating after a tab switch would
+    // otherwise fill its cells with another tab's rows.
     int tab = _currentTab;
     for (std::size_t i = 0; i < _tables.size(); ++i)
         if (_tables[i] == table) tab = static_cast<int>(i);

@@ -41,7 +41,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
-    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(280, 60); }
+    engine::Size cellSizeForTable(engine::TableView*) override { return engine::Size(280, 60); }
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}

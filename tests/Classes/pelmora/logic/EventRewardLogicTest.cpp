@@ -45,4 +45,15 @@ TEST(EventRewardLogic, NoGuildPartNoGuildRankingRewards) {
     EXPECT_FALSE(EventRewardLogic::existCommunityRankingReward(3002, 0));
 }
 
+// An event id past 32 bits is looked up whole: cut, it would name event 4001.
+TEST(EventRewardLogic, ALargeEventIdFindsItsOwnRows) {
+    constexpr std::int64_t kLarge = (std::int64_t{1} << 32) + 4001;
+    personal(11, kLarge, 0, RewardType::Ranking);
+    guild(11, kLarge, 0, RewardType::Ranking);
+    EXPECT_TRUE(EventRewardLogic::existPersonalRankingReward(kLarge));
+    EXPECT_TRUE(EventRewardLogic::existCommunityRankingReward(kLarge, 0));
+    EXPECT_FALSE(EventRewardLogic::existPersonalRankingReward(4001));
+    EXPECT_FALSE(EventRewardLogic::existCommunityRankingReward(4001, 0));
+}
+
 } // namespace
