@@ -22,8 +22,10 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/AwardEventLogic.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
+#include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -537,6 +539,41 @@ TEST_F(AwardEventVotePopupsTest, TopButtonsBadgeAndCallbacks) {
     auto* effect = dynamic_cast<engine::Label*>(bonus->getChildByName("_effectLabel"));
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->getString(), "x2");
+    buttons->removeFromParent();
+}
+
+// The upper button's pictures: the text sprite takes the whole texture, the button its four
+// state backgrounds and the texture's size; a path without a file leaves both as they were.
+TEST_F(AwardEventVotePopupsTest, TheUpperButtonTakesItsPicturesOrKeepsThem) {
+    auto* buttons = dynamic_cast<AwardEventTopBtn*>(PartsBase::loadUI("ccbi/parts/event/AwardEventTopBtn"));
+    ASSERT_NE(buttons, nullptr);
+    scene->addChild(buttons);
+    auto* above = dynamic_cast<PartsBase*>(buttons->getChildByName("_aboveBtnParts"));
+    ASSERT_NE(above, nullptr);
+    auto* text = dynamic_cast<engine::Sprite*>(above->getObject("_txtSprite"));
+    auto* button = dynamic_cast<engine::ControlButton*>(above->getObject("_btnNominate"));
+    ASSERT_TRUE(text && button);
+    const char* kButton = "images/hideout/hideout_gauge_bar.png";        // 100 x 6
+    const char* kText = "images/hideout/furniture/default/desk_day.png"; // 32 x 32
+    buttons->setImageAboveButton(kButton, kText);
+    EXPECT_EQ(text->getTexture(), ImageManager::addTextureToCache(kText));
+    EXPECT_EQ(text->getTextureRect().size, engine::Size(32, 32));
+    using S = engine::Control::State;
+    std::vector<engine::Scale9Sprite*> backgrounds;
+    for (S state : {S::NORMAL, S::HIGH_LIGHTED, S::DISABLED, S::SELECTED}) {
+        backgrounds.push_back(button->getBackgroundSpriteForState(state));
+        EXPECT_NE(backgrounds.back(), nullptr);
+    }
+    EXPECT_EQ(button->getPreferredSize(), engine::Size(100, 6));
+    EXPECT_EQ(button->getContentSize(), engine::Size(100, 6));
+
+    buttons->setImageAboveButton("images/none/button.png", "images/none/text.png");
+    EXPECT_EQ(text->getTexture(), ImageManager::addTextureToCache(kText));
+    EXPECT_EQ(text->getTextureRect().size, engine::Size(32, 32));
+    std::size_t i = 0;
+    for (S state : {S::NORMAL, S::HIGH_LIGHTED, S::DISABLED, S::SELECTED})
+        EXPECT_EQ(button->getBackgroundSpriteForState(state), backgrounds[i++]);
+    EXPECT_EQ(button->getPreferredSize(), engine::Size(100, 6));
     buttons->removeFromParent();
 }
 
