@@ -509,27 +509,28 @@ void PrinceEvolutionIndexLayer::pressedSort() {
     PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&g_configSort, 0);
     if (!popup) return;
     _sortPopup = popup;
-    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] {
-                           // Every OK rebuilds the list from the tables.
-                           if (_sortPopup) {
-                               if (princebookgrid::applySortChoice(*_cardContainer, candidates(), *_sortPopup,
-                                                                   g_configSort)) {
-                                   setSortButtonColorByFiltering();
-                               } else {
-                                   auto* lang = CCINIParserManager::getInstance();
-                                   viewSingleButtonPopup(lang->getCNLang("00944"), lang->getCNLang("10001"),
-                                                         engine::CallFunc::create([this] {
-                                                             play("11001");
-                                                             hidePopup(false);
-                                                         }),
-                                                         "");
-                               }
-                           }
-                           dropSortPopup(_sortPopup);
-                           setText("txt_sort", CCINIParserManager::getInstance()->getCNLang("00943"));
-                           if (_tableView) _tableView->reloadData();
-                           setupScrollBar();
-                       }));
+    // After OK has closed it: the list afresh from the tables, the choice applied unless it
+    // leaves no prince, the popup gone.
+    auto apply = [this] {
+        if (_sortPopup) {
+            if (princebookgrid::applySortChoice(*_cardContainer, candidates(), *_sortPopup, g_configSort)) {
+                setSortButtonColorByFiltering();
+            } else {
+                auto* lang = CCINIParserManager::getInstance();
+                viewSingleButtonPopup(lang->getCNLang("00944"), lang->getCNLang("10001"),
+                                      engine::CallFunc::create([this] {
+                                          play("11001");
+                                          hidePopup(false);
+                                      }),
+                                      "");
+            }
+        }
+        dropSortPopup(_sortPopup);
+        setText("txt_sort", CCINIParserManager::getInstance()->getCNLang("00943"));
+        if (_tableView) _tableView->reloadData();
+        setupScrollBar();
+    };
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create(apply));
     popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
     // A touch outside the popup's content drops it unapplied (the popup itself never sends it).
     popup->setNoCallback([this](PrinceSortPopup*) { dropSortPopup(_sortPopup); });
