@@ -24,6 +24,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/Texture2D.h"
@@ -41,13 +42,41 @@ bool isRead(std::int64_t storyId) {
 engine::Texture2D* texture(const std::string& path) {
     return engine::TextureCache::getInstance()->addImage(path);
 }
+
+void show(engine::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+// A bitmap-font label takes the colour as its node's, a text label as its text's.
+void paintText(engine::Label* label, const engine::Color3B& colour) {
+    if (label->getLabelType() == engine::Label::LabelType::BMFONT)
+        label->setColor(colour);
+    else
+        label->setTextColor(engine::Color4B(colour.r, colour.g, colour.b, 255));
+}
 } // namespace
 
 // ---- one thumbnail
 
 PrinceStoryDetailLayerThumbnail::PrinceStoryDetailLayerThumbnail(PrinceStoryDetailLayer* layer,
                                                                  std::string suffix)
-    : _layer(layer), _suffix(std::move(suffix)) {}
+    : _layer(layer) {
+    auto member = [layer, &suffix](const char* prefix) {
+        return layer ? layer->getObject(prefix + suffix) : nullptr;
+    };
+    _frame = dynamic_cast<engine::Sprite*>(member("frame"));
+    _frameComplete = member("frameComplete");
+    _prince = dynamic_cast<engine::Sprite*>(member("prince"));
+    _charm = dynamic_cast<engine::Sprite*>(member("charm"));
+    _buttonStory = dynamic_cast<engine::ControlButton*>(member("buttonStory"));
+    _labelStory = dynamic_cast<engine::Label*>(member("labelStory"));
+    _iconSecretStory = member("iconSecretStory");
+    _iconSecretStoryRead = member("iconSecretStoryRead");
+    _nodeSecret = member("nodeSecret");
+    _mask = member("mask");
+    _complete = member("complete");
+    _buttonPrince = dynamic_cast<engine::ControlButton*>(member("buttonPrince"));
+}
 
 void PrinceStoryDetailLayerThumbnail::loadCardStatus(std::int64_t cardId) {
     _inBook = TUserCardBookDao::isById(PlatformUtils::getAccountId<long long>(), cardId);
@@ -85,63 +114,57 @@ void PrinceStoryDetailLayerThumbnail::loadCardStatus(std::int64_t cardId) {
 }
 
 void PrinceStoryDetailLayerThumbnail::setCard(std::int64_t cardId) {
-    PrinceStoryDetailLayer* l = _layer;
-    const std::string prince = member("prince");
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(l->getObject(prince))) {
+    if (_prince)
         if (engine::Texture2D* t = texture(PelmoraResourceUtil::getCardImagePath(cardId, 1))) {
-            sprite->setTexture(t);
-            sprite->setTextureRect(engine::Rect(engine::Vec2::ZERO, t->getContentSize()));
+            _prince->setTexture(t);
+            _prince->setTextureRect(engine::Rect(engine::Vec2::ZERO, t->getContentSize()));
         }
-    }
-    l->setNodeVisible(member("nodeSecret"), !_inBook);
-    l->setBtnEnable(member("buttonPrince"), _inBook);
+    show(_nodeSecret, !_inBook);
+    if (_buttonPrince) _buttonPrince->setEnabled(_inBook);
     if (!_inBook) {
-        l->setNodeVisible(prince, !_artHidden);
-        if (l->getObject(member("mask"))) l->setNodeVisible(member("mask"), _artHidden);
-        if (!_artHidden) {
-            l->setNodeColor(prince, engine::Color3B::BLACK);
-            l->setNodeOpacity(prince, 128);
+        show(_prince, !_artHidden);
+        show(_mask, _artHidden);
+        if (_prince && !_artHidden) {
+            _prince->setColor(engine::Color3B::BLACK);
+            _prince->setOpacity(128);
         }
     }
-    const std::string label = member("labelStory");
     if (_storyCount < 1) {
-        l->setText(label, "0/0");
-        l->setNodeVisible(member("iconSecretStory"), false);
-        l->setNodeVisible(member("iconSecretStoryRead"), false);
-        l->setNodeVisible(member("complete"), false);
+        if (_labelStory) _labelStory->setString("0/0");
+        show(_iconSecretStory, false);
+        show(_iconSecretStoryRead, false);
+        show(_complete, false);
         return;
     }
     const bool complete = _readCount >= _storyCount;
-    l->setText(label, PelmoraFormat::format("%d/%d", _readCount + _secretReadCount, _storyCount));
-    if (complete) l->setTextColor(label, PartsBaseObj::_color3BYellow);
-    l->setNodeVisible(member("complete"), complete);
+    if (_labelStory) {
+        _labelStory->setString(PelmoraFormat::format("%d/%d", _readCount + _secretReadCount, _storyCount));
+        if (complete) paintText(_labelStory, PartsBaseObj::_color3BYellow);
+    }
+    show(_complete, complete);
     const bool secrets = _secretCount >= 1;
-    l->setNodeVisible(member("iconSecretStory"), secrets && _secretReadCount < _secretCount);
-    l->setNodeVisible(member("iconSecretStoryRead"), secrets && _secretReadCount >= _secretCount);
+    show(_iconSecretStory, secrets && _secretReadCount < _secretCount);
+    show(_iconSecretStoryRead, secrets && _secretReadCount >= _secretCount);
 }
 
 void PrinceStoryDetailLayerThumbnail::setBaseCard(std::int64_t cardId) {
     loadCardStatus(cardId);
     setCard(cardId);
-    PrinceStoryDetailLayer* l = _layer;
-    if (l->getObject(member("frameComplete")))
-        l->setNodeVisible(member("frameComplete"), _readCount >= _storyCount);
-    if (l->getObject(member("frame"))) l->setNodeVisible(member("frame"), false);
-    if (l->getObject(member("charm"))) l->setNodeVisible(member("charm"), false);
+    show(_frameComplete, _readCount >= _storyCount);
+    show(_frame, false);
+    show(_charm, false);
 }
 
 void PrinceStoryDetailLayerThumbnail::setEvolvedCard(std::int64_t cardId, CharacterType type) {
     loadCardStatus(cardId);
     setCard(cardId);
-    PrinceStoryDetailLayer* l = _layer;
-    const std::pair<const char*, std::string> images[] = {{"frame", getFramePath(type)},
-                                                          {"charm", getCharmPath(type)}};
-    for (const auto& [prefix, path] : images) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(l->getObject(member(prefix)));
+    const std::pair<engine::Sprite*, std::string> images[] = {{_frame, getFramePath(type)},
+                                                              {_charm, getCharmPath(type)}};
+    for (const auto& [sprite, path] : images) {
         if (!sprite || path.empty()) continue;
         if (engine::Texture2D* t = texture(path)) sprite->setTexture(t);
     }
-    if (l->getObject(member("frameComplete"))) l->setNodeVisible(member("frameComplete"), false);
+    show(_frameComplete, false);
 }
 
 std::string PrinceStoryDetailLayerThumbnail::getFramePath(CharacterType type) {
@@ -178,8 +201,8 @@ std::string PrinceStoryDetailLayerThumbnail::getCharmPath(CharacterType type) {
 }
 
 void PrinceStoryDetailLayerThumbnail::disable() {
-    _layer->setBtnEnable(member("buttonPrince"), false);
-    _layer->setBtnEnable(member("buttonStory"), false);
+    if (_buttonPrince) _buttonPrince->setEnabled(false);
+    if (_buttonStory) _buttonStory->setEnabled(false);
 }
 
 // ---- the screen

@@ -15,10 +15,13 @@
 class PrinceStoryDetailLayer;
 namespace engine {
 class ControlButton;
+class Label;
+class Node;
 class Sprite;
 } // namespace engine
 
-// The layout members of one thumbnail: a name prefix followed by the thumbnail's suffix.
+// The layout members of one thumbnail: a name prefix followed by the thumbnail's suffix, looked
+// up once; a member the layout lacks is null.
 class PrinceStoryDetailLayerThumbnail {
 public:
     PrinceStoryDetailLayerThumbnail(PrinceStoryDetailLayer* layer, std::string suffix);
@@ -39,16 +42,26 @@ public:
     int getSecretReadCount() const { return _secretReadCount; }
 
 private:
-    std::string member(const char* prefix) const { return prefix + _suffix; }
-
     PrinceStoryDetailLayer* _layer; // not owned
-    std::string _suffix;
     bool _inBook = false;
     bool _artHidden = false;
     int _storyCount = 0;
     int _readCount = 0;
     int _secretCount = 0;
     int _secretReadCount = 0;
+    // The screen's layout members, held by its node tree.
+    engine::Sprite* _frame = nullptr;
+    engine::Node* _frameComplete = nullptr;
+    engine::Sprite* _prince = nullptr;
+    engine::Sprite* _charm = nullptr;
+    engine::ControlButton* _buttonStory = nullptr;
+    engine::Label* _labelStory = nullptr;
+    engine::Node* _iconSecretStory = nullptr;
+    engine::Node* _iconSecretStoryRead = nullptr;
+    engine::Node* _nodeSecret = nullptr;
+    engine::Node* _mask = nullptr;
+    engine::Node* _complete = nullptr;
+    engine::ControlButton* _buttonPrince = nullptr;
 };
 
 class PrinceStoryDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {

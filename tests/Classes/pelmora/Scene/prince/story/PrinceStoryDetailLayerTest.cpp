@@ -18,8 +18,10 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 
 namespace {
@@ -134,6 +136,31 @@ TEST_F(PrinceStoryDetailBackTest, BackAndTheMenusStoryPagesReturnThroughTheHisto
         ApplicationManager::getInstance()->clearSceneHistory();
         ApplicationManager::getInstance()->setSceneManager(manager);
     }
+}
+
+// The device back closes an open popup of the screen and stays; the next one leaves.
+TEST_F(PrinceStoryDetailBackTest, TheBackKeyClosesAnOpenPopupFirst) {
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+    history->standIn(SCENE_PRINCE_PRINCE_STORY, SCENE_PRINCE_PRINCE_STORY_DETAIL);
+    auto* screen = openScreen<PrinceStoryDetailLayer>(PrinceStoryDetailLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    frames(30);
+    screen->viewSingleButtonPopup("note", "OK",
+                                  engine::CallFunc::create([screen] { screen->hidePopup(false); }), "");
+    ASSERT_TRUE(
+        pumpUntil([&] { return screen->getCurrentPopup() && screen->getCurrentPopup()->isOpen(); }, 3s));
+    history->types.clear();
+    screen->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->getCurrentPopup() == nullptr; }, 3s));
+    frames(60);
+    EXPECT_TRUE(history->types.empty()) << "the popup went, the screen stays";
+    screen->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 5s));
+    EXPECT_EQ(history->types, std::vector<int>{SCENE_PRINCE_PRINCE_STORY});
+    screen->removeFromParent();
+    frames(2);
+    ApplicationManager::getInstance()->clearSceneHistory();
+    ApplicationManager::getInstance()->setSceneManager(manager);
 }
 
 // What each thumbnail shows: the counts with their marks, the forms in type order, and a card
