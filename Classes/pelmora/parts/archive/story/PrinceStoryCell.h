@@ -7,9 +7,12 @@
 
 class IPrinceStoryCellDelegate {
 public:
-    virtual ~IPrinceStoryCellDelegate() = default;
     virtual void readStory(int index) = 0;
     virtual void gotoNewStoryScene(long userCardId, long cardId, int cardStorySeqNo) = 0;
+
+protected:
+    // Never deleted through the interface: the cell only calls its delegate.
+    ~IPrinceStoryCellDelegate() = default;
 };
 
 class PrinceStoryCell : public PrinceStoryCellBase {
