@@ -56,9 +56,11 @@ void GachaCellExchangeStory::setDispData(const engine::ValueMap& entry, bool ope
         showEndDate(entry);
     } else if (type == 15 || (type == 1 && card.enhanceType == 0)) {
         std::string conditions;
+        bool first = true;
         for (const engine::Value& value : getDataVec(entry, "needClearList")) {
             if (value.getType() != engine::Value::Type::MAP) continue;
-            if (!conditions.empty()) conditions += "\n";
+            if (!first) conditions += "\n";
+            first = false;
             conditions += getDataStr(value.asValueMap(), "needClearQuestText");
         }
         setText("txt_condition", conditions);
