@@ -9,7 +9,6 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
-#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -37,6 +36,13 @@ constexpr layoutmembers::Member kPopupMembers[] = {
     LAYOUT_MEMBER("titleLabel2", engine::Label),
 };
 const layoutmembers::Contract kPopupContract(UltimateSerialGotItemPopup::kSourcePath, kPopupMembers, false);
+
+// The node when it is of the member's kind, else none: a member left empty is reported, however
+// it came to be, once the layout is read.
+template <class T>
+T* take(const layoutmembers::Contract& contract, const layoutmembers::Member& member, engine::Node* node) {
+    return contract.accepts(member, node) ? static_cast<T*>(node) : nullptr;
+}
 
 bool setImage(engine::Sprite* sprite, const std::string& path) {
     if (!sprite || path.empty()) return false;
@@ -84,16 +90,21 @@ bool UltimateSerialPopupItem::onAssignCCBMemberVariable(engine::Ref* target, con
     if (!member) return false;
     const std::string_view n = member->name;
     if (n == "_itemSprite")
-        _itemSprite = memberbinding::takeListed<engine::Sprite>(kItemContract, *member, node, _offered);
+        _itemSprite = take<engine::Sprite>(kItemContract, *member, node);
     else if (n == "_attrSprite")
-        _attrSprite = memberbinding::takeListed<engine::Sprite>(kItemContract, *member, node, _offered);
+        _attrSprite = take<engine::Sprite>(kItemContract, *member, node);
     else
-        _rarityStars = memberbinding::takeListed<PrinceRarityStars>(kItemContract, *member, node, _offered);
+        _rarityStars = take<PrinceRarityStars>(kItemContract, *member, node);
     return true; // the name is ours; a wrong kind leaves the member empty
 }
 
 void UltimateSerialPopupItem::reportMissingMembers() const {
-    memberbinding::reportListedLeftOut(kItemContract, _offered);
+    kItemContract.reportMissing([this](const char* name) {
+        const std::string_view n = name;
+        if (n == "_itemSprite") return _itemSprite != nullptr;
+        if (n == "_attrSprite") return _attrSprite != nullptr;
+        return _rarityStars != nullptr;
+    });
 }
 [[maybe_unused]] const bool kUltimateSerialPopupItemCheckRegistered =
     layoutmembers::registerOwnCheck<UltimateSerialPopupItem>();
@@ -161,19 +172,23 @@ bool UltimateSerialGotItemPopup::onAssignCCBMemberVariable(engine::Ref* target, 
     if (const layoutmembers::Member* member = target == this && name ? kPopupContract.find(name) : nullptr) {
         const std::string_view n = member->name;
         if (n == "_itemNames")
-            _itemNames = memberbinding::takeListed<engine::Label>(kPopupContract, *member, node, _offered);
+            _itemNames = take<engine::Label>(kPopupContract, *member, node);
         else if (n == "titleLabel2")
-            titleLabel2 = memberbinding::takeListed<engine::Label>(kPopupContract, *member, node, _offered);
+            titleLabel2 = take<engine::Label>(kPopupContract, *member, node);
         else
-            _itemNode[n.back() - '1'] =
-                memberbinding::takeListed<UltimateSerialPopupItem>(kPopupContract, *member, node, _offered);
+            _itemNode[n.back() - '1'] = take<UltimateSerialPopupItem>(kPopupContract, *member, node);
         return true;
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 void UltimateSerialGotItemPopup::reportMissingMembers() const {
-    memberbinding::reportListedLeftOut(kPopupContract, _offered);
+    kPopupContract.reportMissing([this](const char* name) {
+        const std::string_view n = name;
+        if (n == "_itemNames") return _itemNames != nullptr;
+        if (n == "titleLabel2") return titleLabel2 != nullptr;
+        return _itemNode[n.back() - '1'] != nullptr;
+    });
 }
 [[maybe_unused]] const bool kUltimateSerialGotItemPopupCheckRegistered =
     layoutmembers::registerOwnCheck<UltimateSerialGotItemPopup>();

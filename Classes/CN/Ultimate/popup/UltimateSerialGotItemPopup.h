@@ -21,7 +21,8 @@ public:
     const char* getTypeName() const override { return "UltimateSerialPopupItem"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    // Each member the layout left out is reported once it is read.
+    // Each member the layout left out, or gave as a node of another kind, is reported once it
+    // is read.
     void reportMissingMembers() const;
     void setItem(ConfigScoreUltimate::ItemInfo item) { show(item.objectType, item.master); }
     void setItem(ConfigSerial::ItemInfo item) { show(item.objectType, item.master); }
@@ -32,7 +33,6 @@ private:
     engine::RefPtr<engine::Sprite> _itemSprite;
     engine::RefPtr<engine::Sprite> _attrSprite;
     engine::RefPtr<PrinceRarityStars> _rarityStars;
-    unsigned _offered = 0; // one bit per member the layout gave, right or wrong
 };
 
 class UltimateSerialGotItemPopup : public PelmoraPopupBase {
@@ -52,7 +52,8 @@ public:
 
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    // Each member the layout left out is reported once it is read.
+    // Each member the layout left out, or gave as a node of another kind, is reported once it
+    // is read.
     void reportMissingMembers() const;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -75,6 +76,5 @@ private:
     engine::RefPtr<UltimateSerialPopupItem> _itemNode[kSlotCount];
     engine::RefPtr<engine::Label> _itemNames;
     engine::RefPtr<engine::Label> titleLabel2;
-    unsigned _offered = 0; // one bit per member the layout gave, right or wrong
     int rank = 0;
 };
