@@ -7,6 +7,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
@@ -20,11 +21,13 @@ const engine::Color3B kPlain(180, 129, 66);
 const engine::Color3B kStrong(244, 71, 62);
 const engine::Color3B kOwned(64, 38, 0);
 
-template <class T> void keep(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
+// True: the name is this popup's, also when the node is of another kind and left out.
+template <class T> bool keep(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
     auto* typed = dynamic_cast<T*>(node);
     if (!typed)
         engine::log(engine::LogLevel::Error, "TicketExchangeConfirmPopup: member %s of another kind", name);
     slot = typed;
+    return true;
 }
 
 } // namespace
@@ -44,17 +47,16 @@ TicketExchangeConfirmPopup* TicketExchangeConfirmPopup::createPopup() {
 bool TicketExchangeConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                            engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    // The typed members are also kept by name, as every member of a part.
     const std::string n = name ? name : "";
-    if (n == "_titleBackSprite") keep(_titleBackSprite, node, name);
-    if (n == "_titleSprite") keep(_titleSprite, node, name);
-    if (n == "_exchangeItemSprite") keep(_exchangeItemSprite, node, name);
-    if (n == "_messageNode") keep(_messageNode, node, name);
-    if (n == "_leftButton") keep(_leftButton, node, name);
-    if (n == "_leftButtonLabel") keep(_leftButtonLabel, node, name);
-    if (n == "_rightButton") keep(_rightButton, node, name);
-    if (n == "_rightButtonLabel") keep(_rightButtonLabel, node, name);
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    if (n == "_titleBackSprite") return keep(_titleBackSprite, node, name);
+    if (n == "_titleSprite") return keep(_titleSprite, node, name);
+    if (n == "_exchangeItemSprite") return keep(_exchangeItemSprite, node, name);
+    if (n == "_messageNode") return keep(_messageNode, node, name);
+    if (n == "_leftButton") return keep(_leftButton, node, name);
+    if (n == "_leftButtonLabel") return keep(_leftButtonLabel, node, name);
+    if (n == "_rightButton") return keep(_rightButton, node, name);
+    if (n == "_rightButtonLabel") return keep(_rightButtonLabel, node, name);
+    return false;
 }
 
 engine::SEL_CCControlHandler TicketExchangeConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -5,13 +5,12 @@
 #include <functional>
 
 #include "Classes/pelmora/data/card/CardTypes.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
-class TicketExchangeConfirmPopup : public PelmoraPopupBase, public PartsBaseObj {
+class TicketExchangeConfirmPopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/ticketExchange/TicketExchangeConfirmPopup";
     using Callback = std::function<void(TicketExchangeConfirmPopup*)>;

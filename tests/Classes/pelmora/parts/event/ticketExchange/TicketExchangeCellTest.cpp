@@ -24,6 +24,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -202,7 +203,7 @@ TEST_F(TicketExchangeCellTest, TheItemPictureIsReadUnderTheUiFolderForAValidItem
         TicketExchangeConfirmPopup* popup = TicketExchangeConfirmPopup::createPopup();
         ASSERT_NE(popup, nullptr);
         scene->addChild(popup);
-        auto* sprite = dynamic_cast<engine::Sprite*>(popup->getObject("_exchangeItemSprite"));
+        auto* sprite = dynamic_cast<engine::Sprite*>(testsupport::findNamed(popup, "_exchangeItemSprite"));
         ASSERT_NE(sprite, nullptr);
         engine::Texture2D* before = sprite->getTexture();
         popup->setExchangeItemImage(c.type, 94001);
@@ -231,7 +232,7 @@ TEST_F(TicketExchangeCellTest, TheQuestionNamesVerbAndOwnedCountAndIsAnsweredOnc
         ASSERT_NE(popup, nullptr);
         scene->addChild(popup);
         popup->setDispData(GameObjectType::Item, 94001, 2, c.target, kCard, 1, 3);
-        engine::Node* holder = popup->getObject("_messageNode");
+        engine::Node* holder = testsupport::findNamed(popup, "_messageNode");
         ASSERT_NE(holder, nullptr);
         ASSERT_EQ(holder->getChildren().size(), 1u);
         auto* message = dynamic_cast<PelmoraCustomLabelParts*>(holder->getChildren().front());
@@ -253,19 +254,22 @@ TEST_F(TicketExchangeCellTest, TheQuestionNamesVerbAndOwnedCountAndIsAnsweredOnc
     ASSERT_NE(popup, nullptr);
     scene->addChild(popup);
     popup->open();
-    popup->onClickedRightButton(popup->getObject("_rightButton"), 32);
-    EXPECT_TRUE(popup->getBtnEnable("_leftButton")) << "no handler: nothing happens";
-    EXPECT_TRUE(popup->getBtnEnable("_rightButton"));
+    auto* left = dynamic_cast<engine::ControlButton*>(testsupport::findNamed(popup, "_leftButton"));
+    auto* right = dynamic_cast<engine::ControlButton*>(testsupport::findNamed(popup, "_rightButton"));
+    ASSERT_TRUE(left && right);
+    popup->onClickedRightButton(right, 32);
+    EXPECT_TRUE(left->isEnabled()) << "no handler: nothing happens";
+    EXPECT_TRUE(right->isEnabled());
     int exchanges = 0, cancels = 0;
     popup->setCallbackOnClickedRightButton([&](TicketExchangeConfirmPopup*) { ++exchanges; });
     popup->setCallbackOnClickedLeftButton([&](TicketExchangeConfirmPopup*) { ++cancels; });
-    popup->onClickedRightButton(popup->getObject("_rightButton"), 32);
-    popup->onClickedRightButton(popup->getObject("_rightButton"), 32);
-    popup->onClickedLeftButton(popup->getObject("_leftButton"), 32);
+    popup->onClickedRightButton(right, 32);
+    popup->onClickedRightButton(right, 32);
+    popup->onClickedLeftButton(left, 32);
     EXPECT_EQ(exchanges, 1) << "the exchange is asked for once";
     EXPECT_EQ(cancels, 0);
-    EXPECT_FALSE(popup->getBtnEnable("_leftButton"));
-    EXPECT_FALSE(popup->getBtnEnable("_rightButton"));
+    EXPECT_FALSE(left->isEnabled());
+    EXPECT_FALSE(right->isEnabled());
 }
 
 } // namespace
