@@ -14,6 +14,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/GachaKinds.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MEventCardSceneConfigDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
@@ -156,7 +157,11 @@ void EventCommonTopLayer::setPicture(const char* member, const std::string& fold
 }
 
 void EventCommonTopLayer::addEffect(const char* member, const std::string& file) {
-    if (file.empty() || !engine::FileUtils::getInstance()->isFileExist(file)) return;
+    // The name comes from the reply or the tables: one that climbs out of the resources or is
+    // absolute would open any file on the device as a layout (refused and logged).
+    if (file.empty() || !resourcenames::isPlainName(file) ||
+        !engine::FileUtils::getInstance()->isFileExist(file))
+        return;
     if (engine::Node* effect = PartsBase::loadUI(file.c_str())) addChildObject(member, effect);
 }
 
@@ -454,7 +459,7 @@ bool showListEntry(engine::Node* parent, const engine::ValueVector& list, const 
     popup->setName(EventCommonTopLayer::kRewardPopupName);
     popup->setSubTitle(lang(subTitle));
     popup->setCallbackOnCenter([again](ScoreModePopup*) { again(); });
-    parent->addChild(popup, PelmoraCoreLayer::kPopupZOrder);
+    parent->addChild(popup);
     return true;
 }
 

@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,11 +41,13 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -586,6 +591,71 @@ TEST_F(EventCommonTopLayerTest, TheNoticeOpensOnceAndTheRewardsFollowItsClosing)
         popup->invokeButtonEvent("btn_center");
         frames(30);
         EXPECT_TRUE(manager->types.empty());
+        screen->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
+}
+
+// While the notice opens or is open the page's buttons do nothing: the rules asked for then
+// would replace the prince's notice under the player's finger. Once it has closed they act again.
+TEST_F(EventCommonTopLayerTest, TheButtonsWaitWhileTheNoticeOpensOrIsOpen) {
+    server->setReply("account/information/detail", R"({"status":0,"result":{}})");
+    ASSERT_NE(open(topReply(0, R"(,"princeInformationId":11,"informationId":12)")), nullptr);
+    auto asked = [this](int id) {
+        int n = 0;
+        for (const fixture::RecordedRequest& r : server->requests())
+            n += r.apiPath == "account/information/detail" &&
+                 r.paramText.find("\"informationId\":" + std::to_string(id)) != std::string::npos;
+        return n;
+    };
+    auto press = [this](const char* name) {
+        screen->btnEvent(screen->getObject(name), PartsBase::kTouchUpInside);
+    };
+    press("btn_introduction");
+    auto* notice = dynamic_cast<InformationPopup*>(screen->getChildByName("InformationPopup"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(notice->getPopupStatus(), InformationPopup::CLOSED);
+    press("btn_rule"); // while it opens
+    frames(60);
+    ASSERT_EQ(notice->getPopupStatus(), InformationPopup::OPEN);
+    press("btn_rule"); // while it is open
+    waitIdle();
+    EXPECT_EQ(asked(11), 1);
+    EXPECT_EQ(asked(12), 0);
+    screen->keyBackClicked(nullptr);
+    frames(60);
+    ASSERT_EQ(notice->getPopupStatus(), InformationPopup::CLOSED);
+    press("btn_rule");
+    waitIdle();
+    EXPECT_EQ(asked(12), 1);
+    EXPECT_NE(notice->getPopupStatus(), InformationPopup::CLOSED);
+}
+
+// The reply's effect names are layout files of the resources: one that climbs out of them or is
+// absolute is refused and the page goes on without it; a plain one is loaded.
+TEST_F(EventCommonTopLayerTest, EffectNamesOutsideTheResourcesAreNotLoaded) {
+    testsupport::TempDir tmp("pelmora-effects");
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    std::ifstream layout(std::string(src ? src : ".") + "/resources/ccbi/parts/common/SwipeLeft.ccbi");
+    tmp.write("x.ccbi", std::string(std::istreambuf_iterator<char>(layout), {}));
+    tmp.write("a/b/keep", "");
+    engine::FileUtils::getInstance()->addSearchPath(tmp.file("a/b/"));
+    const struct {
+        std::string name;
+        std::size_t loaded;
+    } cases[] = {{"../../x.ccbi", 0}, {tmp.file("x.ccbi"), 0}, {"ccbi/parts/common/SwipeLeft.ccbi", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(
+            open(topReply(0, ",\"effectFile\":\"" + c.name + "\",\"frontEffectFile\":\"" + c.name + "\"")),
+            nullptr);
+        EXPECT_TRUE(screen->getNodeVisible("node_base")) << "the page goes on";
+        for (const char* holder : {"node_background_effect", "node_front_effect"}) {
+            engine::Node* node = screen->getObject(holder);
+            ASSERT_NE(node, nullptr) << holder;
+            EXPECT_EQ(node->getChildrenCount(), c.loaded) << holder;
+        }
         screen->removeFromParent();
         screen = nullptr;
         frames(2);
