@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 
-#include "Classes/CN/QuestBattleAIDriver.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
@@ -263,6 +262,9 @@ void QuestBattle::enterBattle() {
 void QuestBattle::dumpProperties(engine::DumpWriter& out) const {
     PelmoraCoreLayer::dumpProperties(out);
     out.add("questMode", _questMode);
+    out.add("aiOn", aiOn);
+    out.add("aiState", static_cast<int>(aiState));
+    out.add("aiTouchList", static_cast<int>(aiTouchList.size()));
 }
 
 void QuestBattle::onEnterTransitionDidFinish() {
@@ -304,7 +306,10 @@ void QuestBattle::setupQuestView() {
         _dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
         addChild(_dimLayer.get(), kEffectZOrder);
     }
-    QuestBattleAIDriver::attach(this, _autoplayButton.get(), _auto_play.get(), _auto_play_tips.get());
+    resetAI();
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    // No quest of this system is a raid battle.
+    setAIBtn(0, quest->questGroupId, quest->isScoreMode, quest->isUltimate, quest->isPuzzleMission, false);
     if (!_debugPrimitive) {
         _debugPrimitive = DebugPrimitive::getInstance();
         _debugPrimitive->setParent(this);
@@ -386,6 +391,11 @@ void QuestBattle::render(float dt) {
         }
     }
     updateAutoBattle(dt);
+    // The turn ended under a trace (its time ran out): the battle dropped the chain, so the
+    // positions still queued would build one outside the turn, and a queue left behind would
+    // make every later decision judge it instead of tracing anew.
+    if (aiState == Touch && _questMode != QUEST_MODE_PLAYER_TURN) aiResetTouch();
+    aiSchedule(dt);
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     if (_timeScaleFixed)
         scheduler->setTimeScale(1.0f);
@@ -395,11 +405,6 @@ void QuestBattle::render(float dt) {
         scheduler->setTimeScale(_timeScale);
 }
 
-void QuestBattle::aiCheckContinue() {
-    if (auto* driver = dynamic_cast<QuestBattleAIDriver*>(getChildByName(QuestBattleAIDriver::kName)))
-        driver->aiCheckContinue();
-}
-
 void QuestBattle::execReady() {
     setupReadyMode();
 }
@@ -407,7 +412,7 @@ void QuestBattle::execReady() {
 // --- touches ---
 
 bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (_aiEnabled || !touch) return false;
+    if (aiOn || !touch) return false;
     const engine::Vec2 point = touch->getLocation();
     _touchBeganPoint = point;
     _touchPoint = point;
