@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Classes/CN/AIController.h"
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleChain.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDisplay.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleIds.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTurn.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -14,6 +22,7 @@
 #include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/renderer/TextureCache.h"
@@ -29,16 +38,12 @@ SkillData specificSkillOf(const QuestPlayer* prince) {
 engine::Vec2 boardPositionOf(const PeaceView* piece) {
     return engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row));
 }
-} // namespace
 
-QuestBattleAI::QuestBattleAI(QuestBattleAIHost* host) : _host(host) {}
-
-void QuestBattleAI::setLayoutMembers(engine::ControlButton* button, engine::Node* autoPlay,
-                                     engine::Node* tips) {
-    _button = button;
-    _autoPlay = autoPlay;
-    _tips = tips;
+// pitch in cents
+void playSE(const char* cue, float pitch) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, pitch);
 }
+} // namespace
 
 void QuestBattleAI::resetAI() {
     aiOn = false;
@@ -46,28 +51,28 @@ void QuestBattleAI::resetAI() {
     aiTouchList.clear();
     aiThinkingTimer = 0.0f;
     aiTouchTimer = 0.0f;
-    _host->onAIOnChanged(aiOn);
+    aiOnChanged();
 }
 
 bool QuestBattleAI::aiOnOff() {
     if (aiOn) {
         aiOn = false;
-        _host->setTapEnableSkillPeace(true);
-        _host->resetSelectPeaceState();
+        skills().setTapEnableSkillPeace(true);
+        resetAISelection();
         aiTouchList.clear();
         aiState = Idle;
         aiThinkingTimer = 0.0f;
         aiTouchTimer = 0.0f;
         PelmoraOptionManager::getInstance()->setCNAIBattleOn(false, true);
-        _host->onAIOnChanged(aiOn);
+        aiOnChanged();
         return true;
     }
     if (!countSwitchOn()) return false;
-    _host->setTapEnableSkillPeace(false);
+    skills().setTapEnableSkillPeace(false);
     AIController::getInstance()->generateThinkingTime();
     aiState = Thinking;
     PelmoraOptionManager::getInstance()->setCNAIBattleOn(true, true);
-    _host->onAIOnChanged(aiOn);
+    aiOnChanged();
     return true;
 }
 
@@ -85,23 +90,36 @@ bool QuestBattleAI::countSwitchOn() {
     return true;
 }
 
+void QuestBattleAI::aiOnChanged() {
+    chain().setAIEnabled(aiOn);
+    // A finger still tracing would build a chain beside the automatic one.
+    if (aiOn) chain().dropTouchTrace();
+}
+
+void QuestBattleAI::resetAISelection() {
+    chain().resetSelectPeaceState();
+    // The battle's own reset keeps the pieces a fever chain sweeps along; automatic play
+    // leaves none behind (switched off mid-trace, the player's next chain starts clean).
+    chain().clearSelectedPieces();
+}
+
 void QuestBattleAI::setAIBtnSprite() {
-    if (!_button) return;
+    if (!_autoplayButton) return;
     const char* path = aiOn ? kButtonImageOn : kButtonImageOff;
     if (!engine::TextureCache::getInstance()->addImage(path)) return;
     using State = engine::Control::State;
     for (State state : {State::NORMAL, State::HIGH_LIGHTED, State::SELECTED})
-        _button->setBackgroundSpriteForState(engine::Scale9Sprite::create(path), state);
+        _autoplayButton->setBackgroundSpriteForState(engine::Scale9Sprite::create(path), state);
 }
 
 void QuestBattleAI::setAITips(bool visible) {
-    if (_tips) _tips->setVisible(visible);
+    if (_auto_play_tips) _auto_play_tips->setVisible(visible);
 }
 
 void QuestBattleAI::setAIBtnEnable(bool enable) {
     const bool show = AIController::getInstance()->showAI();
-    if (_autoPlay) _autoPlay->setVisible(show);
-    if (_button) _button->setEnabled(enable);
+    if (_auto_play) _auto_play->setVisible(show);
+    if (_autoplayButton) _autoplayButton->setEnabled(enable);
     setAITips(show && enable && aiOn);
     setAIBtnSprite();
 }
@@ -110,12 +128,12 @@ void QuestBattleAI::setAIBtn(long id, long questGroupId, bool scoreMode, bool sc
                              bool puzzleMission, bool raid) {
     AIController* controller = AIController::getInstance();
     const bool show = controller->showAI();
-    if (_autoPlay) _autoPlay->setVisible(show);
+    if (_auto_play) _auto_play->setVisible(show);
     setAITips(false);
     if (!show) return;
     const bool allowed =
         controller->canAI(id, questGroupId, scoreMode, scoreModeUltimate, puzzleMission, raid);
-    if (_button) _button->setEnabled(allowed);
+    if (_autoplayButton) _autoplayButton->setEnabled(allowed);
     if (allowed) {
         // Mends a bypass of the limit: the stored choice taken as it is would switch automatic
         // play on for every battle started after "cn_ai_times_limit" was reached, uncounted, so
@@ -124,14 +142,17 @@ void QuestBattleAI::setAIBtn(long id, long questGroupId, bool scoreMode, bool sc
             aiOn = false;
         else if (!aiOn)
             countSwitchOn(); // refused: it stays off
-        _host->onAIOnChanged(aiOn);
+        aiOnChanged();
     }
     setAIBtnSprite();
     setAITips(aiOn);
 }
 
 void QuestBattleAI::aiCheckContinue() {
-    if (aiOn) aiState = Thinking;
+    if (!aiOn) return;
+    aiState = Thinking;
+    // The ready set-up has just let the meters be tapped again; not while automatic play plays.
+    skills().setTapEnableSkillPeace(false);
 }
 
 void QuestBattleAI::aiResetTouch() {
@@ -143,7 +164,9 @@ void QuestBattleAI::aiResetTouch() {
 }
 
 void QuestBattleAI::aiSchedule(float dt) {
-    if (!aiOn || _host->getFallingPeaceCount() > 0) return;
+    // A paused battle (a popup, a cut-in) counts as busy too: automatic play would otherwise
+    // fire skills and trace chains under the pause popup.
+    if (!aiOn || board().getMovingPeaceCount() > 0 || getPauseCount() > 0) return;
     switch (aiState) {
     case Thinking:
         aiThinkingSchedule(dt);
@@ -170,47 +193,43 @@ void QuestBattleAI::aiThinkingSchedule(float dt) {
 }
 
 PeaceView* QuestBattleAI::firstPieceOfKind(int kind) const {
-    for (PeaceView* piece : _host->getPeaceViewList())
+    for (PeaceView* piece : board().getPeaceViewList())
         if (piece && piece->kind == kind) return piece;
     return nullptr;
 }
 
 void QuestBattleAI::doAIPlayDecision() {
-    if (_host->getQuestMode() == QUEST_MODE_READY) _host->countDownForTurnMode();
-    if (_host->getQuestMode() != QUEST_MODE_PLAYER_TURN) return;
+    if (getQuestMode() == QUEST_MODE_READY) turn().countDownForTurnMode();
+    if (getQuestMode() != QUEST_MODE_PLAYER_TURN) return;
 
     if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_AI_SKILL_ENABLE, false)) {
-        for (QuestPlayer* prince : _host->getPlayerList()) {
+        for (QuestPlayer* prince : getPlayerList()) {
             if (!prince || !prince->isSkillMax() ||
                 prince->hasSkillTargetKind(SKILL_TARGET_KIND_SKILL_SEAL) ||
                 prince->hasSkillTargetKind(SKILL_TARGET_KIND_SKILL_SEAL_OTHER))
                 continue;
-            _host->onExecPlayerSkill(prince, specificSkillOf(prince));
+            skills().onExecPlayerSkill(prince, specificSkillOf(prince));
             aiState = Thinking;
             return;
         }
     }
     if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_AI_BOMB_ENABLE, false)) {
         if (PeaceView* bomb = firstPieceOfKind(PIECE_KIND_BOMB)) {
-            _host->setCurrentPeace(bomb);
-            std::vector<PeaceView*> selected = _host->getSelectedPeaceList();
-            selected.push_back(bomb);
-            _host->setSelectedPeaceList(std::move(selected));
-            _host->executeBombCommand(boardPositionOf(bomb));
+            chain().setCurrentPeace(bomb);
+            chain().appendSelectedPiece(bomb);
+            engine::Vec2 at = boardPositionOf(bomb);
+            executeCommand(QuestBattleIds::COMMAND_BOMB, &at);
             doAIResult();
             aiState = Thinking;
             return;
         }
     }
     if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_AI_RECOVERY_ENABLE, false) &&
-        _host->getPlayerHP() < _host->getPlayerHPMax()) {
+        soul().getPlayerHP() < soul().getPlayerHPMax()) {
         if (PeaceView* recovery = firstPieceOfKind(PIECE_KIND_RECOVERY)) {
-            _host->setCurrentPeace(recovery);
-            std::vector<PeaceView*> selected = _host->getSelectedPeaceList();
-            selected.push_back(recovery);
-            const int count = static_cast<int>(selected.size());
-            _host->setSelectedPeaceList(std::move(selected));
-            _host->addRecoveryPeaceCounter(count);
+            chain().setCurrentPeace(recovery);
+            chain().appendSelectedPiece(recovery);
+            chain().addRecoveryPeaceCounter(static_cast<int>(chain().getSelectedPeaceList().size()));
             doAIResult();
             aiState = Thinking;
             return;
@@ -221,22 +240,22 @@ void QuestBattleAI::doAIPlayDecision() {
         aiState = Thinking;
         return;
     }
-    const std::vector<engine::Vec2> chain =
-        AIController::getInstance()->getEnableToClearPeaceListForAI(_host->getEnableToClearPeaceList());
-    if (chain.size() < 3) {
+    const std::vector<engine::Vec2> chainPositions =
+        AIController::getInstance()->getEnableToClearPeaceListForAI(board().getEnableToClearPeaceList());
+    if (chainPositions.size() < 3) {
         // The cut-in shuffles the board; the decision is tried again on the next step.
-        _host->executeNoChainCommand();
+        executeCommand(QuestBattleIds::COMMAND_NO_MOVE, nullptr);
         return;
     }
-    aiTouchList.assign(chain.begin(), chain.end());
-    if (_host->isGroupSelect()) {
-        std::vector<PeaceView*> selected = _host->getSelectedPeaceList();
+    aiTouchList.assign(chainPositions.begin(), chainPositions.end());
+    if (chain().isGroupSelect()) {
         for (const engine::Vec2& position : aiTouchList)
-            if (PeaceView* piece = _host->getPeaceFromMatrix(position)) selected.push_back(piece);
-        PeaceView* first = selected.empty() ? nullptr : selected.front();
-        _host->setSelectedPeaceList(std::move(selected));
+            if (PeaceView* piece =
+                    board().getPeaceFromCell(static_cast<int>(position.x), static_cast<int>(position.y)))
+                chain().appendSelectedPiece(piece);
         // After the list: appending makes each piece current in turn.
-        if (first) _host->setCurrentPeace(first);
+        const std::vector<PeaceView*>& selected = chain().getSelectedPeaceList();
+        if (!selected.empty()) chain().setCurrentPeace(selected.front());
         aiTouchList.clear();
     }
     aiState = Touch;
@@ -255,37 +274,38 @@ void QuestBattleAI::aiTouchSchedule(float dt) {
 void QuestBattleAI::doAIPlayTouch() {
     if (aiTouchList.empty()) {
         // Repeats go; the trace order is not kept.
-        std::vector<PeaceView*> selected = _host->getSelectedPeaceList();
+        std::vector<PeaceView*> selected = chain().getSelectedPeaceList();
         std::sort(selected.begin(), selected.end());
         selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
-        _host->setSelectedPeaceList(std::move(selected));
+        chain().setSelectedPeaceList(std::move(selected));
         doAIResult();
         aiState = Thinking;
         return;
     }
-    std::vector<PeaceView*> selected = _host->getSelectedPeaceList();
-    if (PeaceView* piece = _host->getPeaceFromMatrix(aiTouchList.front())) {
-        _host->setCurrentPeace(piece);
+    const engine::Vec2& position = aiTouchList.front();
+    if (PeaceView* piece =
+            board().getPeaceFromCell(static_cast<int>(position.x), static_cast<int>(position.y))) {
+        chain().setCurrentPeace(piece);
         if (!piece->isSelected()) {
             piece->setSelected(true);
             piece->applyTouchAction();
         }
-        selected.push_back(piece);
-        _host->setSelectedPeaceList(selected);
+        chain().appendSelectedPiece(piece);
     }
     // Each further piece sounds a semitone higher.
-    if (!selected.empty()) _host->playSE("13003", static_cast<float>(selected.size() - 1) * 100.0f);
+    const std::size_t length = chain().getSelectedPeaceList().size();
+    if (length > 0) playSE("13003", static_cast<float>(length - 1) * 100.0f);
     aiTouchList.pop_front();
 }
 
 void QuestBattleAI::doAIResult() {
-    const bool groupSelect = _host->isGroupSelect();
-    if (!groupSelect) _host->playSE("13004", 0.0f);
-    _host->doCheckResultAction();
+    const bool groupSelect = chain().isGroupSelect();
+    if (!groupSelect) playSE("13004", 0.0f);
+    chain().doCheckResultAction();
     bool shown = false;
-    const int points = _host->getPopRecoveryPointValue(1, &shown);
-    if (shown) _host->popRecoveryPointEffect(points);
-    _host->resetSelectPeaceState();
-    if (groupSelect) _host->selectGroup();
-    _host->setHintMode(false);
+    const int points = soul().getPopRecoveryPointValue(1, &shown);
+    if (shown) display().popRecoveryPointEffect(points);
+    resetAISelection();
+    if (groupSelect) chain().selectGroup();
+    chain().setHintMode(false);
 }

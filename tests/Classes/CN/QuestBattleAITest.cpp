@@ -1,115 +1,97 @@
+// Automatic play inside a real battle: switched on, it thinks, decides (a skill, a bomb, a
+// recovery piece or the party's chain), traces the chain piece by piece with no touch at all,
+// and the battle judges it. Its state is read from the battle's line of the scene dump.
 #include "Classes/CN/QuestBattleAI.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Classes/CN/AIController.h"
-#include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
-#include "Classes/pelmora/battle/QuestBattleTypes.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
+#include "middleware/inspect/Sound.h"
+#include "tests/Classes/pelmora/Scene/quest/BattleScreenSetup.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
 
 namespace {
 
-// A board of pieces by position and a log of what automatic play asked of the battle.
-class FakeBattle : public QuestBattleAIHost {
+// The battle, with what automatic play asked of it written down: the skills fired, the bomb
+// and no-chain commands (held back when told) and each judgement with its chain's length.
+class AIBattle : public QuestBattle {
 public:
-    int getQuestMode() const override { return questMode; }
-    void countDownForTurnMode() override {
-        calls.push_back("countDown");
-        questMode = QUEST_MODE_PLAYER_TURN;
+    static AIBattle* make() {
+        auto* battle = new AIBattle();
+        battle->init();
+        battle->autorelease();
+        return battle;
     }
-    int getFallingPeaceCount() const override { return falling; }
-    std::vector<QuestPlayer*> getPlayerList() const override { return players; }
-    void onExecPlayerSkill(QuestPlayer* prince, const SkillData& skill) override {
-        calls.push_back("skill " + std::to_string(prince->getPlayerIndex()) + " " + skill.name);
+    std::vector<std::string> events;
+    bool holdBoardCommands = false;
+    int executeCommand(int command, void* argument) override {
+        if (command == COMMAND_BOMB && argument) {
+            const auto* at = static_cast<const engine::Vec2*>(argument);
+            events.push_back("bomb " + std::to_string(static_cast<int>(at->x)) + "," +
+                             std::to_string(static_cast<int>(at->y)));
+        }
+        if (command == COMMAND_NO_MOVE) events.push_back("noChain");
+        if (holdBoardCommands && (command == COMMAND_BOMB || command == COMMAND_NO_MOVE)) return 0;
+        return QuestBattle::executeCommand(command, argument);
     }
-    std::vector<PeaceView*> getPeaceViewList() const override {
-        std::vector<PeaceView*> out;
-        for (const auto& p : pieces)
-            out.push_back(p.get());
-        return out;
+    void onExecPlayerSkill(QuestPlayer* caster, const SkillData&) override {
+        const std::vector<QuestPlayer*> party = getPlayerList();
+        const auto at = std::find(party.begin(), party.end(), caster) - party.begin();
+        events.push_back("skill " + std::to_string(at));
     }
-    float getPlayerHP() const override { return hp; }
-    float getPlayerHPMax() const override { return 1000.0f; }
-    std::vector<engine::Vec2> getEnableToClearPeaceList() const override { return group; }
-    bool isGroupSelect() const override { return groupSelect; }
-    PeaceView* getPeaceFromMatrix(const engine::Vec2& position) const override {
-        for (const auto& p : pieces)
-            if (p->column == position.x && p->row == position.y) return p.get();
-        return nullptr;
+    int doResultJudge() override {
+        events.push_back("judge " + std::to_string(getSelTargetPeaceCount()));
+        return QuestBattle::doResultJudge();
     }
-    void setCurrentPeace(PeaceView* piece) override { current = piece; }
-    std::vector<PeaceView*> getSelectedPeaceList() const override { return selected; }
-    // As the battle does: a piece appended at the end becomes the current one.
-    void setSelectedPeaceList(std::vector<PeaceView*> list) override {
-        if (list.size() > selected.size()) current = list.back();
-        selected = std::move(list);
-    }
-    void addRecoveryPeaceCounter(int count) override { calls.push_back("recovery " + std::to_string(count)); }
-    void executeNoChainCommand() override { calls.push_back("noChain"); }
-    void executeBombCommand(const engine::Vec2& p) override {
-        calls.push_back("bomb " + std::to_string(static_cast<int>(p.x)) + "," +
-                        std::to_string(static_cast<int>(p.y)));
-    }
-    void doCheckResultAction() override {
-        calls.push_back("judge " + std::to_string(selected.size()));
-        judged.push_back(selected);
-    }
-    int getPopRecoveryPointValue(int, bool* shown) override {
-        *shown = recoveryPoints > 0;
-        return recoveryPoints;
-    }
-    void popRecoveryPointEffect(int points) override { calls.push_back("pop " + std::to_string(points)); }
-    void resetSelectPeaceState() override {
-        for (PeaceView* p : selected)
-            p->setSelected(false);
-        selected.clear();
-        current = nullptr;
-    }
-    void selectGroup() override { calls.push_back("selectGroup"); }
-    void setHintMode(bool) override {}
-    void setTapEnableSkillPeace(bool enable) override { tapEnabled = enable; }
-    void playSE(const char* cue, float pitch) override {
-        sounds.push_back(std::string(cue) + "@" + std::to_string(static_cast<int>(pitch)));
-    }
-    void onAIOnChanged(bool on) override { aiOn = on; }
-
-    PeaceView* addPiece(int x, int y, int kind = PIECE_KIND_NORMAL) {
-        engine::RefPtr<PeaceView> p(PeaceView::create());
-        p->column = x;
-        p->row = y;
-        p->kind = kind;
-        pieces.push_back(p);
-        return p.get();
-    }
-
-    int questMode = QUEST_MODE_PLAYER_TURN;
-    int falling = 0;
-    float hp = 500.0f;
-    bool groupSelect = false;
-    bool tapEnabled = true;
-    int recoveryPoints = 0;
-    bool aiOn = false; // as the battle is told
-    std::vector<QuestPlayer*> players;
-    std::vector<engine::RefPtr<PeaceView>> pieces;
-    std::vector<engine::Vec2> group;
-    std::vector<PeaceView*> selected;
-    PeaceView* current = nullptr;
-    std::vector<std::string> calls;
-    std::vector<std::string> sounds;
-    std::vector<std::vector<PeaceView*>> judged;
+    void setFalling(int count) { _movingPeaceCount = count; }
+    // The pieces a fever chain sweeps along.
+    const std::vector<PeaceView*>& sweep() const { return _subSelectedPeaceList; }
+    void leaveSweep(PeaceView* piece) { _subSelectedPeaceList.push_back(piece); }
 };
+
+engine::Touch* touchAt(const engine::Vec2& at) {
+    auto* touch = new engine::Touch();
+    touch->autorelease();
+    touch->setTouchInfo(1, at);
+    return touch;
+}
 
 } // namespace
 
@@ -117,69 +99,168 @@ class QuestBattleAITest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        AIController::destroyInstance();
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-battle-ai");
+        auto* files = engine::FileUtils::getInstance();
+        oldWritable = files->getWritablePath();
+        oldPaths = files->getSearchPaths();
+        files->setWritablePath(tmp->path() + "/");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        PelmoraSaveDataManager::destroyInstance();
         ConfigQuest::destroyInstance();
+        AIController::destroyInstance();
         PelmoraOptionManager::getInstance()->setCNAIBattleOn(false, false);
-        ai = std::make_unique<QuestBattleAI>(&battle);
     }
     void TearDown() override {
-        ai.reset();
-        battle.pieces.clear();
-        for (ConfigPlayer* c : configs)
-            c->release();
-        AIController::destroyInstance();
+        leave();
         ConfigQuest::destroyInstance();
+        AIController::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+        MQuestDao::destroyInstance();
+        MCardDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        TUserDeckDao::destroyInstance();
         MAppConfigDao::destroyInstance();
         TAccountDao::destroyInstance();
         MQuestGroupDao::destroyInstance();
+        auto* files = engine::FileUtils::getInstance();
+        files->setWritablePath(oldWritable);
+        files->setSearchPaths(oldPaths);
+        PlatformUtils::resetForTests();
+        tmp.reset();
         EngineFixture::TearDown();
     }
+
     static void setting(const std::string& name, const std::string& value) {
         MAppConfig row;
         row.name = name;
         row.val = value;
         MAppConfigDao::updateEntity(row);
     }
-    QuestPlayer* prince(int index, bool full, bool sealed = false) {
-        auto* config = new ConfigPlayer();
-        SkillData skill;
-        skill.name = "skill" + std::to_string(index);
-        skill.skillDivision = 1;
-        config->skills.push_back(skill);
-        config->specificSkill = skill; // as the configuration keeps its battle skill
-        configs.push_back(config);
-        QuestPlayer* p = QuestPlayer::create(index, config);
-        p->setSkillValue(full ? 1.0f : 0.0f);
-        if (sealed) {
-            QuestSkill::SkillCorrectInfo seal;
-            seal.skillType = 39;
-            seal.targetKind = 13;
-            p->applySkillCorrect(0, seal);
-        }
-        battle.players.push_back(p);
-        return p;
+    static void registeredAccount() {
+        TAccount account;
+        account.accountId = 1;
+        account.registerStatus = 1;
+        TAccountDao::updateEntity(account);
     }
-    // A vertical line of pieces in column 1.
-    void line(int n) {
-        for (int i = 0; i < n; ++i) {
-            battle.addPiece(1, 1 + 2 * i);
-            battle.group.emplace_back(1.0f, static_cast<float>(1 + 2 * i));
+
+    // Three red princes against one enemy that cannot be beaten in one chain. The layout
+    // members of automatic play are bound when given.
+    void enter(engine::ControlButton* button = nullptr, engine::Node* autoPlay = nullptr,
+               engine::Node* tips = nullptr) {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->questId = 1001;
+        quest->questGroupId = 101;
+        quest->deckNo = 1;
+        MQuest q;
+        q.questId = 1001;
+        q.questGroupId = 101;
+        MQuestDao::updateEntity(q);
+        MCard card;
+        card.cardId = 10001;
+        card.attr = 1;
+        MCardDao::updateEntity(card);
+        TUserDeck deck;
+        deck.accountId = 42;
+        deck.deckNo = 1;
+        for (int slot = 1; slot <= 3; ++slot) {
+            TUserCard owned;
+            owned.userCardId = 5000000 + slot;
+            owned.cardId = 10001;
+            owned.hp = 500;
+            owned.attackPoint = 50;
+            TUserCardDao::updateEntity(owned);
+            deck.deckCardList.push_back({});
+            deck.deckCardList.back().slotNo = slot;
+            deck.deckCardList.back().userCardId = owned.userCardId;
+            deck.deckCardList.back().leaderFlg = slot == 1 ? 1 : 0;
         }
+        TUserDeckDao::updateEntity(deck);
+        MMonster monster;
+        monster.monsterId = 9001;
+        monster.monsterHp = 1000000;
+        monster.monsterStrength = 1;
+        monster.monsterActionTurn = 3;
+        quest->monsterList = {monster};
+        quest->stageList = {Value(ValueMap{
+            {"playIndex", Value(0)},
+            {"monsterList",
+             Value(ValueVector{Value(ValueMap{
+                 {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(ValueVector{})}})})}})};
+        config = std::make_shared<ConfigQuestBattle>();
+        config->setup();
+        config->configPanelProbs.clear();
+        for (int type = 0; type < 5; ++type)
+            config->configPanelProbs.push_back({type, 2000});
+        battle = AIBattle::make();
+        battlescreen::bindFeverBackLayer(battle.get());
+        if (button) battle->onAssignCCBMemberVariable(battle.get(), "_autoplayButton", button);
+        if (autoPlay) battle->onAssignCCBMemberVariable(battle.get(), "_auto_play", autoPlay);
+        if (tips) battle->onAssignCCBMemberVariable(battle.get(), "_auto_play_tips", tips);
+        battle->setConfig(config);
+        scene->addChild(battle.get());
+        frames(2);
     }
+    void leave() {
+        if (battle) battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+
+    // The board: the first `red` cells of column 0 red (colour 0), every other cell in a
+    // colour that touches none of its own. Answers the red count.
+    int paint(int red = 99) {
+        std::string text;
+        int painted = 0;
+        for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk()) {
+            const bool isRed = c.x == 0 && painted < red;
+            if (isRed) ++painted;
+            text += std::to_string(isRed ? 0 : 1 + (c.x * 2 + c.y) % 4) + "0";
+        }
+        battle->loadPuzzlePeaceFromData(text, {}, {});
+        battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+        return painted;
+    }
+
+    // A field of the battle's own line in the scene dump.
+    std::string field(const std::string& name) const {
+        const std::string dump = engine::dumpSceneText(battle.get());
+        const std::string line = dump.substr(0, dump.find('\n'));
+        const std::string key = " " + name + "=";
+        const size_t at = line.find(key);
+        if (at == std::string::npos) return "";
+        const size_t from = at + key.size();
+        return line.substr(from, line.find(' ', from) - from);
+    }
+    bool aiOn() const { return field("aiOn") == "true"; }
+    int aiState() const { return std::atoi(field("aiState").c_str()); }
+    int queued() const { return std::atoi(field("aiTouchList").c_str()); }
+
     void steps(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i)
-            ai->aiSchedule(dt);
+            battle->aiSchedule(dt);
     }
     // Switches on and thinks past the thinking time.
     void startDeciding() {
-        ASSERT_TRUE(ai->aiOnOff());
+        ASSERT_TRUE(battle->aiOnOff());
         steps(1, 1.0f);
-        ASSERT_EQ(ai->getAIState(), QuestBattleAI::Decision);
+        ASSERT_EQ(aiState(), QuestBattleAI::Decision);
+    }
+    // The nth piece of a column, in the board's walk.
+    PeaceView* pieceOfColumn(int x, int nth) const {
+        int seen = 0;
+        for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk())
+            if (c.x == x && seen++ == nth) return battle->getPeaceFromCell(c.x, c.y);
+        return nullptr;
     }
 
-    FakeBattle battle;
-    std::unique_ptr<QuestBattleAI> ai;
-    std::vector<ConfigPlayer*> configs;
+    std::unique_ptr<testsupport::TempDir> tmp;
+    std::string oldWritable;
+    std::vector<std::string> oldPaths;
+    std::shared_ptr<ConfigQuestBattle> config;
+    engine::RefPtr<AIBattle> battle;
 };
 
 TEST_F(QuestBattleAITest, SwitchOnCountsAndObeysTheQuestLimit) {
@@ -187,105 +268,121 @@ TEST_F(QuestBattleAITest, SwitchOnCountsAndObeysTheQuestLimit) {
         const char* limit; // null: absent
         int allowedSwitchOns;
     } cases[] = {{nullptr, 4}, {"-1", 4}, {"", 4}, {"0", 0}, {"abc", 0}, {"2", 2}};
+    enter();
     for (const Case& c : cases) {
+        const char* name = c.limit ? c.limit : "absent";
+        SCOPED_TRACE(name);
         MAppConfigDao::destroyInstance();
-        ConfigQuest::destroyInstance();
         if (c.limit) setting("cn_ai_times_limit", c.limit);
-        ai->resetAI();
+        ConfigQuest::getInstance()->setAutoplayCount(0);
+        battle->resetAI();
         int on = 0;
         for (int attempt = 0; attempt < 4; ++attempt) {
-            if (!ai->aiOnOff()) {
-                EXPECT_FALSE(ai->isAIOn());
-                EXPECT_EQ(ai->getAIState(), QuestBattleAI::Idle);
+            if (!battle->aiOnOff()) {
+                EXPECT_FALSE(aiOn());
+                EXPECT_EQ(aiState(), QuestBattleAI::Idle);
                 continue;
             }
             ++on;
-            EXPECT_TRUE(ai->isAIOn());
-            EXPECT_TRUE(battle.aiOn); // the battle refuses the player's touches now
-            EXPECT_EQ(ai->getAIState(), QuestBattleAI::Thinking);
-            EXPECT_FALSE(battle.tapEnabled);
+            EXPECT_TRUE(aiOn());
+            EXPECT_EQ(aiState(), QuestBattleAI::Thinking);
             EXPECT_TRUE(PelmoraOptionManager::getInstance()->getCNAIBattleOn());
-            EXPECT_TRUE(ai->aiOnOff()); // switching off always works
-            EXPECT_FALSE(ai->isAIOn());
-            EXPECT_FALSE(battle.aiOn);
-            EXPECT_TRUE(battle.tapEnabled);
+            EXPECT_TRUE(battle->aiOnOff()); // switching off always works
+            EXPECT_FALSE(aiOn());
+            EXPECT_EQ(aiState(), QuestBattleAI::Idle);
             EXPECT_FALSE(PelmoraOptionManager::getInstance()->getCNAIBattleOn());
         }
-        const char* name = c.limit ? c.limit : "absent";
-        EXPECT_EQ(on, c.allowedSwitchOns) << name;
-        EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), c.allowedSwitchOns) << name;
+        EXPECT_EQ(on, c.allowedSwitchOns);
+        EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), c.allowedSwitchOns);
     }
 }
 
 TEST_F(QuestBattleAITest, ThinkingWaitsItsTimeThenDecides) {
     setting("cn_ai_thinking_time", "0.5");
-    ASSERT_TRUE(ai->aiOnOff());
+    enter();
+    paint(3);
+    ASSERT_TRUE(battle->aiOnOff());
     steps(4, 0.125f); // exactly 0.5 s is not past it
-    EXPECT_EQ(ai->getAIState(), QuestBattleAI::Thinking);
+    EXPECT_EQ(aiState(), QuestBattleAI::Thinking);
     steps(1, 0.125f);
-    EXPECT_EQ(ai->getAIState(), QuestBattleAI::Decision);
+    EXPECT_EQ(aiState(), QuestBattleAI::Decision);
 
-    battle.falling = 2; // nothing runs while a refill falls
-    line(3);
+    battle->setFalling(2); // nothing runs while a refill falls
     steps(5);
-    EXPECT_EQ(ai->getAIState(), QuestBattleAI::Decision);
-    battle.falling = 0;
-    battle.questMode = QUEST_MODE_ATTACK;
+    EXPECT_EQ(aiState(), QuestBattleAI::Decision);
+    battle->setFalling(0);
+    battle->setQuestMode(QUEST_MODE_ATTACK);
     steps(1);
-    EXPECT_EQ(ai->getAIState(), QuestBattleAI::Decision); // waits for the player's turn
-    battle.questMode = QUEST_MODE_READY;
+    EXPECT_EQ(aiState(), QuestBattleAI::Decision); // waits for the player's turn
+    battle->setQuestMode(QUEST_MODE_READY);
     steps(1);
-    EXPECT_EQ(battle.calls.front(), "countDown");
-    EXPECT_EQ(ai->getAIState(), QuestBattleAI::Touch);
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_PLAYER_TURN); // the ready phase ended first
+    EXPECT_EQ(aiState(), QuestBattleAI::Touch);
+    EXPECT_EQ(queued(), 3);
 }
 
+// Each traced piece sounds a semitone above the one before; the step after the last piece
+// ends the trace with its own sound and the battle's judgement.
 TEST_F(QuestBattleAITest, AChainIsTracedPieceByPieceThenJudged) {
-    line(5);
-    battle.recoveryPoints = 40;
+    SoundCues cues({{1, "13003", 100000, false, 1, 0}, {2, "13004", 100000, false, 1, 0}});
+    enter();
+    ASSERT_EQ(paint(5), 5);
     startDeciding();
+    cues.started();
     steps(1);
-    ASSERT_EQ(ai->getAIState(), QuestBattleAI::Touch);
-    EXPECT_EQ(ai->getAITouchList().size(), 5u);
+    ASSERT_EQ(aiState(), QuestBattleAI::Touch);
+    EXPECT_EQ(queued(), 5);
     steps(5); // no touching time: one piece per step
-    EXPECT_EQ(battle.selected.size(), 5u);
-    EXPECT_TRUE(battle.selected.back()->isSelected());
-    EXPECT_EQ(battle.current, battle.selected.back());
-    EXPECT_TRUE(battle.judged.empty());
-    steps(1); // the step after the last piece ends the trace
-    EXPECT_EQ(battle.sounds, (std::vector<std::string>{"13003@0", "13003@100", "13003@200", "13003@300",
-                                                       "13003@400", "13004@0"}));
-    ASSERT_EQ(battle.judged.size(), 1u);
-    EXPECT_EQ(battle.judged[0].size(), 5u);
-    EXPECT_EQ(battle.calls, (std::vector<std::string>{"judge 5", "pop 40"}));
-    EXPECT_TRUE(battle.selected.empty());
-    EXPECT_EQ(ai->getAIState(), QuestBattleAI::Thinking);
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 5);
+    PeaceView* last = battle->getSelectedPeaceList().back();
+    EXPECT_TRUE(last->isSelected());
+    EXPECT_EQ(battle->getCurrentPeace(), last);
+    EXPECT_EQ(battle->getChainCounter(), 0);
+    const std::vector<middleware::inspect::SoundStart> traced = middleware::inspect::soundStartLog();
+    steps(1);
+    EXPECT_EQ(cues.started(),
+              (std::vector<std::string>{"13003", "13003", "13003", "13003", "13003", "13004"}));
+    std::vector<int> pitches;
+    for (const auto& start : traced)
+        for (const auto& playing : middleware::inspect::soundPlaybacks())
+            if (playing.playbackId == start.playbackId) pitches.push_back(static_cast<int>(playing.pitch));
+    EXPECT_EQ(pitches, (std::vector<int>{0, 100, 200, 300, 400}));
+    EXPECT_EQ(battle->events, (std::vector<std::string>{"judge 5"}));
+    EXPECT_EQ(battle->getChainCounter(), 1);
+    EXPECT_EQ(battle->getErasePeaceCount()[0], 5);
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    EXPECT_EQ(aiState(), QuestBattleAI::Thinking);
 }
 
 TEST_F(QuestBattleAITest, GroupSelectSelectsTheWholeChainAndJudgesItOneIntervalLater) {
+    SoundCues cues({{1, "13003", 100000, false, 1, 0}, {2, "13004", 100000, false, 1, 0}});
     setting("cn_ai_touching_time", "0.25");
-    battle.groupSelect = true;
-    line(4);
+    enter();
+    ASSERT_EQ(paint(4), 4);
+    battle->setGroupSelect(true);
     startDeciding();
+    cues.started();
     steps(1);
-    EXPECT_EQ(battle.selected.size(), 4u);
-    EXPECT_EQ(battle.current, battle.selected.front());
-    EXPECT_TRUE(ai->getAITouchList().empty());
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 4);
+    EXPECT_EQ(battle->getCurrentPeace(), battle->getSelectedPeaceList().front());
+    EXPECT_EQ(queued(), 0);
+    EXPECT_EQ(aiState(), QuestBattleAI::Touch);
     steps(1, 0.25f);
-    EXPECT_TRUE(battle.judged.empty());
+    EXPECT_TRUE(battle->events.empty());
     steps(1, 0.01f);
-    ASSERT_EQ(battle.judged.size(), 1u);
-    EXPECT_EQ(battle.judged[0].size(), 4u);
-    EXPECT_TRUE(battle.sounds.empty()); // neither per-piece sounds nor the end sound
-    EXPECT_EQ(battle.calls.back(), "selectGroup");
+    EXPECT_EQ(battle->events, (std::vector<std::string>{"judge 4"}));
+    EXPECT_TRUE(cues.started().empty()); // neither per-piece sounds nor the end sound
+    EXPECT_EQ(aiState(), QuestBattleAI::Thinking);
 }
 
 TEST_F(QuestBattleAITest, DecisionOrderSkillThenBombThenRecoveryThenChain) {
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> settings;
-        std::vector<std::pair<bool, bool>> princes; // full gauge, sealed
+        std::vector<std::pair<bool, bool>> princes; // full gauge, sealed; in party order
         bool bomb, recovery, fullHp, chain;
-        std::string firstCall;
+        std::string firstEvent;
+        int recoveryCounted;
     } cases[] = {
         {"first full prince",
          {{"cn_ai_skill_enable", "1"}},
@@ -294,7 +391,8 @@ TEST_F(QuestBattleAITest, DecisionOrderSkillThenBombThenRecoveryThenChain) {
          true,
          false,
          true,
-         "skill 1 skill1"},
+         "skill 1",
+         0},
         {"sealed prince skipped",
          {{"cn_ai_skill_enable", "1"}},
          {{true, true}, {true, false}},
@@ -302,8 +400,9 @@ TEST_F(QuestBattleAITest, DecisionOrderSkillThenBombThenRecoveryThenChain) {
          false,
          false,
          true,
-         "skill 1 skill1"},
-        {"skills not allowed", {}, {{true, false}}, false, false, false, true, "judge 3"},
+         "skill 1",
+         0},
+        {"skills not allowed", {}, {{true, false}}, false, false, false, true, "judge 3", 0},
         {"bomb before chain",
          {{"cn_ai_skill_enable", "1"}, {"cn_ai_bomb_enable", "1"}},
          {{false, false}},
@@ -311,31 +410,54 @@ TEST_F(QuestBattleAITest, DecisionOrderSkillThenBombThenRecoveryThenChain) {
          true,
          false,
          true,
-         "bomb 4,6"},
-        {"bombs not allowed", {{"cn_ai_recovery_enable", "1"}}, {}, true, true, false, true, "recovery 1"},
-        {"full HP: no recovery", {{"cn_ai_recovery_enable", "1"}}, {}, false, true, true, true, "judge 3"},
-        {"no chain", {{"cn_ai_recovery_enable", "1"}}, {}, false, true, true, false, "noChain"},
+         "bomb",
+         0},
+        {"bombs not allowed", {{"cn_ai_recovery_enable", "1"}}, {}, true, true, false, true, "judge 1", 1},
+        {"full HP: no recovery", {{"cn_ai_recovery_enable", "1"}}, {}, false, true, true, true, "judge 3", 0},
+        {"no chain", {{"cn_ai_recovery_enable", "1"}}, {}, false, true, true, false, "noChain", 0},
     };
     for (const Case& c : cases) {
-        ai.reset();
-        battle = FakeBattle();
+        SCOPED_TRACE(c.name);
+        leave();
         MAppConfigDao::destroyInstance();
         ConfigQuest::destroyInstance();
-        ai = std::make_unique<QuestBattleAI>(&battle);
         for (const auto& [name, value] : c.settings)
             setting(name, value);
-        int index = 0;
-        for (const auto& [full, sealed] : c.princes)
-            prince(index++, full, sealed);
-        if (c.bomb) battle.addPiece(4, 6, PIECE_KIND_BOMB);
-        if (c.recovery) battle.addPiece(4, 8, PIECE_KIND_RECOVERY);
-        battle.hp = c.fullHp ? 1000.0f : 500.0f;
-        if (c.chain) line(3);
+        enter();
+        battle->holdBoardCommands = true;
+        paint(c.chain ? 3 : 0);
+        const std::vector<QuestPlayer*> party = battle->getPlayerList();
+        ASSERT_GE(party.size(), 3u);
+        for (size_t i = 0; i < party.size(); ++i) {
+            const bool full = i < c.princes.size() && c.princes[i].first;
+            party[i]->setSkillValue(full ? 1.0f : 0.0f);
+            if (i < c.princes.size() && c.princes[i].second) {
+                QuestSkill::SkillCorrectInfo seal;
+                seal.skillType = 39;
+                seal.targetKind = 13;
+                party[i]->applySkillCorrect(SKILL_SLOT_LEADER, seal);
+            }
+        }
+        std::string bombAt;
+        if (c.bomb) {
+            PeaceView* bomb = pieceOfColumn(3, 1);
+            ASSERT_NE(bomb, nullptr);
+            bomb->kind = PIECE_KIND_BOMB;
+            bombAt = "bomb " + std::to_string(bomb->column) + "," + std::to_string(bomb->row);
+        }
+        if (c.recovery) {
+            PeaceView* recovery = pieceOfColumn(4, 2);
+            ASSERT_NE(recovery, nullptr);
+            recovery->kind = PIECE_KIND_RECOVERY;
+        }
+        battle->setPlayerHP(c.fullHp ? battle->getPlayerHPMax() : battle->getPlayerHPMax() / 2);
+        const int counterBefore = battle->getRecoveryPeaceCounter();
         startDeciding();
         steps(c.chain ? 5 : 1); // a chain: decide, trace three, end
-        ASSERT_FALSE(battle.calls.empty()) << c.name;
-        EXPECT_EQ(battle.calls.front(), c.firstCall) << c.name;
-        EXPECT_EQ(ai->getAIState(), c.chain ? QuestBattleAI::Thinking : QuestBattleAI::Decision) << c.name;
+        ASSERT_FALSE(battle->events.empty());
+        EXPECT_EQ(battle->events.front(), c.firstEvent == std::string("bomb") ? bombAt : c.firstEvent);
+        EXPECT_EQ(battle->getRecoveryPeaceCounter() - counterBefore, c.recoveryCounted);
+        EXPECT_EQ(aiState(), c.chain ? QuestBattleAI::Thinking : QuestBattleAI::Decision);
     }
 }
 
@@ -343,48 +465,42 @@ TEST_F(QuestBattleAITest, ButtonSetUpFollowsTheServerAndTheStoredChoice) {
     engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
     engine::RefPtr<engine::Node> autoPlay(engine::Node::create());
     engine::RefPtr<engine::Node> tips(engine::Node::create());
-    ai->setLayoutMembers(button.get(), autoPlay.get(), tips.get());
     PelmoraOptionManager::getInstance()->setCNAIBattleOn(true, false);
-
-    ai->setAIBtn(0, 1, false, false, false, false); // automatic play does not exist
+    enter(button.get(), autoPlay.get(), tips.get());
+    // Automatic play does not exist: the battle's own set-up hid it and left it off.
     EXPECT_FALSE(autoPlay->isVisible());
     EXPECT_FALSE(tips->isVisible());
-    EXPECT_FALSE(ai->isAIOn());
+    EXPECT_FALSE(aiOn());
 
     setting("cn_ai_enable", "1");
-    ai->setAIBtn(0, 1, false, false, false, false); // no account: not allowed
+    battle->setAIBtn(0, 1, false, false, false, false); // no account: not allowed
     EXPECT_TRUE(autoPlay->isVisible());
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_FALSE(ai->isAIOn());
+    EXPECT_FALSE(aiOn());
 
-    TAccount account;
-    account.accountId = 1;
-    account.registerStatus = 1;
-    TAccountDao::updateEntity(account);
-    ai->setAIBtn(0, 1, false, false, false, false);
+    registeredAccount();
+    battle->setAIBtn(0, 1, false, false, false, false);
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_TRUE(ai->isAIOn()); // the stored choice
-    EXPECT_TRUE(battle.aiOn);
+    EXPECT_TRUE(aiOn()); // the stored choice
     EXPECT_TRUE(tips->isVisible());
-    EXPECT_EQ(ai->getAIState(), QuestBattleAI::Idle); // no cycle until the next player turn
-    ai->aiCheckContinue();
-    EXPECT_EQ(ai->getAIState(), QuestBattleAI::Thinking);
+    EXPECT_EQ(aiState(), QuestBattleAI::Idle); // no cycle until the next player turn
+    battle->aiCheckContinue();
+    EXPECT_EQ(aiState(), QuestBattleAI::Thinking);
 
-    ai->setAIBtnEnable(false); // the tutorial battles
+    battle->setAIBtnEnable(false); // the tutorial battles
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(tips->isVisible());
-    ai->resetAI();
-    EXPECT_FALSE(battle.aiOn);
+    battle->resetAI();
+    EXPECT_FALSE(aiOn());
+    EXPECT_EQ(aiState(), QuestBattleAI::Idle);
 }
 
 // The stored choice switches automatic play on for the next quest only as a counted
 // switch-on: the quest limit holds and the finish reports the automatic play.
 TEST_F(QuestBattleAITest, TheStoredChoiceIsACountedSwitchOn) {
     setting("cn_ai_enable", "1");
-    TAccount account;
-    account.accountId = 1;
-    account.registerStatus = 1;
-    TAccountDao::updateEntity(account);
+    registeredAccount();
+    enter();
     struct Case {
         const char* limit; // null: absent
         std::int64_t countBefore;
@@ -399,17 +515,229 @@ TEST_F(QuestBattleAITest, TheStoredChoiceIsACountedSwitchOn) {
         setting("cn_ai_times_limit", c.limit ? c.limit : "-1");
         ConfigQuest::getInstance()->setAutoplayCount(c.countBefore);
         PelmoraOptionManager::getInstance()->setCNAIBattleOn(true, false);
-        ai->resetAI();
-        ai->setAIBtn(0, 1, false, false, false, false);
-        EXPECT_EQ(ai->isAIOn(), c.on);
-        EXPECT_EQ(battle.aiOn, c.on);
+        battle->resetAI();
+        battle->setAIBtn(0, 1, false, false, false, false);
+        EXPECT_EQ(aiOn(), c.on);
+        EXPECT_EQ(battle->isAIEnabled(), c.on);
         EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), c.countAfter);
         // Set up again while on (a second call): no second count.
-        ai->setAIBtn(0, 1, false, false, false, false);
+        battle->setAIBtn(0, 1, false, false, false, false);
         EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), c.countAfter);
     }
     // A stored "off" switches it off without a count.
     PelmoraOptionManager::getInstance()->setCNAIBattleOn(false, false);
-    ai->setAIBtn(0, 1, false, false, false, false);
-    EXPECT_FALSE(ai->isAIOn());
+    battle->setAIBtn(0, 1, false, false, false, false);
+    EXPECT_FALSE(aiOn());
+}
+
+// A resumed battle takes its count of uses from its file; the stored choice's switch-on
+// counts on top of it, so the quest limit holds across the resume and the finish reports the use.
+TEST_F(QuestBattleAITest, AResumedBattleCountsTheStoredChoiceOnTopOfItsSavedUses) {
+    setting("cn_ai_enable", "1");
+    registeredAccount();
+    struct Case {
+        const char* limit;
+        bool on;
+        std::int64_t count;
+    } cases[] = {{"-1", true, 2}, {"1", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        leave();
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        setting("cn_ai_times_limit", c.limit);
+        PelmoraOptionManager::getInstance()->setCNAIBattleOn(false, false);
+        enter();
+        ASSERT_FALSE(aiOn());
+        ASSERT_TRUE(battle->aiOnOff()); // one use, and the stored choice is on
+        battle->setupReadyMode();       // saved with its count
+        battle->setKeepSaveDataOnExit(true);
+        leave();
+        ASSERT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+        enter(); // resumed
+        EXPECT_EQ(aiOn(), c.on);
+        EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), c.count);
+    }
+}
+
+// The battle's automatic-play button switches it on and off, with its image and its tip.
+TEST_F(QuestBattleAITest, TheButtonSwitchesItOnAndOffOnce) {
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    engine::RefPtr<engine::Node> tips(engine::Node::create());
+    enter(button.get(), nullptr, tips.get());
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_DOWN);
+    EXPECT_FALSE(aiOn()); // only a release inside switches
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(aiOn());
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), 1); // one switch-on, not two
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_FALSE(aiOn());
+    EXPECT_FALSE(tips->isVisible());
+    EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), 1);
+}
+
+TEST_F(QuestBattleAITest, SwitchedOnTheBattleTracesTheRedChainFrameByFrame) {
+    enter();
+    EXPECT_FALSE(aiOn()); // every battle starts with automatic play off
+    const int red = paint();
+    ASSERT_GE(red, 3);
+    ASSERT_TRUE(battle->aiOnOff());
+    EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), 1);
+    int frame = 0;
+    for (; frame < 240 && battle->getChainCounter() == 0; ++frame)
+        frames(1);
+    ASSERT_EQ(battle->getChainCounter(), 1) << "no chain judged in " << frame << " frames";
+    EXPECT_EQ(battle->getErasePeaceCount()[0], red); // the whole red column, traced piece by piece
+    EXPECT_GT(frame, red);                           // one piece a step after the thinking time
+    EXPECT_EQ(aiState(), QuestBattleAI::Thinking);
+}
+
+// While the battle is paused (its menu or a cut-in over it) automatic play stands still: no skill,
+// no trace under the popup, whoever steps it. It goes on once the pause ends.
+TEST_F(QuestBattleAITest, APausedBattleHoldsAutomaticPlayUntilItResumes) {
+    enter();
+    paint();
+    battle->pauseInternal();
+    ASSERT_TRUE(battle->aiOnOff());
+    frames(120);
+    steps(10, 0.5f);
+    EXPECT_EQ(battle->getChainCounter(), 0);
+    EXPECT_EQ(aiState(), QuestBattleAI::Thinking);
+    EXPECT_EQ(queued(), 0) << "nothing traced under the pause";
+    battle->resumeInternal(0);
+    for (int frame = 0; frame < 240 && battle->getChainCounter() == 0; ++frame)
+        frames(1);
+    EXPECT_EQ(battle->getChainCounter(), 1);
+}
+
+// While automatic play is on the battle takes no touch at all: not on a piece, not on an
+// enemy, not below the board in the ready phase (which would start the turn). A finger
+// tracing when it goes on loses its chain. Switched off, the touches come back.
+TEST_F(QuestBattleAITest, WhileOnTheBattleRefusesEveryTouch) {
+    enter();
+    paint();
+    auto pos = [this](int x, int y) { return battle->getPeacePosition(battle->getPeaceFromCell(x, y)); };
+    ASSERT_TRUE(battle->onTouchBegan(touchAt(pos(0, 0)), nullptr));
+    battle->onTouchMoved(touchAt(pos(0, 2)), nullptr);
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 2);
+
+    ASSERT_TRUE(battle->aiOnOff());
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0); // the finger's half-built chain is gone
+    battle->onTouchMoved(touchAt(pos(0, 4)), nullptr);
+    battle->onTouchEnded(touchAt(pos(0, 4)), nullptr);
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    EXPECT_EQ(battle->getChainCounter(), 0);
+
+    ASSERT_FALSE(battle->getMonsterList().empty());
+    QuestMonster* enemy = battle->getMonsterList().front();
+    ASSERT_NE(enemy, nullptr);
+    const engine::Vec2 enemyAt = enemy->getParent()->convertToWorldSpace(enemy->getPosition());
+    struct Case {
+        const char* name;
+        engine::Vec2 at;
+        int mode;
+    } cases[] = {
+        {"a piece", pos(0, 4), QUEST_MODE_PLAYER_TURN},
+        {"an enemy", enemyAt, QUEST_MODE_PLAYER_TURN},
+        {"below the board, ready", engine::Vec2(10, 10), QUEST_MODE_READY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle->setQuestMode(c.mode);
+        EXPECT_FALSE(battle->onTouchBegan(touchAt(c.at), nullptr));
+        EXPECT_EQ(battle->getQuestMode(), c.mode);
+        EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    }
+
+    ASSERT_TRUE(battle->aiOnOff());
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    EXPECT_TRUE(battle->onTouchBegan(touchAt(pos(0, 4)), nullptr));
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 1);
+}
+
+// The skill meters cannot be tapped while automatic play is on, also after a new turn's
+// ready set-up (which frees them for the player); switched off, they can.
+TEST_F(QuestBattleAITest, TheSkillMetersFollowTheSwitchThroughEveryReadySetUp) {
+    enter();
+    std::vector<engine::RefPtr<QuestSkillPeace>> meters;
+    for (QuestPlayer* p : battle->getPlayerList()) {
+        ASSERT_NE(p, nullptr);
+        meters.emplace_back(engine::createAutoreleased<QuestSkillPeace>()); // a meter without its art
+        ASSERT_NE(meters.back(), nullptr);
+        p->setSkillMeterNode(meters.back().get());
+        meters.back()->setTapEnable(true);
+    }
+    ASSERT_FALSE(meters.empty());
+    ASSERT_TRUE(battle->aiOnOff());
+    for (const auto& meter : meters)
+        EXPECT_FALSE(meter->getTapEnable());
+    for (int again = 0; again < 2; ++again) {
+        battle->setupReadyMode();
+        for (const auto& meter : meters)
+            EXPECT_FALSE(meter->getTapEnable());
+        EXPECT_EQ(aiState(), QuestBattleAI::Thinking);
+    }
+    ASSERT_TRUE(battle->aiOnOff());
+    for (const auto& meter : meters)
+        EXPECT_TRUE(meter->getTapEnable());
+    battle->setupReadyMode();
+    EXPECT_EQ(aiState(), QuestBattleAI::Idle); // off: no new cycle
+    for (QuestPlayer* p : battle->getPlayerList())
+        p->setSkillMeterNode(nullptr);
+}
+
+// Automatic play leaves no piece of a fever chain's sweep behind, whether it is switched off
+// mid-trace or a trace it made is judged: left over, the sweep would join the player's next chain.
+TEST_F(QuestBattleAITest, NoSweptPieceIsLeftBehind) {
+    struct Case {
+        const char* name;
+        bool switchOff;
+    } cases[] = {{"switched off mid-trace", true}, {"its trace judged", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        leave();
+        enter();
+        ASSERT_EQ(paint(3), 3);
+        startDeciding();
+        steps(2); // decide, trace the first piece
+        ASSERT_EQ(aiState(), QuestBattleAI::Touch);
+        battle->leaveSweep(pieceOfColumn(3, 0));
+        if (c.switchOff)
+            ASSERT_TRUE(battle->aiOnOff());
+        else
+            steps(3); // the other two pieces, then the end
+        EXPECT_EQ(battle->getChainCounter(), c.switchOff ? 0 : 1);
+        EXPECT_TRUE(battle->sweep().empty());
+        EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    }
+}
+
+// The turn's time runs out while automatic play is still tracing: nothing more is traced or
+// judged in the turn result, and the next turn traces a fresh chain.
+TEST_F(QuestBattleAITest, ATraceCutByTheTurnTimeIsDroppedAndTheNextTurnTracesAgain) {
+    enter();
+    paint();
+    frames(1);
+    ASSERT_TRUE(battle->aiOnOff());
+    for (int frame = 0; frame < 240 && battle->getSelTargetPeaceCount() < 2; ++frame)
+        frames(1);
+    ASSERT_EQ(aiState(), QuestBattleAI::Touch);
+    ASSERT_EQ(battle->getSelTargetPeaceCount(), 2);
+
+    battle->onTurnTimeUp();
+    ASSERT_NE(battle->getQuestMode(), QUEST_MODE_PLAYER_TURN);
+    frames(10);
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    EXPECT_EQ(battle->getChainCounter(), 0);
+    EXPECT_NE(aiState(), QuestBattleAI::Touch);
+    EXPECT_EQ(queued(), 0);
+
+    // The next turn: the board again, then the ready phase hands over to automatic play.
+    paint();
+    battle->setupReadyMode();
+    frames(1);
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    for (int frame = 0; frame < 240 && battle->getChainCounter() == 0; ++frame)
+        frames(1);
+    EXPECT_EQ(battle->getChainCounter(), 1);
 }

@@ -73,6 +73,7 @@ QuestBattle::QuestBattle() : _battleMemberLogicManager(BattleMemberLogicManager:
         if (options->getBattleSpeedFlag()) _timeScale = options->getBattleSpeed();
     }
     ConfigQuest::getInstance()->setAutoplayCount(0);
+    resetAI();
 }
 
 QuestBattle::~QuestBattle() {
@@ -352,8 +353,9 @@ void QuestBattle::onClickAutoSkill(engine::Ref*, unsigned int controlEvent) {
 
 void QuestBattle::pressedAutoplay(engine::Ref*, unsigned int controlEvent) {
     if (controlEvent != kTouchUpInside) return;
-    // The AI driver that setupQuestView attaches to the button switches the AI, sets the
-    // button's image and its tip; it holds the AI's state.
+    if (!aiOnOff()) return;
+    setAIBtnSprite();
+    setAITips(aiOn);
 }
 
 void QuestBattle::keyBackClicked(engine::Event* event) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/CN/QuestBattleAI.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAuto.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
@@ -100,6 +101,7 @@ class QuestBattle : public PelmoraCoreLayer,
                     public QuestBattleFlowRequest,
                     public QuestBattleQueue,
                     public QuestBattleAuto,
+                    public QuestBattleAI,
                     public QuestBattleTurn,
                     public QuestBattleFinish,
                     public QuestBattleQuestConfig,
@@ -352,7 +354,6 @@ public:
     bool isCountdownBackHeld() const override { return _viewFlags.test(3); }
     bool isBoardShown() const override { return _viewFlags.test(2); }
     void setBoardShown(bool shown) override { _viewFlags.set(2, shown); }
-    void aiCheckContinue() override;
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
 
 private:

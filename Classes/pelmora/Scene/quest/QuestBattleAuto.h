@@ -1,8 +1,9 @@
 #pragma once
 // Automatic play: the controller that plays the turns and the skills, its buttons and icons,
-// and the AI's layout members. The battle makes the controller as it enters (the controller
+// and the assistant's state. The battle makes the controller as it enters (the controller
 // takes the battle itself) and its buttons' handlers call the toggles here; the rooms ask
-// whether automatic play is on through QuestBattleRooms, which this room answers.
+// whether automatic play is on through QuestBattleRooms, which this room answers. This
+// edition's in-battle AI is a room of its own (QuestBattleAI).
 #include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
@@ -30,11 +31,9 @@ protected:
     AutoBattleController* _autoBattleController = nullptr; // owned
     // Whether automatic play is offered in this battle, asked of the controller on entry.
     bool _isEnableAuto = false;
-    // Layout members: the auto buttons and their icons, the AI's button, mark and tip.
+    // Layout members: the auto buttons and their icons.
     engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
     engine::RefPtr<engine::Sprite> iconAutoFast, iconAutoLock;
-    engine::RefPtr<engine::ControlButton> _autoplayButton;
-    engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
     int _aiState = 0;
     std::vector<engine::Vec2> _aiTouchList;
     float _aiThinkTime = 0;

@@ -49,7 +49,7 @@ public:
     PeaceView* getCurrentPeace() const { return _lastSelectedPeace; }
     // Ends a finger's trace without judging it: the chain it built is reset.
     void dropTouchTrace();
-    // Kept in step with this edition's automatic play: while on, touch-began refuses.
+    // Kept in step with this edition's automatic play (its aiOn).
     void setAIEnabled(bool on) { _aiEnabled = on; }
     bool isAIEnabled() const { return _aiEnabled; }
     void selectFeverPieces(const std::vector<PeaceView*>& pieces);

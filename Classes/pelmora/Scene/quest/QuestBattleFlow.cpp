@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 
-#include "Classes/CN/QuestBattleAIDriver.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
@@ -68,6 +67,10 @@ void QuestBattle::onEnter() {
     _touchBeganFlag = false;
     setupQuestView();
     enterBattle();
+    // After the resume data: a resumed battle's count is read from it, so a switch-on by the
+    // stored choice counted before would be lost (the finish would report no use) and would
+    // pass a limit the resumed battle had already reached. No quest of this system is a raid.
+    setAIBtn(0, quest->questGroupId, quest->isScoreMode, quest->isUltimate, quest->isPuzzleMission, false);
     setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
     initializeTurnTimer();
     createCountdownClock();
@@ -263,6 +266,9 @@ void QuestBattle::enterBattle() {
 void QuestBattle::dumpProperties(engine::DumpWriter& out) const {
     PelmoraCoreLayer::dumpProperties(out);
     out.add("questMode", _questMode);
+    out.add("aiOn", aiOn);
+    out.add("aiState", static_cast<int>(aiState));
+    out.add("aiTouchList", static_cast<int>(aiTouchList.size()));
 }
 
 void QuestBattle::onEnterTransitionDidFinish() {
@@ -304,7 +310,7 @@ void QuestBattle::setupQuestView() {
         _dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
         addChild(_dimLayer.get(), kEffectZOrder);
     }
-    QuestBattleAIDriver::attach(this, _autoplayButton.get(), _auto_play.get(), _auto_play_tips.get());
+    resetAI();
     if (!_debugPrimitive) {
         _debugPrimitive = DebugPrimitive::getInstance();
         _debugPrimitive->setParent(this);
@@ -386,6 +392,11 @@ void QuestBattle::render(float dt) {
         }
     }
     updateAutoBattle(dt);
+    // The turn ended under a trace (its time ran out): the battle dropped the chain, so the
+    // positions still queued would build one outside the turn, and a queue left behind would
+    // make every later decision judge it instead of tracing anew.
+    if (aiState == Touch && _questMode != QUEST_MODE_PLAYER_TURN) aiResetTouch();
+    aiSchedule(dt);
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     if (_timeScaleFixed)
         scheduler->setTimeScale(1.0f);
@@ -395,11 +406,6 @@ void QuestBattle::render(float dt) {
         scheduler->setTimeScale(_timeScale);
 }
 
-void QuestBattle::aiCheckContinue() {
-    if (auto* driver = dynamic_cast<QuestBattleAIDriver*>(getChildByName(QuestBattleAIDriver::kName)))
-        driver->aiCheckContinue();
-}
-
 void QuestBattle::execReady() {
     setupReadyMode();
 }
@@ -407,7 +413,7 @@ void QuestBattle::execReady() {
 // --- touches ---
 
 bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    if (_aiEnabled || !touch) return false;
+    if (aiOn || !touch) return false;
     const engine::Vec2 point = touch->getLocation();
     _touchBeganPoint = point;
     _touchPoint = point;

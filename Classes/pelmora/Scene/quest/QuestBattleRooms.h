@@ -30,6 +30,7 @@ class Node;
 class Sprite;
 } // namespace engine
 
+class QuestBattleAI;
 class QuestBattleAttack;
 class QuestBattleBoard;
 class QuestBattleBoardFx;
@@ -74,6 +75,8 @@ protected:
     virtual ~QuestBattleRooms() = default;
 
     // --- the rooms (the battle answers each with itself) ---
+    virtual QuestBattleAI& ai() = 0;
+    virtual const QuestBattleAI& ai() const = 0;
     virtual QuestBattleAttack& attack() = 0;
     virtual const QuestBattleAttack& attack() const = 0;
     virtual QuestBattleBoard& board() = 0;

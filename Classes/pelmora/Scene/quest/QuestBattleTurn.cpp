@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Classes/CN/QuestBattleAI.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttack.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoard.h"
@@ -75,7 +76,7 @@ void QuestBattleTurn::setupReadyMode() {
     attack().resetTurnAttack();
     skillBoard().removeUnusedSkillStatus();
     chain().showReadyEffect();
-    aiCheckContinue();
+    ai().aiCheckContinue();
     if (!board().checkAvailablePeace()) executeCommand(QuestBattleIds::COMMAND_NO_MOVE, nullptr);
 }
 

@@ -59,6 +59,4 @@ protected:
     virtual void prepareBannerInfo() = 0;
     // The countdown's backdrop is held hidden (view flag 3).
     virtual bool isCountdownBackHeld() const = 0;
-    // Lets automatic play decide whether it goes on into the new turn.
-    virtual void aiCheckContinue() = 0;
 };

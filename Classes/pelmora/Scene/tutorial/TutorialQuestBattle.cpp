@@ -1,6 +1,5 @@
 #include "Classes/pelmora/Scene/tutorial/TutorialQuestBattle.h"
 
-#include "Classes/CN/QuestBattleAIDriver.h"
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
@@ -37,12 +36,10 @@ void TutorialQuestBattleCommon::onEnter() {
     _savedNoDamage = ConfigQuest::getInstance()->isNoDamage;
     ConfigQuest::getInstance()->isNoDamage = true;
     QuestBattle::onEnter();
-    if (auto* driver = dynamic_cast<QuestBattleAIDriver*>(getChildByName(QuestBattleAIDriver::kName))) {
-        // The stored choice may have switched it on at the button's set-up: a scripted
-        // battle is never played by itself.
-        driver->getAI().resetAI();
-        driver->getAI().setAIBtnEnable(false);
-    }
+    // The stored choice may have switched it on at the button's set-up: a scripted battle is
+    // never played by itself.
+    resetAI();
+    setAIBtnEnable(false);
     // No automatic play in a scripted battle: its buttons go, and with them their frames
     // over the board's top row.
     for (engine::ControlButton* button : {_autoplayButton.get(), buttonAuto.get(), buttonAutoSkill.get()}) {
