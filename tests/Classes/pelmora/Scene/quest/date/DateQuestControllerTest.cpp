@@ -280,7 +280,6 @@ TEST_F(DateQuestControllerTest, ASavedBattleFileSurvivesTheDate) {
     controller->removeFromParent(); // leaving 266 runs the battle view's exit step
     controller = nullptr;
     frames(2);
-    PelmoraSaveDataManager::waitForQueuedSaves();
     EXPECT_TRUE(save->isExistQuestSaveData());
     EXPECT_EQ(bytes(), before);
     EXPECT_TRUE(ConfigQuest::getInstance()->facilityBonusFlg);
