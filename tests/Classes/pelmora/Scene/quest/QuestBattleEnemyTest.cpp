@@ -851,6 +851,61 @@ TEST_F(QuestBattleEnemyTest, AResumedTwelfthClearDefeatsTheLastFormItRebuilt) {
     EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
 }
 
+// A twelfth last-boss battle saved at its clear goes to the boss's defeat whatever stage its
+// counter shows, not to the ordinary clear.
+TEST_F(QuestBattleEnemyTest, AResumedTwelfthClearBeforeTheLastStageStillDefeatsTheBoss) {
+    enter(10000, 10000, "lastboss", 101);
+    ASSERT_FALSE(battle->isTwelfthLastBossLastForm());
+    battle->saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+    battle->setKeepSaveDataOnExit(true);
+    battle->removeFromParent();
+    frames(1);
+
+    reenter();
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_QUEST_CLEAR);
+    ASSERT_EQ(battle->getStageCounter(), 0);
+    battle->resumeQuestBattle();
+    seconds(12.0f);
+    EXPECT_EQ(recording->clears, 0);
+    EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
+}
+
+// The battle with its resume steps recorded instead of run.
+struct StepBattle : RecordingBattle {
+    static StepBattle* create() { return engine::createAutoreleased<StepBattle>(); }
+    std::vector<std::string> steps;
+    void resumeQuestBattleReady() override { steps.push_back("ready"); }
+    void resumeQuestBattleEnemyTurn() override { steps.push_back("enemy turn"); }
+    void resumeQuestBattleStageEnd() override { steps.push_back("stage end"); }
+    void resumeQuestBattleQuestClear() override { steps.push_back("clear"); }
+    void resumeQuestBattleQuestLose() override { steps.push_back("lose"); }
+};
+
+// The restored phase picks the step through the battle's table, so a kind of battle that
+// replaces a step has its own run.
+TEST_F(QuestBattleEnemyTest, TheRestoredPhasePicksTheResumeStep) {
+    enter();
+    battle->removeFromParent();
+    StepBattle* stepped = StepBattle::create();
+    recording = stepped;
+    battle = stepped;
+    battle->setConfig(config);
+    scene->addChild(battle.get());
+    frames(2);
+    const struct {
+        int phase;
+        const char* step; // none for ""
+    } cases[] = {{0, "ready"},     {1, "ready"}, {2, "enemy turn"}, {3, "clear"}, {4, "lose"},
+                 {5, "stage end"}, {6, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        stepped->steps.clear();
+        config->setRestorePhase(static_cast<RestorePhase>(c.phase));
+        battle->resumeQuestBattle();
+        EXPECT_EQ(stepped->steps, *c.step ? std::vector<std::string>{c.step} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(QuestBattleEnemyTest, AnInterruptedWithdrawalRunsAgainFromItsStart) {
     enter(10000, 10000, "lastboss", 101);
     const int moved = count("ViewEventEndMoveNextStage");
