@@ -2278,7 +2278,7 @@ TEST_F(QuestBattleSkillTest, TheLeaderSkillNeedsANameAndTheVictoryVoiceKeepsItsS
             p->getConfig()->isTwinkleAvatar = twinkle;
         }
         ConfigQuest::getInstance()->setVictoryVoiceCardId(0);
-        battle->playRandomPlayerVoice(15);
+        battle->playRandomPlayerVoice(CardVoiceType(15));
         EXPECT_EQ(ConfigQuest::getInstance()->getVictoryVoiceCardId(), twinkle ? 10001 : 20001) << twinkle;
     }
 }
