@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -413,13 +414,38 @@ TEST_F(BattleCutInsTest, PrinceSkillCueFollowsItsSwitchAndAPrinceMayHaveHisOwnLa
         advance(run, 3.0);
         run.layer->release();
     }
+    // Prince 42's own layout: the common one with the skill name elsewhere.
     testsupport::TempDir dir("own-skill-layout");
-    const std::string own = dir.path() + "/ccbi/parts/quest/skilActivation/skill_00042.ccbi";
-    std::filesystem::create_directories(std::filesystem::path(own).parent_path());
-    std::ofstream(own) << "{}";
+    std::ifstream common(engine::FileUtils::getInstance()->fullPathForFilename(
+                             std::string(QuestSkillPersonalCutIn::kCommonLayout) + ".ccbi"),
+                         std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(common)), std::istreambuf_iterator<char>());
+    const std::string shown = "\"position\": [\n      160,\n      220\n     ]";
+    ASSERT_NE(text.find(shown), std::string::npos);
+    text.replace(text.find(shown), shown.size(), "\"position\": [77, 77]");
+    dir.write("ccbi/parts/quest/skilActivation/skill_00042.ccbi", text);
     engine::FileUtils::getInstance()->addSearchPath(dir.path() + "/", true);
-    EXPECT_EQ(QuestSkillPersonalCutIn::layoutPath(42), "ccbi/parts/quest/skilActivation/skill_00042.ccbi");
-    EXPECT_EQ(QuestSkillPersonalCutIn::layoutPath(43), QuestSkillPersonalCutIn::kCommonLayout);
+    const struct {
+        std::int64_t cardId;
+        engine::Vec2 nameAt;
+    } cases[] = {{42, {77, 77}}, {43, {160, 220}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cardId);
+        Run run;
+        show(run, [&c](auto d) {
+            auto* cutIn = QuestSkillPersonalCutIn::create(d);
+            cutIn->setSkillInfo(c.cardId, c.cardId, "skill");
+            return cutIn;
+        });
+        PartsBase* part = nullptr;
+        for (engine::Node* child : run.layer->getChildren())
+            if (auto* p = dynamic_cast<PartsBase*>(child)) part = p;
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(part->getObject("_skillName"), nullptr);
+        EXPECT_EQ(part->getObject("_skillName")->getPosition(), c.nameAt);
+        advance(run, 3.0);
+        run.layer->release();
+    }
     useGameLayouts();
 }
 
