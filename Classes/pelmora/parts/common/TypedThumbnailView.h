@@ -55,8 +55,6 @@ template <class View, class Item, class Delegate, class Family = TypedThumbnailV
 class TypedThumbnailView {
 public:
     static constexpr int kColumnNum = 5;
-    static constexpr float kCellWidth = 275;
-    static constexpr float kCellHeight = 55;
 
     TypedThumbnailView(const TypedThumbnailView&) = delete;
     TypedThumbnailView& operator=(const TypedThumbnailView&) = delete;
