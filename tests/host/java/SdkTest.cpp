@@ -102,6 +102,9 @@ TEST_F(SdkTest, ChannelsThatReportALoginChannel) {
         ASSERT_TRUE(pumpUntil([&] { return login()->_bLoggedIn; })) << c.raw;
         EXPECT_EQ(c.sdkName, login()->m_sdkName) << c.raw;
         EXPECT_EQ(c.loginChannelId, login()->_loginChannelID);
+        // The copy for other threads follows the login result's texts with no UUID asked since.
+        const std::string copy = PlatformUtils::getUUIDForOtherThread();
+        EXPECT_EQ(copy, PlatformUtils::getUUID()) << c.raw;
         hosttest::LogCapture log;
         EXPECT_EQ(c.channel, login()->channelId()) << c.raw;
         // The channel tests run through isUC(), which logs its answer.
