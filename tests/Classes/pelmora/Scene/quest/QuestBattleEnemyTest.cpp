@@ -93,6 +93,8 @@ struct RecordingBattle : QuestBattle {
     static RecordingBattle* create() { return engine::createAutoreleased<RecordingBattle>(); }
     using QuestBattle::_alertBackLayer;
     using QuestBattle::_puzzleBoardDim;
+    using QuestBattle::allAtOnceSkillMap;
+    using QuestBattle::stageStartSkillQueue;
     void showSkillCutIns(bool on) { _showSkillCutIn = on; }
     std::vector<int> commands;
     std::vector<int> cutIns;
@@ -1075,6 +1077,23 @@ TEST_F(QuestBattleEnemyTest, BackgroundLeavesOutTheStripsWithoutAPicture) {
     EXPECT_FALSE(battle->getFeverBackgroundLayer()->isVisible());
 }
 
+// With no stage-start record stored the all-records step ends half a second later, and the
+// all-at-once step at once after it.
+TEST_F(QuestBattleEnemyTest, AStageStartWithNothingStoredEndsAfterHalfASecond) {
+    enter();
+    on("ViewEventEndPlayerStageSkillEffectAll",
+       [this] { battle->beginPlayerStageStartSkillEffectAllAtOnce(); });
+    const int all = count("ViewEventEndPlayerStageSkillEffectAll");
+    const int done = count("ViewEventEndPlayerStageSkillEffectAllAtOnce");
+    battle->beginPlayerStageStartSkillEffectAll();
+    seconds(0.4f);
+    EXPECT_EQ(counted(all), 0);
+    EXPECT_EQ(counted(done), 0);
+    seconds(0.2f);
+    EXPECT_EQ(counted(all), 1);
+    EXPECT_EQ(counted(done), 1);
+}
+
 TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnce) {
     enter();
     auto record = [](int type, std::vector<std::int64_t> params = {}) {
@@ -1108,18 +1127,18 @@ TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnc
 
     battle->beginPlayerStageStartSkillEffectAll();
     std::vector<int> queued;
-    for (const auto& info : battle->getStageStartSkillQueue())
+    for (const auto& info : recording->stageStartSkillQueue)
         queued.push_back(info.skillType);
     EXPECT_EQ(queued, (std::vector<int>{53, 92, 19})); // the next one last
-    ASSERT_EQ(battle->getAllAtOnceSkillMap().count(20), 1u);
-    EXPECT_EQ(battle->getAllAtOnceSkillMap().at(20).size(), 2u);
+    ASSERT_EQ(recording->allAtOnceSkillMap.count(20), 1u);
+    EXPECT_EQ(recording->allAtOnceSkillMap.at(20).size(), 2u);
 
     seconds(0.3f);
     EXPECT_EQ(counted(ones), 0); // the first record waits half a second
     seconds(1.5f);
     EXPECT_EQ(counted(ones), 3);
     EXPECT_EQ(counted(done), 1);
-    EXPECT_TRUE(battle->getAllAtOnceSkillMap().empty());
+    EXPECT_TRUE(recording->allAtOnceSkillMap.empty());
     EXPECT_EQ(battle->getBombPeaceNum(), bombsBefore + 5); // 2 and 3 bombs laid in one go
     // The status pieces are recorded in the battle's piece-status store, off the new bombs.
     const auto statuses = battle->getPeaceSkillStatusMap();
