@@ -386,7 +386,7 @@ TEST_F(PelmoraCoreLayerTest, IntegrityFailureShowsOnlyItsPopup) {
     SoundCues sound;
     layer->hidePopup(true); // the back key presses its button too
     EXPECT_EQ(terminated, "ResponseHashCheckError");
-    EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    EXPECT_TRUE(sound.started().empty()); // the app ends at once, with no cue
 }
 
 TEST_F(PelmoraCoreLayerTest, ResultTenThousandOneWinsOverErrorCodes) {
