@@ -79,7 +79,6 @@ public:
     using Grid = typename Family::Grid;
     typename Family::ItemBase* createThumbnailViewItem(Grid* grid, int column, int row);
     void updateThumbnailViewItem(Grid* grid, Item* item, int column, int row);
-    Grid* getThumbnailView() const { return m_grid; }
 
 protected:
     TypedThumbnailView() = default;
