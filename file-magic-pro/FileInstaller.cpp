@@ -32,9 +32,9 @@ void removeQuietly(const std::string& path) {
     std::filesystem::remove(path, ec);
 }
 
-int carriedResultCode(CriFsWebInstallerError error) {
+FileInstaller::ResultCode carriedResultCode(CriFsWebInstallerError error) {
     const int code = static_cast<int>(error);
-    return code >= 0 && code <= 8 ? code : 0;
+    return code >= 0 && code <= 8 ? static_cast<FileInstaller::ResultCode>(code) : FileInstaller::RESULT_NONE;
 }
 
 } // namespace
@@ -275,6 +275,7 @@ void FileInstaller::checkProgress(float) {
         Request& head = requests.front();
         switch (info.status) {
         case CRIFSWEBINSTALLER_STATUS_BUSY:
+            // An unknown size reads negative: taken as it is, it would run the progress backwards.
             head.contentsSize = info.contents_size < 0 ? 0 : info.contents_size;
             head.receivedSize = info.received_size;
             head.progress = head.contentsSize < 1 ? 0.0f
@@ -313,6 +314,7 @@ void FileInstaller::checkProgress(float) {
             break;
         }
         if (handleCompletion) {
+            // As above: an unknown size is no negative one.
             head.contentsSize = info.contents_size < 0 ? 0 : info.contents_size;
             head.receivedSize = info.received_size;
             head.httpStatus = info.http_status_code;

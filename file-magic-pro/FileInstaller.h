@@ -43,7 +43,7 @@ public:
         std::function<CallbackRetVal(const Request&)> callback;
         float progress = 0;
         bool retry = false;
-        int resultCode = RESULT_NONE;
+        ResultCode resultCode = RESULT_NONE;
         int httpStatus = 0;
         std::int64_t contentsSize = 0;
         std::int64_t receivedSize = 0;

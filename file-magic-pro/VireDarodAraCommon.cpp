@@ -57,7 +57,8 @@ std::string randomTmpName(const char* prefix) {
     return name;
 }
 
-// Temporary downloads go to the cache folder, or the writable folder before one is set.
+// Temporary downloads go to the cache folder, or the writable folder before one is set: an
+// empty cache path would write them into the process's current directory.
 std::string tmpFolder(const std::string& cachePath) {
     return cachePath.empty() ? engine::FileUtils::getInstance()->getWritablePath() : cachePath;
 }
@@ -494,11 +495,12 @@ const std::string& VireDarodAraCommon::getAssetsServerUrl() {
 
 // --- downloads ---
 
-std::int64_t VireDarodAraCommon::downloadAssetsListJson(const char* path, std::function<void()> done) {
-    return downloadAssetsListJson_ForFullURL(getAssetsServerUrl() + (path ? path : ""), std::move(done));
+void VireDarodAraCommon::downloadAssetsListJson(const char* path, std::function<void()> done) {
+    const std::string url = getAssetsServerUrl() + (path ? path : "");
+    downloadAssetsListJson_ForFullURL(url.c_str(), std::move(done));
 }
 
-std::int64_t VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& url,
+std::int64_t VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const char* url,
                                                                    std::function<void()> done) {
     VireDarodAraCommon* self = getInstance();
     self->assetsListJson.clear();
@@ -507,7 +509,7 @@ std::int64_t VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::st
     // its caller without its completion.
     const std::string destination = tmpFolder(self->cachePath) + randomTmpName(kListTmpPrefix);
     const std::int64_t id = FileInstaller::getInstance()->request(
-        url, destination,
+        url ? url : "", destination,
         [destination, done = std::move(done)](const FileInstaller::Request& r) {
             VireDarodAraCommon* me = getInstance();
             me->assetsListRequests.erase(r.id);
@@ -520,7 +522,8 @@ std::int64_t VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::st
                 removeQuietly(destination);
             }
             // The caller reads its own outcome in done; while another list is on its way the
-            // state then reads running again.
+            // state then reads running again: a poller of the state would otherwise take this
+            // list's text for the later one's.
             if (done) done();
             if (!me->assetsListRequests.empty() && me->assetsListJsonState != kListRunning) {
                 me->assetsListJson.clear();
@@ -673,6 +676,10 @@ void VireDarodAraCommon::download() {
     }
     auto handler = [](const FileInstaller::Request& r) {
         VireDarodAraCommon* me = getInstance();
+        // A request of an earlier batch, still on its way when a new batch began: taken for
+        // the new batch's, it would drop the new head unfetched and pair the next file's end
+        // with the wrong entry (an entry recorded as stored that was not).
+        if (r.id != me->currentRequestId) return FileInstaller::Finish;
         if (me->assetCallback && !me->downloadList.empty()) {
             const engine::Value& v = me->downloadList.front();
             static const engine::ValueMap kNone;
@@ -706,6 +713,7 @@ void VireDarodAraCommon::download() {
 int VireDarodAraCommon::getDownloadState() {
     VireDarodAraCommon* self = getInstance();
     if (!self->downloadingFlag()) return kDownloadStarted;
+    // A batch whose sizes sum to 0 would give a NaN progress.
     if (self->totalSize > 0)
         self->downloadProgress =
             (static_cast<double>(self->downloadedSize) +

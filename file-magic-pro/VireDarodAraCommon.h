@@ -120,16 +120,18 @@ public:
     static void app_init_android();
 
     // Downloads (the installer queue, one file at a time, checked before it is adopted).
-    // Each call queues its own request and answers its id; done runs when it has ended, the
-    // state and the text then being that request's (running again afterwards while another
-    // list request is still on its way).
-    static std::int64_t downloadAssetsListJson(const char* path, std::function<void()> done);
-    static std::int64_t downloadAssetsListJson_ForFullURL(const std::string& url, std::function<void()> done);
-    // Stops that list request (its temporary file goes; its done never runs). With no other
-    // list request left the state turns failed.
+    // Each call queues its own request; done runs when it has ended, the state and the text
+    // then being that request's (running again afterwards while another list request is
+    // still on its way). The full-address form answers the request's id, for the cancel.
+    static void downloadAssetsListJson(const char* path, std::function<void()> done);
+    static std::int64_t downloadAssetsListJson_ForFullURL(const char* url, std::function<void()> done);
+    // Stops that list request (its temporary file goes; its done never runs): a list given up
+    // on (timed out) would otherwise end later and overwrite the state and text of the one
+    // asked for after it. With no other list request left the state turns failed.
     static void cancelAssetsListJson(std::int64_t requestId);
     // Deletes what the text downloads left in the temporary folders (a run that ended
-    // during one); called at start, before any download.
+    // during one); called at start, before any download. Nothing else removes them: they
+    // would pile up on the device launch after launch.
     static void removeTemporaryDownloads();
     static int getAssetsListJsonState();
     static const std::string& getAssetsListJsonString();

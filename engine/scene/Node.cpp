@@ -174,6 +174,15 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
+Node* Node::findDescendantByName(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (Node* child : _children) {
+        if (child->_name == name) return child;
+        if (Node* found = child->findDescendantByName(name)) return found;
+    }
+    return nullptr;
+}
+
 void Node::removeFromParent() {
     removeFromParentAndCleanup(true);
 }

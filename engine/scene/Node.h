@@ -52,6 +52,9 @@ public:
     template <class T> T getChildByName(const std::string& name) const {
         return dynamic_cast<T>(getChildByName(name));
     }
+    // The first node so named anywhere below this one, depth first in child order; null
+    // for none.
+    Node* findDescendantByName(const std::string& name) const;
     // Children in drawing order (z, then order of arrival) once sorted; borrowed.
     const std::vector<Node*>& getChildren() const { return _children; }
     std::size_t getChildrenCount() const { return _children.size(); }

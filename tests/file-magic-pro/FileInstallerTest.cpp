@@ -188,8 +188,8 @@ TEST_F(FileInstallerTest, TemporaryTextFilesGo) {
     slow.delay = std::chrono::milliseconds(400);
     server->setFault("/assets/slow.json", slow);
     bool done = false;
-    const std::int64_t slowList =
-        VireDarodAraCommon::downloadAssetsListJson_ForFullURL(serve("slow.json", "{}"), [&] { done = true; });
+    const std::int64_t slowList = VireDarodAraCommon::downloadAssetsListJson_ForFullURL(
+        serve("slow.json", "{}").c_str(), [&] { done = true; });
     engine::Director::getInstance()->stepFrames(2);
     VireDarodAraCommon::cancelAssetsListJson(slowList);
     EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonState(), VireDarodAraCommon::kListFailed);
@@ -457,6 +457,40 @@ TEST_F(FileInstallerTest, AssetBatchesDownloadIntoTheTypeFolderWithByteWeightedP
     EXPECT_EQ(VireDarodAraCommon::getDownloadState(), 0);
 }
 
+// A new batch while a file of the earlier one is still on its way: each new entry is fetched
+// once and reported with its own request; the earlier file's end touches the new batch not.
+TEST_F(FileInstallerTest, ANewBatchIsNotAdvancedByTheEarlierBatchsFileInFlight) {
+    VireDarodAraCommon::setAssetsServerUrl(server->baseUrl());
+    serve("x/old.cpk", "old!");
+    serve("x/n1.cpk", "one!");
+    serve("x/n2.cpk", "two!");
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(400);
+    server->setFault("/assets/x/old.cpk", slow);
+    auto entry = [](const std::string& file) {
+        engine::ValueMap m;
+        m["path"] = "assets/x/";
+        m["file"] = file;
+        m["size"] = 4;
+        return engine::Value(m);
+    };
+    VireDarodAraCommon::downloadAssets({entry("old.cpk")}, 0, "pelmora", nullptr);
+    engine::Director::getInstance()->stepFrames(2);
+    ASSERT_TRUE(FileInstaller::getInstance()->isBusy());
+    std::vector<std::string> called;
+    VireDarodAraCommon::downloadAssets({entry("n1.cpk"), entry("n2.cpk")}, 0, "pelmora",
+                                       [&](const engine::ValueMap& e, const FileInstaller::Request& r) {
+                                           const std::string file = e.at("file").asString();
+                                           called.push_back(file);
+                                           EXPECT_EQ(r.url.substr(r.url.size() - file.size()), file);
+                                       });
+    ASSERT_TRUE(pumpUntil([&] { return called.size() >= 2 && !FileInstaller::getInstance()->isBusy(); }));
+    engine::Director::getInstance()->stepFrames(2);
+    EXPECT_EQ(called, (std::vector<std::string>{"n1.cpk", "n2.cpk"}));
+    EXPECT_EQ(readFile(path("pelmora/main/n1.cpk")), "one!");
+    EXPECT_EQ(readFile(path("pelmora/main/n2.cpk")), "two!");
+}
+
 TEST_F(FileInstallerTest, BatchFailuresStopTheBatch) {
     VireDarodAraCommon::setAssetsServerUrl(server->baseUrl());
     serve("x/ok.cpk", "fine");
@@ -493,7 +527,7 @@ TEST_F(FileInstallerTest, ListAndTextDownloads) {
     EXPECT_EQ(VireDarodAraCommon::getInstance()->assetsListJson, "{\"list\":[]}");
 
     done = false;
-    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(server->baseUrl() + "assets/none.json",
+    VireDarodAraCommon::downloadAssetsListJson_ForFullURL((server->baseUrl() + "assets/none.json").c_str(),
                                                           [&] { done = true; });
     ASSERT_TRUE(pumpUntil([&] { return done; }));
     EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonState(), 3);
@@ -504,14 +538,16 @@ TEST_F(FileInstallerTest, ListAndTextDownloads) {
     serve("second.json", "{\"second\":1}");
     std::vector<std::string> seen;
     std::vector<int> statesBetween;
-    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(server->baseUrl() + "assets/list.json", [&] {
-        seen.push_back(std::to_string(VireDarodAraCommon::getAssetsListJsonState()) + " " +
-                       VireDarodAraCommon::getAssetsListJsonString());
-    });
-    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(server->baseUrl() + "assets/second.json", [&] {
-        seen.push_back(std::to_string(VireDarodAraCommon::getAssetsListJsonState()) + " " +
-                       VireDarodAraCommon::getAssetsListJsonString());
-    });
+    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(
+        (server->baseUrl() + "assets/list.json").c_str(), [&] {
+            seen.push_back(std::to_string(VireDarodAraCommon::getAssetsListJsonState()) + " " +
+                           VireDarodAraCommon::getAssetsListJsonString());
+        });
+    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(
+        (server->baseUrl() + "assets/second.json").c_str(), [&] {
+            seen.push_back(std::to_string(VireDarodAraCommon::getAssetsListJsonState()) + " " +
+                           VireDarodAraCommon::getAssetsListJsonString());
+        });
     ASSERT_TRUE(pumpUntil([&] {
         if (seen.size() == 1) statesBetween.push_back(VireDarodAraCommon::getAssetsListJsonState());
         return seen.size() == 2;

@@ -6,6 +6,7 @@
 #include "Classes/CN/shop/ShopPrinceFundPageCell.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -82,6 +83,14 @@ engine::SEL_CCControlHandler ShopPrinceFundPageLayer::onResolveCCBCCControlSelec
 }
 
 // ---- entering
+
+engine::Size ShopPrinceFundPageLayer::tableCellSizeForIndex(engine::TableView*, ssize_t) {
+    return palette::ShopPrinceFundPageLayer::CELL_SIZE;
+}
+
+engine::Size ShopPrinceFundPageLayer::cellSizeForTable(engine::TableView*) {
+    return palette::ShopPrinceFundPageLayer::CELL_SIZE;
+}
 
 void ShopPrinceFundPageLayer::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);

@@ -49,8 +49,8 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
-    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(300, 75); }
-    engine::Size cellSizeForTable(engine::TableView*) override { return engine::Size(300, 75); }
+    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override;
+    engine::Size cellSizeForTable(engine::TableView*) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView*) override {
         return static_cast<ssize_t>(_entries.size());

@@ -71,15 +71,3 @@ ValueMap ConfigPeaceBoard::putBack() {
         {"evenColumnRowUnit", Value(evenColumnRowUnit)},
     };
 }
-
-float ConfigPeaceBoard::cellCenterX(int c) const {
-    return static_cast<float>(c) * peaceColumnWidth + peaceStartBaseX;
-}
-
-float ConfigPeaceBoard::cellCenterY(int r) const {
-    return peaceStartBaseY - static_cast<float>(r) * peaceRowHeight;
-}
-
-bool ConfigPeaceBoard::hasWalkableSteps() const {
-    return evenColumnRowUnit >= 1 && oddRowColumnUnit >= 1 && evenRowColumnUnit >= 1;
-}

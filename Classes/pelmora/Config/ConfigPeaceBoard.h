@@ -15,12 +15,6 @@ public:
     // The 20 numeric keys without the two header offsets; the image names are not written.
     engine::ValueMap putBack() override;
 
-    // Centre of the cell in column c and row index r, in board units.
-    float cellCenterX(int column) const;
-    float cellCenterY(int row) const;
-    // The steps the board fill walks by are all at least 1 (a 0 step never ends the walk).
-    bool hasWalkableSteps() const;
-
     int column = 6;
     int row = 6;
     float boardWidth = 640.0f;

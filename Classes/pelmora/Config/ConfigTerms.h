@@ -24,7 +24,6 @@ public:
     bool sendToTermVersion();
     bool sendToTermContent();
     std::string getContent() const { return content; }
-    int getVersion() const { return version; }
     // The start-up never stops for a fresh agreement.
     static bool checkTemrs() { return true; }
     // Stores the version under "terms_dravo", only once a text has been received.

@@ -6,10 +6,10 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/node/DispObjectLoader.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
 namespace {
@@ -19,6 +19,10 @@ void call(const QuestBossObject::CallFunc& f) {
 engine::FiniteTimeAction* damageShake() {
     return QuestDamage::create(0.4f, 0, 10, 10, false);
 }
+const std::vector<QuestMonster*>& enemiesOf(const QuestBossBattle* battle) {
+    static const std::vector<QuestMonster*> kNone;
+    return battle ? battle->getBossFormEnemies() : kNone;
+}
 } // namespace
 
 engine::Node* QuestBossObject::createWhiteSprite(engine::Sprite* sprite) {
@@ -27,16 +31,13 @@ engine::Node* QuestBossObject::createWhiteSprite(engine::Sprite* sprite) {
 
 // --- first form ---
 
-QuestBossObjectTwelfthFirstForm*
-QuestBossObjectTwelfthFirstForm::create(QuestBattleStageBoss* battle,
-                                        const std::vector<QuestMonster*>& monsters) {
+QuestBossObjectTwelfthFirstForm* QuestBossObjectTwelfthFirstForm::create(QuestBossBattle* battle) {
     auto* form = new QuestBossObjectTwelfthFirstForm();
     if (!form->init()) {
         delete form;
         return nullptr;
     }
     form->_battle = battle;
-    form->_monsters = monsters;
     form->autorelease();
     return form;
 }
@@ -49,9 +50,10 @@ void QuestBossObjectTwelfthFirstForm::setupView(float scale) {
     const char* const names[] = {"_wingL", "_wingR", "_body"};
     for (int i = 0; i < 3; ++i)
         _parts[i].part = dynamic_cast<PartsBase*>(_layout->getObject(names[i]));
-    for (std::size_t i = 0; i < 3 && i < _monsters.size(); ++i) {
+    const std::vector<QuestMonster*>& monsters = enemiesOf(_battle);
+    for (std::size_t i = 0; i < 3 && i < monsters.size(); ++i) {
         Part* p = &_parts[i];
-        QuestMonster* m = _monsters[i];
+        QuestMonster* m = monsters[i];
         if (!p->part || !m) continue;
         if (auto* img = dynamic_cast<engine::Sprite*>(p->part->getObject("img"))) {
             if ((p->white = createWhiteSprite(img))) {
@@ -89,7 +91,8 @@ void QuestBossObjectTwelfthFirstForm::setDoDefeatedAction(QuestMonster* monster,
         }
         engine::Node* alive = _layout ? _layout->getObject("alive") : nullptr;
         engine::Node* dead = _layout ? _layout->getObject("dead") : nullptr;
-        // Without both groups there is no defeat to show: finish it at once.
+        // Without both groups there is no defeat to show: it finishes at once, or the battle
+        // would stall on a defeat that never ends.
         if (!alive || !dead || !part->part) return call(then);
         PartsBase* piece = part->part;
         engine::RefPtr<engine::Node> keep(piece);
@@ -105,7 +108,8 @@ void QuestBossObjectTwelfthFirstForm::setDoDefeatedAction(QuestMonster* monster,
         if (manager && manager->hasSequenceNamed("dead")) {
             DispUtils::PartsRunSequenceNamed(piece, "dead");
         } else {
-            // No "dead" animation to wait for: the defeat goes on at once.
+            // No "dead" animation to wait for: the defeat goes on at once, or the battle would
+            // stall on a defeat that never ends.
             *fired = true;
             call(then);
         }
@@ -158,16 +162,13 @@ engine::Vec2 QuestBossObjectTwelfthFirstForm::getWingROffsetPosition() const {
 
 // --- last form ---
 
-QuestBossObjectTwelfthLastForm*
-QuestBossObjectTwelfthLastForm::create(QuestBattleStageBoss* battle,
-                                       const std::vector<QuestMonster*>& monsters) {
+QuestBossObjectTwelfthLastForm* QuestBossObjectTwelfthLastForm::create(QuestBossBattle* battle) {
     auto* form = new QuestBossObjectTwelfthLastForm();
     if (!form->init()) {
         delete form;
         return nullptr;
     }
     form->_battle = battle;
-    form->_monsters = monsters;
     form->autorelease();
     return form;
 }
@@ -177,20 +178,22 @@ void QuestBossObjectTwelfthLastForm::setupView(float scale) {
     if (!_layout) return;
     _layout->setScale(scale);
     addChild(_layout);
-    _skeleton = engine::SkeletonAnimation::createWithJsonFile("images/monsters/sd_LastBoss.json",
-                                                              "images/monsters/sd_LastBoss.atlas", scale);
-    if (!_skeleton) return;
-    if (engine::Node* spine = _layout->getObject("spine")) spine->addChild(_skeleton.get());
-    if (!_monsters.empty() && _monsters[0]) {
-        QuestMonster* m = _monsters[0];
-        engine::Node* body = _skeleton.get();
-        setDoKnockBackAction(m, body);
-        setDoDefeatedAction(m, body);
-        setDoAttackAction(m, body);
-        setDoWaitingAction(m, body);
-        setLoadFromData(m, body);
+    _spine = SpineLoader::createWithAtlas("images/monsters/sd_LastBoss.json",
+                                          "images/monsters/sd_LastBoss.atlas", scale);
+    if (!_spine) return;
+    if (engine::Node* body = _spine->getBody()) {
+        if (engine::Node* spine = _layout->getObject("spine")) spine->addChild(body);
+        const std::vector<QuestMonster*>& monsters = enemiesOf(_battle);
+        if (!monsters.empty() && monsters[0]) {
+            QuestMonster* m = monsters[0];
+            setDoKnockBackAction(m, body);
+            setDoDefeatedAction(m, body);
+            setDoAttackAction(m, body);
+            setDoWaitingAction(m, body);
+            setLoadFromData(m, body);
+        }
     }
-    _skeleton->setAnimation(0, "wait", true);
+    _spine->play("wait");
 }
 
 void QuestBossObjectTwelfthLastForm::setDoKnockBackAction(QuestMonster* monster, engine::Node* node) {
@@ -218,7 +221,7 @@ void QuestBossObjectTwelfthLastForm::setDoAttackAction(QuestMonster* monster, en
 
 void QuestBossObjectTwelfthLastForm::setDoWaitingAction(QuestMonster* monster, engine::Node*) {
     monster->waitingHook = [this](QuestMonster*) {
-        if (_skeleton) _skeleton->setAnimation(0, "wait", true);
+        if (_spine) _spine->play("wait");
     };
 }
 
@@ -227,12 +230,12 @@ void QuestBossObjectTwelfthLastForm::doAttackAction(QuestMonster*, engine::Node*
     std::vector<engine::FiniteTimeAction*> steps;
     if (delay > 0) steps.push_back(engine::DelayTime::create(delay));
     steps.push_back(engine::CallFunc::create([this] {
-        if (_skeleton) _skeleton->setAnimation(0, "attack", false);
+        if (_spine) _spine->play("attack");
     }));
     steps.push_back(engine::DelayTime::create(1.0f));
     steps.push_back(engine::CallFunc::create([this] {
-        if (_skeleton) _skeleton->setAnimation(0, "wait", true);
-        if (attackEffectHook) attackEffectHook();
+        if (_spine) _spine->play("wait");
+        if (_battle) _battle->setupTwelfthLastBossAttack();
     }));
     steps.push_back(engine::DelayTime::create(1.0f));
     steps.push_back(engine::CallFunc::create([done1, done2, done3] {
@@ -248,7 +251,7 @@ void QuestBossObjectTwelfthLastForm::doSpecialAttackAction(QuestMonster*, engine
     std::vector<engine::FiniteTimeAction*> steps;
     if (delay > 0) steps.push_back(engine::DelayTime::create(delay));
     steps.push_back(engine::CallFunc::create([this] {
-        if (specialAttackHook) specialAttackHook(this);
+        if (_battle) _battle->setupTwelfthLastBossSpecialAttack(this);
     }));
     steps.push_back(engine::DelayTime::create(10.0f));
     steps.push_back(engine::CallFunc::create([done1, done2, done3] {

@@ -9,12 +9,25 @@
 #include "engine/scene/Node.h"
 
 class PartsBase;
-class QuestBattleStageBoss;
+class QuestBossObjectTwelfthLastForm;
 class QuestMonster;
+class SpineLoader;
 namespace engine {
 class Sprite;
-class SkeletonAnimation;
 } // namespace engine
+
+// What a boss form asks of the battle it belongs to, which implements it (the battle sits on a
+// layer above the forms).
+class QuestBossBattle {
+public:
+    // The stage's enemies, in battle order.
+    virtual const std::vector<QuestMonster*>& getBossFormEnemies() const = 0;
+    virtual void setupTwelfthLastBossAttack() = 0;
+    virtual void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form) = 0;
+
+protected:
+    ~QuestBossBattle() = default;
+};
 
 class QuestBossObject : public engine::Node {
 public:
@@ -26,8 +39,7 @@ public:
 
 protected:
     // Not owned: the battle holds the form.
-    QuestBattleStageBoss* _battle = nullptr;
-    std::vector<QuestMonster*> _monsters; // not owned: the battle's enemies of the stage
+    QuestBossBattle* _battle = nullptr;
 };
 
 class QuestBossObjectTwelfthFirstForm : public QuestBossObject {
@@ -38,8 +50,7 @@ public:
     };
     static constexpr const char* kLayoutPath = "ccbi/parts/quest/LastBoss/Last_Boss";
 
-    static QuestBossObjectTwelfthFirstForm* create(QuestBattleStageBoss* battle,
-                                                   const std::vector<QuestMonster*>& monsters);
+    static QuestBossObjectTwelfthFirstForm* create(QuestBossBattle* battle);
     const char* getTypeName() const override { return "QuestBossObjectTwelfthFirstForm"; }
     void setupView(float scale) override;
     void setDoKnockBackAction(QuestMonster* monster, Part* part);
@@ -50,8 +61,6 @@ public:
     engine::Vec2 getWingLOffsetPosition() const;
     engine::Vec2 getWingROffsetPosition() const;
     bool isWingNode(const Part* part) const { return part == &_parts[0] || part == &_parts[1]; }
-    PartsBase* getLayout() const { return _layout; }
-    const Part& getPart(int i) const { return _parts[i]; }
 
 private:
     PartsBase* _layout = nullptr; // child
@@ -62,8 +71,7 @@ class QuestBossObjectTwelfthLastForm : public QuestBossObject {
 public:
     static constexpr const char* kLayoutPath = "ccbi/parts/quest/LastBoss/Last_Boss2";
 
-    static QuestBossObjectTwelfthLastForm* create(QuestBattleStageBoss* battle,
-                                                  const std::vector<QuestMonster*>& monsters);
+    static QuestBossObjectTwelfthLastForm* create(QuestBossBattle* battle);
     const char* getTypeName() const override { return "QuestBossObjectTwelfthLastForm"; }
     void setupView(float scale) override;
     void setDoKnockBackAction(QuestMonster* monster, engine::Node* node);
@@ -76,12 +84,8 @@ public:
     void doSpecialAttackAction(QuestMonster* monster, engine::Node* node, float delay, CallFunc done1,
                                CallFunc done2, CallFunc done3);
     void changeParentNode(engine::Node* node);
-    // The battle's effects of the form's attacks, installed by the battle that builds the
-    // form (this layer cannot reach the battle's own operations); unset, nothing is shown.
-    std::function<void()> attackEffectHook;
-    std::function<void(QuestBossObjectTwelfthLastForm*)> specialAttackHook;
 
 private:
-    PartsBase* _layout = nullptr;                        // child
-    engine::RefPtr<engine::SkeletonAnimation> _skeleton; // the figure, also under "spine"
+    PartsBase* _layout = nullptr;       // child
+    engine::RefPtr<SpineLoader> _spine; // the figure's loader; its body sits under "spine"
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -12,9 +11,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Data.h"
-#include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
-#include "engine/platform/BackgroundWriter.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -39,16 +36,16 @@ std::uint32_t getBE(const unsigned char* p) {
 }
 
 // The size of the last image of each kind: the next one, nearly always about as big, is
-// built without growing its buffer step by step. The writer thread builds them too.
-std::atomic<std::size_t> s_questImageSize{0};
-std::atomic<std::size_t> s_keyedImageSize{0};
+// built without growing its buffer step by step.
+std::size_t s_questImageSize = 0;
+std::size_t s_keyedImageSize = 0;
 
-// Images up to this size keep their buffer for the next save of the thread; a larger
-// one gives it back, so that one big file does not hold its memory for good.
+// Images up to this size keep their buffer for the next save; a larger one gives it back,
+// so that one big file does not hold its memory for good.
 constexpr std::size_t kKeptImageCapacity = 256 * 1024;
 
 std::string& imageBuffer() {
-    thread_local std::string buffer;
+    static std::string buffer;
     return buffer;
 }
 
@@ -57,14 +54,14 @@ std::string& imageBuffer() {
 // in once the masked body is known.
 template <class Mask>
 void buildImage(std::string& image, const char* head, std::size_t headSize, const engine::ValueMap& map,
-                std::atomic<std::size_t>& sizeHint, Mask mask) {
+                std::size_t& sizeHint, Mask mask) {
     image.clear();
-    image.reserve(std::max(sizeHint.load(std::memory_order_relaxed), headSize + 8) + 256);
+    image.reserve(std::max(sizeHint, headSize + 8) + 256);
     image.append(head, headSize);
     image.append(8, '\0');
     const std::size_t start = image.size();
     CCJSONConverter::appendText(map, image);
-    sizeHint.store(image.size(), std::memory_order_relaxed);
+    sizeHint = image.size();
     auto* bytes = reinterpret_cast<unsigned char*>(image.data());
     auto* body = bytes + start;
     const std::size_t n = image.size() - start;
@@ -137,7 +134,6 @@ PelmoraSaveDataManager* PelmoraSaveDataManager::getInstance() {
 }
 
 void PelmoraSaveDataManager::destroyInstance() {
-    waitForQueuedSaves();
     delete s_pelmoraSaveDataManager;
     s_pelmoraSaveDataManager = nullptr;
 }
@@ -148,15 +144,6 @@ std::string PelmoraSaveDataManager::getCacheDataPath() {
 }
 
 std::string PelmoraSaveDataManager::getQuestDataFile() {
-    waitForQueuedSaves();
-    return questDataPath();
-}
-
-void PelmoraSaveDataManager::waitForQueuedSaves() {
-    engine::BackgroundWriter::waitUntilDone();
-}
-
-std::string PelmoraSaveDataManager::questDataPath() {
     // The id as a C string, as it has always been named: up to a NUL it might hold.
     const std::string id = PlatformUtils::getAccountId<std::string>();
     std::string path = PlatformUtils::getDownloadResourcePath();
@@ -232,15 +219,6 @@ void PelmoraSaveDataManager::applyKeystream(const std::string& key, unsigned cha
 
 int PelmoraSaveDataManager::saveQuestData(const engine::ValueMap& map) {
     return writeQuestFile(getQuestDataFile(), map);
-}
-
-void PelmoraSaveDataManager::queueQuestData(engine::ValueMap&& map) {
-    engine::BackgroundWriter::post([path = questDataPath(), map = std::move(map)] {
-        const int result = writeQuestFile(path, map);
-        if (result != RESULT_SUCCESS)
-            engine::log(engine::LogLevel::Error,
-                        "PelmoraSaveDataManager: the resume file was not written (%d)", result);
-    });
 }
 
 int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {

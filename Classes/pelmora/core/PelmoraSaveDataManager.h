@@ -30,19 +30,11 @@ public:
     std::string getCacheDataPath();
     // Tests: the next getCacheDataPath asks the file utilities again.
     void resetForTesting() { m_cacheDataPath.clear(); }
-    // The download path followed by "savedata_<accountId>.bin". Callers read the file by
-    // this name, so the saves queued before it are on disk when it returns; so too for
-    // every other quest file call below but queueQuestData.
+    // The download path followed by "savedata_<accountId>.bin".
     std::string getQuestDataFile();
     bool isExistQuestSaveData();
     bool removeQuestSaveData();
     int saveQuestData(const engine::ValueMap& map);
-    // The same file image as saveQuestData, printed and written on the background writer:
-    // the map is taken over as it is now, the file name fixed now (the account may change
-    // before the write). A failed write is logged; the previous file then stays whole.
-    void queueQuestData(engine::ValueMap&& map);
-    // Returns once every quest file save queued before it is on disk (or has failed).
-    static void waitForQueuedSaves();
     // On success the caller's map is replaced; otherwise it stays as it was.
     int loadQuestData(engine::ValueMap& map);
 
@@ -59,6 +51,5 @@ public:
 
 private:
     PelmoraSaveDataManager() = default;
-    static std::string questDataPath();
     std::string m_cacheDataPath;
 };

@@ -53,29 +53,20 @@ void NodeUtility::recursiveFunction(engine::Node* node, const std::function<void
     function(node);
 }
 
-engine::Node* NodeUtility::findByName(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (engine::Node* child : root->getChildren())
-        if (engine::Node* found = findByName(child, name)) return found;
-    return nullptr;
-}
-
 float PrinceImageUtil::getImageScaleFromFractionToDecimal(float scale, int resizeScale) {
     int d = PelmoraAppConfig::getAsInt(APP_CONFIG_PRINCE_IMAGE_SCALE_FRACTION, 0);
     if (d > 0 && resizeScale > 0) return static_cast<float>(resizeScale) * scale / static_cast<float>(d);
     return scale;
 }
 
-float PrinceImageUtil::getImageScale(std::int64_t cardId, int situation, float scale) {
-    const auto s = static_cast<CardViewSituationType>(situation);
-    if (!MCardViewOptionDao::isById(cardId, s)) return scale;
-    return getImageScaleFromFractionToDecimal(scale, MCardViewOptionDao::selectById(cardId, s).resizeScale);
+float PrinceImageUtil::getImageScale(std::int64_t cardId, CardViewSituationType situation, float scale) {
+    if (!MCardViewOptionDao::isById(cardId, situation)) return scale;
+    return getImageScaleFromFractionToDecimal(scale,
+                                              MCardViewOptionDao::selectById(cardId, situation).resizeScale);
 }
 
-int PrinceImageUtil::getBlackBackgroundFlg(std::int64_t cardId, int situation) {
-    const auto s = static_cast<CardViewSituationType>(situation);
-    return MCardViewOptionDao::isById(cardId, s)
-               ? MCardViewOptionDao::selectById(cardId, s).blackBackgroundFlg
+int PrinceImageUtil::getBlackBackgroundFlg(std::int64_t cardId, CardViewSituationType situation) {
+    return MCardViewOptionDao::isById(cardId, situation)
+               ? MCardViewOptionDao::selectById(cardId, situation).blackBackgroundFlg
                : 0;
 }

@@ -12,6 +12,7 @@ namespace engine {
 class Node;
 class Texture2D;
 } // namespace engine
+enum class CardViewSituationType : int;
 
 class PurgeUtil {
 public:
@@ -37,14 +38,12 @@ public:
     NodeUtility() = delete;
     // Post-order: every child (in child order) before the node itself.
     static void recursiveFunction(engine::Node* node, const std::function<void(engine::Node*)>& function);
-    // The first node named so at or below `root`, depth first; null when there is none.
-    static engine::Node* findByName(engine::Node* root, const std::string& name);
 };
 
 class PrinceImageUtil {
 public:
     PrinceImageUtil() = delete;
     static float getImageScaleFromFractionToDecimal(float scale, int resizeScale);
-    static float getImageScale(std::int64_t cardId, int situation, float scale);
-    static int getBlackBackgroundFlg(std::int64_t cardId, int situation);
+    static float getImageScale(std::int64_t cardId, CardViewSituationType situation, float scale);
+    static int getBlackBackgroundFlg(std::int64_t cardId, CardViewSituationType situation);
 };

@@ -150,7 +150,7 @@ std::int64_t PelmoraDownloader::downloadFiles(const std::list<TargetInfo>& targe
                 resumeLater();
                 return FileInstaller::Pause;
             },
-            true, target.expectedSize, target.expectedMd5);
+            true);
         group.targets.emplace_back(id, false);
     }
     // The callback may let go of the last reference: the group is still stored below.
@@ -392,6 +392,14 @@ void PelmoraDownloader::checkCacheVersion() {
             } else {
                 auto it = info.find("lifespan_m");
                 long lifespan = it == info.end() ? 0 : static_cast<long>(it->second.asInt());
+                // The server's file: a negative lifespan would put the cut-off in the future
+                // and wipe every cached file at each check. It reads as none.
+                if (lifespan < 0) {
+                    engine::log(engine::LogLevel::Error,
+                                "PelmoraDownloader: cacheinfo.json gives the lifespan %ld; no expiry",
+                                lifespan);
+                    lifespan = 0;
+                }
                 if (lifespan != 0) {
                     // The file times compared are the device's, so is the cut-off.
                     long now = static_cast<long>(std::time(nullptr));

@@ -29,9 +29,6 @@ public:
         std::string path;
         std::int64_t reserved1 = 0;
         std::int64_t reserved2 = 0;
-        // What the file must be (-1 / empty: not checked).
-        std::int64_t expectedSize = -1;
-        std::string expectedMd5;
     };
     struct DownloadGroup {
         std::int64_t groupId = 0;

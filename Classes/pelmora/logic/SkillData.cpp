@@ -105,14 +105,6 @@ bool SkillEffectData::deserialize(const engine::ValueMap& map) {
     return true;
 }
 
-bool SkillEffectData::operator==(const SkillEffectData& o) const {
-    return skillType == o.skillType && skillTargetType == o.skillTargetType &&
-           skillEffectId == o.skillEffectId && skillEffectParam == o.skillEffectParam &&
-           skillTargetParam == o.skillTargetParam && effectApplyParams == o.effectApplyParams &&
-           effectApplyProbability == o.effectApplyProbability && skillEffectTargets == o.skillEffectTargets &&
-           skillEffectApplyParams == o.skillEffectApplyParams;
-}
-
 SkillData SkillData::create(const MCardSkill& skill, const TUserCardSkill& userSkill,
                             const MCardSkillLevel& skillLevel) {
     SkillData data;
@@ -188,10 +180,4 @@ bool SkillData::deserialize(const engine::ValueMap& map) {
         for (const engine::Value& element : it->second.asValueVector())
             effects.push_back(SkillEffectData::createWithSaveData(element.asValueMap()));
     return true;
-}
-
-bool SkillData::operator==(const SkillData& o) const {
-    return name == o.name && description == o.description && level == o.level &&
-           activeConditionNum == o.activeConditionNum && skillDivision == o.skillDivision &&
-           memopiSkillDivision == o.memopiSkillDivision && effects == o.effects;
 }

@@ -40,7 +40,6 @@ struct SkillEffectData : public SerializableObject {
 
     engine::ValueMap serialize() const override;
     bool deserialize(const engine::ValueMap& map) override;
-    bool operator==(const SkillEffectData& other) const;
 };
 
 struct SkillData : public SerializableObject {
@@ -65,7 +64,6 @@ struct SkillData : public SerializableObject {
 
     engine::ValueMap serialize() const override;
     bool deserialize(const engine::ValueMap& map) override;
-    bool operator==(const SkillData& other) const;
 };
 
 // Save-format helpers: a list of 64-bit integers as a vector of 64-bit variants.

@@ -242,7 +242,7 @@ void ConfigAllFileData::startCheckNetWorkConfigMSG() {
     scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::downloadTimedOut),
                  kNetworkConfigTimeout);
     // The singleton may be gone (or replaced) by the time the download ends.
-    m_listRequestId = VireDarodAraCommon::downloadAssetsListJson_ForFullURL(url, [check] {
+    m_listRequestId = VireDarodAraCommon::downloadAssetsListJson_ForFullURL(url.c_str(), [check] {
         if (!s_instance || s_instance->m_checkGeneration != check || s_instance->m_downloadEnded) return;
         s_instance->m_downloadEnded = true;
         s_instance->m_listRequestId = 0;

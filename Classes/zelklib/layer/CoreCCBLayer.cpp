@@ -25,14 +25,10 @@ void CoreCCBLayer::setAnimationManager() {
 
 engine::Node* CoreCCBLayer::getUIItemByName(const std::string& name, engine::Node* parent, bool flag) {
     if (m_layoutKind != kLayoutSpriteBuilder) return CoreLayer::getUIItemByName(name, parent, flag);
-    return findByDescription(parent ? parent : this, name);
-}
-
-engine::Node* CoreCCBLayer::findByDescription(engine::Node* from, const std::string& name) {
     // The whole tree below, depth first, as the layout node's own search does.
-    for (engine::Node* child : from->getChildren()) {
+    for (engine::Node* child : (parent ? parent : this)->getChildren()) {
         if (child->getDescription() == name) return child;
-        if (engine::Node* hit = findByDescription(child, name)) return hit;
+        if (engine::Node* hit = getUIItemByName(name, child, flag)) return hit;
     }
     return nullptr;
 }

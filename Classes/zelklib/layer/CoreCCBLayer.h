@@ -18,7 +18,6 @@ public:
     void onExit() override;
     // Searches the whole tree below parent (the layer itself by default) by description.
     engine::Node* getUIItemByName(const std::string& name, engine::Node* parent, bool flag) override;
-    static engine::Node* findByDescription(engine::Node* from, const std::string& name);
     void keyBackClicked(engine::Event*) override {}
 
     virtual engine::NodeLoader* getLoader();

@@ -28,8 +28,9 @@ public:
                                              engine::NodeLoader* loader);
     // Depth first by the node's description text.
     virtual engine::Node* getUIItemByName(const std::string& name, engine::Node* parent, bool flag);
-    // Whether this node is a UI part (the game's part base answers true), which a table
-    // row's show and hide reach.
+    // Whether this node is a UI part (the game's part base, a layer above, answers true). A
+    // table row's show and hide look for it: without it they would toggle the row's first
+    // layout node instead of its UI part.
     virtual bool isPartsBase() const { return false; }
 
     engine::LayoutAnimationManager* getAnimationManager() const { return m_animationManager; }

@@ -91,7 +91,8 @@ void Java_com_kolvex_zelklib_MailNativeListener_pressedCancel(JNIEnv*, jclass) {
     onMainThread([] { dispatchCustom(MailView::MAIL_EVENT); });
 }
 
-// On the Java thread: answers from the copy of the UUID kept for other threads.
+// On the Java thread: answers from the copy of the UUID kept for other threads; computing it here
+// would race the main thread's writes of the login texts.
 jstring Java_com_kolvex_zelklib_AppBillingUtil_getNativeUserId(JNIEnv*, jclass) {
     return JniHelper::newStringUTF(PlatformUtils::getUUIDForOtherThread());
 }

@@ -224,9 +224,11 @@ void PlatformUtils::initAdId(std::function<void()> callback) {
 
 void PlatformUtils::notifyAdIdUpdated() {
     if (!_notifyAdIdUpdated) return;
-    auto callback = std::move(_notifyAdIdUpdated);
-    _notifyAdIdUpdated = nullptr;
+    // Run, then cleared: one set again from inside goes too. A copy runs, as the callback may
+    // replace the one it is (initAdId).
+    const std::function<void()> callback = _notifyAdIdUpdated;
     callback();
+    _notifyAdIdUpdated = nullptr;
 }
 
 // ---- paths

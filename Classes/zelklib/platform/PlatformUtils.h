@@ -45,8 +45,10 @@ public:
     static void calcUUID();
     static std::string generateUUID();
     static std::string getUUIDByKeychain() { return {}; }
-    // The last UUID getUUID computed, kept under a lock for readers on other threads
-    // (the store's Java code asks for it on its own thread).
+    // The last UUID getUUID computed, kept under a lock for readers on other threads (the
+    // store's Java code asks for it on its own thread): computed there, it would read the
+    // login texts while the main thread writes them, a data race that can tear or crash.
+    // The login refreshes it whenever its texts change.
     static std::string getUUIDForOtherThread();
 
     // Versions and build data

@@ -337,6 +337,29 @@ TEST_F(NodeTest, ReorderedChildrenSortByZThenArrival) {
     }
 }
 
+// The deep lookup: the first match in child order wins, however deep it sits; the node it
+// is asked of is not among the answers.
+TEST_F(NodeTest, DescendantByNameSearchesDepthFirstInChildOrder) {
+    Node* root = Node::create();
+    root->setName("root");
+    Node* a = Node::create();
+    a->setName("a");
+    Node* deep = Node::create();
+    deep->setName("twin");
+    Node* b = Node::create();
+    b->setName("twin");
+    root->addChild(a);
+    a->addChild(deep);
+    root->addChild(b);
+    const struct {
+        const char* name;
+        Node* found;
+    } cases[] = {{"twin", deep}, {"a", a}, {"root", nullptr}, {"none", nullptr}, {"", nullptr}};
+    for (const auto& c : cases)
+        EXPECT_EQ(root->findDescendantByName(c.name), c.found) << c.name;
+    EXPECT_EQ(a->findDescendantByName("twin"), deep);
+}
+
 TEST_F(NodeTest, LookupByTagAndNameAndRemoval) {
     Node* parent = Node::create();
     Node* a = Node::create();

@@ -88,11 +88,17 @@ TEST_F(SdkTest, LoginOnTheTitleScreen) {
 }
 
 TEST_F(SdkTest, ChannelsThatReportALoginChannel) {
+    // Raw 5 is neither of the two: its login result reports a channel that changes nothing.
     const struct {
         int raw, loginChannelId;
         const char* sdkName;
         int channel;
-    } cases[] = {{16, 7, "unio_7", 7}, {72, 0, "unio_0", 72}, {1, 3, "unio_3", 3}};
+        int loginChannelAfter;
+        bool uc;
+    } cases[] = {{16, 7, "unio_7", 7, 7, true},
+                 {72, 0, "unio_0", 72, 0, false},
+                 {1, 3, "unio_3", 3, 3, true},
+                 {5, 7, "unio_5", 5, 0, false}};
     for (const auto& c : cases) {
         LoginManager::destroyInstance();
         s.channelId = c.raw;
@@ -101,12 +107,14 @@ TEST_F(SdkTest, ChannelsThatReportALoginChannel) {
         login()->sdklogin();
         ASSERT_TRUE(pumpUntil([&] { return login()->_bLoggedIn; })) << c.raw;
         EXPECT_EQ(c.sdkName, login()->m_sdkName) << c.raw;
-        EXPECT_EQ(c.loginChannelId, login()->_loginChannelID);
+        EXPECT_EQ(c.loginChannelAfter, login()->_loginChannelID);
+        // The copy for other threads follows the login result's texts with no UUID asked since.
+        const std::string copy = PlatformUtils::getUUIDForOtherThread();
+        EXPECT_EQ(copy, PlatformUtils::getUUID()) << c.raw;
         hosttest::LogCapture log;
         EXPECT_EQ(c.channel, login()->channelId()) << c.raw;
         // The channel tests run through isUC(), which logs its answer.
-        EXPECT_NE(log.all().find(c.raw == 72 ? "#### isUC=false" : "#### isUC=true"), std::string::npos)
-            << c.raw;
+        EXPECT_NE(log.all().find(c.uc ? "#### isUC=true" : "#### isUC=false"), std::string::npos) << c.raw;
     }
 }
 
@@ -145,7 +153,8 @@ TEST_F(SdkTest, InGameResults) {
     login()->_bChosenServer = true;
     sdk()->callback("Login", 10011, "{}");
     ASSERT_TRUE(pumpUntil([&] { return logouts == 2; }));
-    EXPECT_EQ(0, fails);
+    EXPECT_EQ(0, fails); // a failure in the game is a logout
+    EXPECT_TRUE(login()->_bLogoutPending);
 
     login()->_bChosenServer = false;
     sdk()->callback("Login", 10011, "{}");

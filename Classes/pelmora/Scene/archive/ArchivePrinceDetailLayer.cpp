@@ -246,9 +246,10 @@ void ArchivePrinceDetailLayer::princeResourceLoaded(long cardId, int meetStatus)
     picture->reloadAsync([this, alive, picture, cardId] {
         if (alive.expired() || picture != _picture) return;
         picture->setAnchorPointToFaceCenter();
-        picture->setScale(PrinceImageUtil::getImageScale(cardId, kPictureSituation, kPictureScale));
-        setNodeVisible("node_bk_background",
-                       PrinceImageUtil::getBlackBackgroundFlg(cardId, kPictureSituation) == 1);
+        picture->setScale(
+            PrinceImageUtil::getImageScale(cardId, CardViewSituationType(kPictureSituation), kPictureScale));
+        setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(
+                                                 cardId, CardViewSituationType(kPictureSituation)) == 1);
         picture->startBlinking();
         setIsMovePage(false);
     });

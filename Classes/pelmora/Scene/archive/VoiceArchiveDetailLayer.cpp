@@ -250,9 +250,11 @@ void VoiceArchiveDetailLayer::changeTab(int tab) {
                 _picture->stopBlinking();
                 _picture->setColor(CardMeetLogic::getMeetStatus(shownId) != 0 ? _color3BGray : _color3BWhite);
                 _picture->setVisible(true);
-                _picture->setScale(PrinceImageUtil::getImageScale(shownId, kPictureSituation, 1.0f));
+                _picture->setScale(
+                    PrinceImageUtil::getImageScale(shownId, CardViewSituationType(kPictureSituation), 1.0f));
                 setNodeVisible("node_bk_background",
-                               PrinceImageUtil::getBlackBackgroundFlg(shownId, kPictureSituation) == 1);
+                               PrinceImageUtil::getBlackBackgroundFlg(
+                                   shownId, CardViewSituationType(kPictureSituation)) == 1);
             }
             hideLoadingConnect();
         },

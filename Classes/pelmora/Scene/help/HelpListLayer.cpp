@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/navigation/HelpFaqTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -57,6 +58,10 @@ engine::SEL_CCControlHandler HelpListLayer::onResolveCCBCCControlSelector(engine
     };
     if (target != this) return nullptr;
     return handlertable::find(kButtons, name);
+}
+
+engine::Size HelpListLayer::cellSizeForTable(engine::TableView*) {
+    return palette::HelpListLayer::CELL_SIZE;
 }
 
 void HelpListLayer::onEnter() {
@@ -125,7 +130,8 @@ engine::TableViewCell* HelpListLayer::tableCellAtIndex(engine::TableView* table,
         }
     }
     if (!item) return cell;
-    item->setPosition(engine::Vec2(table->getViewSize().width * 0.5f, kRowHeight * 0.5f));
+    item->setPosition(
+        engine::Vec2(table->getViewSize().width * 0.5f, palette::HelpListLayer::CELL_SIZE.height * 0.5f));
     ConfigHelp* help = ConfigHelp::getInstance();
     const std::string code = help->getTransitionHelpCode(static_cast<int>(index));
     item->setNextHelpCode(code);

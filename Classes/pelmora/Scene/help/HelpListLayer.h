@@ -18,8 +18,6 @@ class HelpListLayer : public HelpScreenBase,
                       public engine::TableViewDataSource,
                       public engine::TableViewDelegate {
 public:
-    static constexpr float kRowWidth = 320.f;
-    static constexpr float kRowHeight = 58.f;
     static constexpr int kRowTag = 1001;
     static constexpr int kNaviVoiceId = 6656;
 
@@ -36,7 +34,7 @@ public:
     void pressedBack(Caption* caption) override;
 
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    engine::Size cellSizeForTable(engine::TableView*) override { return engine::Size(kRowWidth, kRowHeight); }
+    engine::Size cellSizeForTable(engine::TableView*) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
     void scrollViewDidScroll(engine::ScrollView* view) override;

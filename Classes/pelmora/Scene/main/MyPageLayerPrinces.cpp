@@ -69,7 +69,7 @@ constexpr const char* kCutinLayout = "ccbi/parts/anim/mypage/PrinceMypageCutin";
 constexpr int kCutinVoiceTypes[] = {5, 11, 12, 15, 16, 17, 18, 19, 24, 25, 26};
 
 float imageScale(std::int64_t card, float scale) {
-    return PrinceImageUtil::getImageScale(card, kHomeSituation, scale);
+    return PrinceImageUtil::getImageScale(card, CardViewSituationType(kHomeSituation), scale);
 }
 
 // A card whose sheets are not on the device has nothing to load: the picture stays empty.

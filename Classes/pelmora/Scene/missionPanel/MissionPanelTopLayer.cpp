@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMissionPanel.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
@@ -102,15 +101,14 @@ void MissionPanelTopLayer::keyBackClicked(engine::Event*) {
         information->closePopup();
         return;
     }
-    if (auto* attension =
-            dynamic_cast<PelmoraPopupBase*>(NodeUtility::findByName(this, kAttensionPopupName))) {
+    if (auto* attension = dynamic_cast<PelmoraPopupBase*>(findDescendantByName(kAttensionPopupName))) {
         sound("11002");
         attension->close();
         if (_topParts) _topParts->setMissionPanelButtonEnable(true);
         return;
     }
-    if (auto* achievement = dynamic_cast<PelmoraPopupBase*>(
-            NodeUtility::findByName(this, MissionPanelSheetParts::kPopupName))) {
+    if (auto* achievement =
+            dynamic_cast<PelmoraPopupBase*>(findDescendantByName(MissionPanelSheetParts::kPopupName))) {
         achievement->close();
         return;
     }

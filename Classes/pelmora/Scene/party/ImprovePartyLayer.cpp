@@ -8,7 +8,6 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -719,13 +718,13 @@ void ImprovePartyLayer::changePartyDetailScene(const WelcomePartyDto& row) {
 }
 
 void ImprovePartyLayer::keyBackClicked(engine::Event*) {
-    if (auto* receive = dynamic_cast<ImprovePartyReceiveCelebrationPopup*>(
-            NodeUtility::findByName(this, kReceivePopupName))) {
+    if (auto* receive =
+            dynamic_cast<ImprovePartyReceiveCelebrationPopup*>(findDescendantByName(kReceivePopupName))) {
         receive->invokeOkButton();
         return;
     }
-    if (auto* back = dynamic_cast<ImprovePartyReturnCelebrationPopup*>(
-            NodeUtility::findByName(this, kReturnPopupName))) {
+    if (auto* back =
+            dynamic_cast<ImprovePartyReturnCelebrationPopup*>(findDescendantByName(kReturnPopupName))) {
         back->invokeCancelButton();
         return;
     }

@@ -48,7 +48,7 @@ ConfigSortPrince defaultSort() {
 } // namespace
 
 const ConfigSortPrince DeckMemberSelectLayer::s_defaultConfigSort = defaultSort();
-ConfigSortPrince DeckMemberSelectLayer::g_configSort = defaultSort();
+ConfigSortPrince DeckMemberSelectLayer::g_configSort = DeckMemberSelectLayer::s_defaultConfigSort;
 
 DeckMemberSelectLayer* DeckMemberSelectLayer::create() {
     return engine::createAutoreleased<DeckMemberSelectLayer>();

@@ -76,15 +76,13 @@ void sortBySlot(TUserDeck& deck) {
 constexpr int kMaxSlot = 5;
 } // namespace
 
-ConfigSortPrince DeckSelectAtOnceLayer::g_configSortPrince =
-    princeSortOf(sortdefault::DeckSelectAtOnceLayer::prince);
-ConfigSortMemopi DeckSelectAtOnceLayer::g_configSortMemopi =
-    memopiSortOf(sortdefault::DeckSelectAtOnceLayer::memopi);
-bool DeckSelectAtOnceLayer::s_isPrinceTab = true;
 const ConfigSortPrince DeckSelectAtOnceLayer::s_defaultConfigSortPrince =
     princeSortOf(sortdefault::DeckSelectAtOnceLayer::prince);
 const ConfigSortMemopi DeckSelectAtOnceLayer::s_defaultConfigSortMemopi =
     memopiSortOf(sortdefault::DeckSelectAtOnceLayer::memopi);
+ConfigSortPrince DeckSelectAtOnceLayer::g_configSortPrince = DeckSelectAtOnceLayer::s_defaultConfigSortPrince;
+ConfigSortMemopi DeckSelectAtOnceLayer::g_configSortMemopi = DeckSelectAtOnceLayer::s_defaultConfigSortMemopi;
+bool DeckSelectAtOnceLayer::s_isPrinceTab = true;
 
 DeckSelectAtOnceLayer* DeckSelectAtOnceLayer::create() {
     return engine::createAutoreleased<DeckSelectAtOnceLayer>();

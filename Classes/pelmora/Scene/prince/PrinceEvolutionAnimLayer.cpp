@@ -199,10 +199,10 @@ void PrinceEvolutionAnimLayer::fillResult(PartsBase* part) {
     }
     if (auto* picture = dynamic_cast<engine::Sprite*>(part->getObject("img_prince1"))) {
         PelmoraResourceUtil::setCardFullImage(picture, cardId, kSituation);
-        picture->setScale(PrinceImageUtil::getImageScale(cardId, kSituation, 1.0f));
+        picture->setScale(PrinceImageUtil::getImageScale(cardId, CardViewSituationType(kSituation), 1.0f));
     }
-    part->setNodeVisible("node_bk_background",
-                         PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituation) == 1);
+    part->setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(
+                                                   cardId, CardViewSituationType(kSituation)) == 1);
     part->setText("txt_hp1", PartsBaseReader::longToStringWithComma(sceneParameter->hp, false));
     part->setText("txt_attack1", PartsBaseReader::longToStringWithComma(sceneParameter->attack, false));
     part->setText("txt_recovery1", PartsBaseReader::longToStringWithComma(sceneParameter->heal, false));

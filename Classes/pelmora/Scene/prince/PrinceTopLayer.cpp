@@ -440,8 +440,9 @@ void PrinceTopLayer::createEmotionalPrinceList() {
 
 void PrinceTopLayer::showBlackBackground(EmotionalPrince* picture) {
     // No picture in front means no black background.
-    setNodeVisible("node_bk_background", picture && PrinceImageUtil::getBlackBackgroundFlg(
-                                                        picture->getCardId(), kPictureSituation) == 1);
+    setNodeVisible("node_bk_background",
+                   picture && PrinceImageUtil::getBlackBackgroundFlg(
+                                  picture->getCardId(), CardViewSituationType(kPictureSituation)) == 1);
 }
 
 void PrinceTopLayer::loadEmotionalPrince(int start) {
@@ -461,8 +462,8 @@ void PrinceTopLayer::pictureLoaded(int index) {
     if (index < static_cast<int>(_emotionalPrinces.size())) {
         if (EmotionalPrince* picture = _emotionalPrinces[index]) {
             picture->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-            picture->setScale(PrinceImageUtil::getImageScale(picture->getCardId(), kPictureSituation,
-                                                             kDefaultPictureScale));
+            picture->setScale(PrinceImageUtil::getImageScale(
+                picture->getCardId(), CardViewSituationType(kPictureSituation), kDefaultPictureScale));
             picture->setOpacity(0);
             picture->runAction(engine::FadeIn::create(kFirstFade));
         }

@@ -73,10 +73,8 @@ const ConfigSortPrince SupporterEditLayer::s_defaultConfigSortPrince =
     princeSortOf(sortdefault::SupporterEditLayer::prince);
 const ConfigSortMemopi SupporterEditLayer::s_defaultConfigSortMemopi =
     memopiSortOf(sortdefault::SupporterEditLayer::memopi);
-ConfigSortPrince SupporterEditLayer::g_configSortPrince =
-    princeSortOf(sortdefault::SupporterEditLayer::prince);
-ConfigSortMemopi SupporterEditLayer::g_configSortMemopi =
-    memopiSortOf(sortdefault::SupporterEditLayer::memopi);
+ConfigSortPrince SupporterEditLayer::g_configSortPrince = SupporterEditLayer::s_defaultConfigSortPrince;
+ConfigSortMemopi SupporterEditLayer::g_configSortMemopi = SupporterEditLayer::s_defaultConfigSortMemopi;
 
 SupporterEditLayer* SupporterEditLayer::createFromCcb() {
     return screenlayout::as<SupporterEditLayer>(PartsBase::loadUI(kLayout), "SupporterEditLayer", kLayout);

@@ -230,13 +230,13 @@ public:
     // Battles that can be taken up again after a kill write their resume data.
     virtual bool writesResumeData() const { return true; }
     virtual int calcRingAttackDamage();
-    void resumeQuestBattle() override;
-    void resumeQuestBattleReady() override;
-    void resumeQuestBattleEnemyTurn() override;
-    void resumeQuestBattleStageEnd() override;
-    void resumeQuestBattleQuestClear() override;
-    void finishResumedQuest();
-    void resumeQuestBattleQuestLose() override;
+    // After setTimerKeepChainCounter, setupBackground and showPopup (of the turn's, the
+    // scenery's and the popups' rooms): the steps of a resumed battle.
+    virtual void resumeQuestBattleReady();
+    virtual void resumeQuestBattleEnemyTurn();
+    virtual void resumeQuestBattleStageEnd();
+    virtual void resumeQuestBattleQuestClear();
+    virtual void resumeQuestBattleQuestLose();
 
     // --- configuration and queries ---
     void setConfig(std::shared_ptr<ConfigQuestBattle> config) override;
@@ -269,10 +269,13 @@ public:
     void removeEffectAction(engine::Node* node);
     int getRestorePhase() const override;
 
-    // --- the controller's phases with a cut-in ---
+    // --- the controller's phases with a cut-in, and the resume ---
     void beforeTransformEffectPhase() override;
     void playStageStepCutIn() override;
     void playBoostItemCutIn() override;
+    // The dark cover fades out; the restored phase picks the step (0 and 1 ready, 2 enemy
+    // turn, 3 quest clear, 4 quest lose, 5 stage end; others none).
+    void resumeQuestBattle() override;
 
     // --- entry steps (onEnter calls them; tests may too) ---
     // Restores the resume file when it reads, else starts a new battle saved at phase 0.
@@ -295,6 +298,8 @@ public:
 
 protected:
     void bindMember(const char* name, engine::Node* node);
+    // Half a second on, the party's victory motions and the quest's finish.
+    void finishResumedQuest();
     void scheduleRender();
     void unscheduleRender();
 

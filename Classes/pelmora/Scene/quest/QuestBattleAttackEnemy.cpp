@@ -130,7 +130,7 @@ void QuestBattleAttack::execMonsterAttackAttr(QuestMonster* attacker, int attrib
             playCue("12010");
         else
             skillguard().playSeWithEffectId(effectKind);
-        playRandomPlayerVoice(kVoiceDamage);
+        playRandomPlayerVoice(CardVoiceType(kVoiceDamage));
     };
     Done endStep = [this, attribute, damage, effectKind, hitCount, completion] {
         if (hitCount > 1) {
@@ -233,7 +233,7 @@ void QuestBattleAttack::runMonsterRush(int attribute, int damage, int effectKind
         });
     }
     execDelay(static_cast<float>(hitCount) * interval, std::move(completion));
-    playRandomPlayerVoice(kVoiceDamage);
+    playRandomPlayerVoice(CardVoiceType(kVoiceDamage));
 }
 
 int QuestBattleAttack::partyGuardEffectId(int attribute) const {
@@ -504,7 +504,7 @@ void QuestBattleAttack::attackRingAction(Done done) {
             dealRingDamage();
             break;
         case 2:
-            playRandomPlayerVoice(kVoiceRing);
+            playRandomPlayerVoice(CardVoiceType(kVoiceRing));
             break;
         case 3:
             playCue("13037");

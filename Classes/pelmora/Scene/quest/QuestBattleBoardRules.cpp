@@ -743,6 +743,13 @@ void appendNewPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>&
         columnNewCells(board, gaps, x, [&](const Cell& cell) { out.push_back(cell); });
 }
 
+namespace {
+// The steps the board fill walks by are all at least 1 (a 0 step never ends the walk).
+bool hasWalkableSteps(const ConfigPeaceBoard& board) {
+    return board.evenColumnRowUnit >= 1 && board.oddRowColumnUnit >= 1 && board.evenRowColumnUnit >= 1;
+}
+} // namespace
+
 bool canSupplyPieces(const ConfigQuestBattle& battle) {
     // Each check stands for a fill that would never end: without library entries or chances
     // no draw makes a piece, and a walk step below 1 never reaches the board's end.
@@ -752,7 +759,7 @@ bool canSupplyPieces(const ConfigQuestBattle& battle) {
         return false;
     }
     const ConfigPeaceBoard* board = puzzle->getBoard();
-    if (!board || !board->hasWalkableSteps() || board->column <= 0 || board->row <= 0) {
+    if (!board || !hasWalkableSteps(*board) || board->column <= 0 || board->row <= 0) {
         engine::log(engine::LogLevel::Error,
                     "battle board: the piece library's board is missing or has a step below 1");
         return false;

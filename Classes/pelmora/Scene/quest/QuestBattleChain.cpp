@@ -675,11 +675,11 @@ void QuestBattleChain::applyChainCounter(const engine::Vec2& point) {
     if (isPuzzleMissionBattle() && interval != 0 && _chainCounter % interval == 0) {
         if (!PelmoraSoundManager::getInstance()->isPlayingVOICE()) {
             if (_chainCounter >= table->getUpper("MissionChainExcellentVoice"))
-                playRandomPlayerVoice(kVoiceMissionExcellent);
+                playRandomPlayerVoice(CardVoiceType(kVoiceMissionExcellent));
             else if (_chainCounter >= table->getUpper("MissionChainGreatVoice"))
-                playRandomPlayerVoice(kVoiceMissionGreat);
+                playRandomPlayerVoice(CardVoiceType(kVoiceMissionGreat));
             else if (_chainCounter >= table->getUpper("MissionChainNiceVoice"))
-                playRandomPlayerVoice(kVoiceMissionNice);
+                playRandomPlayerVoice(CardVoiceType(kVoiceMissionNice));
         }
         const int bonus = table->getUpper("MissionChainSkillGaugeUpBonus");
         if (bonus > 0) {

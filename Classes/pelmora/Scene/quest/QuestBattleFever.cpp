@@ -116,7 +116,7 @@ void QuestBattleFever::startFeverMode() {
         },
         0);
     PelmoraSoundManager::getInstance()->playSE("13030", false);
-    playRandomPlayerVoice(kVoiceFever);
+    playRandomPlayerVoice(CardVoiceType(kVoiceFever));
     if (PuzzleMissionLogic* mission = getPuzzleMissionLogic())
         mission->recordValue(PUZZLE_MEASUREMENT_FEVER, 1);
 }

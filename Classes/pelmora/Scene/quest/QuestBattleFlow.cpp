@@ -706,7 +706,26 @@ void QuestBattle::resumeQuestBattle() {
         _dimLayer->runAction(engine::Sequence::create(engine::FadeTo::create(0.1f, 0), engine::Hide::create(),
                                                       engine::FadeTo::create(0, 128), nullptr));
     }
-    QuestBattleView::resumeQuestBattle();
+    switch (getRestorePhase()) {
+    case 0:
+    case 1:
+        resumeQuestBattleReady();
+        break;
+    case 2:
+        resumeQuestBattleEnemyTurn();
+        break;
+    case 3:
+        resumeQuestBattleQuestClear();
+        break;
+    case 4:
+        resumeQuestBattleQuestLose();
+        break;
+    case 5:
+        resumeQuestBattleStageEnd();
+        break;
+    default:
+        break;
+    }
 }
 
 void QuestBattle::resumeQuestBattleReady() {
@@ -739,7 +758,7 @@ void QuestBattle::resumeQuestBattleStageEnd() {
         setupTwelfthLastBossWithdrew();
         return;
     }
-    // Before the last stage the finish would end the quest with stages still unplayed: the
+    // Before the last stage the finish would grant a clear of stages never played: the
     // resume plays the stage end and goes on to the next stage instead.
     if (getStageCounter() + 1 < getStageNum()) {
         showStageClear();
@@ -775,7 +794,7 @@ void QuestBattle::resumeQuestBattleQuestClear() {
         setupPartTwoLastBossDefeat();
         return;
     }
-    if (isTwelfthLastBossLastForm()) {
+    if (_config && _config->isTwelfthLastBossBattle(false)) {
         uncover(getTwelfthLastBossBody());
         setupTwelfthLastBossDefeat();
         return;
@@ -783,7 +802,6 @@ void QuestBattle::resumeQuestBattleQuestClear() {
     finishResumedQuest();
 }
 
-// Half a second on, the party's victory motions and the quest's finish.
 void QuestBattle::finishResumedQuest() {
     execDelay(0.5f, [this] {
         questparty::victoryMembers(getPlayerList());

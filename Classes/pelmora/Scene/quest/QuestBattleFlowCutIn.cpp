@@ -160,7 +160,7 @@ bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float)
         return true;
     case QuestBattleIds::CUTIN_READY:
         PelmoraSoundManager::getInstance()->playSE("13019", false);
-        playRandomPlayerVoice(kVoiceReadyAgain);
+        playRandomPlayerVoice(CardVoiceType(kVoiceReadyAgain));
         turn().setupReadyMode();
         return true;
     case QuestBattleIds::CUTIN_SHUFFLE: {
@@ -200,7 +200,7 @@ bool QuestBattleFlowCutIn::showCutIn(int cutInId, CutInCallback callback, float)
         addCutIn(QuestClearCutIn::create(finish), cutInId);
         PelmoraSoundManager::getInstance()->playSE("13009", false);
         // The voice also names the prince whose victory voice the result screen plays.
-        playRandomPlayerVoice(kVoiceVictory);
+        playRandomPlayerVoice(CardVoiceType(kVoiceVictory));
         return true;
     case QuestBattleIds::CUTIN_STAGE_STEP:
         execDelay(0.5f, [this, finish, cutInId] {

@@ -89,9 +89,11 @@ void QuestBattleFlowSave::saveQuestData(RestorePhase phase) {
         setRestorePhase(phase);
         return;
     }
-    // The state is taken now; printing and writing it (and a failure's log) happen on the
-    // background writer, in the order of the saves.
-    PelmoraSaveDataManager::getInstance()->queueQuestData(serializeForData(phase));
+    const int result = PelmoraSaveDataManager::getInstance()->saveQuestData(serializeForData(phase));
+    // The previous file stays whole (the write replaces it at once or not at all), so a
+    // resume would start from the last phase that was written.
+    if (result != PelmoraSaveDataManager::RESULT_SUCCESS)
+        engine::log(engine::LogLevel::Error, "QuestBattle: the resume file was not written (%d)", result);
     setRestorePhase(phase);
 }
 

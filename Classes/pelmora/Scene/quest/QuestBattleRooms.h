@@ -154,7 +154,7 @@ protected:
     virtual std::vector<QuestPlayer*> getPlayerList() const = 0;
     // The stage's enemies (the units room's).
     virtual const std::vector<QuestMonster*>& getMonsterList() const = 0;
-    virtual void playRandomPlayerVoice(int voiceType) = 0;
+    virtual void playRandomPlayerVoice(CardVoiceType voice) = 0;
     virtual void execDelay(float seconds, Done done) = 0;
     virtual int executeCommand(int command, void* argument) = 0;
     virtual bool isTimeScaleFixed() const = 0;

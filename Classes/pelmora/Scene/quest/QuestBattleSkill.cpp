@@ -258,11 +258,11 @@ std::vector<std::int64_t> QuestBattleSkill::getMemoryPieceIdsByHasMemopiSkill() 
     return ids;
 }
 
-void QuestBattleSkill::playRandomPlayerVoice(int voiceType) {
+void QuestBattleSkill::playRandomPlayerVoice(CardVoiceType voice) {
     QuestPlayer* player = getPlayerRandom();
     if (!player) return;
-    display().playPlayerVoice(player, static_cast<CardVoiceType>(voiceType));
-    if (voiceType == kVoiceVictory) {
+    display().playPlayerVoice(player, voice);
+    if (voice == CardVoiceType(kVoiceVictory)) {
         const ConfigPlayer* config = player->getConfig();
         ConfigQuest::getInstance()->setVictoryVoiceCardId(
             config && config->isTwinkleAvatar ? player->getCardId() : player->getDispCardId());

@@ -67,7 +67,7 @@ public:
     bool hasFriendSkill() const;
     bool hasMemopiSkill() const;
     std::vector<std::int64_t> getMemoryPieceIdsByHasMemopiSkill() const;
-    void playRandomPlayerVoice(int voiceType) override;
+    void playRandomPlayerVoice(CardVoiceType voice) override;
     void jumpTargetPlayer(int colorType);
     void setTapEnableSkillPeace(bool enable);
     void applySkillGaugeFull();

@@ -1182,8 +1182,10 @@ void QuestBattleSkillBoard::boardSkillHintsOff() {
 }
 
 namespace {
+// Clamped into int: cut to its low 32 bits, a master value past the range would change sign or
+// read as 0.
 int firstApply(const SkillEffectData& data) {
-    return static_cast<int>(first(data.effectApplyParams));
+    return saturate::clamp<int>(first(data.effectApplyParams));
 }
 } // namespace
 

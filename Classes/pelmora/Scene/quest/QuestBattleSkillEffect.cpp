@@ -40,6 +40,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "engine/scene/Director.h"
 
 using QuestSkill::SkillCorrectInfo;
@@ -65,8 +66,10 @@ std::int64_t first(const std::vector<std::int64_t>& list) {
     return list.empty() ? 0 : list.front();
 }
 
+// The master's 64-bit parameters clamped into int: cut to their low 32 bits, one above the
+// range would read as 0 (a count of 0 means no limit) or as a negative number.
 int firstApply(const SkillEffectData& d) {
-    return static_cast<int>(first(d.effectApplyParams));
+    return saturate::clamp<int>(first(d.effectApplyParams));
 }
 
 bool isEnemyTargetType(int type) {
@@ -91,8 +94,8 @@ SkillCorrectInfo correctionRecord(const SkillEffectData& d, bool onMember) {
     r.skillType = d.skillType;
     const int value = d.skillEffectParam;
     auto withRange = [&] {
-        r.rangeVal = static_cast<int>(first(d.skillEffectApplyParams));
-        r.rangeType = static_cast<int>(first(d.skillEffectTargets));
+        r.rangeVal = saturate::clamp<int>(first(d.skillEffectApplyParams));
+        r.rangeType = saturate::clamp<int>(first(d.skillEffectTargets));
     };
     switch (d.skillType) {
     case 1:
@@ -320,7 +323,8 @@ void QuestBattleSkill::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
                          onComplete,
                          type,
                          questeffect::file(data.skillEffectId),
-                         static_cast<float>(static_cast<int>(getPlayerHpRate() * 100.0f))};
+                         static_cast<float>(static_cast<int>(
+                             static_cast<double>(display().getPlayerCurrentHPByRate()) * 100.0))};
     (this->*handler)(call);
 }
 
@@ -643,7 +647,8 @@ void QuestBattleSkill::skillEffectRecoveryBoost(SkillEffectCall& c) {
         if (memberLogic()) memberLogic()->activateSkillEffect(slot, data, player);
     } else if (getConfig()) {
         const int apply = firstApply(data);
-        const int stages = apply == 0 ? QuestSkill::kUnlimited : apply + 1;
+        // Saturating: the largest count would overflow into a negative one.
+        const int stages = apply == 0 ? QuestSkill::kUnlimited : saturate::add(apply, 1);
         const int rate = data.skillEffectParam < 0 ? data.skillEffectParam + 100 : data.skillEffectParam;
         getConfig()->setRecoveryByStage(slot, 55, stages, rate);
     }

@@ -311,7 +311,7 @@ void QuestBattleSoul::execRecoveryToPlayerHP(float amount, Done done) {
         }))
         burst->setPosition(middle);
     PelmoraSoundManager::getInstance()->playSE(kRecoverySound, false, 0);
-    playRandomPlayerVoice(kRecoveryVoice);
+    playRandomPlayerVoice(CardVoiceType(kRecoveryVoice));
     // Recovery figures come from the party's cards and the rate tables: cut and summed
     // within their fields' range.
     effects().showNumTextInfo(saturate::clamp<int>(amount), middle, kRecoveryDigits, 0, 0, nullptr);
@@ -325,7 +325,7 @@ void QuestBattleSoul::execRecoveryToScore(float amount, Done done) {
     if (PartsBase* burst = DispUtils::PartsLoadUI(screenLayer(), kRecoveryBurst, nullptr))
         burst->setPosition(middle);
     PelmoraSoundManager::getInstance()->playSE(kRecoverySound, false, 0);
-    playRandomPlayerVoice(kRecoveryVoice);
+    playRandomPlayerVoice(CardVoiceType(kRecoveryVoice));
     const float cc = getConfig() ? getConfig()->chainCoefficient(chain().getChainCounter()) : 1.0f;
     const float rate =
         (getDebugParam() ? getDebugParam() : DebugParam::getInstance())->getAsFloat("MissionRecoveryRate");

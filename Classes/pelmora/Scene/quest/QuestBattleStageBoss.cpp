@@ -103,6 +103,10 @@ QuestMonster* QuestBattleStageBoss::getTwelfthLastBossBody() const {
     return units().getMonsterList().back();
 }
 
+const std::vector<QuestMonster*>& QuestBattleStageBoss::getBossFormEnemies() const {
+    return units().getMonsterList();
+}
+
 engine::Node* QuestBattleStageBoss::getBossObjectNode() const {
     const engine::Node* parent = monsterParent();
     return parent->getChildByTag(kBossObjectTag);
@@ -111,15 +115,9 @@ engine::Node* QuestBattleStageBoss::getBossObjectNode() const {
 bool QuestBattleStageBoss::setupBossObjectView(float scale) {
     QuestBossObject* object = nullptr;
     if (isTwelfthLastBossFirstForm())
-        object = QuestBossObjectTwelfthFirstForm::create(this, units().getMonsterList());
+        object = QuestBossObjectTwelfthFirstForm::create(this);
     else if (isTwelfthLastBossLastForm())
-        if (auto* form = QuestBossObjectTwelfthLastForm::create(this, units().getMonsterList())) {
-            form->attackEffectHook = [this] { setupTwelfthLastBossAttack(); };
-            form->specialAttackHook = [this](QuestBossObjectTwelfthLastForm* f) {
-                setupTwelfthLastBossSpecialAttack(f);
-            };
-            object = form;
-        }
+        object = QuestBossObjectTwelfthLastForm::create(this);
     if (!object) return false;
     object->setTag(kBossObjectTag);
     object->setupView(scale);

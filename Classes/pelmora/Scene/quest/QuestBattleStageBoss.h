@@ -11,13 +11,12 @@
 
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
+#include "Classes/pelmora/battle/QuestBossObject.h"
 #include "Classes/pelmora/data/QuestStageEvent.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBossObjectTwelfthLastForm;
-
-class QuestBattleStageBoss : public virtual QuestBattleRooms {
+class QuestBattleStageBoss : public virtual QuestBattleRooms, public QuestBossBattle {
 public:
     // This room, as the other rooms reach it.
     QuestBattleStageBoss& stageboss() override { return *this; }
@@ -43,8 +42,10 @@ public:
     void appearLastBoss(Done onDone);
     void setupTwelfthLastBossWithdrew();
     void setupTwelfthLastBossDefeat();
-    void setupTwelfthLastBossAttack();
-    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form);
+    void setupTwelfthLastBossAttack() override;
+    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form) override;
+    // The boss form's enemies: the battle's, in battle order.
+    const std::vector<QuestMonster*>& getBossFormEnemies() const override;
     void setupPartTwoLastBossNextStage();
     void setupPartTwoLastBossDefeat();
     void setupPartTwoBarrierLastBossDefeat();

@@ -44,10 +44,6 @@ public:
     void applySkillReplaceBombPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records,
                                              Cells& used);
     void applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used);
-    const std::vector<QuestSkill::SkillCorrectInfo>& getStageStartSkillQueue() const {
-        return stageStartSkillQueue;
-    }
-    const StageSkillMap& getAllAtOnceSkillMap() const { return allAtOnceSkillMap; }
     bool canAppearHideoutPiece() const;
     ConfigPeaceLib* getHideoutPieceLib() const;
     // The leader skill kept by the unit's configuration; an empty skill without one.

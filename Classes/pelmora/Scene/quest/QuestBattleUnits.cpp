@@ -326,7 +326,7 @@ engine::Vec2 QuestBattleUnits::getGameObjectPosition(int anchor, float x, float 
 
 void QuestBattleUnits::entryPlayer(std::string eventName) {
     PelmoraSoundManager::getInstance()->playSE("13001", false, 0);
-    playRandomPlayerVoice(kVoiceRunIn);
+    playRandomPlayerVoice(CardVoiceType(kVoiceRunIn));
     engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
     const engine::Size design =
         view ? view->getDesignResolutionSize() : engine::Director::getInstance()->getWinSize();

@@ -10,29 +10,6 @@ void QuestBattleView::postViewEventNumber(int number) {
         QuestBattleController::kViewEventNames[number - 1]);
 }
 
-void QuestBattleView::resumeQuestBattle() {
-    switch (getRestorePhase()) {
-    case 0:
-    case 1:
-        resumeQuestBattleReady();
-        break;
-    case 2:
-        resumeQuestBattleEnemyTurn();
-        break;
-    case 3:
-        resumeQuestBattleQuestClear();
-        break;
-    case 4:
-        resumeQuestBattleQuestLose();
-        break;
-    case 5:
-        resumeQuestBattleStageEnd();
-        break;
-    default:
-        break;
-    }
-}
-
 void QuestBattleView::entryPartyBeforeQuestStartPhase() {
     postViewEventNumber(2);
 }

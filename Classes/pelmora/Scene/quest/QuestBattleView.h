@@ -17,15 +17,8 @@ public:
     virtual void playStageBgm() {}
     virtual void execReady() = 0;
 
-    // The resume of an interrupted battle: picks the step by the restored phase (0 and 1
-    // ready, 2 enemy turn, 3 quest clear, 4 quest lose, 5 stage end; others none).
-    virtual void resumeQuestBattle();
-    virtual int getRestorePhase() const = 0;
-    virtual void resumeQuestBattleReady() = 0;
-    virtual void resumeQuestBattleEnemyTurn() = 0;
-    virtual void resumeQuestBattleStageEnd() = 0;
-    virtual void resumeQuestBattleQuestClear() = 0;
-    virtual void resumeQuestBattleQuestLose() = 0;
+    // The resume of an interrupted battle, in place of the start-up phases.
+    virtual void resumeQuestBattle() = 0;
 
     // The start-up phases. Each ends by posting its view event; a phase the view has
     // nothing to show for posts it at once (these defaults).

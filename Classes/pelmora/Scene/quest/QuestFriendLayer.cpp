@@ -93,8 +93,10 @@ void QuestFriendLayer::setupPrince(std::int64_t cardId) {
     _emotionalPrince->setAnchorPointToFaceCenter();
     _emotionalPrince->startBlinking();
     addChildObject("nodePrince", _emotionalPrince.get());
-    _emotionalPrince->setScale(PrinceImageUtil::getImageScale(cardId, kSituation, 0.625f));
-    setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituation) == 1);
+    _emotionalPrince->setScale(
+        PrinceImageUtil::getImageScale(cardId, CardViewSituationType(kSituation), 0.625f));
+    setNodeVisible("node_bk_background",
+                   PrinceImageUtil::getBlackBackgroundFlg(cardId, CardViewSituationType(kSituation)) == 1);
 }
 
 void QuestFriendLayer::onEnterTransitionDidFinish() {

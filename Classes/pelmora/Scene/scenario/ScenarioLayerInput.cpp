@@ -31,7 +31,6 @@
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -533,7 +532,7 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
         return;
     }
     // The prince choice's questions, then its pickers.
-    auto below = [this](const char* name) { return NodeUtility::findByName(this, name); };
+    auto below = [this](const char* name) { return findDescendantByName(name); };
     for (const char* name :
          {ScenarioPrinceChoice::kConfirmPopupName.c_str(), ScenarioPrinceChoice::kLastConfirmPopupName}) {
         if (auto* question = dynamic_cast<PelmoraPopupBase*>(below(name)); question && question->isOpen()) {

@@ -43,7 +43,8 @@ void ScoreModeRankUpLayer::onEnter() {
     setRankingData(mine, true);
     setPrince("prince_anchor_2", princeOf(overtaken));
     setRankingData(overtaken, false);
-    setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(princeOf(mine), 1501) == 1);
+    setNodeVisible("node_bk_background",
+                   PrinceImageUtil::getBlackBackgroundFlg(princeOf(mine), CardViewSituationType(1501)) == 1);
 }
 
 void ScoreModeRankUpLayer::setRankingData(const engine::ValueMap& row, bool firstRow) {
@@ -69,7 +70,7 @@ void ScoreModeRankUpLayer::setPrince(const std::string& anchorName, std::int64_t
     prince->setFaceId(1);
     prince->reload();
     prince->setAnchorPoint(engine::Vec2(0.5f, 0.8f));
-    prince->setScale(PrinceImageUtil::getImageScale(cardId, 1501, 0.5f));
+    prince->setScale(PrinceImageUtil::getImageScale(cardId, CardViewSituationType(1501), 0.5f));
     prince->startBlinking();
     anchor->addChild(prince);
 }

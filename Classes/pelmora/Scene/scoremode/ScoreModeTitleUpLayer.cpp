@@ -79,11 +79,12 @@ void ScoreModeTitleUpLayer::setPrince(const std::string& spriteName, std::int64_
         prince->setFaceId(1);
         prince->reload();
         prince->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        prince->setScale(PrinceImageUtil::getImageScale(cardId, 1502, 0.5f));
+        prince->setScale(PrinceImageUtil::getImageScale(cardId, CardViewSituationType(1502), 0.5f));
         prince->startBlinking();
         sprite->addChild(prince);
     }
-    setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(cardId, 1502) == 1);
+    setNodeVisible("node_bk_background",
+                   PrinceImageUtil::getBlackBackgroundFlg(cardId, CardViewSituationType(1502)) == 1);
 }
 
 void ScoreModeTitleUpLayer::completedAnimationSequenceNamed(const char*) {

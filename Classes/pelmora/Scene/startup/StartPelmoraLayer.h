@@ -97,8 +97,6 @@ public:
     void prepareToMoveToQuestBattle();
     void removeQuestSaveData();
     void nextSceneToQuestBattle(float dt);
-    bool hasFacilityBonus() const { return _hasFacilityBonus; }
-    std::int64_t getSavedEventId() const { return _savedEventId; }
     void startLoginSequence();
     void nextSceneToTutorialStart(float dt);
     void nextSceneToTopPage(float dt);

@@ -59,9 +59,6 @@ void StartPelmoraLayer::checkQuestSaveData() {
     _hasFacilityBonus = true;
     PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
     if (!saves->isExistQuestSaveData()) {
-        // Reading says so when something other than a file (a folder) is in the file's place.
-        engine::ValueMap none;
-        saves->loadQuestData(none);
         startLoginSequence();
         return;
     }

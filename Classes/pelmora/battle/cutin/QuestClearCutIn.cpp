@@ -1,6 +1,7 @@
 #include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
 
 #include "Classes/pelmora/battle/cutin/CutInSteps.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -71,10 +72,11 @@ void QuestClearCutIn::startAnimation() {
     }
     const engine::Size size = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 c(0.5f * size.width, 0.75f * size.height);
-    showKiraKiraEffect(1, c + engine::Vec2(100, 0), 0, false);
-    showKiraKiraEffect(1, c + engine::Vec2(-100, 0), 0.1f, true);
-    showKiraKiraEffect(2, c + engine::Vec2(70, 20), 0, false);
-    showKiraKiraEffect(2, c + engine::Vec2(-100, 0), 0.1f, true);
+    const engine::Vec2* offsets = palette::QuestClearCutIn::OFFSETS;
+    showKiraKiraEffect(1, c + offsets[0], 0, false);
+    showKiraKiraEffect(1, c + offsets[1], 0.1f, true);
+    showKiraKiraEffect(2, c + offsets[2], 0, false);
+    showKiraKiraEffect(2, c + offsets[3], 0.1f, true);
 }
 
 void QuestClearCutIn::endAnimation() {

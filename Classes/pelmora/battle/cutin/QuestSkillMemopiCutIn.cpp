@@ -7,18 +7,9 @@
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
-QuestSkillMemopiCutIn* QuestSkillMemopiCutIn::create(const std::function<void(int)>& onComplete) {
-    return make(new QuestSkillMemopiCutIn(), onComplete);
-}
-
-QuestSkillMemopiCutIn::QuestSkillMemopiCutIn() {
-    m_appearEffectType = kEffectNone;
-    m_disappearEffectType = kEffectNone;
-    m_startAnimationTime = 0.15f;
-    m_endAnimationTime = 0.15f;
-}
-
-void QuestSkillMemopiCutIn::layoutRow(const std::vector<engine::Node*>& nodes, std::size_t n) {
+namespace {
+// Centres the first n of the row's nodes on the origin; the rest follow to the right.
+void layoutRow(const std::vector<engine::Node*>& nodes, std::size_t n) {
     float sum = 0;
     for (std::size_t i = 0; i < n && i < nodes.size(); ++i)
         sum += nodes[i]->getContentSize().width;
@@ -32,6 +23,18 @@ void QuestSkillMemopiCutIn::layoutRow(const std::vector<engine::Node*>& nodes, s
         node->setPositionX(x + (1 - node->getAnchorPoint().x) * w);
         x += gap + w;
     }
+}
+} // namespace
+
+QuestSkillMemopiCutIn* QuestSkillMemopiCutIn::create(const std::function<void(int)>& onComplete) {
+    return make(new QuestSkillMemopiCutIn(), onComplete);
+}
+
+QuestSkillMemopiCutIn::QuestSkillMemopiCutIn() {
+    m_appearEffectType = kEffectNone;
+    m_disappearEffectType = kEffectNone;
+    m_startAnimationTime = 0.15f;
+    m_endAnimationTime = 0.15f;
 }
 
 void QuestSkillMemopiCutIn::startAnimation() {

@@ -16,8 +16,6 @@ public:
     const char* getTypeName() const override { return "QuestSkillMemopiCutIn"; }
     void startAnimation() override;
     void setDispData(std::vector<std::int64_t>&& memoryPieceIds) { _ids = std::move(memoryPieceIds); }
-    // Centres the first n of the row's nodes on the origin; the rest follow to the right.
-    static void layoutRow(const std::vector<engine::Node*>& nodes, std::size_t n);
 
 private:
     QuestSkillMemopiCutIn();

@@ -15,10 +15,15 @@
 #include "engine/platform/FileUtils.h"
 
 namespace {
-// The label's build parameters ride along as its user data; tags tell ours apart.
-struct LabelData {
-    DispUtils::OutlineLabelParam param;
-};
+// The prince's own layout when there is one, else the common one.
+std::string layoutPathOf(std::int64_t cardId) {
+    char path[96];
+    std::snprintf(path, sizeof path, "ccbi/parts/quest/skilActivation/skill_%05lld.ccbi",
+                  static_cast<long long>(cardId));
+    return engine::FileUtils::getInstance()->isFileExist(path)
+               ? std::string(path)
+               : std::string(QuestSkillPersonalCutIn::kCommonLayout);
+}
 
 void runOnce(std::function<void()>& f) {
     if (!f) return;
@@ -72,17 +77,10 @@ void QuestSkillPersonalCutIn::execEffectCallback4() {
     runOnce(_effect4);
 }
 
-std::string QuestSkillPersonalCutIn::layoutPath(std::int64_t cardId) {
-    char path[96];
-    std::snprintf(path, sizeof path, "ccbi/parts/quest/skilActivation/skill_%05lld.ccbi",
-                  static_cast<long long>(cardId));
-    return engine::FileUtils::getInstance()->isFileExist(path) ? std::string(path)
-                                                               : std::string(kCommonLayout);
-}
-
 engine::Node* QuestSkillPersonalCutIn::createSkillLabelNode(const std::string& text) {
-    auto* data = new LabelData();
-    DispUtils::OutlineLabelParam& p = data->param;
+    // The build parameters stay with the label as its user data.
+    auto* param = new DispUtils::OutlineLabelParam();
+    DispUtils::OutlineLabelParam& p = *param;
     p.textColor = palette::QuestSkillCutIn::SKILL_LABEL_COLORS[0];
     p.gradientStart = palette::QuestSkillCutIn::SKILL_LABEL_COLORS[1];
     p.gradientEnd = palette::QuestSkillCutIn::SKILL_LABEL_COLORS[2];
@@ -91,16 +89,16 @@ engine::Node* QuestSkillPersonalCutIn::createSkillLabelNode(const std::string& t
     p.outlineSize = 2;
     engine::Node* label = DispUtils::createOutlineLabelNode(text, "fonts/ModeMinAStd-B.ttf", &p);
     if (!label) {
-        delete data;
+        delete param;
         return nullptr;
     }
-    label->setUserData(data);
+    label->setUserData(param);
     return label;
 }
 
 void QuestSkillPersonalCutIn::destroySkillLabelNode(engine::Node* label) {
     if (!label) return;
-    delete static_cast<LabelData*>(label->getUserData());
+    delete static_cast<DispUtils::OutlineLabelParam*>(label->getUserData());
     label->setUserData(nullptr);
 }
 
@@ -128,7 +126,7 @@ void QuestSkillPersonalCutIn::startAnimation() {
         _skillLabel->setVisible(false);
         _skillLabel->setScaleY(0.01f);
     }
-    const std::string path = layoutPath(_cardId);
+    const std::string path = layoutPathOf(_cardId);
     PartsBase* part = DispUtils::PartsLoadUI(this, path.c_str(), [this](PartsBase*) { onPartEnded(); });
     if (part) {
         part->setLocalZOrder(1);
@@ -137,9 +135,9 @@ void QuestSkillPersonalCutIn::startAnimation() {
         if (engine::Node* nameNode = part->getObject("_skillName"); nameNode && _skillLabel) {
             _skillLabel->removeFromParentAndCleanup(false);
             nameNode->addChild(_skillLabel, 2);
-            auto* data = static_cast<LabelData*>(_skillLabel->getUserData());
-            if (data && data->param.outlineLabel) {
-                const engine::Rect box = data->param.outlineLabel->getBoundingBox();
+            auto* param = static_cast<DispUtils::OutlineLabelParam*>(_skillLabel->getUserData());
+            if (param && param->outlineLabel) {
+                const engine::Rect box = param->outlineLabel->getBoundingBox();
                 _skillLabel->setPosition(engine::Vec2(-0.5f * box.size.width, -0.18f * box.size.height));
             }
         }

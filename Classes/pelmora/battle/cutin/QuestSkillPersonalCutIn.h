@@ -34,7 +34,6 @@ public:
     static void destroySkillLabelNode(engine::Node* label);
     void removeSkillCutIn(engine::Node* node);
     void removeNodeEffect(engine::Node* node);
-    static std::string layoutPath(std::int64_t cardId);
 
 private:
     QuestSkillPersonalCutIn();

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
 
 #include "Classes/pelmora/battle/cutin/CutInSteps.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -40,8 +41,9 @@ void StageClearCutIn::startAnimation() {
         engine::FadeIn::create(0.4f)));
     const float cx = 0.5f * engine::Director::getInstance()->getVisibleSize().width;
     const float cy = _text->getPositionY() + 0.5f * h;
-    showKiraKiraEffect(1, engine::Vec2(cx + 100, cy), 0, false);
-    showKiraKiraEffect(1, engine::Vec2(cx - 100, cy), 0.1f, true);
+    const engine::Vec2 c(cx, cy);
+    showKiraKiraEffect(1, c + palette::StageClearCutIn::OFFSETS[0], 0, false);
+    showKiraKiraEffect(1, c + palette::StageClearCutIn::OFFSETS[1], 0.1f, true);
 }
 
 void StageClearCutIn::endAnimation() {

@@ -681,10 +681,8 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
     const std::string retryLabel = text("10076");
 
     if (isResponseHashCheckError(request)) {
-        viewSingleButtonPopup(text("00185"), text("10001"), CallFunc::create([] {
-                                  playDecideSE();
-                                  terminateHook()("ResponseHashCheckError");
-                              }),
+        viewSingleButtonPopup(text("00185"), text("10001"),
+                              CallFunc::create([] { terminateHook()("ResponseHashCheckError"); }),
                               "PopupResponseHashCheckError");
         return;
     }

@@ -19,6 +19,7 @@ public:
 
     // The default tips replace whatever was given before the screen is on the stage.
     void onEnter() override;
+    void onExit() override { PartsBase::onExit(); }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
@@ -27,9 +28,6 @@ public:
     void dispNextTips();
     void onClickedScreen(engine::Ref* sender, unsigned int event);
     void setLodingProgressFunction(std::function<float()> progress);
-
-    const std::vector<std::string>& getTips() const { return m_tips; }
-    int getTipsIndex() const { return m_index; }
 
 private:
     std::vector<std::string> m_tips;

@@ -9,6 +9,7 @@ public:
     static PelmoraLoadingConnect* create();
     ~PelmoraLoadingConnect() override;
     const char* getTypeName() const override { return "PelmoraLoadingConnect"; }
+    void onEnter() override { PartsBase::onEnter(); }
     void onExit() override;
 
     void setBackGroundColor(const engine::Color4B& colour);

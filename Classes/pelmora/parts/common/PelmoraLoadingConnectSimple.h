@@ -9,6 +9,7 @@ public:
     static PelmoraLoadingConnectSimple* create();
     ~PelmoraLoadingConnectSimple() override;
     const char* getTypeName() const override { return "PelmoraLoadingConnectSimple"; }
+    void onEnter() override { PartsBase::onEnter(); }
     void onExit() override;
 
     void setBackGroundColor(const engine::Color4B& colour);

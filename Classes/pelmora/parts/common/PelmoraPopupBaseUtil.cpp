@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
+#include "Classes/pelmora/constants/SharedConstants.h"
 
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -63,6 +64,6 @@ PelmoraPopupBase* PelmoraPopupBaseUtil::createDoubleButtonPopup(
     popup->addItemString(text, kMainTextColour, kFont, 12);
     popup->addItemButtonGroupSettings({{firstText, "images/ui/btn_00007.png", actionFor(popup, onFirst)},
                                        {secondText, "images/ui/btn_00004.png", actionFor(popup, onSecond)}},
-                                      engine::Size(140, 43));
+                                      shared::kDefaultPopupButtonSize);
     return popup;
 }

@@ -134,11 +134,8 @@ void PelmoraPrinceLoading::setDispData(const MTips& row) {
         auto [it, end] = MCvInsideDao::selectAll();
         for (; it != end; ++it) {
             if (it->second.cardId != row.cardId) continue;
-            if (_cvNameLabel) {
-                char text[256];
-                std::snprintf(text, sizeof text, "CV:%s", MCvDao::selectById(it->second.cvId).cvName.c_str());
-                _cvNameLabel->setString(text);
-            }
+            // The whole name: cut to a fixed buffer, a long one could end in half a character.
+            if (_cvNameLabel) _cvNameLabel->setString("CV:" + MCvDao::selectById(it->second.cvId).cvName);
             break;
         }
         if (_princeSprite) {

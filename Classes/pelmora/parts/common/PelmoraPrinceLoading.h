@@ -37,10 +37,6 @@ public:
     void onClickedScreen(engine::Ref* sender, unsigned int event);
     void setLodingProgressFunction(std::function<float()> progress);
 
-    const std::vector<MTips>& getTipsRows() const { return m_rows; }
-    int getTipsIndex() const { return m_index; }
-    engine::Sprite* getPrinceSprite() const { return _princeSprite; }
-
 private:
     ResourcePreloader* m_preloader = nullptr; // owned
     engine::Label* _princeNameLabel = nullptr;

@@ -55,8 +55,6 @@ template <class View, class Item, class Delegate, class Family = TypedThumbnailV
 class TypedThumbnailView {
 public:
     static constexpr int kColumnNum = 5;
-    static constexpr float kCellWidth = 275;
-    static constexpr float kCellHeight = 55;
 
     TypedThumbnailView(const TypedThumbnailView&) = delete;
     TypedThumbnailView& operator=(const TypedThumbnailView&) = delete;
@@ -81,7 +79,6 @@ public:
     using Grid = typename Family::Grid;
     typename Family::ItemBase* createThumbnailViewItem(Grid* grid, int column, int row);
     void updateThumbnailViewItem(Grid* grid, Item* item, int column, int row);
-    Grid* getThumbnailView() const { return m_grid; }
 
 protected:
     TypedThumbnailView() = default;

@@ -1,5 +1,6 @@
 #pragma once
 // The grid's members; included only by the files that instantiate the grid.
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/parts/common/ThumbnailView.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/TypedThumbnailView.h"
@@ -34,7 +35,7 @@ bool TypedThumbnailView<View, Item, Delegate, Family>::init(engine::Node* placeh
     auto* d = N::ViewDelegate::create();
     N::columnNum(*d) = [] { return kColumnNum; };
     N::rowNum(*d) = [this] { return (itemCount() + kColumnNum - 1) / kColumnNum; };
-    N::cellSize(*d) = [](auto) { return engine::Size(kCellWidth, kCellHeight); };
+    N::cellSize(*d) = [](auto) { return palette::ThumbnailView::CELL_SIZE; };
     N::viewSize(*d) = [placeholder] {
         return placeholder ? placeholder->getContentSize() : engine::Size::ZERO;
     };

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
+#include "Classes/pelmora/constants/SharedConstants.h"
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -302,7 +303,7 @@ void EventPuzzleMissionBoostItemSelectPopup::viewNotEnoughStone() {
                                    ApplicationManager::getInstance()->changeSceneExec(
                                        SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
                                })}},
-        engine::Size(140, 43));
+        shared::kDefaultPopupButtonSize);
     popup->open();
 }
 

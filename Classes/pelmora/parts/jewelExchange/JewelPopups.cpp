@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -135,7 +136,7 @@ void JewelExchangeNewPrizePopup::setDispData(const std::vector<std::string>& nam
         engine::Label* label =
             engine::Label::createWithTTF(names[i], "fonts/ModeMinAStd-B.ttf", 12, engine::Size::ZERO,
                                          engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
-        label->setTextColor(engine::Color4B(180, 129, 66, 255));
+        label->setTextColor(engine::Color4B(palette::JewelExchangeNewPrizePopup::TEXT_COLOR, 255));
         label->setAnchorPoint(engine::Vec2(0, 1));
         label->setPosition(engine::Vec2(10, h - kRowHeight * static_cast<float>(i) - 6.5f));
         container->addChild(label);

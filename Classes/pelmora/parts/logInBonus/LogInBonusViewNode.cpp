@@ -32,8 +32,9 @@ void LogInBonusViewNode::runTimeline() {
 }
 
 void LogInBonusViewNode::addPrince(engine::Node* holder, std::int64_t cardId, int face, int situation) {
-    LogInBonusBaseNode::addPrince(holder, cardId, face, situation,
-                                  PrinceImageUtil::getImageScale(cardId, situation, 1.0f));
+    LogInBonusBaseNode::addPrince(
+        holder, cardId, face, situation,
+        PrinceImageUtil::getImageScale(cardId, CardViewSituationType(situation), 1.0f));
 }
 
 LogInBonusWaitNode::~LogInBonusWaitNode() {

@@ -2,7 +2,6 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "engine/2d/Label.h"
@@ -87,7 +86,7 @@ engine::SEL_CCControlHandler MissionClearPopup::onResolveCCBCCControlSelector(en
 }
 
 void MissionClearPopup::showNamed(const char* name, bool visible) {
-    if (engine::Node* node = NodeUtility::findByName(this, name)) node->setVisible(visible);
+    if (engine::Node* node = findDescendantByName(name)) node->setVisible(visible);
 }
 
 void MissionClearPopup::setImage(const std::string& imagePath, GameObjectType type) {
@@ -120,7 +119,7 @@ void MissionClearPopup::setDispData(const std::string& title, const std::string&
     showNamed("receivePointDirectlyLabel", missionPoint > 0 && !direct);
     showNamed("node_mission_point", missionPoint > 0);
     if (missionPoint < 1) {
-        if (engine::Node* item = NodeUtility::findByName(this, "node_item")) item->setPositionX(0);
+        if (engine::Node* item = findDescendantByName("node_item")) item->setPositionX(0);
     } else {
         if (_missionPointLabel) _missionPointLabel->setString(PelmoraFormat::format("%dpt", missionPoint));
     }
@@ -135,7 +134,7 @@ void MissionClearPopup::setDispDataForStampReward(const std::string& message, co
     showNamed("node_mission_point", false);
     showNamed("receivePointDirectlyLabel", false);
     showNamed("receiveDirectlyLabel", true);
-    if (engine::Node* item = NodeUtility::findByName(this, "node_item")) item->setPositionX(0);
+    if (engine::Node* item = findDescendantByName("node_item")) item->setPositionX(0);
 }
 
 void MissionClearPopup::onClickedOkButton(engine::Ref*, unsigned int) {

@@ -169,12 +169,11 @@ void ResourceDownloader::eventConnectionMaintenance(const engine::ValueMap&) {
 void ResourceDownloader::loadJsonList() {
     const unsigned generation = _generation;
     retain();
-    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(ConfigAllFileData::getInstance()->getJsonURL(),
-                                                          [this, generation] {
-                                                              if (generation == _generation)
-                                                                  onDownloadedAssetsListJson();
-                                                              release();
-                                                          });
+    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(
+        ConfigAllFileData::getInstance()->getJsonURL().c_str(), [this, generation] {
+            if (generation == _generation) onDownloadedAssetsListJson();
+            release();
+        });
 }
 
 void ResourceDownloader::onDownloadedAssetsListJson() {

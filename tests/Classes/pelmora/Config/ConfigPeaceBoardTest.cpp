@@ -20,7 +20,6 @@ TEST(ConfigPeaceBoardTest, FreshSetupAndSavedForm) {
     EXPECT_EQ(board.row, 0);
     EXPECT_FLOAT_EQ(board.boardWidth, 0.0f);
     EXPECT_EQ(board.img_puzzle_topAdornment, "");
-    EXPECT_FALSE(board.hasWalkableSteps());
 
     const ValueMap saved = board.putBack();
     EXPECT_EQ(saved.size(), 20u);
@@ -28,18 +27,4 @@ TEST(ConfigPeaceBoardTest, FreshSetupAndSavedForm) {
     EXPECT_EQ(saved.count("img_puzzle_attrMode"), 0u);
     EXPECT_EQ(saved.at("column"), Value(7));
     EXPECT_EQ(saved.at("peaceRowHeight").getType(), Value::Type::FLOAT);
-}
-
-TEST(ConfigPeaceBoardTest, CellCentres) {
-    ConfigPeaceBoard board;
-    board.setup({{"peaceColumnWidth", Value(40.0)},
-                 {"peaceStartBaseX", Value(40.0)},
-                 {"peaceRowHeight", Value(64.0)},
-                 {"peaceStartBaseY", Value(390.0)},
-                 {"evenColumnRowUnit", Value(1)},
-                 {"oddRowColumnUnit", Value(2)},
-                 {"evenRowColumnUnit", Value(2)}});
-    EXPECT_FLOAT_EQ(board.cellCenterX(3), 160.0f);
-    EXPECT_FLOAT_EQ(board.cellCenterY(2), 262.0f);
-    EXPECT_TRUE(board.hasWalkableSteps());
 }

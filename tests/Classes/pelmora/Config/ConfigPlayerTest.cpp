@@ -24,6 +24,14 @@ using engine::ValueMap;
 
 namespace {
 
+// Skills and effects compared by their saved forms, which hold every field.
+template <class T> engine::ValueVector savedForms(const std::vector<T>& items) {
+    engine::ValueVector out;
+    for (const T& item : items)
+        out.emplace_back(item.serialize());
+    return out;
+}
+
 class ConfigPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -145,9 +153,9 @@ TEST_F(ConfigPlayerTest, SavedSkillListsAreReadBackAsSkillsWithoutDamagedElement
     ConfigPlayer back;
     back.setupCardSkillList(saved);
     back.setupMemopiSkillList(saved);
-    EXPECT_EQ(back.skills, std::vector<SkillData>{battle});
-    EXPECT_EQ(back.specificSkill, battle);
-    EXPECT_EQ(back.memopiSkills, std::vector<SkillData>{piece});
+    EXPECT_EQ(savedForms(back.skills), savedForms(std::vector<SkillData>{battle}));
+    EXPECT_EQ(back.specificSkill.serialize(), battle.serialize());
+    EXPECT_EQ(savedForms(back.memopiSkills), savedForms(std::vector<SkillData>{piece}));
 
     // Read again, each list is replaced, not added to.
     back.setupCardSkillList(saved);
@@ -327,7 +335,7 @@ TEST_F(ConfigPlayerTest, SkillsCarryTheirEffectsInTheirSavedForm) {
     const SkillData normal = player.memopiSkills[0];
     EXPECT_EQ(normal.skillDivision, 3);
     EXPECT_EQ(normal.memopiSkillDivision, 0);
-    EXPECT_EQ(normal.effects, skill.effects);
+    EXPECT_EQ(savedForms(normal.effects), savedForms(skill.effects));
 
     piece.normalSkillId = 2; // a skill without effects is not kept
     player.memopiSkills.clear();

@@ -88,23 +88,26 @@ TEST_F(GameRequestTest, TermsReadOnlyFromStatus200) {
     PelmoraOptionManager::getInstance()->saveIntByKey(ConfigTerms::kAgreedVersionKey, 0, true);
     ConfigTerms* terms = ConfigTerms::getInstance();
     EXPECT_TRUE(ConfigTerms::checkTemrs());
-
-    // Another HTTP status with a readable body changes nothing.
-    server->setReply("/terms/version.json", R"({"version":9,"content":"no"})", 203);
-    ASSERT_TRUE(terms->sendToTermVersion());
-    waitIdle();
-    EXPECT_EQ(server->requests().back().method, "GET");
-    EXPECT_EQ(terms->getVersion(), 0);
-    terms->saveAgreeTerms();
-    EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), 0);
+    const auto agreed = [] {
+        return PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey);
+    };
 
     server->setReply("/terms/version.json", R"({"version":3})");
     ASSERT_TRUE(terms->sendToTermVersion());
     waitIdle();
-    EXPECT_EQ(terms->getVersion(), 3);
+    EXPECT_EQ(server->requests().back().method, "GET");
     // Only a content reply allows the agreement to be stored.
     terms->saveAgreeTerms();
-    EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), 0);
+    EXPECT_EQ(agreed(), 0);
+
+    // Another HTTP status with a readable body changes nothing: neither the text nor the
+    // version that is stored once a text has come.
+    server->setReply("/terms/version.json", R"({"version":9,"content":"no"})", 203);
+    ASSERT_TRUE(terms->sendToTermVersion());
+    waitIdle();
+    EXPECT_EQ(terms->getContent(), "");
+    terms->saveAgreeTerms();
+    EXPECT_EQ(agreed(), 0);
 
     // A failing content request goes to the error road and reads nothing.
     requestfixture::Listener listener;
@@ -120,9 +123,8 @@ TEST_F(GameRequestTest, TermsReadOnlyFromStatus200) {
     ASSERT_TRUE(terms->sendToTermContent());
     waitIdle();
     EXPECT_EQ(terms->getContent(), "the terms");
-    EXPECT_EQ(terms->getVersion(), 3);
     terms->saveAgreeTerms();
-    EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), 3);
+    EXPECT_EQ(agreed(), 3);
     terms->setDelegate(nullptr);
 
     // The scenario's file carries version and text. The terms service sends no reply
@@ -133,8 +135,9 @@ TEST_F(GameRequestTest, TermsReadOnlyFromStatus200) {
     PlatformUtils::_requestHashShuffleCount = 0;
     ASSERT_TRUE(terms->sendToTermVersion());
     waitIdle();
-    EXPECT_EQ(terms->getVersion(), 1);
     EXPECT_EQ(terms->getContent(), "terms");
+    terms->saveAgreeTerms();
+    EXPECT_EQ(agreed(), 1);
     EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 2, 0);
     ConfigTerms::destroyInstance();
     ConfigTerms::setAddresses("", "");

@@ -4,11 +4,36 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+
+// The battle a form belongs to: its enemies, and the effects of the last form's attacks counted.
+struct StubBattle : QuestBossBattle {
+    std::vector<QuestMonster*> enemies;
+    int attacks = 0, specials = 0;
+    const std::vector<QuestMonster*>& getBossFormEnemies() const override { return enemies; }
+    void setupTwelfthLastBossAttack() override { ++attacks; }
+    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm*) override { ++specials; }
+};
+
+// The form's layout (its first child) and a piece of it by member name.
+PartsBase* layoutOf(engine::Node* form) {
+    for (engine::Node* child : form->getChildren())
+        if (auto* layout = dynamic_cast<PartsBase*>(child)) return layout;
+    return nullptr;
+}
+PartsBase* pieceOf(engine::Node* form, const char* member) {
+    PartsBase* layout = layoutOf(form);
+    return layout ? dynamic_cast<PartsBase*>(layout->getObject(member)) : nullptr;
+}
 
 // The boss layout of this fixture has three pieces but neither the "alive" nor the "dead"
 // group: the battle must still go on after every hit and defeat.
@@ -35,22 +60,24 @@ protected:
     QuestBossObjectTwelfthFirstForm* firstForm(QuestMonster* left, QuestMonster* right) {
         scene->addChild(left);
         scene->addChild(right);
-        auto* form = QuestBossObjectTwelfthFirstForm::create(nullptr, {left, right});
+        battle.enemies = {left, right};
+        auto* form = QuestBossObjectTwelfthFirstForm::create(&battle);
         form->setupView(1.0f);
         scene->addChild(form);
         return form;
     }
     ConfigMonster* config = nullptr;
+    StubBattle battle;
 };
 
 TEST_F(QuestBossObjectTest, WingsTakeOverTheirEnemiesAndNeverStall) {
     QuestMonster* left = enemy(100);
     QuestMonster* right = enemy(0);
     auto* form = firstForm(left, right);
-    ASSERT_NE(form->getLayout(), nullptr);
-    EXPECT_TRUE(form->getPart(0).part->isVisible());
-    EXPECT_FALSE(form->getPart(1).part->isVisible()); // its enemy has no HP left
-    EXPECT_TRUE(form->getPart(2).part->isVisible());  // the body has no enemy here
+    ASSERT_NE(layoutOf(form), nullptr);
+    EXPECT_TRUE(pieceOf(form, "_wingL")->isVisible());
+    EXPECT_FALSE(pieceOf(form, "_wingR")->isVisible()); // its enemy has no HP left
+    EXPECT_TRUE(pieceOf(form, "_body")->isVisible());   // the body has no enemy here
     EXPECT_TRUE(left->knockBackHook && left->defeatedHook && left->attackHook && left->waitingHook);
     EXPECT_EQ(form->getWingLOffsetPosition(), engine::Vec2(-40, 10));
     EXPECT_EQ(form->getWingROffsetPosition(), engine::Vec2::ZERO);
@@ -64,17 +91,18 @@ TEST_F(QuestBossObjectTest, WingsTakeOverTheirEnemiesAndNeverStall) {
     EXPECT_EQ(steps, 5);
 
     right->loadFromData(engine::ValueMap{{"hp", 0}});
-    EXPECT_FALSE(form->getPart(1).part->isVisible());
+    EXPECT_FALSE(pieceOf(form, "_wingR")->isVisible());
 }
 
 TEST_F(QuestBossObjectTest, MissingLayoutLeavesTheEnemiesTheirOwnMotions) {
     useNoLayouts();
     QuestMonster* left = enemy(100);
-    auto* form = QuestBossObjectTwelfthFirstForm::create(nullptr, {left});
+    battle.enemies = {left};
+    auto* form = QuestBossObjectTwelfthFirstForm::create(&battle);
     form->setupView(1.0f);
-    EXPECT_EQ(form->getLayout(), nullptr);
+    EXPECT_EQ(layoutOf(form), nullptr);
     EXPECT_FALSE(left->knockBackHook);
-    auto* last = QuestBossObjectTwelfthLastForm::create(nullptr, {left});
+    auto* last = QuestBossObjectTwelfthLastForm::create(&battle);
     last->setupView(1.0f);
     EXPECT_FALSE(left->attackHook);
 }
@@ -94,7 +122,7 @@ TEST_F(QuestBossObjectTimingTest, TheFirstFormShakesBlinksAndFallsOnTime) {
     QuestMonster* left = enemy(100);
     QuestMonster* right = enemy(100);
     auto* form = firstForm(left, right);
-    ASSERT_NE(form->getPart(0).white, nullptr);
+    ASSERT_NE(pieceOf(form, "_wingL"), nullptr);
 
     int shaken = 0;
     left->doKnockBackAction([&] { ++shaken; });
@@ -123,7 +151,7 @@ TEST_F(QuestBossObjectTimingTest, TheFirstFormShakesBlinksAndFallsOnTime) {
     // A wing falls into the "dead" group and is done when its timeline ends.
     int fallen = 0;
     right->doDefeatedAction([&] { ++fallen; });
-    EXPECT_EQ(form->getPart(1).part->getParent(), form->getLayout()->getObject("dead"));
+    EXPECT_EQ(pieceOf(form, "_wingR")->getParent(), layoutOf(form)->getObject("dead"));
     seconds(0.45f);
     EXPECT_EQ(fallen, 0);
     seconds(0.3f);
@@ -133,10 +161,10 @@ TEST_F(QuestBossObjectTimingTest, TheFirstFormShakesBlinksAndFallsOnTime) {
 TEST_F(QuestBossObjectTimingTest, TheLastFormsSpecialAttackTakesTenSecondsAndAnyOtherTwo) {
     QuestMonster* boss = enemy(100);
     scene->addChild(boss);
-    auto* form = QuestBossObjectTwelfthLastForm::create(nullptr, {boss});
-    int effects = 0, specials = 0;
-    form->attackEffectHook = [&] { ++effects; };
-    form->specialAttackHook = [&](QuestBossObjectTwelfthLastForm*) { ++specials; };
+    battle.enemies = {boss};
+    auto* form = QuestBossObjectTwelfthLastForm::create(&battle);
+    const int& effects = battle.attacks;
+    const int& specials = battle.specials;
     form->setupView(1.0f);
     scene->addChild(form);
     ASSERT_TRUE(boss->attackHook);
@@ -162,4 +190,30 @@ TEST_F(QuestBossObjectTimingTest, TheLastFormsSpecialAttackTakesTenSecondsAndAny
     EXPECT_EQ(done, 1);
     seconds(0.3f);
     EXPECT_EQ(done, 2);
+}
+
+// The last form's skeleton is built as every skeletal figure is: its lengths at the form's
+// scale over the content scale factor.
+TEST_F(QuestBossObjectTimingTest, TheLastFormsSkeletonFollowsTheContentScaleFactor) {
+    QuestMonster* boss = enemy(100);
+    scene->addChild(boss);
+    battle.enemies = {boss};
+    engine::Director* director = engine::Director::getInstance();
+    const float old = director->getContentScaleFactor();
+    for (float factor : {1.0f, 2.0f}) {
+        SCOPED_TRACE(factor);
+        director->setContentScaleFactor(factor);
+        auto* form = QuestBossObjectTwelfthLastForm::create(&battle);
+        form->setupView(1.0f);
+        PartsBase* layout = layoutOf(form);
+        ASSERT_NE(layout, nullptr);
+        engine::Node* spine = layout->getObject("spine");
+        ASSERT_NE(spine, nullptr);
+        ASSERT_EQ(spine->getChildrenCount(), 1u);
+        auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(spine->getChildren()[0]);
+        ASSERT_NE(skeleton, nullptr);
+        ASSERT_NE(skeleton->findBone("body"), nullptr);
+        EXPECT_FLOAT_EQ(skeleton->findBone("body")->data->y, 40.0f / factor);
+    }
+    director->setContentScaleFactor(old);
 }

@@ -1,7 +1,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -170,112 +169,6 @@ TEST_F(SaveDataTest, CutOffSaveLeavesThePreviousFileLoadable) {
         ASSERT_EQ(m->loadQuestData(read), 0) << "cut at " << k;
         EXPECT_EQ(read["turn"].asDouble(), 7.0);
     }
-}
-
-// Saves queued for the background writer: each call that looks at the file first waits for
-// the ones queued before it, so the file is always that of the last save made.
-TEST_F(SaveDataTest, QueuedSavesAreSeenByEveryLaterCallInTheirOrder) {
-    auto* m = Manager::getInstance();
-    const auto turnSave = [this](int turn) {
-        engine::ValueMap map = sample();
-        map["turn"] = engine::Value(turn);
-        map["pad"] = engine::Value(std::string(std::size_t(turn) * 97 % 5000, 'p'));
-        return map;
-    };
-    struct Step {
-        const char* what;
-        int queued;   // saves queued before the call, turns 1..queued
-        int syncTurn; // 0: none; else a synchronous save after the queued ones
-        std::function<void(Manager*)> then;
-    };
-    const Step steps[] = {
-        {"one save, then a load", 1, 0,
-         [](Manager* m) {
-             engine::ValueMap read;
-             ASSERT_EQ(m->loadQuestData(read), 0);
-             EXPECT_EQ(read["turn"].asInt(), 1);
-         }},
-        {"many saves, then a load", 60, 0,
-         [](Manager* m) {
-             engine::ValueMap read;
-             ASSERT_EQ(m->loadQuestData(read), 0);
-             EXPECT_EQ(read["turn"].asInt(), 60);
-         }},
-        {"saves, then the synchronous save", 40, 99,
-         [](Manager* m) {
-             engine::ValueMap read;
-             ASSERT_EQ(m->loadQuestData(read), 0);
-             EXPECT_EQ(read["turn"].asInt(), 99);
-         }},
-        {"save, save, remove", 2, 0,
-         [](Manager* m) {
-             EXPECT_TRUE(m->removeQuestSaveData());
-             Manager::waitForQueuedSaves();
-             EXPECT_FALSE(m->isExistQuestSaveData());
-         }},
-        {"a save, then a test for the file", 1, 0,
-         [](Manager* m) { EXPECT_TRUE(m->isExistQuestSaveData()); }},
-        {"the instance dropped, then the bytes read", 5, 0,
-         [this](Manager*) {
-             Manager::destroyInstance();
-             // Read behind the manager's back: the drop itself must have waited.
-             const std::string text = unmasked(bytes());
-             EXPECT_EQ(CCJSONConverter::getInstance()->dictionaryFrom(text.c_str())["turn"].asInt(), 5);
-         }},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        m->removeQuestSaveData();
-        for (int turn = 1; turn <= step.queued; ++turn)
-            m->queueQuestData(turnSave(turn));
-        if (step.syncTurn) {
-            ASSERT_EQ(m->saveQuestData(turnSave(step.syncTurn)), 0);
-        }
-        step.then(m);
-        m = Manager::getInstance();
-    }
-    // No temporary file is left behind by any of them.
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
-}
-
-TEST_F(SaveDataTest, QueuedSaveWritesTheSynchronousBytesToTheAccountOfItsTime) {
-    auto* m = Manager::getInstance();
-    engine::ValueMap map = sample();
-    map["nested"] = engine::Value(engine::ValueMap{{"a", engine::Value(1)}, {"b", engine::Value("x\"y")}});
-    ASSERT_EQ(m->saveQuestData(map), 0);
-    const std::string synchronous = bytes();
-    m->removeQuestSaveData();
-    engine::ValueMap handed = map;
-    m->queueQuestData(std::move(handed));
-    PlatformUtils::set64AccoutId("456"); // the account changes before the write
-    Manager::waitForQueuedSaves();
-    EXPECT_EQ(bytes(), synchronous);
-    EXPECT_FALSE(m->isExistQuestSaveData());
-}
-
-TEST_F(SaveDataTest, FailedQueuedSaveIsLoggedAndKeepsThePreviousFile) {
-    auto* m = Manager::getInstance();
-    ASSERT_EQ(m->saveQuestData(sample()), 0);
-    std::vector<std::string> errors; // filled on the writer thread, read after the wait
-    const int sink = engine::addLogSink([&errors](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Error) errors.push_back(line);
-    });
-    engine::FileUtils* old = engine::FileUtils::setDelegate(nullptr);
-    CutOffFileUtils cut(20);
-    cut.setWritablePath(dir);
-    engine::FileUtils::setDelegate(&cut);
-    engine::ValueMap changed = sample();
-    changed["turn"] = engine::Value(8);
-    m->queueQuestData(std::move(changed));
-    // The file layer is not swapped back while the write still uses it.
-    engine::FileUtils::setDelegate(old);
-    engine::removeLogSink(sink);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("the resume file was not written (4)"), std::string::npos) << errors[0];
-    engine::ValueMap read;
-    ASSERT_EQ(m->loadQuestData(read), 0);
-    EXPECT_EQ(read["turn"].asDouble(), 7.0);
 }
 
 TEST_F(SaveDataTest, KeyedFileRoundTripAndKeyChecks) {

@@ -88,8 +88,10 @@ TEST_F(PurgeTest, PictureOptionsOfACardInASituation) {
     } cases[] = {{7, 1102, 0.9f, 1}, {7, 1103, 1.0f, 0}, {8, 1102, 1.0f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
-        EXPECT_FLOAT_EQ(PrinceImageUtil::getImageScale(c.cardId, c.situation, 1.0f), c.scale);
-        EXPECT_EQ(PrinceImageUtil::getBlackBackgroundFlg(c.cardId, c.situation), c.black);
+        EXPECT_FLOAT_EQ(PrinceImageUtil::getImageScale(c.cardId, CardViewSituationType(c.situation), 1.0f),
+                        c.scale);
+        EXPECT_EQ(PrinceImageUtil::getBlackBackgroundFlg(c.cardId, CardViewSituationType(c.situation)),
+                  c.black);
     }
     MCardViewOptionDao::getInstance()->resetEntities(nullptr, false, false);
 }

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/parts/main/worldmap/InformationBannerLoader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "file-magic-pro/MD5.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
@@ -37,15 +38,6 @@ std::string md5Raw(const std::string& bytes) {
     unsigned char d[16];
     MD5_EX_Final(d, &ctx);
     return std::string(reinterpret_cast<char*>(d), 16);
-}
-std::string md5Hex(const std::string& bytes) {
-    std::string raw = md5Raw(bytes), out;
-    char h[3];
-    for (unsigned char b : raw) {
-        std::snprintf(h, sizeof h, "%02x", b);
-        out += h;
-    }
-    return out;
 }
 
 // The producer's side of a scrambled file, written from the format's description.
@@ -281,9 +273,7 @@ TEST_F(DownloaderTest, APartialFileIsNeverAdoptedAndIsFetchedAgain) {
     cut.count = 1;
     server->setFault("/cdn/volatile/part.png", cut);
     downloader->setRetryMode(PelmoraDownloader::RETRY_COUNT_AS_DONE);
-    PelmoraDownloader::TargetInfo t = target("part.png");
-    t.expectedSize = static_cast<std::int64_t>(body.size());
-    t.expectedMd5 = md5Hex(body);
+    const PelmoraDownloader::TargetInfo t = target("part.png");
     int finished = 0;
     downloader->downloadFiles({t}, [&] { ++finished; });
     ASSERT_TRUE(pumpUntil([&] { return finished == 1; }));
@@ -294,17 +284,6 @@ TEST_F(DownloaderTest, APartialFileIsNeverAdoptedAndIsFetchedAgain) {
     downloader->downloadFiles({t}, [&] { ++finished; });
     ASSERT_TRUE(pumpUntil([&] { return finished == 2; }));
     EXPECT_EQ(readFile(cached("part.png")), body);
-}
-
-TEST_F(DownloaderTest, WrongMd5IsDeleted) {
-    serve("md5.png", "content");
-    downloader->setRetryMode(PelmoraDownloader::RETRY_COUNT_AS_DONE);
-    PelmoraDownloader::TargetInfo t = target("md5.png");
-    t.expectedMd5 = md5Hex("other");
-    int finished = 0;
-    downloader->downloadFiles({t}, [&] { ++finished; });
-    ASSERT_TRUE(pumpUntil([&] { return finished == 1; }));
-    EXPECT_FALSE(present("md5.png"));
 }
 
 TEST_F(DownloaderTest, ScrambledFilesAreDescrambledAndCheckedByTheirDigest) {
@@ -422,6 +401,23 @@ TEST_F(DownloaderTest, LifespanRemovesOnlyFilesOlderByTheDeviceClock) {
     EXPECT_TRUE(present("fresh.png"));
     EXPECT_FALSE(present("sub/stale.png"));
     TimeSyncLogic::getInstance()->resetForTesting();
+}
+
+// A negative lifespan from the server is no expiry: the cache stays, and the value is logged.
+TEST_F(DownloaderTest, ANegativeLifespanKeepsTheCache) {
+    writeFile(PelmoraDownloader::getCacheInfoPath(), R"({"version":"1","lifespan_m":-5})");
+    writeFile(path("served/cacheinfo.json"), R"({"version":"1","lifespan_m":-5})");
+    writeFile(cached("kept.png"), "k");
+    std::vector<std::string> errors;
+    const int sink = engine::addLogSink([&errors](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    PelmoraDownloader::checkCacheVersion();
+    ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
+    engine::removeLogSink(sink);
+    EXPECT_TRUE(present("kept.png"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("lifespan -5"), std::string::npos) << errors[0];
 }
 
 TEST_F(DownloaderTest, WebAnimationPicturesOnShowNow) {

@@ -11,6 +11,32 @@
 #include "Classes/pelmora/data/card/TUserCardSkill.h"
 
 namespace {
+
+// Field by field, every effect included.
+void expectSameEffects(const std::vector<SkillEffectData>& a, const std::vector<SkillEffectData>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a[i].skillType, b[i].skillType);
+        EXPECT_EQ(a[i].skillTargetType, b[i].skillTargetType);
+        EXPECT_EQ(a[i].skillEffectId, b[i].skillEffectId);
+        EXPECT_EQ(a[i].skillEffectParam, b[i].skillEffectParam);
+        EXPECT_EQ(a[i].skillTargetParam, b[i].skillTargetParam);
+        EXPECT_EQ(a[i].effectApplyParams, b[i].effectApplyParams);
+        EXPECT_EQ(a[i].effectApplyProbability, b[i].effectApplyProbability);
+        EXPECT_EQ(a[i].skillEffectTargets, b[i].skillEffectTargets);
+        EXPECT_EQ(a[i].skillEffectApplyParams, b[i].skillEffectApplyParams);
+    }
+}
+void expectSameSkill(const SkillData& a, const SkillData& b) {
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.description, b.description);
+    EXPECT_EQ(a.level, b.level);
+    EXPECT_EQ(a.activeConditionNum, b.activeConditionNum);
+    EXPECT_EQ(a.skillDivision, b.skillDivision);
+    EXPECT_EQ(a.memopiSkillDivision, b.memopiSkillDivision);
+    expectSameEffects(a.effects, b.effects);
+}
 MCardSkillEffect row(std::int64_t skillId, int seq, int type, const std::string& applyParam = "") {
     MCardSkillEffect r;
     r.skillId = skillId;
@@ -105,7 +131,7 @@ TEST_F(SkillDataTest, PrinceAndMemoryPieceSkillsTakeTheirOwnEffectRowsInSequence
     EXPECT_EQ(piece.memopiSkillDivision, 1);
     EXPECT_EQ(piece.level, 0);
     EXPECT_EQ(piece.activeConditionNum, 0);
-    EXPECT_EQ(piece.effects, prince.effects);
+    expectSameEffects(piece.effects, prince.effects);
 
     EXPECT_TRUE(SkillData::create(skillRow(8), kMemopiSkillDivisionExtra).effects.empty());
     SkillData appended = piece;
@@ -141,7 +167,7 @@ TEST_F(SkillDataTest, SavedMapRoundTripKeepsWholeSixtyFourBitValues) {
     EXPECT_EQ(first.at("skillType").getType(), engine::Value::Type::INTEGER);
 
     const SkillData back = SkillData::createWithSaveData(saved);
-    EXPECT_EQ(back, skill);
+    expectSameSkill(back, skill);
     EXPECT_EQ(back.effects[0].effectApplyParams[1], 5000000000LL);
 
     SkillData copy = back;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/platform/PlatformUtils_objc.h"
 #include "Classes/zelklib/utils/RandomUtil.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/Device.h"
@@ -113,6 +116,16 @@ TEST_F(PlatformUtilsTest, AdIdCallbackRunsOnce) {
     PlatformUtils::notifyAdIdUpdated();
     PlatformUtils::notifyAdIdUpdated();
     EXPECT_EQ(1, runs);
+    // The pending callback runs and is cleared after: one it sets again from inside goes too.
+    int again = 0;
+    PlatformUtils::initAdId([&] {
+        ++runs;
+        PlatformUtils::initAdId([&] { ++again; });
+    });
+    PlatformUtils::notifyAdIdUpdated();
+    PlatformUtils::notifyAdIdUpdated();
+    EXPECT_EQ(2, runs);
+    EXPECT_EQ(0, again);
 }
 
 TEST_F(PlatformUtilsTest, CreateDirectoryOneLevelOnly) {
@@ -123,11 +136,26 @@ TEST_F(PlatformUtilsTest, CreateDirectoryOneLevelOnly) {
     EXPECT_FALSE(PlatformUtils::createDirectoryByFullPath(dir.file("x/y")));
 }
 
-TEST_F(PlatformUtilsTest, RequestTimeIsFourteenDigits) {
-    std::string t = PlatformUtils::createRequestTimeString();
-    ASSERT_EQ(14u, t.size());
-    for (char c : t)
-        EXPECT_TRUE(c >= '0' && c <= '9');
+// The request time is the local date and time, year first, two digits for each other field.
+TEST_F(PlatformUtilsTest, RequestTimeIsTheLocalTimeInFourteenDigits) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "CST-8", 1);
+    tzset();
+    const struct {
+        double epoch;
+        const char* text;
+    } cases[] = {{1706716799, "20240131235959"}, {1706716800, "20240201000000"}, {86400, "19700102080000"}};
+    for (const auto& c : cases) {
+        engine::clock::useSteppedTime(c.epoch);
+        EXPECT_EQ(PlatformUtils::createRequestTimeString(), c.text) << c.epoch;
+    }
+    engine::clock::useWallTime();
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 // Every Java call falls back when the method is missing and answers when it is there.

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -315,7 +316,7 @@ void TicketExchangeLayer::resetTable() {
 }
 
 engine::Size TicketExchangeLayer::tableCellSizeForIndex(engine::TableView*, ssize_t) {
-    return engine::Size(kCellWidth, kCellHeight);
+    return palette::TicketExchangeLayer::CELL_SIZE;
 }
 
 ssize_t TicketExchangeLayer::numberOfCellsInTableView(engine::TableView*) {
@@ -344,7 +345,9 @@ engine::TableViewCell* TicketExchangeLayer::tableCellAtIndex(engine::TableView* 
         // Centred across the list, 30 above the cell's foot (the row's layout anchors its
         // bottom centre).
         const engine::Node* scroll = getObject("_scrollNode");
-        row->setPosition(engine::Vec2(0.5f * (scroll ? scroll->getContentSize().width : kCellWidth), 30));
+        row->setPosition(engine::Vec2(
+            0.5f * (scroll ? scroll->getContentSize().width : palette::TicketExchangeLayer::CELL_SIZE.width),
+            30));
         cell->addChild(row);
         row->setCallbackOnExchange([this](int n) {
             if (!_touchEnabled) return;

@@ -26,8 +26,6 @@ public:
     static constexpr int kPopupZOrder = 2147483647;
     static constexpr int kCellTag = 101;
     static constexpr int kSkillPopupTag = 102;
-    static constexpr float kCellWidth = 310;
-    static constexpr float kCellHeight = 170;
     // Result codes of the exchange reply that end the exchange period.
     static constexpr int kResultPeriodOver = 63;
     static constexpr int kResultPeriodOverToo = 72;

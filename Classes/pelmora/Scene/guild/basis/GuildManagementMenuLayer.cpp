@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
@@ -153,7 +154,7 @@ void GuildManagementMenuLayer::viewConfirmPopup(const std::vector<const char*>& 
               hidePopup(false);
               held->sendTo(path, false, false);
           })}},
-        engine::Size(140, 43));
+        shared::kDefaultPopupButtonSize);
     addChild(popup, 2147483646);
     popup->open();
 }

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutDateAskLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
@@ -63,9 +64,6 @@ void changeScene(int type, SceneParameter* parameter = nullptr) {
 }
 
 } // namespace
-
-const engine::Vec2 HideoutLayer::kBedAnchor(0.25f, 0.47f);
-const engine::Vec2 HideoutLayer::kBedFocusAnchor(0.4f, 0.6f);
 
 HideoutLayer* HideoutLayer::create() {
     return engine::createAutoreleased<HideoutLayer>();
@@ -380,7 +378,7 @@ void HideoutLayer::pressedBed() {
     const std::shared_ptr<HideoutSpineFurnitureController>& bed = _content ? _content->getBed() : nullptr;
     if (!bed || bed->getModel()->motionState != HideoutSpineFurnitureMotionState::Doing) return;
     if (HideoutWork::canGoodMorning()) {
-        scrollToTargetAndScaleObject(bed->getView(), 1.0f, kBedAnchor, 0.8f,
+        scrollToTargetAndScaleObject(bed->getView(), 1.0f, palette::HideoutLayer::FOCUS_POINTS[1], 0.8f,
                                      [this] { displayWakeupPopup(); });
         return;
     }

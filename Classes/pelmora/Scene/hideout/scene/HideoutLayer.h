@@ -58,8 +58,6 @@ public:
     static constexpr int kClothesTutorialId = 152;
     static constexpr int kDateTutorialId = 159;
     static constexpr float kStartZoom = 0.7f;
-    static const engine::Vec2 kBedAnchor;
-    static const engine::Vec2 kBedFocusAnchor;
 
     static HideoutLayer* create();
     HideoutLayer();

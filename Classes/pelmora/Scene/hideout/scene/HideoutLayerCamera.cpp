@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Scene/hideout/scene/HideoutContent.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutLayer.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
@@ -157,7 +158,8 @@ void HideoutLayer::setupFirstFocus() {
     }
     if (HideoutWork::isSleeping()) {
         if (_content && _content->getBed())
-            scrollToTargetAndScaleObject(_content->getBed()->getView(), 0, kBedFocusAnchor, 0.8f, nullptr);
+            scrollToTargetAndScaleObject(_content->getBed()->getView(), 0,
+                                         palette::HideoutLayer::FOCUS_POINTS[0], 0.8f, nullptr);
         return;
     }
     if (!_characterController) {

@@ -31,6 +31,7 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutTakeWalkLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutWakeUpLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MDearnessStoryReward.h"
 #include "Classes/pelmora/data/MHideoutFurniture.h"
@@ -184,8 +185,8 @@ void HideoutLayer::displayGoodNightPopup() {
                     if (_characterController) _characterController->hide();
                     if (_content && _content->getBed()) {
                         _content->getBed()->playWaitBeginAction();
-                        scrollToTargetAndScaleObject(_content->getBed()->getView(), 0, kBedAnchor, 0.8f,
-                                                     nullptr);
+                        scrollToTargetAndScaleObject(_content->getBed()->getView(), 0,
+                                                     palette::HideoutLayer::FOCUS_POINTS[1], 0.8f, nullptr);
                     }
                 },
                 [this] {

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/gallery/PrinceGalleryImage.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/story/MCardStillCustomDao.h"
@@ -186,10 +187,12 @@ void PrinceGalleryDetailLayer::setArrowBtn() {
         const std::string name = MCardDao::isById(main) ? MCardDao::selectById(main).name : std::string();
         setNodeVisible("txt_title1", true);
         setText("txt_title1", PelmoraFormat::format("%s %s", name.c_str(), subtitle.c_str()));
-        setNodePosition("txt_title2", 0, -11);
+        const engine::Vec2& at = palette::PrinceGalleryDetailLayer::ARROW_OFFSETS[0];
+        setNodePosition("txt_title2", at.x, at.y);
     } else {
         setNodeVisible("txt_title1", false);
-        setNodePosition("txt_title2", 0, -3);
+        const engine::Vec2& at = palette::PrinceGalleryDetailLayer::ARROW_OFFSETS[1];
+        setNodePosition("txt_title2", at.x, at.y);
     }
     setText("txt_title2", entry.still.stillName);
     if (!_menuShown) {

@@ -220,7 +220,9 @@ engine::Node* DateQuestView::pieceParent() const {
 engine::Vec2 DateQuestView::cellPosition(int column, int row) const {
     const ConfigPeaceBoard* board = model ? model->peaceBoard : nullptr;
     if (!board) return {};
-    return {board->cellCenterX(column), board->cellCenterY(row)};
+    // The centre of the cell, in board units.
+    return {static_cast<float>(column) * board->peaceColumnWidth + board->peaceStartBaseX,
+            board->peaceStartBaseY - static_cast<float>(row) * board->peaceRowHeight};
 }
 
 PeaceView* DateQuestView::makePieceView(const DateQuestModel::PieceInfo& info) {

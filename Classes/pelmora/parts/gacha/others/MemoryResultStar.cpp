@@ -1,17 +1,11 @@
 #include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Sprite.h"
 #include "engine/scene/Layer.h"
-
-namespace {
-
-const engine::Vec2 kSweepStart(304.1f, -283.4f);
-const engine::Vec2 kSweepEnd(-362.9f, 331.8f);
-
-} // namespace
 
 MemoryResultStar* MemoryResultStar::create() {
     return engine::createAutoreleased<MemoryResultStar>();
@@ -104,9 +98,10 @@ float MemoryResultStar::calcEffectImageMovePercent(engine::Node* effectClip) {
     if (!effect) return 0;
     engine::Node* sweep = effect->getObject("img_effect");
     if (!dynamic_cast<engine::Sprite*>(sweep)) return 0;
-    const float whole = kSweepStart.distance(kSweepEnd);
+    const engine::Vec2& start = palette::MemoryResultStar::MOVE_POINTS[0];
+    const float whole = start.distance(palette::MemoryResultStar::MOVE_POINTS[1]);
     if (whole == 0) return 0;
-    return kSweepStart.distance(sweep->getPosition()) / whole;
+    return start.distance(sweep->getPosition()) / whole;
 }
 
 engine::Vec2 MemoryResultStar::calcCurrentEffectMaskPosition(float progress) {

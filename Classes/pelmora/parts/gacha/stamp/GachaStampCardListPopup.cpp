@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
@@ -12,10 +13,6 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
-
-namespace {
-const engine::Size kRowSize(310 * 0.9f, 240 * 0.9f);
-}
 
 // --- a row ---
 
@@ -104,7 +101,7 @@ void GachaStampCardListPopup::setupTableView() {
     auto* delegate = ThumbnailViewDelegate::create();
     delegate->columnNum = [] { return 1; };
     delegate->rowNum = [this] { return static_cast<int>(_cards.size()); };
-    delegate->cellSize = [](int) { return kRowSize; };
+    delegate->cellSize = [](int) { return palette::GachaStampCardListPopup::CELL_SIZE; };
     delegate->viewSize = [area] { return area->getContentSize(); };
     delegate->onTableViewCreated = [area](PelmoraTableView* view) { area->addChild(view); };
     delegate->onScrollBarCreated = [area](SpriteBuilderScrollBar* bar) { area->addChild(bar); };

@@ -146,8 +146,9 @@ EmotionalPrince* CountAdventlLoginBonus::setEmotionalPrince(engine::Node* node, 
     const MCardViewOption& option = MCardViewOptionDao::selectById(cardId, kViewOptionSituation);
     if (option.priority > 0) node->setLocalZOrder(option.priority);
     node->addChild(prince);
-    prince->setScale(PrinceImageUtil::getImageScale(cardId, kSituation, 0.7f));
-    setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituation) == 1);
+    prince->setScale(PrinceImageUtil::getImageScale(cardId, CardViewSituationType(kSituation), 0.7f));
+    setNodeVisible("node_bk_background",
+                   PrinceImageUtil::getBlackBackgroundFlg(cardId, CardViewSituationType(kSituation)) == 1);
     return prince;
 }
 

@@ -108,10 +108,12 @@ void TotalLoginBonus::build(bool second) {
         // The second run's picture takes the first one's place: both at once would show him twice.
         if (_prince) _prince->removeFromParent();
         const int situation = second ? kSecondSituation : kFirstSituation;
-        const float scale = second ? PrinceImageUtil::getImageScale(card, situation, 1.0f) : 1.0f;
+        const float scale =
+            second ? PrinceImageUtil::getImageScale(card, CardViewSituationType(situation), 1.0f) : 1.0f;
         _prince = addPrince(getObject("img_prince"), card, face, situation, scale);
         if (second) {
-            const bool black = PrinceImageUtil::getBlackBackgroundFlg(card, situation) == 1;
+            const bool black =
+                PrinceImageUtil::getBlackBackgroundFlg(card, CardViewSituationType(situation)) == 1;
             setNodeVisible("node_bk_background", black);
             setNodeVisible("node_curtain", !black);
         }

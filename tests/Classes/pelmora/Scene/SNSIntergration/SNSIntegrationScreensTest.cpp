@@ -408,7 +408,7 @@ TEST_F(SNSIntegrationScreensTest, RestoreResultShowsTheAccountAndStartsAgainAtTh
                               server->baseUrl() + "terms/content.json");
     server->setReply("/terms/content.json", R"({"version":7,"content":"terms"})");
     ASSERT_TRUE(ConfigTerms::getInstance()->sendToTermContent());
-    ASSERT_TRUE(pumpUntil([&] { return ConfigTerms::getInstance()->getVersion() == 7; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return ConfigTerms::getInstance()->getContent() == "terms"; }, 10s));
     recordScreen(SCENE_APP_TOP);
     struct Case {
         const char* name;

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Config/ConfigMissionPanel.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/navigation/MissionPanelRewardDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -22,6 +21,7 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -41,7 +41,7 @@ protected:
         return layer;
     }
     MissionPanelButton* sheetButton() {
-        engine::Node* host = NodeUtility::findByName(layer, "_buttonAddNode");
+        engine::Node* host = testsupport::findNamed(layer, "_buttonAddNode");
         return host ? dynamic_cast<MissionPanelButton*>(
                           host->getChildByTag(MissionPanelSheetParts::kButtonTag))
                     : nullptr;
@@ -75,11 +75,11 @@ TEST_F(MissionPanelTopLayerTest, TheBackKeyClosesPopupsFirstThenLeavesForHome) {
     ASSERT_NE(button, nullptr);
     button->onClickedButtonParts(button->getButtonObj(), 32);
     EXPECT_FALSE(button->getButtonObj()->isEnabled());
-    ASSERT_NE(NodeUtility::findByName(layer, MissionPanelTopLayer::kAttensionPopupName), nullptr);
+    ASSERT_NE(testsupport::findNamed(layer, MissionPanelTopLayer::kAttensionPopupName), nullptr);
     layer->keyBackClicked(nullptr);
     EXPECT_TRUE(button->getButtonObj()->isEnabled());
     frames(30);
-    EXPECT_EQ(NodeUtility::findByName(layer, MissionPanelTopLayer::kAttensionPopupName), nullptr);
+    EXPECT_EQ(testsupport::findNamed(layer, MissionPanelTopLayer::kAttensionPopupName), nullptr);
 
     // An achievement popup closes before the screen is left.
     engine::Node* host = layer->getTopParts()->getSheetParts()->getPanelNode(0);
@@ -87,10 +87,10 @@ TEST_F(MissionPanelTopLayerTest, TheBackKeyClosesPopupsFirstThenLeavesForHome) {
     ASSERT_NE(cell, nullptr);
     cell->onClickedSelectButton(nullptr, 32);
     frames(30);
-    ASSERT_NE(NodeUtility::findByName(layer, MissionPanelSheetParts::kPopupName), nullptr);
+    ASSERT_NE(testsupport::findNamed(layer, MissionPanelSheetParts::kPopupName), nullptr);
     layer->keyBackClicked(nullptr);
     frames(30);
-    EXPECT_EQ(NodeUtility::findByName(layer, MissionPanelSheetParts::kPopupName), nullptr);
+    EXPECT_EQ(testsupport::findNamed(layer, MissionPanelSheetParts::kPopupName), nullptr);
     EXPECT_TRUE(manager->types.empty());
 
     layer->keyBackClicked(nullptr);

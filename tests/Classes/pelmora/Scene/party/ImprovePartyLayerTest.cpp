@@ -14,7 +14,6 @@
 #include "Classes/pelmora/Config/ConfigPartyDispList.h"
 #include "Classes/pelmora/Config/ConfigPartyRequests.h"
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerParameter.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -26,6 +25,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -96,7 +96,7 @@ protected:
         return none;
     }
     bool visible(const char* name) {
-        engine::Node* n = NodeUtility::findByName(layer, name);
+        engine::Node* n = testsupport::findNamed(layer, name);
         return n && n->isVisible();
     }
     ImprovePartyLayer* layer = nullptr;

@@ -12,7 +12,6 @@
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -27,6 +26,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -281,7 +281,7 @@ TEST_F(PrinceStoryListLayerTest, StaminaBoughtForAChapterLeadsOnOnlyWhenTaken) {
         CommonRemindPopup* remind = nullptr;
         ASSERT_TRUE(pumpUntil(
             [&] {
-                remind = dynamic_cast<CommonRemindPopup*>(NodeUtility::findByName(
+                remind = dynamic_cast<CommonRemindPopup*>(testsupport::findNamed(
                     engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
                 return remind != nullptr;
             },

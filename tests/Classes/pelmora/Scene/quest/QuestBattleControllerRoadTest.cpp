@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -33,6 +35,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
@@ -183,97 +186,39 @@ TEST_F(QuestBattleControllerRoadTest, StartUpHandsTheBattleToAutoPlayWhichClears
     EXPECT_EQ(phase, RESTORE_PHASE_QUEST_CLEAR);
 }
 
-// The battle's saves go to the background writer; the file it leaves must be byte for byte
-// what the synchronous writer makes of the same state, all through a seeded automatic run.
-TEST_F(QuestBattleControllerRoadTest, QueuedResumeFileHasTheSynchronousBytes) {
-    const unsigned seed = 7;
-    QuestBattle::s_random.seed(seed);
-    ConfigQuestBattle::seedPieceRandom(seed);
-    std::srand(seed);
-    PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_DOUBLE, true);
+// A file layer whose writes all fail, as when storage is full.
+class FullFileUtils : public engine::FileUtils {
+public:
+    bool writeDataToFile(const engine::Data&, const std::string&) const override { return false; }
+};
+
+// A resume save that cannot be written is logged; the file of the last save that was
+// written stays whole, so a resume starts from that phase.
+TEST_F(QuestBattleControllerRoadTest, AResumeSaveThatCannotBeWrittenIsLoggedAndKeepsTheLastFile) {
     controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
     ASSERT_NE(controller, nullptr);
     scene->addChild(controller);
     QuestBattle* view = battle();
     ASSERT_NE(view, nullptr);
     auto* saves = PelmoraSaveDataManager::getInstance();
-    const auto fileBytes = [saves] { return fileOf(saves->getQuestDataFile()); };
-    int compared = 0;
-    for (int i = 0; i < 1500 && view->getRestorePhase() != RESTORE_PHASE_QUEST_CLEAR; ++i) {
-        frames(1);
-        if (i % 10 != 0 || view->getQuestMode() != QUEST_MODE_PLAYER_TURN) continue;
-        const auto phase = static_cast<RestorePhase>(view->getRestorePhase());
-        view->saveQuestData(phase);
-        const std::string queued = fileBytes();
-        ASSERT_EQ(saves->saveQuestData(view->serializeForData(phase)),
-                  PelmoraSaveDataManager::RESULT_SUCCESS);
-        ASSERT_EQ(fileBytes(), queued) << "frame " << i;
-        ++compared;
-    }
-    EXPECT_GT(compared, 0);
-}
+    view->saveQuestData(RESTORE_PHASE_READY);
+    const std::string before = fileOf(saves->getQuestDataFile());
+    ASSERT_FALSE(before.empty());
 
-// The twelfth chapter's last boss counts its last stage past the end before it writes the
-// quest clear: resumed there, its enemies are those of the stage before, not none.
-TEST_F(QuestBattleControllerRoadTest, ATwelfthChapterClearResumesWithTheEnemiesOfItsLastStage) {
-    MQuest q = MQuestDao::selectById(1001);
-    q.directionType = 100; // the twelfth chapter's last boss battle
-    MQuestDao::updateEntity(q);
-    controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
-    ASSERT_NE(controller, nullptr);
-    scene->addChild(controller);
-    QuestBattle* view = battle();
-    ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->getMonsterList().size(), 1u);
-    ValueMap saved = view->serializeForData(RESTORE_PHASE_QUEST_CLEAR);
-    saved["stageCounter"] = Value(1); // one stage, counted past
-    controller->removeFromParent();
-    controller = nullptr;
-    frames(1);
-    ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(saved),
-              PelmoraSaveDataManager::RESULT_SUCCESS);
+    std::vector<std::string> errors;
+    const int sink = engine::addLogSink([&errors](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    engine::FileUtils* old = engine::FileUtils::setDelegate(nullptr);
+    FullFileUtils full;
+    engine::FileUtils::setDelegate(&full);
+    view->saveQuestData(RESTORE_PHASE_ENEMY_TURN);
+    engine::FileUtils::setDelegate(old);
+    engine::removeLogSink(sink);
 
-    controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
-    ASSERT_NE(controller, nullptr);
-    scene->addChild(controller);
-    view = battle();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->getRestorePhase(), RESTORE_PHASE_QUEST_CLEAR);
-    EXPECT_EQ(view->getStageCounter(), 1);
-    ASSERT_EQ(view->getMonsterList().size(), 1u);
-}
-
-// The resume file's text of a fixed state, pinned to the byte: the key order follows the
-// maps' insert history, which a reader of old files and the server's copies rely on.
-TEST_F(QuestBattleControllerRoadTest, ResumeTextOfTheFirstTurnIsPinned) {
-    const unsigned seed = 7;
-    QuestBattle::s_random.seed(seed);
-    ConfigQuestBattle::seedPieceRandom(seed);
-    std::srand(seed);
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    quest->title = "The long road to the sea";
-    quest->detail = "short";
-    quest->expireDate = "2030-01-01 00:00:00";
-    quest->keyquestId = 12;
-    quest->bonusEffectIdList = {4, 2};
-    PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_DOUBLE, true);
-    controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
-    ASSERT_NE(controller, nullptr);
-    scene->addChild(controller);
-    QuestBattle* view = battle();
-    ASSERT_NE(view, nullptr);
-    for (int i = 0; i < 3600 && view->getQuestMode() != QUEST_MODE_PLAYER_TURN; ++i)
-        frames(1);
-    ASSERT_EQ(view->getQuestMode(), QUEST_MODE_PLAYER_TURN);
-
-    DateBoundaryLogic::setPreviousCheckTime(1798761600L); // the day-boundary check saved with the battle
-    std::string text;
-    CCJSONConverter::appendText(view->serializeForData(RESTORE_PHASE_READY), text);
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    const std::string pinned = fileOf(std::string(src ? src : ".") +
-                                      "/tests/fixtures/Classes/pelmora/Scene/quest/resume_first_turn.json");
-    ASSERT_FALSE(pinned.empty());
-    EXPECT_EQ(text, pinned);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("the resume file was not written (4)"), std::string::npos) << errors[0];
+    EXPECT_EQ(fileOf(saves->getQuestDataFile()), before);
 }
 
 } // namespace

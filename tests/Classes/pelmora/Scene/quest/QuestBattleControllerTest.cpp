@@ -51,12 +51,7 @@ public:
     void setConfig(std::shared_ptr<ConfigQuestBattle> c) override { config = std::move(c); }
     void restoreSetting() override { ++restored; }
     void playStageBgm() override { calls.emplace_back("playStageBgm"); }
-    int getRestorePhase() const override { return config ? config->getRestorePhase() : 0; }
-    void resumeQuestBattleReady() override { step("resumeReady", 0); }
-    void resumeQuestBattleEnemyTurn() override { step("resumeEnemyTurn", 0); }
-    void resumeQuestBattleStageEnd() override { step("resumeStageEnd", 0); }
-    void resumeQuestBattleQuestClear() override { step("resumeQuestClear", 0); }
-    void resumeQuestBattleQuestLose() override { step("resumeQuestLose", 0); }
+    void resumeQuestBattle() override { step("resume", 0); }
     void entryPartyBeforeQuestStartPhase() override { step("entryPartyBefore", 2); }
     void entryEnemyBeforeQuestStartPhase() override { step("entryEnemyBefore", 3); }
     void playStageEventBeforeTransformStart() override { step("eventBeforeTransform", 4); }
@@ -227,14 +222,8 @@ TEST_F(QuestBattleControllerTest, ResumeDecisionAtSceneSetup) {
         bool file;
         int phase;
         bool resumes;
-        const char* step;
-    } cases[] = {{true, 2, true, "resumeEnemyTurn"},
-                 {true, 1, true, "resumeReady"},
-                 {true, 3, true, "resumeQuestClear"},
-                 {true, 4, true, "resumeQuestLose"},
-                 {true, 5, true, "resumeStageEnd"},
-                 {true, 0, false, ""},
-                 {false, 2, false, ""}};
+    } cases[] = {{true, 2, true}, {true, 1, true}, {true, 3, true},  {true, 4, true},
+                 {true, 5, true}, {true, 6, true}, {true, 0, false}, {false, 2, false}};
     for (const auto& k : cases) {
         SCOPED_TRACE(std::to_string(k.file) + "/" + std::to_string(k.phase));
         if (k.file)
@@ -251,7 +240,7 @@ TEST_F(QuestBattleControllerTest, ResumeDecisionAtSceneSetup) {
         ASSERT_GE(view->calls.size(), 2u);
         EXPECT_EQ(view->calls[0], "playStageBgm");
         if (k.resumes) {
-            EXPECT_EQ(view->calls, (std::vector<std::string>{"playStageBgm", k.step}));
+            EXPECT_EQ(view->calls, (std::vector<std::string>{"playStageBgm", "resume"}));
         } else {
             EXPECT_EQ(view->calls, kNewBattleChain);
         }
@@ -273,12 +262,7 @@ public:
     void setConfig(std::shared_ptr<ConfigQuestBattle>) override {}
     void restoreSetting() override {}
     void execReady() override { ++ready; }
-    int getRestorePhase() const override { return 0; }
-    void resumeQuestBattleReady() override {}
-    void resumeQuestBattleEnemyTurn() override {}
-    void resumeQuestBattleStageEnd() override {}
-    void resumeQuestBattleQuestClear() override {}
-    void resumeQuestBattleQuestLose() override {}
+    void resumeQuestBattle() override {}
 };
 
 TEST_F(QuestBattleControllerTest, DefaultPhasesReachTheReadyPhase) {

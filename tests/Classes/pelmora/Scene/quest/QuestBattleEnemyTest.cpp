@@ -93,6 +93,8 @@ struct RecordingBattle : QuestBattle {
     static RecordingBattle* create() { return engine::createAutoreleased<RecordingBattle>(); }
     using QuestBattle::_alertBackLayer;
     using QuestBattle::_puzzleBoardDim;
+    using QuestBattle::allAtOnceSkillMap;
+    using QuestBattle::stageStartSkillQueue;
     void showSkillCutIns(bool on) { _showSkillCutIn = on; }
     std::vector<int> commands;
     std::vector<int> cutIns;
@@ -851,6 +853,61 @@ TEST_F(QuestBattleEnemyTest, AResumedTwelfthClearDefeatsTheLastFormItRebuilt) {
     EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
 }
 
+// A twelfth last-boss battle saved at its clear goes to the boss's defeat whatever stage its
+// counter shows, not to the ordinary clear.
+TEST_F(QuestBattleEnemyTest, AResumedTwelfthClearBeforeTheLastStageStillDefeatsTheBoss) {
+    enter(10000, 10000, "lastboss", 101);
+    ASSERT_FALSE(battle->isTwelfthLastBossLastForm());
+    battle->saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+    battle->setKeepSaveDataOnExit(true);
+    battle->removeFromParent();
+    frames(1);
+
+    reenter();
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_QUEST_CLEAR);
+    ASSERT_EQ(battle->getStageCounter(), 0);
+    battle->resumeQuestBattle();
+    seconds(12.0f);
+    EXPECT_EQ(recording->clears, 0);
+    EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
+}
+
+// The battle with its resume steps recorded instead of run.
+struct StepBattle : RecordingBattle {
+    static StepBattle* create() { return engine::createAutoreleased<StepBattle>(); }
+    std::vector<std::string> steps;
+    void resumeQuestBattleReady() override { steps.push_back("ready"); }
+    void resumeQuestBattleEnemyTurn() override { steps.push_back("enemy turn"); }
+    void resumeQuestBattleStageEnd() override { steps.push_back("stage end"); }
+    void resumeQuestBattleQuestClear() override { steps.push_back("clear"); }
+    void resumeQuestBattleQuestLose() override { steps.push_back("lose"); }
+};
+
+// The restored phase picks the step through the battle's table, so a kind of battle that
+// replaces a step has its own run.
+TEST_F(QuestBattleEnemyTest, TheRestoredPhasePicksTheResumeStep) {
+    enter();
+    battle->removeFromParent();
+    StepBattle* stepped = StepBattle::create();
+    recording = stepped;
+    battle = stepped;
+    battle->setConfig(config);
+    scene->addChild(battle.get());
+    frames(2);
+    const struct {
+        int phase;
+        const char* step; // none for ""
+    } cases[] = {{0, "ready"},     {1, "ready"}, {2, "enemy turn"}, {3, "clear"}, {4, "lose"},
+                 {5, "stage end"}, {6, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        stepped->steps.clear();
+        config->setRestorePhase(static_cast<RestorePhase>(c.phase));
+        battle->resumeQuestBattle();
+        EXPECT_EQ(stepped->steps, *c.step ? std::vector<std::string>{c.step} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(QuestBattleEnemyTest, AnInterruptedWithdrawalRunsAgainFromItsStart) {
     enter(10000, 10000, "lastboss", 101);
     const int moved = count("ViewEventEndMoveNextStage");
@@ -1020,6 +1077,23 @@ TEST_F(QuestBattleEnemyTest, BackgroundLeavesOutTheStripsWithoutAPicture) {
     EXPECT_FALSE(battle->getFeverBackgroundLayer()->isVisible());
 }
 
+// With no stage-start record stored the all-records step ends half a second later, and the
+// all-at-once step at once after it.
+TEST_F(QuestBattleEnemyTest, AStageStartWithNothingStoredEndsAfterHalfASecond) {
+    enter();
+    on("ViewEventEndPlayerStageSkillEffectAll",
+       [this] { battle->beginPlayerStageStartSkillEffectAllAtOnce(); });
+    const int all = count("ViewEventEndPlayerStageSkillEffectAll");
+    const int done = count("ViewEventEndPlayerStageSkillEffectAllAtOnce");
+    battle->beginPlayerStageStartSkillEffectAll();
+    seconds(0.4f);
+    EXPECT_EQ(counted(all), 0);
+    EXPECT_EQ(counted(done), 0);
+    seconds(0.2f);
+    EXPECT_EQ(counted(all), 1);
+    EXPECT_EQ(counted(done), 1);
+}
+
 TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnce) {
     enter();
     auto record = [](int type, std::vector<std::int64_t> params = {}) {
@@ -1053,18 +1127,18 @@ TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnc
 
     battle->beginPlayerStageStartSkillEffectAll();
     std::vector<int> queued;
-    for (const auto& info : battle->getStageStartSkillQueue())
+    for (const auto& info : recording->stageStartSkillQueue)
         queued.push_back(info.skillType);
     EXPECT_EQ(queued, (std::vector<int>{53, 92, 19})); // the next one last
-    ASSERT_EQ(battle->getAllAtOnceSkillMap().count(20), 1u);
-    EXPECT_EQ(battle->getAllAtOnceSkillMap().at(20).size(), 2u);
+    ASSERT_EQ(recording->allAtOnceSkillMap.count(20), 1u);
+    EXPECT_EQ(recording->allAtOnceSkillMap.at(20).size(), 2u);
 
     seconds(0.3f);
     EXPECT_EQ(counted(ones), 0); // the first record waits half a second
     seconds(1.5f);
     EXPECT_EQ(counted(ones), 3);
     EXPECT_EQ(counted(done), 1);
-    EXPECT_TRUE(battle->getAllAtOnceSkillMap().empty());
+    EXPECT_TRUE(recording->allAtOnceSkillMap.empty());
     EXPECT_EQ(battle->getBombPeaceNum(), bombsBefore + 5); // 2 and 3 bombs laid in one go
     // The status pieces are recorded in the battle's piece-status store, off the new bombs.
     const auto statuses = battle->getPeaceSkillStatusMap();

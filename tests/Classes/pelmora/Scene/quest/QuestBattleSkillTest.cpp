@@ -360,6 +360,27 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
          [](QuestBattleSkillTest& t) {
              EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), t.battle->getPlayerHPMax() - 200);
          }},
+        // 2900 of 10000 HP is 28 % in double precision (29 % in single): a correction for 28 %
+        // or less counts.
+        {"a prince's recovery at 29 % of the party's HP reads 28 %", effect(16, 0, 1),
+         [](QuestBattleSkillTest& t) {
+             QuestSkill::SkillCorrectInfo low;
+             low.skillType = 2;
+             low.targetKind = 2;
+             low.val = 100;
+             low.rangeType = 2;
+             low.rangeVal = 28;
+             low.countTurn = 3;
+             t.leader()->applySkillCorrect(SKILL_SLOT_ACTIVE, low);
+             ASSERT_GT(t.leader()->getRecoveryPoint(28), t.leader()->getRecoveryPoint(29));
+             t.battle->setPlayerHPMax(10000);
+             t.battle->setPlayerHP(2900);
+         },
+         [](QuestBattleSkillTest& t) {
+             ASSERT_LT(t.leader()->getRecoveryPoint(28), 7100);
+             EXPECT_FLOAT_EQ(t.battle->getPlayerHP(),
+                             2900.0f + static_cast<float>(t.leader()->getRecoveryPoint(28)));
+         }},
         {"gauge of the others only, the caster's kept", effect(31, -1),
          [](QuestBattleSkillTest& t) {
              for (QuestPlayer* p : t.battle->getPlayerList())
@@ -382,6 +403,16 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
              const auto& r = t.config->skillCorrect[SKILL_SLOT_ACTIVE][55];
              EXPECT_EQ(r.val, 30);
              EXPECT_EQ(r.countStage, QuestSkill::kUnlimited);
+         }},
+        // Counts at and past the int range in the master: the longest count, never 0 (no limit)
+        // or a negative one.
+        {"recovery by stage for the int limit of stages", effect(55, 30, 1, 0, {2147483647}), nullptr,
+         [](QuestBattleSkillTest& t) {
+             EXPECT_EQ(t.config->skillCorrect[SKILL_SLOT_ACTIVE][55].countStage, 2147483647);
+         }},
+        {"recovery by stage for stages past the int range", effect(55, 30, 1, 0, {4294967296LL}), nullptr,
+         [](QuestBattleSkillTest& t) {
+             EXPECT_EQ(t.config->skillCorrect[SKILL_SLOT_ACTIVE][55].countStage, 2147483647);
          }},
         {"damage to the own party", effect(74, 10), nullptr,
          [](QuestBattleSkillTest& t) { EXPECT_LT(t.battle->getPlayerHP(), t.battle->getPlayerHPMax()); }},
@@ -2278,7 +2309,7 @@ TEST_F(QuestBattleSkillTest, TheLeaderSkillNeedsANameAndTheVictoryVoiceKeepsItsS
             p->getConfig()->isTwinkleAvatar = twinkle;
         }
         ConfigQuest::getInstance()->setVictoryVoiceCardId(0);
-        battle->playRandomPlayerVoice(15);
+        battle->playRandomPlayerVoice(CardVoiceType(15));
         EXPECT_EQ(ConfigQuest::getInstance()->getVictoryVoiceCardId(), twinkle ? 10001 : 20001) << twinkle;
     }
 }

@@ -1776,7 +1776,8 @@ TEST_F(QuestBattleServerTest, ABattleOfOneWeakMonsterPlaysItselfToTheClear) {
             return !sceneManager->built.empty();
         },
         30s))
-        << "phases " << phases.size() << " mode " << controller->getView()->getRestorePhase() << " "
+        << "phases " << phases.size() << " mode "
+        << dynamic_cast<QuestBattle*>(controller->getView())->getRestorePhase() << " "
         << dynamic_cast<QuestBattle*>(controller->getView())->getQuestMode() << " requests "
         << server->apiPaths().size() << " hp "
         << dynamic_cast<QuestBattle*>(controller->getView())->getPlayerHP();

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/ListedMainArchive.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -46,15 +47,16 @@ protected:
         questRows(status, pendingResult);
     }
     // The battle of account 100001 (the file is named by the account).
-    void savedBattle(const std::string& questId, bool facilityBonus) {
+    void savedBattle(const std::string& questId, bool facilityBonus, const char* eventId = nullptr) {
         PlatformUtils::set64AccoutId("100001");
         engine::ValueMap stage;
         if (facilityBonus) stage["facilityBonus"] = 1;
         engine::ValueMap quest{{"questId", engine::Value(questId)},
                                {"stageList", engine::Value(engine::ValueVector{engine::Value(stage)})}};
-        ASSERT_EQ(
-            PelmoraSaveDataManager::getInstance()->saveQuestData({{"configQuest", engine::Value(quest)}}),
-            PelmoraSaveDataManager::RESULT_SUCCESS);
+        engine::ValueMap data{{"configQuest", engine::Value(quest)}};
+        if (eventId) data["eventId"] = eventId;
+        ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(data),
+                  PelmoraSaveDataManager::RESULT_SUCCESS);
         PlatformUtils::set64AccoutId("");
     }
     // A battle that rebuilds whole, for the discard's closing request.
@@ -179,14 +181,13 @@ TEST_F(SavedBattleTest, UnreadableOrIncompleteResumeDataIsDropped) {
     }
 }
 
-TEST_F(SavedBattleTest, QuestionsSwitchAndTheFacilityBonusFollowsTheFirstStage) {
+TEST_F(SavedBattleTest, QuestionsSwitchOnOnePopup) {
     startWithQuestRows();
     savedBattle("501", false);
     openTitle();
     tapAndLogIn();
     ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
     StartPelmoraLayer* layer = title();
-    EXPECT_FALSE(layer->hasFacilityBonus());
     // One popup for both questions: it stays open while its message and name change.
     PelmoraPopupBase* shared = layer->getCurrentPopup();
     auto message = [&]() -> std::string {
@@ -321,20 +322,54 @@ TEST_F(SavedBattleTest, DiscardOfAScoreOrPuzzleBattleSendsItsOwnFinishScoringNot
     ConfigQuest::destroyInstance();
 }
 
-// Resuming marks the quest as resumed and carries the first stage's facility bonus.
+// Resuming marks the quest as resumed and carries the first stage's facility bonus. A battle of
+// an event first refreshes the event, then the home top; it leaves only once both answered.
 TEST_F(SavedBattleTest, ResumeMarksTheQuestAndLeavesForTheBattle) {
-    startWithQuestRows();
-    recordScreen(SCENE_LOADING_QUEST_BATTLE);
-    savedBattle("501", false);
-    openTitle();
-    tapAndLogIn();
-    ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
-    pressSecondButton();
-    ASSERT_TRUE(reach(SCENE_LOADING_QUEST_BATTLE));
-    EXPECT_TRUE(ConfigQuest::getInstance()->isResumedFromSaveData);
-    EXPECT_FALSE(ConfigQuest::getInstance()->facilityBonusFlg);
-    EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData()) << "the battle consumes it";
-    ConfigQuest::destroyInstance();
+    const struct {
+        bool facilityBonus;
+        const char* eventId; // none when null
+    } cases[] = {{false, nullptr}, {true, nullptr}, {false, "77"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.facilityBonus << " " << (c.eventId ? c.eventId : "-"));
+        TearDown();
+        SetUp();
+        startWithQuestRows();
+        recordScreen(SCENE_LOADING_QUEST_BATTLE);
+        savedBattle("501", c.facilityBonus, c.eventId);
+        fixture::HeldReply event(R"({"status":0,"result":{}})", 20s);
+        server->setHandler("event/disp/top", event.handler());
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
+        // The event's and the home top's requests sent since the question was answered.
+        const std::size_t before = server->apiPaths().size();
+        const auto resumeRequests = [&] {
+            const std::vector<std::string> paths = server->apiPaths();
+            std::vector<std::string> sentSince;
+            for (std::size_t i = before; i < paths.size(); ++i)
+                if (paths[i] == "event/disp/top" || paths[i] == "top") sentSince.push_back(paths[i]);
+            return sentSince;
+        };
+        pressSecondButton();
+        if (c.eventId) {
+            ASSERT_TRUE(pumpUntil([&] { return !resumeRequests().empty(); }, 10s));
+            frames(30);
+            EXPECT_NE(currentType(), SCENE_LOADING_QUEST_BATTLE) << "it left before the event answered";
+            EXPECT_EQ(resumeRequests(), std::vector<std::string>{"event/disp/top"});
+            EXPECT_FALSE(ConfigQuest::getInstance()->isResumedFromSaveData);
+            event.release();
+        }
+        ASSERT_TRUE(reach(SCENE_LOADING_QUEST_BATTLE));
+        const std::vector<std::string> expected =
+            c.eventId ? std::vector<std::string>{"event/disp/top", "top"} : std::vector<std::string>{"top"};
+        EXPECT_EQ(resumeRequests(), expected);
+        EXPECT_TRUE(ConfigQuest::getInstance()->isResumedFromSaveData);
+        EXPECT_EQ(ConfigQuest::getInstance()->facilityBonusFlg, c.facilityBonus);
+        EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData())
+            << "the battle consumes it";
+        server->setHandler("event/disp/top", nullptr);
+        ConfigQuest::destroyInstance();
+    }
 }
 
 // The exit to the resumed battle does not wait for a voice that is playing, and at timing 2

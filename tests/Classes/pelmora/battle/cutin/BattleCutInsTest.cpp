@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -413,13 +414,38 @@ TEST_F(BattleCutInsTest, PrinceSkillCueFollowsItsSwitchAndAPrinceMayHaveHisOwnLa
         advance(run, 3.0);
         run.layer->release();
     }
+    // Prince 42's own layout: the common one with the skill name elsewhere.
     testsupport::TempDir dir("own-skill-layout");
-    const std::string own = dir.path() + "/ccbi/parts/quest/skilActivation/skill_00042.ccbi";
-    std::filesystem::create_directories(std::filesystem::path(own).parent_path());
-    std::ofstream(own) << "{}";
+    std::ifstream common(engine::FileUtils::getInstance()->fullPathForFilename(
+                             std::string(QuestSkillPersonalCutIn::kCommonLayout) + ".ccbi"),
+                         std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(common)), std::istreambuf_iterator<char>());
+    const std::string shown = "\"position\": [\n      160,\n      220\n     ]";
+    ASSERT_NE(text.find(shown), std::string::npos);
+    text.replace(text.find(shown), shown.size(), "\"position\": [77, 77]");
+    dir.write("ccbi/parts/quest/skilActivation/skill_00042.ccbi", text);
     engine::FileUtils::getInstance()->addSearchPath(dir.path() + "/", true);
-    EXPECT_EQ(QuestSkillPersonalCutIn::layoutPath(42), "ccbi/parts/quest/skilActivation/skill_00042.ccbi");
-    EXPECT_EQ(QuestSkillPersonalCutIn::layoutPath(43), QuestSkillPersonalCutIn::kCommonLayout);
+    const struct {
+        std::int64_t cardId;
+        engine::Vec2 nameAt;
+    } cases[] = {{42, {77, 77}}, {43, {160, 220}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cardId);
+        Run run;
+        show(run, [&c](auto d) {
+            auto* cutIn = QuestSkillPersonalCutIn::create(d);
+            cutIn->setSkillInfo(c.cardId, c.cardId, "skill");
+            return cutIn;
+        });
+        PartsBase* part = nullptr;
+        for (engine::Node* child : run.layer->getChildren())
+            if (auto* p = dynamic_cast<PartsBase*>(child)) part = p;
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(part->getObject("_skillName"), nullptr);
+        EXPECT_EQ(part->getObject("_skillName")->getPosition(), c.nameAt);
+        advance(run, 3.0);
+        run.layer->release();
+    }
     useGameLayouts();
 }
 
@@ -471,23 +497,37 @@ TEST_F(BattleCutInsTest, PrinceSkillRunsItsEffectStepsOnceEach) {
     empty.layer->release();
 }
 
+// The memory-piece row of the game's layout (six thumbnails 60 wide, 10 apart, anchored in the
+// middle): the shown ones centred, the rest following; past six ids the row moves left by half
+// a gap for each.
 TEST_F(BattleCutInsTest, MemoryPieceRowIsCentred) {
-    // Six thumbnails 100 wide, 20 apart, anchored in the middle; two of them shown.
-    std::vector<engine::Node*> row;
-    for (int i = 0; i < 6; ++i) {
-        engine::Node* n = engine::Node::create();
-        n->setContentSize(engine::Size(100, 10));
-        n->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        n->setPositionX(120.0f * i);
-        scene->addChild(n);
-        row.push_back(n);
+    const struct {
+        std::size_t ids;
+        float first; // x of the first thumbnail; each next one is 70 further
+    } cases[] = {{2, -35}, {6, -175}, {8, -185}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ids);
+        Run run;
+        show(run, [&c](auto d) {
+            auto* cutIn = QuestSkillMemopiCutIn::create(d);
+            cutIn->setDispData(std::vector<std::int64_t>(c.ids, 1));
+            return cutIn;
+        });
+        advance(run, 0.1);
+        PartsBase* part = nullptr;
+        for (engine::Node* child : run.layer->getChildren())
+            if (auto* p = dynamic_cast<PartsBase*>(child)) part = p;
+        ASSERT_NE(part, nullptr);
+        for (int i = 0; i < 6; ++i) {
+            engine::Node* thumb = part->getObject("img_thumb" + std::to_string(i));
+            ASSERT_NE(thumb, nullptr) << i;
+            EXPECT_FLOAT_EQ(thumb->getPositionX(), c.first + 70.0f * static_cast<float>(i)) << i;
+            EXPECT_EQ(thumb->isVisible(), static_cast<std::size_t>(i) < c.ids) << i;
+        }
+        advance(run, 3.0);
+        if (run.layer->getParent()) run.layer->removeFromParent();
+        run.layer->release();
     }
-    QuestSkillMemopiCutIn::layoutRow(row, 2);
-    const float expected[] = {-60, 60, 180, 300, 420, 540};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_FLOAT_EQ(row[i]->getPositionX(), expected[i]) << i;
-    QuestSkillMemopiCutIn::layoutRow(row, 0);
-    EXPECT_FLOAT_EQ(row[0]->getPositionX(), 10 + 50); // half a gap, then half the width
 }
 
 TEST_F(BattleCutInsTest, EnemySkillPresentationAndText) {

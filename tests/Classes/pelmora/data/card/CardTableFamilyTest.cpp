@@ -323,6 +323,20 @@ TEST(CardTableFamily, PlayerTablesIgnoreTheFlagsAndAreReplacedWhole) {
         EXPECT_EQ(30, TUserMemoryPieceDao::selectById(3).memoryPieceLevel);
     }
     cardtest::clear<TUserMemoryPieceDao>();
+    // The favourite-prince sets too: a set the new table lacks is gone.
+    const char* sets =
+        R"({"meta": ["accountId", "seqNo", "themeName"], "records": [[1, 1, "a"], [1, 2, "b"]]})";
+    const char* nextSets =
+        R"({"meta": ["accountId", "seqNo", "themeName"], "records": [[1, 2, "b2"], [1, 3, "c"]]})";
+    for (auto [update, del] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+        load<TUserFavoritePrinceDao>(sets);
+        load<TUserFavoritePrinceDao>(nextSets, update, del);
+        EXPECT_EQ(2, TUserFavoritePrinceDao::countAll());
+        EXPECT_FALSE(TUserFavoritePrinceDao::isById(1, 1));
+        EXPECT_EQ("b2", TUserFavoritePrinceDao::selectById(1, 2).themeName);
+        EXPECT_EQ("c", TUserFavoritePrinceDao::selectById(1, 3).themeName);
+    }
+    cardtest::clear<TUserFavoritePrinceDao>();
 }
 
 // Key tuples of a table, "a/b" per row, in selectAll order.

@@ -322,6 +322,20 @@ TEST_F(LoadingLayerTest, WithoutItsModuleTheLayerShowsNothing) {
     EXPECT_TRUE(covers().empty());
 }
 
+// The prince picture: the sprite in the node that the mask's clipping node holds.
+engine::Sprite* princePicture(engine::Node* node) {
+    if (!node) return nullptr;
+    if (dynamic_cast<engine::ClippingNode*>(node)) {
+        for (engine::Node* held : node->getChildren())
+            for (engine::Node* child : held->getChildren())
+                if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) return sprite;
+        return nullptr;
+    }
+    for (engine::Node* child : node->getChildren())
+        if (engine::Sprite* sprite = princePicture(child)) return sprite;
+    return nullptr;
+}
+
 // --- tips screens ---
 
 TEST_F(LoadingLayerTest, TipsAreShuffledTheSameWayEveryTimeAndATouchShowsTheNext) {
@@ -334,11 +348,11 @@ TEST_F(LoadingLayerTest, TipsAreShuffledTheSameWayEveryTimeAndATouchShowsTheNext
 
     // MT19937's first outputs with its default seed pick j = 1 for i = 1 and j = 0 for i = 2.
     loading->setTips(std::vector<std::string>{"a", "b", "c"});
-    EXPECT_EQ(loading->getTips(), (std::vector<std::string>{"c", "b", "a"}));
     EXPECT_EQ(loading->getText("_labelTips"), "c");
     engine::input::tap(160, 284);
     EXPECT_EQ(loading->getText("_labelTips"), "b");
     engine::input::tap(160, 284);
+    EXPECT_EQ(loading->getText("_labelTips"), "a");
     engine::input::tap(160, 284);
     EXPECT_EQ(loading->getText("_labelTips"), "c");
     loading->setTips(std::vector<std::string>{"a", "b", "c"});
@@ -437,7 +451,7 @@ TEST_F(PrinceTipsTest, ThePrinceScreenNeedsDownloadedArtElseTextTipsElseTheBlack
     layer->showPrinceLoadingLayerWithTipsCategory(TIPS_PLACE_STORY, 0, 0);
     auto* loading = dynamic_cast<PelmoraLoading*>(module->getLoadingPart());
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(loading->getTips(), (std::vector<std::string>{"text only"}));
+    EXPECT_EQ(loading->getText("_labelTips"), "text only");
     EXPECT_EQ(loading->getContentSize(), engine::Size(320, 568));
 
     addCard(2, "Prince Two", true);
@@ -445,8 +459,9 @@ TEST_F(PrinceTipsTest, ThePrinceScreenNeedsDownloadedArtElseTextTipsElseTheBlack
     layer->showPrinceLoadingLayerWithTipsCategory(TIPS_PLACE_STORY, 0, 0);
     auto* prince = dynamic_cast<PelmoraPrinceLoading*>(module->getLoadingPart());
     ASSERT_NE(prince, nullptr);
-    ASSERT_EQ(prince->getTipsRows().size(), 1u);
-    EXPECT_EQ(prince->getTipsRows()[0].tipsText, "with art");
+    // Only the tip with art is shown (the base's third label is the tip).
+    auto* base = prince->getChildren().at(1);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(base->getChildren().at(2))->getString(), "with art");
     EXPECT_EQ(prince->getText("_nodeLoadingText"), ""); // not a label: nothing read
 }
 
@@ -476,7 +491,7 @@ TEST_F(PrinceTipsTest, ThePrinceScreenShowsNameVoiceActorAndTipAndStepsOnTouch) 
     auto* base = prince->getChildren().at(1);
     EXPECT_FALSE(base->isVisible());
     // The picture is cut to the mask: it moved into a clipping node under "_addNode".
-    engine::Node* sprite = prince->getPrinceSprite();
+    engine::Node* sprite = princePicture(prince);
     ASSERT_NE(sprite, nullptr);
     ASSERT_NE(dynamic_cast<engine::ClippingNode*>(sprite->getParent()->getParent()), nullptr);
     EXPECT_EQ(dynamic_cast<engine::ClippingNode*>(sprite->getParent()->getParent())->getAlphaThreshold(),
@@ -498,10 +513,17 @@ TEST_F(PrinceTipsTest, ThePrinceScreenShowsNameVoiceActorAndTipAndStepsOnTouch) 
     }
     prince->setDispData(missing);
     EXPECT_EQ(label(2), "tip nine");
+    // A voice actor's name of any length is shown whole (300 bytes of three-byte characters).
+    std::string longName;
+    for (int i = 0; i < 100; ++i)
+        longName += "\xe5\xa3\xb0";
+    actor.cvName = longName;
+    MCvDao::updateEntity(actor);
+    prince->setDispData(two);
+    EXPECT_EQ(label(1), "CV:" + longName);
     EXPECT_TRUE(label(0) == "Prince One" || label(0) == "Prince Two");
 
     prince->setDispData(std::vector<MTips>{});
-    ASSERT_EQ(prince->getTipsRows().size(), 1u);
     EXPECT_EQ(label(2), "");
 }
 
@@ -510,7 +532,8 @@ TEST_F(PrinceTipsTest, EachPrincePictureReplacesTheLastInTheTextureCache) {
     auto* prince = PelmoraPrinceLoading::createFromFile();
     ASSERT_NE(prince, nullptr);
     scene->addChild(prince);
-    engine::Sprite* sprite = prince->getPrinceSprite();
+    engine::Sprite* sprite = princePicture(prince);
+    ASSERT_NE(sprite, nullptr);
     engine::TextureCache* cache = engine::TextureCache::getInstance();
     ASSERT_NE(cache->getTextureForKey("images/ui/test_8x4.png"), nullptr); // the layout's picture
     MTips one;
@@ -618,22 +641,21 @@ TEST_F(LoadingLayerTest, APrinceMemberOfTheWrongKindIsReportedAndLeavesTheMember
     prince->retain();
     auto* sprite = engine::Sprite::create();
     sprite->retain();
+    const unsigned before = sprite->getReferenceCount();
     EXPECT_TRUE(prince->onAssignCCBMemberVariable(prince, "_princeSprite", sprite));
-    EXPECT_EQ(prince->getPrinceSprite(), sprite);
     const unsigned held = sprite->getReferenceCount();
+    EXPECT_EQ(held, before + 1); // the member holds it
     std::vector<std::string> lines;
     {
         const LogLines logged("Classes/pelmora/parts/common/PelmoraPrinceLoading");
         // A label under a sprite's name, then none at all: each is reported and the member is empty.
         prince->onAssignCCBMemberVariable(prince, "_princeSprite", engine::Label::create());
-        EXPECT_EQ(prince->getPrinceSprite(), nullptr);
         EXPECT_EQ(sprite->getReferenceCount(), held - 1); // the node held before is let go
         prince->onAssignCCBMemberVariable(prince, "_princeSprite", nullptr);
         lines = logged.lines();
     }
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("function:onAssignCCBMemberVariable line:"), std::string::npos) << lines[0];
-    EXPECT_EQ(prince->getPrinceSprite(), nullptr);
     sprite->release();
     prince->release();
 }

@@ -386,7 +386,7 @@ TEST_F(PelmoraCoreLayerTest, IntegrityFailureShowsOnlyItsPopup) {
     SoundCues sound;
     layer->hidePopup(true); // the back key presses its button too
     EXPECT_EQ(terminated, "ResponseHashCheckError");
-    EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+    EXPECT_TRUE(sound.started().empty()); // the app ends at once, with no cue
 }
 
 TEST_F(PelmoraCoreLayerTest, ResultTenThousandOneWinsOverErrorCodes) {
@@ -439,32 +439,41 @@ TEST_F(PelmoraCoreLayerTest, RetryButtonKeepsTheRequestsOwnDelegate) {
     EXPECT_EQ(request->delegateAtRetry, &loader);
 }
 
+// Without a usable reply and not re-sent by itself: the retry button and the server line. The
+// gacha draw and the paying requests keep their line unless the server said 20001; the others
+// move to the next line.
 TEST_F(PelmoraCoreLayerTest, AutoRetryOffAndDoNotRetryList) {
     struct Case {
         const char* autoRetry;
         const char* list;
         const char* path;
+        int error;
         bool retryShown;
+        bool lineSwitches;
     } cases[] = {
-        {"0", "", "home/top", true},
-        {"false", "", "gacha/play/playGacha", false},
-        {"0", "", "exchange/object/multipleExchange", false},
-        {"1", "", "sales/shop/buy/item", false}, // paying paths: never re-sent, no retry
-        {"1", "", "quest/continue/index", false},
-        {"1", "quest/battle/finish,gacha/play/playGacha", "quest/battle/finish", true},
-        {"1", "quest/battle/finish,gacha/play/playGacha", "gacha/play/playGacha", false},
-        {"1", "gacha/play/playGacha", "gacha/play", true}, // an entry containing the path matches
+        {"0", "", "home/top", -1, true, true},
+        {"false", "", "gacha/play/playGacha", -1, false, false},
+        {"0", "", "gacha/play/playGacha", 20001, false, true},
+        {"0", "", "exchange/object/multipleExchange", -1, false, false},
+        {"1", "", "sales/shop/buy/item", -1, false, false}, // paying paths: never re-sent, no retry
+        {"1", "", "quest/continue/index", -1, false, false},
+        {"1", "quest/battle/finish,gacha/play/playGacha", "quest/battle/finish", -1, true, true},
+        {"1", "quest/battle/finish,gacha/play/playGacha", "gacha/play/playGacha", -1, false, false},
+        {"1", "gacha/play/playGacha", "gacha/play", -1, true, true}, // an entry containing the path matches
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
+        SCOPED_TRACE(testing::Message() << c.path << " " << c.error);
         setAppConfig("client_auto_retry", c.autoRetry);
         setAppConfig("do_not_retry_api", c.list);
-        FakeRequest* request = FakeRequest::make(4, -1);
+        const int lineBefore = ConfigAllFileData::getInstance()->getSelectedServerListIndex();
+        FakeRequest* request = FakeRequest::make(4, c.error);
         fail(request, c.path);
         ASSERT_NE(popup(), nullptr);
         EXPECT_EQ(request->retries, 0);
         const auto l = labels();
         EXPECT_EQ(std::find(l.begin(), l.end(), "10076") != l.end(), c.retryShown);
+        EXPECT_EQ(ConfigAllFileData::getInstance()->getSelectedServerListIndex() != lineBefore,
+                  c.lineSwitches);
         layer->hidePopup(false);
         seconds(0.3f);
     }

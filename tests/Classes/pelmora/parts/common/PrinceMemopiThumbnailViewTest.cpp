@@ -80,8 +80,11 @@ protected:
             taps.push_back(View::convertIndex(c, r));
             offsetAtTap = v->getScrollOffset();
         };
+        // The grid's table, which the view puts under the placeholder.
         Names::getScrollView(*delegate) = [this]() -> engine::ScrollView* {
-            return view ? view->getThumbnailView()->getTableView() : nullptr;
+            for (engine::Node* child : placeholder->getChildren())
+                if (auto* table = dynamic_cast<PelmoraTableView*>(child)) return table;
+            return nullptr;
         };
         Names::isClickEventEnabled(*delegate) = [this] { return clickEvent; };
     }
@@ -157,7 +160,7 @@ TYPED_TEST(ThumbnailViewsTest, ScrollingTheLockAndTapsAfterTheListStops) {
     this->frames(1);
     EXPECT_GT(this->view->getScrollOffset(), 20);
     EXPECT_TRUE(this->taps.empty()); // a drag is no tap
-    this->view->getThumbnailView()->forceStopScrolling();
+    this->frames(180);               // the glide ends
     this->view->setScrollOffset(0);
 
     this->view->setScrollLock(true);

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -33,7 +33,7 @@ protected:
         CCINIParserManager::destroyInstance();
     }
     static engine::Node* named(engine::Node* root, const char* name) {
-        return NodeUtility::findByName(root, name);
+        return testsupport::findNamed(root, name);
     }
     static bool shown(engine::Node* root, const char* name) {
         engine::Node* node = named(root, name);

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/missionPanel/MissionPanelAnimeLayer.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_F(MissionPanelAttensionPopupTest, AShortTextFitsAndALongOneScrollsWithOneBa
     MissionPanelAttensionPopup* popup = MissionPanelAttensionPopup::createPopup();
     ASSERT_NE(popup, nullptr);
     scene->addChild(popup);
-    engine::Node* area = NodeUtility::findByName(popup, "_scrollAreaNode");
+    engine::Node* area = testsupport::findNamed(popup, "_scrollAreaNode");
     ASSERT_NE(area, nullptr);
     popup->setAttensionText("One line.");
     EXPECT_EQ(popup->getScrollView(), nullptr);

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -110,8 +110,8 @@ TEST_F(MissionPanelPartsTest, TheButtonTypeChoosesItsLabel) {
         ASSERT_NE(button, nullptr);
         scene->addChild(button);
         button->setButtonType(type);
-        engine::Node* ok = NodeUtility::findByName(button, "_okButtonNode");
-        engine::Node* notice = NodeUtility::findByName(button, "_attensionButtonNode");
+        engine::Node* ok = testsupport::findNamed(button, "_okButtonNode");
+        engine::Node* notice = testsupport::findNamed(button, "_attensionButtonNode");
         ASSERT_NE(ok, nullptr);
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(ok->isVisible(), type == 0);

@@ -12,7 +12,6 @@
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "engine/2d/Label.h"
@@ -21,6 +20,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -94,7 +94,7 @@ TEST_F(MissionPanelRewardGetPopupTest, OkIsPressedOnceUntilEnabledAgain) {
     scene->addChild(popup);
     int presses = 0;
     popup->setCallbackOnOk([&](MissionPanelRewardGetPopup*) { ++presses; });
-    auto* ok = dynamic_cast<engine::ControlButton*>(NodeUtility::findByName(popup, "_okButton"));
+    auto* ok = dynamic_cast<engine::ControlButton*>(testsupport::findNamed(popup, "_okButton"));
     ASSERT_NE(ok, nullptr);
     popup->onClickedOkButton(ok, 32);
     EXPECT_EQ(presses, 1);
@@ -102,7 +102,7 @@ TEST_F(MissionPanelRewardGetPopupTest, OkIsPressedOnceUntilEnabledAgain) {
     popup->setOkButtonEnable(true);
     EXPECT_TRUE(ok->isEnabled());
     popup->setRewardInfo(7, GameObjectType(2), 2);
-    auto* text = dynamic_cast<engine::Label*>(NodeUtility::findByName(popup, "_presentDetailLabel"));
+    auto* text = dynamic_cast<engine::Label*>(testsupport::findNamed(popup, "_presentDetailLabel"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "You got Potion x2!");
 }
@@ -113,7 +113,7 @@ TEST_F(MissionPanelRewardGetPopupTest, APrincesIconAndStarsGoWithTheNextReward) 
     MissionPanelRewardGetPopup* popup = MissionPanelRewardGetPopup::createPopup();
     ASSERT_NE(popup, nullptr);
     scene->addChild(popup);
-    engine::Node* added = NodeUtility::findByName(popup, "_cardPartsAddNode");
+    engine::Node* added = testsupport::findNamed(popup, "_cardPartsAddNode");
     ASSERT_NE(added, nullptr);
     std::vector<unsigned char> pixels(12 * 10 * 4, 255);
     engine::Image image;

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MWebAnimation.h"
 #include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -89,11 +89,11 @@ TEST_F(WebAnimCellTest, TheRowShowsItsPrologueDateAndEachNewMarkByItsOwnFlag) {
                                                       std::int64_t{c.startedHoursAgo} * 3600);
         cell->setDispData(record);
         auto visible = [&](const char* name) {
-            engine::Node* node = NodeUtility::findByName(cell.get(), name);
+            engine::Node* node = testsupport::findNamed(cell.get(), name);
             return node && node->isVisible();
         };
         auto* prologue =
-            dynamic_cast<engine::ControlButton*>(NodeUtility::findByName(cell.get(), "btnPrologue"));
+            dynamic_cast<engine::ControlButton*>(testsupport::findNamed(cell.get(), "btnPrologue"));
         ASSERT_NE(prologue, nullptr);
         EXPECT_EQ(prologue->isEnabled(), c.prologue);
         EXPECT_EQ(visible("dateNode"), c.dateShown);

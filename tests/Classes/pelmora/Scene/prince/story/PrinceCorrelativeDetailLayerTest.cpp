@@ -15,7 +15,6 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeStoryLayer.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -51,6 +50,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -591,7 +591,7 @@ TEST_F(PrinceCorrelativeDetailScreenTest, CoinsStandInForMissingKeysOnlyAfterThe
             EXPECT_EQ(history->types, std::vector<int>{SCENE_SHOP_COIN});
             EXPECT_EQ(count("story/item/usekeyitem"), 0);
         } else {
-            auto* remind = dynamic_cast<CommonRemindPopup*>(NodeUtility::findByName(
+            auto* remind = dynamic_cast<CommonRemindPopup*>(testsupport::findNamed(
                 engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
             ASSERT_NE(remind, nullptr) << "asked once more";
             EXPECT_EQ(count("story/item/usekeyitem"), 0);
@@ -771,7 +771,7 @@ TEST_F(PrinceCorrelativeDetailScreenTest, StaminaBoughtForARowsQuestLeadsToTheSu
         CommonRemindPopup* remind = nullptr;
         ASSERT_TRUE(pumpUntil(
             [&] {
-                remind = dynamic_cast<CommonRemindPopup*>(NodeUtility::findByName(
+                remind = dynamic_cast<CommonRemindPopup*>(testsupport::findNamed(
                     engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
                 return remind != nullptr;
             },

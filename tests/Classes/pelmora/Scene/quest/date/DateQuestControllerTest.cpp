@@ -143,7 +143,11 @@ protected:
     // The nodes under a bound member of the view.
     engine::Node* member(const char* name) const { return view()->getChildByName(name); }
     engine::Vec2 target(const Model::PieceInfo& info) const {
-        return {model()->peaceBoard->cellCenterX(info.column), model()->peaceBoard->cellCenterY(info.row)};
+        // The cell's centre: columns from the start x by the column width, rows down from the
+        // start y by the row height.
+        const ConfigPeaceBoard& b = *model()->peaceBoard;
+        return {static_cast<float>(info.column) * b.peaceColumnWidth + b.peaceStartBaseX,
+                b.peaceStartBaseY - static_cast<float>(info.row) * b.peaceRowHeight};
     }
 
     testsupport::TempDir pictures{"date-view"};
@@ -280,7 +284,6 @@ TEST_F(DateQuestControllerTest, ASavedBattleFileSurvivesTheDate) {
     controller->removeFromParent(); // leaving 266 runs the battle view's exit step
     controller = nullptr;
     frames(2);
-    PelmoraSaveDataManager::waitForQueuedSaves();
     EXPECT_TRUE(save->isExistQuestSaveData());
     EXPECT_EQ(bytes(), before);
     EXPECT_TRUE(ConfigQuest::getInstance()->facilityBonusFlg);
