@@ -97,7 +97,9 @@ void HideoutDateTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
 }
 
 HideoutDateTopLayer::HideoutDateTopLayer() = default;
-HideoutDateTopLayer::~HideoutDateTopLayer() = default;
+HideoutDateTopLayer::~HideoutDateTopLayer() {
+    forgetCaption();
+}
 
 void HideoutDateTopLayer::sendDateTop(bool first) {
     HideoutApiRequest* request = HideoutApiRequest::create(HideoutApiRequest::ApiType::DateTop,

@@ -58,6 +58,7 @@ engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(eng
 }
 
 HideoutGiftLayer::~HideoutGiftLayer() {
+    forgetCaption();
     // A tutorial reply after the screen is gone must not reach it.
     if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
         ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
