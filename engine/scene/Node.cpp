@@ -616,6 +616,7 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
+    _enterTransitionFinished = true;
     if (_lifecycleCallbacks && _lifecycleCallbacks->onEnterTransitionDidFinish)
         _lifecycleCallbacks->onEnterTransitionDidFinish();
     if (!_children.empty()) {
@@ -639,6 +640,7 @@ void Node::onExit() {
     if (_lifecycleCallbacks && _lifecycleCallbacks->onExit) _lifecycleCallbacks->onExit();
     pause();
     _running = false;
+    _enterTransitionFinished = false;
     if (!_children.empty()) {
         ChildSnapshot children(_children, true);
         for (Node* c : children)
