@@ -1,9 +1,8 @@
 #pragma once
 // What the captioned hideout screens do with its caption: binds it from "_captionView",
 // gives it a back button, a right button and a title, and leaves once its hide animation ends,
-// with the screen's touch lock on meanwhile. The screen (Self) holds the caption, the touch
-// flag and the action after the hide itself, in its own order: `_captionView`,
-// `touchEnabled`, `afterCaptionHideAction`.
+// with the screen's touch lock on meanwhile. The screen (Self) holds `_captionView`,
+// `touchEnabled` and `afterCaptionHideAction` itself, among its own members in its own order.
 #include <cstring>
 #include <functional>
 #include <string>
