@@ -625,6 +625,7 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
+    _enterTransitionFinished = true;
     if (_lifecycleCallbacks && _lifecycleCallbacks->onEnterTransitionDidFinish)
         _lifecycleCallbacks->onEnterTransitionDidFinish();
     if (!_children.empty()) {
@@ -648,6 +649,7 @@ void Node::onExit() {
     if (_lifecycleCallbacks && _lifecycleCallbacks->onExit) _lifecycleCallbacks->onExit();
     pause();
     _running = false;
+    _enterTransitionFinished = false;
     if (!_children.empty()) {
         ChildSnapshot children(_children, true);
         for (Node* c : children)

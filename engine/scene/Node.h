@@ -177,6 +177,8 @@ public:
     // Stops actions and schedules of this node and its children.
     virtual void cleanup();
     bool isRunning() const { return _running; }
+    // Between the end of the entering transition and the exit.
+    bool isEnterTransitionFinished() const { return _enterTransitionFinished; }
     // Called at the start of onEnter / onExit; setting one replaces the earlier one.
     void setOnEnterCallback(std::function<void()> callback);
     void setOnExitCallback(std::function<void()> callback);
@@ -299,6 +301,7 @@ protected:
     std::string _missingArt;
 
     bool _running = false;
+    bool _enterTransitionFinished = false;
     // Set by the node's own action manager and event dispatcher while they hold an
     // entry for it: entering, leaving and going skip their lookups when there is none.
     bool _hasActionEntry = false;

@@ -79,8 +79,7 @@ ScoreModeTopLayer_Ultimate* ScoreModeTopLayer_Ultimate::create() {
     return engine::createAutoreleased<ScoreModeTopLayer_Ultimate>();
 }
 
-ScoreModeTopLayer_Ultimate::ScoreModeTopLayer_Ultimate()
-    : ScoreModeRankingLayerBase(SCENE_SCORE_MODE_ULTIMATE_MAIN) {
+ScoreModeTopLayer_Ultimate::ScoreModeTopLayer_Ultimate() {
     configScoreUltimate = engine::createAutoreleased<ConfigScoreUltimate>();
     if (configScoreUltimate) configScoreUltimate->setDelegate(this);
 }

@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Config/ConfigScoreUltimate.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeRankingLayerBase.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "engine/ui/TableView.h"
 
 class PelmoraTableView;
@@ -18,7 +19,8 @@ namespace engine {
 class Label;
 } // namespace engine
 
-class ScoreModeTopLayer_Ultimate : public ScoreModeRankingLayerBase {
+class ScoreModeTopLayer_Ultimate
+    : public ScoreModeRankingLayerBase<ScoreModeTopLayer_Ultimate, SCENE_SCORE_MODE_ULTIMATE_MAIN> {
 public:
     static constexpr const char* kLayout = "ccbi/cn/ScoreModeTopLayer_Ultimate";
     static constexpr const char* kGotItemPopupName = "pelmora-popup-UltimateSerialGotItemPopup";
@@ -78,7 +80,7 @@ public:
     // --- ranking lists
     void createTableView();
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index,
-                                            const engine::ValueVector& rows) override;
+                                            const engine::ValueVector& rows);
     // 0, 1, 2 at the end of the 3, 2 and 1 million bands (two rows or more following), else 3.
     static int bandMarkOf(const engine::ValueVector& rows, std::size_t index);
 

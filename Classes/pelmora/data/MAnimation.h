@@ -17,5 +17,4 @@ public:
     RecordText soundEffect5;
 
     PELMORA_GAME_RECORD(MAnimation)
-    bool operator==(const MAnimation&) const = default;
 };

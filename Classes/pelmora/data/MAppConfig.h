@@ -10,5 +10,4 @@ public:
     std::string val;
 
     PELMORA_GAME_RECORD(MAppConfig)
-    bool operator==(const MAppConfig&) const = default;
 };

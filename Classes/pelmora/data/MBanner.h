@@ -30,5 +30,4 @@ public:
     int showDateFlg = 0;
 
     PELMORA_GAME_RECORD(MBanner)
-    bool operator==(const MBanner&) const = default;
 };

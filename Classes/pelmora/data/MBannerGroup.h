@@ -14,5 +14,4 @@ public:
     RecordText groupName;
 
     PELMORA_GAME_RECORD(MBannerGroup)
-    bool operator==(const MBannerGroup&) const = default;
 };

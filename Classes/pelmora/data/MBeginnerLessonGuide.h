@@ -17,5 +17,4 @@ public:
     int syncTutorialId = 0;
 
     PELMORA_GAME_RECORD(MBeginnerLessonGuide)
-    bool operator==(const MBeginnerLessonGuide&) const = default;
 };

@@ -10,5 +10,4 @@ public:
     int num = 0;
 
     PELMORA_GAME_RECORD(MBpCrownQoro)
-    bool operator==(const MBpCrownQoro&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     int amount = 0;
 
     PELMORA_GAME_RECORD(MBpRewardQoro)
-    bool operator==(const MBpRewardQoro&) const = default;
 };

@@ -21,5 +21,4 @@ public:
     int campaignType = 0;
 
     PELMORA_GAME_RECORD(MCampaign)
-    bool operator==(const MCampaign&) const = default;
 };

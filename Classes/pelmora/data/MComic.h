@@ -12,5 +12,4 @@ public:
     RecordText startDate;
 
     PELMORA_GAME_RECORD(MComic)
-    bool operator==(const MComic&) const = default;
 };

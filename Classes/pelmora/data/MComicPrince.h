@@ -10,5 +10,4 @@ public:
     std::int64_t cardId = 0;
 
     PELMORA_GAME_RECORD(MComicPrince)
-    bool operator==(const MComicPrince&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     std::string cvDetail;
 
     PELMORA_GAME_RECORD(MCv)
-    bool operator==(const MCv&) const = default;
 };

@@ -19,5 +19,4 @@ public:
     std::string memo;
 
     PELMORA_GAME_RECORD(MDateActivationCondition)
-    bool operator==(const MDateActivationCondition&) const = default;
 };

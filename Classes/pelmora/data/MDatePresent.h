@@ -15,5 +15,4 @@ public:
     int seqNo = 0;
 
     PELMORA_GAME_RECORD(MDatePresent)
-    bool operator==(const MDatePresent&) const = default;
 };

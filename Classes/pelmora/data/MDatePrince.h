@@ -21,5 +21,4 @@ public:
     RecordText dateQuestEndVoice;
 
     PELMORA_GAME_RECORD(MDatePrince)
-    bool operator==(const MDatePrince&) const = default;
 };

@@ -25,5 +25,4 @@ public:
     RecordText endDate;
 
     PELMORA_GAME_RECORD(MDateSpot)
-    bool operator==(const MDateSpot&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     std::int64_t recoveryCycleMilliSec = 0;
 
     PELMORA_GAME_RECORD(MDearnessFountain)
-    bool operator==(const MDearnessFountain&) const = default;
 };

@@ -16,5 +16,4 @@ public:
     int dearnessQuestBonus = 0; // in ten-thousandths
 
     PELMORA_GAME_RECORD(MDearnessLevel)
-    bool operator==(const MDearnessLevel&) const = default;
 };

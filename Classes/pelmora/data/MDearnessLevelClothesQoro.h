@@ -15,5 +15,4 @@ public:
     int dearnessQuestBonus = 0; // in ten-thousandths
 
     PELMORA_GAME_RECORD(MDearnessLevelClothesQoro)
-    bool operator==(const MDearnessLevelClothesQoro&) const = default;
 };

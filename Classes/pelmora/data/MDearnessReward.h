@@ -14,5 +14,4 @@ public:
     std::int64_t lotteryId = 0;
 
     PELMORA_GAME_RECORD(MDearnessReward)
-    bool operator==(const MDearnessReward&) const = default;
 };

@@ -22,5 +22,4 @@ public:
     RecordText openDate;
 
     PELMORA_GAME_RECORD(MDearnessStoryReward)
-    bool operator==(const MDearnessStoryReward&) const = default;
 };

@@ -15,5 +15,4 @@ public:
     int boxColor = 0; // arrives as decimal text
 
     PELMORA_GAME_RECORD(MExchangeItem)
-    bool operator==(const MExchangeItem&) const = default;
 };

@@ -22,5 +22,4 @@ public:
     RecordText newVisitorImageName;
 
     PELMORA_GAME_RECORD(MFacility)
-    bool operator==(const MFacility&) const = default;
 };

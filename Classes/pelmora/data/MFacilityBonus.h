@@ -15,5 +15,4 @@ public:
     std::int64_t bonusParam2 = 0;
 
     PELMORA_GAME_RECORD(MFacilityBonus)
-    bool operator==(const MFacilityBonus&) const = default;
 };

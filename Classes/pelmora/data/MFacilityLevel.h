@@ -16,5 +16,4 @@ public:
     int conversationGroupId = 0;
 
     PELMORA_GAME_RECORD(MFacilityLevel)
-    bool operator==(const MFacilityLevel&) const = default;
 };

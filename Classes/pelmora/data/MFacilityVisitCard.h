@@ -12,5 +12,4 @@ public:
     std::int64_t cardId = 0;
 
     PELMORA_GAME_RECORD(MFacilityVisitCard)
-    bool operator==(const MFacilityVisitCard&) const = default;
 };

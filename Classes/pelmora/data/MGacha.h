@@ -35,5 +35,4 @@ public:
     int showPercentageFlg = 0;
 
     PELMORA_GAME_RECORD(MGacha)
-    bool operator==(const MGacha&) const = default;
 };

@@ -19,5 +19,4 @@ public:
     int positionOffsetY = 0;
 
     PELMORA_GAME_RECORD(MGachaCover)
-    bool operator==(const MGachaCover&) const = default;
 };

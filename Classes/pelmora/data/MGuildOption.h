@@ -18,5 +18,4 @@ public:
     RecordText note;
 
     PELMORA_GAME_RECORD(MGuildOption)
-    bool operator==(const MGuildOption&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     RecordText backgroundImage;
 
     PELMORA_GAME_RECORD(MHideout)
-    bool operator==(const MHideout&) const = default;
 };

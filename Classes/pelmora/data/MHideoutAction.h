@@ -20,5 +20,4 @@ public:
     RecordText detail;
 
     PELMORA_GAME_RECORD(MHideoutAction)
-    bool operator==(const MHideoutAction&) const = default;
 };

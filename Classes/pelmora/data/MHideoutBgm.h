@@ -19,5 +19,4 @@ public:
     RecordText detail;
 
     PELMORA_GAME_RECORD(MHideoutBgm)
-    bool operator==(const MHideoutBgm&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     std::int64_t hideoutClothesGroupId = 0;
 
     PELMORA_GAME_RECORD(MHideoutClothes)
-    bool operator==(const MHideoutClothes&) const = default;
 };

@@ -16,5 +16,4 @@ public:
     RecordText clothesImageId; // under "images/ui/"
 
     PELMORA_GAME_RECORD(MHideoutClothesGroup)
-    bool operator==(const MHideoutClothesGroup&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     RecordText example;
 
     PELMORA_GAME_RECORD(MHideoutConfig)
-    bool operator==(const MHideoutConfig&) const = default;
 };

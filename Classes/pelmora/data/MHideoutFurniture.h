@@ -23,5 +23,4 @@ public:
     int priority = 0;
 
     PELMORA_GAME_RECORD(MHideoutFurniture)
-    bool operator==(const MHideoutFurniture&) const = default;
 };

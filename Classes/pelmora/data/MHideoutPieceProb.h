@@ -13,5 +13,4 @@ public:
     int prob = 0;
 
     PELMORA_GAME_RECORD(MHideoutPieceProb)
-    bool operator==(const MHideoutPieceProb&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     std::int64_t questGroupId = 0;
 
     PELMORA_GAME_RECORD(MHideoutPrince)
-    bool operator==(const MHideoutPrince&) const = default;
 };

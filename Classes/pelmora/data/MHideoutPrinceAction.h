@@ -22,5 +22,4 @@ public:
     std::int64_t openCardId = 0;
 
     PELMORA_GAME_RECORD(MHideoutPrinceAction)
-    bool operator==(const MHideoutPrinceAction&) const = default;
 };

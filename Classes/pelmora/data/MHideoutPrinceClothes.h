@@ -15,5 +15,4 @@ public:
     ClothesType clothesType{};
 
     PELMORA_GAME_RECORD(MHideoutPrinceClothes)
-    bool operator==(const MHideoutPrinceClothes&) const = default;
 };

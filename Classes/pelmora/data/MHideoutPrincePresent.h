@@ -19,5 +19,4 @@ public:
     int triggerObjectCount = 0;
 
     PELMORA_GAME_RECORD(MHideoutPrincePresent)
-    bool operator==(const MHideoutPrincePresent&) const = default;
 };

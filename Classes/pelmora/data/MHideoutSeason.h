@@ -15,5 +15,4 @@ public:
     RecordText endDate;
 
     PELMORA_GAME_RECORD(MHideoutSeason)
-    bool operator==(const MHideoutSeason&) const = default;
 };

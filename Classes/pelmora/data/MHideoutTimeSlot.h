@@ -16,5 +16,4 @@ public:
     RecordText endTime;
 
     PELMORA_GAME_RECORD(MHideoutTimeSlot)
-    bool operator==(const MHideoutTimeSlot&) const = default;
 };

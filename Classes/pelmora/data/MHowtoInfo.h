@@ -17,5 +17,4 @@ public:
     RecordText actionParam;
 
     PELMORA_GAME_RECORD(MHowtoInfo)
-    bool operator==(const MHowtoInfo&) const = default;
 };

@@ -20,5 +20,4 @@ public:
     std::string validEndDate;
 
     PELMORA_GAME_RECORD(MItem)
-    bool operator==(const MItem&) const = default;
 };

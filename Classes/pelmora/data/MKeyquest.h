@@ -22,5 +22,4 @@ public:
     int worldId = 0;
 
     PELMORA_GAME_RECORD(MKeyquest)
-    bool operator==(const MKeyquest&) const = default;
 };

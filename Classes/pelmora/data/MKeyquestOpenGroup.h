@@ -14,5 +14,4 @@ public:
     bool newFlg = false;
 
     PELMORA_GAME_RECORD(MKeyquestOpenGroup)
-    bool operator==(const MKeyquestOpenGroup&) const = default;
 };

@@ -18,5 +18,4 @@ public:
     int minuteType = 0;
 
     PELMORA_GAME_RECORD(MLocalPush)
-    bool operator==(const MLocalPush&) const = default;
 };

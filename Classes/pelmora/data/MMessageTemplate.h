@@ -14,5 +14,4 @@ public:
     RecordText note;
 
     PELMORA_GAME_RECORD(MMessageTemplate)
-    bool operator==(const MMessageTemplate&) const = default;
 };

@@ -18,5 +18,4 @@ public:
     int objectCount = 0;
 
     PELMORA_GAME_RECORD(MMissionPassReward)
-    bool operator==(const MMissionPassReward&) const = default;
 };

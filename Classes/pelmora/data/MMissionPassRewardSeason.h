@@ -14,5 +14,4 @@ public:
     RecordText name;
 
     PELMORA_GAME_RECORD(MMissionPassRewardSeason)
-    bool operator==(const MMissionPassRewardSeason&) const = default;
 };

@@ -18,5 +18,4 @@ public:
     int informationId = 0;
 
     PELMORA_GAME_RECORD(MPack)
-    bool operator==(const MPack&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     int paymentLimitAmount = 0;
 
     PELMORA_GAME_RECORD(MPaymentAgeLimit)
-    bool operator==(const MPaymentAgeLimit&) const = default;
 };

@@ -35,5 +35,4 @@ public:
     std::string lotteryDesc;
 
     PELMORA_GAME_RECORD(MPaymentItem)
-    bool operator==(const MPaymentItem&) const = default;
 };

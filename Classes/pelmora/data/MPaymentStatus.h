@@ -15,5 +15,4 @@ public:
     int errorCheckFlg = 0;
 
     PELMORA_GAME_RECORD(MPaymentStatus)
-    bool operator==(const MPaymentStatus&) const = default;
 };

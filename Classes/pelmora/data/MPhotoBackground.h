@@ -19,5 +19,4 @@ public:
     int seq = 0;
 
     PELMORA_GAME_RECORD(MPhotoBackground)
-    bool operator==(const MPhotoBackground&) const = default;
 };

@@ -23,5 +23,4 @@ public:
     int dreamRareSelect = 0;
 
     PELMORA_GAME_RECORD(MPickupCustomGacha)
-    bool operator==(const MPickupCustomGacha&) const = default;
 };

@@ -40,5 +40,4 @@ public:
     std::int64_t eventGachaId = 0;
 
     PELMORA_GAME_RECORD(MPlanEvent)
-    bool operator==(const MPlanEvent&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     int addCostLimit = 0;
 
     PELMORA_GAME_RECORD(MPlayerLevel)
-    bool operator==(const MPlayerLevel&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     RecordText endDate;
 
     PELMORA_GAME_RECORD(MPremiumMissionPassCampaign)
-    bool operator==(const MPremiumMissionPassCampaign&) const = default;
 };

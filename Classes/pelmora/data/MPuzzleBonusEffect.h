@@ -19,5 +19,4 @@ public:
     RecordText selectedEffectImg; // the boost item's icon
 
     PELMORA_GAME_RECORD(MPuzzleBonusEffect)
-    bool operator==(const MPuzzleBonusEffect&) const = default;
 };

@@ -23,5 +23,4 @@ public:
     int puzzleMissionHintId = 0;
 
     PELMORA_GAME_RECORD(MPuzzleMission)
-    bool operator==(const MPuzzleMission&) const = default;
 };

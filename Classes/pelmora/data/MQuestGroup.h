@@ -38,5 +38,4 @@ public:
     std::int64_t questPlayLimitCountId = 0;
 
     PELMORA_GAME_RECORD(MQuestGroup)
-    bool operator==(const MQuestGroup&) const = default;
 };

@@ -19,5 +19,4 @@ public:
     int showTerm = 0;
 
     PELMORA_GAME_RECORD(MSale)
-    bool operator==(const MSale&) const = default;
 };

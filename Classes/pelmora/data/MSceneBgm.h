@@ -14,5 +14,4 @@ public:
     int dateActivationId = 0;
 
     PELMORA_GAME_RECORD(MSceneBgm)
-    bool operator==(const MSceneBgm&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     int num = 0;
 
     PELMORA_GAME_RECORD(MShopItem)
-    bool operator==(const MShopItem&) const = default;
 };

@@ -19,5 +19,4 @@ public:
     int paymentCoinType = 0;
 
     PELMORA_GAME_RECORD(MShopItemUnit)
-    bool operator==(const MShopItemUnit&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     RecordText conditionParam; // kept as text; type 3 reads it as a buy count limit
 
     PELMORA_GAME_RECORD(MShopItemUnitCondition)
-    bool operator==(const MShopItemUnitCondition&) const = default;
 };

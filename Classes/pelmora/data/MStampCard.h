@@ -18,5 +18,4 @@ public:
     std::int64_t gachaParentId3 = 0; // 0: none
 
     PELMORA_GAME_RECORD(MStampCard)
-    bool operator==(const MStampCard&) const = default;
 };

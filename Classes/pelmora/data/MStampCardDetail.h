@@ -19,5 +19,4 @@ public:
     int objectCount = 0;
 
     PELMORA_GAME_RECORD(MStampCardDetail)
-    bool operator==(const MStampCardDetail&) const = default;
 };

@@ -20,5 +20,4 @@ public:
     int seqNo = 0;
 
     PELMORA_GAME_RECORD(MStoryMovie)
-    bool operator==(const MStoryMovie&) const = default;
 };

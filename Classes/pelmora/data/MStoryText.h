@@ -50,5 +50,4 @@ public:
     int forceDesignVersion = 0;
 
     PELMORA_REPLY_RECORD(MStoryText)
-    bool operator==(const MStoryText&) const = default;
 };

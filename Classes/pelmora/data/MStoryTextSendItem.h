@@ -17,7 +17,6 @@ public:
     int frameVisibleFlg = 0; // 0: the message window and the still hide while it plays
 
     PELMORA_REPLY_RECORD(MStoryTextAnimation)
-    bool operator==(const MStoryTextAnimation&) const = default;
 };
 
 // The item-giving effect of a unit, played at the line of seqNo; unitId 0: none.
@@ -31,5 +30,4 @@ public:
     std::int64_t animationId = 0;
 
     PELMORA_REPLY_RECORD(MStoryTextSendItem)
-    bool operator==(const MStoryTextSendItem&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     RecordText endDate;
 
     PELMORA_GAME_RECORD(MStudioTweetMessage)
-    bool operator==(const MStudioTweetMessage&) const = default;
 };

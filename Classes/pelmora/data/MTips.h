@@ -18,5 +18,4 @@ public:
     bool expertFlg = false;   // every other level
 
     PELMORA_GAME_RECORD(MTips)
-    bool operator==(const MTips&) const = default;
 };

@@ -20,5 +20,4 @@ public:
     int dateActivationId = 0;
 
     PELMORA_GAME_RECORD(MTipsGroup)
-    bool operator==(const MTipsGroup&) const = default;
 };

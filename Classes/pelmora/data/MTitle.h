@@ -18,5 +18,4 @@ public:
     int amount = 0;
 
     PELMORA_GAME_RECORD(MTitle)
-    bool operator==(const MTitle&) const = default;
 };

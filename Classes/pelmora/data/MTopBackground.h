@@ -24,5 +24,4 @@ public:
     RecordText bgm;
 
     PELMORA_GAME_RECORD(MTopBackground)
-    bool operator==(const MTopBackground&) const = default;
 };

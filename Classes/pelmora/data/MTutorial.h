@@ -18,5 +18,4 @@ public:
     std::int64_t questId = 0;
 
     PELMORA_GAME_RECORD(MTutorial)
-    bool operator==(const MTutorial&) const = default;
 };

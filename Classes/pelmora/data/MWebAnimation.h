@@ -25,5 +25,4 @@ public:
     RecordText previewPlayTime;
 
     PELMORA_GAME_RECORD(MWebAnimation)
-    bool operator==(const MWebAnimation&) const = default;
 };

@@ -45,5 +45,4 @@ public:
     int orbReceivePush = 0;
 
     PELMORA_GAME_RECORD(TAccount)
-    bool operator==(const TAccount&) const = default;
 };

@@ -25,5 +25,4 @@ public:
     std::string lastOrbSendTime;
 
     PELMORA_GAME_RECORD(TAccountActivity)
-    bool operator==(const TAccountActivity&) const = default;
 };

@@ -18,5 +18,4 @@ public:
     std::int64_t userMemoryPieceId = 0;
 
     PELMORA_GAME_RECORD(TAccountByAttributeSupport)
-    bool operator==(const TAccountByAttributeSupport&) const = default;
 };

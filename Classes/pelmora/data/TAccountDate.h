@@ -20,5 +20,4 @@ public:
     int heartPoint = 0;
 
     PELMORA_GAME_RECORD(TAccountDate)
-    bool operator==(const TAccountDate&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     std::int64_t dateStoryId = 0;
 
     PELMORA_GAME_RECORD(TAccountDateMemories)
-    bool operator==(const TAccountDateMemories&) const = default;
 };

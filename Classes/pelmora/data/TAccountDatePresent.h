@@ -18,5 +18,4 @@ public:
     std::string presentReceiveDate;
 
     PELMORA_GAME_RECORD(TAccountDatePresent)
-    bool operator==(const TAccountDatePresent&) const = default;
 };

@@ -26,5 +26,4 @@ public:
     void setDateSpotSelectJson(const cJSON* item);
 
     PELMORA_GAME_RECORD(TAccountDateStatus)
-    bool operator==(const TAccountDateStatus&) const = default;
 };

@@ -31,5 +31,4 @@ public:
     std::string dearnessPointSendDate;
 
     PELMORA_GAME_RECORD(TAccountHideout)
-    bool operator==(const TAccountHideout&) const = default;
 };

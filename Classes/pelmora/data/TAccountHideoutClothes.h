@@ -11,5 +11,4 @@ public:
     std::int64_t hideoutClothesGroupId = 0;
 
     PELMORA_GAME_RECORD(TAccountHideoutClothes)
-    bool operator==(const TAccountHideoutClothes&) const = default;
 };

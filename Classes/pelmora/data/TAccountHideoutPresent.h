@@ -14,5 +14,4 @@ public:
     std::string presentReceiveDate;
 
     PELMORA_GAME_RECORD(TAccountHideoutPresent)
-    bool operator==(const TAccountHideoutPresent&) const = default;
 };

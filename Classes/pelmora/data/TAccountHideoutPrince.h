@@ -16,5 +16,4 @@ public:
     std::int64_t hideoutClothesId = 0;
 
     PELMORA_GAME_RECORD(TAccountHideoutPrince)
-    bool operator==(const TAccountHideoutPrince&) const = default;
 };

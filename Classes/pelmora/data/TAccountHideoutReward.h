@@ -12,5 +12,4 @@ public:
     std::string dearnessRewardId;
 
     PELMORA_GAME_RECORD(TAccountHideoutReward)
-    bool operator==(const TAccountHideoutReward&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     std::int64_t inviteAccountId = 0;
 
     PELMORA_GAME_RECORD(TAccountInvite)
-    bool operator==(const TAccountInvite&) const = default;
 };

@@ -11,5 +11,4 @@ public:
     LessonStatus lessonStatus = static_cast<LessonStatus>(0); // 2: the course is over
 
     PELMORA_GAME_RECORD(TBeginnerLesson)
-    bool operator==(const TBeginnerLesson&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     int guideSeq = 0;
 
     PELMORA_GAME_RECORD(TBeginnerLessonStatus)
-    bool operator==(const TBeginnerLessonStatus&) const = default;
 };

@@ -16,5 +16,4 @@ public:
     std::int64_t total() const { return saturate::add(std::int64_t{coin}, fCoin); }
 
     PELMORA_GAME_RECORD(TCoin)
-    bool operator==(const TCoin&) const = default;
 };

@@ -10,5 +10,4 @@ public:
     int conversationId = 0;
 
     PELMORA_GAME_RECORD(TConversationBook)
-    bool operator==(const TConversationBook&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     int secondTime = 0;
 
     PELMORA_GAME_RECORD(TEventBonusEffectTime)
-    bool operator==(const TEventBonusEffectTime&) const = default;
 };

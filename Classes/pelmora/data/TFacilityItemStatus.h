@@ -11,5 +11,4 @@ public:
     std::int64_t lastReceivedDate = 0; // seconds
 
     PELMORA_GAME_RECORD(TFacilityItemStatus)
-    bool operator==(const TFacilityItemStatus&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     int investPoint = 0;
 
     PELMORA_VALUE_RECORD(TGuildFacility)
-    bool operator==(const TGuildFacility&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     int awaitingStatus = 0;
 
     PELMORA_GAME_RECORD(TGuildInviteAwaiting)
-    bool operator==(const TGuildInviteAwaiting&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     int incentiveStatus = 0;
 
     PELMORA_GAME_RECORD(TIncentiveStatus)
-    bool operator==(const TIncentiveStatus&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     std::string supplementData2;
 
     PELMORA_GAME_RECORD(TPaymentStatus)
-    bool operator==(const TPaymentStatus&) const = default;
 };

@@ -10,5 +10,4 @@ public:
     int photoBackgroundId = 0;
 
     PELMORA_GAME_RECORD(TPhotoBackground)
-    bool operator==(const TPhotoBackground&) const = default;
 };

@@ -10,5 +10,4 @@ public:
     int photoForegroundId = 0;
 
     PELMORA_GAME_RECORD(TPhotoForeground)
-    bool operator==(const TPhotoForeground&) const = default;
 };

@@ -10,5 +10,4 @@ public:
     int photoStampId = 0;
 
     PELMORA_GAME_RECORD(TPhotoStamp)
-    bool operator==(const TPhotoStamp&) const = default;
 };

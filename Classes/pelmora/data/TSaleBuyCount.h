@@ -11,5 +11,4 @@ public:
     int buyCount = 0;
 
     PELMORA_GAME_RECORD(TSaleBuyCount)
-    bool operator==(const TSaleBuyCount&) const = default;
 };

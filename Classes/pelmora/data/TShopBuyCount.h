@@ -12,5 +12,4 @@ public:
     int totalBuyCount = 0;
 
     PELMORA_GAME_RECORD(TShopBuyCount)
-    bool operator==(const TShopBuyCount&) const = default;
 };

@@ -11,5 +11,4 @@ public:
     int tutorialStatus = 0;
 
     PELMORA_GAME_RECORD(TTutorial)
-    bool operator==(const TTutorial&) const = default;
 };

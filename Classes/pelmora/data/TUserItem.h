@@ -11,5 +11,4 @@ public:
     int num = 0;
 
     PELMORA_GAME_RECORD(TUserItem)
-    bool operator==(const TUserItem&) const = default;
 };

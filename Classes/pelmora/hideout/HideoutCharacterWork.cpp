@@ -18,14 +18,21 @@ struct Conditions {
     int dearnessLevel = HideoutWork::getCurrentCharacterDearnessLevel();
     std::int64_t seasonId = HideoutWork::getCurrentSeason().hideoutSeasonId;
 
-    bool holds(const MHideoutPrinceAction& row, const std::string& ignoreId) const {
-        if (row.characterId.view() != characterId || row.needDearnessLevel > dearnessLevel) return false;
+    // The prince and his level.
+    bool isForPrince(const MHideoutPrinceAction& row) const {
+        return row.characterId.view() == characterId && row.needDearnessLevel <= dearnessLevel;
+    }
+    // The last row played, the season and the clothes.
+    bool fitsNow(const MHideoutPrinceAction& row, const std::string& ignoreId) const {
         if (row.hideoutPrinceActionId == ignoreId) return false;
         if (row.hideoutSeasonId != 1 && row.hideoutSeasonId != seasonId) return false;
         if (MHideoutClothesGroupDao::isById(row.hideoutClothesGroupId) &&
             !HideoutCharacterWork::hasAddSpeakClothesOrNoneData(row.hideoutClothesGroupId))
             return false;
         return true;
+    }
+    bool holds(const MHideoutPrinceAction& row, const std::string& ignoreId) const {
+        return isForPrince(row) && fitsNow(row, ignoreId);
     }
 };
 
@@ -50,8 +57,8 @@ HideoutCharacterWork::selectPrinceActionsByTriger(ActionTriger triger, const std
     const auto [begin, end] = MHideoutPrinceActionDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const MHideoutPrinceAction& row = it->second;
-        if (row.actionTriger != triger || !conditions.holds(row, ignoreId)) continue;
-        if (!MHideoutActionDao::isById(row.hideoutActionId)) continue;
+        if (row.actionTriger != triger || !conditions.isForPrince(row)) continue;
+        if (!MHideoutActionDao::isById(row.hideoutActionId) || !conditions.fitsNow(row, ignoreId)) continue;
         if (row.openCardId != 0 && std::find(cards.begin(), cards.end(), row.openCardId) == cards.end())
             continue;
         rows.push_back(row);

@@ -11,6 +11,7 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/support/EngineFixture.h"
@@ -417,14 +418,19 @@ private:
 
 TEST_F(NodeTest, LifecycleOrderOnAddAndRemove) {
     Recorder* parent = Recorder::create(&log, "p");
-    parent->addChild(Recorder::create(&log, "c"));
+    Recorder* child = Recorder::create(&log, "c");
+    parent->addChild(child);
+    EXPECT_FALSE(child->isEnterTransitionFinished());
     scene->addChild(parent);
     EXPECT_EQ(log, (std::vector<std::string>{"p.enter", "c.enter", "p.enterDone", "c.enterDone"}));
     EXPECT_TRUE(parent->isRunning());
+    EXPECT_TRUE(child->isEnterTransitionFinished());
     log.clear();
+    engine::RefPtr<Recorder> kept(child);
     parent->removeFromParentAndCleanup(true);
     EXPECT_EQ(log, (std::vector<std::string>{"p.exitStart", "c.exitStart", "p.exit", "c.exit", "p.cleanup",
                                              "c.cleanup"}));
+    EXPECT_FALSE(kept->isEnterTransitionFinished()) << "left the stage";
 }
 
 // A child entering may remove its next sibling and add another, and one leaving may

@@ -16,10 +16,6 @@ RestoreAccountLayer* RestoreAccountLayer::create() {
     return engine::createAutoreleased<RestoreAccountLayer>();
 }
 
-int RestoreAccountLayer::captionSceneType() const {
-    return SCENE_RESTORE_ACCOUNT;
-}
-
 void RestoreAccountLayer::onEnter() {
     SNSWebViewLayer::onEnter();
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
@@ -32,6 +28,7 @@ void RestoreAccountLayer::onEnterTransitionDidFinish() {
 
 void RestoreAccountLayer::onExit() {
     SNSWebViewLayer::onExit();
+    removeOutcomeListeners();
 }
 
 void RestoreAccountLayer::scheduleResult() {

@@ -14,10 +14,6 @@ SNSIntegrationLayer* SNSIntegrationLayer::create() {
     return engine::createAutoreleased<SNSIntegrationLayer>();
 }
 
-int SNSIntegrationLayer::captionSceneType() const {
-    return SCENE_SNS_INTEGRATION;
-}
-
 void SNSIntegrationLayer::onEnter() {
     SNSWebViewLayer::onEnter();
     isReceiveReward = ConfigChangeDeviceStatus::getInstance()->getIsReceiveReward();
@@ -31,6 +27,7 @@ void SNSIntegrationLayer::onEnterTransitionDidFinish() {
 
 void SNSIntegrationLayer::onExit() {
     SNSWebViewLayer::onExit();
+    removeOutcomeListeners();
 }
 
 void SNSIntegrationLayer::scheduleResult() {

@@ -1,12 +1,13 @@
 #pragma once
 // The account linking screen (172): links the current game account to a social network
 // account through the login window.
-#include "Classes/pelmora/Scene/SNSIntergration/SNSWebViewLayer.h"
+#include "Classes/pelmora/Scene/SNSIntergration/SNSLoginScreenBase.h"
 
-class SNSIntegrationLayer : public SNSWebViewLayer {
+class SNSIntegrationLayer : public SNSLoginScreenBase<SNSIntegrationLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/SNSIntegration/SNSIntegrationLayer";
     static const std::string& kPortal; // "account/o-auth-process/portal"
+    static constexpr const char* kNoWebViewMessage = "00315";
     static SNSIntegrationLayer* create();
     const char* getTypeName() const override { return "SNSIntegrationLayer"; }
 
@@ -15,8 +16,7 @@ public:
     void onExit() override;
     void integrateResult(float);
 
-protected:
-    int captionSceneType() const override;
-    void scheduleResult() override;
-    const char* noWebViewMessage() const override { return "00315"; }
+private:
+    friend SNSLoginScreenBase;
+    void scheduleResult();
 };

@@ -5,11 +5,10 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/WebViewUtil.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/network/HttpRequestCommon.h"
-#include "Classes/zelklib/platform/OAuthWebview.h"
 #include "Classes/zelklib/platform/ZelkWebView.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/StrUtil.h"
@@ -38,7 +37,6 @@ SNSWebViewLayer::~SNSWebViewLayer() {
     drop(didFinishLoadListener);
     drop(receivedErrorListener);
     drop(receivedSslErrorListener);
-    removeOutcomeListeners();
     removeWebView();
 }
 
@@ -52,7 +50,7 @@ bool SNSWebViewLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
 
 void SNSWebViewLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    setCaption(captionSceneType(), isShowStatusBar, this);
+    setCaption(PelmoraNavigation::getCurrentSceneType(), isShowStatusBar, this);
     didFinishLoadListener =
         dispatcher()->addCustomEventListener("webViewDidFinishLoad", [this](engine::EventCustom*) {
             if (webView) onWebViewDidFinishLoad(webView->getHtml());
@@ -89,43 +87,6 @@ void SNSWebViewLayer::onEnterTransitionDidFinish() {
     showCaption();
 }
 
-void SNSWebViewLayer::openLoginWindow(const char* portal) {
-    integrateResultListener =
-        dispatcher()->addCustomEventListener("INTEGRATE_RESULT", [this](engine::EventCustom* e) {
-            if (!_waitingOutcome) {
-                engine::log(engine::LogLevel::Warn,
-                            "SNSWebViewLayer: outcome without a waiting login window ignored");
-                return;
-            }
-            auto* result = e ? static_cast<OAuthIntegrateResult*>(e->getUserData()) : nullptr;
-            if (!result) return;
-            _waitingOutcome = false;
-            resultCode = result->code;
-            nickname = result->nickname;
-            accountId = result->accountId;
-            lv = result->lv;
-            coin = result->coin;
-            scheduleResult();
-        });
-    webViewClosedListener =
-        dispatcher()->addCustomEventListener("WEBVIEW_CLOSED", [this](engine::EventCustom*) {
-            if (!_waitingOutcome) return;
-            _waitingOutcome = false;
-            resultCode = kCodeError;
-            scheduleResult();
-        });
-    notFoundWebViewModuleListener =
-        dispatcher()->addCustomEventListener("NOTFOUND_WEBVIEW_MODULE", [this](engine::EventCustom*) {
-            _waitingOutcome = false;
-            showBackPopup(noWebViewMessage());
-        });
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0.2f, 0.2f);
-    const std::string path = portalPath(portal, ConfigChangeDeviceStatus::getInstance()->getCode());
-    const std::string url = HttpRequestCommon::getInstance()->getConnectURL(path);
-    _waitingOutcome = true;
-    OAuthWebview::openWebview(url.c_str());
-}
-
 std::string SNSWebViewLayer::portalPath(const std::string& path, const std::string& code) {
     return path + "?code=" + StrUtil::urlencode(code);
 }
@@ -147,16 +108,8 @@ void SNSWebViewLayer::showBackPopup(const char* message) {
         engine::CallFunc::create([] { ApplicationManager::getInstance()->changePreviousScene(); }), "");
 }
 
-void SNSWebViewLayer::removeOutcomeListeners() {
-    drop(integrateResultListener);
-    drop(webViewClosedListener);
-    drop(notFoundWebViewModuleListener);
-    _waitingOutcome = false;
-}
-
 void SNSWebViewLayer::onExit() {
     PelmoraCoreLayer::onExit();
-    removeOutcomeListeners();
 }
 
 void SNSWebViewLayer::onExitTransitionDidStart() {
@@ -201,7 +154,11 @@ void SNSWebViewLayer::onWebViewReceivedSslError() {
 }
 
 void SNSWebViewLayer::showWebView(const std::string& url) {
-    if (!_webViewArea) return;
+    // A layout without the area would have it read through a null pointer (a crash).
+    if (!_webViewArea) {
+        engine::log(engine::LogLevel::Error, "SNSWebViewLayer: no \"_webViewArea\" to show the page in");
+        return;
+    }
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float top = isShowStatusBar ? 95.f : 65.f;
     const float bottom = isShowGlobalMenu ? 65.f : 0.f;

@@ -1,8 +1,7 @@
 #pragma once
-// The base of the two login screens of account restore and linking: caption and back,
-// an embedded web view with its page events, and the login window whose outcome comes
-// back as "INTEGRATE_RESULT" or "WEBVIEW_CLOSED". An outcome counts only once, and only
-// while the login window that this screen opened is waiting for it.
+// The base of the two login screens of account restore and linking: caption and back, and
+// an embedded web view with its page events. The login window and its outcome are the
+// screens' (SNSLoginScreenBase).
 #include <functional>
 #include <map>
 #include <string>
@@ -61,17 +60,11 @@ public:
     bool isShowStatusBar = false;
     bool isShowGlobalMenu = false;
 
-    bool isWaitingOutcome() const { return _waitingOutcome; }
     ZelkWebView* getWebView() const { return webView; }
 
 protected:
-    // Listeners of the outcome events and the login window for the screen's portal path.
-    void openLoginWindow(const char* portal);
-    virtual int captionSceneType() const = 0;
-    virtual void scheduleResult() = 0;
-    virtual const char* noWebViewMessage() const = 0;
+    // A one-button popup of the text whose button returns to the previous screen.
     void showBackPopup(const char* message);
-    void removeOutcomeListeners();
 
 private:
     void removeWebView();
@@ -82,22 +75,4 @@ private:
     engine::RefPtr<engine::Node> _webViewArea;
     ZelkWebView* webView = nullptr; // retained
     std::function<void()> captionEndAction;
-
-public:
-    // The fields both screens declare, after the base's own: the status's reward flag as it
-    // was on entering, then the login's outcome.
-    bool isReceiveReward = false;
-    int32_t resultCode = 0;
-    std::string nickname;
-    std::string accountId;
-    int32_t lv = 0;
-    int32_t coin = 0;
-
-protected:
-    engine::EventListenerCustom* integrateResultListener = nullptr;
-    engine::EventListenerCustom* webViewClosedListener = nullptr;
-    engine::EventListenerCustom* notFoundWebViewModuleListener = nullptr;
-
-private:
-    bool _waitingOutcome = false;
 };

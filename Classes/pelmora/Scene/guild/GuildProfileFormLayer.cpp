@@ -142,7 +142,7 @@ bool GuildProfileFormLayer::send(ConfigBase* request, const std::string& path) {
 
 void GuildProfileFormLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     _requesting = false;
-    stopErrorWatch();
+    stopErrorWatch(_whenErrorClear);
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
 }
 
@@ -151,7 +151,7 @@ void GuildProfileFormLayer::eventConnectionError(std::string apiPath, engine::Re
     if (!_requesting) return;
     // The error popup may send the request again; only once it has gone with nothing on
     // its way is the form free again.
-    afterErrorPopup([this] { _requesting = false; });
+    afterErrorPopup(_whenErrorClear, [this] { _requesting = false; });
 }
 
 void GuildProfileFormLayer::leave(std::function<void()> change) {

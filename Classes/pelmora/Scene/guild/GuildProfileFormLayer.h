@@ -87,4 +87,6 @@ private:
     int _sceneType;
     bool _requesting = false;
     bool _leaving = false;
+    // The error popup may send the request again: the form stays busy until it has gone.
+    std::function<void()> _whenErrorClear;
 };

@@ -43,22 +43,22 @@ void GuildScreenBase::notifyCaptionEndComplete(Caption*) {
     change();
 }
 
-void GuildScreenBase::afterErrorPopup(std::function<void()> whenClear) {
-    if (_whenErrorClear || !whenClear) return;
-    _whenErrorClear = std::move(whenClear);
-    schedule([this](float dt) { watchErrorPopup(dt); }, kErrorWatch);
+void GuildScreenBase::afterErrorPopup(std::function<void()>& pending, std::function<void()> whenClear) {
+    if (pending || !whenClear) return;
+    pending = std::move(whenClear);
+    schedule([this, &pending](float) { watchErrorPopup(pending); }, kErrorWatch);
 }
 
-void GuildScreenBase::stopErrorWatch() {
-    if (!_whenErrorClear) return;
-    _whenErrorClear = nullptr;
+void GuildScreenBase::stopErrorWatch(std::function<void()>& pending) {
+    if (!pending) return;
+    pending = nullptr;
     unschedule(kErrorWatch);
 }
 
-void GuildScreenBase::watchErrorPopup(float) {
+void GuildScreenBase::watchErrorPopup(std::function<void()>& pending) {
     if ((currentPopup && currentPopup->isOpen()) || HttpRequestCommon::getInstance()->queueSize() > 0) return;
-    std::function<void()> whenClear = std::move(_whenErrorClear);
-    _whenErrorClear = nullptr;
+    std::function<void()> whenClear = std::move(pending);
+    pending = nullptr;
     unschedule(kErrorWatch);
     if (whenClear) whenClear();
 }

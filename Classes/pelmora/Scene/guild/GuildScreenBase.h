@@ -31,10 +31,11 @@ protected:
     void leaveByCaption(std::function<void()> change);
     bool hasSceneChange() const { return static_cast<bool>(_sceneChange); }
     // The error popup of a failed request may send it again: once the popup has gone and
-    // nothing is on its way, whenClear runs once. A wait already begun is kept.
-    void afterErrorPopup(std::function<void()> whenClear);
+    // nothing is on its way, whenClear runs once. A wait already begun is kept. The screen
+    // that waits keeps the waiting action in `pending`, a member of its own.
+    void afterErrorPopup(std::function<void()>& pending, std::function<void()> whenClear);
     // The reply came after all: the wait ends without running.
-    void stopErrorWatch();
+    void stopErrorWatch(std::function<void()>& pending);
 
     // The error text for a refused request's path, status and code, in a one-button popup
     // (of that name) whose button plays "11002" and closes it, then runs andThen.
@@ -54,8 +55,7 @@ protected:
     static std::string text(const char* id);
 
 private:
-    void watchErrorPopup(float dt);
+    void watchErrorPopup(std::function<void()>& pending);
 
     std::function<void()> _sceneChange;
-    std::function<void()> _whenErrorClear;
 };

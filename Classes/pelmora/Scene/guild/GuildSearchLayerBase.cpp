@@ -92,5 +92,5 @@ void GuildSearchLayerBase::eventConnectionError(std::string apiPath, engine::Ref
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     if (!_busy) return;
     // Free again once the error popup has gone and nothing was sent anew.
-    afterErrorPopup([this] { _busy = false; });
+    afterErrorPopup(_whenErrorClear, [this] { _busy = false; });
 }

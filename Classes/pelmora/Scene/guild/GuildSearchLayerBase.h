@@ -49,7 +49,7 @@ protected:
     void sendOnce(ConfigBase* request, const std::string& apiPath);
     void replied() {
         _busy = false;
-        stopErrorWatch();
+        stopErrorWatch(_whenErrorClear);
     }
 
     bool _transitionFinished = false;
@@ -57,4 +57,6 @@ protected:
 private:
     const int _sceneType;
     bool _busy = false;
+    // The error popup may send the search again: the screen stays busy until it has gone.
+    std::function<void()> _whenErrorClear;
 };

@@ -12,95 +12,44 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "Classes/zelklib/widget/PelmoraTableView.h"
-#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
-// Out of line: the lists' data sources are complete only here.
-ScoreModeRankingLayerBase::ScoreModeRankingLayerBase(int sceneType) : _sceneType(sceneType) {}
+namespace scoremoderanking {
 
-ScoreModeRankingLayerBase::~ScoreModeRankingLayerBase() {
+void forgetScreen(PelmoraCoreLayer* screen) {
     ConfigScoreMode* state = ConfigScoreMode::getInstance();
-    if (state->getDelegate() == this) state->setDelegate(nullptr);
-    ConfigSectionTutorial::clearDelegate(this);
+    if (state->getDelegate() == screen) state->setDelegate(nullptr);
+    ConfigSectionTutorial::clearDelegate(screen);
 }
 
-void ScoreModeRankingLayerBase::buildViews() {
+void playMusicAndCover(PelmoraCoreLayer* screen) {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+    screen->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
 }
 
-void ScoreModeRankingLayerBase::showMenusAndCaption() {
-    scoremodescreen::showMenusAndCaption(this, _sceneType, [this](int target) {
-        _nextScene = target;
-        scoremodescreen::hideCaption(this);
-        setIsMovePage(true);
-    });
-}
-
-void ScoreModeRankingLayerBase::setupRankingFrame() {
-    const float dh = getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
-    setNodeScaleY("img_win", 2 * (getNodeScaleY("img_win") + dh));
-    setBtnZoomOnTouchDown("btn_guild", false);
-    setBtnZoomOnTouchDown("btn_friend", false);
-    if (auto* check = getObjectAs<TouchCheckParts>("_ccbTouchCheck"))
-        if (engine::Node* scroll = getObject("node_scroll"))
+void setupRankingFrame(PartsBaseObj& members) {
+    const float dh =
+        members.getNodeContentSizeHeight("node_base") - members.getNodeContentSizeHeight("node_position");
+    members.setNodeScaleY("img_win", 2 * (members.getNodeScaleY("img_win") + dh));
+    members.setBtnZoomOnTouchDown("btn_guild", false);
+    members.setBtnZoomOnTouchDown("btn_friend", false);
+    if (auto* check = dynamic_cast<TouchCheckParts*>(members.getObject("_ccbTouchCheck")))
+        if (engine::Node* scroll = members.getObject("node_scroll"))
             check->setTouchHitArea(engine::Rect(scroll->getPositionX(), scroll->getPositionY(),
                                                 scroll->getContentSize().width,
                                                 scroll->getContentSize().height + dh));
 }
 
-void ScoreModeRankingLayerBase::onEnterTransitionDidFinish() {
-    PelmoraCoreLayer::onEnterTransitionDidFinish();
-    showCaption();
+void checkDateOnceTaught() {
     if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_SCORE_MODE_TOP, 0))
         DateBoundaryLogic::checkChangeDate();
 }
 
-const engine::ValueVector& ScoreModeRankingLayerBase::rowsOf(int tab) const {
+const engine::ValueVector& rowsOf(int tab) {
     ConfigScoreMode* state = ConfigScoreMode::getInstance();
     return tab == kTabFriend ? state->getFriendRankingList() : state->getGuildRankingList();
 }
 
-bool ScoreModeRankingLayerBase::showTab(int tab) {
-    for (int t : {0, kTabFriend}) {
-        if (_tables[t]) _tables[t]->setVisible(t == tab);
-        if (_scrollBars[t]) _scrollBars[t]->setVisible(t == tab);
-    }
-    if (!_tables[tab]) return false;
-    _tables[tab]->reloadData();
-    return true;
-}
-
-void ScoreModeRankingLayerBase::addRankingList(int tab, std::function<ssize_t(std::size_t)> rowCount) {
-    auto source = std::make_unique<PelmoraTableViewDataSource>();
-    source->cellCountCallback = [this, tab, rowCount](engine::TableView*) {
-        return rowCount(rowsOf(tab).size());
-    };
-    source->cellSizeCallback = [](engine::TableView*, ssize_t) { return engine::Size(295, 65); };
-    source->cellAtIndexCallback = [this, tab](engine::TableView* table, ssize_t index) {
-        return tableCellAtIndex(table, index, rowsOf(tab));
-    };
-    _sources[tab] = std::move(source);
-    _tables[tab] = scoremodescreen::createList(this, *this, _sources[tab].get(), this, 15, &_scrollBars[tab]);
-}
-
-void ScoreModeRankingLayerBase::scrollViewDidScroll(engine::ScrollView* view) {
-    for (int tab : {0, kTabFriend})
-        if (view == _tables[tab] && _scrollBars[tab]) _scrollBars[tab]->scrollViewDidScroll(view);
-}
-
-void ScoreModeRankingLayerBase::showList() {
-    PelmoraTableView* table = _tables[_currentTab];
-    if (!table || table->isVisible()) return;
-    table->showListItem();
-    table->setVisible(true);
-}
-
-void ScoreModeRankingLayerBase::hideList() {
-    if (PelmoraTableView* table = _tables[_currentTab]) table->hideListItem();
-}
-
-bool ScoreModeRankingLayerBase::showWeeklyHighScorePopup() {
+bool showWeeklyHighScorePopup(PelmoraCoreLayer* screen) {
     if (ConfigScoreMode::getInstance()->getWeeklyRewardList().empty()) return false;
     if (auto* popup = ScoreModePopup::load<ScoreModeHighScorePopup>(ScoreModeHighScorePopup::kClass)) {
         popup->setCallbackOnCenter([](ScoreModePopup*) {
@@ -110,58 +59,50 @@ bool ScoreModeRankingLayerBase::showWeeklyHighScorePopup() {
             ApplicationManager::getInstance()->changeSceneExec(
                 SceneBuildInfo(SCENE_SCORE_MODE_TITLE_UP, nullptr));
         });
-        scoremodescreen::attach(this, popup);
+        scoremodescreen::attach(screen, popup);
     }
     return true;
 }
 
-int ScoreModeRankingLayerBase::currentSceneType() const {
+int currentSceneType(int own) {
     auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return scenes ? scenes->getCurrentPelmoraSceneType() : _sceneType;
+    return scenes ? scenes->getCurrentPelmoraSceneType() : own;
 }
 
-void ScoreModeRankingLayerBase::startSectionTutorialIfDue() {
-    const int t = currentSceneType();
+void startSectionTutorialIfDue(PelmoraCoreLayer* screen, int own) {
+    const int t = currentSceneType(own);
     ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
     if (!tutorials->checkShowSectionTutorial(t, 0)) return;
     if (tutorials->notStartedSectionTutorial(t, 0))
-        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(t, this, 0);
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(t, screen, 0);
     else
-        setSectionTutorialParts(0.1f);
+        setSectionTutorialParts(screen, own);
 }
 
-void ScoreModeRankingLayerBase::setSectionTutorialParts(float) {
-    const int t = currentSceneType();
+void setSectionTutorialParts(PelmoraCoreLayer* screen, int own) {
+    const int t = currentSceneType(own);
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
     parts->setWindowVisible(false);
     parts->setTag(kTutorialTag);
-    parts->setWaitManager(this);
-    addChild(parts, 2147483647);
-    parts->setCallbackSectionInitialError([this](TutorialMessageParts* shown) { removeChild(shown, true); });
-    parts->initializeSectionParts(this, t, 0, 0);
-    parts->setCallbackMessageFinish([this, t](TutorialMessageParts* shown) {
+    parts->setWaitManager(screen);
+    screen->addChild(parts, 2147483647);
+    parts->setCallbackSectionInitialError(
+        [screen](TutorialMessageParts* shown) { screen->removeChild(shown, true); });
+    parts->initializeSectionParts(screen, t, 0, 0);
+    parts->setCallbackMessageFinish([screen, t](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
-        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(t, this, 0);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(t, screen, 0);
     });
 }
 
-void ScoreModeRankingLayerBase::removeTutorial() {
-    if (auto* parts = dynamic_cast<TutorialMessageParts*>(getChildByTag(kTutorialTag)))
+void removeTutorial(PelmoraCoreLayer* screen) {
+    if (auto* parts = dynamic_cast<TutorialMessageParts*>(screen->getChildByTag(kTutorialTag)))
         parts->removeFromParentAndCleanup(true);
 }
 
-void ScoreModeRankingLayerBase::leave(int sceneType, bool lock) {
-    if (lock) setIsMovePage(true);
-    _nextScene = sceneType;
-    scoremodescreen::hideCaption(this);
-    hideList();
+void changeScene(int sceneType) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
 }
 
-void ScoreModeRankingLayerBase::notifyCaptionStartComplete(Caption* c) {
-    if (c) c->setButtonEnable(true);
-}
-
-void ScoreModeRankingLayerBase::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextScene, nullptr));
-}
+} // namespace scoremoderanking

@@ -20,6 +20,8 @@ void hideCaption(PelmoraCoreLayer* layer) {
         layer->hideCaption();
         return;
     }
+    // No caption reports the end of its hide: without this the leaving lock would stay set and
+    // the screen could never be left.
     layer->scheduleOnce([layer](float) { layer->notifyCaptionEndComplete(nullptr); }, 0.0f,
                         "captionEndFallback");
 }

@@ -79,7 +79,7 @@ ScoreModeTopLayer* ScoreModeTopLayer::create() {
     return layer;
 }
 
-ScoreModeTopLayer::ScoreModeTopLayer() : ScoreModeRankingLayerBase(SCENE_SCORE_MODE_TOP) {
+ScoreModeTopLayer::ScoreModeTopLayer() {
     const int minLevel = PelmoraAppConfig::getAsInt(APP_CONFIG_SCOREMODE_ULTIMATE_MIN_LEVEL, 20);
     _ultimateAllowed = TMyAccountDao::selectMyTAccount().lv >= minLevel;
     Level_Limit = minLevel;

@@ -10,6 +10,7 @@
 
 #include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/Scene/scoremode/ScoreModeRankingLayerBase.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeItem.h"
 #include "engine/ui/TableView.h"
 
@@ -25,7 +26,7 @@ class Label;
 // The ultimate challenge's minimum level, rewritten by every construction of the top screen.
 extern int Level_Limit;
 
-class ScoreModeTopLayer : public ScoreModeRankingLayerBase {
+class ScoreModeTopLayer : public ScoreModeRankingLayerBase<ScoreModeTopLayer, SCENE_SCORE_MODE_TOP> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scoremode/ScoreModeTopLayer";
     static constexpr const char* kOrbPresentName = "orb-present";
@@ -55,7 +56,7 @@ public:
 
     void createTableView();
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index,
-                                            const engine::ValueVector& rows) override;
+                                            const engine::ValueVector& rows);
     void dispTodaysMission();
     void dispMission() {}
     void showRankingRemainTime();

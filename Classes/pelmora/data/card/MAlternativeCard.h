@@ -12,5 +12,4 @@ public:
     int seqNo = 0;
 
     PELMORA_GAME_RECORD(MAlternativeCard)
-    bool operator==(const MAlternativeCard&) const = default;
 };

@@ -55,5 +55,4 @@ public:
     int styleOpenConditionId = 0;
 
     PELMORA_GAME_RECORD(MCard)
-    bool operator==(const MCard&) const = default;
 };

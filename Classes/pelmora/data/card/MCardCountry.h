@@ -18,5 +18,4 @@ public:
     RecordText memo;
 
     PELMORA_GAME_RECORD(MCardCountry)
-    bool operator==(const MCardCountry&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     std::string limitedStoryText;
 
     PELMORA_GAME_RECORD(MCardEvolution)
-    bool operator==(const MCardEvolution&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     int skillDivision = 0;
 
     PELMORA_GAME_RECORD(MCardHaveSkill)
-    bool operator==(const MCardHaveSkill&) const = default;
 };

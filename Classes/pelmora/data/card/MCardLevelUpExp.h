@@ -10,5 +10,4 @@ public:
     int totalExp = 0;
 
     PELMORA_GAME_RECORD(MCardLevelUpExp)
-    bool operator==(const MCardLevelUpExp&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     std::string checkSum;
 
     PELMORA_GAME_RECORD(MCardResouceVersion)
-    bool operator==(const MCardResouceVersion&) const = default;
 };

@@ -15,5 +15,4 @@ public:
     int classificationId = 0;
 
     PELMORA_GAME_RECORD(MCardSkill)
-    bool operator==(const MCardSkill&) const = default;
 };

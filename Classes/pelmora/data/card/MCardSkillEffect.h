@@ -22,5 +22,4 @@ public:
     std::string skillEffectApplyParam;
 
     PELMORA_GAME_RECORD(MCardSkillEffect)
-    bool operator==(const MCardSkillEffect&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     int activeConditionNum = 0;
 
     PELMORA_GAME_RECORD(MCardSkillLevel)
-    bool operator==(const MCardSkillLevel&) const = default;
 };

@@ -18,5 +18,4 @@ public:
     int seqNo = 0;                       // display order
 
     PELMORA_GAME_RECORD(MCardStory)
-    bool operator==(const MCardStory&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     int priority = 0;
 
     PELMORA_GAME_RECORD(MCardSynchro)
-    bool operator==(const MCardSynchro&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     int skillLevel = 0;
 
     PELMORA_GAME_RECORD(MCardSynchroInvokeSkill)
-    bool operator==(const MCardSynchroInvokeSkill&) const = default;
 };

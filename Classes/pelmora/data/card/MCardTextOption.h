@@ -15,5 +15,4 @@ public:
     int positionNewline = 0;
 
     PELMORA_GAME_RECORD(MCardTextOption)
-    bool operator==(const MCardTextOption&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     int blackBackgroundFlg = 0;
 
     PELMORA_GAME_RECORD(MCardViewOption)
-    bool operator==(const MCardViewOption&) const = default;
 };

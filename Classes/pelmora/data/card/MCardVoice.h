@@ -14,5 +14,4 @@ public:
     std::int64_t voiceId = 0;
 
     PELMORA_GAME_RECORD(MCardVoice)
-    bool operator==(const MCardVoice&) const = default;
 };

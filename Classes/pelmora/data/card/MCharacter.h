@@ -15,5 +15,4 @@ public:
     RecordText kanaName;
 
     PELMORA_GAME_RECORD(MCharacter)
-    bool operator==(const MCharacter&) const = default;
 };

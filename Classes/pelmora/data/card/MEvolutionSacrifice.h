@@ -15,5 +15,4 @@ public:
     int sacrificeCount = 0;
 
     PELMORA_GAME_RECORD(MEvolutionSacrifice)
-    bool operator==(const MEvolutionSacrifice&) const = default;
 };

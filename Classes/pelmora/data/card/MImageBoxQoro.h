@@ -11,5 +11,4 @@ public:
     RecordText imageId;
 
     PELMORA_GAME_RECORD(MImageBoxQoro)
-    bool operator==(const MImageBoxQoro&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     int soundResourceVersion = 0;
 
     PELMORA_GAME_RECORD(MObjectResourceVersion)
-    bool operator==(const MObjectResourceVersion&) const = default;
 };

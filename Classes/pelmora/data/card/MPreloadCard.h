@@ -13,5 +13,4 @@ public:
     RecordText memo;
 
     PELMORA_GAME_RECORD(MPreloadCard)
-    bool operator==(const MPreloadCard&) const = default;
 };

@@ -19,5 +19,4 @@ public:
     int attackMotionEffectId = 0;
 
     PELMORA_GAME_RECORD(MPrinceStyle)
-    bool operator==(const MPrinceStyle&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     int cardSortLeaderSkillType = 0;
 
     PELMORA_GAME_RECORD(MSkillType)
-    bool operator==(const MSkillType&) const = default;
 };

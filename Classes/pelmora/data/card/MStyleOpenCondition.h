@@ -13,5 +13,4 @@ public:
     RecordText targetParam;
 
     PELMORA_GAME_RECORD(MStyleOpenCondition)
-    bool operator==(const MStyleOpenCondition&) const = default;
 };

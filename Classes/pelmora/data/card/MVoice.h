@@ -14,5 +14,4 @@ public:
     int charaFaceId = 0;
 
     PELMORA_GAME_RECORD(MVoice)
-    bool operator==(const MVoice&) const = default;
 };

@@ -11,5 +11,4 @@ public:
     int acquisitionEnable = 0;
 
     PELMORA_GAME_RECORD(TResourceLogTargetAccount)
-    bool operator==(const TResourceLogTargetAccount&) const = default;
 };

@@ -34,5 +34,4 @@ public:
     PELMORA_GAME_RECORD(TUserCard)
     // Replaces the skill list from a "skillJson" cell ({"l": [...]}).
     void setSkillJson(const cJSON* cell);
-    bool operator==(const TUserCard&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     int welcomePartyOpenFlg = 0;
 
     PELMORA_GAME_RECORD(TUserCardBook)
-    bool operator==(const TUserCardBook&) const = default;
 };

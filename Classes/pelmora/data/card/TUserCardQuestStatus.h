@@ -15,5 +15,4 @@ public:
     int playStatus = 0;
 
     PELMORA_GAME_RECORD(TUserCardQuestStatus)
-    bool operator==(const TUserCardQuestStatus&) const = default;
 };

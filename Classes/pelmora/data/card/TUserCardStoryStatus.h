@@ -14,5 +14,4 @@ public:
     int playStatus = 0;
 
     PELMORA_GAME_RECORD(TUserCardStoryStatus)
-    bool operator==(const TUserCardStoryStatus&) const = default;
 };

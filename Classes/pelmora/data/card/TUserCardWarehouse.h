@@ -13,5 +13,4 @@ public:
     std::string houseName;
 
     PELMORA_GAME_RECORD(TUserCardWarehouse)
-    bool operator==(const TUserCardWarehouse&) const = default;
 };

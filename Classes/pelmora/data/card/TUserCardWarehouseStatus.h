@@ -12,5 +12,4 @@ public:
     int houseId = 0;
 
     PELMORA_GAME_RECORD(TUserCardWarehouseStatus)
-    bool operator==(const TUserCardWarehouseStatus&) const = default;
 };

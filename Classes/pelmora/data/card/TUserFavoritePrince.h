@@ -18,5 +18,4 @@ public:
     PELMORA_GAME_RECORD(TUserFavoritePrince)
     // Replaces the entry list from a "cardJson" cell ({"l": [...]}).
     void setCardJson(const cJSON* value);
-    bool operator==(const TUserFavoritePrince&) const = default;
 };

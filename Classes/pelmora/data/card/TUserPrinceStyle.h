@@ -13,5 +13,4 @@ public:
     std::int64_t ownUserCardId = 0;
 
     PELMORA_GAME_RECORD(TUserPrinceStyle)
-    bool operator==(const TUserPrinceStyle&) const = default;
 };

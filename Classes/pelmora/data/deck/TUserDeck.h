@@ -26,5 +26,4 @@ public:
     // Append one slot per element from first along its siblings.
     void setDeckCardJson(const cJSON* first);
     void setDeckMemoryPieceJson(const cJSON* first);
-    bool operator==(const TUserDeck&) const = default;
 };

@@ -21,5 +21,4 @@ public:
     void setup(const cJSON* object) { schema().setup(*this, object); }
     void setup(const engine::ValueMap& map) { schema().setup(*this, map); }
     engine::ValueMap toValueMap() const { return schema().toValueMap(*this); }
-    bool operator==(const TUserDeckCard&) const = default;
 };

@@ -23,5 +23,4 @@ public:
     RecordText votedBackgournd;
 
     PELMORA_GAME_RECORD(MAwardEvent)
-    bool operator==(const MAwardEvent&) const = default;
 };

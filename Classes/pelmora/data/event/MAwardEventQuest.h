@@ -10,5 +10,4 @@ public:
     int keyquestId = 0;
 
     PELMORA_GAME_RECORD(MAwardEventQuest)
-    bool operator==(const MAwardEventQuest&) const = default;
 };

@@ -16,5 +16,4 @@ public:
     int informationId = 0;
 
     PELMORA_GAME_RECORD(MAwardEventStory)
-    bool operator==(const MAwardEventStory&) const = default;
 };

@@ -16,5 +16,4 @@ public:
     RecordText endDate;
 
     PELMORA_GAME_RECORD(MCampaignTopCard)
-    bool operator==(const MCampaignTopCard&) const = default;
 };

@@ -16,5 +16,4 @@ public:
     RecordText endDate;
 
     PELMORA_GAME_RECORD(MCampaignTopCardVoice)
-    bool operator==(const MCampaignTopCardVoice&) const = default;
 };

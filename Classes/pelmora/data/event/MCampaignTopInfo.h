@@ -18,5 +18,4 @@ public:
     RecordText endDate;
 
     PELMORA_GAME_RECORD(MCampaignTopInfo)
-    bool operator==(const MCampaignTopInfo&) const = default;
 };

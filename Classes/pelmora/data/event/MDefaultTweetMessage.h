@@ -11,5 +11,4 @@ public:
     RecordText message;
 
     PELMORA_GAME_RECORD(MDefaultTweetMessage)
-    bool operator==(const MDefaultTweetMessage&) const = default;
 };

@@ -16,5 +16,4 @@ public:
     std::int64_t escortEndQuestGroupId = 0;
 
     PELMORA_GAME_RECORD(MEventCard)
-    bool operator==(const MEventCard&) const = default;
 };

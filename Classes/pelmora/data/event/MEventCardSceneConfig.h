@@ -17,5 +17,4 @@ public:
     RecordText escortSelectBackgroundImgId;
 
     PELMORA_GAME_RECORD(MEventCardSceneConfig)
-    bool operator==(const MEventCardSceneConfig&) const = default;
 };

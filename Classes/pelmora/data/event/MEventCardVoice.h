@@ -15,5 +15,4 @@ public:
     int seqNo = 0;
 
     PELMORA_GAME_RECORD(MEventCardVoice)
-    bool operator==(const MEventCardVoice&) const = default;
 };

@@ -20,5 +20,4 @@ public:
     std::int64_t needMinPoint = 0;
 
     PELMORA_GAME_RECORD(MEventGuildPointReward)
-    bool operator==(const MEventGuildPointReward&) const = default;
 };

@@ -22,5 +22,4 @@ public:
     int repeatType = 0;
 
     PELMORA_GAME_RECORD(MEventPointReward)
-    bool operator==(const MEventPointReward&) const = default;
 };

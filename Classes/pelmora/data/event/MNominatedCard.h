@@ -11,5 +11,4 @@ public:
     int thanksVoiceType = 0;
 
     PELMORA_GAME_RECORD(MNominatedCard)
-    bool operator==(const MNominatedCard&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     RecordText planGuildEventSummaryFixDate;
 
     PELMORA_GAME_RECORD(MPlanGuildEvent)
-    bool operator==(const MPlanGuildEvent&) const = default;
 };

@@ -11,5 +11,4 @@ public:
     std::int64_t ticketItemId = 0;
 
     PELMORA_GAME_RECORD(MPuzzleEvent)
-    bool operator==(const MPuzzleEvent&) const = default;
 };

@@ -20,5 +20,4 @@ public:
     RecordText openDate;
 
     PELMORA_GAME_RECORD(MPuzzleEventStill)
-    bool operator==(const MPuzzleEventStill&) const = default;
 };

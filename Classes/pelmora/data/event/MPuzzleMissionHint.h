@@ -11,5 +11,4 @@ public:
     RecordText hintText;
 
     PELMORA_GAME_RECORD(MPuzzleMissionHint)
-    bool operator==(const MPuzzleMissionHint&) const = default;
 };

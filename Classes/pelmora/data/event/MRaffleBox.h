@@ -20,5 +20,4 @@ public:
     int doubleChanceEnabled = 0;
 
     PELMORA_GAME_RECORD(MRaffleBox)
-    bool operator==(const MRaffleBox&) const = default;
 };

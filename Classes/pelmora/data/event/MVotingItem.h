@@ -13,5 +13,4 @@ public:
     std::int64_t itemId = 0;
 
     PELMORA_GAME_RECORD(MVotingItem)
-    bool operator==(const MVotingItem&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     std::int64_t endDate = 0;
 
     PELMORA_GAME_RECORD(MVotingTime)
-    bool operator==(const MVotingTime&) const = default;
 };

@@ -11,5 +11,4 @@ public:
     int selectedStillId = 0;
 
     PELMORA_GAME_RECORD(TPuzzleEvent)
-    bool operator==(const TPuzzleEvent&) const = default;
 };

@@ -15,7 +15,6 @@ public:
     int selectedMissionType = 0;
 
     PELMORA_GAME_RECORD(TPuzzleEventStillStatus)
-    bool operator==(const TPuzzleEventStillStatus&) const = default;
     // The list of a JSON column: emptied, then the first "l" member's numbers.
     static void setIntegerList(std::vector<int>& list, const cJSON* value);
 };

@@ -12,5 +12,4 @@ public:
     int status = 0;
 
     PELMORA_GAME_RECORD(TPuzzleMissionStatus)
-    bool operator==(const TPuzzleMissionStatus&) const = default;
 };

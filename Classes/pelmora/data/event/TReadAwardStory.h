@@ -11,5 +11,4 @@ public:
     int seqNo = 0;
 
     PELMORA_GAME_RECORD(TReadAwardStory)
-    bool operator==(const TReadAwardStory&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     int seqNo = 0;
 
     PELMORA_GAME_RECORD(TReceivedVotingReward)
-    bool operator==(const TReceivedVotingReward&) const = default;
 };

@@ -11,5 +11,4 @@ public:
     std::int64_t lastVoteDate = 0;
 
     PELMORA_GAME_RECORD(TTweetVoteStatus)
-    bool operator==(const TTweetVoteStatus&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     bool tweetResultChecked = false;
 
     PELMORA_GAME_RECORD(TUserRaffleBoxPartStatus)
-    bool operator==(const TUserRaffleBoxPartStatus&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     int rafflePrizeStatus = 0;
 
     PELMORA_GAME_RECORD(TUserRafflePrizeStatus)
-    bool operator==(const TUserRafflePrizeStatus&) const = default;
 };

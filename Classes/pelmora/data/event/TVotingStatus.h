@@ -17,5 +17,4 @@ public:
     std::string lastVoteDate;
 
     PELMORA_GAME_RECORD(TVotingStatus)
-    bool operator==(const TVotingStatus&) const = default;
 };

@@ -44,5 +44,4 @@ public:
     std::string releaseDate;
 
     PELMORA_GAME_RECORD(MMemoryPiece)
-    bool operator==(const MMemoryPiece&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     std::int64_t specialSkillId = 0;
 
     PELMORA_GAME_RECORD(MMemoryPieceLimitBreakSkill)
-    bool operator==(const MMemoryPieceLimitBreakSkill&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     std::int64_t mainCardId = 0;
 
     PELMORA_GAME_RECORD(MMemoryPieceRelationshipCard)
-    bool operator==(const MMemoryPieceRelationshipCard&) const = default;
 };

@@ -23,5 +23,4 @@ public:
     int memoryPieceCount = 0;
 
     PELMORA_GAME_RECORD(TUserMemoryPiece)
-    bool operator==(const TUserMemoryPiece&) const = default;
 };

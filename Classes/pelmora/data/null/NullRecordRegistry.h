@@ -25,10 +25,19 @@ public:
 #define PELMORA_NULL_RECORD_CONCAT2(a, b) a##b
 #define PELMORA_NULL_RECORD_CONCAT(a, b) PELMORA_NULL_RECORD_CONCAT2(a, b)
 
-// Registers Owner::NullObject (of type Record) under the owner's name. Record needs
-// an equality operator. Written at the global scope, in the table's own file: a table
-// class (GameDataDao) gets its loads built there too (PELMORA_GAME_DATA_DAO_LOAD).
+namespace nullrecord {
+// A table record is compared by its columns' values; a plain value type by its own equality.
+template <class Record> bool isDefault(const Record& record) {
+    if constexpr (requires { record.toValueMap(); })
+        return record.toValueMap() == Record{}.toValueMap();
+    else
+        return record == Record{};
+}
+} // namespace nullrecord
+
+// Registers Owner::NullObject (of type Record) under the owner's name. Written at the global scope, in the
+// table's own file: a table class (GameDataDao) gets its loads built there too (PELMORA_GAME_DATA_DAO_LOAD).
 #define PELMORA_NULL_RECORD_ROW(Owner, Record)                                                               \
-    static const bool PELMORA_NULL_RECORD_CONCAT(s_nullRecordRow_, __LINE__) =                               \
-        NullRecordRegistry::add(#Owner, &Owner::NullObject, [] { return Owner::NullObject == Record{}; });   \
+    static const bool PELMORA_NULL_RECORD_CONCAT(s_nullRecordRow_, __LINE__) = NullRecordRegistry::add(      \
+        #Owner, &Owner::NullObject, [] { return nullrecord::isDefault<Record>(Owner::NullObject); });        \
     PELMORA_GAME_DATA_DAO_LOAD(Owner)

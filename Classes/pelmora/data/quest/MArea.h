@@ -21,5 +21,4 @@ public:
     int questGroupSortType = 0;
 
     PELMORA_GAME_RECORD(MArea)
-    bool operator==(const MArea&) const = default;
 };

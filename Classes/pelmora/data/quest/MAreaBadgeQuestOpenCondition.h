@@ -11,5 +11,4 @@ public:
     int needBadgeNum = 0;
 
     PELMORA_GAME_RECORD(MAreaBadgeQuestOpenCondition)
-    bool operator==(const MAreaBadgeQuestOpenCondition&) const = default;
 };

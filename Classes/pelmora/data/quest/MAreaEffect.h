@@ -20,5 +20,4 @@ public:
     RecordText effectEndDate;
 
     PELMORA_GAME_RECORD(MAreaEffect)
-    bool operator==(const MAreaEffect&) const = default;
 };

@@ -27,5 +27,4 @@ public:
     int areaVisible = 0;
 
     PELMORA_GAME_RECORD(MAreaGroup)
-    bool operator==(const MAreaGroup&) const = default;
 };

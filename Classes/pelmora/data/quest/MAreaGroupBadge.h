@@ -14,5 +14,4 @@ public:
     std::int64_t showRewardQuestGroupId = 0;
 
     PELMORA_GAME_RECORD(MAreaGroupBadge)
-    bool operator==(const MAreaGroupBadge&) const = default;
 };

@@ -21,5 +21,4 @@ public:
     int areaGroupBgmChange = 0;
 
     PELMORA_GAME_RECORD(MAreaGroupEffect)
-    bool operator==(const MAreaGroupEffect&) const = default;
 };

@@ -15,5 +15,4 @@ public:
     RecordText iconText;
 
     PELMORA_GAME_RECORD(MBonusEffect)
-    bool operator==(const MBonusEffect&) const = default;
 };

@@ -15,5 +15,4 @@ public:
     RecordText note;
 
     PELMORA_GAME_RECORD(MCardEntryCondition)
-    bool operator==(const MCardEntryCondition&) const = default;
 };

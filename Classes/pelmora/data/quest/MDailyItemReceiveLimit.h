@@ -10,5 +10,4 @@ public:
     int maxAmount = 0;
 
     PELMORA_GAME_RECORD(MDailyItemReceiveLimit)
-    bool operator==(const MDailyItemReceiveLimit&) const = default;
 };

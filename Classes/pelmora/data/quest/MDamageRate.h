@@ -10,5 +10,4 @@ public:
     int rateTypeSubParam = 0;
 
     PELMORA_GAME_RECORD(MDamageRate)
-    bool operator==(const MDamageRate&) const = default;
 };

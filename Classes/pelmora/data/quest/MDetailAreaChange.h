@@ -16,5 +16,4 @@ public:
     RecordText areaName;
 
     PELMORA_GAME_RECORD(MDetailAreaChange)
-    bool operator==(const MDetailAreaChange&) const = default;
 };

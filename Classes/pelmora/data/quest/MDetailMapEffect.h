@@ -26,5 +26,4 @@ public:
     int changeBgm = 0;
 
     PELMORA_GAME_RECORD(MDetailMapEffect)
-    bool operator==(const MDetailMapEffect&) const = default;
 };

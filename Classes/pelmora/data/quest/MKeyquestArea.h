@@ -13,5 +13,4 @@ public:
     int keyquestTabType = 0;
 
     PELMORA_GAME_RECORD(MKeyquestArea)
-    bool operator==(const MKeyquestArea&) const = default;
 };

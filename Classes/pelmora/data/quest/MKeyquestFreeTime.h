@@ -8,5 +8,4 @@ public:
     int dateActivationId = 0;
 
     PELMORA_GAME_RECORD(MKeyquestFreeTime)
-    bool operator==(const MKeyquestFreeTime&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     int playableCount = 0;
 
     PELMORA_GAME_RECORD(MKeyquestOpenItem)
-    bool operator==(const MKeyquestOpenItem&) const = default;
 };

@@ -24,5 +24,4 @@ public:
     std::string specialFrontEffectFile;
 
     PELMORA_GAME_RECORD(MMonster)
-    bool operator==(const MMonster&) const = default;
 };

@@ -15,5 +15,4 @@ public:
     RecordText errorEffectCcb;
 
     PELMORA_GAME_RECORD(MMonsterAbnormalConditionEffect)
-    bool operator==(const MMonsterAbnormalConditionEffect&) const = default;
 };

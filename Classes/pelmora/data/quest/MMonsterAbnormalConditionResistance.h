@@ -12,5 +12,4 @@ public:
     int abnormalCondition = 0;
 
     PELMORA_GAME_RECORD(MMonsterAbnormalConditionResistance)
-    bool operator==(const MMonsterAbnormalConditionResistance&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     RecordText message;
 
     PELMORA_GAME_RECORD(MNpc)
-    bool operator==(const MNpc&) const = default;
 };

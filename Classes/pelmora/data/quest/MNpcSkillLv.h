@@ -11,5 +11,4 @@ public:
     int skillLevel = 0;
 
     PELMORA_GAME_RECORD(MNpcSkillLv)
-    bool operator==(const MNpcSkillLv&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     bool viewPopupFlg = false;
 
     PELMORA_GAME_RECORD(MOpenCondition)
-    bool operator==(const MOpenCondition&) const = default;
 };

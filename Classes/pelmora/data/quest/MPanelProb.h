@@ -9,5 +9,4 @@ public:
     int panelProb = 0;
 
     PELMORA_GAME_RECORD(MPanelProb)
-    bool operator==(const MPanelProb&) const = default;
 };

@@ -27,5 +27,4 @@ public:
     int isAutoBattleFlg = 0;
 
     PELMORA_GAME_RECORD(MQuest)
-    bool operator==(const MQuest&) const = default;
 };

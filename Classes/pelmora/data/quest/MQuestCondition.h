@@ -10,5 +10,4 @@ public:
     std::int64_t needQuestGroupId = 0;
 
     PELMORA_GAME_RECORD(MQuestCondition)
-    bool operator==(const MQuestCondition&) const = default;
 };

@@ -19,5 +19,4 @@ public:
     int seqNo = 0;
 
     PELMORA_GAME_RECORD(MQuestGroupAreaStoryAppearance)
-    bool operator==(const MQuestGroupAreaStoryAppearance&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     std::int64_t rewardLotteryId = 0;
 
     PELMORA_GAME_RECORD(MQuestGroupBadge)
-    bool operator==(const MQuestGroupBadge&) const = default;
 };

@@ -15,5 +15,4 @@ public:
     int seqNo = 0;
 
     PELMORA_GAME_RECORD(MQuestGroupCompItem)
-    bool operator==(const MQuestGroupCompItem&) const = default;
 };

@@ -19,5 +19,4 @@ public:
     int shiftGroupSeq = 0;
 
     PELMORA_GAME_RECORD(MQuestGroupOpenConditionWeek)
-    bool operator==(const MQuestGroupOpenConditionWeek&) const = default;
 };

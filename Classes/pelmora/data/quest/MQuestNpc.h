@@ -13,5 +13,4 @@ public:
     std::int64_t planEventId = 0;
 
     PELMORA_GAME_RECORD(MQuestNpc)
-    bool operator==(const MQuestNpc&) const = default;
 };

@@ -16,5 +16,4 @@ public:
     RecordText detail;
 
     PELMORA_GAME_RECORD(MQuestPlayLimitCount)
-    bool operator==(const MQuestPlayLimitCount&) const = default;
 };

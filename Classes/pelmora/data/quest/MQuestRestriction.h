@@ -14,5 +14,4 @@ public:
     int restrictionSubParam = 0;
 
     PELMORA_GAME_RECORD(MQuestRestriction)
-    bool operator==(const MQuestRestriction&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     std::int64_t finalQuestGroupId = 0;
 
     PELMORA_GAME_RECORD(MQuestRoot)
-    bool operator==(const MQuestRoot&) const = default;
 };

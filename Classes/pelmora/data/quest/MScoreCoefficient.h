@@ -12,5 +12,4 @@ public:
     std::int64_t param = 0;
 
     PELMORA_GAME_RECORD(MScoreCoefficient)
-    bool operator==(const MScoreCoefficient&) const = default;
 };

@@ -23,5 +23,4 @@ public:
     RecordText playableEndDate;
 
     PELMORA_GAME_RECORD(MScoremode)
-    bool operator==(const MScoremode&) const = default;
 };

@@ -19,5 +19,4 @@ public:
     std::int64_t rewardLotteryId = 0;
 
     PELMORA_GAME_RECORD(MScoremodeMission)
-    bool operator==(const MScoremodeMission&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     RecordText popupMonsterImageId;
 
     PELMORA_GAME_RECORD(MSuddenQuestGroup)
-    bool operator==(const MSuddenQuestGroup&) const = default;
 };

@@ -15,5 +15,4 @@ public:
     RecordText effectEndDate;
 
     PELMORA_GAME_RECORD(MTermQuestEffect)
-    bool operator==(const MTermQuestEffect&) const = default;
 };

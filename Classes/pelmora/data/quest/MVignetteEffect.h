@@ -14,5 +14,4 @@ public:
     RecordText imageId;
 
     PELMORA_GAME_RECORD(MVignetteEffect)
-    bool operator==(const MVignetteEffect&) const = default;
 };

@@ -11,5 +11,4 @@ public:
     int viewStatus = 0;
 
     PELMORA_GAME_RECORD(TAreaEffectStatus)
-    bool operator==(const TAreaEffectStatus&) const = default;
 };

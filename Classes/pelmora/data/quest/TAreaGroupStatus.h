@@ -13,5 +13,4 @@ public:
     int ownBadgeCount = 0;
 
     PELMORA_GAME_RECORD(TAreaGroupStatus)
-    bool operator==(const TAreaGroupStatus&) const = default;
 };

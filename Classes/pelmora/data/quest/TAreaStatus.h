@@ -13,5 +13,4 @@ public:
     int rewardObjectType = 0;
 
     PELMORA_GAME_RECORD(TAreaStatus)
-    bool operator==(const TAreaStatus&) const = default;
 };

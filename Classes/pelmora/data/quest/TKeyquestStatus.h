@@ -13,5 +13,4 @@ public:
     int playCount = 0;
 
     PELMORA_GAME_RECORD(TKeyquestStatus)
-    bool operator==(const TKeyquestStatus&) const = default;
 };

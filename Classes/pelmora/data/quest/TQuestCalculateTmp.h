@@ -14,5 +14,4 @@ public:
     std::string bonusEffectIds;
 
     PELMORA_GAME_RECORD(TQuestCalculateTmp)
-    bool operator==(const TQuestCalculateTmp&) const = default;
 };

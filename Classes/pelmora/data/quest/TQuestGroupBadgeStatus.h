@@ -11,5 +11,4 @@ public:
     int status = 0;
 
     PELMORA_GAME_RECORD(TQuestGroupBadgeStatus)
-    bool operator==(const TQuestGroupBadgeStatus&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     std::string itemGetDate;
 
     PELMORA_GAME_RECORD(TQuestGroupCompItemStatus)
-    bool operator==(const TQuestGroupCompItemStatus&) const = default;
 };

@@ -17,5 +17,4 @@ public:
     int usedTicketCount = 0;
 
     PELMORA_GAME_RECORD(TQuestGroupStatus)
-    bool operator==(const TQuestGroupStatus&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     int totalQuestPlayCount = 0;
 
     PELMORA_GAME_RECORD(TQuestLimitStatus)
-    bool operator==(const TQuestLimitStatus&) const = default;
 };

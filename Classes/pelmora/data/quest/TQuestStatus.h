@@ -12,5 +12,4 @@ public:
     int battlePlayingFlg = 0;
 
     PELMORA_GAME_RECORD(TQuestStatus)
-    bool operator==(const TQuestStatus&) const = default;
 };

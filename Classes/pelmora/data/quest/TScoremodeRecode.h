@@ -21,5 +21,4 @@ public:
     std::string recodeStartDate;
 
     PELMORA_GAME_RECORD(TScoremodeRecode)
-    bool operator==(const TScoremodeRecode&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     std::string limitPlayable;
 
     PELMORA_GAME_RECORD(TSuddenQuestStatus)
-    bool operator==(const TSuddenQuestStatus&) const = default;
 };

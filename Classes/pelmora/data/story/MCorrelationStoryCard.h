@@ -11,5 +11,4 @@ public:
     std::int64_t cardId = 0;
 
     PELMORA_GAME_RECORD(MCorrelationStoryCard)
-    bool operator==(const MCorrelationStoryCard&) const = default;
 };

@@ -19,5 +19,4 @@ public:
     std::int64_t releaseDate = 0; // seconds, read from a local "%Y-%m-%d %H:%M:%S" text
 
     PELMORA_GAME_RECORD(MCorrelationStoryGroup)
-    bool operator==(const MCorrelationStoryGroup&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     RecordText correlationText;
 
     PELMORA_GAME_RECORD(MCorrelationText)
-    bool operator==(const MCorrelationText&) const = default;
 };

@@ -19,5 +19,4 @@ public:
     int eventStoryType = 0;
 
     PELMORA_GAME_RECORD(MEventGroup)
-    bool operator==(const MEventGroup&) const = default;
 };

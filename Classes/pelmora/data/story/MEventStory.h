@@ -11,5 +11,4 @@ public:
     std::int64_t storyId = 0;
 
     PELMORA_GAME_RECORD(MEventStory)
-    bool operator==(const MEventStory&) const = default;
 };

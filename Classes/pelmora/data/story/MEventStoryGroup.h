@@ -18,5 +18,4 @@ public:
     RecordText viewableEndDate;
 
     PELMORA_GAME_RECORD(MEventStoryGroup)
-    bool operator==(const MEventStoryGroup&) const = default;
 };

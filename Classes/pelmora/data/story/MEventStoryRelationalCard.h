@@ -11,5 +11,4 @@ public:
     int seqNo = 0;
 
     PELMORA_GAME_RECORD(MEventStoryRelationalCard)
-    bool operator==(const MEventStoryRelationalCard&) const = default;
 };

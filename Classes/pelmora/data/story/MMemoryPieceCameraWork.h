@@ -13,5 +13,4 @@ public:
     int memoryPieceScale = 0;
 
     PELMORA_GAME_RECORD(MMemoryPieceCameraWork)
-    bool operator==(const MMemoryPieceCameraWork&) const = default;
 };

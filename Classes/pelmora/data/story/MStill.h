@@ -18,5 +18,4 @@ public:
     std::string showStartDate;
 
     PELMORA_GAME_RECORD(MStill)
-    bool operator==(const MStill&) const = default;
 };

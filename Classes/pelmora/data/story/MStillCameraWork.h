@@ -19,5 +19,4 @@ public:
     int workTime = 0;
 
     PELMORA_GAME_RECORD(MStillCameraWork)
-    bool operator==(const MStillCameraWork&) const = default;
 };

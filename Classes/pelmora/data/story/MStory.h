@@ -27,5 +27,4 @@ public:
     std::string startBackgroundImageFile;
 
     PELMORA_GAME_RECORD(MStory)
-    bool operator==(const MStory&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     int delayTime = 0;
 
     PELMORA_GAME_RECORD(MStoryEffectDelay)
-    bool operator==(const MStoryEffectDelay&) const = default;
 };

@@ -11,5 +11,4 @@ public:
     int expendCount = 0;
 
     PELMORA_GAME_RECORD(MStoryExpend)
-    bool operator==(const MStoryExpend&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     RecordText name;
 
     PELMORA_GAME_RECORD(MStoryMob)
-    bool operator==(const MStoryMob&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     std::int64_t nextTextUnitId = 0;
 
     PELMORA_GAME_RECORD(MStoryPrinceChoice)
-    bool operator==(const MStoryPrinceChoice&) const = default;
 };

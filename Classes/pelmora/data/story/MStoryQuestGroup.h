@@ -10,5 +10,4 @@ public:
     std::int64_t questGroupId = 0;
 
     PELMORA_GAME_RECORD(MStoryQuestGroup)
-    bool operator==(const MStoryQuestGroup&) const = default;
 };

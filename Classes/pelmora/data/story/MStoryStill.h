@@ -10,5 +10,4 @@ public:
     int stillId = 0;
 
     PELMORA_GAME_RECORD(MStoryStill)
-    bool operator==(const MStoryStill&) const = default;
 };

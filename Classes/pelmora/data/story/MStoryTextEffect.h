@@ -17,5 +17,4 @@ public:
     RecordText note;
 
     PELMORA_GAME_RECORD(MStoryTextEffect)
-    bool operator==(const MStoryTextEffect&) const = default;
 };

@@ -13,5 +13,4 @@ public:
     int selectedChoiceFlg3 = 0;
 
     PELMORA_GAME_RECORD(TSelectedChoice)
-    bool operator==(const TSelectedChoice&) const = default;
 };

@@ -12,5 +12,4 @@ public:
     std::int64_t storyId = 0;
 
     PELMORA_GAME_RECORD(TSelectedStoryPrinceChoice)
-    bool operator==(const TSelectedStoryPrinceChoice&) const = default;
 };

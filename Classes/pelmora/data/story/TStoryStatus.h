@@ -13,5 +13,4 @@ public:
     int playStatus = 0;
 
     PELMORA_GAME_RECORD(TStoryStatus)
-    bool operator==(const TStoryStatus&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     int useCount = 0;
 
     PELMORA_GAME_RECORD(TUseStoryItem)
-    bool operator==(const TUseStoryItem&) const = default;
 };

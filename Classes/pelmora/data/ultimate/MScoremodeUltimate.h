@@ -24,5 +24,4 @@ public:
     int ultimateOpenType = 0; // 1: a special theme
 
     PELMORA_GAME_RECORD(MScoremodeUltimate)
-    bool operator==(const MScoremodeUltimate&) const = default;
 };

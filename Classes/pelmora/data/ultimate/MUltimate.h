@@ -12,5 +12,4 @@ public:
     int levelLimit = 0;
 
     PELMORA_GAME_RECORD(MUltimate)
-    bool operator==(const MUltimate&) const = default;
 };

@@ -14,5 +14,4 @@ public:
     int messageId = 0;
 
     PELMORA_GAME_RECORD(MUltimatePresent)
-    bool operator==(const MUltimatePresent&) const = default;
 };

@@ -45,5 +45,4 @@ public:
     std::int64_t scoreAt(int place) const {
         return const_cast<TScoremodeUltimateRecode*>(this)->scoreAt(place);
     }
-    bool operator==(const TScoremodeUltimateRecode&) const = default;
 };

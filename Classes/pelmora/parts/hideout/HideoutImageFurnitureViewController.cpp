@@ -19,6 +19,7 @@
 namespace {
 
 template <class Data> HideoutImageFurnitureViewController* make(const std::shared_ptr<Data>& data) {
+    // No load data: the body would read a null pointer (a crash), so no node is made.
     if (!data) return nullptr;
     auto* view = new (std::nothrow) HideoutImageFurnitureViewController();
     return view ? autoreleased::ifInitialized(view, view->init(data)) : nullptr;
@@ -64,6 +65,7 @@ bool HideoutImageFurnitureViewController::init(const std::shared_ptr<HideoutCCBF
 
 void HideoutImageFurnitureViewController::createSprite(
     const std::shared_ptr<HideoutImageFurnitureLoadData>& data) {
+    // Null load data would be read through (a crash): no body then.
     if (_sprite || !data) return;
     _sprite = engine::Sprite::create(data->imagePath);
     if (_sprite) {
@@ -75,6 +77,7 @@ void HideoutImageFurnitureViewController::createSprite(
 
 void HideoutImageFurnitureViewController::createCCB(
     const std::shared_ptr<HideoutCCBFurnitureLoadData>& data) {
+    // Null load data would be read through (a crash): no body then.
     if (_ccb || !data) return;
     _ccb = dynamic_cast<PartsBase*>(PartsBase::loadUI(data->ccbPath.c_str()));
     if (!_ccb) {

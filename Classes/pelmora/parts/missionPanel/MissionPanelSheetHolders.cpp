@@ -12,10 +12,47 @@
 
 namespace {
 
-using missionpanel::bindMember;
 using missionpanel::isName;
 
+constexpr const char* kTopSource = "Classes/pelmora/parts/missionPanel/MissionPanelTopParts";
+constexpr const char* kAnimeSource = "Classes/pelmora/parts/missionPanel/MissionPanelSheetAnime";
+
+const layoutmembers::Contract* membersOfTopParts() {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_ccbSheetParts", MissionPanelSheetParts),
+        LAYOUT_MEMBER("_ccbRewardParts", MissionPanelRewardParts),
+    };
+    static const layoutmembers::Contract kContract(kTopSource, kMembers, false);
+    return &kContract;
+}
+
+const layoutmembers::Contract* membersOfSheetAnime() {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("_ccbSheetParts", MissionPanelSheetParts),
+    };
+    static const layoutmembers::Contract kContract(kAnimeSource, kMembers, false);
+    return &kContract;
+}
+
 } // namespace
+
+// A member counts as bound when its field holds a node of its kind: one left out, given as
+// none or given as another kind is reported once.
+[[maybe_unused]] const bool kMissionPanelTopPartsRegistered =
+    layoutmembers::registerContract<MissionPanelTopParts>(
+        &membersOfTopParts, [](const engine::Ref* target, const char* name) {
+            auto* top = dynamic_cast<const MissionPanelTopParts*>(target);
+            if (!top) return false;
+            if (isName(name, "_ccbSheetParts")) return top->getSheetParts() != nullptr;
+            if (isName(name, "_ccbRewardParts")) return top->getRewardParts() != nullptr;
+            return false;
+        });
+[[maybe_unused]] const bool kMissionPanelSheetAnimeRegistered =
+    layoutmembers::registerContract<MissionPanelSheetAnime>(
+        &membersOfSheetAnime, [](const engine::Ref* target, const char* name) {
+            auto* anime = dynamic_cast<const MissionPanelSheetAnime*>(target);
+            return anime && isName(name, "_ccbSheetParts") && anime->getSheetParts() != nullptr;
+        });
 
 MissionPanelTopParts* MissionPanelTopParts::create() {
     return engine::createAutoreleased<MissionPanelTopParts>();
@@ -23,15 +60,25 @@ MissionPanelTopParts* MissionPanelTopParts::create() {
 
 MissionPanelTopParts::~MissionPanelTopParts() = default;
 
+void MissionPanelTopParts::onEnter() {
+    CoreCCBNode::onEnter();
+}
+
+void MissionPanelTopParts::onExit() {
+    CoreCCBNode::onExit();
+}
+
 bool MissionPanelTopParts::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
     if (target != this) return false;
-    if (isName(name, "_ccbSheetParts"))
-        return bindMember(_sheetParts, node, "Classes/pelmora/parts/missionPanel/MissionPanelTopParts",
-                          __LINE__);
-    if (isName(name, "_ccbRewardParts"))
-        return bindMember(_rewardParts, node, "Classes/pelmora/parts/missionPanel/MissionPanelTopParts",
-                          __LINE__);
+    if (isName(name, "_ccbSheetParts")) {
+        _sheetParts = dynamic_cast<MissionPanelSheetParts*>(node);
+        return true;
+    }
+    if (isName(name, "_ccbRewardParts")) {
+        _rewardParts = dynamic_cast<MissionPanelRewardParts*>(node);
+        return true;
+    }
     return false;
 }
 
@@ -68,12 +115,19 @@ MissionPanelSheetAnime* MissionPanelSheetAnime::create() {
 
 MissionPanelSheetAnime::~MissionPanelSheetAnime() = default;
 
+void MissionPanelSheetAnime::onEnter() {
+    CoreCCBNode::onEnter();
+}
+
+void MissionPanelSheetAnime::onExit() {
+    CoreCCBNode::onExit();
+}
+
 bool MissionPanelSheetAnime::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
-    if (target == this && isName(name, "_ccbSheetParts"))
-        return bindMember(_sheetParts, node, "Classes/pelmora/parts/missionPanel/MissionPanelSheetAnime",
-                          __LINE__);
-    return false;
+    if (target != this || !isName(name, "_ccbSheetParts")) return false;
+    _sheetParts = dynamic_cast<MissionPanelSheetParts*>(node);
+    return true;
 }
 
 void MissionPanelSheetAnime::setupView() {

@@ -19,10 +19,14 @@ public:
     ~MissionPanelTopParts() override;
     const char* getTypeName() const override { return "MissionPanelTopParts"; }
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onEnter() override;
+    void onExit() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }
+    // A member of another kind is left empty and, with the members the layout left out,
+    // reported once the layout is read.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setupView(bool selectable);
     void setSheetButton(std::function<void(engine::ControlButton*)> callback);
     void setTopLayerPointer(PelmoraCoreLayer* layer);
@@ -44,10 +48,13 @@ public:
     ~MissionPanelSheetAnime() override;
     const char* getTypeName() const override { return "MissionPanelSheetAnime"; }
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onEnter() override;
+    void onExit() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }
+    // As the top holder's.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setupView();
     void setSheetButton(std::function<void(engine::ControlButton*)> callback);
     // Looked up when the last clear animation ends, so it may come after setupView.

@@ -30,7 +30,7 @@ engine::Node* parentOf(PelmoraCoreLayer* layer, const OrbRecoveryWays& ways) {
 
 OrbRecoveryPrice orbRecoveryPrice() {
     OrbRecoveryPrice price;
-    price.cost = PelmoraAppConfig::getAsInt64(APP_CONFIG_RECOVERY_ORB_COST_AMOUNT, 0);
+    price.cost = PelmoraAppConfig::getAsInt(APP_CONFIG_RECOVERY_ORB_COST_AMOUNT, 0);
     const TCoin& coin = TCoinDao::selectById(myAccountId());
     price.coin = coin.coin;
     price.fCoin = coin.fCoin;

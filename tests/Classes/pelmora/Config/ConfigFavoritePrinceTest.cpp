@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(ConfigFavoritePrinceTest, ASaveWritesTheSetItWasGivenAndTheProfilePrince)
         ASSERT_TRUE(update->sendTo(ConfigFavoritePrinceUpdate::RequestTag, false, false));
         waitIdle();
         EXPECT_EQ(lastBody(), c.body);
-        EXPECT_EQ(TUserFavoritePrinceDao::selectById(kAccount, 1), set(c.ids));
+        EXPECT_TRUE(recordvalues::same(TUserFavoritePrinceDao::selectById(kAccount, 1), set(c.ids)));
         EXPECT_EQ(TAccountDao::selectById(kAccount).profileCardId, c.profileCardId);
     }
     // A refused save writes nothing; resetCache forgets the edit.

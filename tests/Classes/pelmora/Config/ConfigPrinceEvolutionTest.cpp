@@ -24,6 +24,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ TEST_F(EvolutionReplyTest, AKnownBookRowIsKept) {
     known.enhanceType = 2;
     TUserCardBookDao::updateEntity(known);
     evolution->setup(parse(reply()));
-    EXPECT_EQ(TUserCardBookDao::selectById(kAccount, 10022), known);
+    EXPECT_TRUE(recordvalues::same(TUserCardBookDao::selectById(kAccount, 10022), known));
 }
 
 // The evolved card is noted once when a hideout action opens with it; a card that opens
@@ -255,7 +256,7 @@ TEST_F(EvolutionReplyTest, OnlyTheFirstFavouriteSetFollowsTheEvolvedPrince) {
     EXPECT_EQ(first.cardJson[0].cardId, 10022);
     EXPECT_EQ(first.cardJson[1].cardId, 10001);
     EXPECT_EQ(first.cardJson[2].cardId, 10022);
-    EXPECT_EQ(TUserFavoritePrinceDao::selectById(kAccount, 2), second);
+    EXPECT_TRUE(recordvalues::same(TUserFavoritePrinceDao::selectById(kAccount, 2), second));
 }
 
 TEST_F(EvolutionReplyTest, AnUnreadStoryOpensUnlessItIsTheFourthForms) {

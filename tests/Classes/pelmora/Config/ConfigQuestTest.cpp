@@ -68,6 +68,7 @@
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/RecordValues.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 
@@ -627,7 +628,7 @@ TEST_F(ConfigQuestTest, AStartReadsItsOptionalKeysOnlyWhereTheyApply) {
         quest->fromJSON(body);
         EXPECT_TRUE(quest->resultDataError.empty());
         ASSERT_TRUE(quest->supportUserCard);
-        EXPECT_EQ(*quest->supportUserCard, npc.supportCardDto);
+        EXPECT_TRUE(recordvalues::same(*quest->supportUserCard, npc.supportCardDto));
         ASSERT_EQ(quest->supportUserCard->skillJson.size(), 1u);
         ASSERT_TRUE(quest->supportUserMemoryPiece);
         EXPECT_EQ(quest->supportUserMemoryPiece->memoryPieceId, 301);
@@ -1326,9 +1327,9 @@ TEST_F(ConfigQuestTest, ResumeMapRoundTrip) {
     EXPECT_EQ(restored.pointTotalFromServer, quest->pointTotalFromServer);
     EXPECT_EQ(restored.eventCoinTotal, 9);
     ASSERT_EQ(restored.monsterList.size(), 1u);
-    EXPECT_EQ(restored.monsterList[0], m);
+    EXPECT_TRUE(recordvalues::same(restored.monsterList[0], m));
     ASSERT_EQ(restored.monsterSkillList.size(), 1u);
-    EXPECT_EQ(restored.monsterSkillList[0], s);
+    EXPECT_TRUE(recordvalues::same(restored.monsterSkillList[0], s));
     ASSERT_TRUE(restored.supportUserCard);
     EXPECT_EQ(restored.supportUserCard->userCardId, 3000000009LL);
     ASSERT_TRUE(restored.supportUserMemoryPiece);

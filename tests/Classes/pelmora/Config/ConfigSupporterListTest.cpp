@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
+#include "tests/support/RecordValues.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -87,7 +88,7 @@ TEST(ConfigSupporterTest, MapFormReadAndWrittenBack) {
 
     ConfigSupporter copy(s);
     EXPECT_EQ(copy.getReferenceCount(), 1u);
-    EXPECT_EQ(copy.supportCardDto, s.supportCardDto);
+    EXPECT_TRUE(recordvalues::same(copy.supportCardDto, s.supportCardDto));
 }
 
 // The rank inside the lender's map wins over its level.
@@ -162,7 +163,8 @@ TEST(ConfigSupporterTest, NpcAndTutorialSupporters) {
     EXPECT_EQ(npc.dearnessLevel, 2);
     npc.setupNpcSupporter(999, 1, 9002, true, false, false, 0);
     EXPECT_EQ(npc.nickname, ""); // no master row
-    EXPECT_EQ(npc.supportCardDto, TUserCard{}) << "an NPC without rows has the empty card";
+    EXPECT_TRUE(recordvalues::same(npc.supportCardDto, TUserCard{}))
+        << "an NPC without rows has the empty card";
 
     ConfigSupporter tutorial;
     tutorial.isLove = true;

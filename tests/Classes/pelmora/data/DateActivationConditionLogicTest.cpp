@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr const char* kAllDays = "1,1,1,1,1,1,1";
 TEST_F(DateActivationTest, RecordColumns) {
     MDateActivationCondition fresh;
     EXPECT_EQ(7u, fresh.week.size());
-    EXPECT_EQ(MDateActivationCondition{}, MDateActivationConditionDao::selectById(99));
+    EXPECT_TRUE(recordvalues::same(MDateActivationCondition{}, MDateActivationConditionDao::selectById(99)));
 
     cardtest::load<MDateActivationConditionDao>(
         R"({"meta":["dateActivationId","startDate","weekMon"],"records":[[1,"2019-04-01 00:00:00",1]]})");

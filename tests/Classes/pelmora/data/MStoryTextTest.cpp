@@ -1,5 +1,6 @@
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/MStoryTextSendItem.h"
+#include "tests/support/RecordValues.h"
 
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(MStoryTextTest, ValueMapRoundTripKeepsEveryField) {
     EXPECT_EQ(map.at("choiceText3").asString(), "c");
     MStoryText back;
     back.setup(map);
-    EXPECT_EQ(back, t);
+    EXPECT_TRUE(recordvalues::same(back, t));
 }
 
 // A unit's send item and animations travel through value maps as its lines do: the wide
@@ -108,7 +109,7 @@ TEST(MStoryTextTest, SendItemAndAnimationValueMapsKeepEveryField) {
     }
     MStoryTextSendItem itemBack;
     itemBack.setup(map);
-    EXPECT_EQ(itemBack, item);
+    EXPECT_TRUE(recordvalues::same(itemBack, item));
 
     MStoryTextAnimation animation;
     animation.unitId = 9000000002LL;
@@ -120,5 +121,5 @@ TEST(MStoryTextTest, SendItemAndAnimationValueMapsKeepEveryField) {
     EXPECT_EQ(animationMap.at("animationId").asString(), "7000000005");
     MStoryTextAnimation animationBack;
     animationBack.setup(animationMap);
-    EXPECT_EQ(animationBack, animation);
+    EXPECT_TRUE(recordvalues::same(animationBack, animation));
 }

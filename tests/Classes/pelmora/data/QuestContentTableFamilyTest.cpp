@@ -36,6 +36,7 @@
 #include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
 #include "tests/Classes/pelmora/data/QuestContentTableFamilyTables.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -399,7 +400,7 @@ TEST(QuestContentTableFamily, MonsterRecordsReadTheirKeyAsNumberOrText) {
     byNumber.setup(engine::ValueMap{{"monsterId", engine::Value(30012)}, {"monsterHp", engine::Value(900)}});
     byText.setup(engine::ValueMap{{"monsterId", engine::Value("30012")}, {"monsterHp", engine::Value(900)}});
     EXPECT_EQ(30012, byNumber.monsterId);
-    EXPECT_EQ(byNumber, byText);
+    EXPECT_TRUE(recordvalues::same(byNumber, byText));
 
     const engine::ValueMap defaults = MMonster{}.toValueMap();
     EXPECT_EQ(12u, defaults.size());
@@ -411,7 +412,7 @@ TEST(QuestContentTableFamily, MonsterRecordsReadTheirKeyAsNumberOrText) {
     full.specialBackEffectFile = "back";
     MMonster back;
     back.setup(full.toValueMap());
-    EXPECT_EQ(full, back);
+    EXPECT_TRUE(recordvalues::same(full, back));
     EXPECT_EQ("", back.specialFrontEffectFile);
 
     MMonsterSkill skill;
@@ -422,7 +423,7 @@ TEST(QuestContentTableFamily, MonsterRecordsReadTheirKeyAsNumberOrText) {
     EXPECT_EQ(engine::Value(7), skill.toValueMap().at("skillId"));
     MMonsterSkill again;
     again.setup(skill.toValueMap());
-    EXPECT_EQ(skill, again);
+    EXPECT_TRUE(recordvalues::same(skill, again));
 }
 
 std::int64_t localTime(int year, int month, int day) {

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ template <class R> void expectIntegerCodes(const R& record, const std::vector<co
     }
     R back;
     back.setup(map);
-    EXPECT_EQ(back, record);
+    EXPECT_TRUE(recordvalues::same(back, record));
 }
 
 struct CodeCase {

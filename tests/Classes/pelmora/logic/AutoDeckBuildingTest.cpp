@@ -20,6 +20,7 @@
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/logic/SupportEditLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -209,8 +210,9 @@ TEST_F(AutoDeckBuildingTest, PrincesUnderTheCostLimitWithALeaderBySkill) {
     EXPECT_EQ(princes(deck), (std::vector<std::int64_t>{1, 4}));
 
     // Nothing touched, and nothing affordable.
-    EXPECT_TRUE(DeckStatusLogic::getAutoSelectDeck(1, Target::None, Edit::Attack, kNoAttr, false) ==
-                TUserDeckDao::selectById(5, 1));
+    EXPECT_TRUE(
+        recordvalues::same(DeckStatusLogic::getAutoSelectDeck(1, Target::None, Edit::Attack, kNoAttr, false),
+                           TUserDeckDao::selectById(5, 1)));
     account(5);
     deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Prince, Edit::Attack, kNoAttr, false);
     EXPECT_TRUE(deck.deckCardList.empty());

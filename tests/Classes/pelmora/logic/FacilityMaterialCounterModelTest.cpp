@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/data/MFacilityLevelCustomDao.h"
 #include "Classes/pelmora/data/MFacilityLevelDao.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(FacilityMaterialCounterModelTest, ClearKeepsFacilityAndStockAndTheAmountI
     EXPECT_EQ(model.getCurrentInvestPoint(), 0);
     EXPECT_EQ(model.getAfterPoint(), model.getBeforePoint());
     EXPECT_EQ(model.getOwnMaterialCount(), 5);
-    EXPECT_EQ(model.getFacility(), facility(1, 0, 4));
+    EXPECT_TRUE(recordvalues::same(model.getFacility(), facility(1, 0, 4)));
 }
 
 TEST_F(FacilityMaterialCounterModelTest, LevelsAndThresholds) {
@@ -101,7 +102,7 @@ TEST_F(FacilityMaterialCounterModelTest, LevelsAndThresholds) {
         EXPECT_EQ(model.getNextLevelMinPoint(), c.nextMin);
         EXPECT_EQ(model.getMaxLevel(), c.maxLevel);
     }
-    EXPECT_EQ(MFacilityLevelCustomDao::selectByInvestPoint(2, 4), MFacilityLevel());
+    EXPECT_TRUE(recordvalues::same(MFacilityLevelCustomDao::selectByInvestPoint(2, 4), MFacilityLevel()));
     EXPECT_EQ(std::string(MFacilityLevelCustomDao::selectByInvestPoint(1, 99).imageName), "lv.png");
 }
 

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/scene/Director.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(TipsLogicTest, OneTipFallsBackToTheCommonPlaceThenToAnEmptyTip) {
     EXPECT_EQ(TipsLogic::getTipsWithCateogory(TIPS_PLACE_GACHA).tipsText, "gacha prince");
     EXPECT_EQ(TipsLogic::getTipsWithCateogory(TIPS_PLACE_QUEST_BATTLE).tipsText, "general");
     MTipsDao::getInstance()->resetEntities(nullptr, false, false);
-    EXPECT_EQ(TipsLogic::getTipsWithCateogory(TIPS_PLACE_QUEST_BATTLE), MTips{});
+    EXPECT_TRUE(recordvalues::same(TipsLogic::getTipsWithCateogory(TIPS_PLACE_QUEST_BATTLE), MTips{}));
 }
 
 TEST_F(TipsLogicTest, TipAndWindowRowsReadTheirOwnColumnKinds) {
@@ -141,7 +142,7 @@ TEST_F(TipsLogicTest, TipAndWindowRowsReadTheirOwnColumnKinds) {
     const MDateActivationCondition& wednesdays = MDateActivationConditionDao::selectById(3);
     EXPECT_EQ(wednesdays.startDate, DateUtil::timeValueOf("2020-01-01 00:00:00"));
     EXPECT_EQ(wednesdays.week, (std::vector<int>{0, 0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(MDateActivationConditionDao::selectById(99), MDateActivationCondition{});
+    EXPECT_TRUE(recordvalues::same(MDateActivationConditionDao::selectById(99), MDateActivationCondition{}));
 }
 
 TEST_F(TipsLogicTest, AVoiceActorRowsKeyOrderIsActorThenRunningNumber) {

@@ -11,8 +11,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
-FacilityInvestRecordLayer::FacilityInvestRecordLayer()
-    : GuildListScreenBase(kSourcePath, "_historyListArea") {}
+FacilityInvestRecordLayer::FacilityInvestRecordLayer() = default;
 
 FacilityInvestRecordLayer::~FacilityInvestRecordLayer() = default;
 

@@ -15,10 +15,11 @@ class ControlButton;
 class Label;
 } // namespace engine
 
-class FacilityInvestRecordLayer : public GuildListScreenBase {
+class FacilityInvestRecordLayer : public GuildListScreenBase<FacilityInvestRecordLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/FacilityInvestRecordLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/FacilityInvestRecordLayer";
+    static constexpr const char* kListAreaName = "_historyListArea";
 
     FacilityInvestRecordLayer();
     ~FacilityInvestRecordLayer() override;
@@ -45,17 +46,20 @@ public:
     engine::Label* getInfoLabel() const { return _labelInfo.get(); }
 
 private:
+    friend GuildListScreenBase;
     // The record sends nothing of its own: its ways out never wait.
-    bool waitsForRequests() const override { return false; }
-    void slideListsOut() override;
-    void slideListsIn() override;
+    bool waitsForRequests() const { return false; }
+    void slideListsOut();
+    void slideListsIn();
 
-    int _initialTab = 0;
     bool _hasHistoryRows = false;
     bool _hasRankingRows = false;
+    engine::RefPtr<engine::Node> _headerArea;
+    engine::RefPtr<engine::Node> _listArea; // "_historyListArea"
     engine::RefPtr<engine::ControlButton> _historyButton;
     engine::RefPtr<engine::ControlButton> _rankingButton;
     engine::RefPtr<engine::Label> _labelInfo; // "label_info"
     engine::RefPtr<ListboxView<FacilityInvestHistory>> _historyList;
     engine::RefPtr<ListboxView<FacilityInvestRankingDto>> _rankingList;
+    int _initialTab = 0;
 };

@@ -24,7 +24,7 @@ engine::Node* findNamed(engine::Node* node, const std::string& name) {
 }
 } // namespace
 
-FacilityListLayer::FacilityListLayer() : GuildListScreenBase(kSourcePath, "_listArea") {}
+FacilityListLayer::FacilityListLayer() = default;
 
 FacilityListLayer::~FacilityListLayer() = default;
 

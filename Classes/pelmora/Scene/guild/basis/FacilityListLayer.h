@@ -6,10 +6,11 @@
 #include "Classes/pelmora/data/TGuildFacility.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 
-class FacilityListLayer : public GuildListScreenBase {
+class FacilityListLayer : public GuildListScreenBase<FacilityListLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/FacilityListLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/FacilityListLayer";
+    static constexpr const char* kListAreaName = "_listArea";
     static inline const std::string& kInfoPopupName = names::FacilityListLayer::INFO_POPUP;
     static constexpr float kFullScreenExtraHeight = 30.f;
 
@@ -21,7 +22,7 @@ public:
     void onEnter() override;
     void keyBackClicked(engine::Event* event) override;
     // It sends nothing of its own: its ways out never wait.
-    bool waitsForRequests() const override { return false; }
+    bool waitsForRequests() const { return false; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -34,8 +35,10 @@ public:
     engine::Node* getListArea() const { return _listArea.get(); }
 
 private:
-    void slideListsOut() override;
-    void slideListsIn() override;
+    friend GuildListScreenBase;
+    void slideListsOut();
+    void slideListsIn();
 
+    engine::RefPtr<engine::Node> _listArea;
     engine::RefPtr<ListboxView<TGuildFacility>> _list;
 };

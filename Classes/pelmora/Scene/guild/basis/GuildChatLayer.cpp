@@ -235,7 +235,7 @@ void GuildChatLayer::onClickedReloadButton(engine::Ref*, unsigned int) {
 void GuildChatLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (isChatPath(apiPath)) {
         _chatRequestRunning = false;
-        stopErrorWatch();
+        stopErrorWatch(_whenErrorClear);
     }
     auto* config = dynamic_cast<ConfigBase*>(request);
     if (isChatPath(apiPath) && config && config->getResultCode() != 0) {
@@ -278,7 +278,7 @@ void GuildChatLayer::eventConnectionError(std::string apiPath, engine::Ref* requ
     if (!isChatPath(apiPath)) return;
     // The request may be sent again from the error popup: the guard stays until the popup
     // has gone and nothing is on its way.
-    afterErrorPopup([this] {
+    afterErrorPopup(_whenErrorClear, [this] {
         _chatRequestRunning = false;
         sendPending();
     });

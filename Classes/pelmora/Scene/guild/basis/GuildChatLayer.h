@@ -83,6 +83,8 @@ private:
     engine::RefPtr<ConfigGuildChatPost> _post;
     engine::RefPtr<ConfigGuildChatLog> _log;
     engine::RefPtr<ConfigGuildChatDelCN> _delete;
+    // The error popup may send the chat request again: the guard stays until it has gone.
+    std::function<void()> _whenErrorClear;
 
     // Replies, one member per request path.
     void chatPostReply();

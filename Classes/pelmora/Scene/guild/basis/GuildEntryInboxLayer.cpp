@@ -11,7 +11,7 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 
-GuildEntryInboxLayer::GuildEntryInboxLayer() : GuildListScreenBase(kSourcePath, "_memberListArea") {}
+GuildEntryInboxLayer::GuildEntryInboxLayer() = default;
 
 GuildEntryInboxLayer* GuildEntryInboxLayer::create() {
     return engine::createAutoreleased<GuildEntryInboxLayer>();

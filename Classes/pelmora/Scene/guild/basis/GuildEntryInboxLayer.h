@@ -13,10 +13,11 @@ namespace engine {
 class Label;
 }
 
-class GuildEntryInboxLayer : public GuildListScreenBase {
+class GuildEntryInboxLayer : public GuildListScreenBase<GuildEntryInboxLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildEntryInboxLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildEntryInboxLayer";
+    static constexpr const char* kListAreaName = "_memberListArea";
     static constexpr const char* kQuestionPopupName = "join-question-confirm";
     static constexpr const char* kRejectPopupName = "join-question-reject";
     static constexpr const char* kFullPopupName = "normal";
@@ -45,16 +46,19 @@ public:
     engine::Node* getNoResultMessageNode() const { return _noresultMessageNode.get(); }
 
 private:
+    friend GuildListScreenBase;
     // Its request lets go of the screen when it is destroyed: its ways out never wait (an
     // answer to an applicant still waits for the reply on its way).
-    bool waitsForRequests() const override { return false; }
-    void slideListsOut() override;
-    void slideListsIn() override;
+    bool waitsForRequests() const { return false; }
+    void slideListsOut();
+    void slideListsIn();
     void ensureReply();
     void send(const std::string& path, std::int64_t guildEntryId);
     void showNoResultWhenEmpty();
     std::string withApplicant(const char* id) const;
 
+    engine::RefPtr<engine::Node> _headerArea;
+    engine::RefPtr<engine::Node> _listArea; // "_memberListArea"
     engine::RefPtr<engine::Label> _memberCountLabel;
     engine::RefPtr<engine::Node> _noresultMessageNode;
     engine::RefPtr<ListboxView<GuildEntryInbox>> _list;

@@ -13,8 +13,7 @@ namespace names::GuildInvitationOutboxLayer {
 const std::string INVITE_CANCEL = "invite_cancel";
 } // namespace names::GuildInvitationOutboxLayer
 
-GuildInvitationOutboxLayer::GuildInvitationOutboxLayer()
-    : GuildListScreenBase(kSourcePath, "_memberListArea") {}
+GuildInvitationOutboxLayer::GuildInvitationOutboxLayer() = default;
 
 GuildInvitationOutboxLayer* GuildInvitationOutboxLayer::create() {
     return engine::createAutoreleased<GuildInvitationOutboxLayer>();

@@ -14,10 +14,11 @@ namespace engine {
 class Label;
 }
 
-class GuildInvitationOutboxLayer : public GuildListScreenBase {
+class GuildInvitationOutboxLayer : public GuildListScreenBase<GuildInvitationOutboxLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildInvitationOutboxLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildInvitationOutboxLayer";
+    static constexpr const char* kListAreaName = "_memberListArea";
     static inline const std::string& kCancelledPopupName = names::GuildInvitationOutboxLayer::INVITE_CANCEL;
 
     GuildInvitationOutboxLayer();
@@ -37,10 +38,13 @@ public:
     engine::Label* getInfoLabel() const { return _labelInfo.get(); }
 
 private:
-    void slideListsOut() override;
-    void slideListsIn() override;
+    friend GuildListScreenBase;
+    void slideListsOut();
+    void slideListsIn();
     void reloadRows();
 
+    engine::RefPtr<engine::Node> _headerArea;
+    engine::RefPtr<engine::Node> _listArea;   // "_memberListArea"
     engine::RefPtr<engine::Label> _labelInfo; // "label_info"
     engine::RefPtr<ListboxView<GuildInvitationOutbox>> _list;
     engine::RefPtr<ConfigGuildInvitationReply> _cancel; // made on first use, this screen its delegate

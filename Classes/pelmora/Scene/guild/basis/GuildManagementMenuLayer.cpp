@@ -21,7 +21,7 @@ const engine::Color3B kRed(255, 0, 0);
 const char* const kRedLine = "00622";
 } // namespace
 
-GuildManagementMenuLayer::GuildManagementMenuLayer() : GuildListScreenBase(kSourcePath, "_listArea") {}
+GuildManagementMenuLayer::GuildManagementMenuLayer() = default;
 
 GuildManagementMenuLayer* GuildManagementMenuLayer::create() {
     return engine::createAutoreleased<GuildManagementMenuLayer>();

@@ -12,10 +12,11 @@
 class ConfigGuildDissolve;
 class ConfigGuildLeave;
 
-class GuildManagementMenuLayer : public GuildListScreenBase {
+class GuildManagementMenuLayer : public GuildListScreenBase<GuildManagementMenuLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildManagementMenuLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildManagementMenuLayer";
+    static constexpr const char* kListAreaName = "_listArea";
     static constexpr const char* kConfirmPopupName = "normal";
     static constexpr const char* kDissolvedPopupName = "guild-dissolve";
     static constexpr const char* kLeftPopupName = "guild-leave";
@@ -39,11 +40,12 @@ public:
     ListboxView<GuildMenuItem>* getMenuList() const { return _list.get(); }
 
 private:
+    friend GuildListScreenBase;
     // Its ways out keep waiting for a request on its way (the base's default): a row taken
     // while the leave or dissolution is being answered would open a screen of the guild the
     // player has just left, and the answer's popup, which leads to the entrance, would be lost.
-    void slideListsOut() override;
-    void slideListsIn() override;
+    void slideListsOut();
+    void slideListsIn();
     void dissolveReply();
     void leaveReply();
     // The popup after the guild is left or dissolved; its button leads to the entrance.
@@ -54,6 +56,8 @@ private:
                           const std::string& path);
     void leaveToEntrance(bool slideOut);
 
+    engine::RefPtr<engine::Node> _headerArea;
+    engine::RefPtr<engine::Node> _listArea;
     engine::RefPtr<ListboxView<GuildMenuItem>> _list;
     engine::RefPtr<ConfigGuildDissolve> _dissolve; // made on first use, this screen its delegate
     engine::RefPtr<ConfigGuildLeave> _leave;       // made on first use, this screen its delegate

@@ -22,7 +22,7 @@ const GuildMemberCellNode::ControlType kControlTypes[3] = {GuildMemberCellNode::
 constexpr int kDismiss = -1;
 } // namespace
 
-GuildMemberManageLayer::GuildMemberManageLayer() : GuildListScreenBase(kSourcePath, "_memberListArea") {}
+GuildMemberManageLayer::GuildMemberManageLayer() = default;
 
 GuildMemberManageLayer* GuildMemberManageLayer::create() {
     return engine::createAutoreleased<GuildMemberManageLayer>();

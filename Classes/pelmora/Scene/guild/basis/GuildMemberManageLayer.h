@@ -16,10 +16,11 @@ namespace engine {
 class ControlButton;
 }
 
-class GuildMemberManageLayer : public GuildListScreenBase {
+class GuildMemberManageLayer : public GuildListScreenBase<GuildMemberManageLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildMemberManageLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildMemberManageLayer";
+    static constexpr const char* kListAreaName = "_memberListArea";
     static constexpr const char* kConfirmPopupName = "normal";
     static constexpr const char* kRolePopupName = "guild-organize-role";
     static constexpr const char* kDismissPopupName = "guild-organize-dismiss";
@@ -57,13 +58,16 @@ public:
     engine::Node* getMemberListArea() const { return _listArea.get(); }
 
 private:
-    void slideListsOut() override;
-    void slideListsIn() override;
+    friend GuildListScreenBase;
+    void slideListsOut();
+    void slideListsIn();
     void showTab(Tab tab);
     // Asks with the confirmation text; OK sends the role (or, with role -1, the dismissal).
     void confirm(const GuildMemberDto& member, const char* confirmId, const char* doneId, int role);
     void afterRoleDone();
 
+    engine::RefPtr<engine::Node> _headerArea;
+    engine::RefPtr<engine::Node> _listArea; // "_memberListArea"
     engine::RefPtr<engine::Node> _tabArea;
     engine::RefPtr<engine::Node> _decorationTopBarImage;
     engine::RefPtr<engine::Node> _buttonBase[3];

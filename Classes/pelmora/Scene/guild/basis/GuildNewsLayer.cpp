@@ -18,7 +18,7 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 
-GuildNewsLayer::GuildNewsLayer() : GuildListScreenBase(kSourcePath, "_historyListArea") {}
+GuildNewsLayer::GuildNewsLayer() = default;
 
 GuildNewsLayer::~GuildNewsLayer() {
     if (_scrollView) _scrollView->setDelegate(nullptr);

@@ -10,10 +10,11 @@ namespace engine {
 class Label;
 }
 
-class GuildNewsLayer : public GuildListScreenBase, public engine::ScrollViewDelegate {
+class GuildNewsLayer : public GuildListScreenBase<GuildNewsLayer>, public engine::ScrollViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildNewsLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildNewsLayer";
+    static constexpr const char* kListAreaName = "_historyListArea";
     static constexpr std::int64_t kNewMemberSeconds = 259200; // three days
 
     GuildNewsLayer();
@@ -36,11 +37,14 @@ public:
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar.get(); }
 
 private:
+    friend GuildListScreenBase;
     // The news sends nothing of its own: its ways out never wait.
-    bool waitsForRequests() const override { return false; }
+    bool waitsForRequests() const { return false; }
     void buildNews();
     void updateBadges();
 
+    engine::RefPtr<engine::Node> _headerArea;
+    engine::RefPtr<engine::Node> _listArea; // "_historyListArea"
     engine::RefPtr<engine::Label> _memberCountLabel;
     engine::RefPtr<engine::Node> _memberButtonBadge;
     engine::RefPtr<engine::Node> _chatButtonBadge;

@@ -637,7 +637,6 @@ void GuildTopLayer::showPendingLevelups() {
 }
 
 void GuildTopLayer::facilityReceiveItemReply(const std::string& apiPath, engine::Ref* request) {
-    stopErrorWatch();
     // A refusal received nothing: its reward list is not this reply's.
     if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
         eventConnectionError(apiPath, request);

@@ -32,7 +32,8 @@ struct HideoutDateHistoryItemData {
     std::string receiveDate;
 };
 
-// Both cells keep one shared record and report a tap on a record worth opening.
+// Both cells keep one shared record and report a tap on a record worth opening; the cell
+// says which records are (Self::isTappable).
 template <class Self, class Data>
 class HideoutDateHistoryCellBase : public PartsBase, public engine::LayoutNodeLoaderListener {
 public:
@@ -41,15 +42,15 @@ public:
 
     void btnEvent(engine::Ref* sender, unsigned int event) override {
         (void)sender;
-        if (event != kTouchUpInside || !_data || !cellCallback || !isTappable(*_data)) return;
+        if (event != kTouchUpInside || !_data || !cellCallback || !Self::isTappable(*_data)) return;
         cellCallback(static_cast<Self*>(this));
     }
 
-    std::function<void(Self*)> cellCallback;
-
 protected:
-    virtual bool isTappable(const Data& data) const = 0;
     std::shared_ptr<Data> _data;
+
+public:
+    std::function<void(Self*)> cellCallback;
 };
 
 class HideoutDateHistoryPageViewItem
@@ -62,10 +63,9 @@ public:
     // The count label's own text is its format, so a cell is filled once.
     void setData(std::shared_ptr<HideoutDateHistoryPageViewItemData> data);
 
-protected:
-    bool isTappable(const HideoutDateHistoryPageViewItemData& data) const override {
-        return data.hasMemories;
-    }
+private:
+    friend HideoutDateHistoryCellBase;
+    static bool isTappable(const HideoutDateHistoryPageViewItemData& data) { return data.hasMemories; }
 };
 
 class HideoutDateHistoryItem
@@ -78,8 +78,9 @@ public:
     const char* getTypeName() const override { return "HideoutDateHistoryItem"; }
     void setData(std::shared_ptr<HideoutDateHistoryItemData> data);
 
-protected:
-    bool isTappable(const HideoutDateHistoryItemData& data) const override { return data.presentNum > 0; }
+private:
+    friend HideoutDateHistoryCellBase;
+    static bool isTappable(const HideoutDateHistoryItemData& data) { return data.presentNum > 0; }
 };
 
 class HideoutDateHistoryPageView : public PartsBase {

@@ -11,14 +11,15 @@ HideoutGiftBonusPopup* HideoutGiftBonusPopup::createFromCcb() {
     return dynamic_cast<HideoutGiftBonusPopup*>(PartsBase::loadUI(kLayout));
 }
 
-void HideoutGiftBonusPopup::setData(int objectType, std::int64_t objectId, int count) {
+void HideoutGiftBonusPopup::setData(GameObjectType type, std::int64_t objectId, int count) {
+    const int objectType = static_cast<int>(type);
     setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(objectType, objectId));
     setText("_nameAndCountLabel",
             PelmoraResourceUtil::createItemNameAndCountString(objectType, count, objectId, "\u3000", false));
 }
 
-void HideoutGiftBonusPopup::setDataWithTitle(const std::string& title, int objectType, std::int64_t objectId,
-                                             int count) {
+void HideoutGiftBonusPopup::setDataWithTitle(const std::string& title, GameObjectType type,
+                                             std::int64_t objectId, int count) {
     setText("_titleLabel", title);
-    setData(objectType, objectId, count);
+    setData(type, objectId, count);
 }

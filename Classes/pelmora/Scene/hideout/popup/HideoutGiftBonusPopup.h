@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 
 class HideoutGiftBonusPopup : public HideoutNoticePopupBase<HideoutGiftBonusPopup> {
 public:
@@ -14,8 +15,8 @@ public:
     static HideoutGiftBonusPopup* createFromCcb();
     const char* getTypeName() const override { return "HideoutGiftBonusPopup"; }
 
-    void setData(int objectType, std::int64_t objectId, int count);
-    void setDataWithTitle(const std::string& title, int objectType, std::int64_t objectId, int count);
+    void setData(GameObjectType type, std::int64_t objectId, int count);
+    void setDataWithTitle(const std::string& title, GameObjectType type, std::int64_t objectId, int count);
 
     std::function<void()> callbackOnClose;
     bool _isBackSoundOnCancel = false;

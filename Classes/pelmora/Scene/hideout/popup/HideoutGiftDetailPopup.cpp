@@ -73,8 +73,9 @@ void HideoutGiftDetailPopup::setupTimestamp(const std::string& timestamp, bool s
 }
 
 void HideoutGiftDetailPopup::setDataByTransparent(std::int64_t objectId, const std::string& title,
-                                                  int objectType, const std::string& timestamp,
+                                                  GameObjectType type, const std::string& timestamp,
                                                   bool showLastDay) {
+    const int objectType = static_cast<int>(type);
     if (!title.empty()) setText("_titleLabel", title);
     setImg("_itemSprite", PelmoraResourceUtil::getObjectTransparentImagePath(objectType, objectId));
     fill(getObject("_nameLabel"), PelmoraResourceUtil::getObjectName(objectType, objectId, false));

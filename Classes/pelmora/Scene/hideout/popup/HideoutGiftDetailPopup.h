@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 
 class HideoutGiftDetailPopup : public HideoutNoticePopupBase<HideoutGiftDetailPopup> {
 public:
@@ -15,7 +16,7 @@ public:
     const char* getTypeName() const override { return "HideoutGiftDetailPopup"; }
 
     void setData(std::int64_t giftItemId, bool showLastDay);
-    void setDataByTransparent(std::int64_t objectId, const std::string& title, int objectType,
+    void setDataByTransparent(std::int64_t objectId, const std::string& title, GameObjectType type,
                               const std::string& timestamp, bool showLastDay);
     void setDataByDate(std::int64_t objectId, const std::string& timestamp, bool showLastDay);
     void setupTimestamp(const std::string& timestamp, bool showLastDay);

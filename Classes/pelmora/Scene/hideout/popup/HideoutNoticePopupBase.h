@@ -1,10 +1,12 @@
 #pragma once
-// What the hideout's popups that keep no decision share: OK ("pressedDecision:") and, where
-// the layout has it, close ("pressedCancel:") close the popup, as do the back key and a touch
-// outside the frame; the popup's `callbackOnClose`, where it has one, runs once it has left its
-// parent. The popup may name its cancel cue (kCancelSound, or cancelSound() when it depends on
-// the popup), leave the close button unbound (kBindsCancel) and store its choice on OK
-// (decided()); the base reaches them through the popup's type, not through virtuals.
+// What the hideout's notice popups share: OK ("pressedDecision:") and, where the layout has
+// it, close ("pressedCancel:") close the popup, as do the back key and a touch outside the
+// frame; the popup's `callbackOnClose`, where it has one, runs once it has left its parent.
+// The popup may name its cancel cue (kCancelSound, or cancelSound() when it depends on the
+// popup), leave the close button unbound (kBindsCancel) and store its choice on OK
+// (decided()). A popup that keeps which way it closed holds `_isDecided` (set by OK, cleared
+// by the cancel) and gives the callback to run after the close (takeCloseCallback()). The
+// base reaches them through the popup's type, not through virtuals.
 #include <functional>
 #include <utility>
 
@@ -32,11 +34,14 @@ public:
         return Derived::kBindsCancel ? handlertable::find(kBoth, name)
                                      : handlertable::find(kDecisionOnly, name);
     }
+    void onNodeLoaded() override {}
     void onTouchedOutOfFrame() override { pressedCancel(nullptr, PartsBase::kTouchUpInside); }
     void onCompletedOpen() override {}
     void onCompletedClose() override {
         std::function<void()> callback;
-        if constexpr (requires(Derived & popup) { popup.callbackOnClose; }) {
+        if constexpr (requires(Derived & popup) { popup.takeCloseCallback(); }) {
+            callback = static_cast<Derived&>(*this).takeCloseCallback();
+        } else if constexpr (requires(Derived & popup) { popup.callbackOnClose; }) {
             Derived& popup = static_cast<Derived&>(*this);
             callback = std::move(popup.callbackOnClose);
             popup.callbackOnClose = nullptr;
@@ -48,6 +53,8 @@ public:
     void pressedDecision(engine::Ref*, unsigned int event) {
         if (!isAllowInput(event)) return;
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        if constexpr (requires(Derived & popup) { popup._isDecided; })
+            static_cast<Derived&>(*this)._isDecided = true;
         static_cast<Derived&>(*this).decided();
         close();
     }
@@ -55,6 +62,8 @@ public:
         if (!isAllowInput(event)) return;
         PelmoraSoundManager::getInstance()->playSE(static_cast<const Derived&>(*this).cancelSound(), false,
                                                    0.0f);
+        if constexpr (requires(Derived & popup) { popup._isDecided; })
+            static_cast<Derived&>(*this)._isDecided = false;
         close();
     }
 

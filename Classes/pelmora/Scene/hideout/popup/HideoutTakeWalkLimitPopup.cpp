@@ -12,12 +12,6 @@ HideoutTakeWalkLimitPopup* HideoutTakeWalkLimitPopup::createFromCcb() {
     return dynamic_cast<HideoutTakeWalkLimitPopup*>(PartsBase::loadUI(kLayout));
 }
 
-std::function<void()> HideoutTakeWalkLimitPopup::takeCloseCallback() {
-    std::function<void()> callback = std::move(callbackOnClose);
-    callbackOnClose = nullptr;
-    return callback;
-}
-
 HideoutTakeWalkSoloPopup* HideoutTakeWalkSoloPopup::create() {
     return engine::createAutoreleased<HideoutTakeWalkSoloPopup>();
 }

@@ -37,6 +37,10 @@ constexpr int kNight = static_cast<int>(DateTimeType::NIGHT);
 
 bool HideoutDateHistoryLayer::selectedTabIsSpecial = false;
 
+HideoutDateHistoryLayer::~HideoutDateHistoryLayer() {
+    forgetCaption();
+}
+
 HideoutDateHistoryLayer* HideoutDateHistoryLayer::create() {
     return engine::createAutoreleased<HideoutDateHistoryLayer>();
 }

@@ -16,10 +16,11 @@ class MDateSpot;
 class HideoutDateHistoryPageViewItem;
 struct HideoutDateHistoryPageViewItemData;
 
-class HideoutDateHistoryLayer : public HideoutPagedLayerBase {
+class HideoutDateHistoryLayer : public HideoutPagedLayerBase<HideoutDateHistoryLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutDateHistoryLayer";
 
+    ~HideoutDateHistoryLayer() override;
     static HideoutDateHistoryLayer* create();
     static HideoutDateHistoryLayer* createFromCcb();
     const char* getTypeName() const override { return "HideoutDateHistoryLayer"; }
@@ -39,15 +40,19 @@ public:
     void setupTab();
     void createDataListOrigin();
     void setupPageView();
-    void createPageContent(int index) override;
+    void createPageContent(int index);
     void onTappedEntry(int page, HideoutDateHistoryPageViewItem* cell);
     void displayDetailPopup(HideoutDateHistoryPageViewItem* cell);
-    int getPageCount() const override;
+    int getPageCount() const;
 
     // Lives as long as the app: the screen opens on the tab chosen last.
     static bool selectedTabIsSpecial;
 
+    engine::RefPtr<HideoutCaption> _captionView;
     std::vector<std::shared_ptr<HideoutDateHistoryPageViewItemData>> entryList;
+    ImprovedPageView* pageView = nullptr; // owned by "_scrollArea"
+    bool touchEnabled = true;
+    std::function<void()> afterCaptionHideAction;
 
 private:
     void addEntry(const MDateSpot& spot, int dateTimeType, std::int64_t now);

@@ -97,7 +97,9 @@ void HideoutDateTopLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* l
 }
 
 HideoutDateTopLayer::HideoutDateTopLayer() = default;
-HideoutDateTopLayer::~HideoutDateTopLayer() = default;
+HideoutDateTopLayer::~HideoutDateTopLayer() {
+    forgetCaption();
+}
 
 void HideoutDateTopLayer::sendDateTop(bool first) {
     HideoutApiRequest* request = HideoutApiRequest::create(HideoutApiRequest::ApiType::DateTop,
@@ -322,7 +324,8 @@ void HideoutDateTopLayer::displayBonusPopup() {
     if (!popup) return;
     setTouchEnabled(false);
     const HideoutRewardDto& reward = *replies->dateBonusReward;
-    popup->setDataWithTitle("获得约会奖励！！", reward.objectType, reward.objectId, reward.rewardCount);
+    popup->setDataWithTitle("获得约会奖励！！", static_cast<GameObjectType>(reward.objectType),
+                            reward.objectId, reward.rewardCount);
     popup->_isBackSoundOnCancel = true;
     popup->callbackOnClose = [this] { setTouchEnabled(true); };
     addChild(popup, kPopupZOrder);

@@ -12,8 +12,9 @@
 #include "engine/layout/StockLoaders.h"
 
 class PaidBalanceReload;
+class PelmoraTriggerNode;
 
-class HideoutDateTopLayer : public HideoutCaptionTopLayerBase {
+class HideoutDateTopLayer : public HideoutCaptionTopLayerBase<HideoutDateTopLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutDateTopLayer";
 
@@ -48,6 +49,11 @@ public:
     void displayDateWarningPopup(const std::string& characterId, std::function<void()> next);
     void displayBonusPopup();
 
+    engine::RefPtr<HideoutCaption> _captionView;
+    engine::RefPtr<PelmoraTriggerNode> _triggerNode;           // may be absent
+    HideoutUICharacterViewController* characterView = nullptr; // under "_spineNode", owned by it
+    bool touchEnabled = true;
+    std::function<void()> afterCaptionHideAction;
     std::string bonusDescribeFormat;
 
 private:

@@ -58,6 +58,7 @@ engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(eng
 }
 
 HideoutGiftLayer::~HideoutGiftLayer() {
+    forgetCaption();
     // A tutorial reply after the screen is gone must not reach it.
     if (ConfigSectionTutorial::getInstance()->getDelegate() == this)
         ConfigSectionTutorial::getInstance()->setDelegate(nullptr);
@@ -300,7 +301,7 @@ void HideoutGiftLayer::displayBonusPopup() {
     HideoutGiftBonusPopup* popup = HideoutGiftBonusPopup::createFromCcb();
     if (!popup) return;
     const HideoutRewardDto& reward = *replies->presentBonusReward;
-    popup->setData(reward.objectType, reward.objectId, reward.rewardCount);
+    popup->setData(static_cast<GameObjectType>(reward.objectType), reward.objectId, reward.rewardCount);
     addChild(popup, kPopupZOrder);
     playSE("13013");
     popup->open();

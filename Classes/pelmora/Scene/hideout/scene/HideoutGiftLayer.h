@@ -16,7 +16,7 @@ class TutorialMessageParts;
 class HideoutGiftPageItem;
 struct HideoutGiftPageItemData;
 
-class HideoutGiftLayer : public HideoutPagedLayerBase {
+class HideoutGiftLayer : public HideoutPagedLayerBase<HideoutGiftLayer> {
 public:
     ~HideoutGiftLayer() override;
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutGiftLayer";
@@ -46,19 +46,23 @@ public:
 
     void createDataListOrigin();
     void setupPageView();
-    void createPageContent(int index) override;
-    void updatePageIndex() override;
+    void createPageContent(int index);
+    void updatePageIndex();
     void onTappedItem(int page, HideoutGiftPageItem* item);
     void displayDetailPopup(HideoutGiftPageItem* item);
     void updateBonusView();
     void displayBonusPopup();
-    int getPageCount() const override;
+    int getPageCount() const;
     void tryPlayTutorial();
     void playTutorial();
 
+    engine::RefPtr<HideoutCaption> _captionView;
     std::vector<std::shared_ptr<HideoutGiftPageItemData>> dataList;
+    ImprovedPageView* pageView = nullptr; // owned by "_scrollArea"
+    bool touchEnabled = true;
     std::string bonusFormat;
     TutorialMessageParts* tutorial = nullptr; // a child while the explanation runs
+    std::function<void()> afterCaptionHideAction;
 
 private:
     bool _isReceiving = false;

@@ -47,6 +47,10 @@ void changeScene(int sceneType, SceneParameter* parameter = nullptr) {
 
 } // namespace
 
+HideoutMenuTopLayer::~HideoutMenuTopLayer() {
+    forgetCaption();
+}
+
 HideoutMenuTopLayer* HideoutMenuTopLayer::create() {
     return engine::createAutoreleased<HideoutMenuTopLayer>();
 }

@@ -8,10 +8,13 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/layout/StockLoaders.h"
 
-class HideoutMenuTopLayer : public HideoutCaptionTopLayerBase {
+class PelmoraTriggerNode;
+
+class HideoutMenuTopLayer : public HideoutCaptionTopLayerBase<HideoutMenuTopLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutMenuTopLayer";
 
+    ~HideoutMenuTopLayer() override;
     static HideoutMenuTopLayer* create();
     static HideoutMenuTopLayer* createFromCcb();
     const char* getTypeName() const override { return "HideoutMenuTopLayer"; }
@@ -35,10 +38,16 @@ public:
     void setupPrinceImage();
     void setupPoints();
 
-protected:
-    void setupPrinceViews() override;
+    engine::RefPtr<HideoutCaption> _captionView;
+    engine::RefPtr<PelmoraTriggerNode> _triggerNode;           // may be absent
+    HideoutUICharacterViewController* characterView = nullptr; // under "_spineNode", owned by it
+    std::function<void()> afterCaptionHideAction;
+    bool touchEnabled = true;
 
 private:
+    friend HideoutCaptionTopLayerBase;
+    // On entering: the still picture, then the figure.
+    void setupPrinceViews();
     void openPopup(engine::Node* popup);
 };
 

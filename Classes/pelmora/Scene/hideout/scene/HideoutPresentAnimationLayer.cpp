@@ -145,7 +145,7 @@ void HideoutPresentAnimationLayer::displayGiftDetailPopup(std::function<void()> 
             return;
         }
         popup->setDataByTransparent(_presentItemId, CCINIParserManager::getInstance()->getCNLang("03145"),
-                                    present->objectType, "", false);
+                                    static_cast<GameObjectType>(present->objectType), "", false);
     } else {
         popup->setData(_presentItemId, false);
     }

@@ -1,7 +1,5 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceGridLayerBase.h"
 
-#include <cstring>
-
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSleepingPopup.h"
@@ -11,24 +9,16 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/ClickEventNode.h"
-#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-#include "engine/base/Log.h"
 
-HideoutPrinceGridLayerBase::~HideoutPrinceGridLayerBase() = default;
+namespace hideoutgrid {
 
-void HideoutPrinceGridLayerBase::setupCaption(const char* titleKey) {
-    setupCaption(HideoutCaption::RightButtonType::None,
-                 CCINIParserManager::getInstance()->getCNLang(titleKey));
-}
-
-void HideoutPrinceGridLayerBase::setupGrid(
-    engine::Node* area, std::function<int()> count, engine::Size cellSize,
-    std::function<ThumbnailViewItem*(ThumbnailView*, int column, int row)> createItem,
-    std::function<void(ThumbnailViewItem*, std::size_t index)> fill) {
-    if (!area) return;
+ThumbnailView* createGrid(engine::Node* area, std::function<int()> count, engine::Size cellSize,
+                          std::function<ThumbnailViewItem*(ThumbnailView*, int column, int row)> createItem,
+                          std::function<void(ThumbnailViewItem*, std::size_t index)> fill) {
+    if (!area) return nullptr;
     ThumbnailViewDelegate* delegate = ThumbnailViewDelegate::create();
     delegate->columnNum = [] { return kColumns; };
     delegate->rowNum = [count] { return (count() + 2) / kColumns; };
@@ -49,54 +39,44 @@ void HideoutPrinceGridLayerBase::setupGrid(
                                                     int row) {
         if (item) fill(item, static_cast<std::size_t>(column + row * kColumns));
     };
-    grid.reset(ThumbnailView::create(delegate));
+    ThumbnailView* grid = ThumbnailView::create(delegate);
     if (grid) grid->setScrollBarOffset(engine::Vec2(8, 0));
+    return grid;
 }
 
-void HideoutPrinceGridLayerBase::reloadGrid() {
-    if (!grid) return;
-    grid->reloadData();
-    grid->updateAllItems();
-}
-
-void HideoutPrinceGridLayerBase::displaySleepingPopup() {
+void openSleepingPopup(engine::Node* screen, int zOrder) {
     HideoutPrinceSleepingPopup* popup = HideoutPrinceSleepingPopup::createFromCcb();
     if (!popup) return;
-    addChild(popup, kPopupZOrder);
+    screen->addChild(popup, zOrder);
     popup->open();
 }
 
-void HideoutPrinceGridLayerBase::changePrince(const std::string& characterId, std::int64_t cardId) {
-    if (HideoutWork::isSleeping() || HideoutWork::canGoodMorning()) {
-        displaySleepingPopup();
-        return;
-    }
+bool princeIsAsleep() {
+    return HideoutWork::isSleeping() || HideoutWork::canGoodMorning();
+}
+
+void sendChangePrince(PelmoraCoreLayer* screen, const std::string& characterId, std::int64_t cardId,
+                      std::function<void()> changed) {
     HideoutApiRequest* request =
         HideoutApiRequest::create(HideoutApiRequest::ApiType::Prince, HideoutApiRequest::LoadingType::Dim,
                                   HideoutApiRequestParameterFactory::createChangePrince(characterId, cardId));
     if (!request) return;
-    request->addTargetScene(this);
-    request->successCallback = [this] { onPrinceChanged(); };
+    request->addTargetScene(screen);
+    request->successCallback = std::move(changed);
     request->sendRequest();
 }
 
-void HideoutPrinceGridLayerBase::changeToRoom() {
+void changeToRoom() {
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_HIDEOUT, new HideoutLayerParameter(true, false)));
 }
 
-void HideoutPrinceGridLayerBase::setTouchEnabled(bool enabled) {
-    touchEnabled = enabled;
-    if (_captionView) _captionView->setButtonEnable(enabled);
+void changeToPreviousScene() {
+    ApplicationManager::getInstance()->changePreviousScene();
 }
 
-void HideoutPrinceGridLayerBase::keyBackClicked(engine::Event*) {
-    if (touchEnabled) pressedBack(static_cast<HideoutCaption*>(nullptr));
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
 }
 
-void HideoutPrinceGridLayerBase::pressedBack(HideoutCaption*) {
-    // A second press while the caption hides must not leave twice.
-    if (!canLeave() || !touchEnabled) return;
-    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-    leaveAfterCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
-}
+} // namespace hideoutgrid

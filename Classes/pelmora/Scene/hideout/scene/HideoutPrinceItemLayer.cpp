@@ -33,6 +33,10 @@ HideoutPrinceItemSearchParameter& HideoutPrinceItemLayer::searchParameter() {
     return s_filter;
 }
 
+HideoutPrinceItemLayer::~HideoutPrinceItemLayer() {
+    forgetCaption();
+}
+
 HideoutPrinceItemLayer* HideoutPrinceItemLayer::create() {
     return engine::createAutoreleased<HideoutPrinceItemLayer>();
 }

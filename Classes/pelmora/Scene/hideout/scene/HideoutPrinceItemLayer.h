@@ -2,6 +2,7 @@
 // The hideout prince item screen (SCENE_HIDEOUT_PRINCE_ITEM): the current prince's item above a grid of the
 // other princes' items with their counts; an item's detail can make its prince the hideout's.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +17,11 @@ class ThumbnailView;
 class ThumbnailViewItem;
 struct HideoutPrinceItemTableViewItemData;
 
-class HideoutPrinceItemLayer : public HideoutPrinceGridLayerBase {
+class HideoutPrinceItemLayer : public HideoutPrinceGridLayerBase<HideoutPrinceItemLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutPrinceItemLayer";
 
+    ~HideoutPrinceItemLayer() override;
     static HideoutPrinceItemLayer* create();
     static HideoutPrinceItemLayer* createFromCcb();
     const char* getTypeName() const override { return "HideoutPrinceItemLayer"; }
@@ -44,8 +46,12 @@ public:
     // starts from the default.
     static HideoutPrinceItemSearchParameter& searchParameter();
 
+    engine::RefPtr<HideoutCaption> _captionView;
+    std::unique_ptr<ThumbnailView> grid;
+    bool touchEnabled = true;
     std::vector<std::shared_ptr<HideoutPrinceItemTableViewItemData>> originList;
     std::vector<std::shared_ptr<HideoutPrinceItemTableViewItemData>> shownList;
+    std::function<void()> afterCaptionHideAction;
 
 private:
     void onTapped(ThumbnailViewItem* item);

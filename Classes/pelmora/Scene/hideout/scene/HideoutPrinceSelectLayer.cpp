@@ -32,6 +32,10 @@ void playSE(const char* cue) {
 
 } // namespace
 
+HideoutPrinceSelectLayer::~HideoutPrinceSelectLayer() {
+    forgetCaption();
+}
+
 HideoutPrinceSelectLayer* HideoutPrinceSelectLayer::create() {
     return engine::createAutoreleased<HideoutPrinceSelectLayer>();
 }

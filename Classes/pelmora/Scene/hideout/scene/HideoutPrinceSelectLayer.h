@@ -20,10 +20,11 @@ class ThumbnailView;
 class ThumbnailViewItem;
 struct HideoutPrinceSelectTableViewItemData;
 
-class HideoutPrinceSelectLayer : public HideoutPrinceGridLayerBase {
+class HideoutPrinceSelectLayer : public HideoutPrinceGridLayerBase<HideoutPrinceSelectLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutPrinceSelectLayer";
 
+    ~HideoutPrinceSelectLayer() override;
     static HideoutPrinceSelectLayer* create();
     static HideoutPrinceSelectLayer* createFromCcb();
     const char* getTypeName() const override { return "HideoutPrinceSelectLayer"; }
@@ -47,19 +48,23 @@ public:
     ThumbnailViewItem* createTableViewItem(ThumbnailView* view, int column, int row);
     void setupSpine();
     void displayConfirmPopup(HideoutPrinceSelectTableViewItem* cell);
+
+    engine::RefPtr<HideoutCaption> _captionView;
+    engine::RefPtr<PelmoraTriggerNode> _triggerNode;           // may be absent
+    HideoutUICharacterViewController* characterView = nullptr; // a child of "_spineNode"
+    std::unique_ptr<ThumbnailView> grid;
+    bool touchEnabled = true;
     bool tutorialMode = false;
     HideoutPrinceSearchParameter filter;
     std::vector<std::shared_ptr<HideoutPrinceSelectTableViewItemData>> originList;
     std::vector<std::shared_ptr<HideoutPrinceSelectTableViewItemData>> shownList;
-    HideoutUICharacterViewController* characterView = nullptr; // a child of "_spineNode"
-
-protected:
-    void onPrinceChanged() override;
-    bool canLeave() const override { return !tutorialMode; }
+    std::function<void()> afterCaptionHideAction;
 
 private:
+    friend HideoutPrinceGridLayerBase;
+    void onPrinceChanged();
+    bool canLeave() const { return !tutorialMode; }
     void onTapped(ThumbnailViewItem* item);
-    engine::RefPtr<PelmoraTriggerNode> _triggerNode;
 };
 
 PELMORA_NAMED_NODE_LOADER(HideoutPrinceSelectLayerLoader, HideoutPrinceSelectLayer, engine::LayerLoader);

@@ -39,13 +39,11 @@ void GuildNewsFeedNode::onEnter() {
 
 void GuildNewsFeedNode::onEnterTransitionDidFinish() {
     CoreCCBNode::onEnterTransitionDidFinish();
-    _transitionFinished = true;
     if (!_entries.empty()) startSwitching();
 }
 
 void GuildNewsFeedNode::onExit() {
     unschedule(kSwitchKey);
-    _transitionFinished = false;
     CoreCCBNode::onExit();
 }
 
@@ -66,7 +64,7 @@ void GuildNewsFeedNode::reloadHistory() {
     if (!wasEmpty) return; // the next switch shows the new entries
     showMessage(_index);
     showDate(_index);
-    if (_transitionFinished) startSwitching();
+    if (isEnterTransitionFinished()) startSwitching();
 }
 
 void GuildNewsFeedNode::switchHistoryView(float) {

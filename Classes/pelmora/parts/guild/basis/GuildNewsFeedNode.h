@@ -39,5 +39,4 @@ private:
     engine::Label* _dateLabel = nullptr;    // retained
     std::vector<GuildHistory> _entries;
     int _index = 0;
-    bool _transitionFinished = false;
 };

@@ -135,6 +135,12 @@ protected:
         pumpUntil([&] { return (layer = screen<T>()) != nullptr && idle() && !urls.empty(); }, 10s);
         return layer;
     }
+    // Whether the login screen still waits for its window's outcome.
+    static bool waitsForOutcome(SNSWebViewLayer* layer) {
+        if (auto* restore = dynamic_cast<RestoreAccountLayer*>(layer)) return restore->isWaitingOutcome();
+        if (auto* link = dynamic_cast<SNSIntegrationLayer*>(layer)) return link->isWaitingOutcome();
+        return false;
+    }
     std::string popupText(PelmoraCoreLayer* layer) const {
         PelmoraPopupBase* popup = layer ? layer->getCurrentPopup() : nullptr;
         if (!popup || !popup->isOpen()) return "";
@@ -576,10 +582,10 @@ TEST_F(SNSIntegrationScreensTest, WithoutTheLoginWindowTheScreenSaysSoAndGoesBac
         SNSWebViewLayer* layer = nullptr;
         ASSERT_TRUE(
             pumpUntil([&] { return (layer = screen<SNSWebViewLayer>()) && idle() && !urls.empty(); }, 10s));
-        ASSERT_TRUE(layer->isWaitingOutcome());
+        ASSERT_TRUE(waitsForOutcome(layer));
         post("NOTFOUND_WEBVIEW_MODULE");
         ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == c.text; }, 10s));
-        EXPECT_FALSE(layer->isWaitingOutcome());
+        EXPECT_FALSE(waitsForOutcome(layer));
         OAuthIntegrateResult late = outcome(c.type == SCENE_RESTORE_ACCOUNT ? 1004 : 1001, "100009");
         post("INTEGRATE_RESULT", &late);
         frames(30);

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST(CardListColumns, MapsWrittenAndReadBackRestoreEveryColumnAndEntry) {
     EXPECT_EQ(engine::Value("5000000000"), skillMap.at("l").asValueVector().at(0).asValueMap().at("i"));
     TUserCard back;
     back.setup(written);
-    EXPECT_EQ(card, back);
+    EXPECT_TRUE(recordvalues::same(card, back));
 
     TUserFavoritePrince fav;
     fav.accountId = 77;
@@ -211,7 +212,7 @@ TEST(CardListColumns, MapsWrittenAndReadBackRestoreEveryColumnAndEntry) {
     TUserFavoritePrince favBack;
     favBack.setup(favMap);
     fav.cardJson[0].princeStyleId = 0;
-    EXPECT_EQ(fav, favBack);
+    EXPECT_TRUE(recordvalues::same(fav, favBack));
     favBack.setup(mapOf(R"({"cardJson": {}})"));
     EXPECT_EQ(1u, favBack.cardJson.size());
 
@@ -225,7 +226,7 @@ TEST(CardListColumns, MapsWrittenAndReadBackRestoreEveryColumnAndEntry) {
     d.setCardJson(deckCell.get());
     TUserDeck deckBack;
     deckBack.setup(d.toValueMap());
-    EXPECT_EQ(d, deckBack);
+    EXPECT_TRUE(recordvalues::same(d, deckBack));
 
     // A map with prince slots only replaces those and keeps the memory pieces.
     deckBack.setup(mapOf(R"({"cardJson": {"l": [{"n": 1, "i": "11", "l": 1}]}})"));

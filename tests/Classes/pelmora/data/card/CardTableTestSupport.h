@@ -110,7 +110,7 @@ template <class Dao> Table table(const char* name, Home home, std::size_t column
                 if (b == e) return false;
                 R copy;
                 copy.setup(b->second.toValueMap());
-                return copy == b->second;
+                return copy.toValueMap() == b->second.toValueMap();
             }};
 }
 

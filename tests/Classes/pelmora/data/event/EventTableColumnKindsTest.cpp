@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/event/TUserRaffleBoxPartStatus.h"
 #include "Classes/pelmora/data/event/TUserRafflePrizeStatus.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST(EventTableDateTimeColumn, HoldsTheSecondsOfItsLocalText) {
     EXPECT_EQ(expected, fromMap.endDate);
     MVotingTime copy;
     copy.setup(fromMap.toValueMap());
-    EXPECT_EQ(fromMap, copy);
+    EXPECT_TRUE(recordvalues::same(fromMap, copy));
     fromJson.setup(cardtest::parse(R"({"endDate":5})").get());
     EXPECT_EQ(0, fromJson.endDate);
 }

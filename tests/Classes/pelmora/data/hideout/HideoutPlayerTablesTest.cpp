@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/TAccountHideoutRewardDao.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 #include "tests/Classes/pelmora/data/hideout/HideoutTableFixture.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST(HideoutPlayerTables, TheDateSpotChoiceListTravelsThroughJsonAndValueMaps) {
         EXPECT_EQ(v.getType(), engine::Value::Type::INT64);
     TAccountDateStatus back;
     back.setup(map);
-    EXPECT_EQ(back, row);
+    EXPECT_TRUE(recordvalues::same(back, row));
 
     const struct {
         const char* name;

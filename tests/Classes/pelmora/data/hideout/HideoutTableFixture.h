@@ -48,7 +48,7 @@ template <class Dao> Table table(const char* name, bool player) {
                 for (auto [it, end] = Dao::selectAll(); it != end; ++it) {
                     Record copy;
                     copy.setup(it->second.toValueMap());
-                    if (!(copy == it->second)) return false;
+                    if (copy.toValueMap() != it->second.toValueMap()) return false;
                 }
                 return true;
             }};

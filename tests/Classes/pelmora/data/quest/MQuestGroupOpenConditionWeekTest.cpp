@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
+#include "tests/support/RecordValues.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(MQuestGroupOpenConditionWeekTest, MissingWeekdayColumnsStayShutAndAllSeve
     // Read back, the map gives the same row; a map without weekdays gives seven zeros.
     MQuestGroupOpenConditionWeek copy;
     MQuestGroupOpenConditionWeek::schema().setup(copy, map);
-    EXPECT_EQ(copy, row);
+    EXPECT_TRUE(recordvalues::same(copy, row));
     MQuestGroupOpenConditionWeek bare;
     MQuestGroupOpenConditionWeek::schema().setup(bare,
                                                  engine::ValueMap{{"openQuestGroupId", engine::Value(5)}});

@@ -48,6 +48,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/data/story/TUseStoryItemDao.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
+#include "tests/support/RecordValues.h"
 #include "tests/support/Scenario.h"
 
 namespace {
@@ -239,7 +240,7 @@ TEST(StoryTables, ValueMapsWriteIdsAsTextAndKeepTheReleaseDate) {
     EXPECT_EQ(9, map.at("storyType").asInt());
     MStory back;
     back.setup(map);
-    EXPECT_EQ(story, back);
+    EXPECT_TRUE(recordvalues::same(story, back));
 
     MCorrelationStoryGroup group;
     group.correlationStoryGroupId = 3;
@@ -251,7 +252,7 @@ TEST(StoryTables, ValueMapsWriteIdsAsTextAndKeepTheReleaseDate) {
     EXPECT_EQ("2030-05-06 07:08:09", groupMap.at("releaseDate").asString());
     MCorrelationStoryGroup copy;
     copy.setup(groupMap);
-    EXPECT_EQ(group, copy);
+    EXPECT_TRUE(recordvalues::same(group, copy));
 }
 
 // The load modes on MStory, each from the rows 1 "a" and 2 "b"; the table afterwards as

@@ -25,9 +25,11 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/SceneRecorder.h"
 
 namespace {
@@ -263,6 +265,50 @@ TEST_F(MissionPanelSheetPartsTest, TheHoldersSetTheSheetUpForTheirScreens) {
     empty->setMissionPanelButtonEnable(true);
     empty->setTopLayerPointer(nullptr);
     empty->setupView(true);
+}
+
+// Each holder's sheet member, left out or given as a node of another kind, is reported once,
+// under the holder's own source, and stays empty; the holders' own layouts report nothing.
+TEST_F(MissionPanelSheetPartsTest, AHolderReportsItsSheetMemberMissingOrMistyped) {
+    const struct {
+        const char* layout;
+        const char* source;
+    } holders[] = {
+        {"ccbi/parts/missionPanel/MissionPanelTopParts",
+         "Classes/pelmora/parts/missionPanel/MissionPanelTopParts"},
+        {"ccbi/parts/missionPanel/MissionPanelSheetAnime",
+         "Classes/pelmora/parts/missionPanel/MissionPanelSheetAnime"},
+    };
+    auto* files = engine::FileUtils::getInstance();
+    for (const auto& h : holders) {
+        const std::string whole =
+            files->getStringFromFile(files->fullPathForFilename(std::string(h.layout) + ".ccbi"));
+        const std::string leftOut = layoutWithoutMember(h.layout, "_ccbSheetParts");
+        const std::string mistyped = layoutWithMemberAs(h.layout, "_ccbSheetParts", "Node");
+        ASSERT_FALSE(leftOut.empty()) << h.layout;
+        ASSERT_FALSE(mistyped.empty()) << h.layout;
+        const struct {
+            const char* name;
+            const std::string& doc;
+            int reports;
+        } cases[] = {{"as it is", whole, 0}, {"left out", leftOut, 1}, {"another kind", mistyped, 1}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(h.layout) + ": " + c.name);
+            ErrorLines errors;
+            engine::RefPtr<engine::Node> holder(readLayoutText(c.doc));
+            ASSERT_NE(holder.get(), nullptr);
+            EXPECT_EQ(std::count_if(errors.lines.begin(), errors.lines.end(),
+                                    [&](const std::string& line) {
+                                        return ErrorLines::isMemberReport(line, h.source);
+                                    }),
+                      c.reports);
+            MissionPanelSheetParts* sheet = nullptr;
+            if (auto* top = dynamic_cast<MissionPanelTopParts*>(holder.get())) sheet = top->getSheetParts();
+            if (auto* anime = dynamic_cast<MissionPanelSheetAnime*>(holder.get()))
+                sheet = anime->getSheetParts();
+            EXPECT_EQ(sheet != nullptr, c.reports == 0);
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The gift detail's received day: the stored timestamp with its fraction of a second read as
 // its calendar day; a text read in part gives the day it names, and one that names no day
-// gives none.
+// gives none. What the detail and the bonus popups show of a gift, and their ways out.
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftDetailPopup.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,12 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/TAccountHideoutDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPresentDao.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -36,7 +41,80 @@ TEST(HideoutGiftDetailPopupTest, ReceivedDayFromTheTimestamp) {
     }
 }
 
-class HideoutGiftPopupsTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {};
+class HideoutGiftPopupsTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
+protected:
+    static std::string textOf(AbstractPopupBase* popup, const char* member) {
+        auto* label = dynamic_cast<engine::Label*>(popup->getObject(member));
+        return label ? label->getString() : "<none>";
+    }
+};
+
+// The gift item 9101 "Rose", received last on 1 April 2019 from the current prince.
+TEST_F(HideoutGiftPopupsTest, WhatEachPopupShowsOfTheGift) {
+    PlatformUtils::set64AccoutId("100001");
+    TAccountHideout hideout;
+    hideout.accountId = 100001;
+    hideout.setCharacterId = "c001";
+    TAccountHideoutDao::updateEntity(hideout);
+    TAccountHideoutPresent received;
+    received.accountId = 100001;
+    received.characterId = "c001";
+    received.itemId = 9101;
+    received.presentNum = 2;
+    received.presentReceiveDate = "2019-04-01 10:00:00+0800";
+    TAccountHideoutPresentDao::updateEntity(received);
+    MItem rose;
+    rose.itemId = 9101;
+    rose.itemName = "Rose";
+    rose.itemImageId = "ite_9101.png";
+    MItemDao::updateEntity(rose);
+
+    enum Call { kDetail, kDetailWithDay, kBonus, kBonusWithTitle };
+    const struct {
+        const char* what;
+        Call call;
+        const char* title;
+        const char* nameMember;
+        const char* name;
+        bool lastDayShown;
+        const char* lastDay;
+    } cases[] = {
+        {"detail without the day", kDetail, "Gift", "_nameLabel", "Rose", false, nullptr},
+        {"detail with the day", kDetailWithDay, "Gift", "_nameLabel", "Rose", true,
+         "Last received: 2019/4/1"},
+        {"bonus", kBonus, "Bonus", "_nameAndCountLabel", "Rose\u30003 pcs", false, nullptr},
+        {"bonus with its title", kBonusWithTitle, "Date bonus!", "_nameAndCountLabel", "Rose\u30003 pcs",
+         false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AbstractPopupBase* popup = nullptr;
+        if (c.call == kDetail || c.call == kDetailWithDay) {
+            auto* detail = HideoutGiftDetailPopup::createFromCcb();
+            ASSERT_NE(detail, nullptr);
+            detail->setData(9101, c.call == kDetailWithDay);
+            popup = detail;
+        } else {
+            auto* bonus = HideoutGiftBonusPopup::createFromCcb();
+            ASSERT_NE(bonus, nullptr);
+            if (c.call == kBonus)
+                bonus->setData(GameObjectType::Item, 9101, 3);
+            else
+                bonus->setDataWithTitle("Date bonus!", GameObjectType::Item, 9101, 3);
+            popup = bonus;
+        }
+        engine::RefPtr<AbstractPopupBase> keep(popup);
+        EXPECT_EQ(textOf(popup, "_titleLabel"), c.title);
+        EXPECT_EQ(textOf(popup, c.nameMember), c.name);
+        EXPECT_EQ(popup->getObject("_itemSprite")->getMissingArt(), "images/ui/ite_9101.png");
+        if (c.call == kDetail || c.call == kDetailWithDay) {
+            EXPECT_EQ(popup->getNodeVisible("_lastDayLabel"), c.lastDayShown);
+            if (c.lastDay) {
+                EXPECT_EQ(textOf(popup, "_lastDayLabel"), c.lastDay);
+            }
+        }
+    }
+}
 
 // The bonus popup cancels with the back cue only when its opener asks for it, OK is the confirm
 // cue; the detail popup cancels with the back cue. Each closes once and calls its callback only

@@ -1,16 +1,20 @@
 // The walk guards: the limit notice runs its one callback whichever way it closes; the walk
 // alone runs its decision only for its decision button, never for the back key or a second
-// tap while it closes.
+// tap while it closes. The cue of each button.
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkSoloPopup.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/hideout/popup/HideoutTakeWalkLimitPopup.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -67,6 +71,45 @@ TEST_F(HideoutTakeWalkSoloPopupTest, OnlyTheDecisionWalksAlone) {
         frames(15);
         EXPECT_EQ(walked, decide ? 1 : 0) << static_cast<int>(way);
         EXPECT_EQ(stayed, decide ? 0 : 1) << static_cast<int>(way);
+    }
+}
+
+// The limit notice only closes: its cancel plays the confirming cue; the walk alone's cancel
+// is a way back.
+TEST_F(HideoutTakeWalkSoloPopupTest, EachButtonHasItsCue) {
+    const struct {
+        const char* name;
+        bool solo;
+        bool decide;
+        const char* cue;
+    } cases[] = {
+        {"limit: decision", false, true, "11001"},
+        {"limit: cancel", false, false, "11001"},
+        {"solo: decision", true, true, "11001"},
+        {"solo: cancel", true, false, "11002"},
+    };
+    SoundCues cues;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RefPtr<AbstractPopupBase> popup;
+        std::function<void(unsigned int)> decide, cancel;
+        if (c.solo) {
+            HideoutTakeWalkSoloPopup* solo = opened<HideoutTakeWalkSoloPopup>();
+            popup = solo;
+            decide = [solo](unsigned int e) { solo->pressedDecision(nullptr, e); };
+            cancel = [solo](unsigned int e) { solo->pressedCancel(nullptr, e); };
+        } else {
+            HideoutTakeWalkLimitPopup* limit = opened<HideoutTakeWalkLimitPopup>();
+            popup = limit;
+            decide = [limit](unsigned int e) { limit->pressedDecision(nullptr, e); };
+            cancel = [limit](unsigned int e) { limit->pressedCancel(nullptr, e); };
+        }
+        ASSERT_NE(popup.get(), nullptr);
+        cues.started();
+        (c.decide ? decide : cancel)(PartsBase::kTouchUpInside);
+        EXPECT_EQ(cues.started(), (std::vector<std::string>{c.cue}));
+        frames(15);
+        EXPECT_EQ(popup->getParent(), nullptr) << "closed";
     }
 }
 
