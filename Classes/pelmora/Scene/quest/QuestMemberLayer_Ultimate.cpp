@@ -9,11 +9,15 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/data/ultimate/UltimateDay.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
@@ -214,8 +218,26 @@ void QuestMemberLayer_Ultimate::sendApiPlayStart() {
     disableControll();
 }
 
-std::string QuestMemberLayer_Ultimate::areaMusicKey() {
-    return std::to_string(ConfigQuest::getInstance()->areaGroupId);
+void QuestMemberLayer_Ultimate::playSceneBgm() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.questGroupId == quest->questGroupId) break;
+    // A key quest's music is the ordinary party screen's; the flag stays cleared otherwise.
+    if (it != end && it->second.keyquestId > 0) {
+        QuestMemberLayer::playSceneBgm();
+        return;
+    }
+    PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(quest->areaGroupId), true);
+}
+
+void QuestMemberLayer_Ultimate::startPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerDeckMemberAll(ResourcePreloader::FLAG_CPK);
+    const TUserCard& supporter = ConfigQuest::getInstance()->configSupporter.supportCardDto;
+    preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(supporter)),
+                            ResourcePreloader::FLAG_CPK, false);
+    preloader->download(nullptr, true, true);
 }
 
 void QuestMemberLayer_Ultimate::setSwipeBtn() {

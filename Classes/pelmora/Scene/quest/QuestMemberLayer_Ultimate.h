@@ -39,6 +39,11 @@ public:
     static int challengeStoryScene(const MQuest& played, std::int64_t userCardId);
 
     void onEnter() override;
+    // The challenge has no area changes of its own: outside a key quest its music follows the
+    // area group alone.
+    void playSceneBgm() override;
+    // The decks and the supporter; the challenge shows no area background.
+    void startPreloadResource() override;
     void sendApiPlayStart() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     // The shown deck, and the hint to change it while it breaks the rule.
@@ -55,8 +60,6 @@ protected:
     void tintStartButton(const engine::Color3B& tint) override;
     void backToSupporters(int previousSceneId) override;
     std::vector<std::int64_t> restrictionHatching(int deckIndex, bool* all) override;
-    // The challenge has no area changes of its own: its music follows the area group alone.
-    std::string areaMusicKey() override;
     bool lessonArrowReusesOverlay() const override { return false; }
     bool dressesForTheQuest() const override { return false; }
     bool cuesBeforeCardChangedButton() const override { return false; }
