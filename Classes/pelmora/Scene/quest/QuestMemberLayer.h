@@ -165,7 +165,7 @@ public:
     bool setupBeginnerLesson();
 
     // --- dressing after the quest ---
-    virtual void playSceneBgm();
+    void playSceneBgm();
     void setupAreaGroupEffect();
     void setupBackgroundFile(const MArea& area);
     static bool hasClearedTriggerQuest(long questId);
@@ -311,9 +311,10 @@ protected:
     // ordinary party); false where every step starts from a fresh overlay, the arrow being
     // the section tutorial's own (the challenge's party).
     virtual bool lessonArrowReusesOverlay() const { return true; }
-    // Whether the entry dresses the screen for its quest: the caption's quest name, the event
-    // bonus marks, the score mode's title, the unquitable mark and the repetition-ticket mode;
-    // without it the restriction warning shows with its parent.
+    // Whether the screen is dressed for its quest: on entry the caption's quest name, the event
+    // bonus marks, the score mode's title, the unquitable mark, the repetition-ticket mode, the
+    // puzzle item balloon and the hidden debug node; on exit the quest kept for the next build
+    // and the event marks taken down. Without it the restriction warning shows with its parent.
     virtual bool dressesForTheQuest() const { return true; }
     // The back key on "SupportUserCardChangedPopup" cues before pressing its button (whose own
     // action cues too); false: the button's cue alone.

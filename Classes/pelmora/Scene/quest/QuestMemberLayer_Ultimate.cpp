@@ -6,6 +6,7 @@
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -22,6 +23,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 
@@ -179,8 +181,23 @@ void QuestMemberLayer_Ultimate::onEnter() {
 }
 
 void QuestMemberLayer_Ultimate::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    QuestMemberLayer::eventConnectionEnd(apiPath, request);
     auto* config = dynamic_cast<ConfigBase*>(request);
+    const bool isQuest = request == ConfigQuest::getInstance();
+    if (isQuest && config && config->getResultCode() == 71) {
+        // Both supporter choices read this list: kept, it would offer the changed card again.
+        ConfigSupporterList::getInstance()->_forceRefresh = true;
+        auto* action = engine::CallFunc::create([this] {
+            PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+            backToSupporters(ApplicationManager::getInstance()->getPreviousSceneId());
+        });
+        viewSingleButtonPopup(CCINIParserManager::getInstance()->getCNLang("10192"),
+                              CCINIParserManager::getInstance()->getCNLang("10193"), action,
+                              "SupportUserCardChangedPopup");
+        return;
+    }
+    // The challenge starts no puzzle mission: its start reply has no road here.
+    if (apiPath == reqpath::ConfigQuest::puzzleMissionStart) return;
+    QuestMemberLayer::eventConnectionEnd(apiPath, request);
     // A saved deck is checked again: the hint to change it shows while it breaks the theme.
     if (apiPath == reqpath::ConfigDeckUpdate::RequestTag && config && config->getResultCode() == 0)
         setNodeVisible("node_need_deck_change", !checkDeck(getShownDeckIndex(), nullptr));
@@ -218,14 +235,14 @@ void QuestMemberLayer_Ultimate::sendApiPlayStart() {
     disableControll();
 }
 
-void QuestMemberLayer_Ultimate::playSceneBgm() {
+void QuestMemberLayer_Ultimate::buildViews() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     auto [it, end] = MKeyquestOpenGroupDao::selectAll();
     for (; it != end; ++it)
         if (it->second.questGroupId == quest->questGroupId) break;
     // A key quest's music is the ordinary party screen's; the flag stays cleared otherwise.
     if (it != end && it->second.keyquestId > 0) {
-        QuestMemberLayer::playSceneBgm();
+        playSceneBgm();
         return;
     }
     PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(quest->areaGroupId), true);

@@ -39,9 +39,9 @@ public:
     static int challengeStoryScene(const MQuest& played, std::int64_t userCardId);
 
     void onEnter() override;
-    // The challenge has no area changes of its own: outside a key quest its music follows the
-    // area group alone.
-    void playSceneBgm() override;
+    // The music: the challenge has no area changes of its own, so outside a key quest it follows
+    // the area group alone.
+    void buildViews() override;
     // The decks and the supporter; the challenge shows no area background.
     void startPreloadResource() override;
     void sendApiPlayStart() override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
@@ -324,7 +326,7 @@ TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyOfEachParty) {
         shown = c.challenge ? SCENE_QUEST_MEMBER_ULTIMATE : SCENE_QUEST_MEMBER;
         PelmoraSoundManager::getInstance()->stopBGM(); // the same cue again would not start anew
         sound.started();
-        layers[n]->playSceneBgm();
+        layers[n]->buildViews();
         EXPECT_EQ(sound.started(), std::vector<std::string>{c.cue});
         EXPECT_EQ(layers[n]->isKeyquest(), c.keyquest);
     }
@@ -846,6 +848,53 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheStartHoldsTheControlsUntilItsAnswer) 
     EXPECT_TRUE(layer->isControlsEnabled());
     EXPECT_TRUE(layer->getPageView()->isEnabled());
     EXPECT_TRUE(manager->types.empty());
+}
+
+// A start refused with a status the request reads (not a time-over or a changed card) ends
+// in the common error popup; once it is closed every way out works again.
+TEST_F(QuestMemberLayer_UltimateScreen, ARefusedStartLeavesTheWaysOutOpen) {
+    struct Case {
+        const char* way;
+        std::function<void()> leave;
+        int scene;
+    };
+    const std::vector<Case> cases = {
+        {"the caption's back", [&] { layer->pressedBack(nullptr); }, SCENE_SELECT_SUPPORTER_ULTIMATE},
+        {"the back key", [&] { layer->keyBackClicked(nullptr); }, SCENE_SELECT_SUPPORTER_ULTIMATE},
+        {"the menu",
+         [&] {
+             ASSERT_NE(layer->getGlobalMenu(), nullptr);
+             layer->getGlobalMenu()->changeScene(SCENE_GACHA_TOP);
+         },
+         SCENE_GACHA_TOP},
+    };
+    server->setReply("scoremodeultimate/play/start",
+                     R"({"status":12,"result":{"closeAble":true,"retryAble":false,"loginAble":false}})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        ASSERT_NE(open(), nullptr);
+        layer->sendApiPlayStart();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* p = layer->getCurrentPopup();
+                return p && p->getState() == PelmoraPopupBase::kOpen;
+            },
+            std::chrono::seconds(5)));
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        const std::vector<std::string> labels = popup->getButtonLabels();
+        const auto close = std::find(labels.begin(), labels.end(), "Close");
+        ASSERT_NE(close, labels.end());
+        popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
+        EXPECT_TRUE(layer->isControlsEnabled());
+        c.leave();
+        ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+        EXPECT_EQ(manager->types, std::vector<int>{c.scene});
+        manager->types.clear();
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 // The back key over the restriction notice presses its button: the notice goes and the screen
