@@ -1,8 +1,9 @@
 #include "Classes/CN/support/SupportPrinceSortPopup.h"
 
 #include <algorithm>
-#include <cstring>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -12,8 +13,9 @@
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
-#include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -22,6 +24,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
@@ -32,34 +35,67 @@ const std::string EXCLUSIVE_BUTTON_IMAGE = "images/ui/btn_00091.png";
 
 namespace {
 
-struct SortKey {
-    const char* selector;
-    const char* button;
-    int type;
+constexpr const char* kLayout = "ccbi/scene/support/SupportPrinceSortPopup2";
+constexpr const char* kNamePopupName = "pelmora-popup-PrinceSelectPopup";
+constexpr int kNamePopupZOrder = 2147483646;
+constexpr const char* kOn = "images/ui/btn_00005.png";
+constexpr const char* kOff = "images/ui/btn_00246.png";
+constexpr const char* kKeyOther = "images/ui/btn_00090.png";
+const std::string& kKeySelected = names::SupportPrinceSortPopup::EXCLUSIVE_BUTTON_IMAGE;
+
+constexpr engine::ControlButton::State kButtonStates[] = {
+    engine::ControlButton::State::NORMAL, engine::ControlButton::State::HIGH_LIGHTED,
+    engine::ControlButton::State::DISABLED, engine::ControlButton::State::SELECTED};
+
+// Every member the popup drives, of its kind; one missing or of another kind is logged.
+constexpr layoutmembers::Member kMembers[] = {
+    LAYOUT_MEMBER("background", engine::Node),
+    LAYOUT_MEMBER("_btnLevel", engine::ControlButton),
+    LAYOUT_MEMBER("_btnCost", engine::ControlButton),
+    LAYOUT_MEMBER("_btnAttack", engine::ControlButton),
+    LAYOUT_MEMBER("_btnLimitBreak", engine::ControlButton),
+    LAYOUT_MEMBER("_btnRecover", engine::ControlButton),
+    LAYOUT_MEMBER("_btnGotDate", engine::ControlButton),
+    LAYOUT_MEMBER("_btnHP", engine::ControlButton),
+    LAYOUT_MEMBER("_btnSkillLevel", engine::ControlButton),
+    LAYOUT_MEMBER("_btnRarity", engine::ControlButton),
+    LAYOUT_MEMBER("_btnAttr", engine::ControlButton),
+    LAYOUT_MEMBER("_btnRare6", engine::ControlButton),
+    LAYOUT_MEMBER("_btnRare5", engine::ControlButton),
+    LAYOUT_MEMBER("_btnRare4", engine::ControlButton),
+    LAYOUT_MEMBER("_btnRare3", engine::ControlButton),
+    LAYOUT_MEMBER("_btnRare2", engine::ControlButton),
+    LAYOUT_MEMBER("_btnRare1", engine::ControlButton),
+    LAYOUT_MEMBER("_princeBtn", engine::ControlButton),
+    LAYOUT_MEMBER("_trainerBtn", engine::ControlButton),
+    LAYOUT_MEMBER("_fairyBtn", engine::ControlButton),
+    LAYOUT_MEMBER("_goldBtn", engine::ControlButton),
+    LAYOUT_MEMBER("_btnPrinceName", engine::ControlButton),
+    LAYOUT_MEMBER("_skillRecoverBtn", engine::ControlButton),
+    LAYOUT_MEMBER("_skillEraseBtn", engine::ControlButton),
+    LAYOUT_MEMBER("_skillChangeBtn", engine::ControlButton),
+    LAYOUT_MEMBER("_skillAidBtn", engine::ControlButton),
+    LAYOUT_MEMBER("img_windowOpen", engine::Scale9Sprite),
+    LAYOUT_MEMBER("_txtPrinceName", engine::Label),
 };
-// In the order the popup keeps its sort buttons.
-const SortKey kSortKeys[] = {
-    {"onClickedLevelButton", "_btnLevel", 0},
-    {"onClickedCostButton", "_btnCost", 4},
-    {"onClickedAttackButton", "_btnAttack", 1},
-    {"onClickedLimitBreakButton", "_btnLimitBreak", 5},
-    {"onClickedRecoveryButton", "_btnRecover", 2},
-    {"onClickedGotDateButton", "_btnGotDate", 6},
-    {"onClickedHPButton", "_btnHP", 3},
-    {"onClickedSkillLevelButton", "_btnSkillLevel", 7},
-    {"onClickedRarityButton", "_btnRarity", 8},
-    {"onClickedAttrButton", "_btnAttr", 9},
-};
-const char* const kFilterButtons[] = {"_btnRare6",       "_btnRare5",    "_btnRare4",        "_btnRare3",
-                                      "_btnRare2",       "_btnRare1",    "_princeBtn",       "_trainerBtn",
-                                      "_fairyBtn",       "_goldBtn",     "_skillRecoverBtn", "_skillEraseBtn",
-                                      "_skillChangeBtn", "_skillAidBtn", "_btnPrinceName"};
+const layoutmembers::Contract kContract("Classes/CN/support/SupportPrinceSortPopup", kMembers, false);
+
+// The field takes the node retained (none when it is of another kind).
+template <class T> void keep(T*& field, T* node) {
+    if (node) node->retain();
+    if (field) field->release();
+    field = node;
+}
 
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
 using cnlang::lang;
+
+void setText(engine::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
 
 engine::Size designSize() {
     auto* view = engine::Director::getInstance()->getOpenGLView();
@@ -74,18 +110,11 @@ std::int64_t beforeEvolution(std::int64_t cardId) {
     return cardId;
 }
 
-// A saved list as the popup's numbers.
-template <class E> std::vector<int> ints(const std::vector<E>& values) {
-    std::vector<int> out;
-    for (E v : values)
-        out.push_back(static_cast<int>(v));
-    return out;
-}
-
-bool sameSet(const std::vector<int>& mine, const std::vector<int>& theirs) {
+// Another set of values, whatever their order.
+template <class E> bool otherSet(const std::vector<E>& mine, const std::vector<E>& theirs) {
     if (mine.size() != theirs.size()) return true;
     return std::any_of(mine.begin(), mine.end(),
-                       [&](int v) { return std::find(theirs.begin(), theirs.end(), v) == theirs.end(); });
+                       [&](E v) { return std::find(theirs.begin(), theirs.end(), v) == theirs.end(); });
 }
 
 } // namespace
@@ -98,58 +127,82 @@ SupportPrinceSortPopup* SupportPrinceSortPopup::createFromFile() {
     return dynamic_cast<SupportPrinceSortPopup*>(PartsBase::loadUI(kLayout));
 }
 
-SupportPrinceSortPopup::SupportPrinceSortPopup() = default;
-
 SupportPrinceSortPopup::~SupportPrinceSortPopup() {
     // A name list still open must not answer into this popup once it is gone.
     *alive = false;
     if (namePopup) namePopup->removeFromParent();
+    memberbinding::release(keptAction);
+    memberbinding::release(closeAction);
+    memberbinding::release(background);
+    memberbinding::release(img_windowOpen);
+    memberbinding::release(_txtPrinceName);
+    for (engine::ControlButton** field :
+         {&_btnLevel,      &_btnCost,         &_btnAttack,     &_btnLimitBreak,  &_btnRecover,
+          &_btnGotDate,    &_btnHP,           &_btnSkillLevel, &_btnRarity,      &_btnAttr,
+          &_btnRare6,      &_btnRare5,        &_btnRare4,      &_btnRare3,       &_btnRare2,
+          &_btnRare1,      &_princeBtn,       &_trainerBtn,    &_fairyBtn,       &_goldBtn,
+          &_btnPrinceName, &_skillRecoverBtn, &_skillEraseBtn, &_skillChangeBtn, &_skillAidBtn})
+        memberbinding::release(*field);
 }
 
 bool SupportPrinceSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                        engine::Node* node) {
-    if (target != this) return false;
-    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    const layoutmembers::Member* member = target == this && name ? kContract.find(name) : nullptr;
+    if (!member) return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    const std::string_view n = member->name;
+    if (n == "background") {
+        keep(background, memberbinding::takeListed<engine::Node>(kContract, *member, node, _offered));
+    } else if (n == "img_windowOpen") {
+        keep(img_windowOpen,
+             memberbinding::takeListed<engine::Scale9Sprite>(kContract, *member, node, _offered));
+    } else if (n == "_txtPrinceName") {
+        keep(_txtPrinceName, memberbinding::takeListed<engine::Label>(kContract, *member, node, _offered));
+    } else {
+        struct Button {
+            std::string_view name;
+            engine::ControlButton* SupportPrinceSortPopup::*field;
+        };
+        using P = SupportPrinceSortPopup;
+        static constexpr Button kButtons[] = {
+            {"_btnLevel", &P::_btnLevel},
+            {"_btnCost", &P::_btnCost},
+            {"_btnAttack", &P::_btnAttack},
+            {"_btnLimitBreak", &P::_btnLimitBreak},
+            {"_btnRecover", &P::_btnRecover},
+            {"_btnGotDate", &P::_btnGotDate},
+            {"_btnHP", &P::_btnHP},
+            {"_btnSkillLevel", &P::_btnSkillLevel},
+            {"_btnRarity", &P::_btnRarity},
+            {"_btnAttr", &P::_btnAttr},
+            {"_btnRare6", &P::_btnRare6},
+            {"_btnRare5", &P::_btnRare5},
+            {"_btnRare4", &P::_btnRare4},
+            {"_btnRare3", &P::_btnRare3},
+            {"_btnRare2", &P::_btnRare2},
+            {"_btnRare1", &P::_btnRare1},
+            {"_princeBtn", &P::_princeBtn},
+            {"_trainerBtn", &P::_trainerBtn},
+            {"_fairyBtn", &P::_fairyBtn},
+            {"_goldBtn", &P::_goldBtn},
+            {"_btnPrinceName", &P::_btnPrinceName},
+            {"_skillRecoverBtn", &P::_skillRecoverBtn},
+            {"_skillEraseBtn", &P::_skillEraseBtn},
+            {"_skillChangeBtn", &P::_skillChangeBtn},
+            {"_skillAidBtn", &P::_skillAidBtn},
+        };
+        for (const Button& b : kButtons)
+            if (b.name == n)
+                keep(this->*b.field,
+                     memberbinding::takeListed<engine::ControlButton>(kContract, *member, node, _offered));
+    }
+    return true;
 }
 
-// Every member the popup drives, of its kind; one missing or of another kind is logged.
-static const layoutmembers::Contract* membersOfSupportPrinceSortPopup() {
-    static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER("background", engine::Node),
-        LAYOUT_MEMBER("_btnLevel", engine::ControlButton),
-        LAYOUT_MEMBER("_btnCost", engine::ControlButton),
-        LAYOUT_MEMBER("_btnAttack", engine::ControlButton),
-        LAYOUT_MEMBER("_btnLimitBreak", engine::ControlButton),
-        LAYOUT_MEMBER("_btnRecover", engine::ControlButton),
-        LAYOUT_MEMBER("_btnGotDate", engine::ControlButton),
-        LAYOUT_MEMBER("_btnHP", engine::ControlButton),
-        LAYOUT_MEMBER("_btnSkillLevel", engine::ControlButton),
-        LAYOUT_MEMBER("_btnRarity", engine::ControlButton),
-        LAYOUT_MEMBER("_btnAttr", engine::ControlButton),
-        LAYOUT_MEMBER("_btnRare6", engine::ControlButton),
-        LAYOUT_MEMBER("_btnRare5", engine::ControlButton),
-        LAYOUT_MEMBER("_btnRare4", engine::ControlButton),
-        LAYOUT_MEMBER("_btnRare3", engine::ControlButton),
-        LAYOUT_MEMBER("_btnRare2", engine::ControlButton),
-        LAYOUT_MEMBER("_btnRare1", engine::ControlButton),
-        LAYOUT_MEMBER("_princeBtn", engine::ControlButton),
-        LAYOUT_MEMBER("_trainerBtn", engine::ControlButton),
-        LAYOUT_MEMBER("_fairyBtn", engine::ControlButton),
-        LAYOUT_MEMBER("_goldBtn", engine::ControlButton),
-        LAYOUT_MEMBER("_btnPrinceName", engine::ControlButton),
-        LAYOUT_MEMBER("_skillRecoverBtn", engine::ControlButton),
-        LAYOUT_MEMBER("_skillEraseBtn", engine::ControlButton),
-        LAYOUT_MEMBER("_skillChangeBtn", engine::ControlButton),
-        LAYOUT_MEMBER("_skillAidBtn", engine::ControlButton),
-        LAYOUT_MEMBER("img_windowOpen", engine::Scale9Sprite),
-        LAYOUT_MEMBER("_txtPrinceName", engine::Label),
-    };
-    static const layoutmembers::Contract kContract("Classes/CN/support/SupportPrinceSortPopup", kMembers,
-                                                   false);
-    return &kContract;
+void SupportPrinceSortPopup::reportMissingMembers() const {
+    memberbinding::reportListedLeftOut(kContract, _offered);
 }
-[[maybe_unused]] const bool kSupportPrinceSortPopupRegistered =
-    registerMemberContract<SupportPrinceSortPopup>(&membersOfSupportPrinceSortPopup);
+[[maybe_unused]] const bool kSupportPrinceSortPopupCheckRegistered =
+    layoutmembers::registerOwnCheck<SupportPrinceSortPopup>();
 
 engine::SEL_CCControlHandler SupportPrinceSortPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                    const char* name) {
@@ -187,6 +240,8 @@ engine::SEL_CCControlHandler SupportPrinceSortPopup::onResolveCCBCCControlSelect
     return handlertable::find(kButtons, name);
 }
 
+// --- sort keys ---
+
 void SupportPrinceSortPopup::onSortKey(int type) {
     play("11001");
     setupExclusiveButton(type);
@@ -223,25 +278,80 @@ void SupportPrinceSortPopup::onClickedAttr(engine::Ref*, unsigned int) {
     onSortKey(9);
 }
 
-void SupportPrinceSortPopup::onToggle(std::vector<int>& list, std::initializer_list<int> values,
-                                      const char* button) {
+// --- filter switches ---
+
+void SupportPrinceSortPopup::pressedRare6(engine::Ref*, unsigned int) {
     play("11001");
-    for (int v : values)
-        pressedToggleButton(list, v, button);
+    pressedToggleButton(rareTypes, CardRarity(6), _btnRare6);
+}
+void SupportPrinceSortPopup::pressedRare5(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(rareTypes, CardRarity(5), _btnRare5);
+}
+void SupportPrinceSortPopup::pressedRare4(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(rareTypes, CardRarity(4), _btnRare4);
+}
+void SupportPrinceSortPopup::pressedRare3(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(rareTypes, CardRarity(3), _btnRare3);
+}
+void SupportPrinceSortPopup::pressedRare2(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(rareTypes, CardRarity(2), _btnRare2);
+}
+void SupportPrinceSortPopup::pressedRare1(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(rareTypes, CardRarity(1), _btnRare1);
+}
+void SupportPrinceSortPopup::pressedPrince(engine::Ref*, unsigned int) {
+    play("11001");
+    for (int v : {0, 2, 1})
+        pressedToggleButton(cardTypes, ConfigSortPrince::CardTypeN(v), _princeBtn);
+}
+void SupportPrinceSortPopup::pressedTrainer(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(cardTypes, ConfigSortPrince::CardTypeN(7), _trainerBtn);
+}
+void SupportPrinceSortPopup::pressedFairy(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(cardTypes, ConfigSortPrince::CardTypeN(8), _fairyBtn);
+}
+void SupportPrinceSortPopup::pressedGold(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(cardTypes, ConfigSortPrince::CardTypeN(9), _goldBtn);
+}
+void SupportPrinceSortPopup::pressedSkillRecover(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(skillTypes, CardEnhanceClassificationType::Recover, _skillRecoverBtn);
+}
+void SupportPrinceSortPopup::pressedSkillErase(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(skillTypes, CardEnhanceClassificationType::Erase, _skillEraseBtn);
+}
+void SupportPrinceSortPopup::pressedSkillChange(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(skillTypes, CardEnhanceClassificationType::Change, _skillChangeBtn);
+}
+void SupportPrinceSortPopup::pressedSkillAid(engine::Ref*, unsigned int) {
+    play("11001");
+    pressedToggleButton(skillTypes, CardEnhanceClassificationType::Aid, _skillAidBtn);
 }
 
-void SupportPrinceSortPopup::answer(const Callback& callback) {
-    if (!callback) return;
-    // The owner's answer may close and release the popup: kept, with the running callback,
-    // until the call returns.
-    engine::RefPtr<SupportPrinceSortPopup> keep(this);
-    const Callback run = callback;
-    run(this);
+const char* SupportPrinceSortPopup::switchImage(bool on) {
+    return on ? kOn : kOff;
 }
+
+// --- answers ---
 
 void SupportPrinceSortPopup::pressedOk(engine::Ref*, unsigned int) {
     play("11001");
-    answer(yesCallback);
+    if (!yesCallback) return;
+    // The owner's answer may close and release the popup: kept, with the running callback,
+    // until the call returns.
+    engine::RefPtr<SupportPrinceSortPopup> hold(this);
+    const std::function<void(SupportPrinceSortPopup*)> run = yesCallback;
+    run(this);
 }
 
 void SupportPrinceSortPopup::onClickedCancel(engine::Ref*, unsigned int) {
@@ -255,12 +365,10 @@ void SupportPrinceSortPopup::initPopup(const ConfigSortPrince* config) {
     PelmoraPopupBase::initPopup();
     const engine::Size design = designSize();
     setPosition(engine::Vec2(design.width / 2, design.height / 2));
-    if (engine::Node* background = getObject("background"))
-        background->setPosition(engine::Vec2(-design.width / 2, -design.height / 2));
+    if (background) background->setPosition(engine::Vec2(-design.width / 2, -design.height / 2));
     setVisible(true); // shown as soon as its owner adds it
-    exclusiveButtons.clear();
-    for (const SortKey& key : kSortKeys)
-        exclusiveButtons.emplace_back(key.button);
+    exclusiveButtons = {_btnLevel,   _btnCost, _btnAttack,     _btnLimitBreak, _btnRecover,
+                        _btnGotDate, _btnHP,   _btnSkillLevel, _btnRarity,     _btnAttr};
     setupExclusiveButton(config ? static_cast<int>(config->getSortType()) : 0);
 }
 
@@ -270,50 +378,37 @@ void SupportPrinceSortPopup::onEnter() {
 }
 
 void SupportPrinceSortPopup::setCallback(engine::CallFunc* kept, engine::CallFunc* closing) {
-    keptAction = kept;
-    closeAction = closing;
+    keep(keptAction, kept);
+    keep(closeAction, closing);
 }
 
 void SupportPrinceSortPopup::close() {
     setVisible(false);
     if (!closeAction) return;
-    engine::RefPtr<engine::CallFunc> run = closeAction;
-    closeAction.reset();
+    engine::RefPtr<engine::CallFunc> run(closeAction);
+    memberbinding::release(closeAction);
+    run->startWithTarget(this);
     run->execute();
 }
 
-void SupportPrinceSortPopup::selectBtn(const std::string& button, const char* image) {
-    buttonImages[button] = image;
-    setBtnimg(button, image);
+void SupportPrinceSortPopup::selectBtn(engine::ControlButton* button, const char* image) {
+    if (!button || !image || !engine::TextureCache::getInstance()->addImage(image)) return;
+    for (auto state : kButtonStates)
+        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image))
+            button->setBackgroundSpriteForState(sprite, state);
 }
 
-std::string SupportPrinceSortPopup::getButtonImage(const std::string& button) const {
-    auto it = buttonImages.find(button);
-    return it == buttonImages.end() ? std::string() : it->second;
-}
-
-void SupportPrinceSortPopup::selectExclusiveBtn(int type, const std::string& button) {
-    for (const std::string& b : exclusiveButtons)
+void SupportPrinceSortPopup::selectExclusiveBtn(int type, engine::ControlButton* button) {
+    for (engine::ControlButton* b : exclusiveButtons)
         selectBtn(b, b == button ? kKeySelected.c_str() : kKeyOther);
     princeSortType = type;
 }
 
 void SupportPrinceSortPopup::setupExclusiveButton(int type) {
-    const char* button = "_btnLevel";
-    for (const SortKey& key : kSortKeys)
-        if (key.type == type && type >= 1 && type <= 9) button = key.button;
-    selectExclusiveBtn(type, button);
-}
-
-void SupportPrinceSortPopup::pressedToggleButton(std::vector<int>& list, int value,
-                                                 const std::string& button) {
-    if (std::find(list.begin(), list.end(), value) == list.end()) {
-        list.push_back(value);
-        selectBtn(button, kOn);
-    } else {
-        list.erase(std::remove(list.begin(), list.end(), value), list.end());
-        selectBtn(button, kOff);
-    }
+    engine::ControlButton* const byType[] = {_btnLevel,  _btnAttack,     _btnRecover, _btnHP,
+                                             _btnCost,   _btnLimitBreak, _btnGotDate, _btnSkillLevel,
+                                             _btnRarity, _btnAttr};
+    selectExclusiveBtn(type, type >= 1 && type <= 9 ? byType[type] : _btnLevel);
 }
 
 void SupportPrinceSortPopup::loadData() {
@@ -322,27 +417,30 @@ void SupportPrinceSortPopup::loadData() {
     skillTypes.clear();
     std::int64_t candidate = baseCardId;
     if (configSortPrince) {
-        for (int v : ints(configSortPrince->getPrinceSortRareType()))
-            pressedToggleButton(rareTypes, v,
-                                v >= 2 && v <= 6 ? "_btnRare" + std::to_string(v) : "_btnRare1");
-        for (int v : ints(configSortPrince->getPrinceSortCardType()))
+        engine::ControlButton* const rarities[] = {_btnRare1, _btnRare1, _btnRare2, _btnRare3,
+                                                   _btnRare4, _btnRare5, _btnRare6};
+        for (CardRarity v : configSortPrince->getPrinceSortRareType())
+            pressedToggleButton(rareTypes, v, v >= 2 && v <= 6 ? rarities[v] : _btnRare1);
+        for (ConfigSortPrince::CardTypeN v : configSortPrince->getPrinceSortCardType()) {
+            const int n = static_cast<int>(v);
             pressedToggleButton(cardTypes, v,
-                                v == 7   ? "_trainerBtn"
-                                : v == 8 ? "_fairyBtn"
-                                : v == 9 ? "_goldBtn"
-                                         : "_princeBtn");
-        for (int v : ints(configSortPrince->getPrinceSortSkillType()))
+                                n == 7   ? _trainerBtn
+                                : n == 8 ? _fairyBtn
+                                : n == 9 ? _goldBtn
+                                         : _princeBtn);
+        }
+        for (CardEnhanceClassificationType v : configSortPrince->getPrinceSortSkillType())
             pressedToggleButton(skillTypes, v,
-                                v == 1   ? "_skillEraseBtn"
-                                : v == 3 ? "_skillAidBtn"
-                                : v == 4 ? "_skillChangeBtn"
-                                         : "_skillRecoverBtn");
+                                v == CardEnhanceClassificationType::Erase    ? _skillEraseBtn
+                                : v == CardEnhanceClassificationType::Aid    ? _skillAidBtn
+                                : v == CardEnhanceClassificationType::Change ? _skillChangeBtn
+                                                                             : _skillRecoverBtn);
         candidate = configSortPrince->princeBaseCardId;
     }
     if (candidate != 0 && checkBaseCardIdAvailability(candidate)) {
         baseCardId = candidate;
-        selectBtn("_btnPrinceName", kKeySelected.c_str());
-        setText("_txtPrinceName", MCardDao::selectById(candidate).name);
+        selectBtn(_btnPrinceName, kKeySelected.c_str());
+        setText(_txtPrinceName, MCardDao::selectById(candidate).name);
     }
 }
 
@@ -356,9 +454,9 @@ bool SupportPrinceSortPopup::checkBaseCardIdAvailability(std::int64_t id) {
 bool SupportPrinceSortPopup::isDirty() const {
     if (!configSortPrince) return false;
     return princeSortType != static_cast<int>(configSortPrince->getSortType()) ||
-           sameSet(rareTypes, ints(configSortPrince->getPrinceSortRareType())) ||
-           sameSet(cardTypes, ints(configSortPrince->getPrinceSortCardType())) ||
-           sameSet(skillTypes, ints(configSortPrince->getPrinceSortSkillType())) ||
+           otherSet(rareTypes, configSortPrince->getPrinceSortRareType()) ||
+           otherSet(cardTypes, configSortPrince->getPrinceSortCardType()) ||
+           otherSet(skillTypes, configSortPrince->getPrinceSortSkillType()) ||
            baseCardId != configSortPrince->princeBaseCardId;
 }
 
@@ -367,10 +465,14 @@ void SupportPrinceSortPopup::allReset() {
     rareTypes.clear();
     cardTypes.clear();
     skillTypes.clear();
-    for (const char* b : kFilterButtons)
+    for (engine::ControlButton* b : {_btnRare6, _btnRare5, _btnRare4, _btnRare3, _btnRare2, _btnRare1,
+                                     _princeBtn, _trainerBtn, _fairyBtn, _goldBtn, _skillRecoverBtn,
+                                     _skillEraseBtn, _skillChangeBtn, _skillAidBtn, _btnPrinceName})
         selectBtn(b, kOff);
-    setText("_txtPrinceName", lang("10086"));
+    setText(_txtPrinceName, lang("10086"));
 }
+
+// --- the search by name ---
 
 void SupportPrinceSortPopup::pressedPrinceName(engine::Ref*, unsigned int) {
     if (namePopup || !getParent()) return;
@@ -382,42 +484,38 @@ void SupportPrinceSortPopup::pressedPrinceName(engine::Ref*, unsigned int) {
         owned.insert(beforeEvolution(card.cardId));
     const std::vector<CardSelectCondtion> conditions = CardSelectLogic::createPrinceNameConditionList(
         false, [owned](const MCard& m) { return owned.count(m.cardId) != 0; }, true);
-    nameBaseCardIds.clear();
-    for (const CardSelectCondtion& c : conditions)
-        nameBaseCardIds.push_back(c.cardId);
+    std::vector<std::int64_t> baseCardIds;
     std::vector<std::string> labels;
-    for (const CardSelectCondtion& c : conditions)
+    for (const CardSelectCondtion& c : conditions) {
+        baseCardIds.push_back(c.cardId);
         labels.push_back(c.label);
+    }
     popup->setDispData(CardSelectLogic::kStoryPrinceNameCaption, labels, "");
     popup->setTextbox();
     std::weak_ptr<bool> self = alive;
-    popup->setCallbackOnClick([this, self, labels](std::int64_t index, bool found) {
+    popup->setCallbackOnClick([this, self, labels, baseCardIds](std::int64_t index, bool found) {
         // An answer after this popup went is dropped.
         if (self.expired() || !*self.lock()) return;
-        // The label first: the choice below takes the list, and this callback with it, away.
-        const bool named = index >= 0 && static_cast<std::size_t>(index) < labels.size() && found;
-        const std::string label = named ? labels[static_cast<std::size_t>(index)] : std::string();
-        onPrinceNameChosen(index, found);
-        if (named) setText("_txtPrinceName", label);
+        // Index 0 and an empty list: a found entry is taken; nothing found, or no entry at that
+        // index, leaves no name filter. Read first: showing the popup again takes the list, and
+        // this callback with it, away.
+        const bool named = found && index >= 0 && static_cast<std::size_t>(index) < baseCardIds.size();
+        const std::string label = named ? labels[static_cast<std::size_t>(index)] : lang("10085");
+        if (named) {
+            baseCardId = baseCardIds[static_cast<std::size_t>(index)];
+            selectBtn(_btnPrinceName, kKeySelected.c_str());
+        } else {
+            baseCardId = 0;
+            selectBtn(_btnPrinceName, kOff);
+        }
+        setText(_txtPrinceName, label);
+        showAgain();
     });
     popup->setName(kNamePopupName);
     namePopup = popup;
     setVisible(false);
     getParent()->addChild(popup, kNamePopupZOrder);
     getEventDispatcher()->pauseEventListenersForTarget(this);
-}
-
-void SupportPrinceSortPopup::onPrinceNameChosen(std::int64_t index, bool found) {
-    const bool named = found && index >= 0 && static_cast<std::size_t>(index) < nameBaseCardIds.size();
-    if (named) {
-        baseCardId = nameBaseCardIds[static_cast<std::size_t>(index)];
-        selectBtn("_btnPrinceName", kKeySelected.c_str());
-    } else {
-        baseCardId = 0;
-        selectBtn("_btnPrinceName", kOff);
-        setText("_txtPrinceName", lang("10085"));
-    }
-    showAgain();
 }
 
 bool SupportPrinceSortPopup::closeNameSearch() {
@@ -428,25 +526,29 @@ bool SupportPrinceSortPopup::closeNameSearch() {
 
 void SupportPrinceSortPopup::showAgain() {
     if (namePopup) {
-        engine::RefPtr<engine::Node> keep = namePopup;
+        engine::RefPtr<engine::Node> held = namePopup;
         namePopup.reset();
-        keep->removeFromParent();
+        held->removeFromParent();
     }
     setVisible(true);
     getEventDispatcher()->resumeEventListenersForTarget(this);
 }
+
+// --- touches ---
 
 bool SupportPrinceSortPopup::onTouchBegan(engine::Touch*, engine::Event*) {
     return true;
 }
 
 void SupportPrinceSortPopup::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    engine::Node* window = getObject("img_windowOpen");
-    if (!window) return;
+    if (!img_windowOpen || !noCallback) return;
     const engine::Vec2 at = touch->getLocation();
     const engine::Vec2 c = getPosition();
-    const engine::Size w = window->getContentSize();
+    const engine::Size w = img_windowOpen->getContentSize();
     const bool outside = at.x < c.x - w.width / 2 || at.x > c.x + w.width / 2 || at.y < c.y - w.height / 2 ||
                          at.y > c.y + w.height / 2;
-    if (outside) answer(noCallback);
+    if (!outside) return;
+    engine::RefPtr<SupportPrinceSortPopup> hold(this);
+    const std::function<void(SupportPrinceSortPopup*)> run = noCallback;
+    run(this);
 }

@@ -5,6 +5,7 @@
 #include "Classes/CN/support/SupportPrinceThumbnailViewItem.h"
 #include "Classes/pelmora/Config/ConfigSupportUpdate.h"
 #include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -429,7 +430,7 @@ void SupportSelectAtOnceLayer::removeMemopiSortPopup() {
 
 void SupportSelectAtOnceLayer::showPrinceSimpleDetailPopup(const TUserCard& card) {
     if (princeDetailPopup) return;
-    princeDetailPopup = createPrinceDetailPopup(
+    princeDetailPopup = princedetailpopup::createPrincePopup(
         card, [this](long userCardId) { transitionPrinceDetail(userCardId); }, 0.0f);
     if (!princeDetailPopup) return;
     princeDetailPopup->callbackOnSkillDetail = [this, card](PrinceSimpleDetailPopup* shown) {
@@ -446,8 +447,8 @@ void SupportSelectAtOnceLayer::showPrinceSimpleDetailPopup(const TUserCard& card
 }
 
 void SupportSelectAtOnceLayer::showMemopiSimpleDetailPopup(std::int64_t userMemoryPieceId) {
-    showMemopiDetailPopup(static_cast<long>(userMemoryPieceId), kPopupZOrder,
-                          [this](long id) { transitionMemopiDetail(id); });
+    princedetailpopup::showMemopiPopup(this, static_cast<long>(userMemoryPieceId), kPopupZOrder,
+                                       [this](long id) { transitionMemopiDetail(id); });
 }
 
 void SupportSelectAtOnceLayer::transitionPrinceDetail(std::int64_t userCardId) {

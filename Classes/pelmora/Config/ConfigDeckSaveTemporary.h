@@ -41,10 +41,6 @@ class ConfigSupportDeckSaveTemporary : public ConfigBase {
 public:
     static ConfigSupportDeckSaveTemporary* getInstance();
     static void destroyInstance();
-    // Whether a saved edit can be taken over: saved, and both lists hold all seven slots.
-    bool hasUsableEdit() const {
-        return isSaved && userCardIds.size() == 7 && userMemoryPieceIds.size() == 7;
-    }
 
     std::vector<std::int64_t> userCardIds;
     std::vector<std::int64_t> userMemoryPieceIds;

@@ -656,9 +656,9 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         const bool princes = toInt(param) == 0;
         return BannerAction(BannerAction::SceneChange, [princes](PelmoraCoreLayer*) {
             auto* parameter = new PrinceTrainingTopLayerParameter();
-            parameter->beforeSceneId = currentSceneType();
-            parameter->isApplyMode = true;
-            parameter->isPrinceMode = princes;
+            parameter->previousSceneType = currentSceneType();
+            parameter->isModeRequested = true;
+            parameter->requestedPrinceMode = princes;
             changeTo(SCENE_PRINCE_TRAINING_TOP, parameter);
         });
     }

@@ -108,19 +108,19 @@ public:
 
 class PrinceTrainingTopLayerParameter : public SceneParameter {
 public:
-    int beforeSceneId = 0;
-    std::int64_t baseCardId = 0;
-    bool flag = false;
-    float value1 = 0.0f;
-    float value2 = 0.0f;
-    float value3 = 0.0f;
-    bool isApplyMode = false;  // the prince-mode flag below is applied once when set
-    bool isPrinceMode = false; // true princes, false memory pieces
+    int previousSceneType = 0;
+    std::int64_t baseUserCardId = 0;
+    bool isBackedUp = false; // the scroll offsets below wait to be given back
+    float cardScrollOffset = 0.0f;
+    float pieceScrollOffset = 0.0f;
+    float materialScrollOffset = 0.0f;
+    bool isModeRequested = false;     // the mode below is applied once when set
+    bool requestedPrinceMode = false; // true princes, false memory pieces
+    // A memory-piece training result shown again after a visit to the piece's detail (the first only).
+    std::vector<ConfigMemopiEnhance::Result> pendingMemopiResults;
     // Where the back key returns to the memory-piece detail: the player's piece, else the master one.
     std::int64_t returnUserMemoryPieceId = 0;
     std::int64_t returnMemoryPieceId = 0;
-    // A memory-piece training result shown again after a visit to the piece's detail (the first only).
-    std::vector<ConfigMemopiEnhance::Result> pendingMemopiResults;
 };
 
 class ArchivePrinceSelectLayerParameter : public SceneParameter {

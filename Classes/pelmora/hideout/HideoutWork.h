@@ -194,9 +194,9 @@ public:
     static std::int64_t getDearnessFountainLimit();
     static std::int64_t getDearnessFountainPointRecoveryCycleMilliSec();
     static int getCurrentCharacterLimitDearnessLevel();
-    static bool neverPlayTakeWalkQuestToday();
     // The walk is still within its play limit; false without the limit row.
     static bool isPlayableTakeWalkQuest();
+    static bool neverPlayTakeWalkQuestToday();
     static bool getDateAskFlg();
     static void dateAskEnd();
     static bool getDateBonusFlg();

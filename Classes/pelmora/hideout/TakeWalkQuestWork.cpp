@@ -8,7 +8,8 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 
 bool TakeWalkQuestWork::isTakeWalkQuest(int keyquestId) {
-    // An unconfigured walk (id 0) matches no key quest.
+    // Without a walk configured (id 0), every quest outside a key quest (id 0 as well) would
+    // count as the walk: a plainly wrong answer. An unconfigured walk matches nothing.
     return keyquestId != 0 && keyquestId == getTakeWalkKeyquestId();
 }
 

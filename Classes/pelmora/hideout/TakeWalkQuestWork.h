@@ -9,6 +9,6 @@ public:
     static bool isTakeWalkQuest(int keyquestId);
     // Open once the hideout's first-visit tutorial is finished.
     static bool isActiveTakeWalkQuest();
-    static bool isCurrentTakeWalkQuestGroupId(std::int64_t questGroupId);
     static int getTakeWalkKeyquestId();
+    static bool isCurrentTakeWalkQuestGroupId(std::int64_t questGroupId);
 };

@@ -256,9 +256,9 @@ void MemopiDetailLayer::showMemopiStoryUnreleasedPopup(std::int64_t memoryPieceI
         // The scene change has begun: a back key now would start a second one over it.
         _touchState = LEAVING;
         auto* training = new PrinceTrainingTopLayerParameter();
-        training->beforeSceneId = SCENE_MEMOPI_DETAIL;
-        training->isApplyMode = true;
-        training->isPrinceMode = false;
+        training->previousSceneType = SCENE_MEMOPI_DETAIL;
+        training->isModeRequested = true;
+        training->requestedPrinceMode = false;
         training->returnUserMemoryPieceId = _parameter->userMemoryPieceId;
         training->returnMemoryPieceId = _parameter->memoryPieceId;
         ApplicationManager::getInstance()->changeSceneExec(

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -312,7 +313,7 @@ void DeckEditLayerBase::applyMemopiSort(MemopiSortPopup* popup) {
 
 PrinceSimpleDetailPopup* DeckEditLayerBase::createPrinceDetailPopup(const TUserCard& card) {
     // The editors play their sounds at pitch 0, the detail button's too.
-    return PrinceScreenLayer::createPrinceDetailPopup(
+    return princedetailpopup::createPrincePopup(
         card, [this](long id) { transitionPrinceDetail(id); }, 0.0f);
 }
 

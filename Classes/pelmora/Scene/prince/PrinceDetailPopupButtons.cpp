@@ -6,6 +6,8 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
@@ -20,6 +22,39 @@ engine::Node* findNamed(engine::Node* from, const std::string& name) {
     return nullptr;
 }
 } // namespace
+
+PrinceSimpleDetailPopup* createPrincePopup(const TUserCard& card, std::function<void(long)> detail,
+                                           float detailPitch) {
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(card);
+    if (!popup) return nullptr;
+    popup->setName(PrinceSimpleDetailPopup::kNodeName);
+    const long userCardId = static_cast<long>(card.userCardId);
+    popup->callbackOnDetail = [detail = std::move(detail), userCardId,
+                               detailPitch](PrinceSimpleDetailPopup*) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, detailPitch);
+        detail(userCardId);
+    };
+    return popup;
+}
+
+void showMemopiPopup(engine::Node* owner, long userMemoryPieceId, int zOrder,
+                     std::function<void(long)> detail) {
+    if (!owner || owner->getChildByName(MemopiSimpleDetailPopup::kNodeName)) return;
+    MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup(userMemoryPieceId);
+    if (!popup) return;
+    popup->setName(MemopiSimpleDetailPopup::kNodeName);
+    popup->callbackOnDetail = [detail = std::move(detail), userMemoryPieceId](MemopiSimpleDetailPopup*) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        detail(userMemoryPieceId);
+    };
+    popup->callbackOnSkillDetail = [owner, userMemoryPieceId, zOrder](MemopiSimpleDetailPopup* shown) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        MemopiSkillPopup::openOn(owner, userMemoryPieceId, zOrder);
+        shown->removeFromParent();
+    };
+    popup->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromParent(); };
+    owner->addChild(popup, zOrder);
+}
 
 void showPrinceSkillPopup(engine::Node* owner, std::int64_t userCardId) {
     // A card gone from the table shows the empty record's skills.

@@ -11,8 +11,20 @@ class Node;
 }
 class PrinceBookItem;
 class PrinceSimpleDetailPopup;
+class TUserCard;
 
 namespace princedetailpopup {
+
+// The card's simple detail popup, named, its detail button running detail with the owned
+// card's id; null when it cannot be read. The caller wires the rest and adds it. The detail
+// button's sound plays at the screen's pitch.
+PrinceSimpleDetailPopup* createPrincePopup(const TUserCard& card, std::function<void(long)> detail,
+                                           float detailPitch = 1.0f);
+
+// A memory piece's simple detail popup on owner at zOrder (none while one is shown): its detail
+// button runs detail with the piece's id, its skill button swaps it for the piece's skill popup.
+void showMemopiPopup(engine::Node* owner, long userMemoryPieceId, int zOrder,
+                     std::function<void(long)> detail);
 
 // The prince's skills over owner, closed by its own close or the back key.
 void showPrinceSkillPopup(engine::Node* owner, std::int64_t userCardId);

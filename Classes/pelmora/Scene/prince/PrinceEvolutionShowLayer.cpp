@@ -821,9 +821,9 @@ void PrinceEvolutionShowLayer::openTending(int returnScene) {
 
 void PrinceEvolutionShowLayer::openTraining() {
     auto* parameter = new PrinceTrainingTopLayerParameter();
-    parameter->beforeSceneId = SCENE_PRINCE_EVOLUTION_SHOW;
-    parameter->baseCardId = _baseCard.userCardId;
-    parameter->isPrinceMode = true;
+    parameter->previousSceneType = SCENE_PRINCE_EVOLUTION_SHOW;
+    parameter->baseUserCardId = _baseCard.userCardId;
+    parameter->requestedPrinceMode = true;
     setIsMovePage(true);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_TRAINING_TOP, parameter));
 }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -416,8 +417,8 @@ void PrinceListAllLayer::longTouchedThumbnailCard(const TUserCard& card) {
 
 void PrinceListAllLayer::showPrinceSimpleDetailPopup(long userCardId) {
     if (getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
-    PrinceSimpleDetailPopup* popup = createPrinceDetailPopup(TUserCardDao::selectById(userCardId),
-                                                             [this](long id) { changeToPrinceDetail(id); });
+    PrinceSimpleDetailPopup* popup = princedetailpopup::createPrincePopup(
+        TUserCardDao::selectById(userCardId), [this](long id) { changeToPrinceDetail(id); });
     if (!popup) return;
     popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
         playSound("11001");
@@ -446,7 +447,8 @@ void PrinceListAllLayer::longTouchedThumbnailMemopi(const TUserMemoryPiece& piec
 }
 
 void PrinceListAllLayer::showMemopiSimpleDetailPopup(long userMemoryPieceId) {
-    showMemopiDetailPopup(userMemoryPieceId, kPopupZOrder, [this](long id) { changeToMemopiDetail(id); });
+    princedetailpopup::showMemopiPopup(this, userMemoryPieceId, kPopupZOrder,
+                                       [this](long id) { changeToMemopiDetail(id); });
 }
 
 void PrinceListAllLayer::touchedSortButton() {

@@ -1,11 +1,7 @@
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
-#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
-#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
-#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
@@ -42,40 +38,6 @@ void PrinceScreenLayer::showMenus() {
 void PrinceScreenLayer::leaveTo(std::function<void()> action) {
     lockForLeave(captionEndAction, std::move(action));
     hideCaption();
-}
-
-PrinceSimpleDetailPopup* PrinceScreenLayer::createPrinceDetailPopup(const TUserCard& card,
-                                                                    std::function<void(long)> detail,
-                                                                    float detailPitch) {
-    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(card);
-    if (!popup) return nullptr;
-    popup->setName(PrinceSimpleDetailPopup::kNodeName);
-    const long userCardId = static_cast<long>(card.userCardId);
-    popup->callbackOnDetail = [detail = std::move(detail), userCardId,
-                               detailPitch](PrinceSimpleDetailPopup*) {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, detailPitch);
-        detail(userCardId);
-    };
-    return popup;
-}
-
-void PrinceScreenLayer::showMemopiDetailPopup(long userMemoryPieceId, int zOrder,
-                                              std::function<void(long)> detail) {
-    if (getChildByName(MemopiSimpleDetailPopup::kNodeName)) return;
-    MemopiSimpleDetailPopup* popup = MemopiSimpleDetailPopup::createPopup(userMemoryPieceId);
-    if (!popup) return;
-    popup->setName(MemopiSimpleDetailPopup::kNodeName);
-    popup->callbackOnDetail = [detail = std::move(detail), userMemoryPieceId](MemopiSimpleDetailPopup*) {
-        playSound("11001");
-        detail(userMemoryPieceId);
-    };
-    popup->callbackOnSkillDetail = [this, userMemoryPieceId, zOrder](MemopiSimpleDetailPopup* shown) {
-        playSound("11001");
-        MemopiSkillPopup::openOn(this, userMemoryPieceId, zOrder);
-        shown->removeFromParent();
-    };
-    popup->callbackOnClosed = [](MemopiSimpleDetailPopup* shown) { shown->removeFromParent(); };
-    addChild(popup, zOrder);
 }
 
 void PrinceScreenLayer::onEnterTransitionDidFinish() {

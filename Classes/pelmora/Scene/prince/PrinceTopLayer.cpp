@@ -226,9 +226,9 @@ void PrinceTopLayer::wireMainMenus() {
             ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(true);
             // No return scene (the training takes it as this menu), no base, mode not requested.
             auto* parameter = new PrinceTrainingTopLayerParameter();
-            parameter->beforeSceneId = SCENE_LAST;
-            parameter->isApplyMode = false;
-            parameter->isPrinceMode = true;
+            parameter->previousSceneType = SCENE_LAST;
+            parameter->isModeRequested = false;
+            parameter->requestedPrinceMode = true;
             changeSceneNow(SCENE_PRINCE_TRAINING_TOP, parameter);
         });
     });

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceBookGrid.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
@@ -85,6 +86,8 @@
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 
@@ -317,7 +320,6 @@ PrinceTrainingTopLayer::PrinceTrainingTopLayer() {
 }
 
 PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
-    PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_TRAINING_TOP, 0);
     if (_sortedCardContainer) _sortedCardContainer->release();
     delete _cardThumbnailView;
     if (_sortedMemopiContainer) _sortedMemopiContainer->release();
@@ -325,19 +327,25 @@ PrinceTrainingTopLayer::~PrinceTrainingTopLayer() {
     delete _memopiMaterialThumbnailView;
     delete _princeIconManager;
     delete _memopiIconManager;
+    // A late reply reaches no screen.
+    replytable::unhook(this, {_configCardEnhance, _configMemopiEnhance});
+    if (_configCardEnhance) _configCardEnhance->release();
+    if (_configMemopiEnhance) _configMemopiEnhance->release();
     delete _memopiLoader;
-    replytable::unhook(this, {_configMemopiEnhance.get(), _configBeginnerLesson.get()});
-    MemopiSortPopup::forgetFilterScrollOffset(this);
-    if (_configCardEnhance) {
-        if (_configCardEnhance->getDelegate() == this) _configCardEnhance->setDelegate(nullptr);
-        _configCardEnhance->release();
+    if (_configBeginnerLesson) {
+        replytable::unhook(this, {_configBeginnerLesson});
+        _configBeginnerLesson->release();
     }
-    ConfigSectionTutorial::clearDelegate(this);
     if (_storyTextLoader) {
         _storyTextLoader->setCallbackOnComplete(nullptr);
         _storyTextLoader->setCallbackOnError(nullptr);
+        _storyTextLoader->release();
     }
-    // A late merge reply reaches no screen.
+    PrinceSortPopup::resetScrollViewOffsetY(SCENE_PRINCE_TRAINING_TOP, 0);
+    MemopiSortPopup::forgetFilterScrollOffset(this);
+    _guideStoryTexts.clear();
+    _functionOrder.clear();
+    ConfigSectionTutorial::clearDelegate(this);
     if (ConfigCardMaterial::getInstance()->getOwner() == this)
         ConfigCardMaterial::getInstance()->setDelegate(nullptr);
 }
@@ -373,21 +381,22 @@ void PrinceTrainingTopLayer::buildViews() {
 void PrinceTrainingTopLayer::setSceneParameter(PrinceTrainingTopLayerParameter* parameter) {
     _trainingParameter = parameter;
     if (!parameter) return;
-    const std::int64_t base = parameter->baseCardId;
+    const std::int64_t base = parameter->baseUserCardId;
     if (base > 0 && base != selection().baseUserCardId &&
         MCardDao::selectById(TUserCardDao::selectById(base).cardId).enhanceType == 0) {
         selection().setBaseUserCardId(base);
         selection().removeAllMaterialUserCardId();
     }
-    if (parameter->isApplyMode) {
-        s_isPrinceMode = parameter->isPrinceMode;
-        parameter->isApplyMode = false;
+    if (parameter->isModeRequested) {
+        s_isPrinceMode = parameter->requestedPrinceMode;
+        parameter->isModeRequested = false;
     }
 }
 
 void PrinceTrainingTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (m_rootNode) return; // read through the framework's own loaders: not this screen's road
+    listenTrainingErrorClosed();
     auto onMenu = [this](PelmoraSceneType type) {
         _nextSceneType = type;
         hideCaption();
@@ -420,7 +429,8 @@ void PrinceTrainingTopLayer::onEnter() {
 }
 
 void PrinceTrainingTopLayer::onEnterTransitionDidFinish() {
-    PrinceScreenLayer::onEnterTransitionDidFinish();
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
     ConfigNaviVoice* voice = ConfigNaviVoice::getInstance();
     if (voice->isPlayNaviVoice) {
         PelmoraSoundManager::getInstance()->playVOICE(MVoiceDao::selectById(6667).voiceFileId.c_str());
@@ -691,8 +701,8 @@ void PrinceTrainingTopLayer::setupTab() {
         s_isPrinceMode = false;
         redraw();
         dispMemopiEmptyInfo();
-        if (_memopiIntroPending) {
-            _memopiIntroPending = false;
+        if (_isMemopiIntroPending) {
+            _isMemopiIntroPending = false;
             setupMemopiIntroSecondGuide();
         }
     };
@@ -869,7 +879,7 @@ void PrinceTrainingTopLayer::longTouchedThumbnailCard(const TUserCard& card) {
     play("11001");
     if (getChildByName(PrinceSimpleDetailPopup::kNodeName)) return;
     const std::vector<std::int64_t> materials = selection().materialUserCardIds;
-    PrinceSimpleDetailPopup* popup = createPrinceDetailPopup(
+    PrinceSimpleDetailPopup* popup = princedetailpopup::createPrincePopup(
         card, [this, materials](long userCardId) { changeToPrinceDetail(userCardId, materials); });
     if (!popup) return;
     princedetailpopup::setButtons(this, popup, [this](std::int64_t userCardId) {
@@ -901,8 +911,8 @@ void PrinceTrainingTopLayer::touchedThumbnailPiece(const TUserMemoryPiece& piece
 
 void PrinceTrainingTopLayer::longTouchedThumbnailPiece(const TUserMemoryPiece& piece) {
     play("11001");
-    showMemopiDetailPopup(static_cast<long>(piece.userMemoryPieceId), kPopupZOrder,
-                          [this](long id) { changeToMemopiDetail(id, false); });
+    princedetailpopup::showMemopiPopup(this, static_cast<long>(piece.userMemoryPieceId), kPopupZOrder,
+                                       [this](long id) { changeToMemopiDetail(id, false); });
 }
 
 void PrinceTrainingTopLayer::touchedThumbnailMaterial(const TUserMemoryPiece& piece) {
@@ -1076,9 +1086,7 @@ void PrinceTrainingTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
             touchedTutorialTrainingButton();
             return;
         }
-        if (_state == STATE_SENDING || _state == STATE_LEAVING ||
-            !ConfigTutorialState::getInstance()->isForceTutorialFinished())
-            return;
+        if (_state == STATE_SENDING || _state == STATE_LEAVING) return;
         touchedTrainingButton();
     }
 }
@@ -1274,14 +1282,14 @@ void PrinceTrainingTopLayer::cardEnhanceReply(engine::Ref* request) {
 }
 
 void PrinceTrainingTopLayer::memopiEnhanceReply(engine::Ref* request) {
-    if (!_configMemopiEnhance || (request && request != _configMemopiEnhance.get())) return;
+    if (!_configMemopiEnhance || (request && request != _configMemopiEnhance)) return;
     receiveMemopiEnhance();
 }
 
 void PrinceTrainingTopLayer::sectionTutorialStartReply(engine::Ref*) {
-    if (_awaitedSectionOption == 0)
+    if (_awaitedTutorialOption == 0)
         scheduleDoubleTapIntroGuide();
-    else if (_awaitedSectionOption == 2)
+    else if (_awaitedTutorialOption == 2)
         scheduleMemopiIntroSecondGuide();
 }
 
@@ -1303,11 +1311,17 @@ void PrinceTrainingTopLayer::receiveCardEnhance() {
     std::int64_t trained = _configCardEnhance
                                ? PartsBaseReader::getDataLL(_configCardEnhance->result.cardData, "userCardId")
                                : 0;
-    if (trained <= 0) trained = selection().baseUserCardId;
+    // A reply without the trained card's id would play the cut-in of no prince: the chosen
+    // base is the one trained.
+    if (trained <= 0) {
+        engine::log(engine::LogLevel::Warn, "PrinceTrainingTopLayer: the training reply names no card");
+        trained = selection().baseUserCardId;
+    }
     const long userCardId = static_cast<long>(trained);
     auto onDone = [this] {
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
-        changeToPrinceTrainingAnimScene();
+        changeToPrinceTrainingAnimScene(_configCardEnhance ? _configCardEnhance->result
+                                                           : ConfigCardEnhance::Result());
     };
     if (TMyAccountDao::selectMyTAccount().registerStatus == 0) {
         showTrainingPrinceCutIn(userCardId, onDone);
@@ -1329,20 +1343,25 @@ void PrinceTrainingTopLayer::receiveCardEnhance() {
 }
 
 void PrinceTrainingTopLayer::sendMemopiEnhance() {
-    if (_configMemopiEnhance && _configMemopiEnhance->getDelegate() == this)
-        _configMemopiEnhance->setDelegate(nullptr);
+    releaseMemopiEnhance();
     _configMemopiEnhance = ConfigMemopiEnhance::create();
+    _configMemopiEnhance->retain();
     _configMemopiEnhance->setDelegate(this);
-    _memopiErrorShown = false;
     _state = STATE_SENDING;
     const ConfigMemopiEnhance::OnMemorySaveData& s = memopiSelection();
     if (!_configMemopiEnhance->sendTo(s.baseUserMemoryPieceId, s.materialUserMemoryPieceIdList)) {
         engine::log(engine::LogLevel::Error,
                     "PrinceTrainingTopLayer: the memory-piece training was not sent");
-        _configMemopiEnhance->setDelegate(nullptr);
-        _configMemopiEnhance.reset();
+        releaseMemopiEnhance();
         _state = STATE_IDLE;
     }
+}
+
+void PrinceTrainingTopLayer::releaseMemopiEnhance() {
+    if (!_configMemopiEnhance) return;
+    if (_configMemopiEnhance->getDelegate() == this) _configMemopiEnhance->setDelegate(nullptr);
+    _configMemopiEnhance->release();
+    _configMemopiEnhance = nullptr;
 }
 
 void PrinceTrainingTopLayer::receiveMemopiEnhance() {
@@ -1357,8 +1376,8 @@ void PrinceTrainingTopLayer::receiveMemopiEnhance() {
     }
     _configMemopiEnhance->setDelegate(nullptr);
     const ConfigMemopiEnhance::Result result = _configMemopiEnhance->result;
-    _configMemopiEnhance.reset();
     memopiResultSequence(result, false);
+    releaseMemopiEnhance();
 }
 
 void PrinceTrainingTopLayer::memopiResultSequence(const ConfigMemopiEnhance::Result& result, bool restored) {
@@ -1512,25 +1531,23 @@ void PrinceTrainingTopLayer::showMemopiTrainingResultPopup(const ConfigMemopiEnh
     if (!restored) play("16004");
 }
 
-void PrinceTrainingTopLayer::popupCompleteClose() {
-    PelmoraCoreLayer::popupCompleteClose();
-    if (_enhanceErrorShown) {
-        _enhanceErrorShown = false;
-        // The training spends gold and materials, so it is never sent again by itself: unless
-        // the server's own retry took the screen back as its listener, the screen is free again
-        // and the materials count as spent only when a reply says so.
-        if (_state == STATE_SENDING && (!_configCardEnhance || _configCardEnhance->getDelegate() != this)) {
-            _pendingSpentCardIds.clear();
-            _state = STATE_IDLE;
-        }
-    }
-    if (!_memopiErrorShown) return;
-    _memopiErrorShown = false;
-    // A retry took the screen back as the request's listener; anything else ends the training.
-    if (_state == STATE_SENDING && (!_configMemopiEnhance || _configMemopiEnhance->getDelegate() != this)) {
-        _configMemopiEnhance.reset();
-        _state = STATE_IDLE;
-    }
+void PrinceTrainingTopLayer::listenTrainingErrorClosed() {
+    auto* listener = engine::EventListenerCustom::create(
+        PayingRequests::kErrorClosedEvent, [this](engine::EventCustom* e) {
+            auto* closed = static_cast<PayingRequests::ErrorClosed*>(e->getUserData());
+            if (!closed || closed->layer != this || _state != STATE_SENDING) return;
+            // The training spends gold and materials, so it is never sent again by itself: its
+            // error popup closed without a retry would otherwise leave the screen waiting for
+            // good. The materials count as spent only when a reply says so.
+            if (closed->apiPath == ConfigCardEnhance::getUrl()) {
+                _pendingSpentCardIds.clear();
+                _state = STATE_IDLE;
+            } else if (closed->apiPath == ConfigMemopiEnhance::getUrl()) {
+                releaseMemopiEnhance();
+                _state = STATE_IDLE;
+            }
+        });
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 // --- after the set-up ---
@@ -1651,15 +1668,13 @@ void PrinceTrainingTopLayer::enhanceError(engine::Ref* request) {
     if (!_configCardEnhance || (request && request != _configCardEnhance)) return;
     // As for the memory pieces: the error popup decides.
     _configCardEnhance->setDelegate(nullptr);
-    _enhanceErrorShown = true;
 }
 
 void PrinceTrainingTopLayer::memopiEnhanceError(engine::Ref* request) {
-    if (!_configMemopiEnhance || request != _configMemopiEnhance.get()) return;
+    if (!_configMemopiEnhance || request != _configMemopiEnhance) return;
     // The error popup decides: its retry sends the request again and makes the screen its
     // listener once more; closing it without a retry frees the training button.
     _configMemopiEnhance->setDelegate(nullptr);
-    _memopiErrorShown = true;
 }
 
 // Offered again on a later visit; the screen is free now.
@@ -1710,11 +1725,15 @@ void PrinceTrainingTopLayer::pressedBack(Caption*) {
     if (_state == STATE_SENDING || _state == STATE_LEAVING) return;
     play("11002");
     CardMaterialLogic::merge(nullptr);
-    int back = _trainingParameter ? _trainingParameter->beforeSceneId : SCENE_PRINCE_TOP;
+    int back = _trainingParameter ? _trainingParameter->previousSceneType : SCENE_PRINCE_TOP;
     // An opener that left the field unset (0) would send the player to no screen at all.
     if (back == SCENE_LAST || back <= 0) back = SCENE_PRINCE_TOP;
     _nextSceneType = back;
     hideCaption();
+}
+
+void PrinceTrainingTopLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
 }
 
 void PrinceTrainingTopLayer::notifyCaptionEndComplete(Caption*) {
@@ -1759,20 +1778,14 @@ void PrinceTrainingTopLayer::changeToMemopiDetail(long userMemoryPieceId, bool f
     markLeaving();
 }
 
-void PrinceTrainingTopLayer::changeToPrinceTrainingAnimScene() {
+void PrinceTrainingTopLayer::changeToPrinceTrainingAnimScene(const ConfigCardEnhance::Result& result) {
     backupParameter();
     auto* parameter = new PrinceTraningAnimLayerParameter();
-    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
-        parameter->successType = _tutorialTraining.successType;
-        parameter->cardMap = _tutorialTraining.cardData;
-    } else if (_configCardEnhance) {
-        const ConfigCardEnhance::Result& result = _configCardEnhance->result;
-        parameter->successType = result.successType;
-        parameter->cardMap = result.cardData;
-        parameter->isSkillLevelUp = result.isSkillLevelUp;
-        parameter->isLimitBreak = result.isLimitBreak;
-        parameter->hasNewStory = result.isNewStory;
-    }
+    parameter->successType = result.successType;
+    parameter->cardMap = result.cardData;
+    parameter->isSkillLevelUp = result.isSkillLevelUp;
+    parameter->isLimitBreak = result.isLimitBreak;
+    parameter->hasNewStory = result.isNewStory;
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_TRAINING_ANIM, parameter));
     markLeaving();
 }
@@ -1795,24 +1808,26 @@ void PrinceTrainingTopLayer::changeToPrinceGoodbyeScene() {
 
 void PrinceTrainingTopLayer::backupParameter() {
     if (!_trainingParameter) return;
-    _trainingParameter->flag = true;
-    if (_cardThumbnailView) _trainingParameter->value1 = _cardThumbnailView->getScrollOffset();
-    if (_memopiPieceThumbnailView) _trainingParameter->value2 = _memopiPieceThumbnailView->getScrollOffset();
+    _trainingParameter->isBackedUp = true;
+    if (_cardThumbnailView) _trainingParameter->cardScrollOffset = _cardThumbnailView->getScrollOffset();
+    if (_memopiPieceThumbnailView)
+        _trainingParameter->pieceScrollOffset = _memopiPieceThumbnailView->getScrollOffset();
     if (_memopiMaterialThumbnailView)
-        _trainingParameter->value3 = _memopiMaterialThumbnailView->getScrollOffset();
+        _trainingParameter->materialScrollOffset = _memopiMaterialThumbnailView->getScrollOffset();
 }
 
 void PrinceTrainingTopLayer::restoreParameter() {
-    if (!_trainingParameter || !_trainingParameter->flag) return;
-    if (_cardThumbnailView) _cardThumbnailView->setScrollOffset(_trainingParameter->value1);
-    if (_memopiPieceThumbnailView) _memopiPieceThumbnailView->setScrollOffset(_trainingParameter->value2);
+    if (!_trainingParameter || !_trainingParameter->isBackedUp) return;
+    if (_cardThumbnailView) _cardThumbnailView->setScrollOffset(_trainingParameter->cardScrollOffset);
+    if (_memopiPieceThumbnailView)
+        _memopiPieceThumbnailView->setScrollOffset(_trainingParameter->pieceScrollOffset);
     if (_memopiMaterialThumbnailView)
-        _memopiMaterialThumbnailView->setScrollOffset(_trainingParameter->value3);
+        _memopiMaterialThumbnailView->setScrollOffset(_trainingParameter->materialScrollOffset);
     // The result left for the piece's detail comes back, without its cut-in, once the entry
     // has set the screen up (the entry would otherwise make it idle under the popup).
     _restoredMemopiResults.clear();
     _restoredMemopiResults.swap(_trainingParameter->pendingMemopiResults);
-    _trainingParameter->flag = false;
+    _trainingParameter->isBackedUp = false;
 }
 
 // --- drawing ---

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigMemopiEnhance.h"
-#include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
 class ConfigBeginnerLesson;
-class ConfigCardEnhance;
 class EnhanceIconManager;
-class MStoryText;
 class MemopiLoader;
 class MemopiThumbnailView;
 class MemopiThumbnailViewItem;
@@ -87,7 +87,7 @@ private:
     std::function<void()> _function;
 };
 
-class PrinceTrainingTopLayer : public PrinceScreenLayer, public PartsBaseObj {
+class PrinceTrainingTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTrainingTopLayer";
     static constexpr int kMaxMaterials = 10;
@@ -154,6 +154,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
     void setSceneParameter(PrinceTrainingTopLayerParameter* parameter);
@@ -174,7 +175,7 @@ public:
                                             const std::function<void()>& onCancel);
     bool keyBackScenarioMemoryPlayConfirmPopup();
     void changeToPrinceDetail(long userCardId, const std::vector<std::int64_t>& materialUserCardIds);
-    void changeToPrinceTrainingAnimScene();
+    void changeToPrinceTrainingAnimScene(const ConfigCardEnhance::Result& result);
     void changeToPrinceGoodbyeScene();
     // The leaving state, recorded for the leave.
     void markLeaving();
@@ -256,7 +257,7 @@ public:
     bool setupMemopiIntroSecondGuide();
     void showMemopiIntroSecondGuide(float elapsed);
     void scheduleMemopiIntroSecondGuide();
-    bool isMemopiIntroPending() const { return _memopiIntroPending; }
+    bool isMemopiIntroPending() const { return _isMemopiIntroPending; }
 
     // The trained prince's cut-in, then `onEnd` (at once when it cannot be shown).
     void showTrainingPrinceCutIn(long userCardId, const std::function<void()>& onEnd);
@@ -268,7 +269,6 @@ public:
     void showMemopiTrainingPopup();
     void showReachedMaxMemopiLvPopup();
     void showMemopiSortPopup();
-    void popupCompleteClose() override;
     bool keyBackPrinceTrainingPopup();
     bool keyBackPrinceSimpleDetailPopup();
     bool keyBackMemopiSimpleDetailPopup();
@@ -332,13 +332,16 @@ private:
     void removeMaterialWithIcon(const ModeSelection& s, int index);
     void fillMemopiItem(MemopiThumbnailViewItem* item, const TUserMemoryPiece& piece) const;
     void setState(int state) { _state = state; }
+    // The memory-piece training request let go of, its listener cleared.
+    void releaseMemopiEnhance();
+    // Frees the screen when a training's error popup is closed without a retry.
+    void listenTrainingErrorClosed();
     void removeMaterialsWithIcons();
     TutorialMessageParts* overlayWithTag(int tag) const;
     void sendLessonGuideSeq(std::function<void()> then = nullptr);
     void setGridScrollLock(bool lock);
 
     int _state = STATE_BUILT;
-    std::deque<std::function<bool()>> _functionOrder;
     int _nextSceneType = 70;
     PrinceTrainingTopLayerParameter* _trainingParameter = nullptr; // held by the history
     SortedCardContainer* _sortedCardContainer = nullptr;
@@ -349,13 +352,16 @@ private:
     EnhanceIconManager* _princeIconManager = nullptr;
     EnhanceIconManager* _memopiIconManager = nullptr;
     ConfigCardEnhance* _configCardEnhance = nullptr;
-    engine::RefPtr<ConfigMemopiEnhance> _configMemopiEnhance;
-    MemopiLoader* _memopiLoader = nullptr; // owned: deleting it cancels its downloads
-    // The memory-piece training's error popup is up: closing it without a retry frees the button.
-    bool _memopiErrorShown = false;
-    bool _enhanceErrorShown = false; // a training's error popup is up
-    // The spent masters of the training in flight, queued for the merge once it succeeded.
-    std::vector<std::int64_t> _pendingSpentCardIds;
+    ConfigMemopiEnhance* _configMemopiEnhance = nullptr;
+    MemopiLoader* _memopiLoader = nullptr; // deleting it cancels its downloads
+    std::deque<std::function<bool()>> _functionOrder;
+    std::vector<MStoryText> _guideStoryTexts; // the lesson's lines while they are shown
+    // Guides: the lesson's request object and text loader, created on first use.
+    ConfigBeginnerLesson* _configBeginnerLesson = nullptr;
+    MStoryTextLoader* _storyTextLoader = nullptr;
+    // The section option whose start reply is awaited (0 the double-tap introduction).
+    int _awaitedTutorialOption = 0;
+    bool _isMemopiIntroPending = false; // the tab was pointed at; its switch starts the second guide
     std::int64_t _simulatedTotalExp = 0;
     int _simulatedLimitBreakGain = 0;
     int _simulatedSkillLevelGain = 0;
@@ -364,14 +370,8 @@ private:
     bool _isLimitBreakMax = false;
     bool _isSkillLevelMax = false;
     bool _isCantUse = false;
-    // Guides: the lesson's request object and text loader, created on first use.
-    engine::RefPtr<ConfigBeginnerLesson> _configBeginnerLesson;
-    engine::RefPtr<MStoryTextLoader> _storyTextLoader;
-    // The section option whose start reply is awaited (0 the double-tap introduction).
-    int _awaitedSectionOption = 0;
+    // The spent masters of the training in flight, queued for the merge once it succeeded.
+    std::vector<std::int64_t> _pendingSpentCardIds;
     std::vector<ConfigMemopiEnhance::Result> _restoredMemopiResults; // from the parameter, shown after entry
-    bool _memopiIntroPending = false;         // the tab was pointed at; its switch starts the second guide
     std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
-    // The first-run tutorial's training, played here instead of on the server.
-    princetraining::TutorialTraining _tutorialTraining;
 };

@@ -267,12 +267,16 @@ void PrinceTrainingTopLayer::touchedTutorialTrainingButton() {
     play("11001");
     _state = STATE_SENDING;
     if (TutorialMessageParts* parts = overlayWithTag(kTutorialTag)) parts->clearTouchEnableArea();
-    _tutorialTraining = princetraining::trainLocallyForTutorial(selection().materialUserCardIds);
+    const princetraining::TutorialTraining local =
+        princetraining::trainLocallyForTutorial(selection().materialUserCardIds);
+    ConfigCardEnhance::Result result;
+    result.successType = local.successType;
+    result.cardData = local.cardData;
     // The spent copies are gone from the tables; the selection forgets them too.
     selection().removeAllMaterialUserCardId();
-    showTrainingPrinceCutIn(static_cast<long>(kTutorialPrince), [this] {
+    showTrainingPrinceCutIn(static_cast<long>(kTutorialPrince), [this, result] {
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
-        changeToPrinceTrainingAnimScene();
+        changeToPrinceTrainingAnimScene(result);
     });
 }
 
@@ -363,7 +367,10 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuide() {
 
 void PrinceTrainingTopLayer::showBeginnerLessonGuideLoadStory(long storyUnitId) {
     if (storyUnitId == 0) return;
-    if (!_storyTextLoader) _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
+    if (!_storyTextLoader) {
+        _storyTextLoader = MStoryTextLoader::create();
+        _storyTextLoader->retain();
+    }
     _state = STATE_LESSON_LOADING;
     _storyTextLoader->setCallbackOnComplete([this](const std::vector<MStoryText>& texts) {
         _state = STATE_LESSON_GUIDE;
@@ -371,7 +378,9 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideLoadStory(long storyUnitId) 
             _state = STATE_IDLE;
             return;
         }
-        showBeginnerLessonGuideStory(texts, [this] {
+        _guideStoryTexts = texts;
+        showBeginnerLessonGuideStory(_guideStoryTexts, [this] {
+            _guideStoryTexts.clear();
             _state = STATE_IDLE;
             showBeginnerLessonGuide();
         });
@@ -388,10 +397,12 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideStory(const std::vector<MSto
 }
 
 void PrinceTrainingTopLayer::sendLessonGuideSeq(std::function<void()> then) {
-    if (!_configBeginnerLesson)
-        _configBeginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
+    if (!_configBeginnerLesson) {
+        _configBeginnerLesson = ConfigBeginnerLesson::create();
+        if (_configBeginnerLesson) _configBeginnerLesson->retain();
+    }
     if (_configBeginnerLesson) _configBeginnerLesson->setDelegate(this);
-    princeguides::recordLessonStep(_configBeginnerLesson.get(), _afterLessonRecord, std::move(then));
+    princeguides::recordLessonStep(_configBeginnerLesson, _afterLessonRecord, std::move(then));
 }
 
 void PrinceTrainingTopLayer::showBeginnerLessonGuideArrow() {
@@ -436,11 +447,12 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideItemGrant() {
         return;
     }
     if (!_configBeginnerLesson) {
-        _configBeginnerLesson = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
+        _configBeginnerLesson = ConfigBeginnerLesson::create();
         if (!_configBeginnerLesson) {
             _state = STATE_IDLE;
             return;
         }
+        _configBeginnerLesson->retain();
     }
     _configBeginnerLesson->setDelegate(this);
     _state = STATE_LESSON_DISTRIBUTION;
@@ -513,7 +525,7 @@ bool PrinceTrainingTopLayer::setupDoubleTapIntroGuide(const std::function<void()
         state->isSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 0))
         return false;
     if (state->notStartedSectionTutorial(SCENE_PRINCE_TRAINING_TOP, 0)) {
-        _awaitedSectionOption = 0;
+        _awaitedTutorialOption = 0;
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(SCENE_PRINCE_TRAINING_TOP, this, 0);
     } else {
         scheduleDoubleTapIntroGuide();
@@ -541,7 +553,7 @@ bool PrinceTrainingTopLayer::memopiIntroAllowed() const {
 
 bool PrinceTrainingTopLayer::setupMemopiIntroFirstGuide() {
     if (!memopiIntroAllowed()) return false;
-    _memopiIntroPending = true;
+    _isMemopiIntroPending = true;
     if (!s_isPrinceMode) {
         auto* tab = dynamic_cast<MemopiTab*>(getObject("memopi_tab"));
         if (!tab) return false;
@@ -572,7 +584,7 @@ void PrinceTrainingTopLayer::showMemopiIntroFirstGuide(float) {
 bool PrinceTrainingTopLayer::setupMemopiIntroSecondGuide() {
     if (!memopiIntroAllowed()) return false;
     if (ConfigTutorialState::getInstance()->notStartedSectionTutorial(SCENE_PRINCE_TRAINING_TOP, 2)) {
-        _awaitedSectionOption = 2;
+        _awaitedTutorialOption = 2;
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(SCENE_PRINCE_TRAINING_TOP, this, 2);
     } else {
         scheduleMemopiIntroSecondGuide();

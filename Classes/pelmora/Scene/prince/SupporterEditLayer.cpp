@@ -444,7 +444,9 @@ bool SupporterEditLayer::isValidSupportSlot(int slotNo, std::int64_t userCardId)
 
 void SupporterEditLayer::initAttributeSupportInfo() {
     ConfigSupportDeckSaveTemporary* saved = ConfigSupportDeckSaveTemporary::getInstance();
-    if (saved->hasUsableEdit()) {
+    // Only an edit of all seven slots in both lists is taken over.
+    const std::size_t slots = kSlotCount;
+    if (saved->isSaved && saved->userCardIds.size() == slots && saved->userMemoryPieceIds.size() == slots) {
         supportUserCardIds = saved->userCardIds;
         supportUserMemoryPieceIds = saved->userMemoryPieceIds;
         saved->isSaved = false;

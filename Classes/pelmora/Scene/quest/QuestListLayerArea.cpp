@@ -28,9 +28,9 @@
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
-#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
+#include "Classes/pelmora/logic/TriggerQuestLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
@@ -41,7 +41,6 @@
 #include "Classes/pelmora/parts/quest/QuestIconLoader.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
@@ -56,7 +55,6 @@
 
 namespace {
 
-constexpr int kCleared = 2;
 constexpr int kRangeMusic = 3;
 
 std::int64_t now() {
@@ -97,9 +95,7 @@ std::string effectMusicKey(int areaGroupEffectId) {
 } // namespace
 
 bool QuestListLayer::hasClearedTriggerQuest(long questId) {
-    const std::int64_t account = PlatformUtils::getAccountId<long long>();
-    return TQuestStatusDao::isById(account, questId) &&
-           TQuestStatusDao::selectById(account, questId).playStatus == kCleared;
+    return triggerquest::isCleared(questId);
 }
 
 void QuestListLayer::buildViews() {

@@ -187,15 +187,16 @@ void QuestMemberLayer::onEnter() {
     // A wrapper of a layout the base layer read itself: the screen's nodes are not its own.
     if (m_rootNode) return;
 
+    // While a start is on its way, or once leaving, the menus wait.
     auto guard = [this](PelmoraSceneType type) {
-        if (!_controlsEnabled) return false;
+        if (!_controlsEnabled || getIsMovePage()) return false;
         leaveThroughCaption([type] { changeTo(type); });
         return true;
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, guard);
     showStatusBar(true, 0.5f, 0.2f, guard, true);
     if (quest->isScoreMode && dressesForTheQuest()) setDispTitle();
-    setNodeVisible("node_debug", false);
+    if (dressesForTheQuest()) setNodeVisible("node_debug", false);
     setCaption(captionSceneType(), true, this);
 
     if (engine::Node* dots = getObject("_deckGuideRoot")) {
@@ -208,7 +209,7 @@ void QuestMemberLayer::onEnter() {
             }
     }
     setupFriendSkill();
-    setNodeVisible("node_puzzle_item_balloon", quest->isPuzzleMission);
+    if (dressesForTheQuest()) setNodeVisible("node_puzzle_item_balloon", quest->isPuzzleMission);
     setupMissionCell();
     setNodeVisible("node_status_root", false);
     setNodeVisible("node_skill_root", true);
@@ -918,6 +919,9 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         if (_orbCure && request == _orbCure.get()) _orbCurePending = false;
         if (isQuest || (_orbCure && request == _orbCure.get())) {
             PelmoraCoreLayer::eventConnectionError(apiPath, request);
+            // A refused start is over: with the controls left off, the back button, the back
+            // key, the start and the menus would all stay ignored and the screen could not be left.
+            if (isQuest) enableControll();
             return;
         }
         // A refused automatic building keeps the old deck; the cover must not stay up.
@@ -927,7 +931,8 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
         }
     }
     if (_beginnerLesson && request == _beginnerLesson) {
-        // The lesson flow waits on this report before its next guide, so the reply goes on with it.
+        // The next guide reports its step on the same request object, which takes no second send
+        // while one is on its way: sent before this answer, that step would never be recorded.
         runAfterGuideReport();
         return;
     }
@@ -1211,9 +1216,11 @@ void QuestMemberLayer::onEnterTransitionDidFinish() {
 
 void QuestMemberLayer::onExit() {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    _selectedQuestId = quest->questId;
-    _selectedQuestGroupId = quest->questGroupId;
-    EventEffectController::getInstance()->setShowEventEffect(false, -1);
+    if (dressesForTheQuest()) {
+        _selectedQuestId = quest->questId;
+        _selectedQuestGroupId = quest->questGroupId;
+        EventEffectController::getInstance()->setShowEventEffect(false, -1);
+    }
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
     PelmoraCoreLayer::onExit();
 }

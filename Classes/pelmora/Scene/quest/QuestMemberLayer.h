@@ -168,6 +168,7 @@ public:
     void playSceneBgm();
     void setupAreaGroupEffect();
     void setupBackgroundFile(const MArea& area);
+    static bool hasClearedTriggerQuest(long questId);
     // The story is the before-story of the group's first quest that has one.
     static bool isFirstStoryInQuestGroup(std::int64_t questGroupId, std::int64_t storyId);
     bool isKeyquest() const { return _isKeyquest; }
@@ -307,15 +308,14 @@ protected:
     // The user cards to hatch, or all of them, for the rule the deck breaks.
     virtual std::vector<std::int64_t> restrictionHatching(int deckIndex, const MQuestRestriction& restriction,
                                                           bool* all);
-    // The scene music's limit key outside a key quest: the area's change or effect, else its group.
-    virtual std::string areaMusicKey();
     // True where a lesson's arrow step takes over the overlay its lines played in (the
     // ordinary party); false where every step starts from a fresh overlay, the arrow being
     // the section tutorial's own (the challenge's party).
     virtual bool lessonArrowReusesOverlay() const { return true; }
-    // Whether the entry dresses the screen for its quest: the caption's quest name, the area's
-    // background, the event bonus marks, the score mode's title, the unquitable mark and the
-    // repetition-ticket mode; without it the restriction warning shows with its parent.
+    // Whether the screen is dressed for its quest: on entry the caption's quest name, the event
+    // bonus marks, the score mode's title, the unquitable mark, the repetition-ticket mode, the
+    // puzzle item balloon and the hidden debug node; on exit the quest kept for the next build
+    // and the event marks taken down. Without it the restriction warning shows with its parent.
     virtual bool dressesForTheQuest() const { return true; }
     // The back key on "SupportUserCardChangedPopup" cues before pressing its button (whose own
     // action cues too); false: the button's cue alone.

@@ -4,7 +4,6 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
-#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -20,6 +19,7 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
 #include "Classes/pelmora/logic/EscortPartnerBgm.h"
+#include "Classes/pelmora/logic/TriggerQuestLogic.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
@@ -30,10 +30,6 @@ constexpr int kRangeMusic = 3;
 
 std::int64_t now() {
     return TimeSyncLogic::getInstance()->getSyncedUnixTime();
-}
-
-bool cleared(std::int64_t questId) {
-    return QuestListLayer::hasClearedTriggerQuest(static_cast<long>(questId));
 }
 
 } // namespace
@@ -59,24 +55,29 @@ void QuestMemberLayer::playSceneBgm() {
         sound->playLimitedBGM(kSceneBgm, std::to_string(quest->keyquestId), true);
         return;
     }
-    sound->playLimitedBGM(kSceneBgm, areaMusicKey(), true);
-}
-
-std::string QuestMemberLayer::areaMusicKey() {
-    ConfigQuest* quest = ConfigQuest::getInstance();
+    std::string key;
     const std::int64_t areaId = MQuestGroupDao::selectById(quest->questGroupId).areaId;
     const MDetailAreaChange change = DetailAreaChangeLogic::getAreaChangeDetail(static_cast<long>(areaId));
-    if (cleared(change.triggerQuestId)) return std::to_string(change.triggerQuestId);
-    setupAreaGroupEffect();
-    const MAreaGroupEffect& effect = MAreaGroupEffectDao::selectById(_areaGroupEffectId);
-    return effect.areaGroupBgmChange == 1 ? std::to_string(effect.triggerQuestId)
-                                          : std::to_string(quest->areaGroupId);
+    if (hasClearedTriggerQuest(static_cast<long>(change.triggerQuestId))) {
+        key = std::to_string(change.triggerQuestId);
+    } else {
+        setupAreaGroupEffect();
+        const MAreaGroupEffect& effect = MAreaGroupEffectDao::selectById(_areaGroupEffectId);
+        key = effect.areaGroupBgmChange == 1 ? std::to_string(effect.triggerQuestId)
+                                             : std::to_string(quest->areaGroupId);
+    }
+    sound->playLimitedBGM(kSceneBgm, key, true);
+}
+
+bool QuestMemberLayer::hasClearedTriggerQuest(long questId) {
+    return triggerquest::isCleared(questId);
 }
 
 void QuestMemberLayer::setupAreaGroupEffect() {
     for (const MAreaGroupEffect& e : MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(
              ConfigQuest::getInstance()->areaGroupId, now()))
-        if (e.areaGroupEffectRange == kRangeMusic && cleared(e.triggerQuestId)) {
+        if (e.areaGroupEffectRange == kRangeMusic &&
+            hasClearedTriggerQuest(static_cast<long>(e.triggerQuestId))) {
             _areaGroupEffectId = e.areaGroupEffectId;
             return;
         }
@@ -85,14 +86,14 @@ void QuestMemberLayer::setupAreaGroupEffect() {
 void QuestMemberLayer::setupBackgroundFile(const MArea& area) {
     const MDetailAreaChange change =
         DetailAreaChangeLogic::getAreaChangeDetail(static_cast<long>(area.areaId));
-    if (cleared(change.triggerQuestId)) {
+    if (hasClearedTriggerQuest(static_cast<long>(change.triggerQuestId))) {
         _backgroundFile = change.areaBackGroundImageName;
         if (!_backgroundFile.empty()) return;
     }
     const std::vector<MAreaEffect> effects =
         MAreaEffectCustomDao::selectByAreaIdAndDateByPriority(area.areaId, now());
     for (const MAreaEffect& e : effects)
-        if (cleared(e.triggerQuestId)) {
+        if (hasClearedTriggerQuest(static_cast<long>(e.triggerQuestId))) {
             if (!e.questBackgroundImageFile.empty()) _backgroundFile = e.questBackgroundImageFile;
             break;
         }
@@ -109,13 +110,9 @@ void QuestMemberLayer::startPreloadResource() {
     const TUserCard& supporter = ConfigQuest::getInstance()->configSupporter.supportCardDto;
     preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(supporter)),
                             ResourcePreloader::FLAG_CPK, false);
-    // A screen that shows no area background has none to fetch.
-    if (dressesForTheQuest()) {
-        const std::int64_t areaId =
-            MQuestGroupDao::selectById(ConfigQuest::getInstance()->questGroupId).areaId;
-        setupBackgroundFile(MAreaDao::selectById(areaId));
-        if (!_backgroundFile.empty()) preloader->registerBackgroundImage(_backgroundFile);
-    }
+    const std::int64_t areaId = MQuestGroupDao::selectById(ConfigQuest::getInstance()->questGroupId).areaId;
+    setupBackgroundFile(MAreaDao::selectById(areaId));
+    if (!_backgroundFile.empty()) preloader->registerBackgroundImage(_backgroundFile);
     preloader->download(nullptr, true, true);
 }
 

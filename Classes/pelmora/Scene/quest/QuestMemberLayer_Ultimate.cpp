@@ -6,18 +6,24 @@
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/data/ultimate/UltimateDay.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 
@@ -176,8 +182,23 @@ void QuestMemberLayer_Ultimate::onEnter() {
 }
 
 void QuestMemberLayer_Ultimate::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    QuestMemberLayer::eventConnectionEnd(apiPath, request);
     auto* config = dynamic_cast<ConfigBase*>(request);
+    const bool isQuest = request == ConfigQuest::getInstance();
+    if (isQuest && config && config->getResultCode() == 71) {
+        // Both supporter choices read this list: kept, it would offer the changed card again.
+        ConfigSupporterList::getInstance()->_forceRefresh = true;
+        auto* action = engine::CallFunc::create([this] {
+            PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+            backToSupporters(ApplicationManager::getInstance()->getPreviousSceneId());
+        });
+        viewSingleButtonPopup(CCINIParserManager::getInstance()->getCNLang("10192"),
+                              CCINIParserManager::getInstance()->getCNLang("10193"), action,
+                              "SupportUserCardChangedPopup");
+        return;
+    }
+    // The challenge starts no puzzle mission: its start reply has no road here.
+    if (apiPath == reqpath::ConfigQuest::puzzleMissionStart) return;
+    QuestMemberLayer::eventConnectionEnd(apiPath, request);
     // A saved deck is checked again: the hint to change it shows while it breaks the theme.
     if (apiPath == reqpath::ConfigDeckUpdate::RequestTag && config && config->getResultCode() == 0)
         setNodeVisible("node_need_deck_change", !checkDeck(getShownDeckIndex(), nullptr));
@@ -215,8 +236,26 @@ void QuestMemberLayer_Ultimate::sendApiPlayStart() {
     disableControll();
 }
 
-std::string QuestMemberLayer_Ultimate::areaMusicKey() {
-    return std::to_string(ConfigQuest::getInstance()->areaGroupId);
+void QuestMemberLayer_Ultimate::buildViews() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.questGroupId == quest->questGroupId) break;
+    // A key quest's music is the ordinary party screen's; the flag stays cleared otherwise.
+    if (it != end && it->second.keyquestId > 0) {
+        playSceneBgm();
+        return;
+    }
+    PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(quest->areaGroupId), true);
+}
+
+void QuestMemberLayer_Ultimate::startPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    preloader->registerDeckMemberAll(ResourcePreloader::FLAG_CPK);
+    const TUserCard& supporter = ConfigQuest::getInstance()->configSupporter.supportCardDto;
+    preloader->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(supporter)),
+                            ResourcePreloader::FLAG_CPK, false);
+    preloader->download(nullptr, true, true);
 }
 
 void QuestMemberLayer_Ultimate::setSwipeBtn() {

@@ -39,6 +39,11 @@ public:
     static int challengeStoryScene(const MQuest& played, std::int64_t userCardId);
 
     void onEnter() override;
+    // The music: the challenge has no area changes of its own, so outside a key quest it follows
+    // the area group alone.
+    void buildViews() override;
+    // The decks and the supporter; the challenge shows no area background.
+    void startPreloadResource() override;
     void sendApiPlayStart() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     // The shown deck, and the hint to change it while it breaks the rule.
@@ -57,8 +62,6 @@ protected:
     // The day's theme stands in for the quest's rule, and every breaking member is hatched.
     std::vector<std::int64_t> restrictionHatching(int deckIndex, const MQuestRestriction& restriction,
                                                   bool* all) override;
-    // The challenge has no area changes of its own: its music follows the area group alone.
-    std::string areaMusicKey() override;
     bool lessonArrowReusesOverlay() const override { return false; }
     bool dressesForTheQuest() const override { return false; }
     bool cuesBeforeCardChangedButton() const override { return false; }

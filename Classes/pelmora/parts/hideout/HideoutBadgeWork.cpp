@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kShownMaximum = 99; // the largest count a badge shows
+
 void showNew(LabeledAttensionBadge* badge, bool visible) {
     if (!badge) return;
     badge->setVisible(visible);

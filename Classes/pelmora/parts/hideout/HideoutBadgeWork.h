@@ -6,8 +6,6 @@ class LabeledAttensionBadge;
 class HideoutBadgeWork {
 public:
     HideoutBadgeWork() = delete;
-    static constexpr int kShownMaximum = 99;
-
     static void updateGiftBadgeView(LabeledAttensionBadge* badge);
     static void updateDateBadgeView(LabeledAttensionBadge* badge);
     static void updateTakeWalkBadgeView(LabeledAttensionBadge* badge);

@@ -7,7 +7,6 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
-#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
@@ -37,36 +36,11 @@ bool PrinceWarehouseAnswerPopup::onAssignCCBMemberVariable(engine::Ref* target, 
     return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-engine::SEL_CCControlHandler PrinceWarehouseAnswerPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                       const char* name) {
-    static constexpr handlertable::Button<PrinceWarehouseAnswerPopup> kButtons[] = {
-        {"onClickedOkButton", &PrinceWarehouseAnswerPopup::onClickedOkButton},
-        {"onClickedCancelButton", &PrinceWarehouseAnswerPopup::onClickedCancelButton},
-    };
-    if (auto handler = handlertable::find(kButtons, name)) return handler;
-    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
-}
-
-void PrinceWarehouseAnswerPopup::onClickedOkButton(engine::Ref*, unsigned int event) {
-    if (event == PartsBase::kTouchUpInside) answer(true);
-}
-
-void PrinceWarehouseAnswerPopup::onClickedCancelButton(engine::Ref*, unsigned int event) {
-    if (event == PartsBase::kTouchUpInside) answer(false);
-}
-
-void PrinceWarehouseAnswerPopup::invokeButtonEventCancel() {
-    answer(false);
-}
-
-void PrinceWarehouseAnswerPopup::answer(bool ok) {
-    if (getIsMovePage()) return;
+bool PrinceWarehouseAnswerPopup::takeAnswer(bool ok) {
+    if (getIsMovePage()) return false;
     setIsMovePage(true); // answered once
     PelmoraSoundManager::getInstance()->playSE(ok ? "11001" : "11002", false, 0.0f);
-    if (ok)
-        answerOk();
-    else
-        answerCancel();
+    return true;
 }
 
 PrinceWarehouseAddPopup* PrinceWarehouseAddPopup::createPopup() {

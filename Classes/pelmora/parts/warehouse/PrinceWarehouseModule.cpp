@@ -77,11 +77,11 @@ bool PrinceWarehouseModule::keyBackClicked(engine::Event*) {
         edit->invokeButtonEvent("_cancelButton");
         return true;
     }
-    if (auto* expand = dynamic_cast<PrinceWarehouseAnswerPopup*>(popupOnHost(POPUP_EXPAND_WAREHOUSE))) {
+    if (auto* expand = dynamic_cast<PrinceWarehouseAddPopup*>(popupOnHost(POPUP_EXPAND_WAREHOUSE))) {
         expand->invokeButtonEventCancel();
         return true;
     }
-    if (auto* added = dynamic_cast<PrinceWarehouseAnswerPopup*>(popupOnHost(POPUP_WAREHOUSE_ADDED_1ST))) {
+    if (auto* added = dynamic_cast<PrinceWarehouseAddedPopup*>(popupOnHost(POPUP_WAREHOUSE_ADDED_1ST))) {
         added->invokeButtonEventCancel();
         return true;
     }
@@ -89,8 +89,8 @@ bool PrinceWarehouseModule::keyBackClicked(engine::Event*) {
         popup->execSingleButtonPressed();
         return true;
     }
-    if (auto* added =
-            dynamic_cast<PrinceWarehouseAnswerPopup*>(popupOnHost(POPUP_WAREHOUSE_ADDED_PRESENT_1ST))) {
+    if (auto* added = dynamic_cast<PrinceWarehouseAddedPresentGetPopup*>(
+            popupOnHost(POPUP_WAREHOUSE_ADDED_PRESENT_1ST))) {
         added->invokeButtonEventCancel();
         return true;
     }

@@ -130,9 +130,9 @@ TEST_F(SupportMemberSelectLayerTest, BackKeyClosesTheNameListThenThePopupThenLea
     SupportPrinceSortPopup* popup = layer->getSortPopup();
     ASSERT_NE(popup, nullptr);
     popup->pressedPrinceName(nullptr, 0);
-    ASSERT_NE(layer->getChildByName(SupportPrinceSortPopup::kNamePopupName), nullptr);
+    ASSERT_NE(layer->getChildByName("pelmora-popup-PrinceSelectPopup"), nullptr);
     layer->keyBackClicked(nullptr);
-    EXPECT_EQ(layer->getChildByName(SupportPrinceSortPopup::kNamePopupName), nullptr);
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-PrinceSelectPopup"), nullptr);
     EXPECT_EQ(layer->getSortPopup(), popup);
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(layer->getSortPopup(), nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,19 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/logic/TypedLists.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -36,7 +41,15 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        const std::string root = src ? src : ".";
+        // The four button images, so that the buttons take them and show which one they wear.
+        for (const char* name : {kKeySelected, kKeyOther, kOn, kOff}) {
+            const std::filesystem::path to = std::filesystem::path(pictures.path()) / "images/ui" / name;
+            std::filesystem::create_directories(to.parent_path());
+            std::filesystem::copy_file(root + "/tests/fixtures/Classes/parts/images/ui/test_8x4.png", to,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        engine::FileUtils::getInstance()->setSearchPaths({root + "/resources/", pictures.path() + "/"});
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
     }
     void TearDown() override {
@@ -78,6 +91,30 @@ protected:
         row.evoAfterCardId = to;
         MCardEvolutionDao::updateEntity(row);
     }
+    // The image a button of the popup shows now (its normal state's background).
+    static std::string image(SupportPrinceSortPopup* popup, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(testsupport::findNamed(popup, name));
+        engine::Scale9Sprite* background =
+            button ? button->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL) : nullptr;
+        engine::Sprite* sprite = background ? background->getSprite() : nullptr;
+        if (!sprite || !sprite->getTexture()) return "";
+        const std::string& path = sprite->getTexture()->getPath();
+        const auto slash = path.rfind('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+    static std::string text(SupportPrinceSortPopup* popup, const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(testsupport::findNamed(popup, name));
+        return label ? label->getString() : "<none>";
+    }
+    PrinceGallerySelectPopup* nameList() {
+        return dynamic_cast<PrinceGallerySelectPopup*>(scene->getChildByName(kNameList));
+    }
+    testsupport::TempDir pictures{"pelmora-sort-buttons"};
+    static constexpr const char* kNameList = "pelmora-popup-PrinceSelectPopup";
+    static constexpr const char* kKeySelected = "btn_00091.png";
+    static constexpr const char* kKeyOther = "btn_00090.png";
+    static constexpr const char* kOn = "btn_00005.png";
+    static constexpr const char* kOff = "btn_00246.png";
     ConfigSortPrince config{ConfigSortPrince::SortType(0), false, true};
 };
 
@@ -85,27 +122,27 @@ TEST_F(SupportPrinceSortPopupTest, SwitchesKeysAndChanges) {
     SupportPrinceSortPopup* popup = open(&config);
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->isDirty());
-    EXPECT_EQ(popup->getButtonImage("_btnLevel"), SupportPrinceSortPopup::kKeySelected);
+    EXPECT_EQ(image(popup, "_btnLevel"), kKeySelected);
 
     popup->pressedRare6(nullptr, 0);
     popup->pressedRare6(nullptr, 0); // off twice: as it was
     EXPECT_TRUE(popup->getPrinceSortRareType().empty());
-    EXPECT_EQ(popup->getButtonImage("_btnRare6"), SupportPrinceSortPopup::kOff);
+    EXPECT_EQ(image(popup, "_btnRare6"), kOff);
     EXPECT_FALSE(popup->isDirty());
     popup->pressedRare3(nullptr, 0);
     popup->pressedRare5(nullptr, 0);
-    EXPECT_EQ(popup->getPrinceSortRareType(), (std::vector<int>{3, 5}));
+    EXPECT_EQ(popup->getPrinceSortRareType(), (std::vector<CardRarity>{3, 5}));
     EXPECT_TRUE(popup->isDirty());
 
     // The prince button's three switches.
     popup->pressedPrince(nullptr, 0);
-    EXPECT_EQ(popup->getPrinceSortCardType(), (std::vector<int>{0, 2, 1}));
-    EXPECT_EQ(popup->getButtonImage("_princeBtn"), SupportPrinceSortPopup::kOn);
+    EXPECT_EQ(ints(popup->getPrinceSortCardType()), (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(image(popup, "_princeBtn"), kOn);
 
     popup->onClickedHP(nullptr, 0);
     EXPECT_EQ(popup->getPrinceSortType(), 3);
-    EXPECT_EQ(popup->getButtonImage("_btnHP"), SupportPrinceSortPopup::kKeySelected);
-    EXPECT_EQ(popup->getButtonImage("_btnLevel"), SupportPrinceSortPopup::kKeyOther);
+    EXPECT_EQ(image(popup, "_btnHP"), kKeySelected);
+    EXPECT_EQ(image(popup, "_btnLevel"), kKeyOther);
 
     // Cancel: the default key, every filter off, the popup still open.
     popup->onClickedCancel(nullptr, 0);
@@ -118,7 +155,7 @@ TEST_F(SupportPrinceSortPopupTest, SwitchesKeysAndChanges) {
     // A key outside 1-9 shows the level button.
     popup->setupExclusiveButton(12);
     EXPECT_EQ(popup->getPrinceSortType(), 12);
-    EXPECT_EQ(popup->getButtonImage("_btnLevel"), SupportPrinceSortPopup::kKeySelected);
+    EXPECT_EQ(image(popup, "_btnLevel"), kKeySelected);
 }
 
 TEST_F(SupportPrinceSortPopupTest, CloseRunsItsActionOnce) {
@@ -126,41 +163,50 @@ TEST_F(SupportPrinceSortPopupTest, CloseRunsItsActionOnce) {
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->isDirty()); // nothing to compare with
     int runs = 0;
-    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([&runs] { ++runs; }));
+    engine::Node* ranOn = nullptr;
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFuncN::create([&](engine::Node* node) {
+                           ++runs;
+                           ranOn = node;
+                       }));
     popup->close();
     popup->close();
     EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ranOn, popup) << "the closing action runs on the popup";
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(SupportPrinceSortPopupTest, NameAnswersWithoutAnEntryLeaveNoFilter) {
     SupportPrinceSortPopup* popup = open(&config);
     ASSERT_NE(popup, nullptr);
     // No princes owned: the name list is empty, and its answer is index 0.
-    popup->pressedPrinceName(nullptr, 0);
-    engine::Node* list = scene->getChildByName(SupportPrinceSortPopup::kNamePopupName);
-    ASSERT_NE(list, nullptr);
-    EXPECT_FALSE(popup->isVisible());
     for (bool found : {false, true}) {
-        popup->onPrinceNameChosen(0, found);
-        EXPECT_EQ(popup->getBaseCardId(), 0);
-        EXPECT_EQ(popup->getText("_txtPrinceName"), CCINIParserManager::getInstance()->getCNLang("10085"));
+        SCOPED_TRACE(found);
+        popup->pressedPrinceName(nullptr, 0);
+        PrinceGallerySelectPopup* list = nameList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(popup->isVisible());
+        ASSERT_TRUE(list->getCallbackOnClick());
+        list->getCallbackOnClick()(0, found);
+        EXPECT_FALSE(popup->isDirty()) << "no name filter";
+        EXPECT_EQ(image(popup, "_btnPrinceName"), kOff);
+        EXPECT_EQ(text(popup, "_txtPrinceName"), CCINIParserManager::getInstance()->getCNLang("10085"));
         EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(scene->getChildByName(kNameList), nullptr);
     }
-    EXPECT_EQ(scene->getChildByName(SupportPrinceSortPopup::kNamePopupName), nullptr);
 }
 
 TEST_F(SupportPrinceSortPopupTest, NameListGoesWithItsPopup) {
     SupportPrinceSortPopup* popup = open(&config);
     ASSERT_NE(popup, nullptr);
     popup->pressedPrinceName(nullptr, 0);
-    ASSERT_NE(scene->getChildByName(SupportPrinceSortPopup::kNamePopupName), nullptr);
+    ASSERT_NE(scene->getChildByName(kNameList), nullptr);
     // The back key's order: the name list first, then the popup.
     EXPECT_TRUE(popup->closeNameSearch());
     EXPECT_FALSE(popup->closeNameSearch());
     popup->pressedPrinceName(nullptr, 0);
     popup->removeFromParent(); // the owner drops the popup with its list open
     frames(1);
-    EXPECT_EQ(scene->getChildByName(SupportPrinceSortPopup::kNamePopupName), nullptr);
+    EXPECT_EQ(scene->getChildByName(kNameList), nullptr);
 }
 
 // The bound settings' prince name is kept when the player owns that prince outside the warehouse
@@ -190,10 +236,10 @@ TEST_F(SupportPrinceSortPopupTest, SeedingKeepsTheNameOfAPrinceStillOwned) {
         settings.princeBaseCardId = 30001;
         SupportPrinceSortPopup* popup = open(&settings);
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getBaseCardId(), c.kept ? 30001 : 0);
-        EXPECT_EQ(popup->getButtonImage("_btnPrinceName") == SupportPrinceSortPopup::kKeySelected, c.kept);
+        EXPECT_EQ(popup->isDirty(), !c.kept) << "the settings' name kept";
+        EXPECT_EQ(image(popup, "_btnPrinceName") == kKeySelected, c.kept);
         if (c.kept) {
-            EXPECT_EQ(popup->getText("_txtPrinceName"), "Aster");
+            EXPECT_EQ(text(popup, "_txtPrinceName"), "Aster");
         }
         popup->removeFromParent();
         frames(1);
@@ -208,12 +254,12 @@ TEST_F(SupportPrinceSortPopupTest, SeedingSwitchesEachListedValueOnItsButton) {
     settings.setPrinceSortCardType(typed<ConfigSortPrince::CardTypeN>({8, 5}));
     SupportPrinceSortPopup* popup = open(&settings);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getPrinceSortRareType(), std::vector<int>{7});
-    EXPECT_EQ(popup->getButtonImage("_btnRare3"), SupportPrinceSortPopup::kOff);
-    EXPECT_EQ(popup->getButtonImage("_btnRare1"), SupportPrinceSortPopup::kOn);
-    EXPECT_EQ(popup->getPrinceSortCardType(), (std::vector<int>{8, 5}));
-    EXPECT_EQ(popup->getButtonImage("_fairyBtn"), SupportPrinceSortPopup::kOn);
-    EXPECT_EQ(popup->getButtonImage("_princeBtn"), SupportPrinceSortPopup::kOn);
+    EXPECT_EQ(popup->getPrinceSortRareType(), std::vector<CardRarity>{7});
+    EXPECT_EQ(image(popup, "_btnRare3"), kOff);
+    EXPECT_EQ(image(popup, "_btnRare1"), kOn);
+    EXPECT_EQ(ints(popup->getPrinceSortCardType()), (std::vector<int>{8, 5}));
+    EXPECT_EQ(image(popup, "_fairyBtn"), kOn);
+    EXPECT_EQ(image(popup, "_princeBtn"), kOn);
 }
 
 // A change is another set of values, not another order of the same ones.
@@ -250,7 +296,7 @@ TEST_F(SupportPrinceSortPopupTest, AChangeIsOtherValuesNotTheirOrder) {
 TEST_F(SupportPrinceSortPopupTest, ATouchEndingOutsideTheWindowDismisses) {
     SupportPrinceSortPopup* popup = open(&config);
     ASSERT_NE(popup, nullptr);
-    engine::Node* window = popup->getObject("img_windowOpen");
+    engine::Node* window = testsupport::findNamed(popup, "img_windowOpen");
     ASSERT_NE(window, nullptr);
     int dismissed = 0;
     popup->setNoCallback([&dismissed](SupportPrinceSortPopup*) { ++dismissed; });
@@ -286,18 +332,21 @@ TEST_F(SupportPrinceSortPopupTest, APrinceChosenByNameFiltersByHisBaseCard) {
     evolves(30011, 30012);
     owned(1, 30001);
     owned(2, 30012);
-    SupportPrinceSortPopup* popup = open(&config);
+    // Settings that name Briar: the choice matches them again only with his base card.
+    ConfigSortPrince settings = config;
+    settings.princeBaseCardId = 30011;
+    SupportPrinceSortPopup* popup = open(&settings);
     ASSERT_NE(popup, nullptr);
+    popup->onClickedCancel(nullptr, 0); // no name filter
+    EXPECT_TRUE(popup->isDirty());
     popup->pressedPrinceName(nullptr, 0);
-    auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
-        scene->getChildByName(SupportPrinceSortPopup::kNamePopupName));
+    PrinceGallerySelectPopup* list = nameList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->getCallbackOnClick());
     list->getCallbackOnClick()(1, true);
-    EXPECT_EQ(popup->getBaseCardId(), 30011);
-    EXPECT_EQ(popup->getText("_txtPrinceName"), "Briar");
-    EXPECT_EQ(popup->getButtonImage("_btnPrinceName"), SupportPrinceSortPopup::kKeySelected);
-    EXPECT_TRUE(popup->isDirty());
+    EXPECT_FALSE(popup->isDirty()) << "Briar's base card, 30011";
+    EXPECT_EQ(text(popup, "_txtPrinceName"), "Briar");
+    EXPECT_EQ(image(popup, "_btnPrinceName"), kKeySelected);
 }
 
 // The name list's OK pressed on a later frame, when the screen holds the list's last reference:
@@ -308,16 +357,15 @@ TEST_F(SupportPrinceSortPopupTest, TheNameListsOkOnALaterFrameClosesTheListClean
     SupportPrinceSortPopup* popup = open(&config);
     ASSERT_NE(popup, nullptr);
     popup->pressedPrinceName(nullptr, 0);
-    auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
-        scene->getChildByName(SupportPrinceSortPopup::kNamePopupName));
+    PrinceGallerySelectPopup* list = nameList();
     ASSERT_NE(list, nullptr);
     frames(2); // the autorelease pool has let go of the list
     auto* ok = dynamic_cast<engine::ControlButton*>(testsupport::findNamed(list, "_btnOk"));
     ASSERT_NE(ok, nullptr);
     list->btnEvent(ok, PartsBase::kTouchUpInside);
-    EXPECT_EQ(scene->getChildByName(SupportPrinceSortPopup::kNamePopupName), nullptr);
+    EXPECT_EQ(scene->getChildByName(kNameList), nullptr);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(popup->getBaseCardId(), 0) << "nothing chosen";
+    EXPECT_FALSE(popup->isDirty()) << "nothing chosen";
     frames(2);
 }
 
@@ -337,7 +385,6 @@ TEST_F(SupportPrinceSortPopupTest, AMemberOfAnotherKindOrMissingIsLoggedAndLeftE
         SCOPED_TRACE(name);
         errors.lines.clear();
         EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), name, engine::Sprite::create()));
-        EXPECT_EQ(fresh->getObject(name), nullptr);
         ASSERT_EQ(errors.lines.size(), 1u);
         EXPECT_TRUE(ErrorLines::isMemberReport(errors.lines[0], source)) << errors.lines[0];
     }

@@ -202,15 +202,6 @@ TEST(ConfigDeckSaveTemporaryTest, SavedEditsAreHandedBackOnce) {
     ConfigDeckSaveTemporary::destroyInstance();
     EXPECT_EQ(ConfigDeckSaveTemporary::getInstance()->deckNo, 1); // a fresh store
     ConfigDeckSaveTemporary::destroyInstance();
-
-    ConfigSupportDeckSaveTemporary* support = ConfigSupportDeckSaveTemporary::getInstance();
-    support->isSaved = true;
-    support->userCardIds.assign(6, 1);
-    support->userMemoryPieceIds.assign(7, 1);
-    EXPECT_FALSE(support->hasUsableEdit()); // six slots are not an edit to take over
-    support->userCardIds.push_back(1);
-    EXPECT_TRUE(support->hasUsableEdit());
-    ConfigSupportDeckSaveTemporary::destroyInstance();
 }
 
 TEST_F(ConfigSupporterListTest, CommonAnswerReplacesOnlyItsTabsInDateOrder) {

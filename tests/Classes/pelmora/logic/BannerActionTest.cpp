@@ -242,10 +242,10 @@ TEST_F(BannerActionTest, ParametersReadAsTheCLibraryReadsNumbersOrAsExactTexts) 
         run("SCENE_PRINCE_TRAINING_TOP", row.param);
         auto* training = manager->last<PrinceTrainingTopLayerParameter>();
         ASSERT_NE(training, nullptr);
-        EXPECT_EQ(training->beforeSceneId, SCENE_MISSION_TOP);
-        EXPECT_TRUE(training->isApplyMode);
-        EXPECT_EQ(training->isPrinceMode, row.princes);
-        EXPECT_EQ(training->baseCardId, 0);
+        EXPECT_EQ(training->previousSceneType, SCENE_MISSION_TOP);
+        EXPECT_TRUE(training->isModeRequested);
+        EXPECT_EQ(training->requestedPrinceMode, row.princes);
+        EXPECT_EQ(training->baseUserCardId, 0);
     }
 
     run("SCENE_NEW_STORY_LIST", "0");

@@ -34,6 +34,9 @@
 
 namespace {
 
+// The raffle's own background panel, where the top page names none.
+constexpr const char* kTopPartsLayout = "ccbi/parts/event/raffle/EventRaffleTopParts";
+
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
@@ -302,7 +305,7 @@ void RaffleTopLayer::raffleTopReply() {
         return;
     }
     const std::string& chosen = _raffle->topPageInfo.backgroundCcbFile;
-    const std::string layout = chosen.empty() ? RaffleTopParts::kDefaultLayout : chosen;
+    const std::string layout = chosen.empty() ? kTopPartsLayout : chosen;
     // The server names the layout: only a plain name among our own files is read.
     if (SafePathJoin::isSafeRelativeName(layout) &&
         engine::FileUtils::getInstance()->isFileExist(layout + ".ccbi")) {
@@ -399,13 +402,14 @@ void RaffleTopLayer::outOfPeriod() {
 void RaffleTopLayer::onApplyButton() {
     if (!ccb_btn_apply) return;
     const int type = ccb_btn_apply->getButtonType();
-    if (type != RaffleApplyButton::Apply && type != RaffleApplyButton::ApplyDoubleChance) return;
+    // 0 may apply, 1 may apply for the double chance; the other faces take no press.
+    if (type != 0 && type != 1) return;
     se("11001");
     if (_raffle->getActiveBoxPartInfo().boxPartId == 0) {
         outOfPeriod();
         return;
     }
-    if (type == RaffleApplyButton::Apply)
+    if (type == 0)
         openApplyPopup();
     else
         openDoubleChanceSequence();

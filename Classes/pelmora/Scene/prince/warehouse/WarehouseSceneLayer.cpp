@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseSceneLayer.h"
 
+#include "Classes/pelmora/Scene/prince/PrinceDetailPopupButtons.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
@@ -39,7 +40,7 @@ void WarehouseSceneLayer::buildViews() {
 }
 
 PrinceSimpleDetailPopup* WarehouseSceneLayer::createDetailPopup(const TUserCard& card) {
-    PrinceSimpleDetailPopup* popup = createPrinceDetailPopup(
+    PrinceSimpleDetailPopup* popup = princedetailpopup::createPrincePopup(
         card, [this](long id) { changeToPrinceDetail(id); }, 0.0f);
     if (!popup) return nullptr;
     const long userCardId = static_cast<long>(card.userCardId);

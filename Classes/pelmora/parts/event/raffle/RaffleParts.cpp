@@ -24,6 +24,16 @@ namespace {
 constexpr const char* kTopPartsSource = "Classes/pelmora/parts/event/raffle/RaffleTopParts";
 constexpr const char* kApplyButtonSource = "Classes/pelmora/parts/event/raffle/RaffleApplyButton";
 
+// The apply button's types.
+enum ButtonType : int { Apply = 0, ApplyDoubleChance = 1, Result = 2, CampaignFinish = 3 };
+
+// The prize animation's timeline of a receive effect.
+const char* timelineFor(int effectType) {
+    if (effectType == 0) return "rainbow";
+    if (effectType == 1) return "gold";
+    return "silver";
+}
+
 std::string closingText(const char* formatId, const std::string& date) {
     const std::tm t = DateUtil::convertTimestampStringToTm(date);
     return PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang(formatId), t.tm_mon + 1,
@@ -152,12 +162,6 @@ void RaffleApplyButton::setupButton(bool doubleChanceEnabled, const std::string&
 
 RafflePrizeReceiveAnim* RafflePrizeReceiveAnim::create() {
     return engine::createAutoreleased<RafflePrizeReceiveAnim>();
-}
-
-const char* RafflePrizeReceiveAnim::timelineFor(int effectType) {
-    if (effectType == 0) return "rainbow";
-    if (effectType == 1) return "gold";
-    return "silver";
 }
 
 void RafflePrizeReceiveAnim::runAnimation(int effectType) {

@@ -15,8 +15,6 @@ class Sprite;
 
 class RaffleTopParts : public CoreCCBNode {
 public:
-    static constexpr const char* kDefaultLayout = "ccbi/parts/event/raffle/EventRaffleTopParts";
-
     static RaffleTopParts* create();
     // Null when the file does not give a RaffleTopParts root.
     static RaffleTopParts* createFromCcbFile(const std::string& path);
@@ -35,8 +33,6 @@ private:
 
 class RaffleApplyButton : public CoreCCBNode {
 public:
-    enum ButtonType : int { Apply = 0, ApplyDoubleChance = 1, Result = 2, CampaignFinish = 3 };
-
     static RaffleApplyButton* create();
     ~RaffleApplyButton() override;
     const char* getTypeName() const override { return "RaffleApplyButton"; }
@@ -50,12 +46,13 @@ public:
     void setupButton(bool doubleChanceEnabled, const std::string& applyEndDate, std::int64_t activeBoxPartId,
                      const std::string& activeBoxPartStartDate);
     void setCallbackOnApply(std::function<void()> f) { _onApply = std::move(f); }
+    // 0 may apply, 1 may apply for the double chance, 2 applied (a result face), 3 period over.
     virtual int getButtonType() const { return _buttonType; }
 
 private:
     void show(engine::Node* face);
 
-    int _buttonType = Apply;
+    int _buttonType = 0;
     std::function<void()> _onApply;
     engine::Node* node_apply = nullptr;           // retained
     engine::Node* node_apply_w_chance = nullptr;  // retained
@@ -69,9 +66,8 @@ public:
     static RafflePrizeReceiveAnim* create();
     const char* getTypeName() const override { return "RafflePrizeReceiveAnim"; }
 
-    // 0 "rainbow", 1 "gold", anything else "silver".
-    static const char* timelineFor(int effectType);
     void setCallbackOnAnimFinish(std::function<void()> f) { _onFinish = std::move(f); }
+    // The timeline of the receive effect: 0 "rainbow", 1 "gold", anything else "silver".
     void runAnimation(int effectType);
     // Whatever timeline ended.
     void completedAnimationSequenceNamed(const char* name) override;

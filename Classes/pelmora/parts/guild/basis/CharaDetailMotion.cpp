@@ -18,8 +18,14 @@
 #include "engine/base/Ref.h"
 
 namespace {
+constexpr const char* kLayout = "ccbi/parts/guild/animation/CharaDetailMotion";
+constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/CharaDetailMotion";
+constexpr int kMemberVoiceType = 22;
+constexpr int kOutdoorVoiceType = 37;
+constexpr int kViewSituation = 1600;
+
 template <class T> bool keep(engine::RefPtr<T>& field, engine::Node* node, const char* name, int line) {
-    return guildcell::bindRetained(field, node, name, CharaDetailMotion::kSourcePath, line);
+    return guildcell::bindRetained(field, node, name, kSourcePath, line);
 }
 
 using cnlang::lang;
@@ -31,13 +37,6 @@ CharaDetailMotion* CharaDetailMotion::create() {
 
 CharaDetailMotion* CharaDetailMotion::createFromFile() {
     return dynamic_cast<CharaDetailMotion*>(PartsBase::loadUI(kLayout));
-}
-
-bool CharaDetailMotion::init() {
-    if (!CoreCCBLayer::init()) return false;
-    // The screen below gets no touch while the viewer is open.
-    setSwallowsTouches(true);
-    return true;
 }
 
 bool CharaDetailMotion::onTouchBegan(engine::Touch*, engine::Event*) {
@@ -68,19 +67,15 @@ bool CharaDetailMotion::onAssignCCBMemberVariable(engine::Ref* target, const cha
 }
 
 void CharaDetailMotion::showPicture(std::int64_t cardId, const MVoice& voice) {
-    if (_picture) {
-        _picture->removeFromParent();
-        _picture = nullptr;
-    }
-    _picture = EmotionalPrince::create(static_cast<CardViewSituationType>(kViewSituation));
-    if (_picture) {
-        _picture->setCardId(static_cast<long>(cardId));
-        _picture->setFaceId(voice.charaFaceId);
-        _picture->reload();
-        _picture->setAnchorPoint(engine::Vec2(_picture->getFaceCenterAnchorPoint().x, 0.5f));
-        _picture->setScale(0.625f);
-        _picture->startBlinking();
-        if (_cardAnchorNode) _cardAnchorNode->addChild(_picture.get());
+    if (EmotionalPrince* picture =
+            EmotionalPrince::create(static_cast<CardViewSituationType>(kViewSituation))) {
+        picture->setCardId(static_cast<long>(cardId));
+        picture->setFaceId(voice.charaFaceId);
+        picture->reload();
+        picture->setAnchorPoint(engine::Vec2(picture->getFaceCenterAnchorPoint().x, 0.5f));
+        picture->setScale(0.625f);
+        picture->startBlinking();
+        if (_cardAnchorNode) _cardAnchorNode->addChild(picture);
     }
     if (_wordLabel)
         _wordLabel->setString(

@@ -8,7 +8,6 @@
 #include "Classes/zelklib/layer/CoreCCBLayer.h"
 #include "engine/base/Ref.h"
 
-class EmotionalPrince;
 class GuildMemberDto;
 class MVoice;
 namespace engine {
@@ -17,16 +16,9 @@ class Label;
 
 class CharaDetailMotion : public CoreCCBLayer {
 public:
-    static constexpr const char* kLayout = "ccbi/parts/guild/animation/CharaDetailMotion";
-    static constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/CharaDetailMotion";
-    static constexpr int kMemberVoiceType = 22;
-    static constexpr int kOutdoorVoiceType = 37;
-    static constexpr int kViewSituation = 1600;
-
     static CharaDetailMotion* create();
     static CharaDetailMotion* createFromFile();
     const char* getTypeName() const override { return "CharaDetailMotion"; }
-    bool init() override;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -38,8 +30,6 @@ public:
     void setDispDataForOutdoor(long cardId, int voiceSeq);
     void setCallbackOnClose(const std::function<void()>& callback) { _onClose = callback; }
 
-    EmotionalPrince* getPicture() const { return _picture.get(); }
-
 private:
     void showPicture(std::int64_t cardId, const MVoice& voice);
 
@@ -48,5 +38,4 @@ private:
     engine::RefPtr<engine::Label> _ownerNameLabel;
     engine::RefPtr<engine::Label> _cardNameLabel;
     std::function<void()> _onClose;
-    engine::RefPtr<EmotionalPrince> _picture; // a child of _cardAnchorNode
 };

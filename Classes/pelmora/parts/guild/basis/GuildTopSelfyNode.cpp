@@ -9,6 +9,8 @@
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 
 namespace {
+constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode";
+
 // A twice-evolved form has no figure of its own: it walks as the card two steps before it,
 // when both steps are in the table.
 std::int64_t figureCardId(std::int64_t cardId) {
@@ -30,14 +32,6 @@ GuildTopSelfyNode::~GuildTopSelfyNode() {
     if (_emoionIcon) _emoionIcon->release();
 }
 
-bool GuildTopSelfyNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string n = name;
-    if (n == "_selfyBase") return guildcell::bindRetained(_selfyBase, node, name, kSourcePath, __LINE__);
-    if (n == "_emoionIcon") return guildcell::bindRetained(_emoionIcon, node, name, kSourcePath, __LINE__);
-    return false;
-}
-
 engine::SEL_CCControlHandler GuildTopSelfyNode::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
     static constexpr handlertable::Button<GuildTopSelfyNode> kButtons[] = {
@@ -45,6 +39,14 @@ engine::SEL_CCControlHandler GuildTopSelfyNode::onResolveCCBCCControlSelector(en
     };
     if (target != this) return nullptr;
     return handlertable::find(kButtons, name);
+}
+
+bool GuildTopSelfyNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string n = name;
+    if (n == "_selfyBase") return guildcell::bindRetained(_selfyBase, node, name, kSourcePath, __LINE__);
+    if (n == "_emoionIcon") return guildcell::bindRetained(_emoionIcon, node, name, kSourcePath, __LINE__);
+    return false;
 }
 
 void GuildTopSelfyNode::setDispData(const GuildMemberDto& member) {

@@ -11,30 +11,28 @@ class ChibiSelfy;
 
 class GuildTopSelfyNode : public CoreCCBNode {
 public:
-    static constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/GuildTopSelfyNode";
-    using Callback = std::function<void(GuildTopSelfyNode*)>;
-
     static GuildTopSelfyNode* create();
     ~GuildTopSelfyNode() override;
     const char* getTypeName() const override { return "GuildTopSelfyNode"; }
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     void setDispData(const GuildMemberDto& member);
     const GuildMemberDto& getDispData() const { return _member; }
-    const ChibiSelfy* getFigure() const { return _selfy.get(); }
     void setEmotionVisible(bool visible);
     void pauseAnimation();
     void startAnimation();
-    void setCallbackOnClickedSerifButton(const Callback& callback) { _onSerif = callback; }
+    void setCallbackOnClickedSerifButton(const std::function<void(GuildTopSelfyNode*)>& callback) {
+        _onSerif = callback;
+    }
     void onClickedSerifButton(engine::Ref* sender, unsigned int event);
 
 private:
-    GuildMemberDto _member;
-    Callback _onSerif;
     engine::Node* _selfyBase = nullptr;  // retained
     engine::Node* _emoionIcon = nullptr; // retained
     engine::RefPtr<ChibiSelfy> _selfy;   // a child of _selfyBase
+    GuildMemberDto _member;
+    std::function<void(GuildTopSelfyNode*)> _onSerif;
 };

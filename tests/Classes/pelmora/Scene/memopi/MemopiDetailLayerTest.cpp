@@ -201,10 +201,10 @@ TEST_F(MemopiDetailLayerTest, AStoryNotReadYetLeadsToTrainingWithTheWayBack) {
     ASSERT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_TRAINING_TOP});
     auto* training = dynamic_cast<PrinceTrainingTopLayerParameter*>(manager->parameters[0].get());
     ASSERT_NE(training, nullptr);
-    EXPECT_EQ(training->beforeSceneId, SCENE_MEMOPI_DETAIL);
-    EXPECT_EQ(training->baseCardId, 0);
-    EXPECT_TRUE(training->isApplyMode);
-    EXPECT_FALSE(training->isPrinceMode);
+    EXPECT_EQ(training->previousSceneType, SCENE_MEMOPI_DETAIL);
+    EXPECT_EQ(training->baseUserCardId, 0);
+    EXPECT_TRUE(training->isModeRequested);
+    EXPECT_FALSE(training->requestedPrinceMode);
     EXPECT_EQ(training->returnMemoryPieceId, kLocked);
     EXPECT_EQ(training->returnUserMemoryPieceId, 0);
 }

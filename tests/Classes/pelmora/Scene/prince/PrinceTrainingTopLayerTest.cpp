@@ -17,8 +17,10 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/PrinceTraningAnimLayer.h"
+#include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
@@ -341,11 +343,11 @@ TEST_F(PrinceTrainingTopLayerTest, NoMoreThanTenMaterialsAndNothingUselessIsAdde
 
 TEST_F(PrinceTrainingTopLayerTest, AMaterialOnlyCardIsNeverMadeTheBaseByTheParameter) {
     auto* parameter = new PrinceTrainingTopLayerParameter();
-    parameter->baseCardId = kMaterialStack;
-    parameter->beforeSceneId = SCENE_LAST;
+    parameter->baseUserCardId = kMaterialStack;
+    parameter->previousSceneType = SCENE_LAST;
     ASSERT_NE(open(parameter), nullptr);
     EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, 0);
-    parameter->baseCardId = kBase;
+    parameter->baseUserCardId = kBase;
     layer->setSceneParameter(parameter);
     EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, kBase);
     // SCENE_LAST goes back to the prince top.
@@ -611,6 +613,82 @@ TEST_F(PrinceTrainingTopLayerTest, TheBackKeyOnAnErrorPopupTakesItsFirstWayOut) 
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     EXPECT_EQ(manager->types.back(), SCENE_APP_TOP);
+}
+
+// The back key leaves only a screen at rest: not while an icon flies, not while a request
+// runs, not while a lesson guide is shown; at rest it goes back to the prince top.
+TEST_F(PrinceTrainingTopLayerTest, TheBackKeyWaitsWhileTheScreenIsBusy) {
+    server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(1500);
+    struct Case {
+        const char* name;
+        std::function<void()> before; // ahead of the entry
+        std::function<void()> busy;   // on the entered screen; the key follows at once
+        bool leaves;
+    };
+    const std::vector<Case> cases = {
+        {"at rest", [] {}, [] {}, true},
+        {"an icon flying (\"touch_guard\")", [] {},
+         [&] {
+             layer->touchedThumbnailCard(TUserCardDao::selectById(kBase));
+             frames(1);
+             EXPECT_TRUE(layer->getNodeVisible("touch_guard"));
+         },
+         false},
+        {"the entry's merge on its way (\"touch_all_guard\")",
+         [&] {
+             server->setReply("card/material/merge",
+                              R"({"status":0,"result":{"updateList":[],"deleteList":[]}})");
+             server->setFault("card/material/merge", slow);
+             CardMaterialLogic::usedMaterialCardIds() = {kMaterialCard};
+         },
+         [&] { EXPECT_TRUE(layer->getNodeVisible("touch_all_guard")); }, false},
+        {"a lesson guide shown (state 9)",
+         [] {
+             MBeginnerLessonGuide row;
+             row.beginnerLessonId = PrinceTrainingTopLayer::kLessonId;
+             row.seq = 1;
+             row.sceneId = PrinceTrainingTopLayer::kLessonSceneName;
+             row.guideType = BeginnerLessonInfoRepository::kGuideTypeArrow;
+             MBeginnerLessonGuideDao::updateEntity(row);
+             BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
+             lesson->setBeginnerLessonId(PrinceTrainingTopLayer::kLessonId, 0);
+             lesson->updateGuideInfo();
+             lesson->setNowGuidingFlg(true);
+         },
+         [&] {
+             ASSERT_TRUE(pumpUntil(
+                 [&] { return layer->getState() == PrinceTrainingTopLayer::STATE_LESSON_GUIDE; }, 3s));
+             EXPECT_FALSE(layer->getNodeVisible("touch_guard"));
+             EXPECT_FALSE(layer->getNodeVisible("touch_all_guard"));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        ASSERT_NE(open(), nullptr);
+        frames(2);
+        c.busy();
+        layer->keyBackClicked(nullptr);
+        frames(60);
+        if (c.leaves) {
+            ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_TOP});
+        } else {
+            EXPECT_TRUE(manager->types.empty()) << "the key was taken";
+        }
+        waitIdle();
+        server->clearFault("card/material/merge");
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+        manager->types.clear();
+        resetSelection();
+        MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
+        BeginnerLessonInfoRepository::destroyInstance();
+    }
 }
 
 // A lock set inside the prince's detail takes an ordinary prince out of the materials.

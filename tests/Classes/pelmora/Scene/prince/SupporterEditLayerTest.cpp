@@ -223,11 +223,25 @@ TEST_F(SupporterEditLayerTest, AKeptEditIsTakenOverOnceInsteadOfTheStoredRows) {
     layer->initAttributeSupportInfo();
     EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, 0, 0, 0, 0, 0}));
 
-    // A kept edit of the wrong size is not taken.
-    kept->userCardIds = {kAttr3};
-    kept->isSaved = true;
-    layer->initAttributeSupportInfo();
-    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, 0, 0, 0, 0, 0}));
+    // A kept edit without seven entries in each list is not taken.
+    struct Case {
+        Ids cards;
+        Ids pieces;
+    };
+    const Case cases[] = {
+        {{kAttr3}, {0, 0, 0, 0, 0, 0, 0}},
+        {{0, 0, kAttr3, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
+        {{0, 0, kAttr3, 0, 0, 0, 0}, {0, 0, kPieceB, 0, 0, 0}},
+        {{0, 0, kAttr3, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        kept->userCardIds = c.cards;
+        kept->userMemoryPieceIds = c.pieces;
+        kept->isSaved = true;
+        layer->initAttributeSupportInfo();
+        EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, 0, 0, 0, 0, 0})) << c.cards.size();
+        EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{0, 0, 0, 0, 0, 0, 0})) << c.pieces.size();
+    }
 }
 
 TEST_F(SupporterEditLayerTest, PrinceSlotsExchangeOnlyUnderTheAttributeRule) {

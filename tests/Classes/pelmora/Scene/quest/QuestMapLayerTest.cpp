@@ -1394,8 +1394,12 @@ TEST_F(QuestMapLayerTest, AnOutdoorPrincesTapOpensHisViewerUntilATouch) {
     auto* viewer = dynamic_cast<CharaDetailMotion*>(map->getChildByName("CharaDetailMotion"));
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->getLocalZOrder(), 2147483647);
-    ASSERT_NE(viewer->getPicture(), nullptr);
-    EXPECT_EQ(viewer->getPicture()->getCardId(), 10001);
+    engine::Node* anchor = viewer->getChildByName("_cardAnchorNode");
+    ASSERT_NE(anchor, nullptr);
+    ASSERT_EQ(anchor->getChildrenCount(), 1u);
+    auto* picture = dynamic_cast<EmotionalPrince*>(anchor->getChildren().front());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getCardId(), 10001);
     viewer->onTouchBegan(nullptr, nullptr);
     viewer->onTouchEnded(nullptr, nullptr);
     EXPECT_EQ(map->getChildByName("CharaDetailMotion"), nullptr);

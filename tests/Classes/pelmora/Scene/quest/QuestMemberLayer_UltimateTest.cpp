@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -31,13 +35,17 @@
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/HeldReply.h"
 
@@ -209,9 +217,69 @@ TEST_F(QuestMemberLayer_UltimateRules, MissingRowsPassAndPlaysLeftNeverGoNegativ
     EXPECT_EQ(QuestMemberLayer_Ultimate::playsLeft(), std::numeric_limits<int>::max());
 }
 
-// Outside a key quest the challenge's music is keyed by the area group alone; the ordinary
-// party screen takes a cleared area change's trigger quest first.
-TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyIsTheAreaGroupOutsideAKeyQuest) {
+// The party screens' music: the scene-music row of the screen and the key chosen. Outside a
+// key quest the ordinary party takes a cleared area change's trigger quest, else the highest
+// cleared music effect (range 3) of the area group when it changes the music, else the area
+// group; the challenge takes the area group alone. A key quest keys by its id on both.
+TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyOfEachParty) {
+    struct Effect {
+        int id, range, priority;
+        std::int64_t trigger;
+        int bgmChange;
+    };
+    struct Case {
+        const char* name;
+        bool challenge;
+        bool changeCleared;
+        std::vector<Effect> effects;
+        bool keyquest;
+        const char* cue;
+    };
+    const std::vector<Case> cases = {
+        {"a cleared area change", false, true, {{3, 3, 5, 9102, 1}}, false, "30001"},
+        {"the challenge passes the area change by", true, true, {{3, 3, 5, 9102, 1}}, false, "30013"},
+        {"the highest cleared music effect",
+         false,
+         false,
+         {{1, 2, 9, 9101, 1}, {2, 3, 1, 9103, 1}, {3, 3, 5, 9102, 1}, {4, 3, 7, 9104, 1}},
+         false,
+         "30002"},
+        {"a music effect that keeps the music", false, false, {{3, 3, 5, 9102, 0}}, false, "30003"},
+        {"a range-2 effect is never chosen", false, false, {{1, 2, 9, 9101, 1}}, false, "30003"},
+        {"no change and no effect", false, false, {}, false, "30003"},
+        {"a key quest without an escort event", false, true, {{3, 3, 5, 9102, 1}}, true, "30004"},
+        {"the challenge's key quest", true, false, {}, true, "30014"},
+    };
+    // Made before the cues are loaded: making a screen drops them.
+    std::vector<engine::RefPtr<QuestMemberLayer>> layers;
+    for (const Case& c : cases)
+        layers.emplace_back(c.challenge ? QuestMemberLayer_Ultimate::create() : QuestMemberLayer::create());
+    SoundCues sound({{1, "00002", 5000, true, 0, 0},
+                     {2, "30001", 5000, true, 0, 0},
+                     {3, "30002", 5000, true, 0, 0},
+                     {4, "30003", 5000, true, 0, 0},
+                     {5, "30004", 5000, true, 0, 0},
+                     {6, "30011", 5000, true, 0, 0},
+                     {7, "30013", 5000, true, 0, 0},
+                     {8, "30014", 5000, true, 0, 0}});
+    cardtest::load<MSceneBgmDao>(R"({"meta":["sceneId","sceneKeyParam","playBgmId","dateActivationId"],)"
+                                 R"("records":[["SCENE_QUEST_MEMBER","9001","30001",1],)"
+                                 R"(["SCENE_QUEST_MEMBER","9102","30002",1],)"
+                                 R"(["SCENE_QUEST_MEMBER","77","30003",1],)"
+                                 R"(["SCENE_QUEST_MEMBER","3","30004",1],)"
+                                 R"(["SCENE_QUEST_MEMBER_ULTIMATE","9001","30011",1],)"
+                                 R"(["SCENE_QUEST_MEMBER_ULTIMATE","77","30013",1],)"
+                                 R"(["SCENE_QUEST_MEMBER_ULTIMATE","3","30014",1]]})");
+    cardtest::load<MDateActivationConditionDao>(
+        R"({"meta":["dateActivationId","startDate","endDate","weekSun","weekMon","weekTue","weekWed",)"
+        R"("weekThu","weekFri","weekSat"],"records":[[1,"2019-01-01 00:00:00","2030-01-01 00:00:00",1,1,1,1,1,1,1]]})");
+    const PelmoraNavigation saved = PelmoraNavigation::get();
+    int shown = SCENE_QUEST_MEMBER;
+    PelmoraNavigation::get().running = [] { return true; };
+    PelmoraNavigation::get().currentSceneType = [&shown] { return shown; };
+    PelmoraNavigation::get().sceneTypeName = [](int type) {
+        return std::string(type == SCENE_QUEST_MEMBER ? "SCENE_QUEST_MEMBER" : "SCENE_QUEST_MEMBER_ULTIMATE");
+    };
     MQuestGroup group = MQuestGroupDao::selectById(301);
     group.areaId = 50;
     MQuestGroupDao::updateEntity(group);
@@ -220,65 +288,54 @@ TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyIsTheAreaGroupOutsideAKeyQuest
     change.areaId = 50;
     change.triggerQuestId = 9001;
     MDetailAreaChangeDao::updateEntity(change);
-    TQuestStatus cleared;
-    cleared.accountId = PlatformUtils::getAccountId<long long>();
-    cleared.questId = 9001;
-    cleared.playStatus = 2;
-    TQuestStatusDao::updateEntity(cleared);
-    ConfigQuest::getInstance()->questGroupId = 301;
-    ConfigQuest::getInstance()->areaGroupId = 77;
-    struct Ordinary : QuestMemberLayer {
-        using QuestMemberLayer::areaMusicKey;
+    auto status = [](std::int64_t questId, int playStatus) {
+        TQuestStatus row;
+        row.accountId = PlatformUtils::getAccountId<long long>();
+        row.questId = questId;
+        row.playStatus = playStatus;
+        TQuestStatusDao::updateEntity(row);
     };
-    struct Challenge : QuestMemberLayer_Ultimate {
-        using QuestMemberLayer_Ultimate::areaMusicKey;
-    };
-    engine::RefPtr<Ordinary> ordinary(new Ordinary());
-    ordinary->release();
-    engine::RefPtr<Challenge> challenge(new Challenge());
-    challenge->release();
-    EXPECT_EQ(ordinary->areaMusicKey(), "9001");
-    EXPECT_EQ(challenge->areaMusicKey(), "77");
-}
-
-// Without a cleared area change the key comes from the area group's effects: only a music
-// effect (range 3) whose trigger quest is cleared counts, the highest priority first, and
-// only when it changes the music.
-TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyFollowsTheAreaGroupsMusicEffect) {
-    ConfigQuest::getInstance()->areaGroupId = 77;
-    auto effect = [](int id, int range, int priority, std::int64_t trigger, int bgmChange) {
-        MAreaGroupEffect e;
-        e.areaGroupEffectId = id;
-        e.areaGroupEffectRange = range;
-        e.targetAreaGroupId = 77;
-        e.triggerQuestId = trigger;
-        e.targetPriority = priority;
-        e.effectStartDate = "2000-01-01 00:00:00";
-        e.effectEndDate = "2099-01-01 00:00:00";
-        e.areaGroupBgmChange = bgmChange;
-        MAreaGroupEffectDao::updateEntity(e);
-    };
-    for (std::int64_t questId : {9101, 9102, 9103}) {
-        TQuestStatus cleared;
-        cleared.accountId = PlatformUtils::getAccountId<long long>();
-        cleared.questId = questId;
-        cleared.playStatus = 2;
-        TQuestStatusDao::updateEntity(cleared);
+    for (std::int64_t questId : {9101, 9102, 9103})
+        status(questId, 2);
+    status(9104, 1); // played, not cleared
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->questGroupId = 301;
+    quest->areaGroupId = 77;
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(c.name);
+        status(9001, c.changeCleared ? 2 : 1);
+        cardtest::clear<MAreaGroupEffectDao>();
+        for (const Effect& e : c.effects) {
+            MAreaGroupEffect row;
+            row.areaGroupEffectId = e.id;
+            row.areaGroupEffectRange = e.range;
+            row.targetAreaGroupId = 77;
+            row.triggerQuestId = e.trigger;
+            row.targetPriority = e.priority;
+            row.effectStartDate = "2000-01-01 00:00:00";
+            row.effectEndDate = "2099-01-01 00:00:00";
+            row.areaGroupBgmChange = e.bgmChange;
+            MAreaGroupEffectDao::updateEntity(row);
+        }
+        cardtest::clear<MKeyquestOpenGroupDao>();
+        if (c.keyquest)
+            cardtest::load<MKeyquestOpenGroupDao>(
+                R"({"meta":["keyquestId","questGroupId"],"records":[[3,301]]})");
+        quest->keyquestId = c.keyquest ? 3 : 0;
+        shown = c.challenge ? SCENE_QUEST_MEMBER_ULTIMATE : SCENE_QUEST_MEMBER;
+        PelmoraSoundManager::getInstance()->stopBGM(); // the same cue again would not start anew
+        sound.started();
+        layers[n]->buildViews();
+        EXPECT_EQ(sound.started(), std::vector<std::string>{c.cue});
+        EXPECT_EQ(layers[n]->isKeyquest(), c.keyquest);
     }
-    effect(1, 2, 9, 9101, 1); // not a music effect, however high
-    effect(2, 3, 1, 9103, 1);
-    effect(3, 3, 5, 9102, 1);
-    effect(4, 3, 7, 9104, 1); // its trigger quest is not cleared
-    struct Ordinary : QuestMemberLayer {
-        using QuestMemberLayer::areaMusicKey;
-    };
-    engine::RefPtr<Ordinary> layer(new Ordinary());
-    layer->release();
-    EXPECT_EQ(layer->areaMusicKey(), "9102");
-    effect(3, 3, 5, 9102, 0);
-    engine::RefPtr<Ordinary> plain(new Ordinary());
-    plain->release();
-    EXPECT_EQ(plain->areaMusicKey(), "77") << "the chosen effect keeps the music";
+    PelmoraNavigation::get() = saved;
+    cardtest::clear<MSceneBgmDao>();
+    cardtest::clear<MDateActivationConditionDao>();
+    cardtest::clear<MAreaGroupEffectDao>();
+    cardtest::clear<MKeyquestOpenGroupDao>();
+    quest->keyquestId = 0;
 }
 
 // The challenge's story before the battle: the group's type alone decides a first story.
@@ -791,6 +848,53 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheStartHoldsTheControlsUntilItsAnswer) 
     EXPECT_TRUE(layer->isControlsEnabled());
     EXPECT_TRUE(layer->getPageView()->isEnabled());
     EXPECT_TRUE(manager->types.empty());
+}
+
+// A start refused with a status the request reads (not a time-over or a changed card) ends
+// in the common error popup; once it is closed every way out works again.
+TEST_F(QuestMemberLayer_UltimateScreen, ARefusedStartLeavesTheWaysOutOpen) {
+    struct Case {
+        const char* way;
+        std::function<void()> leave;
+        int scene;
+    };
+    const std::vector<Case> cases = {
+        {"the caption's back", [&] { layer->pressedBack(nullptr); }, SCENE_SELECT_SUPPORTER_ULTIMATE},
+        {"the back key", [&] { layer->keyBackClicked(nullptr); }, SCENE_SELECT_SUPPORTER_ULTIMATE},
+        {"the menu",
+         [&] {
+             ASSERT_NE(layer->getGlobalMenu(), nullptr);
+             layer->getGlobalMenu()->changeScene(SCENE_GACHA_TOP);
+         },
+         SCENE_GACHA_TOP},
+    };
+    server->setReply("scoremodeultimate/play/start",
+                     R"({"status":12,"result":{"closeAble":true,"retryAble":false,"loginAble":false}})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        ASSERT_NE(open(), nullptr);
+        layer->sendApiPlayStart();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* p = layer->getCurrentPopup();
+                return p && p->getState() == PelmoraPopupBase::kOpen;
+            },
+            std::chrono::seconds(5)));
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        const std::vector<std::string> labels = popup->getButtonLabels();
+        const auto close = std::find(labels.begin(), labels.end(), "Close");
+        ASSERT_NE(close, labels.end());
+        popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
+        EXPECT_TRUE(layer->isControlsEnabled());
+        c.leave();
+        ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+        EXPECT_EQ(manager->types, std::vector<int>{c.scene});
+        manager->types.clear();
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 // The back key over the restriction notice presses its button: the notice goes and the screen

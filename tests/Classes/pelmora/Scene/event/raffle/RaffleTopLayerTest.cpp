@@ -158,7 +158,7 @@ TEST_F(RaffleTopLayerTest, AnApplicationIsSentOnceAfterItsAnimation) {
     ASSERT_NE(layer, nullptr);
     auto* button = dynamic_cast<RaffleApplyButton*>(named("ccb_btn_apply"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->getButtonType(), RaffleApplyButton::Apply);
+    EXPECT_EQ(button->getButtonType(), 0);
     button->onClickedApplyButton(nullptr, 32);
     frames(15);
     auto* apply = dynamic_cast<RaffleApplyPopup*>(layer->getChildByName("apply-popup"));
@@ -171,12 +171,12 @@ TEST_F(RaffleTopLayerTest, AnApplicationIsSentOnceAfterItsAnimation) {
     settle(30);
     EXPECT_EQ(sent("raffle/top/apply"), 1);
     EXPECT_NE(layer->getChildByName("comp-double-popup"), nullptr) << "double chance offered";
-    EXPECT_EQ(button->getButtonType(), RaffleApplyButton::Apply) << "until the completion closes";
+    EXPECT_EQ(button->getButtonType(), 0) << "until the completion closes";
     auto* done = dynamic_cast<RaffleApplyCompDoublePopup*>(layer->getChildByName("comp-double-popup"));
     ASSERT_NE(done, nullptr);
     done->onClickedLaterButton(nullptr, 32);
     frames(20);
-    EXPECT_EQ(button->getButtonType(), RaffleApplyButton::ApplyDoubleChance);
+    EXPECT_EQ(button->getButtonType(), 1);
     EXPECT_FALSE(layer->isBackKeyBusy());
 }
 
@@ -328,7 +328,7 @@ TEST_F(RaffleTopLayerTest, ARefusedEntryShowsTheErrorAndNoCompletion) {
     PelmoraPopupBase* error = layer->getCurrentPopup();
     EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
     EXPECT_EQ(layer->getChildByName("apply-popup"), apply) << "still there to try again";
-    EXPECT_EQ(button->getButtonType(), RaffleApplyButton::Apply);
+    EXPECT_EQ(button->getButtonType(), 0);
 }
 
 TEST(RaffleTopLayerRules, PrizeCountsStayWithinTheItemColumn) {

@@ -35,6 +35,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
 
 namespace {
 
@@ -392,8 +393,9 @@ TEST_F(GuildTopLayerTest, AFiguresSpeechOpensItsMembersViewerUntilATouchOrTheBac
         ASSERT_EQ(viewers.size(), 1u);
         EXPECT_EQ(viewers[0]->getName(), GuildTopLayer::kCharaDetailMotionName);
         EXPECT_EQ(viewers[0]->getLocalZOrder(), 2147483647);
-        ASSERT_NE(viewers[0]->getPicture(), nullptr);
-        EXPECT_EQ(viewers[0]->getPicture()->getCardId(), static_cast<long>(slot->getDispData().leaderCardId));
+        const std::vector<EmotionalPrince*> pictures = guildscreen::nodesOf<EmotionalPrince>(viewers[0]);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0]->getCardId(), static_cast<long>(slot->getDispData().leaderCardId));
         if (byBackKey) {
             layer->keyBackClicked(nullptr);
         } else {
@@ -437,9 +439,11 @@ TEST_F(GuildTopLayerTest, ATwiceEvolvedLeaderWalksAsTheCardTwoStepsBefore) {
         ASSERT_NE(open(reply), nullptr);
         for (std::size_t i = 0; i < GuildTopLayer::kSlotCount; ++i) {
             GuildTopSelfyNode* slot = layer->getSelfyNode(i);
-            if (!slot || !slot->isVisible() || !slot->getFigure()) continue;
+            const std::vector<ChibiSelfy*> bodies = guildscreen::nodesOf<ChibiSelfy>(slot);
+            ChibiSelfy* figure = bodies.empty() ? nullptr : bodies.front();
+            if (!slot || !slot->isVisible() || !figure) continue;
             const std::pair<std::int64_t, std::int64_t> seen{slot->getDispData().leaderCardId,
-                                                             slot->getFigure()->getCardId()};
+                                                             figure->getCardId()};
             if (std::find(figures.begin(), figures.end(), seen) == figures.end()) figures.push_back(seen);
         }
         layer->removeFromParent();

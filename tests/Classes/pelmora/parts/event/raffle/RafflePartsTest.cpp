@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/event/raffle/RaffleParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
 
 namespace {
@@ -99,22 +100,26 @@ TEST_F(RafflePartsTest, ThePrizeAnimationPlaysTheEffectsTimelineAndReportsItsEnd
         int effect;
         const char* timeline;
     } cases[] = {{0, "rainbow"}, {1, "gold"}, {2, "silver"}, {-1, "silver"}, {99, "silver"}};
-    for (const Case& c : cases)
-        EXPECT_STREQ(RafflePrizeReceiveAnim::timelineFor(c.effect), c.timeline) << c.effect;
     auto* prize =
         dynamic_cast<RafflePrizeReceiveAnim*>(PartsBase::loadUI("ccbi/parts/event/raffle/EventRafflePrize"));
     ASSERT_NE(prize, nullptr);
     addToScene(prize);
+    auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(prize->getUserObject());
+    ASSERT_NE(manager, nullptr);
     int finished = 0;
     prize->setCallbackOnAnimFinish([&] { ++finished; });
-    prize->runAnimation(1);
-    frames(40);
-    EXPECT_EQ(finished, 1);
+    for (const Case& c : cases) {
+        prize->runAnimation(c.effect);
+        const char* running = manager->getRunningSequenceName();
+        EXPECT_STREQ(running ? running : "", c.timeline) << c.effect;
+        frames(40);
+    }
+    EXPECT_EQ(finished, 5) << "each timeline reports its end";
 }
 
 TEST_F(RafflePartsTest, TheBackgroundPanelOnlyFromItsOwnKindOfFile) {
     EXPECT_EQ(RaffleTopParts::createFromCcbFile("ccbi/parts/event/raffle/EventRaffleApplyButton"), nullptr);
-    RaffleTopParts* parts = RaffleTopParts::createFromCcbFile(RaffleTopParts::kDefaultLayout);
+    RaffleTopParts* parts = RaffleTopParts::createFromCcbFile("ccbi/parts/event/raffle/EventRaffleTopParts");
     ASSERT_NE(parts, nullptr);
     addToScene(parts);
     parts->setupDateText("2026-06-07 23:59:00", "2026-06-14 08:05:00");

@@ -83,11 +83,15 @@ TEST_F(CharaDetailMotionTest, WhatIsShownForAMemberAndForAPrinceOfTheMap) {
         } else {
             viewer->setDispDataForOutdoor(10001, 2);
         }
-        ASSERT_NE(viewer->getPicture(), nullptr);
-        EXPECT_EQ(viewer->getPicture()->getCardId(), c.picture);
-        EXPECT_EQ(viewer->getPicture()->getFaceId(), c.face);
-        EXPECT_FLOAT_EQ(viewer->getPicture()->getScale(), 0.625f);
-        EXPECT_TRUE(viewer->getPicture()->isBlinking());
+        engine::Node* anchor = viewer->getChildByName("_cardAnchorNode");
+        ASSERT_NE(anchor, nullptr);
+        ASSERT_EQ(anchor->getChildrenCount(), 1u);
+        auto* picture = dynamic_cast<EmotionalPrince*>(anchor->getChildren().front());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getCardId(), c.picture);
+        EXPECT_EQ(picture->getFaceId(), c.face);
+        EXPECT_FLOAT_EQ(picture->getScale(), 0.625f);
+        EXPECT_TRUE(picture->isBlinking());
         EXPECT_EQ(label(viewer, "_wordLabel"), c.word);
         EXPECT_EQ(label(viewer, "_cardNameLabel"), c.cardName);
         EXPECT_EQ(label(viewer, "_ownerNameLabel"),

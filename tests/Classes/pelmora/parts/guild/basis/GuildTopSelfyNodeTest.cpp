@@ -43,8 +43,16 @@ protected:
         frames(2);
         ScreenRequestTest::TearDown();
     }
+    // The figure: the one figure on "_selfyBase".
+    ChibiSelfy* figure() {
+        engine::Node* base = guildscreen::find(node, "_selfyBase");
+        if (!base) return nullptr;
+        for (engine::Node* child : base->getChildren())
+            if (auto* selfy = dynamic_cast<ChibiSelfy*>(child)) return selfy;
+        return nullptr;
+    }
     engine::SkeletonAnimation* body() {
-        auto* figure = const_cast<ChibiSelfy*>(node->getFigure());
+        ChibiSelfy* figure = this->figure();
         return figure ? dynamic_cast<engine::SkeletonAnimation*>(figure->getBodyNode()) : nullptr;
     }
 
@@ -55,7 +63,7 @@ protected:
 TEST_F(GuildTopSelfyNodeTest, OneFigureWhosePauseStopsItsOwnMotion) {
     node->pauseAnimation(); // nothing to pause yet
     node->startAnimation();
-    EXPECT_EQ(node->getFigure(), nullptr);
+    EXPECT_EQ(figure(), nullptr);
 
     engine::Node* base = guildscreen::find(node, "_selfyBase");
     ASSERT_NE(base, nullptr);
@@ -66,7 +74,7 @@ TEST_F(GuildTopSelfyNodeTest, OneFigureWhosePauseStopsItsOwnMotion) {
     node->setDispData(member);
     node->setDispData(member);
     ASSERT_EQ(base->getChildrenCount(), 1u);
-    EXPECT_EQ(base->getChildren().front(), node->getFigure());
+    EXPECT_EQ(base->getChildren().front(), figure());
 
     ASSERT_NE(body(), nullptr) << "the figure's skeleton did not load";
     ASSERT_NE(body()->getCurrent(0), nullptr) << "waits from the start";
