@@ -120,7 +120,6 @@ void QuestSkillStatusIcon::onEnter() {
     engine::Node::onEnter();
     scheduleUpdate();
     setupAnimNode();
-    _usesAnimNode = true;
     setCascadeOpacityEnabled(true);
     setVisible(true);
     setOpacity(255);
@@ -143,8 +142,7 @@ void QuestSkillStatusIcon::onExit() {
         if (*l) dispatcher->removeEventListener(*l);
         *l = nullptr;
     }
-    if (_usesAnimNode && s_animNode) {
-        _usesAnimNode = false;
+    if (s_animNode) {
         const int users = s_animNodeUsers--;
         s_animNode->release();
         if (users == 1) {

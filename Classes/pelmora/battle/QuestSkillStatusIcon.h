@@ -99,5 +99,4 @@ private:
     engine::EventListenerCustom* _switchListener = nullptr;     // owned by the dispatcher
     engine::EventListenerCustom* _fadeOutListener = nullptr;    // owned by the dispatcher
     bool _switching = false;
-    bool _usesAnimNode = false;
 };

@@ -164,12 +164,11 @@ void QuestBattleBoardFx::moveRingPeaceToTopLeft(const engine::Vec2& cell) {
     path.controlPoint_2 = target + engine::Vec2(start.x < target.x ? -1.0f : 1.0f, 0);
     path.endPosition = target;
     engine::RefPtr<PeaceView> keep(piece);
-    const std::map<int, int> statuses = skillguard().getPeaceSkillStatusMap();
     ring->runAction(engine::Sequence::create(
         halfTurns(),
         engine::Spawn::create(engine::EaseQuadraticActionInOut::create(engine::BezierTo::create(1.0f, path)),
                               halfTurns(), nullptr),
-        engine::CallFunc::create([keep, statuses] {
+        engine::CallFunc::create([this, keep] {
             PeaceView* p = keep.get();
             p->setVisible(true);
             switch (p->kind) {
@@ -185,11 +184,10 @@ void QuestBattleBoardFx::moveRingPeaceToTopLeft(const engine::Vec2& cell) {
             case PIECE_KIND_HIDEOUT:
                 p->applyHideoutPiece();
                 break;
-            default: {
-                auto it = statuses.find(p->getID());
-                if (it != statuses.end()) p->applySkillStatusEffect(it->second);
+            default:
+                if (getConfig())
+                    p->applySkillStatusEffect(getConfig()->configPeaceSkillStatus.getSkillStatus(p->getID()));
                 break;
-            }
             }
         }),
         nullptr));

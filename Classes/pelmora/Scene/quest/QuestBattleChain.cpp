@@ -280,7 +280,8 @@ void QuestBattleChain::touchEndedOnBoard(const engine::Vec2&) {
 // ---- selection ----
 
 void QuestBattleChain::selectPiece(PeaceView* piece) {
-    // An erasing piece is on its way off the board and cannot join a chain.
+    // An erasing piece was counted by the erase that took it: in a chain it would be counted,
+    // and credited to the attack and the mission, a second time.
     if (!piece || piece->erasing) return;
     if (piece->kind == PIECE_KIND_NORMAL || piece->kind == PIECE_KIND_RAINBOW ||
         piece->kind == PIECE_KIND_HIDEOUT)

@@ -29,6 +29,7 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/RenderEffectNode.h"
+#include "Classes/pelmora/battle/StreakEffect.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -724,27 +725,13 @@ std::pair<std::vector<int>, float> QuestBattleSkillBoard::getSkillLineHorizonRow
 }
 
 engine::Color3B QuestBattleSkillBoard::getSkillLineEffectColor(int colorType) {
-    switch (colorType) {
-    case 0:
-        return engine::Color3B(158, 3, 0);
-    case 1:
-        return engine::Color3B(6, 90, 158);
-    case 2:
-        return engine::Color3B(59, 158, 25);
-    case 3:
-        return engine::Color3B(158, 112, 0);
-    case 4:
-        return engine::Color3B(112, 52, 255);
-    default:
-        return engine::Color3B(255, 255, 255);
-    }
+    return questboard::getSkillLineEffectColor(colorType);
 }
 
 namespace {
 engine::MotionStreak* makeStreak(const engine::Color3B& colour) {
-    engine::MotionStreak* streak =
-        engine::MotionStreak::create(0.5f, 0.0001f, 50, colour, "pelmora/images/quest/streak_ball_typeA.png");
-    if (streak) streak->setBlendFunc(engine::BlendFunc::ADDITIVE);
+    engine::MotionStreak* streak = StreakEffect::createStreak(0.5f, 0.0001f, 50);
+    if (streak) streak->setColor(colour);
     return streak;
 }
 } // namespace
@@ -758,7 +745,7 @@ void QuestBattleSkillBoard::createSkillStreakVertical(int target, int count, con
         engine::MotionStreak* streak = makeStreak(colour);
         if (!streak) continue;
         streak->setPosition(engine::Vec2(p.x, 1.5f * visible.height));
-        screenLayer()->addChild(streak, QuestBattleBoard::kEffectZOrder);
+        screenLayer()->addChild(streak);
         streak->runAction(engine::MoveTo::create(0.1f, engine::Vec2(p.x, -0.5f * visible.height)));
     }
 }
@@ -772,7 +759,7 @@ void QuestBattleSkillBoard::createSkillStreakHorizon(int target, int count, cons
         engine::MotionStreak* streak = makeStreak(colour);
         if (!streak) continue;
         streak->setPosition(engine::Vec2(p.x + visible.width, p.y));
-        screenLayer()->addChild(streak, QuestBattleBoard::kEffectZOrder);
+        screenLayer()->addChild(streak);
         streak->runAction(engine::MoveTo::create(0.1f, engine::Vec2(p.x - visible.width, p.y)));
     }
 }

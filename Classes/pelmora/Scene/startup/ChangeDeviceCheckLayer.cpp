@@ -112,14 +112,20 @@ void ChangeDeviceCheckLayer::dropClosingPopup() {
 void ChangeDeviceCheckLayer::createEntryFieldPopup() {
     ChangeDeviceCheckPopup* popup = ChangeDeviceCheckPopup::createPopup();
     if (!popup) {
+        // Without the entry popup nothing on this screen can be pressed and the back key finds
+        // nothing: the player would be stranded, so the screen is left as the entry's back does.
         engine::log(engine::LogLevel::Error, "ChangeDeviceCheckLayer: no entry popup in %s",
                     ChangeDeviceCheckPopup::kLayout);
+        ApplicationManager::getInstance()->changePreviousScene();
         return;
     }
     popup->setName(kEntryPopupName);
     popup->setCallBackOnOk([this](ChangeDeviceCheckPopup* entry) {
         startup::playConfirmSound();
         entry->close();
+        // Answered, it gives up the popup slot: the screen base drops the back key while the
+        // slot's popup closes, which would swallow the key that leaves for the title meanwhile.
+        if (currentPopup == entry) currentPopup = nullptr;
         const std::string account = entry->getAccountText();
         const std::string password = entry->getPasswordText();
         const std::string error = validateInput(account);
@@ -133,7 +139,8 @@ void ChangeDeviceCheckLayer::createEntryFieldPopup() {
         playBack();
         ApplicationManager::getInstance()->changePreviousScene();
     });
-    // It takes the popup slot, so the slot is emptied when it has closed.
+    // The layout's own closing callback only removes the popup; the slot would then point at a
+    // freed popup, which the next back key or popup would read.
     popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, popup] {
                            if (currentPopup == popup) currentPopup = nullptr;
                            popup->removeFromParentAndCleanup(true);

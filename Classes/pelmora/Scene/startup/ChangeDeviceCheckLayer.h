@@ -12,7 +12,6 @@ class ConfigLogin;
 
 class ChangeDeviceCheckLayer : public PelmoraCoreLayer {
 public:
-    static constexpr const char* kLayout = "ccbi/scene/startup/ChangeDeviceCheck";
     static constexpr const char* kEntryPopupName = "ChangeDeviceCheckPopup";
     static constexpr const char* kSuccessPopupName = "ChangeDeviceSuccessPopup";
     static constexpr const char* kErrorPopupName = "accountIdPasswordError";

@@ -9,7 +9,6 @@
 
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/layout/LayoutInterfaces.h"
 
 class EventBannerLoader;
 class LoopPageView;
@@ -20,7 +19,7 @@ namespace engine {
 class EventListenerTouchOneByOne;
 }
 
-class MyPageBanner : public PartsBase, public engine::LayoutNodeLoaderListener {
+class MyPageBanner : public PartsBase {
 public:
     enum AnimationType : int {
         DefaultTimeline = 0,
@@ -48,7 +47,6 @@ public:
     void setCallbackOnMoveTouch(std::function<void()> callback) { m_moveTouch = std::move(callback); }
 
     void onEnter() override;
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* sequence) override;
 

@@ -5,11 +5,10 @@
 
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/layout/LayoutInterfaces.h"
 
 class PelmoraDownloader;
 
-class MyPageBannerOnBanner : public PartsBase, public engine::LayoutNodeLoaderListener {
+class MyPageBannerOnBanner : public PartsBase {
 public:
     using BannerCallback = std::function<void(MBanner&)>;
     static constexpr int kPlace = 20;
@@ -25,11 +24,6 @@ public:
     virtual void setEnableTouch(bool enable) { m_touchEnabled = enable; }
 
     void onEnter() override;
-    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override {
-        return PartsBase::onResolveCCBCCControlSelector(target, name);
-    }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
         return PartsBase::onAssignCCBMemberVariable(target, name, node);
     }

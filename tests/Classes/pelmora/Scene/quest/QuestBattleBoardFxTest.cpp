@@ -4,17 +4,20 @@
 
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/battle/RenderEffectNode.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -26,6 +29,7 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
@@ -75,6 +79,7 @@ struct FxBattle : QuestBattle {
 class QuestBattleBoardFxTest : public EngineFixture {
 protected:
     static constexpr const char* kWhiteMask = "pelmora/images/quest/skill_peace_white_mask.png";
+    static constexpr const char* kLineStencil = "images/ui/quest_00018.png";
     void SetUp() override {
         EngineFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
@@ -89,8 +94,11 @@ protected:
     void TearDown() override {
         battle->removeFromParent();
         battle = nullptr;
+        if (partsLoader) engine::NodeLoaderLibrary::destroyInstance();
+        partsLoader = false;
         // The pictures the board effects were given stay out of the next test's cache.
-        for (const char* key : {RenderEffectNode::kMaskHolderImage, RenderEffectNode::kMaskImage, kWhiteMask})
+        for (const char* key :
+             {RenderEffectNode::kMaskHolderImage, RenderEffectNode::kMaskImage, kWhiteMask, kLineStencil})
             engine::TextureCache::getInstance()->removeTextureForKey(key);
         DebugParam::destroyInstance();
         ConfigQuest::destroyInstance();
@@ -98,6 +106,11 @@ protected:
         EngineFixture::TearDown();
     }
 
+    // Parts read from their layouts as parts (effect parts, the pieces' marks).
+    void usePartsLoader() {
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+        partsLoader = true;
+    }
     // The three nodes a shake moves, each at a home of its own.
     void giveShakenNodes() {
         render = RenderEffectNode::create(0, "stencil", 1.0f);
@@ -156,6 +169,7 @@ protected:
     engine::RefPtr<FxBattle> battle;
     RenderEffectNode* render = nullptr;
     std::vector<std::string> oldPaths;
+    bool partsLoader = false;
 };
 
 TEST_F(QuestBattleBoardFxTest, ShakesStartFromHomeAndTheDimEndsOne) {
@@ -268,6 +282,45 @@ TEST_F(QuestBattleBoardFxTest, AFlyingRingEndsAtTheTopLeftAndOnlyTheLatestStays)
     }
     EXPECT_NE(first.get(), battle->_ringPeaceNode);
     EXPECT_EQ(first->getParent(), nullptr) << "the earlier ring is gone";
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
+}
+
+// The landed piece shows the mark its id has when the ring arrives, not the one it had when the
+// ring took off.
+TEST_F(QuestBattleBoardFxTest, ALandedRingPieceShowsTheMarkItHasOnLanding) {
+    engine::Texture2D* sheet = fakeImage("test/ring_panel.png", 4, 4);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(sheet, engine::Rect(0, 0, 4, 4)), "q101_ringpanel.png");
+    usePartsLoader();
+    PeaceBoardLayer* board = fillNewBoard();
+    const std::vector<engine::Vec2> cells = firstCells(board, 2);
+    ASSERT_EQ(cells.size(), 2u);
+    struct Case {
+        const char* name;
+        bool markedAtTakeOff;
+        bool markedInFlight;
+    } cases[] = {{"given in flight", false, true}, {"taken in flight", true, false}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        PeaceView* piece = battle->getPeaceFromMatrix(cells[i]);
+        ASSERT_NE(piece, nullptr);
+        const int id = piece->getID();
+        auto mark = [&](bool on) {
+            if (on)
+                config->configPeaceSkillStatus.applySkillStatus(id, ConfigPeaceSkillStatus::Strengthening,
+                                                                5000, SKILL_SLOT_ACTIVE, true, 0, 0);
+            else
+                config->configPeaceSkillStatus.removeSkillStatus(id);
+        };
+        mark(c.markedAtTakeOff);
+        battle->moveRingPeaceToTopLeft(cells[i]);
+        frames(10);
+        mark(c.markedInFlight);
+        frames(150); // the turn and the flight take under 2 s
+        ASSERT_EQ(piece->kind, PIECE_KIND_NORMAL);
+        EXPECT_EQ(piece->getSkillStatusEffect() != nullptr, c.markedInFlight);
+    }
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
 }
 
@@ -489,6 +542,54 @@ TEST_F(QuestBattleBoardFxTest, ALineWithoutABoardStillEnds) {
     battle->createSkillLineHorizon(0, 1, 0, end);
     frames(10);
     EXPECT_EQ(ends, 2);
+}
+
+// A line's clip over the board stays until the part's key frame, which takes it away and hands
+// the part on once; an area whose timeline has no key frame hands on none, once, at its end.
+TEST_F(QuestBattleBoardFxTest, LinesAndAreasHandOnOnceAtTheirKeyFrameOrTheirEnd) {
+    constexpr int kClipTag = 101010;
+    struct Case {
+        const char* name;
+        std::function<void(FxBattle&, QuestBattleSkillBoard::PartDone)> start;
+        bool part;          // handed on with the part (at a key frame) or none (at the end)
+        bool clipUntilCall; // the board's clip stands until the hand-on
+    } cases[] = {
+        {"vertical line",
+         [](FxBattle& b, QuestBattleSkillBoard::PartDone then) { b.createSkillLineVertical(0, 1, 0, then); },
+         true, true},
+        {"area without a key frame",
+         [](FxBattle& b, QuestBattleSkillBoard::PartDone then) {
+             ASSERT_NE(
+                 b.createSkillDesignationArea("ccbi/parts/quest/bombEffects/bombEffectsTap", 1.0f, then),
+                 nullptr);
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        usePartsLoader();
+        fakeImage(kLineStencil);
+        fillNewBoard();
+        battle->_puzzleBoardDim = fakeSprite("dim");
+        battle->addChild(battle->_puzzleBoardDim.get());
+        std::vector<PartsBase*> handed;
+        c.start(*battle, [&handed](PartsBase* part) { handed.push_back(part); });
+        frames(12); // 0.2 s: before the line's key frame (0.4 s) and the area's end (0.5 s)
+        EXPECT_TRUE(handed.empty());
+        engine::Node* clip = battle->getChildByTag(kClipTag);
+        EXPECT_EQ(clip != nullptr, c.clipUntilCall);
+        if (clip) {
+            EXPECT_EQ(clip->getLocalZOrder(), 34);
+        }
+        frames(60);
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_EQ(handed[0] != nullptr, c.part);
+        EXPECT_EQ(battle->getChildByTag(kClipTag), nullptr);
+        frames(60); // the line's and the area's own ends add no call
+        EXPECT_EQ(handed.size(), 1u);
+    }
 }
 
 // A marked replace gives each cell one render mask, however many mark sprites it has.

@@ -177,6 +177,31 @@ TEST_F(QuestBattleChainTest, EntrainmentSweepsTheNeighboursOfAChainOfThreeAndUse
     EXPECT_FALSE(battle->isActiveEntrainment());
 }
 
+// Automatic play handing over a piece still fading from an earlier erase: it joins no chain,
+// so it is not counted a second time.
+TEST_F(QuestBattleChainTest, AnErasingPieceFromAutomaticPlayJoinsNoChain) {
+    struct Case {
+        const char* name;
+        void (QuestBattle::*select)(PeaceView*);
+    } cases[] = {{"selectPiece", &QuestBattle::selectPiece},
+                 {"appendSelectedPiece", &QuestBattle::appendSelectedPiece}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        load();
+        PeaceView* fading = at(0, 6);
+        fading->applyEraseAction(0.f, 10.f, nullptr);
+        ASSERT_TRUE(fading->erasing);
+        for (int y : {0, 2, 4, 6})
+            (battle.get()->*c.select)(at(0, y));
+        EXPECT_EQ(battle->getSelTargetPeaceCount(), 3);
+        EXPECT_FALSE(fading->isSelected());
+        battle->doCheckResultAction();
+        EXPECT_EQ(battle->getErasePeaceCount()[0], 3);
+    }
+}
+
 // A trace the system cancels judges nothing: its selection goes, and the next lift does not
 // judge whatever chain is on the board then.
 // A board without its frame takes no touch: no piece is hit and no chain starts.

@@ -215,7 +215,7 @@ TEST_F(ChangeDeviceTest, AccountIdsAreCheckedBeforeAnythingIsSent) {
     }
 }
 
-// The back key while the entry popup is still closing after OK leaves for the title.
+// The device's back key while the entry popup is still closing after OK leaves for the title.
 TEST_F(ChangeDeviceTest, TheBackKeyWhileTheEntryCloses) {
     startServer("change-device");
     ChangeDeviceCheckPopup* entry = openCheckScreen();
@@ -223,8 +223,45 @@ TEST_F(ChangeDeviceTest, TheBackKeyWhileTheEntryCloses) {
     type(entry, "12a3", "pw");
     findButton(entry, "OK")->sendActionsForControlEvents(32u);
     ASSERT_NE(checkLayer()->getChildByName(ChangeDeviceCheckLayer::kEntryPopupName), nullptr);
-    checkLayer()->keyBackClicked(nullptr);
+    engine::input::keyBack();
     EXPECT_TRUE(reach(SCENE_APP_TOP));
+}
+
+// Without a usable entry popup layout the screen is left for the previous one, at entry and
+// when the error popup's back asks for a fresh entry popup.
+TEST_F(ChangeDeviceTest, ADamagedEntryLayoutLeavesTheScreen) {
+    struct Case {
+        const char* name;
+        bool afterError; // the layout is damaged once the screen has shown the entry popup
+    } cases[] = {{"at entry", false}, {"after the error popup", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        startServer("change-device");
+        const std::string layout = std::string(ChangeDeviceCheckPopup::kLayout) + ".ccbi";
+        if (!c.afterError) {
+            cutLayout(layout);
+            openTitle();
+            findButton(title(), "Device change")->sendActionsForControlEvents(32u);
+            ASSERT_TRUE(reach(SCENE_CHANGE_DEVICE_CHECK));
+        } else {
+            ChangeDeviceCheckPopup* entry = openCheckScreen();
+            ASSERT_NE(entry, nullptr);
+            cutLayout(layout);
+            type(entry, "12a3", "pw");
+            findButton(entry, "OK")->sendActionsForControlEvents(32u);
+            ChangeDeviceErrorPopup* error = nullptr;
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    error = popupNamed<ChangeDeviceErrorPopup>(ChangeDeviceCheckLayer::kErrorPopupName);
+                    return error != nullptr;
+                },
+                10s));
+            findButton(error, "Back")->sendActionsForControlEvents(32u);
+        }
+        EXPECT_TRUE(reach(SCENE_APP_TOP));
+    }
 }
 
 TEST_F(ChangeDeviceTest, ASuccessfulMoveWipesTheDeviceAndLeadsToTheTitle) {
