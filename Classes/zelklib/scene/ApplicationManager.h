@@ -41,8 +41,9 @@ public:
     void popSceneExec();
     // Whether the change is made, or held until the lock goes; false when the scene manager
     // refused it (a screen the program does not hold, a change during a transition). Without the
-    // answer a caller that locked its screen until the new one comes would wait forever for a
-    // screen that never comes, and the player could not leave.
+    // answer a caller that hid or locked its screen until the new one comes would wait forever for
+    // a screen that never comes, and the player could not leave; one that drops its own history
+    // entry after the change would drop the entry of the screen still on display.
     bool changeSceneExec(const SceneBuildInfo& info);
     // Counts the refused changes, for the same fault: a caller that runs an action which may
     // change scene (a banner's link) compares it before and after to learn that nothing opened.
