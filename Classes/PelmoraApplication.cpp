@@ -482,7 +482,7 @@ void PelmoraApplication::bindInitialResources() {
 void PelmoraApplication::addAppUnlockListener() {
     if (m_unlockListener) return;
     m_unlockListener = ApplicationManager::getInstance()->addApplicationEventListener(
-        kEventAppUnlock, std::function<void()>([this] { onAppUnlock(); }));
+        kEventAppUnlock, [this](ApplicationEventListener*) { onAppUnlock(); });
     if (m_unlockListener) m_unlockListener->retain();
 }
 void PelmoraApplication::removeDownloadStoryResources() {

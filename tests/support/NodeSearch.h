@@ -1,5 +1,5 @@
 #pragma once
-// Finding a node anywhere below another by its name, as tests look into a screen.
+// Finding a node anywhere below another by its name or its class, as tests look into a screen.
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -12,6 +12,15 @@ inline engine::Node* findNamed(engine::Node* node, const std::string& name) {
     if (node->getName() == name) return node;
     for (engine::Node* child : node->getChildren())
         if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+// The first node of class T in depth-first order, `node` itself included; null for none.
+template <class T> T* findOfClass(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (engine::Node* child : node->getChildren())
+        if (T* found = findOfClass<T>(child)) return found;
     return nullptr;
 }
 

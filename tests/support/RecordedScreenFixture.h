@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace screenrecord {
 
@@ -47,7 +48,7 @@ protected:
         GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
-        ApplicationManager::destroyInstance();
+        testsupport::TestAccess::destroy<ApplicationManager>();
         engine::shutdownEngine();
         engine::clock::useWallTime();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();

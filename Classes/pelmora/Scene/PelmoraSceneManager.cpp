@@ -35,8 +35,10 @@ PelmoraCoreLayer* screenOnDisplay() {
     return nullptr;
 }
 
-// The screen that asked is told on the next frame, once the code around its request has run
-// (a popup it closes after asking must not take the error popup with it).
+// A dropped change is told to the screen on display: it locked itself for the change it asked
+// for, and without the notice it would wait for a screen that never comes, leaving the player
+// stuck on it. It is told on the next frame, once the code around its request has run (a popup
+// it closes after asking must not take the error popup with it).
 void tellScreenOnDisplay(int type) {
     PelmoraCoreLayer* layer = screenOnDisplay();
     if (!layer) return;
@@ -102,7 +104,8 @@ engine::Scene* PelmoraSceneManager::runWithScene(int type, SceneParameter* param
                    [](engine::Scene* s) { engine::Director::getInstance()->runWithScene(s); }),
         parameter);
     if (!scene && currentSceneUnbuilt && !screenOnDisplay()) {
-        // The first screen could not be built and nothing is on display: a bare screen says so,
+        // The first screen could not be built and nothing is on display: without a screen the
+        // player would be left on a black screen with nothing to touch. A bare screen says so,
         // and its button runs the start-up chain again.
         engine::Scene* bare = engine::Scene::create();
         PelmoraCoreLayer* layer = PelmoraCoreLayer::create();
@@ -198,6 +201,8 @@ void PelmoraSceneManager::execSceneChange(const SceneChangeInfo& info) {
     TransitionFadeCustom* fade =
         TransitionFadeCustom::create(info.duration, info.scene, info.maskedFadeOut, info.maskedFadeIn);
     if (!fade) {
+        // No fade to show it through: shown at once, or the change would be lost with the
+        // screen that asked for it waiting.
         changeState = CHANGE_IDLE;
         info.presenter(info.scene);
         return;

@@ -64,17 +64,17 @@ public:
         return getPelmoraSceneTypeToString(currentSceneType);
     }
 
+    // Where the transition stands; the host's frame pump waits for idle.
     int getChangeState() const { return changeState; }
-    // Screens whose appearance skips the fade clear this while being built.
-    void setFadeNextChange(bool fade) { fadeNextChange = fade; }
-    bool getFadeNextChange() const { return fadeNextChange; }
 
 private:
     int currentSceneType = 0;
-    bool currentSceneUnbuilt = false;
     bool fadeNextChange = true;
     int changeState = CHANGE_IDLE;
     SceneChangeInfo pendingChange;
+    // The last change built nothing: without the notice to the screen on display, that screen
+    // would wait for the new one forever and the player could not leave it.
+    bool currentSceneUnbuilt = false;
     // The fade of the change under way, whose callbacks reach this manager; held until it ends.
     engine::RefPtr<engine::Ref> runningFade; // a TransitionFadeCustom
 };

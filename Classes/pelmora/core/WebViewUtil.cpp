@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/base/Log.h"
 #include "engine/math/Geometry.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -120,20 +121,20 @@ std::pair<float, float> WebViewUtil::getWebViewOrigin() {
     return {ox, oy};
 }
 
-engine::Rect WebViewUtil::calcWebViewRect(float x, float y, float w, float h) {
+engine::Rect WebViewUtil::calcWebViewRect(const engine::Vec2& position, const engine::Size& size) {
     auto [sx, sy] = getWebViewBaseScale();
     auto [ox, oy] = getWebViewOrigin();
     float H = engine::Director::getInstance()->getWinSize().height;
-    return engine::Rect(std::floor(x * sx + ox), std::floor((H - (h + y)) * sy + oy), std::floor(sx * w),
-                        std::floor(sy * h));
+    return engine::Rect(std::floor(position.x * sx + ox),
+                        std::floor((H - (size.height + position.y)) * sy + oy), std::floor(sx * size.width),
+                        std::floor(sy * size.height));
 }
 
 engine::Rect WebViewUtil::calcWebViewRect(engine::Node* node) {
     if (!node) return engine::Rect();
     engine::Vec2 local = node->getPosition() - node->getAnchorPointInPoints();
     engine::Vec2 world = node->getParent() ? node->getParent()->convertToWorldSpace(local) : local;
-    const engine::Size& size = node->getContentSize();
-    return calcWebViewRect(world.x, world.y, size.width, size.height);
+    return calcWebViewRect(world, node->getContentSize());
 }
 
 void WebViewUtil::getWebViewScale(float& outX, float& outY) {
@@ -145,6 +146,13 @@ void WebViewUtil::getWebViewScale(float& outX, float& outY) {
     const engine::Size& vp = view->getViewPortRect().size;
     const engine::Size& frame = view->getFrameSize();
     const engine::Size& design = view->getDesignResolutionSize();
+    // A view not sized yet would give infinities or NaN.
+    if (frame.width == 0 || frame.height == 0 || design.width == 0 || design.height == 0) {
+        engine::log(engine::LogLevel::Warn, "WebViewUtil: no web view scale for a frame %gx%g, design %gx%g",
+                    frame.width, frame.height, design.width, design.height);
+        outX = outY = 1.f;
+        return;
+    }
     outX = (vp.width * 0.5f) / ((design.height / frame.height) * frame.width);
     outY = (vp.height * 0.5f) / (frame.height * (design.width / frame.width));
 }

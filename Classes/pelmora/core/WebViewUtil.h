@@ -8,6 +8,8 @@
 namespace engine {
 class Node;
 struct Rect;
+struct Size;
+struct Vec2;
 } // namespace engine
 
 class WebViewUtil {
@@ -30,7 +32,8 @@ public:
 
     static std::pair<float, float> getWebViewBaseScale() { return {1.f, 1.f}; }
     static std::pair<float, float> getWebViewOrigin();
-    static engine::Rect calcWebViewRect(float x, float y, float w, float h);
+    static engine::Rect calcWebViewRect(const engine::Vec2& position, const engine::Size& size);
     static engine::Rect calcWebViewRect(engine::Node* node);
+    // (1, 1) while a frame or design side is 0 (a view not sized yet).
     static void getWebViewScale(float& outX, float& outY);
 };

@@ -50,6 +50,9 @@ constexpr std::size_t kMaxRushHits = 99;
 // Actions of one monster in one enemy turn ("actionCount"): each pushes its own queue steps
 // and draws a skill.
 constexpr std::size_t kMaxMonsterActions = 10;
+// Stamps the photo studio keeps ("max_photo_stamp_num"): each is a stored key read at load and
+// a sprite on the photo.
+constexpr std::size_t kMaxPhotoStamps = 100;
 
 // A count from a reply or a master row that a loop, an allocation or a list of views runs on:
 // a negative one is none, one above max is max (said in one log line naming `what`).

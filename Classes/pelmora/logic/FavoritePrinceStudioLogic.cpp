@@ -14,9 +14,11 @@
 #include "Classes/pelmora/data/MPhotoForegroundDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -57,6 +59,11 @@ private:
     std::size_t _pos = 0;
     bool _done = false;
 };
+
+// Whether every list has an entry at index.
+template <class... Lists> bool allHold(int index, const Lists&... lists) {
+    return index >= 0 && ((static_cast<std::size_t>(index) < lists.size()) && ...);
+}
 
 std::string key(const char* pattern, int index) {
     char buf[64];
@@ -126,11 +133,8 @@ bool FavoritePrinceStudioLogic::hasSavedData() const {
 
 // An index beyond a list gives the empty text: a thrown range error would end the app.
 std::string FavoritePrinceStudioLogic::makePrinceInfoString(int slot) const {
-    const auto within = [slot](const auto& list) {
-        return slot >= 0 && static_cast<std::size_t>(slot) < list.size();
-    };
-    if (!within(princeOrderList) || !within(princeFaceIndexList) || !within(princePositionList) ||
-        !within(princeScaleList) || !within(princeRotationList) || !within(princeVisibleList))
+    if (!allHold(slot, princeOrderList, princeFaceIndexList, princePositionList, princeScaleList,
+                 princeRotationList, princeVisibleList))
         return {};
     const auto i = static_cast<std::size_t>(slot);
     char buf[256];
@@ -141,11 +145,7 @@ std::string FavoritePrinceStudioLogic::makePrinceInfoString(int slot) const {
 }
 
 std::string FavoritePrinceStudioLogic::makeStampInfoString(int index) const {
-    const auto within = [index](const auto& list) {
-        return index >= 0 && static_cast<std::size_t>(index) < list.size();
-    };
-    if (!within(stampPositionList) || !within(stampRotationList) || !within(stampScaleList) ||
-        !within(stampIdList) || !within(stampOrderList))
+    if (!allHold(index, stampPositionList, stampRotationList, stampScaleList, stampIdList, stampOrderList))
         return {};
     const auto i = static_cast<std::size_t>(index);
     char buf[256];
@@ -160,14 +160,31 @@ void FavoritePrinceStudioLogic::save() const {
     CNUserDefault::setIntegerForKey("studio_background_id", backgroundId);
     CNUserDefault::setIntegerForKey("num_studio_prince", princeCount);
     CNUserDefault::setBoolForKey("studio_player_info_flag", playerInfoFlag);
-    for (int i = 0; i < kPrinceSlots; ++i)
-        CNUserDefault::setStringForKey(key("studio_prince%d", i).c_str(),
-                                       i < princeCount ? makePrinceInfoString(i + 1) : std::string());
+    for (int i = 0; i < kPrinceSlots; ++i) {
+        std::string text;
+        if (i < princeCount) {
+            text = makePrinceInfoString(i + 1);
+            if (text.empty())
+                engine::log(engine::LogLevel::Error,
+                            "FavoritePrinceStudioLogic: prince slot %d of %d is missing from a list "
+                            "(%zu/%zu/%zu/%zu/%zu/%zu entries); saved empty",
+                            i + 1, princeCount, princeOrderList.size(), princeFaceIndexList.size(),
+                            princePositionList.size(), princeScaleList.size(), princeRotationList.size(),
+                            princeVisibleList.size());
+        }
+        CNUserDefault::setStringForKey(key("studio_prince%d", i).c_str(), text);
+    }
     // Only stamps that every list holds are written, so a count beyond the lists is not
     // read past their end.
     const std::size_t held = std::min({stampIdList.size(), stampPositionList.size(), stampScaleList.size(),
                                        stampRotationList.size(), stampOrderList.size()});
     const int count = std::clamp(stampCount, 0, static_cast<int>(held));
+    if (count != stampCount)
+        engine::log(engine::LogLevel::Error,
+                    "FavoritePrinceStudioLogic: %d stamps counted but every list holds only %zu "
+                    "(%zu/%zu/%zu/%zu/%zu entries); %d saved",
+                    stampCount, held, stampIdList.size(), stampPositionList.size(), stampScaleList.size(),
+                    stampRotationList.size(), stampOrderList.size(), count);
     CNUserDefault::setIntegerForKey("num_studio_stamp", count);
     for (int j = 0; j < count; ++j)
         CNUserDefault::setStringForKey(key("studio_stamp%d", j).c_str(), makeStampInfoString(j));
@@ -175,7 +192,14 @@ void FavoritePrinceStudioLogic::save() const {
 }
 
 void FavoritePrinceStudioLogic::parsePrinceInfo(const std::string& text, int slot) {
-    if (slot < 0 || slot > kPrinceSlots) return;
+    // The lists are public and may have been resized: a slot outside any of them would be
+    // written past its end.
+    if (!allHold(slot, princeOrderList, princeFaceIndexList, princePositionList, princeScaleList,
+                 princeRotationList, princeVisibleList)) {
+        engine::log(engine::LogLevel::Error, "FavoritePrinceStudioLogic: prince slot %d is outside the lists",
+                    slot);
+        return;
+    }
     const auto i = static_cast<std::size_t>(slot);
     Fields fields(text);
     std::string token;
@@ -254,13 +278,22 @@ void FavoritePrinceStudioLogic::load() {
         if (i + 1 == princeCount) break;
     }
     stampCount = CNUserDefault::getIntegerForKey("num_studio_stamp", 0);
+    // A damaged store's negative count would never stop the loop below before the limit.
+    if (stampCount < 0) {
+        engine::log(engine::LogLevel::Warn, "FavoritePrinceStudioLogic: stored stamp count %d read as 0",
+                    stampCount);
+        stampCount = 0;
+    }
     stampIdList.clear();
     stampPositionList.clear();
     stampScaleList.clear();
     stampRotationList.clear();
     stampOrderList.clear();
     removedStampOrderList.clear();
-    const int limit = PelmoraAppConfig::getAsInt(APP_CONFIG_MAX_PHOTO_STAMP_NUM, 0);
+    // Each stamp is a key read and a rank kept: a master limit of millions would stall the load.
+    const int limit =
+        static_cast<int>(replylimits::bounded(PelmoraAppConfig::getAsInt(APP_CONFIG_MAX_PHOTO_STAMP_NUM, 0),
+                                              replylimits::kMaxPhotoStamps, "max_photo_stamp_num"));
     for (int i = 0; i < limit && i != stampCount; ++i)
         parseStampInfo(CNUserDefault::getStringForKey(key("studio_stamp%d", i).c_str(), ""), i);
     reorderStampOrder();

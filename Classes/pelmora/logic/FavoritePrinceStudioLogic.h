@@ -11,6 +11,9 @@
 #include "engine/math/Geometry.h"
 
 class PelmoraCoreLayer;
+namespace testsupport {
+struct TestAccess;
+}
 
 // The studio screen's parameter: the scene it returns to.
 class FavoritePrinceStudioLayerParameter : public SceneParameter {
@@ -23,7 +26,6 @@ public:
 class FavoritePrinceStudioLogic {
 public:
     static FavoritePrinceStudioLogic* getInstance();
-    static void destroyInstance();
     virtual ~FavoritePrinceStudioLogic() = default;
 
     // Prince slots are entries 1 to 5; entry 0 is never stored.
@@ -80,5 +82,7 @@ public:
     std::function<void()> getReturnLoaderFunc(PelmoraCoreLayer* layer) const;
 
 private:
+    friend struct testsupport::TestAccess;
     FavoritePrinceStudioLogic();
+    static void destroyInstance();
 };

@@ -117,10 +117,19 @@ void ApplicationManager::changePreviousScene() {
         m_waitManager->waitChangePreviousScene();
         return;
     }
-    const SceneBuildInfo& previous = *std::next(m_sceneHistory.begin());
+    // The screen being built may edit the history (drop an entry, clear it): a reference into it
+    // could dangle, and the front by then may be another entry. A copy is changed to, and only
+    // the entry that was in front goes, if it is still there.
+    const SceneBuildInfo previous = *std::next(m_sceneHistory.begin());
+    const SceneBuildInfo* const leaving = &m_sceneHistory.front();
+    const SceneBuildInfo left = *leaving;
     engine::Scene* scene = m_sceneManager->changeScene(previous.sceneType, previous.parameter);
     if (!scene) return;
-    removeFromStack(m_sceneHistory.begin());
+    for (auto it = m_sceneHistory.begin(); it != m_sceneHistory.end(); ++it) {
+        if (&*it != leaving || it->sceneType != left.sceneType || it->parameter != left.parameter) continue;
+        removeFromStack(it);
+        break;
+    }
     deleteRemovedSceneWhenNodeEnter(scene);
 }
 
@@ -261,25 +270,9 @@ ApplicationManager::addApplicationEventListener(const std::string& name,
     return listener;
 }
 
-ApplicationEventListener* ApplicationManager::addApplicationEventListener(const std::string& name,
-                                                                          std::function<void()> callback) {
-    ApplicationEventListener::Callback adapted;
-    if (callback) adapted = [callback](ApplicationEventListener*) { callback(); };
-    return addApplicationEventListener(name, std::move(adapted));
-}
-
-void ApplicationManager::removeApplicationEventListeners(const std::string& name) {
-    auto found = m_eventListeners.find(name);
-    if (found == m_eventListeners.end()) return;
-    std::vector<ApplicationEventListener*> listeners = std::move(found->second);
-    m_eventListeners.erase(found);
-    for (ApplicationEventListener* l : listeners)
-        l->release();
-}
-
 void ApplicationManager::dispatchApplicationEvent(const std::string& name) {
     // Index loop over the entry looked up again each time: a listener may add another under
-    // the same name, or remove them all, which erases the entry. Each is held while it runs.
+    // the same name, which may move the array. Each is held while it runs.
     for (std::size_t i = 0;; ++i) {
         auto found = m_eventListeners.find(name);
         if (found == m_eventListeners.end() || i >= found->second.size()) return;

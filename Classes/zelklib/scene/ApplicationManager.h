@@ -18,12 +18,13 @@ class IAdwareManager; // analytics; only stored
 namespace engine {
 class Node;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class ApplicationManager {
 public:
     static ApplicationManager* getInstance();
-    // Drops the instance (tests, teardown); the next getInstance starts clean.
-    static void destroyInstance();
     bool init();
 
     void setSceneManager(ISceneManager* manager) { m_sceneManager = manager; }
@@ -39,11 +40,13 @@ public:
     void pushSceneExec(const SceneBuildInfo& info);
     void popSceneExec();
     // Whether the change is made, or held until the lock goes; false when the scene manager
-    // refused it (a screen the program does not hold, a change during a transition): nothing opens
-    // and the screen on display stays, so a caller that waits for the new screen goes on.
+    // refused it (a screen the program does not hold, a change during a transition). Without the
+    // answer a caller that hid or locked its screen until the new one comes would wait forever for
+    // a screen that never comes, and the player could not leave; one that drops its own history
+    // entry after the change would drop the entry of the screen still on display.
     bool changeSceneExec(const SceneBuildInfo& info);
-    // Counts the refused changes: a caller that runs an action which may change scene
-    // (a banner's link) compares it before and after to learn that nothing opened.
+    // Counts the refused changes, for the same fault: a caller that runs an action which may
+    // change scene (a banner's link) compares it before and after to learn that nothing opened.
     unsigned getRefusedChangeCount() const { return m_refusedChanges; }
     void backToParentSceneExec(const SceneBuildInfo& info);
     void changePreviousScene();
@@ -64,12 +67,12 @@ public:
     void clearSceneHistory();
     void clearPreviousSceneHistory();
     void deletePreviousScene();
-    // Drops the entry behind the current scene, the one going back would open.
+    // Drops the entry behind the current scene, the one going back would open. A screen that
+    // trims what lies between it and its parent with deletePreviousScene would drop its own entry
+    // and keep the one behind it, so going back from the next screen would open that one.
     void deleteBackScene();
     // Parameters removed from the history are deleted when this node next enters.
     void deleteRemovedSceneWhenNodeEnter(engine::Node* node);
-    std::size_t getRemovedParameterCount() const { return m_removedParameters.size(); }
-    std::size_t getWaitingParameterCount() const { return m_waitingParameters.size(); }
     // Whether the history, or its removals still to be deleted, hold the parameter.
     bool holdsParameter(const SceneParameter* parameter) const;
 
@@ -86,14 +89,11 @@ public:
 
     ApplicationEventListener* addApplicationEventListener(const std::string& name,
                                                           ApplicationEventListener::Callback callback);
-    // The same for a callback that does not need its listener.
-    ApplicationEventListener* addApplicationEventListener(const std::string& name,
-                                                          std::function<void()> callback);
-    // Tests start clean with this; the app never removes a listener.
-    void removeApplicationEventListeners(const std::string& name);
     void dispatchApplicationEvent(const std::string& name);
 
 private:
+    friend struct testsupport::TestAccess;
+    static void destroyInstance();
     ApplicationManager();
     ~ApplicationManager();
     void deleteRemoved(const std::vector<SceneParameter*>& snapshot);
@@ -109,8 +109,8 @@ private:
     IWaitManager* m_waitManager = nullptr;
     std::list<SceneBuildInfo> m_sceneHistory; // newest first
     std::list<SceneParameter*> m_removedParameters;
-    std::vector<SceneParameter*> m_waitingParameters; // handed to the wait manager, not yet run
     std::unordered_map<std::string, std::vector<ApplicationEventListener*>> m_eventListeners;
     bool m_locked = false;
+    std::vector<SceneParameter*> m_waitingParameters; // handed to the wait manager, not yet run
     unsigned m_refusedChanges = 0;
 };

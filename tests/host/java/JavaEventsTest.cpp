@@ -45,7 +45,6 @@ protected:
     void TearDown() override {
         for (auto* l : listeners)
             engine::Director::getInstance()->getEventDispatcher()->removeEventListener(l);
-        ApplicationManager::getInstance()->removeApplicationEventListeners("APP_UNLOCK");
         StoreUtilAndroid::destroyInstance();
         Screen::resetForTests();
         JavaSideTest::TearDown();
@@ -103,10 +102,11 @@ TEST_F(JavaEventsTest, TheCameraAnswersEachCallWithItsEvent) {
 
 TEST_F(JavaEventsTest, ApplicationEventsRunOnTheMainThread) {
     int runs = 0;
-    ApplicationManager::getInstance()->addApplicationEventListener("APP_UNLOCK", [&] {
-        EXPECT_EQ(mainThread, std::this_thread::get_id());
-        ++runs;
-    });
+    ApplicationManager::getInstance()->addApplicationEventListener(
+        "APP_UNLOCK", [&](ApplicationEventListener*) {
+            EXPECT_EQ(mainThread, std::this_thread::get_id());
+            ++runs;
+        });
     java()->dispatchApplicationEvent("APP_UNLOCK");
     java()->dispatchApplicationEvent("NO_CALLBACKS");
     engine::JavaThread::waitUntilIdle();
@@ -187,7 +187,8 @@ TEST_F(JavaEventsTest, NullTextsPostNothingAndTheStoreKeyIsJoinedOnEachCall) {
     int marks = 0;
     listen("mark", [&](engine::EventCustom*) { ++marks; });
     int unlocks = 0;
-    ApplicationManager::getInstance()->addApplicationEventListener("APP_UNLOCK", [&] { ++unlocks; });
+    ApplicationManager::getInstance()->addApplicationEventListener(
+        "APP_UNLOCK", [&](ApplicationEventListener*) { ++unlocks; });
     JNIEnv* env = engine::JniHelper::getEnv();
     Java_com_kolvex_zelklib_EventDispatcherUtil_dispatchEvent(env, nullptr, nullptr);
     Java_com_kolvex_zelklib_EventDispatcherUtil_dispatchApplicationEvent(env, nullptr, nullptr);

@@ -160,6 +160,7 @@
 #include "file-magic-pro/FileReadUtils.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "middleware/analytics/Analytics.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/isolation/ProcessReset.h"
 // The prince list.
 #include "Classes/pelmora/Scene/prince/PrinceListAllLayer.h"
@@ -195,8 +196,8 @@ void resetFileLayer() {
 void resetFramework() {
     // Requests not yet answered hold callbacks into what the game step dropped.
     HttpRequestCommon::destroyInstance();
-    CommandManager::destroyInstance();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<CommandManager>();
+    testsupport::TestAccess::destroy<ApplicationManager>();
     AppSoundManager::destroyInstance();
     // The sound manager stays: its teardown ends the sound and file libraries, which run
     // once per process (the archive layer keeps them, as the app does).
@@ -336,7 +337,7 @@ void resetGame() {
     FacilityInvestHistoryDao::destroyInstance();
     GuildChatDao::destroyInstance();
     GuildHistoryDao::destroyInstance();
-    FavoritePrinceStudioLogic::destroyInstance();
+    testsupport::TestAccess::destroy<FavoritePrinceStudioLogic>();
     NetworkHandleDelegate::destroyInstance();
     DebugParam::destroyInstance();
     TimeSyncLogic::destroyInstance();

@@ -40,7 +40,6 @@ public:
     static constexpr int kCellTag = 200;
     static constexpr int kItemTag = 1001;
     static constexpr int kPopupZOrder = 2147483646;
-    static constexpr int kTopZOrder = 2147483647;
     static constexpr int kSectionTutorialTag = 101;
     static constexpr int kBeginnerLessonTag = 301;
     static constexpr const char* kEmptySearchPopupName = "empty-search-story";

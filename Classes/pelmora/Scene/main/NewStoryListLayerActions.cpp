@@ -8,12 +8,11 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
-#include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
-#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
@@ -77,6 +76,7 @@ const std::string& kTutorialStartPath = reqpath::ConfigSectionTutorial::start;
 const std::string& kTutorialFinishPath = reqpath::ConfigSectionTutorial::finish;
 const std::string& kGuideSeqPath = reqpath::ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ;
 constexpr int kOverlayZOrder = 2147483643;
+constexpr QuestStaminaRecovery::Texts kStaminaRecoveryTexts{"00748", "00748", "00749", "00760", "00757"};
 
 bool skipsPlayChecks(int dispType) {
     switch (dispType) {
@@ -363,8 +363,8 @@ bool NewStoryListLayer::showQuestCompPopup() {
                                         ? rewards.front().asValueMap()
                                         : engine::ValueMap{};
     // The list stays when the part cannot be shown, so the reward is offered next time.
-    if (!questrewardbox::show(this, reward, "pelmora-popup-QuestRoadBonus",
-                              [this](QuestRoadBonus*) { dispPopup(); }))
+    if (!questrewardbox::showTakeable(this, reward, "pelmora-popup-QuestRoadBonus",
+                                      [this](QuestRoadBonus*) { dispPopup(); }))
         return false;
     rewards.clear();
     return true;
@@ -417,82 +417,19 @@ void NewStoryListLayer::showStoryPast(long userCardId) {
 }
 
 void NewStoryListLayer::showQuestListRecoverStaminaPopup() {
-    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
-    if (!popup) return;
-    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
-    popup->setDispData();
-    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* p) {
-        playSE("11002");
-        p->close();
-    });
-    popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* p) {
-        playSE("11001");
-        const TCoin& coin = TCoinDao::selectById(_accountId);
-        if (coin.total() < 1) {
-            viewDoubleButtonPopup(lang("00757"), lang("00748"), lang("00748"),
-                                  engine::CallFunc::create([this] { hidePopup(false); }), lang("00749"),
-                                  engine::CallFunc::create([] {
-                                      ApplicationManager::getInstance()->changeSceneExec(
-                                          SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
-                                  }),
-                                  "", PartsBaseObj::_color3BMain);
-        } else if (CommonRemindPopup* remind = CommonRemindPopup::createPopup()) {
-            remind->setName("pelmora-popup-CommonRemindPopup");
-            remind->setDisplayText(lang("00760"));
-            remind->setCallbackOnSelect([this](CommonRemindPopup* r) {
-                playSE("11001");
-                r->close();
-                if (!_recoverStaminaApi) {
-                    _recoverStaminaApi = ConfigShopRecoverStamina::create();
-                    _recoverStaminaApi->retain();
-                }
-                _recoverStaminaApi->setDelegate(this);
-                _recoverStaminaApi->sendTo(reqpath::Paying::shopRecoverStamina, false, false);
-            });
-            remind->setCallbackOnClose([](CommonRemindPopup* r) {
-                playSE("11002");
-                r->close();
-            });
-            remind->show(this);
-            remind->open();
-        }
-        p->close();
-    });
-    popup->open();
-    addChild(popup, kTopZOrder);
+    QuestStaminaRecovery::showCoinRecovery(this, _recoverStaminaApi, kStaminaRecoveryTexts);
 }
 
 void NewStoryListLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
-    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
-    if (!popup) return;
-    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
-    popup->setDispItemData(itemId, count);
-    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* p) {
-        playSE("11002");
-        p->close();
-    });
-    popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* p) {
-        playSE("11001");
-        const std::vector<TUserItem> items = UserItemLogic::getStaminaRecoveryItems();
-        if (!items.empty()) {
-            if (!_staminaItemApi) {
-                _staminaItemApi = new ConfigStaminaItemRecovery();
-                _staminaItemApi->init();
-            }
-            _staminaItemApi->setUseItem(items.front().itemId, 1);
-            _staminaItemApi->setDelegate(this);
-            _staminaItemApi->sendTo(reqpath::ConfigStaminaItemRecovery::recover, false, false);
-        }
-        p->close();
-    });
-    popup->open();
-    addChild(popup, kTopZOrder);
+    QuestStaminaRecovery::showItemRecovery(this, _staminaItemApi, itemId, count);
 }
 
 // ---- tutorials
 
 void NewStoryListLayer::setupTutorialParts(float) {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
+    // A scene without a tutorial row would send a start request for no tutorial and keep the
+    // list locked waiting for its overlay.
     if (state->isSectionTutorialFinished(_sceneType, 0) ||
         ConfigTutorialState::getTutorialIdBySceneType(_sceneType, 0) == TUTORIAL_NONE) {
         dispPopup();

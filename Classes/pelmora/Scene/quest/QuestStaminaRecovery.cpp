@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -45,13 +46,16 @@ void QuestStaminaRecovery::showCoinRecovery(PelmoraCoreLayer* screen, ConfigShop
         playSE("11001");
         const TCoin& coins = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
         if (coins.total() < 1) {
-            screen->viewDoubleButtonPopup(lang(texts.noCoins), lang(texts.keep),
-                                          engine::CallFunc::create([screen] { screen->hidePopup(false); }),
-                                          lang(texts.toShop), engine::CallFunc::create([] {
-                                              ApplicationManager::getInstance()->changeSceneExec(
-                                                  SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
-                                          }),
-                                          "");
+            auto* keep = engine::CallFunc::create([screen] { screen->hidePopup(false); });
+            auto* toShop = engine::CallFunc::create([] {
+                ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+            });
+            if (texts.title)
+                screen->viewDoubleButtonPopup(lang(texts.title), lang(texts.noCoins), lang(texts.keep), keep,
+                                              lang(texts.toShop), toShop, "", PartsBaseObj::_color3BMain);
+            else
+                screen->viewDoubleButtonPopup(lang(texts.noCoins), lang(texts.keep), keep, lang(texts.toShop),
+                                              toShop, "");
         } else if (CommonRemindPopup* remind = CommonRemindPopup::createPopup()) {
             remind->setName("pelmora-popup-CommonRemindPopup");
             remind->setDisplayText(lang(texts.remind));
@@ -93,7 +97,7 @@ void QuestStaminaRecovery::showItemRecovery(PelmoraCoreLayer* screen, ConfigStam
         if (!items.empty()) {
             (*held)->setDelegate(screen);
             (*held)->setUseItem(items.front().itemId, 1);
-            (*held)->sendTo(reqpath::ConfigStaminaItemRecovery::recover, true, false);
+            (*held)->sendTo(reqpath::ConfigStaminaItemRecovery::recover, false, false);
         }
         shown->close();
     });

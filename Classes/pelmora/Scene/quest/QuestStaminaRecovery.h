@@ -11,10 +11,11 @@ namespace QuestStaminaRecovery {
 
 // Text ids of one screen's wording.
 struct Texts {
-    const char* noCoins; // the message when there are no coins
-    const char* keep;    // its button that stays
-    const char* toShop;  // its button to the coin shop
-    const char* remind;  // the reminder before spending
+    const char* noCoins;         // the message when there are no coins
+    const char* keep;            // its button that stays
+    const char* toShop;          // its button to the coin shop
+    const char* remind;          // the reminder before spending
+    const char* title = nullptr; // the message's title, none when null
 };
 
 inline constexpr Texts kQuestListTexts{"01193", "01194", "01195", "01196"};

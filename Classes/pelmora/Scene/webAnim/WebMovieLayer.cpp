@@ -154,7 +154,7 @@ void WebMovieLayer::onScreenSizeChanged(engine::EventCustom*) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Rect rect = visible.width < visible.height
                                   ? WebViewUtil::calcWebViewRect(getObject("_webView"))
-                                  : WebViewUtil::calcWebViewRect(0, 0, visible.width, visible.height);
+                                  : WebViewUtil::calcWebViewRect(engine::Vec2(0, 0), visible);
     if (_webView) _webView->setFrame(rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
 }
 

@@ -10,6 +10,9 @@ namespace engine {
 class Touch;
 class LayoutAnimationManager;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class AbstractPopupBase : public engine::Node,
                           public PartsBaseObj,
@@ -49,8 +52,6 @@ public:
     virtual void openAnimation();
     virtual void onCompletedOpen() = 0;
     virtual void closeAnimation();
-    // Stops the open and close animations, on the popup and on its "base".
-    void stopAnimations();
     virtual void onCompletedClose() = 0;
     virtual void onKeyBackClicked(engine::Event* event) = 0;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -59,12 +60,18 @@ public:
     bool isAllowInput(unsigned int eventType) const;
     bool isTouchedOutOfFrame(engine::Touch* touch);
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event);
-    int getState() const { return m_state; }
 
 protected:
+    friend struct testsupport::TestAccess;
+    // Where the popup stands, for the subclasses' own gates.
+    int getState() const { return m_state; }
+
     engine::LayoutAnimationManager* m_animationManager = nullptr; // not owned
 
 private:
+    // Stops the open and close animations, on the popup and on its "base".
+    void stopAnimations();
+
     int m_state = kConstructed;
     bool m_touchStartedOutside = false;
 };

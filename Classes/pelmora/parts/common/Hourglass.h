@@ -33,9 +33,6 @@ public:
     void setHourglass();
     void fallSand(float);
 
-    engine::ProgressTimer* getUpperTimer() const { return m_upper; }
-    engine::ProgressTimer* getLowerTimer() const { return m_lower; }
-
 private:
     engine::ProgressTimer* m_upper = nullptr; // a child of the hourglass
     engine::ProgressTimer* m_lower = nullptr; // a child of the hourglass

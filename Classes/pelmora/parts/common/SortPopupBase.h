@@ -30,9 +30,6 @@ public:
     bool isSelectAsc() const { return _ascending; }
     bool isSelectHighPriorityMembar() const { return _highPriorityMembers; }
     bool isSelectGrowLimit() const { return _growLimit; }
-    bool isSelectFilterTab() const { return _filterTabShown; }
-    engine::ScrollView* getScrollView() const { return _scrollView.get(); }
-    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
     void onClickedFilterTabButton(engine::Ref*, unsigned int);
     void onClickedSortTabButton(engine::Ref*, unsigned int);

@@ -1,13 +1,19 @@
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 
+#include <set>
+#include <string>
+
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
 float MemopiSortPopup::s_filterScrollOffsetY = -1.f;
 
 namespace {
+constexpr const char* kMemberSource = "Classes/pelmora/parts/memopi/MemopiSortPopup";
 struct Key {
     ConfigSortMemopi::SortType type;
     const char* button;
@@ -55,15 +61,22 @@ void MemopiSortPopup::forgetFilterScrollOffset(engine::Node* screen) {
 bool MemopiSortPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
     if (std::string(name) == "_scrollView") {
-        auto* view = dynamic_cast<engine::ScrollView*>(node);
-        if (view)
-            _scrollView = view;
-        else
-            engine::log(engine::LogLevel::Error, "MemopiSortPopup: member _scrollView is not a scroll view");
+        // None or a node of another kind is the assertion, and the member stays empty.
+        _scrollViewOffered = true;
+        memberbinding::bind(_scrollView, node, __FILE__, __LINE__);
         return true;
     }
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
+
+void MemopiSortPopup::reportMissingMembers() const {
+    static constexpr memberbinding::Required kRequired[] = {{"_scrollView", __LINE__}};
+    memberbinding::reportLeftOut(kMemberSource, kRequired,
+                                 _scrollViewOffered ? std::set<std::string>{"_scrollView"}
+                                                    : std::set<std::string>{});
+}
+[[maybe_unused]] const bool kMemopiSortPopupCheckRegistered =
+    layoutmembers::registerOwnCheck<MemopiSortPopup>();
 
 engine::SEL_CCControlHandler MemopiSortPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                             const char* name) {

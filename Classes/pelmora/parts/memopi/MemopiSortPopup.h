@@ -34,6 +34,9 @@ public:
     const char* getTypeName() const override { return "MemopiSortPopup"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // "_scrollView" left out of the layout is the assertion line (one offered as none or of
+    // another kind was reported when it came).
+    void reportMissingMembers() const;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
@@ -60,8 +63,6 @@ public:
     long getSelectEventId() const;
     long getRelationShipCardId() const;
 
-    MemopiSortPopupFilterCellNode* getFilterNode() const { return _filterNode; }
-
 private:
     bool isFilterNode(engine::Node* node) const override;
     void resetFilter() override;
@@ -78,4 +79,5 @@ private:
     std::map<SortType, std::string> _keyMarkers;
     std::map<SortType, bool> _defaultOrders;
     ConfigSortMemopi* _sortState = nullptr; // not owned
+    bool _scrollViewOffered = false;        // the layout gave "_scrollView", for the check after loading
 };

@@ -53,11 +53,10 @@ public:
     void setLayerTouchEnable(bool enable) { _layerTouchEnable = enable; }
     bool isLayerTouchEnable() const { return _layerTouchEnable; }
 
-    PrinceThumbnailViewItem* getPrinceThumbnail(int slotNo) const;
-    MemopiThumbnailViewItem* getMemopiThumbnail(int slotNo) const;
-
 private:
     static int slotCount();
+    PrinceThumbnailViewItem* getPrinceThumbnail(int slotNo) const;
+    MemopiThumbnailViewItem* getMemopiThumbnail(int slotNo) const;
 
     bool _layerTouchEnable = true;
     PrinceCallback _princeLongTapCallback;

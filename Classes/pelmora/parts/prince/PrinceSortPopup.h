@@ -89,8 +89,6 @@ public:
     float restoreScrollViewOffsetY() const;
     static void resetScrollViewOffsetY(PelmoraSceneType sceneType, long id);
 
-    PrinceSortPopupFilterCellNode* getFilterNode() const { return _filterNode; }
-
     // Control handlers.
     template <int Type> void onClickedKey(engine::Ref*, unsigned int) {
         pressKey(static_cast<SortType>(Type));

@@ -30,25 +30,34 @@ QuestRoadBonus* create(const engine::ValueMap& reward, const std::string& name) 
     return part;
 }
 
-void attachAbove(QuestRoadBonus* part, engine::Node* owner, QuestRoadBonus::Callback taken) {
-    if (!part) return;
+namespace {
+
+void addToTop(QuestRoadBonus* part, engine::Node* owner) {
     engine::Node* root = owner;
     while (root && root->getParent())
         root = root->getParent();
     if (root) root->addChild(part);
-    auto arm = [taken = std::move(taken)](QuestRoadBonus* p) {
-        p->setCallbackBonus([taken](QuestRoadBonus* bonus) {
-            bonus->retain();
-            if (taken) taken(bonus);
-            bonus->removeFromParent();
-            bonus->release();
-        });
-    };
+}
+
+void arm(QuestRoadBonus* part, QuestRoadBonus::Callback taken) {
+    part->setCallbackBonus([taken = std::move(taken)](QuestRoadBonus* bonus) {
+        bonus->retain();
+        if (taken) taken(bonus);
+        bonus->removeFromParent();
+        bonus->release();
+    });
+}
+
+} // namespace
+
+void attachAbove(QuestRoadBonus* part, engine::Node* owner, QuestRoadBonus::Callback taken) {
+    if (!part) return;
+    addToTop(part, owner);
     auto* manager = part->getAnimationManager();
     if (manager && manager->getRunningSequenceName()) {
-        part->setAnimCallback([part, arm](const char*) { arm(part); });
+        part->setAnimCallback([part, taken = std::move(taken)](const char*) { arm(part, taken); });
     } else {
-        arm(part); // nothing to wait for
+        arm(part, std::move(taken)); // nothing to wait for
     }
 }
 
@@ -56,6 +65,16 @@ QuestRoadBonus* show(engine::Node* owner, const engine::ValueMap& reward, const 
                      QuestRoadBonus::Callback taken) {
     QuestRoadBonus* part = create(reward, name);
     attachAbove(part, owner, std::move(taken));
+    return part;
+}
+
+QuestRoadBonus* showTakeable(engine::Node* owner, const engine::ValueMap& reward, const std::string& name,
+                             QuestRoadBonus::Callback taken) {
+    QuestRoadBonus* part = create(reward, name);
+    if (!part) return nullptr;
+    addToTop(part, owner);
+    arm(part, std::move(taken));
+    part->runAnimationsForSequenceNamed("Default Timeline", 0);
     return part;
 }
 

@@ -17,5 +17,9 @@ void attachAbove(QuestRoadBonus* part, engine::Node* owner, QuestRoadBonus::Call
 // Both at once.
 QuestRoadBonus* show(engine::Node* owner, const engine::ValueMap& reward, const std::string& name,
                      QuestRoadBonus::Callback taken);
+// Made and added like show, but the player may take the reward at once while its
+// "Default Timeline" plays from the start.
+QuestRoadBonus* showTakeable(engine::Node* owner, const engine::ValueMap& reward, const std::string& name,
+                             QuestRoadBonus::Callback taken);
 
 } // namespace questrewardbox

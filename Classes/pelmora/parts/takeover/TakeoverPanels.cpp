@@ -138,7 +138,7 @@ void TakeoverGuideText::onEnter() {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const engine::Size size(300.f, win.height - 95.f - 65.f);
     const engine::Vec2 origin((win.width - 300.f) / 2, 65.f);
-    const engine::Rect frame = WebViewUtil::calcWebViewRect(origin.x, origin.y, size.width, size.height);
+    const engine::Rect frame = WebViewUtil::calcWebViewRect(origin, size);
     removeWebView(); // a second page replaces the first
     _webView = ZelkWebView::create();
     _webView->retain();

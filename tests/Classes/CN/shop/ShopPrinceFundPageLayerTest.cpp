@@ -28,6 +28,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyOnTheAgeConfirmationGoesBackOnce) 
     age->removeFromParent();
     app->setSceneManager(nullptr);
     recorder->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
 }
 
 // The received reward's close button rebuilds the page once: a second tap while the popup
@@ -331,7 +332,7 @@ TEST_F(ShopPrinceFundPageLayerTest, ClosingTheReceivedRewardRebuildsThePageOnce)
     layer->removeFromParent();
     app->setSceneManager(nullptr);
     recorder->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
 }
 
 // A refused request as the server answers it.

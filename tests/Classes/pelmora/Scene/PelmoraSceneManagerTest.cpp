@@ -225,6 +225,26 @@ TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {
     EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
 }
 
+// Two changes asked through the application manager in one frame: the second is refused, builds
+// no screen and leaves no entry in the history, and its caller learns that nothing opened.
+TEST_F(SceneManagerTest, ASecondChangeInTheSameFrameBuildsNothingAndIsNotInTheHistory) {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    ISceneManager* old = app->getSceneManager();
+    app->setSceneManager(manager);
+    app->clearSceneHistory();
+    const unsigned refused = app->getRefusedChangeCount();
+    EXPECT_TRUE(app->changeSceneExec({SCENE_TOP_PAGE, nullptr}));
+    EXPECT_FALSE(app->changeSceneExec({SCENE_GACHA_TOP, nullptr}));
+    EXPECT_EQ(built.size(), 1u);
+    EXPECT_EQ(app->getRefusedChangeCount(), refused + 1);
+    ASSERT_EQ(app->getSceneHistory().size(), 1u);
+    EXPECT_EQ(app->getSceneHistory().front().sceneType, SCENE_TOP_PAGE);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(built.size(), 1u);
+    app->clearSceneHistory();
+    app->setSceneManager(old);
+}
+
 // Records the frames on which it enters and leaves the stage.
 struct FrameProbe : engine::Node {
     static std::uint64_t frame() { return engine::Director::getInstance()->getTotalFrames(); }

@@ -17,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace screenfixture {
 
@@ -67,7 +68,7 @@ protected:
         GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
-        ApplicationManager::destroyInstance();
+        testsupport::TestAccess::destroy<ApplicationManager>();
         engine::shutdownEngine();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::NodeLoaderLibrary::destroyInstance();

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/math/Geometry.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 #include "engine/scene/Node.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
@@ -82,8 +85,28 @@ TEST_F(WebViewRectTest, RectangleOverANode) {
     EXPECT_FLOAT_EQ(r.origin.y, std::floor(H - 50 + oy));
     EXPECT_FLOAT_EQ(r.size.width, 100);
     EXPECT_FLOAT_EQ(r.size.height, 50);
-    engine::Rect direct = WebViewUtil::calcWebViewRect(0, 0, 100, 50);
+    engine::Rect direct = WebViewUtil::calcWebViewRect(engine::Vec2(0, 0), engine::Size(100, 50));
     EXPECT_FLOAT_EQ(direct.origin.y, r.origin.y);
+}
+
+// A view whose frame is not sized yet gives the neutral scale, never infinities or NaN.
+TEST_F(WebViewRectTest, AnUnsizedFrameGivesTheNeutralScale) {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    ASSERT_NE(view, nullptr);
+    const engine::Size frame = view->getFrameSize();
+    const struct { float width, height; } frames[] = {{0, 0}, {0, 480}, {320, 0}};
+    for (const auto& f : frames) {
+        SCOPED_TRACE(std::to_string(f.width) + "x" + std::to_string(f.height));
+        view->setFrameSize(f.width, f.height);
+        float x = 0, y = 0;
+        WebViewUtil::getWebViewScale(x, y);
+        EXPECT_FLOAT_EQ(x, 1.f);
+        EXPECT_FLOAT_EQ(y, 1.f);
+    }
+    view->setFrameSize(frame.width, frame.height);
+    float x = 0, y = 0;
+    WebViewUtil::getWebViewScale(x, y);
+    EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
 }
 
 struct RecordingSceneManager : SceneManager {

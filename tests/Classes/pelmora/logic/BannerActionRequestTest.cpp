@@ -30,6 +30,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ protected:
         GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
-        ApplicationManager::destroyInstance();
+        testsupport::TestAccess::destroy<ApplicationManager>();
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         TIncentiveStatusDao::getInstance()->resetEntities(nullptr, false, false);
         engine::shutdownEngine();

@@ -45,6 +45,7 @@
 #include "engine/platform/jni/JniRegistry.h"
 #include "tests/Classes/pelmora/Scene/ScreenOnDisplay.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ protected:
     void TearDown() override {
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
-        ApplicationManager::destroyInstance();
+        testsupport::TestAccess::destroy<ApplicationManager>();
         ConfigEvent::destroyInstance();
         ConfigGacha::destroyInstance();
         ConfigNaviVoice::destroyInstance();

@@ -2,6 +2,7 @@
 // damaged texts, withdrawn frames, backgrounds and stamps, and the stamp limit.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -13,6 +14,8 @@
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/ErrorLines.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -23,10 +26,10 @@ protected:
         const std::int64_t now = DateUtil::timeValueOf("2024-05-01 12:00:00") * 1000;
         TimeSyncLogic::setDeviceClockForTesting([now] { return now; });
         TimeSyncLogic::getInstance()->resetForTesting();
-        FavoritePrinceStudioLogic::destroyInstance();
+        testsupport::TestAccess::destroy<FavoritePrinceStudioLogic>();
     }
     void TearDown() override {
-        FavoritePrinceStudioLogic::destroyInstance();
+        testsupport::TestAccess::destroy<FavoritePrinceStudioLogic>();
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         MPhotoBackgroundDao::getInstance()->resetEntities(nullptr, false, false);
         MPhotoForegroundDao::getInstance()->resetEntities(nullptr, false, false);
@@ -89,7 +92,7 @@ TEST_F(FavoritePrinceStudioLogicTest, ResetRanksAndPrinceRoundTrip) {
     studio->princeVisibleList[3] = 0;
     studio->save();
     EXPECT_EQ(CNUserDefault::getStringForKey("studio_prince3", "x"), "");
-    FavoritePrinceStudioLogic::destroyInstance();
+    testsupport::TestAccess::destroy<FavoritePrinceStudioLogic>();
     studio = FavoritePrinceStudioLogic::getInstance();
     studio->load();
     EXPECT_EQ(studio->princeCount, 3);
@@ -165,6 +168,64 @@ TEST_F(FavoritePrinceStudioLogicTest, StampsFramesAndBackgroundsThatWentAway) {
     studio->reset();
     EXPECT_FALSE(studio->hasSavedData());
     EXPECT_TRUE(studio->stampIdList.empty());
+}
+
+// A damaged store loads in bounded time: a negative stamp count is none, and with a master
+// limit of millions only the most stamps the studio keeps are read.
+TEST_F(FavoritePrinceStudioLogicTest, ADamagedStampCountLoadsInBoundedTime) {
+    const struct {
+        const char* name;
+        int storedCount;
+        int expectedCount;
+        std::size_t expectedRead; // stored stamps read, here all of them withdrawn
+    } cases[] = {
+        {"negative count", -1, 0, 0},
+        {"count past the limit", 2000000, 2000000, 100},
+    };
+    stampLimit("2000000");
+    FavoritePrinceStudioLogic* studio = FavoritePrinceStudioLogic::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNUserDefault::setBoolForKey("studio_data_saved", true);
+        CNUserDefault::setIntegerForKey("num_studio_stamp", c.storedCount);
+        studio->load();
+        EXPECT_EQ(studio->stampCount, c.expectedCount);
+        EXPECT_TRUE(studio->stampIdList.empty());
+        EXPECT_EQ(studio->removedStampOrderList.size(), c.expectedRead);
+    }
+}
+
+// A save of lists shorter than their counts keeps its safe fallback and says which entry and
+// which counts were wrong.
+TEST_F(FavoritePrinceStudioLogicTest, ASaveOfListsShorterThanTheirCountsIsLogged) {
+    const struct {
+        const char* name;
+        void (*damage)(FavoritePrinceStudioLogic*);
+        const char* logged; // none when null
+    } cases[] = {
+        {"all held", [](FavoritePrinceStudioLogic*) {}, nullptr},
+        {"a prince slot missing", [](FavoritePrinceStudioLogic* s) { s->princeScaleList.resize(5); },
+         "prince slot 5 of 5"},
+        {"stamps fewer than counted", [](FavoritePrinceStudioLogic* s) { s->stampCount = 4; },
+         "4 stamps counted but every list holds only 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FavoritePrinceStudioLogic* studio = FavoritePrinceStudioLogic::getInstance();
+        studio->princeCount = 5;
+        studio->resetSetting();
+        addStamp(studio, 1, 1);
+        c.damage(studio);
+        ErrorLines errors;
+        studio->save();
+        if (!c.logged) {
+            EXPECT_TRUE(errors.lines.empty());
+            continue;
+        }
+        ASSERT_EQ(errors.lines.size(), 1u);
+        EXPECT_NE(errors.lines[0].find(c.logged), std::string::npos) << errors.lines[0];
+    }
+    EXPECT_EQ(CNUserDefault::getIntegerForKey("num_studio_stamp", 0), 1) << "what the lists hold";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "tests/support/Scenario.h"
 #include "tests/support/SceneRecorder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ TEST(LogoutWatch, ReturnsToTheTitleOnceOnLogout) {
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     ConfigAllFileData::destroyInstance();
     LoginManager::destroyInstance();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
     engine::Director::destroyInstance();
 }
 

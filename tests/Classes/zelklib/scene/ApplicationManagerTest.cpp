@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Classes/zelklib/layer/CoreLayer.h"
@@ -9,6 +11,7 @@
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -21,9 +24,11 @@ struct TestSceneManager : SceneManager {
     bool makeScenes = true;
     std::vector<int> built;
     int pops = 0;
+    std::function<void()> whileBuilding; // what the screen being built does
     engine::Layer* createTopLayer(int sceneType, SceneParameter*) override {
         if (!makeScenes) return nullptr;
         built.push_back(sceneType);
+        if (whileBuilding) whileBuilding();
         return CoreLayer::create();
     }
     void popScene() override { ++pops; }
@@ -173,7 +178,7 @@ TEST_F(ApplicationManagerTest, WithoutASceneManagerAGivenParameterIsFreed) {
     app->unLock();
     app->setSceneManager(nullptr);
     EXPECT_FALSE(app->changeSceneExec(later));
-    EXPECT_EQ(app->getWaitingParameterCount(), 0u);
+    EXPECT_EQ(testsupport::TestAccess::waitingParameterCount(*app), 0u);
     EXPECT_EQ(g_deleted, 4);
     app->setSceneManager(sceneManager);
 }
@@ -211,18 +216,19 @@ TEST_F(ApplicationManagerTest, AWaitingChangeKeepsItsParameterUntilItRuns) {
     app->changeSceneExec(later); // asked again while still locked: held once
     app->pushSceneExec({8, new CountedParameter()});
     app->runWithSceneExec({9, new CountedParameter()});
-    EXPECT_EQ(app->getWaitingParameterCount(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::waitingParameterCount(*app), 3u);
     app->unLock();
     app->changeSceneExec(later); // the waiter runs it: the history owns it now
-    EXPECT_EQ(app->getWaitingParameterCount(), 2u);
+    EXPECT_EQ(testsupport::TestAccess::waitingParameterCount(*app), 2u);
     EXPECT_EQ(history(), (std::vector<int>{7}));
     app->clearSceneHistory();
     frames(2);
     g_deleted = 0;
     app->setSceneManager(nullptr);
     app->setWaitManager(nullptr);
-    EXPECT_EQ(app->getRemovedParameterCount(), 1u); // the run one, left for the next change
-    ApplicationManager::destroyInstance();          // the two dropped ones go with it
+    EXPECT_EQ(testsupport::TestAccess::removedParameterCount(*app),
+              1u);                                          // the run one, left for the next change
+    testsupport::TestAccess::destroy<ApplicationManager>(); // the two dropped ones go with it
     EXPECT_EQ(g_deleted, 3);
     app = ApplicationManager::getInstance();
     app->setSceneManager(sceneManager);
@@ -237,7 +243,7 @@ TEST_F(ApplicationManagerTest, RemovedParametersLiveUntilTheNextChangedSceneEnte
     frames(3);
     app->deletePreviousScene(); // drops B from the history: its parameter is still alive
     app->deletePreviousScene(); // only one entry left: nothing
-    EXPECT_EQ(app->getRemovedParameterCount(), 1u);
+    EXPECT_EQ(testsupport::TestAccess::removedParameterCount(*app), 1u);
     EXPECT_EQ(g_deleted, 0);
     app->pushSceneExec({3, nullptr}); // a push arms nothing
     frames(20);
@@ -246,7 +252,7 @@ TEST_F(ApplicationManagerTest, RemovedParametersLiveUntilTheNextChangedSceneEnte
     app->changeSceneExec({5, nullptr}); // both scenes hold the snapshot
     frames(30);
     EXPECT_EQ(g_deleted, 1);
-    EXPECT_EQ(app->getRemovedParameterCount(), 0u);
+    EXPECT_EQ(testsupport::TestAccess::removedParameterCount(*app), 0u);
     app->clearSceneHistory();
     frames(2);
     EXPECT_EQ(g_deleted, 1); // pa waits for a later change
@@ -263,12 +269,12 @@ TEST_F(ApplicationManagerTest, ANodeArmedByADroppedManagerDoesNothingOnEnter) {
     app->changeSceneExec({2, new CountedParameter()});
     frames(3);
     app->deletePreviousScene();
-    ASSERT_EQ(app->getRemovedParameterCount(), 1u);
+    ASSERT_EQ(testsupport::TestAccess::removedParameterCount(*app), 1u);
     engine::Node* node = engine::Node::create();
     node->retain();
     app->deleteRemovedSceneWhenNodeEnter(node);
     app->setSceneManager(nullptr);
-    ApplicationManager::destroyInstance(); // deletes what it held
+    testsupport::TestAccess::destroy<ApplicationManager>(); // deletes what it held
     const int deleted = g_deleted;
     app = ApplicationManager::getInstance();
     app->setSceneManager(sceneManager);
@@ -277,12 +283,12 @@ TEST_F(ApplicationManagerTest, ANodeArmedByADroppedManagerDoesNothingOnEnter) {
     app->changeSceneExec({4, new CountedParameter()});
     frames(3);
     app->deletePreviousScene(); // the new manager's own removal, for its next change
-    ASSERT_EQ(app->getRemovedParameterCount(), 1u);
+    ASSERT_EQ(testsupport::TestAccess::removedParameterCount(*app), 1u);
     engine::Director::getInstance()->getRunningScene()->addChild(node);
     frames(1);
     node->release();
     EXPECT_EQ(g_deleted, deleted);
-    EXPECT_EQ(app->getRemovedParameterCount(), 1u);
+    EXPECT_EQ(testsupport::TestAccess::removedParameterCount(*app), 1u);
 }
 
 TEST_F(ApplicationManagerTest, ChangePreviousRemovesTheFront) {
@@ -297,6 +303,40 @@ TEST_F(ApplicationManagerTest, ChangePreviousRemovesTheFront) {
     EXPECT_EQ(g_deleted, 1);
 }
 
+// Going back to a screen that edits the history while it is built: only the entry that was in
+// front goes, never the one the new screen left in front, and the screen built is the one that
+// was behind.
+TEST_F(ApplicationManagerTest, GoingBackToAScreenThatEditsTheHistoryRemovesOnlyTheLeftEntry) {
+    const struct {
+        const char* name;
+        std::function<void(ApplicationManager*)> edit;
+        std::vector<int> expected;
+    } cases[] = {
+        {"nothing", [](ApplicationManager*) {}, {2, 1}},
+        {"drops the front", [](ApplicationManager* a) { a->deletePreviousScene(); }, {2, 1}},
+        {"clears it", [](ApplicationManager* a) { a->clearSceneHistory(); }, {}},
+        {"adds in front",
+         [](ApplicationManager* a) {
+             a->pushSceneExec({7, nullptr});
+         },
+         {7, 2, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->clearSceneHistory();
+        seed({3, 2, 1});
+        sceneManager->whileBuilding = [&] {
+            sceneManager->whileBuilding = nullptr;
+            c.edit(app);
+        };
+        app->changePreviousScene();
+        sceneManager->whileBuilding = nullptr;
+        EXPECT_EQ(history(), c.expected);
+        ASSERT_FALSE(sceneManager->built.empty());
+        EXPECT_EQ(sceneManager->built.front(), 2);
+    }
+}
+
 TEST_F(ApplicationManagerTest, ApplicationEvents) {
     std::vector<std::string> seen;
     app->addApplicationEventListener(
@@ -308,26 +348,11 @@ TEST_F(ApplicationManagerTest, ApplicationEvents) {
     app->dispatchApplicationEvent("APP_TEST_B");
     app->dispatchApplicationEvent("APP_TEST_NOBODY");
     EXPECT_EQ(seen, (std::vector<std::string>{"APP_TEST_A1", "APP_TEST_A2"}));
-    app->removeApplicationEventListeners("APP_TEST_A");
-    app->removeApplicationEventListeners("APP_TEST_B");
 }
 
-// A listener that removes the listeners of its own name while they are told ends the
-// dispatch there; one that adds another under the name has it told too.
-TEST_F(ApplicationManagerTest, AListenerMayRemoveOrAddListenersOfItsNameWhileTold) {
+// A listener that adds another under its own name while it is told has the new one told too.
+TEST_F(ApplicationManagerTest, AListenerMayAddListenersOfItsNameWhileTold) {
     std::vector<std::string> seen;
-    app->addApplicationEventListener("APP_TEST_C", [&](ApplicationEventListener*) {
-        seen.push_back("first");
-        app->removeApplicationEventListeners("APP_TEST_C");
-    });
-    app->addApplicationEventListener("APP_TEST_C",
-                                     [&](ApplicationEventListener*) { seen.push_back("second"); });
-    app->dispatchApplicationEvent("APP_TEST_C");
-    EXPECT_EQ(seen, std::vector<std::string>{"first"});
-    app->dispatchApplicationEvent("APP_TEST_C");
-    EXPECT_EQ(seen, std::vector<std::string>{"first"}) << "none left";
-
-    seen.clear();
     app->addApplicationEventListener("APP_TEST_D", [&](ApplicationEventListener*) {
         seen.push_back("adds");
         if (seen.size() == 1)
@@ -336,7 +361,6 @@ TEST_F(ApplicationManagerTest, AListenerMayRemoveOrAddListenersOfItsNameWhileTol
     });
     app->dispatchApplicationEvent("APP_TEST_D");
     EXPECT_EQ(seen, (std::vector<std::string>{"adds", "added"}));
-    app->removeApplicationEventListeners("APP_TEST_D");
 }
 
 namespace {

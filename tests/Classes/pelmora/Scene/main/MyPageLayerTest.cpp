@@ -75,6 +75,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialFinishReply.h"
 
 namespace {
@@ -1517,7 +1518,7 @@ TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSa
     layer->release();
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     recorder->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
     CCINIParserManager::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
@@ -1573,7 +1574,7 @@ TEST_F(MyPageEntryQueueTest, FailedMovieAndTutorialEndAndTheFetchedCampaign) {
     ConfigCampaign::destroyInstance();
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     recorder->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
 }
 
 // The greeting is due once per display card, time slot and local day; the day is recorded

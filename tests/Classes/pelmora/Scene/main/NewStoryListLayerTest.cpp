@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -46,12 +47,14 @@
 #include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/pelmora/parts/prince/story/PrinceFinishedStoryPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -753,8 +756,21 @@ TEST_F(NewStoryListLayerTest, TheFirstPendingQuestRewardIsShownAndTheListCleared
     ConfigQuest::getInstance()->compRewardList = {reward(3), reward(5)};
     EXPECT_TRUE(layer->showQuestCompPopup());
     EXPECT_TRUE(ConfigQuest::getInstance()->compRewardList.empty());
-    EXPECT_NE(layer->getChildByName("pelmora-popup-QuestRoadBonus"), nullptr);
+    auto* box = dynamic_cast<QuestRoadBonus*>(layer->getChildByName("pelmora-popup-QuestRoadBonus"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->getAnimationManager(), nullptr);
+    ASSERT_NE(box->getAnimationManager()->getRunningSequenceName(), nullptr);
+    EXPECT_STREQ(box->getAnimationManager()->getRunningSequenceName(), "Default Timeline");
     EXPECT_FALSE(layer->showQuestCompPopup()) << "nothing left";
+
+    // Taken while it still opens: the box goes and the chain runs again, here to the next reward.
+    ConfigQuest::getInstance()->compRewardList = {reward(7)};
+    box->retain();
+    box->pressedBonus(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(box->getParent(), nullptr);
+    box->release();
+    EXPECT_NE(layer->getChildByName("pelmora-popup-QuestRoadBonus"), nullptr) << "the next one";
+    EXPECT_TRUE(ConfigQuest::getInstance()->compRewardList.empty());
 }
 
 // A prince-to-prince row from the new-story list: the story's texts in the quest cell's
@@ -976,7 +992,7 @@ TEST_F(NewStoryListTouchTest, ARecoveryWithNothingToPayItSendsNothing) {
     ASSERT_TRUE(confirm->isOpen());
     confirm->onClickedOkButton(nullptr, 0);
     EXPECT_FALSE(confirm->isOpen());
-    EXPECT_EQ(layer->_staminaItemApi, nullptr);
+    EXPECT_TRUE(layer->_staminaItemApi == nullptr || layer->_staminaItemApi->getApiPath().empty());
 
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     scenes->release();

@@ -32,6 +32,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ protected:
         GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         if (manager) manager->release(); // null when the set-up stopped early
-        ApplicationManager::destroyInstance();
+        testsupport::TestAccess::destroy<ApplicationManager>();
         engine::shutdownEngine();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::NodeLoaderLibrary::destroyInstance();

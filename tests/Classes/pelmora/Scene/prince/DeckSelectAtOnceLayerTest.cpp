@@ -50,7 +50,9 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -156,7 +158,7 @@ protected:
         GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
-        ApplicationManager::destroyInstance();
+        testsupport::TestAccess::destroy<ApplicationManager>();
         engine::shutdownEngine();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::NodeLoaderLibrary::destroyInstance();
@@ -640,7 +642,7 @@ TEST_F(DeckSelectAtOnceLayerTest, APrinceSortThatWouldShowNothingIsRefusedAndThe
         layer->onClickedSortButton(nullptr, 0);
         PrinceSortPopup* popup = sortPopup();
         ASSERT_NE(popup, nullptr);
-        if (c.filter) press(popup->getFilterNode(), c.filter);
+        if (c.filter) press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), c.filter);
         press(popup, "_okButton");
         frames(30);
         EXPECT_EQ(sortPopup(), nullptr);

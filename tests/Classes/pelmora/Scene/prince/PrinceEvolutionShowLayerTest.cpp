@@ -1279,7 +1279,8 @@ TEST_F(PrinceEvolutionTest, TheIndexRefusesASortThatWouldListNothing) {
         ASSERT_NE(button, nullptr) << name;
         button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     };
-    press(popup->getFilterNode(), "_btnRare7"); // no prince of that rarity
+    press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup),
+          "_btnRare7"); // no prince of that rarity
     press(popup, "_okButton");
     frames(30);
     EXPECT_EQ(sortPopupOn(index), nullptr);

@@ -45,6 +45,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -628,8 +629,9 @@ TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWou
         layer->onClickedSortButton(nullptr, 32);
         PrinceSortPopup* popup = module->getSortPopup();
         ASSERT_NE(popup, nullptr);
-        if (c.filter == std::string("_btnRare7")) press(popup->getFilterNode(), "_btnRare1"); // off again
-        press(popup->getFilterNode(), c.filter);
+        if (c.filter == std::string("_btnRare7"))
+            press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), "_btnRare1"); // off again
+        press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), c.filter);
         press(popup, "_okButton");
         frames(2);
         EXPECT_EQ(module->getSortPopup(), nullptr);

@@ -29,6 +29,7 @@
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
@@ -288,7 +289,8 @@ TEST_F(PrinceListAllTest, AFilterThatMatchesNoPrinceKeepsTheListAndTheSavedSetti
         ASSERT_NE(button, nullptr) << name;
         button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     };
-    press(popup->getFilterNode(), "_btnRare3"); // every prince here has rarity 0
+    press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup),
+          "_btnRare3"); // every prince here has rarity 0
     press(popup, "_okButton");
     frames(3);
     EXPECT_EQ(shown(), before);

@@ -1,5 +1,6 @@
 // The area-effect queries keep the rows whose window holds the date (start included, end
-// not) in key order; the quest-root query by part keeps key order too.
+// not) in key order, the area-group ones by priority; the quest-root query by part keeps key
+// order too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/quest/MAreaEffectCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectCustomDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 
@@ -63,6 +66,45 @@ TEST(AreaEffectQueries, KeepTheRowsWhoseWindowHoldsTheDateInKeyOrder) {
     for (const auto& c : byId)
         EXPECT_EQ(MAreaEffectCustomDao::selectByAreaEffectIdAndDate(c.id, date).size(), c.found) << c.id;
     MAreaEffectDao::destroyInstance();
+}
+
+// An area group's effects in force: the window holds the date (start included, end not), highest
+// priority first, equal priorities in key order; another group's rows are not its own.
+TEST(AreaGroupEffectQueries, TheGroupsEffectsInForceByPriorityThenKey) {
+    const struct {
+        int id;
+        std::int64_t group;
+        int priority;
+        const char* from;
+        const char* to;
+    } rows[] = {
+        // Stored out of key order; the date is 2026-06-15 12:00:00.
+        {9, 3, 1, "2026-06-01 00:00:00", "2026-07-01 00:00:00"},
+        {4, 3, 2, "2026-06-01 00:00:00", "2026-07-01 00:00:00"},
+        {6, 3, 2, "2026-06-15 12:00:00", "2026-07-01 00:00:00"}, // starts at the date
+        {2, 3, 2, "2026-06-01 00:00:00", "2026-07-01 00:00:00"}, // same priority, smaller key
+        {5, 3, 3, "2026-06-01 00:00:00", "2026-06-15 11:59:59"}, // ended a second ago
+        {7, 3, 3, "2026-06-01 00:00:00", "2026-06-15 12:00:00"}, // ends at the date
+        {8, 3, 3, "2026-06-15 12:00:01", "2026-07-01 00:00:00"}, // not begun
+        {1, 5, 9, "2026-06-01 00:00:00", "2026-07-01 00:00:00"}, // another group
+    };
+    for (const auto& r : rows) {
+        MAreaGroupEffect e;
+        e.areaGroupEffectId = r.id;
+        e.targetAreaGroupId = r.group;
+        e.targetPriority = r.priority;
+        e.effectStartDate = r.from;
+        e.effectEndDate = r.to;
+        MAreaGroupEffectDao::updateEntity(e);
+    }
+    const std::int64_t date = DateUtil::timeValueOf("2026-06-15 12:00:00");
+    const auto id = &MAreaGroupEffect::areaGroupEffectId;
+    EXPECT_EQ(ids(MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(3, date), id),
+              (std::vector<std::int64_t>{2, 4, 6, 9}));
+    EXPECT_EQ(ids(MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(5, date), id),
+              (std::vector<std::int64_t>{1}));
+    EXPECT_TRUE(MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(4, date).empty());
+    MAreaGroupEffectDao::destroyInstance();
 }
 
 // A part's roots come in key order; a type's by seqNo, equal seqNo by root id.

@@ -10,6 +10,7 @@
 #include "engine/events/Input.h"
 #include "engine/layout/NodeLoader.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -80,14 +81,14 @@ protected:
 TEST_F(AbstractPopupBaseTest, AnswersTheBackKeyAndOutsideTapsAtRestOnly) {
     TestAbstractPopup* popup = load("ccbi/parts/common/TestAbstractPopup");
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest); // before open()
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest); // before open()
     engine::input::keyBack();
     engine::input::tap(10, 10);
     engine::input::tap(160, 300); // inside the window
     EXPECT_EQ(log, (std::vector<std::string>{"loaded", "back", "outside"}));
     log.clear();
     popup->open();
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kOpening);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kOpening);
     engine::input::keyBack();
     engine::input::tap(10, 10);
     engine::input::tap(160, 264); // the button: ignored while opening
@@ -96,10 +97,10 @@ TEST_F(AbstractPopupBaseTest, AnswersTheBackKeyAndOutsideTapsAtRestOnly) {
     EXPECT_EQ(log, (std::vector<std::string>{"opened"}));
     EXPECT_EQ(popup->getObject("base")->getScale(), 1.f);
     engine::input::tap(160, 264);
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosing);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kClosing);
     seconds(0.25f);
     EXPECT_EQ(log, (std::vector<std::string>{"opened", "button", "closed"}));
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosed);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kClosed);
     EXPECT_EQ(popup->getObject("base")->getScale(), 0.f);
     EXPECT_NE(popup->getParent(), nullptr); // removal is the subclass's business
 }
@@ -138,11 +139,11 @@ TEST_F(AbstractPopupBaseTest, OpensAndClosesWithTheBackKey) {
     popup->open();
     seconds(0.25f);
     engine::input::keyBack();
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosing);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kClosing);
     engine::input::keyBack(); // closing: ignored, and still kept from the screen
     seconds(0.25f);
     EXPECT_EQ(log, (std::vector<std::string>{"opened", "back", "closed"}));
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosed);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kClosed);
     // Closed is not at rest: the back key no longer reaches the popup, nor the screen.
     engine::input::keyBack();
     EXPECT_EQ(log.size(), 3u);
@@ -156,12 +157,12 @@ TEST_F(AbstractPopupBaseTest, CloseDuringTheOpeningWins) {
     popup->open();
     seconds(0.05f);
     popup->close();
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosing);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kClosing);
     seconds(0.1f);
     EXPECT_FALSE(popup->isAllowInput(32));
     seconds(0.4f);
     EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosed);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kClosed);
     EXPECT_EQ(popup->getObject("base")->getScale(), 0.f);
     EXPECT_FALSE(popup->isAllowInput(32));
 }
@@ -178,7 +179,7 @@ TEST_F(AbstractPopupBaseTest, OpenDuringTheClosingWins) {
     popup->open();
     seconds(0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"opened"}));
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
     EXPECT_EQ(popup->getObject("base")->getScale(), 1.f);
     EXPECT_TRUE(popup->isAllowInput(32));
 }

@@ -7,6 +7,7 @@
 #include "engine/events/Input.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(CommonLoadingPopupTest, CancelClosesThePopupOnceAndOnlyWhenOpen) {
     EXPECT_EQ(cancels, 0);
     seconds(0.3f);
     engine::input::tap(10, 10); // outside the frame: stays
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
     engine::input::tap(160, 264);
     engine::input::tap(160, 264); // closing: ignored
     engine::input::keyBack();
@@ -50,7 +51,7 @@ TEST_F(CommonLoadingPopupTest, TheBackKeyCancelsAnOpenPopup) {
     seconds(0.3f);
     engine::input::keyBack();
     EXPECT_EQ(cancels, 1);
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosing);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kClosing);
 }
 
 } // namespace

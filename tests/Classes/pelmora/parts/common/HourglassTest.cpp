@@ -13,6 +13,16 @@ namespace {
 class HourglassTest : public CustomClassPartsFixture {
 protected:
     static std::int64_t now() { return static_cast<std::int64_t>(TimeUtil::getTime()); }
+    // The sand timer that took the place of a sand sprite, found by the sprite's z-order in the
+    // layout: 3 for the upper sand, 2 for the lower.
+    static engine::ProgressTimer* timer(Hourglass* glass, int z) {
+        for (engine::Node* child : glass->getChildren())
+            if (auto* t = dynamic_cast<engine::ProgressTimer*>(child); t && t->getLocalZOrder() == z)
+                return t;
+        return nullptr;
+    }
+    static engine::ProgressTimer* upper(Hourglass* glass) { return timer(glass, 3); }
+    static engine::ProgressTimer* lower(Hourglass* glass) { return timer(glass, 2); }
 };
 
 TEST_F(HourglassTest, TheSandFollowsTheTimeLeft) {
@@ -36,11 +46,10 @@ TEST_F(HourglassTest, TheSandFollowsTheTimeLeft) {
         glass->setShowTime(c.showTime);
         glass->setEndAnimationCallback([&] { ++ended; });
         scene->addChild(glass);
-        ASSERT_NE(glass->getUpperTimer(), nullptr);
-        EXPECT_NEAR(glass->getUpperTimer()->getPercentage(), c.upper, 2) << c.endIn << "/" << c.showTime;
-        EXPECT_NEAR(glass->getLowerTimer()->getPercentage(), c.lower, 2) << c.endIn << "/" << c.showTime;
-        EXPECT_EQ(glass->getUpperTimer()->getLocalZOrder(), 3);
-        EXPECT_EQ(glass->getUpperTimer()->getPosition(), engine::Vec2(0, 10));
+        ASSERT_NE(upper(glass), nullptr);
+        EXPECT_NEAR(upper(glass)->getPercentage(), c.upper, 2) << c.endIn << "/" << c.showTime;
+        EXPECT_NEAR(lower(glass)->getPercentage(), c.lower, 2) << c.endIn << "/" << c.showTime;
+        EXPECT_EQ(upper(glass)->getPosition(), engine::Vec2(0, 10));
         EXPECT_EQ(glass->getObject("_hourGlass1")->getParent(), nullptr);
         glass->retain();
         glass->startAnimation();
@@ -63,17 +72,17 @@ TEST_F(HourglassTest, AGlassEnteringAgainShowsTheSandOfThatTime) {
     glass->setEndTime(now() + 100);
     glass->setShowTime(100);
     scene->addChild(glass);
-    engine::ProgressTimer* upper = glass->getUpperTimer();
-    ASSERT_NE(upper, nullptr);
-    EXPECT_NEAR(upper->getPercentage(), 100, 2);
+    engine::ProgressTimer* top = upper(glass);
+    ASSERT_NE(top, nullptr);
+    EXPECT_NEAR(top->getPercentage(), 100, 2);
     const auto children = glass->getChildrenCount();
     glass->removeFromParent();
     glass->setEndTime(now() + 25); // as if 75 s had passed off the stage
     scene->addChild(glass);
-    EXPECT_EQ(glass->getUpperTimer(), upper);
+    EXPECT_EQ(upper(glass), top);
     EXPECT_EQ(glass->getChildrenCount(), children);
-    EXPECT_NEAR(upper->getPercentage(), 25, 2);
-    EXPECT_NEAR(glass->getLowerTimer()->getPercentage(), 75, 2);
+    EXPECT_NEAR(top->getPercentage(), 25, 2);
+    EXPECT_NEAR(lower(glass)->getPercentage(), 75, 2);
     glass->removeFromParent();
     glass->release();
 }
@@ -84,7 +93,7 @@ TEST_F(HourglassTest, AGlassWithoutSandSpritesStillEndsWithItsTime) {
     int ended = 0;
     glass->setEndAnimationCallback([&] { ++ended; });
     scene->addChild(glass);
-    EXPECT_EQ(glass->getUpperTimer(), nullptr);
+    EXPECT_EQ(upper(glass), nullptr);
     glass->startAnimation();
     seconds(0.25f);
     EXPECT_EQ(ended, 1);

@@ -48,6 +48,7 @@
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TestAccess.h"
 
 class HudFixture : public PartsFixture {
 protected:
@@ -98,7 +99,7 @@ protected:
         ConfigMypage::destroyInstance();
         ConfigNaviVoice::destroyInstance();
         ConfigTutorialState::destroyInstance();
-        FavoritePrinceStudioLogic::destroyInstance();
+        testsupport::TestAccess::destroy<FavoritePrinceStudioLogic>();
         sound.reset();
         PartsFixture::TearDown();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();

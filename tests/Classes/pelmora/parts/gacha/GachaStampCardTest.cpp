@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -267,15 +268,15 @@ TEST_F(GachaStampCardTest, TheListClosesWithTheCueOfWhatClosedItOnlyOnceOpen) {
     };
     GachaStampCardListPopup* list = openList();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->getState(), AbstractPopupBase::kOpening);
+    ASSERT_EQ(testsupport::TestAccess::stateOf(*list), AbstractPopupBase::kOpening);
     list->onKeyBackClicked(nullptr);
     list->pressedDecision(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(sound.started(), std::vector<std::string>{}) << "nothing while it opens";
     frames(15);
-    ASSERT_EQ(list->getState(), AbstractPopupBase::kAtRest);
+    ASSERT_EQ(testsupport::TestAccess::stateOf(*list), AbstractPopupBase::kAtRest);
     list->pressedDecision(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
-    EXPECT_EQ(list->getState(), AbstractPopupBase::kClosing);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*list), AbstractPopupBase::kClosing);
     list->onKeyBackClicked(nullptr);
     EXPECT_EQ(sound.started(), std::vector<std::string>{}) << "nothing while it closes";
 
@@ -284,7 +285,7 @@ TEST_F(GachaStampCardTest, TheListClosesWithTheCueOfWhatClosedItOnlyOnceOpen) {
     frames(15);
     list->onKeyBackClicked(nullptr);
     EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
-    EXPECT_EQ(list->getState(), AbstractPopupBase::kClosing);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*list), AbstractPopupBase::kClosing);
     // The gacha cues play at their own pitch.
     bool heard = false;
     for (const middleware::inspect::SoundPlayback& p : middleware::inspect::soundPlaybacks())

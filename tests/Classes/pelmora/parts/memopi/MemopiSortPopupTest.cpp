@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/NodeSearch.h"
 
@@ -46,6 +47,33 @@ protected:
     }
 };
 
+// "_scrollView" given as another kind or left out of the layout is the assertion line, and the
+// popup opens without a filter sheet; the layout as shipped gives it.
+TEST_F(MemopiSortPopupTest, AWrongOrMissingScrollViewIsTheAssertionLine) {
+    const std::string needle =
+        "Classes/pelmora/parts/memopi/MemopiSortPopup function:onAssignCCBMemberVariable";
+    {
+        LogLines asserts(needle);
+        ASSERT_NE(PartsBase::loadUI(MemopiSortPopup::kLayout), nullptr);
+        EXPECT_TRUE(asserts.lines().empty());
+    }
+    for (bool leftOut : {false, true}) {
+        SCOPED_TRACE(leftOut ? "left out" : "of another kind");
+        const std::string doc = leftOut ? layoutWithoutMember(MemopiSortPopup::kLayout, "_scrollView")
+                                        : layoutWithMemberAs(MemopiSortPopup::kLayout, "_scrollView", "Node");
+        ASSERT_FALSE(doc.empty());
+        LogLines asserts(needle);
+        auto* popup = dynamic_cast<MemopiSortPopup*>(readLayoutText(doc));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(asserts.lines().size(), 1u);
+        ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
+        popup->initPopup(&state);
+        scene->addChild(popup);
+        EXPECT_FLOAT_EQ(popup->getScrollViewOffsetY(), -1.f) << "no sheet to scroll";
+        popup->removeFromParent();
+    }
+}
+
 TEST_F(MemopiSortPopupTest, EveryKeyStartsDescendingAndTheSortResetRestoresTheDefaults) {
     ConfigSortMemopi state(ConfigSortMemopi::SortType::Rarity, true, false);
     state.setSelectFilterTab(false);
@@ -72,7 +100,7 @@ TEST_F(MemopiSortPopupTest, TheSavedChoicesComeBackAndTheGettersAreAscending) {
     state.setSkillChangeGuardReduce({2});
     MemopiSortPopup* popup = open(state);
     ASSERT_NE(popup, nullptr);
-    MemopiSortPopupFilterCellNode* sheet = popup->getFilterNode();
+    MemopiSortPopupFilterCellNode* sheet = testsupport::findOfClass<MemopiSortPopupFilterCellNode>(popup);
     ASSERT_NE(sheet, nullptr);
     for (const char* name : {"_recoverUpSkill", "_addRecoverByPieceSkill", "_passionStatusBtn",
                              "_sexyStatusBtn", "_changeGuardTurnSkill"})
@@ -105,7 +133,7 @@ TEST_F(MemopiSortPopupTest, AStaleSavedEventOrPrinceIsDroppedAndItsButtonIsOff) 
     state.relationShipCardId = 99999999; // no such prince
     MemopiSortPopup* popup = open(state);
     ASSERT_NE(popup, nullptr);
-    MemopiSortPopupFilterCellNode* sheet = popup->getFilterNode();
+    MemopiSortPopupFilterCellNode* sheet = testsupport::findOfClass<MemopiSortPopupFilterCellNode>(popup);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(popup->getSelectEventId(), 0);
     EXPECT_EQ(popup->getRelationShipCardId(), 0);
@@ -158,7 +186,7 @@ TEST_F(MemopiSortPopupTest, TheRelatedPrincesAreThoseOfTheOwnedPiecesGroups) {
     ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
     MemopiSortPopup* popup = open(state);
     ASSERT_NE(popup, nullptr);
-    MemopiSortPopupFilterCellNode* sheet = popup->getFilterNode();
+    MemopiSortPopupFilterCellNode* sheet = testsupport::findOfClass<MemopiSortPopupFilterCellNode>(popup);
     ASSERT_NE(sheet, nullptr);
     press(sheet, "_btnPrinceName");
     auto* names =
@@ -183,7 +211,8 @@ TEST_F(MemopiSortPopupTest, ADisabledCategoryIsEmptiedAndTakesNoTaps) {
     EXPECT_EQ(popup->getMemopiCategory().size(), 2u);
     popup->setCategoryButtonDisable();
     EXPECT_TRUE(popup->getMemopiCategory().empty());
-    auto* button = dynamic_cast<engine::ControlButton*>(popup->getFilterNode()->getObject("_btnMemopi"));
+    auto* button = dynamic_cast<engine::ControlButton*>(
+        testsupport::findOfClass<MemopiSortPopupFilterCellNode>(popup)->getObject("_btnMemopi"));
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
 }
@@ -192,7 +221,7 @@ TEST_F(MemopiSortPopupTest, TheSheetPositionSurvivesTheSortTabAndTheNextPopup) {
     ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
     MemopiSortPopup* popup = open(state);
     ASSERT_NE(popup, nullptr);
-    ASSERT_NE(popup->getScrollView(), nullptr);
+    ASSERT_NE(testsupport::findOfClass<engine::ScrollView>(popup), nullptr);
     popup->setScrollViewOffsetY(-120.f);
     popup->selectSortTabButton();
     popup->selectFilterTabButton();
@@ -213,7 +242,7 @@ TEST_F(MemopiSortPopupTest, AScreenGoingWithItsPopupOpenLeavesTheNextAtTheTop) {
     MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&state);
     ASSERT_NE(popup, nullptr);
     screen->addChild(popup);
-    ASSERT_NE(popup->getScrollView(), nullptr);
+    ASSERT_NE(testsupport::findOfClass<engine::ScrollView>(popup), nullptr);
     popup->setScrollViewOffsetY(-120.f);
     MemopiSortPopup::forgetFilterScrollOffset(screen); // the screen's destructor
     screen->removeFromParent();

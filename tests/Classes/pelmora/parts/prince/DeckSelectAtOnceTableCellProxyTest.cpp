@@ -7,11 +7,14 @@
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
@@ -37,6 +40,7 @@ protected:
         frames(1);
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
         EngineFixture::TearDown();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::NodeLoaderLibrary::destroyInstance();
@@ -88,7 +92,7 @@ TEST_F(DeckSelectAtOnceTableCellProxyTest, TheCellReplaysTheRecordsInOrderAndThe
     proxy->attachCell(cell);
     EXPECT_TRUE(proxy->_isGeneratingCell);
     EXPECT_EQ(proxy->commandCount(), 0u);
-    PrinceThumbnailViewItem* slot2 = cell->getPrinceThumbnail(2);
+    auto* slot2 = dynamic_cast<PrinceThumbnailViewItem*>(cell->getObject("prince_thumbnail2"));
     ASSERT_NE(slot2, nullptr);
     EXPECT_EQ(slot2->getStatus().userCardId, 31);
     EXPECT_TRUE(slot2->getStatus().selectedImage) << "the later record decides";
@@ -139,6 +143,121 @@ TEST_F(DeckSelectAtOnceTableCellProxyTest, TheRecordedTotalsReachTheCellsTotalsN
     EXPECT_TRUE(totals->getNodeVisible("_totalHpUpMark"));
     EXPECT_EQ(totals->getText("_totalRecoveryLabel"), "300");
     EXPECT_TRUE(totals->getNodeVisible("_totalRecoveryDownMark"));
+}
+
+// A deck drawn on the page: a filled slot shows its card or piece; an emptied prince slot gets
+// the empty status without a slot number, an emptied piece slot keeps its own; slots the deck
+// does not list keep the empty status of their number. Every thumbnail's pager is the page's.
+TEST_F(DeckSelectAtOnceTableCellProxyTest, ADeckDrawsItsSlotsAndTheirEmptyOnes) {
+    TUserCard card;
+    card.userCardId = 31;
+    card.cardId = 101;
+    TUserCardDao::updateEntity(card);
+    TUserMemoryPiece piece;
+    piece.userMemoryPieceId = 44;
+    piece.memoryPieceId = 7;
+    TUserMemoryPieceDao::updateEntity(piece);
+    TUserDeck d = deck(1, 31);
+    TUserDeckCard emptied;
+    emptied.slotNo = 3;
+    d.deckCardList.push_back(emptied);
+    for (auto [slot, id] : {std::pair{2, std::int64_t{0}}, std::pair{4, std::int64_t{44}}}) {
+        TUserDeckMemoryPiece p;
+        p.slotNo = slot;
+        p.userMemoryPieceId = id;
+        d.deckMemoryPieceList.push_back(p);
+    }
+    auto* cell =
+        dynamic_cast<DeckSelectAtOnceTableCell*>(PartsBase::loadUI(DeckSelectAtOnceTableCell::kLayout));
+    ASSERT_NE(cell, nullptr);
+    proxy->addChild(cell);
+    ImprovedPageView* pager = ImprovedPageView::create();
+    cell->setDispData(d, pager);
+
+    struct Case {
+        bool prince;
+        int slot;
+        std::int64_t shownId;
+        int statusSlot;
+    };
+    const Case cases[] = {
+        {true, 1, 31, 1},  {true, 3, 0, 0},  {true, 2, 0, 2},  // filled, emptied, unlisted
+        {false, 4, 44, 4}, {false, 2, 0, 2}, {false, 5, 0, 5}, // filled, emptied, unlisted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.prince ? "prince slot " : "piece slot ") + std::to_string(c.slot));
+        if (c.prince) {
+            auto* item = dynamic_cast<PrinceThumbnailViewItem*>(
+                cell->getObject("prince_thumbnail" + std::to_string(c.slot)));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->getStatus().userCardId, c.shownId);
+            EXPECT_EQ(item->getStatus().slotNo, c.statusSlot);
+            ASSERT_NE(item->getDelegate(), nullptr);
+            EXPECT_EQ(item->getDelegate()->getPageView(), pager);
+        } else {
+            auto* item = dynamic_cast<MemopiThumbnailViewItem*>(
+                cell->getObject("memopi_thumbnail" + std::to_string(c.slot)));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->getStatus().userMemoryPieceId, c.shownId);
+            EXPECT_EQ(item->getStatus().slotNo, c.statusSlot);
+            ASSERT_NE(item->getDelegate(), nullptr);
+            EXPECT_EQ(item->getDelegate()->getPageView(), pager);
+        }
+    }
+}
+
+// Taps and long taps on the thumbnails reach the callback of their kind with the slot number;
+// without one stored nothing is called.
+TEST_F(DeckSelectAtOnceTableCellProxyTest, ThumbnailTapsReachTheirCallbackWithTheSlot) {
+    auto* cell =
+        dynamic_cast<DeckSelectAtOnceTableCell*>(PartsBase::loadUI(DeckSelectAtOnceTableCell::kLayout));
+    ASSERT_NE(cell, nullptr);
+    proxy->addChild(cell);
+    cell->setDispData(TUserDeck(), nullptr);
+
+    std::vector<std::string> calls;
+    auto princeRecorder = [&calls](const char* kind) {
+        return [&calls, kind](PrinceThumbnailViewItem* item, int slot) {
+            calls.push_back(std::string(kind) + (item ? " " : " null ") + std::to_string(slot));
+        };
+    };
+    auto pieceRecorder = [&calls](const char* kind) {
+        return [&calls, kind](MemopiThumbnailViewItem* item, int slot) {
+            calls.push_back(std::string(kind) + (item ? " " : " null ") + std::to_string(slot));
+        };
+    };
+    struct Case {
+        const char* member;
+        bool longTap;
+        bool withCallbacks;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"prince_thumbnail2", false, true, {"prince tap 2"}},
+        {"prince_thumbnail4", true, true, {"prince long 4"}},
+        {"memopi_thumbnail3", false, true, {"piece tap 3"}},
+        {"memopi_thumbnail5", true, true, {"piece long 5"}},
+        {"prince_thumbnail2", false, false, {}},
+        {"memopi_thumbnail5", true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + (c.longTap ? " long" : " tap") +
+                     (c.withCallbacks ? "" : " without callbacks"));
+        calls.clear();
+        using Prince = DeckSelectAtOnceTableCell::PrinceCallback;
+        using Piece = DeckSelectAtOnceTableCell::MemopiCallback;
+        cell->setPrinceTapCallback(c.withCallbacks ? Prince(princeRecorder("prince tap")) : Prince());
+        cell->setPrinceLongTapCallback(c.withCallbacks ? Prince(princeRecorder("prince long")) : Prince());
+        cell->setMemopiTapCallback(c.withCallbacks ? Piece(pieceRecorder("piece tap")) : Piece());
+        cell->setMemopiLongTapCallback(c.withCallbacks ? Piece(pieceRecorder("piece long")) : Piece());
+        auto* item = dynamic_cast<ThumbnailViewItem*>(cell->getObject(c.member));
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->getDelegate(), nullptr);
+        auto& gesture = c.longTap ? item->getDelegate()->onLongTap : item->getDelegate()->onTap;
+        ASSERT_TRUE(gesture);
+        gesture(item, 0, 0);
+        EXPECT_EQ(calls, c.expected);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/events/Touch.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ TEST_F(PrinceFullPopupTest, ATapClosesItButADragOrASecondFingerDoesNot) {
         ASSERT_TRUE(popup);
         touch(popup.get(), 0, {100, 100}, {100, 100}); // while it opens: nothing
         popup->onKeyBackClicked(nullptr);
-        EXPECT_EQ(popup->getState(), AbstractPopupBase::kOpening);
+        EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kOpening);
         frames(30);
-        ASSERT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+        ASSERT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
         touch(popup.get(), c.finger, {100, 100}, {100 + c.moved, 100});
         frames(30);
         EXPECT_EQ(popup->getParent() == nullptr, c.closes);

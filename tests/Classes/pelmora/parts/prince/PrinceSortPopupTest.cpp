@@ -28,8 +28,10 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/logic/TypedLists.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -118,14 +120,21 @@ TEST_F(PrinceSortPopupTest, TheChangeTestFollowsWhatThePlayerEndsWith) {
     } cases[] = {
         {"nothing", [](PrinceSortPopup*) {}, false},
         {"other tab", [](PrinceSortPopup* p) { press(p, "_sortTabButton"); }, true},
-        {"a rarity", [](PrinceSortPopup* p) { press(p->getFilterNode(), "_btnRare3"); }, true},
+        {"a rarity",
+         [](PrinceSortPopup* p) {
+             press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(p), "_btnRare3");
+         },
+         true},
         {"a rarity undone",
          [](PrinceSortPopup* p) {
-             press(p->getFilterNode(), "_btnRare3");
-             press(p->getFilterNode(), "_btnRare3");
+             press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(p), "_btnRare3");
+             press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(p), "_btnRare3");
          },
          false},
-        {"a saved attribute dropped", [](PrinceSortPopup* p) { press(p->getFilterNode(), "_btnCool"); },
+        {"a saved attribute dropped",
+         [](PrinceSortPopup* p) {
+             press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(p), "_btnCool");
+         },
          true},
         {"the grow limit", [](PrinceSortPopup* p) { p->onClickedGrowLimitButton(nullptr, 32); }, true},
         {"the key", [](PrinceSortPopup* p) { p->selectExclusiveBtn(ConfigSortPrince::SortType::Hp); }, true},
@@ -136,8 +145,9 @@ TEST_F(PrinceSortPopupTest, TheChangeTestFollowsWhatThePlayerEndsWith) {
         state.setPrinceSortAttrType(typed<CardAttr>({2}));
         PrinceSortPopup* popup = open(state);
         ASSERT_NE(popup, nullptr);
-        ASSERT_NE(popup->getFilterNode(), nullptr);
-        EXPECT_TRUE(selected(popup->getFilterNode(), "_btnCool")) << "restored from the state";
+        ASSERT_NE(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), nullptr);
+        EXPECT_TRUE(selected(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), "_btnCool"))
+            << "restored from the state";
         c.act(popup);
         EXPECT_EQ(popup->isDirty(), c.dirty);
         popup->removeFromParent();
@@ -187,7 +197,7 @@ TEST_F(PrinceSortPopupTest, TheFilterSheetIsRememberedPerScreenAndBoxUntilTheScr
     };
     PrinceSortPopup* first = openOn(3);
     ASSERT_NE(first, nullptr);
-    ASSERT_NE(first->getScrollView(), nullptr);
+    ASSERT_NE(testsupport::findOfClass<engine::ScrollView>(first), nullptr);
     first->setScrollViewOffsetY(-120.f);
     first->removeFromParent();
     frames(1); // the popup goes with the frame's pool and leaves its place behind
@@ -197,8 +207,9 @@ TEST_F(PrinceSortPopupTest, TheFilterSheetIsRememberedPerScreenAndBoxUntilTheScr
     EXPECT_FLOAT_EQ(again->getScrollViewOffsetY(), -120.f);
     PrinceSortPopup* otherBox = openOn(0);
     ASSERT_NE(otherBox, nullptr);
-    ASSERT_NE(otherBox->getScrollView(), nullptr);
-    EXPECT_FLOAT_EQ(otherBox->getScrollViewOffsetY(), otherBox->getScrollView()->minContainerOffset().y);
+    ASSERT_NE(testsupport::findOfClass<engine::ScrollView>(otherBox), nullptr);
+    EXPECT_FLOAT_EQ(otherBox->getScrollViewOffsetY(),
+                    testsupport::findOfClass<engine::ScrollView>(otherBox)->minContainerOffset().y);
     again->removeFromParent();
     otherBox->removeFromParent();
     frames(1);
@@ -212,7 +223,8 @@ TEST_F(PrinceSortPopupTest, TheFilterSheetIsRememberedPerScreenAndBoxUntilTheScr
     EXPECT_EQ(offsets.count("OffsetKey:0_7"), 0u);
     PrinceSortPopup* afterReset = openOn(3);
     ASSERT_NE(afterReset, nullptr);
-    EXPECT_FLOAT_EQ(afterReset->getScrollViewOffsetY(), afterReset->getScrollView()->minContainerOffset().y);
+    EXPECT_FLOAT_EQ(afterReset->getScrollViewOffsetY(),
+                    testsupport::findOfClass<engine::ScrollView>(afterReset)->minContainerOffset().y);
 
     // A screen that forgets while its popup is still open (the popup goes after the screen's own
     // clean-up): the popup does not write its place back.
@@ -233,7 +245,7 @@ TEST_F(PrinceSortPopupTest, AMoveOfSixPointsIsStillAPressAndMoreIsADrag) {
         ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
         PrinceSortPopup* popup = open(state);
         ASSERT_NE(popup, nullptr);
-        PrinceSortPopupFilterCellNode* sheet = popup->getFilterNode();
+        PrinceSortPopupFilterCellNode* sheet = testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup);
         ASSERT_NE(sheet, nullptr);
         engine::Touch touch;
         touch.setTouchInfo(0, engine::Vec2(100, 100));
@@ -252,7 +264,7 @@ TEST_F(PrinceSortPopupTest, ThePrinceButtonTogglesItsFourSeriesAndResetClearsEve
     state.setPrinceSortCardType(typed<ConfigSortPrince::CardTypeN>({7}));
     PrinceSortPopup* popup = open(state);
     ASSERT_NE(popup, nullptr);
-    PrinceSortPopupFilterCellNode* sheet = popup->getFilterNode();
+    PrinceSortPopupFilterCellNode* sheet = testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup);
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(selected(sheet, "_btnTrainer"));
     press(sheet, "_btnPrince");
@@ -278,7 +290,7 @@ TEST_F(PrinceSortPopupTest, TheModuleTakesTheBackKeyForTheChoicePopupThenForTheS
     module->openSortPopup(&state, 0);
     PrinceSortPopup* popup = module->getSortPopup();
     ASSERT_NE(popup, nullptr);
-    PrinceSortPopupFilterCellNode* sheet = popup->getFilterNode();
+    PrinceSortPopupFilterCellNode* sheet = testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup);
     ASSERT_NE(sheet, nullptr);
     press(sheet, "_btnPrinceName");
     auto* search =
@@ -306,7 +318,7 @@ TEST_F(PrinceSortPopupTest, AChangeTheScreenCannotShowEndsInTheNoCardMessage) {
         });
         PrinceSortPopup* popup = module->getSortPopup();
         ASSERT_NE(popup, nullptr);
-        if (change) press(popup->getFilterNode(), "_btnRare1");
+        if (change) press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), "_btnRare1");
         press(popup, "_okButton");
         frames(2);
         EXPECT_EQ(module->getSortPopup(), nullptr);
@@ -321,7 +333,7 @@ TEST_F(PrinceSortPopupTest, AChangeTheScreenCannotShowEndsInTheNoCardMessage) {
     module->setCallbackOnChanged(nullptr);
     module->openSortPopup(&state, 0);
     ASSERT_NE(module->getSortPopup(), nullptr);
-    press(module->getSortPopup()->getFilterNode(), "_btnRare1");
+    press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(module->getSortPopup()), "_btnRare1");
     press(module->getSortPopup(), "_okButton");
     frames(2);
     EXPECT_NE(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName), nullptr);
@@ -381,9 +393,10 @@ TEST_F(PrinceSortPopupTest, ThePrinceNamesComeFromTheSortedBoxOnly) {
         PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&state, c.box);
         ASSERT_NE(popup, nullptr);
         scene->addChild(popup);
-        ASSERT_NE(popup->getFilterNode(), nullptr);
+        ASSERT_NE(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), nullptr);
         std::vector<std::string> names;
-        for (const CardSelectCondtion& row : popup->getFilterNode()->getUniquePrinceCondList())
+        for (const CardSelectCondtion& row :
+             testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup)->getUniquePrinceCondList())
             names.push_back(row.label);
         EXPECT_EQ(names, c.names);
         EXPECT_EQ(popup->getPrinceBaseCardId(), c.savedPrince);
@@ -404,7 +417,8 @@ TEST_F(PrinceSortPopupTest, AChosenCountryIsKeptWholeAndShownShortenedPastSixCha
         PrinceSortPopupModule* module = PrinceSortPopupModule::installOn(layer);
         ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
         module->openSortPopup(&state, 0);
-        PrinceSortPopupFilterCellNode* sheet = module->getSortPopup()->getFilterNode();
+        PrinceSortPopupFilterCellNode* sheet =
+            testsupport::findOfClass<PrinceSortPopupFilterCellNode>(module->getSortPopup());
         ASSERT_NE(sheet, nullptr);
         press(sheet, "_btnCountryName");
         auto* popup = dynamic_cast<PrinceCountrySearchPopup*>(
@@ -529,7 +543,8 @@ TEST_F(PrinceSortPopupTest, TheEventFilterOffersTheCurrentEventsAndShowsTheChose
     PrinceSortPopupModule* module = PrinceSortPopupModule::installOn(layer);
     ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
     module->openSortPopup(&state, 0);
-    PrinceSortPopupFilterCellNode* sheet = module->getSortPopup()->getFilterNode();
+    PrinceSortPopupFilterCellNode* sheet =
+        testsupport::findOfClass<PrinceSortPopupFilterCellNode>(module->getSortPopup());
     ASSERT_NE(sheet, nullptr);
     press(sheet, "_btnEventSkill");
     auto* popup =
@@ -569,7 +584,7 @@ TEST_F(PrinceSortPopupTest, TheBackKeyRightAfterOkKeepsTheChangeAndASecondOpenIs
         ++calls;
         return true;
     });
-    press(popup->getFilterNode(), "_btnRare1");
+    press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), "_btnRare1");
     press(popup, "_okButton");
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     EXPECT_EQ(calls, 1);

@@ -17,6 +17,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(PrinceTraningPopupTest, ALongPressOpensThePrincesDetailOnce) {
     ConfigCardEnhance::s_onMemorySaveData.materialUserCardIds.clear();
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     manager->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
 }
 
 } // namespace

@@ -42,6 +42,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -350,7 +351,7 @@ TEST_F(QuestListItemTest, HoldingTheInfoButtonOpensTheDetailUnlessMovedOrLiftedE
     }
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     manager->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
 }
 
 } // namespace

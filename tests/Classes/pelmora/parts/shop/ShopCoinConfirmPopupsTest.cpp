@@ -11,6 +11,7 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ TEST_F(ShopCoinConfirmPopupsTest, OnlyDecideRunsTheDecisionAndOnlyOnce) {
             ASSERT_NE(popup, nullptr);
             engine::RefPtr<ShopCoinConfirmPopupBase> kept(popup);
             popup->pressedDecision(nullptr, kUp); // still opening: nothing
-            EXPECT_EQ(popup->getState(), AbstractPopupBase::kOpening);
+            EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kOpening);
             seconds(0.5f);
-            ASSERT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+            ASSERT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
             switch (c.act) {
             case Decide:
                 popup->pressedDecision(nullptr, kUp);

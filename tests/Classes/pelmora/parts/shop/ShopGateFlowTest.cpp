@@ -9,6 +9,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(ShopGateFlowTest, TheBackKeyLeavesOnlyFromTheOpenAgeConfirmation) {
         view->removeFromParent();
         app->setSceneManager(nullptr);
         recorder->release();
-        ApplicationManager::destroyInstance();
+        testsupport::TestAccess::destroy<ApplicationManager>();
     }
 }
 

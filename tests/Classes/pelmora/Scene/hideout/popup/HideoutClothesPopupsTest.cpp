@@ -28,6 +28,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ protected:
         if (!popup) return nullptr;
         addToScene(popup);
         popup->open();
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2));
         return popup;
     }
     static std::string ids(HideoutClothesSelectPopup* popup) {
@@ -196,7 +198,8 @@ TEST_F(HideoutClothesPopupsTest, AfterAFailedChoiceItsErrorClosedTheDecisionSend
     host->addChild(popup);
     popup->open();
     ASSERT_TRUE(
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2)));
     std::string ran;
     popup->_decisionCallback = [&] { ran += "decided"; };
     popup->_cancelCallback = [&] { ran += "cancelled"; };
@@ -253,7 +256,7 @@ TEST_F(HideoutClothesPopupsTest, NoCancelRoadClosesThePopupWhileTheChoiceIsOnIts
         popup->selectEntry(popup->getDataList()[1]);
         popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
         c.cancel(popup);
-        EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+        EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
         ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(5)));
         EXPECT_EQ(ran, "decided");
     }

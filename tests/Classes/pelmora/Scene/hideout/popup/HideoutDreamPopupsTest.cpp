@@ -32,6 +32,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ protected:
         if (!popup) return nullptr;
         addToScene(popup);
         popup->open();
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2));
         return popup;
     }
     static std::string text(PartsBaseObj* popup, const char* member) {
@@ -184,7 +186,8 @@ TEST_F(HideoutDreamPopupsTest, AfterARefusedGiftItsErrorClosedTheDecisionSendsAg
     host->addChild(popup);
     popup->open();
     ASSERT_TRUE(
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2)));
     std::string ran;
     popup->_decisionCallback = [&] { ran += "decided"; };
     popup->_cancelCallback = [&] { ran += "cancelled"; };
@@ -208,7 +211,8 @@ TEST_F(HideoutDreamPopupsTest, AfterARefusedGiftItsErrorClosedTheDecisionSendsAg
     EXPECT_TRUE(popup->isDecided());
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     frames(20);
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest) << "the back key stays off";
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest)
+        << "the back key stays off";
     EXPECT_TRUE(ran.empty());
 
     server->clearFault("hideout/information/send");
@@ -272,7 +276,8 @@ TEST_F(HideoutDreamPopupsTest, ALostGiftIsNotSentAgainAndLeadsToTheTitle) {
     host->addChild(popup);
     popup->open();
     ASSERT_TRUE(
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2)));
     std::string ran;
     popup->_decisionCallback = [&] { ran += "decided"; };
     popup->_cancelCallback = [&] { ran += "cancelled"; };

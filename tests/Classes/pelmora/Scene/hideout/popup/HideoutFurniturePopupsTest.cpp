@@ -29,6 +29,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ protected:
         if (!popup) return nullptr;
         addToScene(popup);
         popup->open();
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2));
         return popup;
     }
 };
@@ -65,7 +67,7 @@ TEST_F(HideoutFurniturePopupsTest, TheReleaseNoticeClosesOnceAfterItsDecisionTim
         EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"}); // the OK cue once
         // The popup stays while "decision" runs.
         frames(1);
-        EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+        EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
         ASSERT_TRUE(pumpUntil([&] { return closed > 0; }, std::chrono::seconds(3)));
         frames(10);
         EXPECT_EQ(closed, 1);
@@ -80,8 +82,9 @@ TEST_F(HideoutFurniturePopupsTest, AReleaseNoticeWithoutItsDecisionTimelineClose
         if (withTimelines) popup->setUserObject(engine::LayoutAnimationManager::create());
         addToScene(popup);
         popup->open();
-        ASSERT_TRUE(pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; },
-                              std::chrono::seconds(2)));
+        ASSERT_TRUE(
+            pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                      std::chrono::seconds(2)));
         int closed = 0;
         popup->callbackOnClose = [&] { ++closed; };
         popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);

@@ -19,6 +19,7 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -162,8 +163,9 @@ TEST_F(HideoutGiftPopupsTest, EachWayOutPlaysItsCueAndCallsBackOnceGone) {
         engine::RefPtr<AbstractPopupBase> keep(popup);
         addToScene(popup);
         popup->open();
-        ASSERT_TRUE(pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; },
-                              std::chrono::seconds(2)));
+        ASSERT_TRUE(
+            pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                      std::chrono::seconds(2)));
         sound.started();
         if (c.way == kBack)
             popup->onKeyBackClicked(nullptr);

@@ -20,6 +20,7 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -115,8 +116,9 @@ TEST_F(HideoutLevelUpPopupsTest, TheBackKeyAndATouchOutsideCloseTheLevelUp) {
         ASSERT_NE(popup, nullptr);
         addToScene(popup);
         popup->open();
-        ASSERT_TRUE(pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; },
-                              std::chrono::seconds(2)));
+        ASSERT_TRUE(
+            pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                      std::chrono::seconds(2)));
         int closed = 0;
         popup->callbackOnClose = [&] { ++closed; };
         sound.started();

@@ -25,6 +25,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ protected:
         if (!popup) return nullptr;
         addToScene(popup);
         popup->open();
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2));
         return popup;
     }
     static std::string text(PartsBaseObj* popup, const char* member) {
@@ -163,7 +165,8 @@ TEST_F(HideoutLifeTimePopupTest, AFailedSaveKeepsThePopupAndADecisionSendsAgain)
     host->addChild(popup);
     popup->open();
     ASSERT_TRUE(
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2)));
     int closed = 0;
     popup->callbackOnClose = [&] { ++closed; };
     popup->pressedCheck(nullptr, PartsBase::kTouchUpInside);
@@ -175,7 +178,7 @@ TEST_F(HideoutLifeTimePopupTest, AFailedSaveKeepsThePopupAndADecisionSendsAgain)
             return error && error->getState() == PelmoraPopupBase::kOpen;
         },
         std::chrono::seconds(5)));
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
     EXPECT_TRUE(popup->isDecided());
     EXPECT_TRUE(HideoutWork::getLifeTimePushEnabled());
     const std::vector<std::string> labels = error->getButtonLabels();
@@ -226,7 +229,7 @@ TEST_F(HideoutLifeTimePopupTest, DuringTheFirstVisitOnlyTheSaveClosesIt) {
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     popup->onTouchedOutOfFrame();
     frames(20);
-    EXPECT_EQ(popup->getState(), AbstractPopupBase::kAtRest);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
     EXPECT_NE(popup->getParent(), nullptr);
     popup->removeFromParent();
 }

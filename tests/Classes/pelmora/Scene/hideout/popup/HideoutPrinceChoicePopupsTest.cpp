@@ -18,6 +18,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ protected:
         if (!popup) return nullptr;
         addToScene(popup);
         popup->open();
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2));
         return popup;
     }
     static std::string text(PartsBaseObj* popup, const char* member) {

@@ -21,6 +21,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ protected:
         if (!popup) return nullptr;
         addToScene(popup);
         popup->open();
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2));
         return popup;
     }
     static std::string rows(HideoutRecordPlayerPopup* popup) {
@@ -159,15 +161,16 @@ TEST_F(HideoutRecordPlayerPopupTest, RowTapsDuringTheAnimationsDoNothing) {
     int closed = 0;
     popup->callbackOnClose = [&] { ++closed; };
     popup->open();
-    ASSERT_NE(popup->getState(), AbstractPopupBase::kAtRest);
+    ASSERT_NE(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
     tap(0);
     EXPECT_EQ(rows(popup), "11t 12* 10l ") << "while it opens";
     ASSERT_TRUE(
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2)));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2)));
     tap(0);
     EXPECT_EQ(rows(popup), "11*t 12 10l ");
     popup->pressedCancel(nullptr, PartsBase::kTouchUpInside);
-    ASSERT_NE(popup->getState(), AbstractPopupBase::kAtRest);
+    ASSERT_NE(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
     tap(2);
     EXPECT_EQ(rows(popup), "11*t 12 10l ") << "while it closes";
     EXPECT_EQ(playing(), "00202");

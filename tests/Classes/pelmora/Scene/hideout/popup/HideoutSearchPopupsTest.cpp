@@ -19,6 +19,7 @@
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ protected:
         if (!popup) return nullptr;
         addToScene(popup);
         popup->open();
-        pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, std::chrono::seconds(2));
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2));
         return popup;
     }
     static bool shown(PartsBaseObj* popup, const char* member) {
@@ -168,8 +170,9 @@ TEST_F(HideoutSearchPopupsTest, ThePickedNameLandsInThePrinceFilter) {
             if (auto* n = dynamic_cast<HideoutPrinceNameSearchPopup*>(child)) names = n;
         ASSERT_NE(names, nullptr);
         engine::RefPtr<HideoutPrinceNameSearchPopup> keep(names); // read after it leaves the scene
-        ASSERT_TRUE(pumpUntil([&] { return names->getState() == AbstractPopupBase::kAtRest; },
-                              std::chrono::seconds(2)));
+        ASSERT_TRUE(
+            pumpUntil([&] { return testsupport::TestAccess::stateOf(*names) == AbstractPopupBase::kAtRest; },
+                      std::chrono::seconds(2)));
         if (c.pick) {
             names->selectActionFromCell(names->getItemDataList().front());
             names->pressedDecision(nullptr, PartsBase::kTouchUpInside);

@@ -25,6 +25,7 @@
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -306,7 +307,8 @@ TEST_F(HideoutDateHistoryLayerTest, ReminisceReplaysTheStoryAndComesBackHere) {
         }
         EXPECT_EQ(item->getData() != nullptr, i <= 2) << i;
     }
-    ASSERT_TRUE(pumpUntil([&] { return detail->getState() == AbstractPopupBase::kAtRest; }, 3s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return testsupport::TestAccess::stateOf(*detail) == AbstractPopupBase::kAtRest; }, 3s));
     detail->pressedDecision(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_SCENARIO_SECOND_TOP}));
@@ -371,7 +373,8 @@ TEST_F(HideoutDateHistoryLayerTest, APresentOpensItsDetailAndCancelLeavesNothing
     cellAt(0, 0)->btnEvent(nullptr, PartsBase::kTouchUpInside);
     HideoutDateHistoryDetailPopup* detail = popup();
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return detail->getState() == AbstractPopupBase::kAtRest; }, 3s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return testsupport::TestAccess::stateOf(*detail) == AbstractPopupBase::kAtRest; }, 3s));
     dynamic_cast<HideoutDateHistoryItem*>(detail->getObject("_dateHistoryItem[2]"))
         ->btnEvent(nullptr, PartsBase::kTouchUpInside);
     bool gift = false;

@@ -28,6 +28,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ protected:
             [&] {
                 for (engine::Node* child : layer->getChildren())
                     if ((confirm = dynamic_cast<HideoutDateStartConfirmPopup*>(child)) &&
-                        confirm->getState() == AbstractPopupBase::kAtRest)
+                        testsupport::TestAccess::stateOf(*confirm) == AbstractPopupBase::kAtRest)
                         return true;
                 return false;
             },
@@ -199,7 +200,8 @@ TEST_F(HideoutDateTopLayerTest, AReceivedBonusIsShownOnceAndGivesTheMenuBackOnCl
     layer->displayBonusPopup();
     EXPECT_EQ(bonusPopups().size(), 1u) << "the reward is shown once";
     HideoutGiftBonusPopup* popup = bonusPopups().front();
-    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == AbstractPopupBase::kAtRest; }, 3s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; }, 3s));
     popup->pressedCancel(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(pumpUntil([&] { return bonusPopups().empty(); }, 3s));
     EXPECT_TRUE(layer->isTouchEnabledNow());
@@ -309,7 +311,7 @@ TEST_F(HideoutDateTopLayerTest, TheNotificationSettingIsStoredOnlyByTheDecision)
             [&] {
                 for (engine::Node* child : layer->getChildren())
                     if ((popup = dynamic_cast<HideoutDatePushNotificationSettingPopup*>(child)) &&
-                        popup->getState() == AbstractPopupBase::kAtRest)
+                        testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest)
                         return true;
                 return false;
             },

@@ -75,6 +75,7 @@
 #include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialFinishReply.h"
 
 namespace {
@@ -168,7 +169,7 @@ protected:
         pumpUntil(
             [&] {
                 popup = childOf<T>();
-                return popup && popup->getState() == AbstractPopupBase::kAtRest;
+                return popup && testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest;
             },
             std::chrono::seconds(3));
         return popup;
@@ -962,7 +963,8 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
             pumpUntil(
                 [&] {
                     for (engine::Node* child : room->getChildren())
-                        if (auto* p = dynamic_cast<AbstractPopupBase*>(child); p && p->getState() == 1)
+                        if (auto* p = dynamic_cast<AbstractPopupBase*>(child);
+                            p && testsupport::TestAccess::stateOf(*p) == 1)
                             open = p;
                     return open != nullptr;
                 },
@@ -970,7 +972,7 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
             if (!open) break;
             shown.push_back(open->getTypeName());
             open->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
-            pumpUntil([&] { return open->getState() != 1; }, std::chrono::seconds(2));
+            pumpUntil([&] { return testsupport::TestAccess::stateOf(*open) != 1; }, std::chrono::seconds(2));
             frames(1);
             // Before the buttons fade away again on their own.
             if (shown.back() == "HideoutFurnitureReleasePopup") chainEndShown = interfaceShown();
@@ -1006,7 +1008,8 @@ TEST_F(HideoutLayerTest, TheLifeTimeStepFinishesItsSectionAndConfirmsTheTimes) {
         pumpUntil(
             [&] {
                 for (engine::Node* child : room->getChildren())
-                    if (auto* p = dynamic_cast<T*>(child); p && p->getState() == AbstractPopupBase::kAtRest)
+                    if (auto* p = dynamic_cast<T*>(child);
+                        p && testsupport::TestAccess::stateOf(*p) == AbstractPopupBase::kAtRest)
                         found = p;
                 return found != nullptr;
             },
@@ -1018,7 +1021,7 @@ TEST_F(HideoutLayerTest, TheLifeTimeStepFinishesItsSectionAndConfirmsTheTimes) {
     // The first visit cannot leave the step without saving.
     times->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     frames(10);
-    EXPECT_EQ(times->getState(), AbstractPopupBase::kAtRest);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*times), AbstractPopupBase::kAtRest);
     times->pressedDecision(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 1; }, std::chrono::seconds(5)));
     EXPECT_EQ(lastBody(), R"({"cardId":0,"tutorialId":145})");
@@ -1104,7 +1107,7 @@ TEST_F(HideoutLayerTest, AFinishThatMetAnErrorGivesTheRoomBackOnceItsPopupCloses
         [&] {
             for (engine::Node* child : room->getChildren())
                 if (auto* p = dynamic_cast<HideoutLifeTimePopup*>(child);
-                    p && p->getState() == AbstractPopupBase::kAtRest)
+                    p && testsupport::TestAccess::stateOf(*p) == AbstractPopupBase::kAtRest)
                     times = p;
             return times != nullptr;
         },
@@ -1247,7 +1250,9 @@ TEST_F(HideoutLayerTest, TheFountainCollectsOnlyWhatItHoldsAndOnlyOnAnAcceptedRe
     ASSERT_TRUE(room->isControlEnabled());
     auto getDreamOpen = [&] {
         for (engine::Node* child : room->getChildren())
-            if (auto* p = dynamic_cast<HideoutGetDreamPopup*>(child); p && p->getState() == 1) return true;
+            if (auto* p = dynamic_cast<HideoutGetDreamPopup*>(child);
+                p && testsupport::TestAccess::stateOf(*p) == 1)
+                return true;
         return false;
     };
 

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ protected:
     // The detail once it has opened and takes its buttons.
     static HideoutGiftDetailPopup* openDetailOf(engine::Node* layer) {
         HideoutGiftDetailPopup* popup = detailOf(layer);
-        return popup && popup->getState() == AbstractPopupBase::kAtRest ? popup : nullptr;
+        return popup && testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest ? popup
+                                                                                               : nullptr;
     }
 };
 

@@ -24,6 +24,7 @@
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -202,7 +203,8 @@ TEST_F(FavoritePrinceSelectTest, ASortThatLeavesNoPrinceIsRefusedAndTheListKept)
         ASSERT_NE(button, nullptr) << name;
         button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     };
-    press(popup->getFilterNode(), "_btnRare7"); // no prince of that rarity
+    press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup),
+          "_btnRare7"); // no prince of that rarity
     press(popup, "_okButton");
     frames(2);
     EXPECT_EQ(popupText(layer), "No prince matches these settings.");
@@ -515,7 +517,7 @@ TEST_F(FavoritePrinceSelectTest, AFavouriteOutsideTheFilterStaysInItsSlot) {
         ASSERT_NE(button, nullptr) << name;
         button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     };
-    press(popup->getFilterNode(), "_btnRare2"); // only prince 2
+    press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), "_btnRare2"); // only prince 2
     press(popup, "_okButton");
     frames(2);
     ASSERT_EQ(layer->getCardContainer()->getCardCount(), 1);

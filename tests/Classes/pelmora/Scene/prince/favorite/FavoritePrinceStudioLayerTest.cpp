@@ -45,6 +45,7 @@
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override {
         FavoriteScreenTest::TearDown();
-        FavoritePrinceStudioLogic::destroyInstance();
+        testsupport::TestAccess::destroy<FavoritePrinceStudioLogic>();
         MPhotoStampDao::getInstance()->resetEntities(nullptr, false, false);
         MPhotoForegroundDao::getInstance()->resetEntities(nullptr, false, false);
         TPhotoStampDao::getInstance()->resetEntities(nullptr, false, false);

@@ -25,6 +25,7 @@
 #include "engine/ui/LayoutWidget.h"
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ TEST_F(PrincePrinceStoryLayerTest, APrincesTapAndTheStoriesButtonLeaveWithWhatTh
     EXPECT_EQ(list->startTab, 5);
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     manager->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
 }
 
 TEST_F(PrincePrinceStoryLayerTest, ASavedPagePastTheShrunkListAndAnEmptySearchAreHandled) {

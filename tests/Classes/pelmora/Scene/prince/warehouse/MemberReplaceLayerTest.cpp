@@ -48,6 +48,7 @@
 #include "tests/support/GameRequestFixture.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ protected:
         GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
-        ApplicationManager::destroyInstance();
+        testsupport::TestAccess::destroy<ApplicationManager>();
         engine::shutdownEngine();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::NodeLoaderLibrary::destroyInstance();

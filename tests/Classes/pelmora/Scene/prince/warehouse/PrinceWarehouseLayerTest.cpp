@@ -32,6 +32,7 @@
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ TEST_F(PrinceWarehouseLayerTest, APrincesShortDetailLeadsToTheDetailScreenOrToIt
     layer->removeFromParent();
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     manager->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
     MCardDao::getInstance()->resetEntities(nullptr, false, false);
     MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
     MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
@@ -280,7 +281,7 @@ TEST_F(PrinceWarehouseLayerTest, BackGoesToTheFarewellScreenAtOnceWithItsPlace) 
     app->clearSceneHistory();
     app->setSceneManager(nullptr);
     manager->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
 }
 
 // The member change button opens the replace screen at once on this box's card-box tab.
@@ -304,7 +305,7 @@ TEST_F(PrinceWarehouseLayerTest, TheMemberChangeButtonOpensTheReplaceScreenOnThi
     layer->removeFromParent();
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     manager->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
 }
 
 } // namespace

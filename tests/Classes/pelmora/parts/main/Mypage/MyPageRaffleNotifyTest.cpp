@@ -13,6 +13,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(MyPageRaffleNotifyTest, ATapOnAShownNoticeOpensTheRaffle) {
     notice->removeFromParent();
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     recorder->release();
-    ApplicationManager::destroyInstance();
+    testsupport::TestAccess::destroy<ApplicationManager>();
 }
 
 } // namespace
