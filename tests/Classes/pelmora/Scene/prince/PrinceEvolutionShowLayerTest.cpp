@@ -1315,7 +1315,8 @@ TEST_F(PrinceEvolutionTest, TheIndexsBackKeyClosesTheSearchThenTheSortThenLeaves
     for (engine::Node* child : index->getChildren())
         popups += dynamic_cast<PrinceSortPopup*>(child) ? 1 : 0;
     EXPECT_EQ(popups, 1);
-    auto* rare = dynamic_cast<engine::ControlButton*>(popup->getFilterNode()->getObject("_btnRare7"));
+    auto* rare = dynamic_cast<engine::ControlButton*>(
+        testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup)->getObject("_btnRare7"));
     ASSERT_NE(rare, nullptr);
     rare->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     PrinceNameSearchPopup* search = PrinceNameSearchPopup::createFromFile();
