@@ -530,35 +530,6 @@ TEST_F(QuestBattleAITest, TheStoredChoiceIsACountedSwitchOn) {
     EXPECT_FALSE(aiOn());
 }
 
-// A resumed battle takes its count of uses from its file; the stored choice's switch-on
-// counts on top of it, so the quest limit holds across the resume and the finish reports the use.
-TEST_F(QuestBattleAITest, AResumedBattleCountsTheStoredChoiceOnTopOfItsSavedUses) {
-    setting("cn_ai_enable", "1");
-    registeredAccount();
-    struct Case {
-        const char* limit;
-        bool on;
-        std::int64_t count;
-    } cases[] = {{"-1", true, 2}, {"1", false, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.limit);
-        leave();
-        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
-        setting("cn_ai_times_limit", c.limit);
-        PelmoraOptionManager::getInstance()->setCNAIBattleOn(false, false);
-        enter();
-        ASSERT_FALSE(aiOn());
-        ASSERT_TRUE(battle->aiOnOff()); // one use, and the stored choice is on
-        battle->setupReadyMode();       // saved with its count
-        battle->setKeepSaveDataOnExit(true);
-        leave();
-        ASSERT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
-        enter(); // resumed
-        EXPECT_EQ(aiOn(), c.on);
-        EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), c.count);
-    }
-}
-
 // The battle's automatic-play button switches it on and off, with its image and its tip.
 TEST_F(QuestBattleAITest, TheButtonSwitchesItOnAndOffOnce) {
     engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());

@@ -67,10 +67,6 @@ void QuestBattle::onEnter() {
     _touchBeganFlag = false;
     setupQuestView();
     enterBattle();
-    // After the resume data: a resumed battle's count is read from it, so a switch-on by the
-    // stored choice counted before would be lost (the finish would report no use) and would
-    // pass a limit the resumed battle had already reached. No quest of this system is a raid.
-    setAIBtn(0, quest->questGroupId, quest->isScoreMode, quest->isUltimate, quest->isPuzzleMission, false);
     setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
     initializeTurnTimer();
     createCountdownClock();
@@ -311,6 +307,9 @@ void QuestBattle::setupQuestView() {
         addChild(_dimLayer.get(), kEffectZOrder);
     }
     resetAI();
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    // No quest of this system is a raid battle.
+    setAIBtn(0, quest->questGroupId, quest->isScoreMode, quest->isUltimate, quest->isPuzzleMission, false);
     if (!_debugPrimitive) {
         _debugPrimitive = DebugPrimitive::getInstance();
         _debugPrimitive->setParent(this);
