@@ -532,7 +532,7 @@ void PrinceEvolutionIndexLayer::pressedSort() {
     };
     popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create(apply));
     popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
-    // A touch outside the popup's content drops it unapplied (the popup itself never sends it).
+    // Set for the popup's interface; the popup runs no No callback today.
     popup->setNoCallback([this](PrinceSortPopup*) { dropSortPopup(_sortPopup); });
     addChild(popup, kSortPopupZOrder);
 }
