@@ -235,12 +235,13 @@ ArchiveSearchLogic::Listing<MStill> ArchiveSearchLogic::stillList(std::int64_t a
     return out;
 }
 
-ArchiveSearchLogic::Listing<MStill> ArchiveSearchLogic::stillList(std::int64_t accountId,
-                                                                  const ArchiveStillSearchParameter& parameter,
-                                                                  std::int64_t now) {
+ArchiveSearchLogic::Listing<MStill>
+ArchiveSearchLogic::stillList(std::int64_t accountId, const ArchiveStillSearchParameter& parameter,
+                              std::int64_t now) {
     const bool byCharacter = isStillFilteredByCharacter(parameter);
     return stillList(accountId, parameter.onlyHave, byCharacter,
-                     byCharacter ? getStillFilterTargetCardList(parameter) : std::vector<std::int64_t>{}, now);
+                     byCharacter ? getStillFilterTargetCardList(parameter) : std::vector<std::int64_t>{},
+                     now);
 }
 
 ArchiveSearchLogic::Listing<MMemoryPiece>
