@@ -54,32 +54,7 @@ ShopVipCardPageLayer::~ShopVipCardPageLayer() {
 
 void ShopVipCardPageLayer::setSceneParameter(ShopVipCardPageLayerParameter* parameter) {
     if (!parameter) return;
-    const ShopVipCardPageLayerParameter& p = *parameter;
-    MPaymentItem card;
-    card.paymentItemId = p.paymentItemId;
-    card.itemName = p.itemName;
-    card.itemText = p.itemText;
-    card.saleId = p.saleId;
-    card.parentPaymentItemId = p.parentPaymentItemId;
-    card.platformType = p.platformType;
-    card.productId = p.productId;
-    card.amount = p.amount;
-    card.num = p.num;
-    card.bonusNum = p.bonusNum;
-    card.dispAmount = p.dispAmount;
-    card.imageId = p.imageId;
-    card.sortNo = p.sortNo;
-    card.packId = p.packId;
-    card.itemType = p.itemType;
-    card.endDate = p.endDate;
-    card.limitBuy = p.limitBuy;
-    card.remainDay = p.remainDay;
-    card.title = p.title;
-    card.coinImageId = p.coinImageId;
-    card.detailImage = p.detailImage;
-    card.type = p.type;
-    card.lotteryDesc = p.lotteryDesc;
-    _card = card;
+    _card = parameter->card();
 }
 
 bool ShopVipCardPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

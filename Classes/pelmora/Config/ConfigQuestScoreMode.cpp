@@ -6,6 +6,8 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
+#include <algorithm>
+
 using engine::ValueMap;
 using namespace questreply;
 
@@ -32,6 +34,9 @@ void ConfigQuest::applyScoreModeResult(const ValueMap& reply, const ValueMap& re
         item.accountId = me();
         item.itemId = receivedItemId;
         saturate::addTo(item.num, receivedItemCount);
+        // A negative count takes items away: never below none held, nor an unowned item stored
+        // with a negative count.
+        item.num = std::max(0, item.num);
         TUserItemDao::updateEntity(item);
     }
     isHighScore = getLL(result, "scoreReviced") > ConfigScoreMode::getWeekHighScore();

@@ -160,11 +160,16 @@ bool ArchiveSearchLogic::isDisplayableMCard(const MCard& card, const ArchiveSear
            accepts(common.ageCondition, card);
 }
 
-std::vector<const MCard*> ArchiveSearchLogic::princeCards(const CardFilter& displayable) {
-    std::set<std::int64_t> listed;
+void ArchiveSearchLogic::forEachDisplayedMain(const CardFilter& displayable,
+                                              const std::function<void(const MCard&, std::int64_t)>& fn) {
     auto [it, end] = MCardDao::selectAll();
     for (; it != end; ++it)
-        if (displayable(it->second)) listed.insert(CardSelectLogic::getMainCardId(it->second.cardId));
+        if (displayable(it->second)) fn(it->second, CardSelectLogic::getMainCardId(it->second.cardId));
+}
+
+std::vector<const MCard*> ArchiveSearchLogic::princeCards(const CardFilter& displayable) {
+    std::set<std::int64_t> listed;
+    forEachDisplayedMain(displayable, [&](const MCard&, std::int64_t mainId) { listed.insert(mainId); });
     std::vector<const MCard*> cards;
     for (std::int64_t id : listed)
         cards.push_back(&MCardDao::selectById(id));
@@ -173,10 +178,9 @@ std::vector<const MCard*> ArchiveSearchLogic::princeCards(const CardFilter& disp
 
 int ArchiveSearchLogic::princeOwnCount(std::int64_t accountId, const CardFilter& displayable) {
     std::set<std::int64_t> owned;
-    auto [it, end] = MCardDao::selectAll();
-    for (; it != end; ++it)
-        if (displayable(it->second) && TUserCardBookDao::isById(accountId, it->second.cardId))
-            owned.insert(CardSelectLogic::getMainCardId(it->second.cardId));
+    forEachDisplayedMain(displayable, [&](const MCard& card, std::int64_t mainId) {
+        if (TUserCardBookDao::isById(accountId, card.cardId)) owned.insert(mainId);
+    });
     return static_cast<int>(owned.size());
 }
 
@@ -229,6 +233,15 @@ ArchiveSearchLogic::Listing<MStill> ArchiveSearchLogic::stillList(std::int64_t a
         out.ownCount += owned ? 1 : 0;
     }
     return out;
+}
+
+ArchiveSearchLogic::Listing<MStill>
+ArchiveSearchLogic::stillList(std::int64_t accountId, const ArchiveStillSearchParameter& parameter,
+                              std::int64_t now) {
+    const bool byCharacter = isStillFilteredByCharacter(parameter);
+    return stillList(accountId, parameter.onlyHave, byCharacter,
+                     byCharacter ? getStillFilterTargetCardList(parameter) : std::vector<std::int64_t>{},
+                     now);
 }
 
 ArchiveSearchLogic::Listing<MMemoryPiece>

@@ -118,7 +118,15 @@ public:
     // byCharacter: only the stills that one of targets shows.
     static Listing<MStill> stillList(std::int64_t accountId, bool onlyHave, bool byCharacter,
                                      const std::vector<std::int64_t>& targets, std::int64_t now);
+    // The same, with the character and its targets taken from the condition.
+    static Listing<MStill> stillList(std::int64_t accountId, const ArchiveStillSearchParameter& parameter,
+                                     std::int64_t now);
 
     static Listing<MMemoryPiece> memopiList(std::int64_t accountId,
                                             const ArchiveMemopiSearchParameter& parameter);
+
+private:
+    // Each card that passes, with its prince's main card id.
+    static void forEachDisplayedMain(const CardFilter& displayable,
+                                     const std::function<void(const MCard&, std::int64_t mainId)>& fn);
 };

@@ -18,6 +18,34 @@ public:
           itemType(card.itemType), endDate(card.endDate), limitBuy(card.limitBuy), remainDay(card.remainDay),
           title(card.title), coinImageId(card.coinImageId), detailImage(card.detailImage), type(card.type),
           lotteryDesc(card.lotteryDesc) {}
+    // The payment item back, field by field as the constructor took it.
+    MPaymentItem card() const {
+        MPaymentItem c;
+        c.paymentItemId = paymentItemId;
+        c.itemName = itemName;
+        c.itemText = itemText;
+        c.saleId = saleId;
+        c.parentPaymentItemId = parentPaymentItemId;
+        c.platformType = platformType;
+        c.productId = productId;
+        c.amount = amount;
+        c.num = num;
+        c.bonusNum = bonusNum;
+        c.dispAmount = dispAmount;
+        c.imageId = imageId;
+        c.sortNo = sortNo;
+        c.packId = packId;
+        c.itemType = itemType;
+        c.endDate = endDate;
+        c.limitBuy = limitBuy;
+        c.remainDay = remainDay;
+        c.title = title;
+        c.coinImageId = coinImageId;
+        c.detailImage = detailImage;
+        c.type = type;
+        c.lotteryDesc = lotteryDesc;
+        return c;
+    }
 
     int paymentItemId = 0;
     std::string itemName;

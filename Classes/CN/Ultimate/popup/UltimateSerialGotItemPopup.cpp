@@ -2,6 +2,7 @@
 #include "Classes/pelmora/core/ResourceNames.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -9,6 +10,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
@@ -36,13 +38,6 @@ constexpr layoutmembers::Member kPopupMembers[] = {
     LAYOUT_MEMBER("titleLabel2", engine::Label),
 };
 const layoutmembers::Contract kPopupContract(UltimateSerialGotItemPopup::kSourcePath, kPopupMembers, false);
-
-// The node when it is of the member's kind, else none: a member left empty is reported, however
-// it came to be, once the layout is read.
-template <class T>
-T* take(const layoutmembers::Contract& contract, const layoutmembers::Member& member, engine::Node* node) {
-    return contract.accepts(member, node) ? static_cast<T*>(node) : nullptr;
-}
 
 bool setImage(engine::Sprite* sprite, const std::string& path) {
     if (!sprite || path.empty()) return false;
@@ -84,26 +79,29 @@ const Naming kNamings[] = {
 
 // --- one reward ---
 
+template <class Self, class F>
+bool UltimateSerialPopupItem::withField(Self& self, std::string_view name, F&& f) {
+    if (name == "_itemSprite") return f(self._itemSprite), true;
+    if (name == "_attrSprite") return f(self._attrSprite), true;
+    if (name == "_rarityStars") return f(self._rarityStars), true;
+    return false;
+}
+
 bool UltimateSerialPopupItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
     const layoutmembers::Member* member = target == this && name ? kItemContract.find(name) : nullptr;
     if (!member) return false;
-    const std::string_view n = member->name;
-    if (n == "_itemSprite")
-        _itemSprite = take<engine::Sprite>(kItemContract, *member, node);
-    else if (n == "_attrSprite")
-        _attrSprite = take<engine::Sprite>(kItemContract, *member, node);
-    else
-        _rarityStars = take<PrinceRarityStars>(kItemContract, *member, node);
-    return true; // the name is ours; a wrong kind leaves the member empty
+    // The name is ours; a node of a wrong kind leaves the member empty (reported once read).
+    withField(*this, member->name,
+              [&](auto& field) { memberbinding::take(field, kItemContract, *member, node); });
+    return true;
 }
 
 void UltimateSerialPopupItem::reportMissingMembers() const {
     kItemContract.reportMissing([this](const char* name) {
-        const std::string_view n = name;
-        if (n == "_itemSprite") return _itemSprite != nullptr;
-        if (n == "_attrSprite") return _attrSprite != nullptr;
-        return _rarityStars != nullptr;
+        bool held = false;
+        withField(*this, name, [&](const auto& field) { held = field != nullptr; });
+        return held;
     });
 }
 [[maybe_unused]] const bool kUltimateSerialPopupItemCheckRegistered =
@@ -167,16 +165,20 @@ void UltimateSerialGotItemPopup::onEnter() {
     resetMyRank();
 }
 
+template <class Self, class F>
+bool UltimateSerialGotItemPopup::withField(Self& self, std::string_view name, F&& f) {
+    if (name == "_itemNames") return f(self._itemNames), true;
+    if (name == "titleLabel2") return f(self.titleLabel2), true;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (name == "_itemNode" + std::to_string(slot + 1)) return f(self._itemNode[slot]), true;
+    return false;
+}
+
 bool UltimateSerialGotItemPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                            engine::Node* node) {
     if (const layoutmembers::Member* member = target == this && name ? kPopupContract.find(name) : nullptr) {
-        const std::string_view n = member->name;
-        if (n == "_itemNames")
-            _itemNames = take<engine::Label>(kPopupContract, *member, node);
-        else if (n == "titleLabel2")
-            titleLabel2 = take<engine::Label>(kPopupContract, *member, node);
-        else
-            _itemNode[n.back() - '1'] = take<UltimateSerialPopupItem>(kPopupContract, *member, node);
+        withField(*this, member->name,
+                  [&](auto& field) { memberbinding::take(field, kPopupContract, *member, node); });
         return true;
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
@@ -184,10 +186,9 @@ bool UltimateSerialGotItemPopup::onAssignCCBMemberVariable(engine::Ref* target, 
 
 void UltimateSerialGotItemPopup::reportMissingMembers() const {
     kPopupContract.reportMissing([this](const char* name) {
-        const std::string_view n = name;
-        if (n == "_itemNames") return _itemNames != nullptr;
-        if (n == "titleLabel2") return titleLabel2 != nullptr;
-        return _itemNode[n.back() - '1'] != nullptr;
+        bool held = false;
+        withField(*this, name, [&](const auto& field) { held = field != nullptr; });
+        return held;
     });
 }
 [[maybe_unused]] const bool kUltimateSerialGotItemPopupCheckRegistered =

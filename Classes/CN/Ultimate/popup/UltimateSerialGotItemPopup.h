@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 // What was just received: up to three reward icons, one line per reward with its count and
 // unit, and the player's rank. Takes the score challenge's rewards and a gift code's alike;
 // only the names and units differ. The OK button only calls its owner back.
@@ -29,6 +30,8 @@ public:
 
 private:
     void show(int objectType, const engine::ValueMap& master);
+    // Runs f on the field a member name binds; false for a name of none.
+    template <class Self, class F> static bool withField(Self& self, std::string_view name, F&& f);
 
     engine::RefPtr<engine::Sprite> _itemSprite;
     engine::RefPtr<engine::Sprite> _attrSprite;
@@ -70,6 +73,7 @@ public:
 
 private:
     template <class Item> void fill(const std::vector<Item>& items, bool serial);
+    template <class Self, class F> static bool withField(Self& self, std::string_view name, F&& f);
 
     int slotCount = kSlotCount;
     Callback callbackOnOk;

@@ -285,11 +285,8 @@ std::vector<std::int64_t> ArchivePrinceSelectLayer::getStillFilterTargetCardList
 }
 
 void ArchivePrinceSelectLayer::setupPageInfoStill() {
-    const bool byCharacter = isStillFilteredByCharacter();
-    auto stills = ArchiveSearchLogic::stillList(
-        PlatformUtils::getAccountId<long>(), s_stillSearchParameter.onlyHave, byCharacter,
-        byCharacter ? getStillFilterTargetCardList() : std::vector<std::int64_t>{},
-        TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    auto stills = ArchiveSearchLogic::stillList(PlatformUtils::getAccountId<long>(), s_stillSearchParameter,
+                                                TimeSyncLogic::getInstance()->getSyncedUnixTime());
     _stillList = std::move(stills.entries);
     _stillOwnCount = stills.ownCount;
 }

@@ -97,8 +97,7 @@ void CampaignTopLayer::onEnter() {
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
     setNodeVisible("node_base", false);
     if (ConfigMypage::getInstance()->informationPopupShown) {
-        ConfigCampaign::getInstance()->setDelegate(this);
-        ConfigCampaign::getInstance()->sendTo(reqpath::ConfigCampaign::url, false, false);
+        requestCampaigns();
     } else {
         ConfigMypage::getInstance()->setDelegate(this);
         ConfigMypage::getInstance()->sendToTop();
@@ -150,6 +149,10 @@ void CampaignTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 }
 
 void CampaignTopLayer::topReply() {
+    requestCampaigns();
+}
+
+void CampaignTopLayer::requestCampaigns() {
     ConfigCampaign::getInstance()->setDelegate(this);
     ConfigCampaign::getInstance()->sendTo(reqpath::ConfigCampaign::url, false, false);
 }

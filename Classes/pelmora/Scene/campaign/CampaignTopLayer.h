@@ -85,4 +85,6 @@ private:
 
     // Replies, one member per request path.
     void topReply();
+    // The campaign list, asked for with this screen listening.
+    void requestCampaigns();
 };

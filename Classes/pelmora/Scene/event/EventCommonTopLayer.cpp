@@ -320,7 +320,8 @@ void EventCommonTopLayer::dispData() {
 }
 
 void EventCommonTopLayer::pressedBack(Caption*) {
-    // A story or the top page already on its way: going back as well would change the scene twice.
+    // A story, the prologue, the event stories or the top page already on its way (all hand over):
+    // going back as well would change the scene twice.
     if (isHandedOver()) return;
     sound("11002");
     lockForLeave(_backPressed, true);

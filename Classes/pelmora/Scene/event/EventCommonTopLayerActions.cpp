@@ -230,11 +230,13 @@ void EventCommonTopLayer::onPrologue() {
     sound("11001");
     _pendingStoryId = currentEvent().planEventAnnounceStoryId;
     setIsMovePage(true);
+    handOver();
     moveSceneScenario();
 }
 
 void EventCommonTopLayer::moveEventStory() {
     setIsMovePage(true);
+    handOver();
     const SceneBuildInfo kept =
         ApplicationManager::getInstance()->getSceneInfoStackById(SCENE_PRINCE_EVENT_STORY);
     auto* parameter = new PrinceEventStoryLayerParameter(PrinceEventStoryLayer::createDefaultSceneParam());

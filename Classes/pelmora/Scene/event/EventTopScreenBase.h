@@ -48,6 +48,9 @@ protected:
     // The screen changes on its own after `delay` (a story, another top, the top page); from
     // now on the back roads and the menus leave that change alone, or two changes would run.
     void handOverAfter(float delay, std::function<void()> change);
+    // The same lock for a change made at once: held while a request is out, it would otherwise
+    // let back queue a second change behind it.
+    void handOver() { lockForLeave(_handedOver, true); }
     bool isHandedOver() const { return _handedOver; }
 
     int _pendingSceneType = 0;

@@ -36,6 +36,7 @@
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
@@ -59,15 +60,6 @@ void play(const char* cue) {
 }
 
 constexpr int kMaterialEnhanceType = 0; // enhance type of a card that can be trained and evolved
-
-// Takes the sort popup off the layer, its children first.
-void dropSortPopup(engine::RefPtr<PrinceSortPopup>& sortPopup) {
-    if (!sortPopup) return;
-    engine::RefPtr<PrinceSortPopup> popup = std::move(sortPopup);
-    sortPopup = nullptr;
-    popup->removeAllChildren();
-    popup->removeFromParent();
-}
 
 int houseOf(std::int64_t userCardId) {
     return TUserCardWarehouseStatusDao::isById(userCardId)
@@ -329,25 +321,9 @@ void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
         _storyTextLoader->setCallbackOnComplete([this, report](const std::vector<MStoryText>& lines) {
             _lessonTexts = lines;
             if (_lessonTexts.empty()) return;
-            TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
-            if (!parts) {
-                // Nowhere to show the lines: the step counts as read.
-                _lessonTexts.clear();
-                report([this] { setupBeginnerLesson(); });
-                return;
-            }
-            parts->setupMsgPartsForBeginnerLesson(_lessonTexts.front(), this, kLessonTag);
-            addChild(parts, princeguides::kGuideZOrder);
-            _lessonTexts.erase(_lessonTexts.begin());
-            parts->setCallbackMessageFinish([this, report](TutorialMessageParts* shown) {
-                if (!_lessonTexts.empty()) {
-                    const MStoryText next = _lessonTexts.front();
-                    _lessonTexts.erase(_lessonTexts.begin());
-                    shown->setMessageWindow(next);
-                    return;
-                }
-                report([this] { setupBeginnerLesson(); });
-            });
+            // Without a window the step counts as read.
+            princeguides::showLessonLines(this, _lessonTexts, kLessonTag, nullptr,
+                                          [this, report] { report([this] { setupBeginnerLesson(); }); });
         });
         _storyTextLoader->loadTextUnit(step.guideParam);
         return;
@@ -525,15 +501,15 @@ void PrinceEvolutionIndexLayer::pressedSort() {
                                       "");
             }
         }
-        dropSortPopup(_sortPopup);
+        princesortpopup::drop(_sortPopup);
         setText("txt_sort", CCINIParserManager::getInstance()->getCNLang("00943"));
         if (_tableView) _tableView->reloadData();
         setupScrollBar();
     };
     popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create(apply));
     popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
-    // A touch outside the popup's content drops it unapplied (the popup itself never sends it).
-    popup->setNoCallback([this](PrinceSortPopup*) { dropSortPopup(_sortPopup); });
+    // Set for the popup's interface; the popup runs no No callback today.
+    popup->setNoCallback([this](PrinceSortPopup*) { princesortpopup::drop(_sortPopup); });
     addChild(popup, kSortPopupZOrder);
 }
 
@@ -543,24 +519,14 @@ void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
         return;
     }
     // The choice popups of the sort popup's filter tab, over the sort popup.
-    PartsBase* choice =
-        dynamic_cast<PrinceGallerySelectPopup*>(getChildByName(PrinceGallerySelectPopup::kNodeName));
-    if (!choice)
-        choice = dynamic_cast<PrinceNameSearchPopup*>(getChildByName(PrinceNameSearchPopup::kNodeName));
-    if (!choice)
-        choice = dynamic_cast<EventSkillSearchPopup*>(getChildByName(EventSkillSearchPopup::kNodeName));
-    if (!choice)
-        choice = dynamic_cast<PrinceCountrySearchPopup*>(getChildByName(PrinceCountrySearchPopup::kNodeName));
-    if (choice) {
-        play("11002");
-        choice->hide(0);
+    if (princesortpopup::hideChoicePopup(this)) {
         if (_sortPopup) _sortPopup->setVisible(true);
         return;
     }
     if (_sortPopup) {
         // Hidden by its OK, it hands its result over on the next frame: dropping it now would
         // lose the player's confirmed choice.
-        if (_sortPopup->isVisible()) dropSortPopup(_sortPopup);
+        if (_sortPopup->isVisible()) princesortpopup::drop(_sortPopup);
         return;
     }
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))

@@ -56,29 +56,60 @@ void startSectionTutorial(PelmoraCoreLayer* screen, int sceneType, int option) {
     showSectionTutorial(screen, sceneType, option);
 }
 
-TutorialMessageParts*
-showLessonLines(PelmoraCoreLayer* screen, const std::vector<MStoryText>& lines, int tag,
-                const std::function<void(TutorialMessageParts*, const MStoryText&)>& onLine,
-                const std::function<void()>& onRead) {
-    TutorialMessageParts* parts = screen && !lines.empty() ? TutorialMessageParts::createMsgParts() : nullptr;
-    if (!parts) {
-        if (onRead) onRead();
-        return nullptr;
-    }
-    auto pending = std::make_shared<std::deque<MStoryText>>(lines.begin() + 1, lines.end());
-    parts->setupMsgPartsForBeginnerLesson(lines.front(), screen, tag);
+namespace {
+using LineCallback = std::function<void(TutorialMessageParts*, const MStoryText&)>;
+
+// One window over the lines `take` hands out one by one (false when there are none left);
+// null, and nothing run, without a line or without the window.
+TutorialMessageParts* runLessonLines(PelmoraCoreLayer* screen, int tag, std::function<bool(MStoryText&)> take,
+                                     const LineCallback& onLine, const std::function<void()>& onRead) {
+    MStoryText first;
+    TutorialMessageParts* parts = screen && take(first) ? TutorialMessageParts::createMsgParts() : nullptr;
+    if (!parts) return nullptr;
+    parts->setupMsgPartsForBeginnerLesson(first, screen, tag);
     screen->addChild(parts, kGuideZOrder);
-    if (onLine) onLine(parts, lines.front());
-    parts->setCallbackMessageFinish([pending, onLine, onRead](TutorialMessageParts* shown) {
-        if (!pending->empty()) {
-            const MStoryText next = pending->front();
-            pending->pop_front();
+    if (onLine) onLine(parts, first);
+    parts->setCallbackMessageFinish([take = std::move(take), onLine, onRead](TutorialMessageParts* shown) {
+        MStoryText next;
+        if (take(next)) {
             shown->setMessageWindow(next);
             if (onLine) onLine(shown, next);
             return;
         }
         if (onRead) onRead();
     });
+    return parts;
+}
+} // namespace
+
+TutorialMessageParts* showLessonLines(PelmoraCoreLayer* screen, const std::vector<MStoryText>& lines, int tag,
+                                      const LineCallback& onLine, const std::function<void()>& onRead) {
+    auto pending = std::make_shared<std::deque<MStoryText>>(lines.begin(), lines.end());
+    auto take = [pending](MStoryText& out) {
+        if (pending->empty()) return false;
+        out = pending->front();
+        pending->pop_front();
+        return true;
+    };
+    TutorialMessageParts* parts = runLessonLines(screen, tag, take, onLine, onRead);
+    if (!parts && onRead) onRead();
+    return parts;
+}
+
+TutorialMessageParts* showLessonLines(PelmoraCoreLayer* screen, std::vector<MStoryText>& pending, int tag,
+                                      const LineCallback& onLine, const std::function<void()>& onRead) {
+    auto take = [&pending](MStoryText& out) {
+        if (pending.empty()) return false;
+        out = pending.front();
+        pending.erase(pending.begin());
+        return true;
+    };
+    TutorialMessageParts* parts = runLessonLines(screen, tag, take, onLine, onRead);
+    if (!parts) {
+        // Nowhere to show them: the lines count as read.
+        pending.clear();
+        if (onRead) onRead();
+    }
     return parts;
 }
 

@@ -36,6 +36,13 @@ TutorialMessageParts*
 showLessonLines(PelmoraCoreLayer* screen, const std::vector<MStoryText>& lines, int tag,
                 const std::function<void(TutorialMessageParts*, const MStoryText&)>& onLine,
                 const std::function<void()>& onRead);
+// The same over the screen's own list of the lines not shown yet: each line leaves it as it
+// shows, and it is emptied when there is no window to show them in. The list must outlive the
+// window (a member of the screen).
+TutorialMessageParts*
+showLessonLines(PelmoraCoreLayer* screen, std::vector<MStoryText>& pending, int tag,
+                const std::function<void(TutorialMessageParts*, const MStoryText&)>& onLine,
+                const std::function<void()>& onRead);
 // Removes the screen's overlay of that tag, when it is one.
 void removeOverlay(PelmoraCoreLayer* screen, int tag);
 

@@ -373,11 +373,7 @@ void QuestMemberLayer::createTableView() {
     for (const TUserDeck& deck : _deckList) {
         engine::Layout* page = engine::Layout::create();
         page->setContentSize(pageSize);
-        QuestMemberTableCell* cell = createQuestMemberCell(deck, bonus, questGroupId);
-        // The check looks its deck up by number (index + 1): with a gap in the deck numbers,
-        // page i would be checked against another deck.
-        applyRestriction(deck.deckNo - 1, cell, restriction);
-        applyPuzzleMissionRestriction(cell, deck);
+        QuestMemberTableCell* cell = createRestrictedCell(deck, bonus, restriction, questGroupId);
         if (cell) {
             cell->setPositionY(-_memberCellOffset);
             cell->setTag(kCellTag);
@@ -406,6 +402,18 @@ void QuestMemberLayer::placeCellOnPage(std::int64_t pageIndex, int deckIndex) {
     engine::RefPtr<QuestMemberTableCell> keep(cell);
     cell->removeFromParentAndCleanup(false);
     page->addChild(cell);
+}
+
+QuestMemberTableCell* QuestMemberLayer::createRestrictedCell(const TUserDeck& deck,
+                                                             const std::list<MBonusEffect>& bonus,
+                                                             const MQuestRestriction& restriction,
+                                                             std::int64_t questGroupId) {
+    QuestMemberTableCell* cell = createQuestMemberCell(deck, bonus, questGroupId);
+    // The check looks its deck up by number (index + 1): with a gap in the deck numbers,
+    // page i would be checked against another deck.
+    applyRestriction(deck.deckNo - 1, cell, restriction);
+    applyPuzzleMissionRestriction(cell, deck);
+    return cell;
 }
 
 QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& deck,

@@ -95,6 +95,10 @@ public:
     void createTableView();
     QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, const std::list<MBonusEffect>& bonus,
                                                 std::int64_t questGroupId);
+    // The deck's cell with the quest's restriction and the puzzle mission's hatching applied.
+    QuestMemberTableCell* createRestrictedCell(const TUserDeck& deck, const std::list<MBonusEffect>& bonus,
+                                               const MQuestRestriction& restriction,
+                                               std::int64_t questGroupId);
     // A slot tap opens the bulk editor on it, a long tap the member's detail popup.
     void setMemberCallbacks(QuestMemberTableCell* cell);
     // Either mode's row, by its own class: special-up marks, bonus effects, the callbacks.

@@ -77,11 +77,9 @@ std::function<void()> QuestMemberLayer::getFinishedDownloadCallback() {
         const std::int64_t questGroupId = MQuestDao::selectById(questId).questGroupId;
         QuestMemberTableCell* cell = nullptr;
         if (deck) {
-            cell = createQuestMemberCell(
+            cell = createRestrictedCell(
                 *deck, getBonusEffectList(PlatformUtils::getAccountId<long long>(), questGroupId),
-                questGroupId);
-            applyRestriction(deck->deckNo - 1, cell, getMQuestRestriction(questId));
-            applyPuzzleMissionRestriction(cell, *deck);
+                getMQuestRestriction(questId), questGroupId);
         }
         engine::Layout* page = _pageView ? _pageView->getPage(_pageView->getCurPageIndex()) : nullptr;
         if (page && cell) {

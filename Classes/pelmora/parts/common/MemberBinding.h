@@ -69,6 +69,14 @@ T* takeListed(const layoutmembers::Contract& contract, const layoutmembers::Memb
     return nullptr;
 }
 
+// A field bound through a member table without marking it: the node when it is of the
+// member's kind, else none; the table's check reports the empty field once the layout is read.
+template <class T>
+void take(engine::RefPtr<T>& field, const layoutmembers::Contract& contract,
+          const layoutmembers::Member& member, engine::Node* node) {
+    field = contract.accepts(member, node) ? static_cast<T*>(node) : nullptr;
+}
+
 // The check once the layout is read, for a class that binds with takeListed: each member the
 // layout left out is reported (one given wrong was reported when it came).
 inline void reportListedLeftOut(const layoutmembers::Contract& contract, unsigned offered) {

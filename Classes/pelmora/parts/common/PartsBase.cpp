@@ -158,7 +158,10 @@ void PartsBaseObj::setTextDimensions(const std::string& member, float width, flo
 }
 
 void PartsBaseObj::setTextColor(const std::string& member, const engine::Color3B& colour) {
-    auto* label = getObjectAs<engine::Label>(member);
+    setTextColor(getObjectAs<engine::Label>(member), colour);
+}
+
+void PartsBaseObj::setTextColor(engine::Label* label, const engine::Color3B& colour) {
     if (!label) return;
     if (isBitmapFont(label))
         label->setColor(colour);

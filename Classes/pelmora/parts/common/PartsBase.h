@@ -70,6 +70,8 @@ public:
     void setTextDimensions(const std::string& member, float width, float height);
     void setTextColor(const std::string& member, const engine::Color3B& colour);
     void setTextColor(const std::string& member, const char* part, const engine::Color3B& colour);
+    // A bitmap-font label takes the colour as its node's, a text label as its text's.
+    static void setTextColor(engine::Label* label, const engine::Color3B& colour);
     void setShortenText(engine::Label* label, const std::string& text, int lines);
     void setShortenText(const std::string& member, const std::string& text, int lines);
     void setEllipsisText(engine::Label* label, const std::string& text, int lines);

@@ -71,12 +71,35 @@ void PrinceSortPopupModule::onPrinceSortPopupCompleteClose() {
 }
 
 void PrinceSortPopupModule::removeSortPopup() {
-    if (!_sortPopup) return;
-    engine::RefPtr<PrinceSortPopup> popup = std::move(_sortPopup);
-    _sortPopup = nullptr;
-    popup->setYesCallback(nullptr);
-    popup->removeAllChildren();
-    popup->removeFromParent();
+    princesortpopup::drop(_sortPopup);
+}
+
+PartsBase* princesortpopup::hideChoicePopup(engine::Node* layer) {
+    if (!layer) return nullptr;
+    PartsBase* choice =
+        dynamic_cast<PrinceGallerySelectPopup*>(layer->getChildByName(PrinceGallerySelectPopup::kNodeName));
+    if (!choice)
+        choice =
+            dynamic_cast<PrinceNameSearchPopup*>(layer->getChildByName(PrinceNameSearchPopup::kNodeName));
+    if (!choice)
+        choice =
+            dynamic_cast<EventSkillSearchPopup*>(layer->getChildByName(EventSkillSearchPopup::kNodeName));
+    if (!choice)
+        choice = dynamic_cast<PrinceCountrySearchPopup*>(
+            layer->getChildByName(PrinceCountrySearchPopup::kNodeName));
+    if (!choice) return nullptr;
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+    choice->hide(0);
+    return choice;
+}
+
+void princesortpopup::drop(engine::RefPtr<PrinceSortPopup>& popup) {
+    if (!popup) return;
+    engine::RefPtr<PrinceSortPopup> held = std::move(popup);
+    popup = nullptr;
+    held->setYesCallback(nullptr);
+    held->removeAllChildren();
+    held->removeFromParent();
 }
 
 void PrinceSortPopupModule::openNoCardPopup() {
@@ -100,30 +123,7 @@ bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
         message->execSingleButtonPressed();
         return true;
     }
-    if (auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
-            m_layer->getChildByName(PrinceGallerySelectPopup::kNodeName))) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-        list->hide(0);
-        return true;
-    }
-    if (auto* search =
-            dynamic_cast<PrinceNameSearchPopup*>(m_layer->getChildByName(PrinceNameSearchPopup::kNodeName))) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-        search->hide(0);
-        return true;
-    }
-    if (auto* event =
-            dynamic_cast<EventSkillSearchPopup*>(m_layer->getChildByName(EventSkillSearchPopup::kNodeName))) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-        event->hide(0);
-        return true;
-    }
-    if (auto* country = dynamic_cast<PrinceCountrySearchPopup*>(
-            m_layer->getChildByName(PrinceCountrySearchPopup::kNodeName))) {
-        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-        country->hide(0);
-        return true;
-    }
+    if (princesortpopup::hideChoicePopup(m_layer)) return true;
     if (_sortPopup) {
         // Once OK has hidden it, its result waits for the next frame: removing it now would drop
         // the player's confirmed change, so the result is taken at once.

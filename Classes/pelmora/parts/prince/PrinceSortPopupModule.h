@@ -12,7 +12,18 @@
 
 namespace engine {
 class Event;
-}
+class Node;
+} // namespace engine
+class PartsBase;
+
+// What the module and a screen that runs the sort popup itself share.
+namespace princesortpopup {
+// The choice popup of the filter tab open on the layer, hidden as the back key does; none when
+// none is open.
+PartsBase* hideChoicePopup(engine::Node* layer);
+// Takes the popup off its parent, its children first, and leaves the pointer empty.
+void drop(engine::RefPtr<PrinceSortPopup>& popup);
+} // namespace princesortpopup
 
 class PrinceSortPopupModule : public PelmoraCoreLayerModule {
 public:

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigSerial.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/support/GameRequestFixture.h"
@@ -98,12 +99,12 @@ TEST_F(ConfigCampaignRequestTest, ARefusedReplyEmptiesTheList) {
     campaigns->setDelegate(&listener);
     std::string good = kReply;
     good.insert(1, R"("status":0,)");
-    server->setReply("event/campaign-top/get", good);
-    campaigns->sendTo("event/campaign-top/get", false, false);
+    server->setReply(reqpath::ConfigCampaign::url, good);
+    campaigns->sendTo(reqpath::ConfigCampaign::url, false, false);
     waitIdle();
     ASSERT_TRUE(campaigns->isCampaignById(501));
-    server->setReply("event/campaign-top/get", R"({"status":12,"result":{"list":[{"campaignId":502}]}})");
-    campaigns->sendTo("event/campaign-top/get", false, false);
+    server->setReply(reqpath::ConfigCampaign::url, R"({"status":12,"result":{"list":[{"campaignId":502}]}})");
+    campaigns->sendTo(reqpath::ConfigCampaign::url, false, false);
     waitIdle();
     EXPECT_EQ(campaigns->getResultCode(), 12);
     EXPECT_FALSE(campaigns->isCampaignById(501));

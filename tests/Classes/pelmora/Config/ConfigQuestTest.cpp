@@ -1076,14 +1076,21 @@ TEST_F(ConfigQuestTest, ItemCountsOfAFinishStopAtTheIntsLimit) {
         // The server's count stands, also when it takes items back.
         {"a score-mode item taken back", ConfigQuest::SCOREMODE_FINISH, true, false, 77, 5,
          R"({"receivedItemId":"77","receivedItemCount":-2})", 3},
+        // Never below none held, nor an unowned item stored with a negative count.
+        {"a score-mode item taken back beyond those held", ConfigQuest::SCOREMODE_FINISH, true, false, 77, 1,
+         R"({"receivedItemId":"77","receivedItemCount":-5})", 0},
+        {"an unowned score-mode item taken back", ConfigQuest::SCOREMODE_FINISH, true, false, 79, -1,
+         R"({"receivedItemId":"79","receivedItemCount":-2})", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TUserItem item;
-        item.accountId = 42;
-        item.itemId = c.itemId;
-        item.num = c.owned;
-        TUserItemDao::updateEntity(item);
+        if (c.owned >= 0) { // -1: none stored
+            TUserItem item;
+            item.accountId = 42;
+            item.itemId = c.itemId;
+            item.num = c.owned;
+            TUserItemDao::updateEntity(item);
+        }
         quest->apiType = c.api;
         quest->isScoreMode = c.scoreMode;
         quest->isPuzzleMission = c.puzzle;

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "Classes/pelmora/Scene/archive/ArchivePrinceSelectLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfig.h"
@@ -223,12 +222,7 @@ TEST_F(ArchiveSearchLogicTest, StillsOfAChosenPrinceIncludeItsOtherFormsAndAreOw
         ArchiveStillSearchParameter parameter;
         parameter.princeNameCondition.cardId = c.prince;
         parameter.onlyHave = c.onlyHave;
-        const bool byCharacter = ArchiveSearchLogic::isStillFilteredByCharacter(parameter);
-        const auto listing = ArchiveSearchLogic::stillList(
-            kAccount, c.onlyHave, byCharacter,
-            byCharacter ? ArchiveSearchLogic::getStillFilterTargetCardList(parameter)
-                        : std::vector<std::int64_t>{},
-            now);
+        const auto listing = ArchiveSearchLogic::stillList(kAccount, parameter, now);
         EXPECT_EQ(listed(listing), c.stills);
         EXPECT_EQ(listing.ownCount, c.owned);
     }
@@ -331,21 +325,6 @@ TEST_F(ArchiveSearchLogicTest, ConditionsKeptInTheSettingsAndTheDefaultTest) {
     options->setCardStoryPrinceSetting("Bel", false);
     fromStories.loadArchiveSetting(options);
     EXPECT_EQ(fromStories.common->princeNameCondition.label, "Bel");
-
-    // The screen restores the still search itself, with the other two.
-    ArchiveStillSearchParameter stills;
-    EXPECT_TRUE(stills.isDefault());
-    stills.onlyHave = true;
-    stills.princeNameCondition = CardSelectLogic::findSelectedPrinceNameCondition("Bel", nullptr);
-    stills.saveArchiveSetting(options);
-    auto* screen = new ArchivePrinceSelectLayer();
-    screen->loadSearchParam();
-    screen->release();
-    const ArchiveStillSearchParameter& stillsBack = ArchivePrinceSelectLayer::stillSearchParameter();
-    EXPECT_TRUE(stillsBack.onlyHave);
-    EXPECT_EQ(stillsBack.princeNameCondition.cardId, 301);
-    EXPECT_FALSE(stillsBack.isDefault());
-    ArchivePrinceSelectLayer::resetForTests();
 
     ArchiveMemopiSearchParameter pieces;
     EXPECT_TRUE(pieces.isDefault());

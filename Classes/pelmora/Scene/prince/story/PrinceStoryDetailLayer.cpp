@@ -46,21 +46,12 @@ engine::Texture2D* texture(const std::string& path) {
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
-
-// A bitmap-font label takes the colour as its node's, a text label as its text's.
-void paintText(engine::Label* label, const engine::Color3B& colour) {
-    if (label->getLabelType() == engine::Label::LabelType::BMFONT)
-        label->setColor(colour);
-    else
-        label->setTextColor(engine::Color4B(colour.r, colour.g, colour.b, 255));
-}
 } // namespace
 
 // ---- one thumbnail
 
 PrinceStoryDetailLayerThumbnail::PrinceStoryDetailLayerThumbnail(PrinceStoryDetailLayer* layer,
-                                                                 std::string suffix)
-    : _layer(layer) {
+                                                                 std::string suffix) {
     auto member = [layer, &suffix](const char* prefix) {
         return layer ? layer->getObject(prefix + suffix) : nullptr;
     };
@@ -139,7 +130,7 @@ void PrinceStoryDetailLayerThumbnail::setCard(std::int64_t cardId) {
     const bool complete = _readCount >= _storyCount;
     if (_labelStory) {
         _labelStory->setString(PelmoraFormat::format("%d/%d", _readCount + _secretReadCount, _storyCount));
-        if (complete) paintText(_labelStory, PartsBaseObj::_color3BYellow);
+        if (complete) PartsBaseObj::setTextColor(_labelStory, PartsBaseObj::_color3BYellow);
     }
     show(_complete, complete);
     const bool secrets = _secretCount >= 1;

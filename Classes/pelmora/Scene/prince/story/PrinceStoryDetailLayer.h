@@ -42,7 +42,6 @@ public:
     int getSecretReadCount() const { return _secretReadCount; }
 
 private:
-    PrinceStoryDetailLayer* _layer; // not owned
     bool _inBook = false;
     bool _artHidden = false;
     int _storyCount = 0;

@@ -115,6 +115,7 @@ bool PrinceStoryLayer::openStoryType(int storyType, PrinceStoryListItem::StoryLi
         state != PrinceStoryListItem::STATE_OPEN)
         return false;
     const int scene = kSceneOfType[storyType];
+    // A kind without a scene opens nothing; the table holds no such kind today.
     if (scene == SCENE_LAST) return false;
     // Never cleared here: the screen leaves with this touch.
     setIsMovePage(true);

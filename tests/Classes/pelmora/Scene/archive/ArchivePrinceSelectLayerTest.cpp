@@ -381,6 +381,23 @@ TEST_F(ArchivePrinceSelectLayerTest,
     EXPECT_EQ(openedCount(SCENE_TOP_PAGE), 2);
 }
 
+// The screen restores the still search kept in the settings, with the other two.
+TEST_F(ArchivePrinceSelectLayerTest, TheStillSearchKeptInTheSettingsIsRestored) {
+    ArchiveStillSearchParameter stills;
+    EXPECT_TRUE(stills.isDefault());
+    stills.onlyHave = true;
+    stills.princeNameCondition = CardSelectLogic::findSelectedPrinceNameCondition("P105", nullptr);
+    ASSERT_EQ(stills.princeNameCondition.cardId, 105);
+    stills.saveArchiveSetting(PelmoraOptionManager::getInstance());
+    auto* screen = new ArchivePrinceSelectLayer();
+    screen->loadSearchParam();
+    screen->release();
+    const ArchiveStillSearchParameter& stillsBack = ArchivePrinceSelectLayer::stillSearchParameter();
+    EXPECT_TRUE(stillsBack.onlyHave);
+    EXPECT_EQ(stillsBack.princeNameCondition.cardId, 105);
+    EXPECT_FALSE(stillsBack.isDefault());
+}
+
 // Without its release list the screen has no pages, and the way back still works: the back key
 // closes the refusal's popup first, then leaves.
 TEST_F(ArchivePrinceSelectLayerTest, WithoutItsPagesTheBackKeyStillClosesAPopupThenLeaves) {

@@ -40,6 +40,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/IWaitManager.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -638,7 +639,9 @@ TEST_F(EventCommonTopLayerTest, EffectNamesOutsideTheResourcesAreNotLoaded) {
     testsupport::TempDir tmp("pelmora-effects");
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     std::ifstream layout(std::string(src ? src : ".") + "/resources/ccbi/parts/common/SwipeLeft.ccbi");
-    tmp.write("x.ccbi", std::string(std::istreambuf_iterator<char>(layout), {}));
+    const std::string content(std::istreambuf_iterator<char>(layout), {});
+    ASSERT_FALSE(content.empty());
+    tmp.write("x.ccbi", content);
     tmp.write("a/b/keep", "");
     engine::FileUtils::getInstance()->addSearchPath(tmp.file("a/b/"));
     const struct {
@@ -665,6 +668,52 @@ TEST_F(EventCommonTopLayerTest, EffectNamesOutsideTheResourcesAreNotLoaded) {
 // The action button by status and prologue: the start button leads into the quests, an unread
 // prologue replaces it (also before the start) and plays the prologue, a read one leaves the
 // waiting button with the start date. Each leads once however often it is tapped.
+// The prologue chosen while a request is out: its change waits for the lock, and back pressed
+// meanwhile queues no second change behind it.
+TEST_F(EventCommonTopLayerTest, TheBackWhileThePrologueChangeIsHeldQueuesNothing) {
+    struct HeldChanges : IWaitManager {
+        void waitrunWithScene(const SceneBuildInfo&) override { ++count; }
+        void waitchangeScene(const SceneBuildInfo&) override { ++count; }
+        void waitPushScene(const SceneBuildInfo&) override { ++count; }
+        void waitPopScene() override { ++count; }
+        void waitChangePreviousScene() override { ++count; }
+        int count = 0;
+    } held;
+    MStory prologue;
+    prologue.storyId = 3950;
+    MStoryDao::updateEntity(prologue);
+    MPlanEvent row = eventRow();
+    row.planEventAnnounceStoryId = prologue.storyId;
+    MPlanEventDao::updateEntity(row);
+    TStoryStatus status;
+    status.accountId = PlatformUtils::getAccountId<long long>();
+    status.storyId = prologue.storyId;
+    status.playStatus = 1;
+    TStoryStatusDao::updateEntity(status);
+    engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+    history->standIn(SCENE_QUEST_LIST, SCENE_EVENT_TOP);
+    ASSERT_NE(open(topReply(0)), nullptr);
+    PartsBase* part = button();
+    ASSERT_NE(part, nullptr);
+    auto* control = dynamic_cast<engine::ControlButton*>(part->getObject("btn_event_prologue"));
+    ASSERT_NE(control, nullptr);
+    ApplicationManager* app = ApplicationManager::getInstance();
+    IWaitManager* before = app->getWaitManager();
+    app->setWaitManager(&held);
+    app->lock(); // a reply is on its way
+    control->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    screen->pressedBack(nullptr);
+    frames(30);
+    app->unLock();
+    app->setWaitManager(before);
+    EXPECT_EQ(held.count, 1);
+    screen->removeFromParent();
+    screen = nullptr;
+    frames(2);
+    app->clearSceneHistory();
+    app->setSceneManager(manager);
+}
+
 TEST_F(EventCommonTopLayerTest, TheActionButtonStartsOrPlaysTheUnreadPrologueOnce) {
     MStory prologue;
     prologue.storyId = 3950;
