@@ -40,7 +40,7 @@ constexpr int kCardResource = 7;
 constexpr int kHideoutVoiceMode = 2; // the story popup lists the evolution's hideout voices
 constexpr int kNewStoryListTab = 5;
 constexpr int kSituation = 1104;
-constexpr CardViewSituationType kSituationType = kSituationType;
+constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
 constexpr int kLeaderDivision = 2, kSkillDivision = 1;
 constexpr int kEvolvedVoiceType = 18;
 

@@ -32,7 +32,7 @@ namespace princetrainingsheet {
 namespace {
 
 constexpr int kSituation = 1103;
-constexpr CardViewSituationType kSituationType = kSituationType;
+constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
 constexpr int kLeaderDivision = 2, kSkillDivision = 1;
 constexpr int kTrainingVoiceType = 17;
 constexpr int kSecretStorySubType = 3;
