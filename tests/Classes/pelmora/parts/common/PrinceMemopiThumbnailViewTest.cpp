@@ -161,13 +161,13 @@ TYPED_TEST(ThumbnailViewsTest, ScrollingTheLockAndTapsAfterTheListStops) {
     EXPECT_GT(this->view->getScrollOffset(), 20);
     EXPECT_TRUE(this->taps.empty()); // a drag is no tap
     // The glide ends: the offset holds still from one frame to the next.
-    bool stopped = false;
-    for (int i = 0; i < 600 && !stopped; ++i) {
+    bool still = false;
+    for (int i = 0; i < 600 && !still; ++i) {
         const float before = this->view->getScrollOffset();
         this->frames(1);
-        stopped = this->view->getScrollOffset() == before;
+        still = this->view->getScrollOffset() == before;
     }
-    ASSERT_TRUE(stopped);
+    ASSERT_TRUE(still);
     this->view->setScrollOffset(0);
 
     this->view->setScrollLock(true);
