@@ -459,8 +459,9 @@ TEST_F(PrinceTipsTest, ThePrinceScreenNeedsDownloadedArtElseTextTipsElseTheBlack
     layer->showPrinceLoadingLayerWithTipsCategory(TIPS_PLACE_STORY, 0, 0);
     auto* prince = dynamic_cast<PelmoraPrinceLoading*>(module->getLoadingPart());
     ASSERT_NE(prince, nullptr);
-    // Only the tip with art is shown.
-    EXPECT_EQ(prince->getText("_tipsLabel"), "with art");
+    // Only the tip with art is shown (the base's third label is the tip).
+    auto* base = prince->getChildren().at(1);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(base->getChildren().at(2))->getString(), "with art");
     EXPECT_EQ(prince->getText("_nodeLoadingText"), ""); // not a label: nothing read
 }
 
@@ -487,8 +488,7 @@ TEST_F(PrinceTipsTest, ThePrinceScreenShowsNameVoiceActorAndTipAndStepsOnTouch) 
     auto* prince = PelmoraPrinceLoading::createFromFile();
     ASSERT_NE(prince, nullptr);
     scene->addChild(prince);
-    engine::Node* base = prince->getObject("_baseNode");
-    ASSERT_NE(base, nullptr);
+    auto* base = prince->getChildren().at(1);
     EXPECT_FALSE(base->isVisible());
     // The picture is cut to the mask: it moved into a clipping node under "_addNode".
     engine::Node* sprite = princePicture(prince);
@@ -499,11 +499,7 @@ TEST_F(PrinceTipsTest, ThePrinceScreenShowsNameVoiceActorAndTipAndStepsOnTouch) 
 
     prince->setDispData(std::vector<MTips>{one, two});
     EXPECT_TRUE(base->isVisible());
-    // The name, the voice actor and the tip, by member.
-    auto label = [&](int i) {
-        static constexpr const char* kLabels[] = {"_princeNameLabel", "_cvNameLabel", "_tipsLabel"};
-        return prince->getText(kLabels[i]);
-    };
+    auto label = [&](int i) { return dynamic_cast<engine::Label*>(base->getChildren().at(i))->getString(); };
     const bool oneFirst = label(2) == "tip one";
     engine::input::tap(160, 284);
     if (oneFirst) {
@@ -560,7 +556,8 @@ TEST_F(PrinceTipsTest, AWideFrameGetsTheLandscapePrinceLayout) {
         engine::Director::getInstance()->getOpenGLView()->setFrameSize(c.w, c.h);
         auto* prince = PelmoraPrinceLoading::createFromFile();
         ASSERT_NE(prince, nullptr);
-        EXPECT_EQ(prince->getText("_princeNameLabel"), c.name);
+        auto* base = prince->getChildren().at(1);
+        EXPECT_EQ(dynamic_cast<engine::Label*>(base->getChildren().at(0))->getString(), c.name);
     }
 }
 
