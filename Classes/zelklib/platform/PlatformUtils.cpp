@@ -78,6 +78,7 @@ std::string PlatformUtils::_sdkToken;
 std::optional<std::array<unsigned char, 16>> PlatformUtils::_requestToken;
 unsigned char PlatformUtils::_requestHashShuffleCount = 0;
 std::function<void()> PlatformUtils::_notifyAdIdUpdated;
+unsigned PlatformUtils::s_adIdGeneration = 0;
 std::string PlatformUtils::s_cachePath;
 std::mutex PlatformUtils::s_uuidMutex;
 std::string PlatformUtils::s_uuidCopy;
@@ -219,16 +220,18 @@ std::string PlatformUtils::getAdId() {
 
 void PlatformUtils::initAdId(std::function<void()> callback) {
     _notifyAdIdUpdated = std::move(callback);
+    ++s_adIdGeneration;
     PlatformUtils_objc::initAdId();
 }
 
 void PlatformUtils::notifyAdIdUpdated() {
     if (!_notifyAdIdUpdated) return;
-    // Run, then cleared: one set again from inside goes too. A copy runs, as the callback may
-    // replace the one it is (initAdId).
+    // Runs once, then cleared. A copy runs, as the callback may replace the one it is
+    // (initAdId); clearing after it would wipe that new one, so only the one that ran goes.
     const std::function<void()> callback = _notifyAdIdUpdated;
+    const unsigned generation = s_adIdGeneration;
     callback();
-    _notifyAdIdUpdated = nullptr;
+    if (generation == s_adIdGeneration) _notifyAdIdUpdated = nullptr;
 }
 
 // ---- paths

@@ -169,6 +169,8 @@ public:
     static std::function<void()> _notifyAdIdUpdated;
 
 private:
+    // Counts initAdId calls, so a notice clears only the callback that ran.
+    static unsigned s_adIdGeneration;
     static std::string s_cachePath;
     static std::mutex s_uuidMutex;
     static std::string s_uuidCopy;

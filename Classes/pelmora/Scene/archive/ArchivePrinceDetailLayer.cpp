@@ -232,7 +232,7 @@ void ArchivePrinceDetailLayer::update() {
 
 void ArchivePrinceDetailLayer::princeResourceLoaded(long cardId, int meetStatus) {
     engine::Node* anchor = getObject("_fullPrinceAnchor");
-    _picture = EmotionalPrince::create(CardViewSituationType(kPictureSituation));
+    _picture = EmotionalPrince::create(kPictureSituation);
     if (!anchor || !_picture) {
         _picture = nullptr;
         hideLoadingConnect();
@@ -246,10 +246,9 @@ void ArchivePrinceDetailLayer::princeResourceLoaded(long cardId, int meetStatus)
     picture->reloadAsync([this, alive, picture, cardId] {
         if (alive.expired() || picture != _picture) return;
         picture->setAnchorPointToFaceCenter();
-        picture->setScale(
-            PrinceImageUtil::getImageScale(cardId, CardViewSituationType(kPictureSituation), kPictureScale));
-        setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(
-                                                 cardId, CardViewSituationType(kPictureSituation)) == 1);
+        picture->setScale(PrinceImageUtil::getImageScale(cardId, kPictureSituation, kPictureScale));
+        setNodeVisible("node_bk_background",
+                       PrinceImageUtil::getBlackBackgroundFlg(cardId, kPictureSituation) == 1);
         picture->startBlinking();
         setIsMovePage(false);
     });

@@ -23,7 +23,7 @@ class ArchivePrinceDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/archive/prince/ArchivePrinceDetailLayer";
     static constexpr const char* kProfilePopupName = "POPUP_PRINCE_PROFILE";
-    static constexpr int kPictureSituation = 1102;
+    static constexpr CardViewSituationType kPictureSituation = CardViewSituationType(1102);
     static constexpr int kPopupZOrder = 2147483646;
 
     static ArchivePrinceDetailLayer* create();

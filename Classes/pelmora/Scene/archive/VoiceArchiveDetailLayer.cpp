@@ -193,7 +193,7 @@ void VoiceArchiveDetailLayer::setupTab() {
     setNodeVisible("nodeNoTab", shown < 0);
 
     engine::Node* princeNode = getObject("nodePrince");
-    _picture = EmotionalPrince::create(CardViewSituationType(kPictureSituation));
+    _picture = EmotionalPrince::create(kPictureSituation);
     if (_picture) {
         _picture->setVisible(false);
         if (princeNode) princeNode->addChild(_picture);
@@ -250,11 +250,9 @@ void VoiceArchiveDetailLayer::changeTab(int tab) {
                 _picture->stopBlinking();
                 _picture->setColor(CardMeetLogic::getMeetStatus(shownId) != 0 ? _color3BGray : _color3BWhite);
                 _picture->setVisible(true);
-                _picture->setScale(
-                    PrinceImageUtil::getImageScale(shownId, CardViewSituationType(kPictureSituation), 1.0f));
+                _picture->setScale(PrinceImageUtil::getImageScale(shownId, kPictureSituation, 1.0f));
                 setNodeVisible("node_bk_background",
-                               PrinceImageUtil::getBlackBackgroundFlg(
-                                   shownId, CardViewSituationType(kPictureSituation)) == 1);
+                               PrinceImageUtil::getBlackBackgroundFlg(shownId, kPictureSituation) == 1);
             }
             hideLoadingConnect();
         },

@@ -21,7 +21,7 @@ class VoiceArchiveTableView;
 class VoiceArchiveDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/archive/voice/VoiceArchiveDetailLayer";
-    static constexpr int kPictureSituation = 2701;
+    static constexpr CardViewSituationType kPictureSituation = CardViewSituationType(2701);
     struct TabEntry {
         CharacterType characterType = CharacterType::None;
         std::int64_t cardId = 0;

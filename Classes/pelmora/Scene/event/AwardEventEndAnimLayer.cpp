@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFullImage = 3;
 constexpr int kBustImage = 0;
-constexpr int kPositionOption = 2604;
+constexpr CardViewSituationType kPositionOption = CardViewSituationType(2604);
 constexpr int kMessageVoiceType = 38;
 
 } // namespace
@@ -200,9 +200,8 @@ void AwardEventEndAnimLayer::setupPrinceSprite(long cardId) {
 
 void AwardEventEndAnimLayer::setupPrincePosition(long cardId) {
     engine::Vec2 offset;
-    if (MCardViewOptionDao::isById(cardId, CardViewSituationType(kPositionOption))) {
-        const MCardViewOption& option =
-            MCardViewOptionDao::selectById(cardId, CardViewSituationType(kPositionOption));
+    if (MCardViewOptionDao::isById(cardId, kPositionOption)) {
+        const MCardViewOption& option = MCardViewOptionDao::selectById(cardId, kPositionOption);
         offset = engine::Vec2(static_cast<float>(option.positionOffsetX),
                               static_cast<float>(option.positionOffsetY));
     }

@@ -48,7 +48,7 @@
 
 namespace {
 
-constexpr int kPictureSituation = 2601;
+constexpr CardViewSituationType kPictureSituation = CardViewSituationType(2601);
 constexpr float kPictureScale = 0.9375f;
 constexpr int kSpeechVoiceType = 29;
 constexpr int kTouchVoiceType = 16;
@@ -246,7 +246,7 @@ void AwardEventNominatedDetailLayer::setCardImage(const MCard& card, std::functi
         return;
     }
     anchor->removeAllChildren();
-    prince = EmotionalPrince::create(CardViewSituationType(kPictureSituation));
+    prince = EmotionalPrince::create(kPictureSituation);
     if (prince) {
         prince->setCardId(static_cast<long>(card.cardId));
         prince->reload();

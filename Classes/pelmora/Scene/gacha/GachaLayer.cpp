@@ -90,7 +90,7 @@ namespace {
 constexpr const char* kPollKey = "GachaLayer.updateDispScene";
 // A picture that never reports back must not keep the screen loading: 5 s of 0.1 s polls.
 constexpr int kMaxAnchorPolls = 50;
-constexpr int kAnchorSituation = 1202;
+constexpr CardViewSituationType kAnchorSituation = CardViewSituationType(1202);
 constexpr const char* kBannerKey = "GachaLayer.touchGachaBanner";
 constexpr const char* kTabButtons[GachaLayer::kTabCount] = {"btn_prince", "btn_memory", "btn_event",
                                                             "btn_friend"};
@@ -428,7 +428,7 @@ void GachaLayer::setupPickupFaceAnchors() {
     }
     _pendingPrinceLoads = static_cast<int>(_pickupFaceAnchorMap.size());
     for (const auto& [cardId, point] : _pickupFaceAnchorMap) {
-        EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(kAnchorSituation));
+        EmotionalPrince* prince = EmotionalPrince::create(kAnchorSituation);
         if (!prince) {
             --_pendingPrinceLoads;
             continue;

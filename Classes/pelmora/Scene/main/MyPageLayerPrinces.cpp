@@ -54,7 +54,7 @@ float MyPageLayer::pressScale = 0;
 
 namespace {
 
-constexpr int kHomeSituation = 1000;
+constexpr CardViewSituationType kHomeSituation = CardViewSituationType(1000);
 constexpr float kBaseScale = 0.8f;
 constexpr int kMessageLabelTag = 23;
 constexpr const char* kHoldKey = "updateTapHold";
@@ -69,7 +69,7 @@ constexpr const char* kCutinLayout = "ccbi/parts/anim/mypage/PrinceMypageCutin";
 constexpr int kCutinVoiceTypes[] = {5, 11, 12, 15, 16, 17, 18, 19, 24, 25, 26};
 
 float imageScale(std::int64_t card, float scale) {
-    return PrinceImageUtil::getImageScale(card, CardViewSituationType(kHomeSituation), scale);
+    return PrinceImageUtil::getImageScale(card, kHomeSituation, scale);
 }
 
 // A card whose sheets are not on the device has nothing to load: the picture stays empty.
@@ -150,7 +150,7 @@ void MyPageLayer::createEmotionalPrinces() {
                 faces.push_back(voice.charaFaceId);
         for (const MVoice& voice : CardVoiceLogic::findVoice(card, CardVoiceType(4)))
             faces.push_back(voice.charaFaceId);
-        EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(kHomeSituation));
+        EmotionalPrince* picture = EmotionalPrince::create(kHomeSituation);
         // Later pictures would not line up with their ids: the rest stay without one.
         if (!picture) break;
         const float s = imageScale(card, kBaseScale);

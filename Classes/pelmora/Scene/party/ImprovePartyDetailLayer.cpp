@@ -161,7 +161,7 @@ void ImprovePartyDetailLayer::setPrinceNode() {
     engine::Node* area = getObject("_princeNode");
     if (area) {
         area->removeAllChildren();
-        if (auto* prince = EmotionalPrince::create(CardViewSituationType(kSituation))) {
+        if (auto* prince = EmotionalPrince::create(kSituation)) {
             prince->setTextureScale(0.5f);
             prince->setCardId(static_cast<long>(_sceneParameter->cardId));
             prince->reload();

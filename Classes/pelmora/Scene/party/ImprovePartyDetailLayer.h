@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/party/ImprovePartyLayerBase.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class ImprovePartyEditCommentPopup;
@@ -22,7 +23,7 @@ public:
     static constexpr const char* kEditPopupName = "pelmora-popup-ImprovePartyEditCommentPopup";
     static constexpr const char* kConfirmPopupName = "pelmora-popup-ImprovePartyConfirmCommentPopup";
     static constexpr int kVoiceType = 20;
-    static constexpr int kSituation = 1302;
+    static constexpr CardViewSituationType kSituation = CardViewSituationType(1302);
 
     static ImprovePartyDetailLayer* create();
     ImprovePartyDetailLayer();

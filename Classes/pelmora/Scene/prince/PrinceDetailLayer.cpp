@@ -627,8 +627,8 @@ void PrinceDetailLayer::setupEmotionalPrince(std::int64_t cardId) {
         PrinceImageUtil::getImageScale(cardId, CardViewSituationType(situation), kPictureScale));
     _emotionalPrince->startBlinking();
     anchor->addChild(_emotionalPrince);
-    setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(
-                                             cardId, CardViewSituationType(kPictureSituation)) == 1);
+    setNodeVisible("node_bk_background",
+                   PrinceImageUtil::getBlackBackgroundFlg(cardId, kPictureSituationType) == 1);
     setNodeVisible("_nodeHidden", false);
     anchor->setVisible(true);
 }
@@ -1143,8 +1143,8 @@ bool PrinceDetailLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
         return false;
     if (_currentTab == kTabC && getNodeVisible("_node_style_selected") && getNodeVisible("_nodeUnavailable"))
         return false;
-    const float scale = PrinceImageUtil::getImageScale(
-        _emotionalPrince->getCardId(), CardViewSituationType(kPictureSituation), kPictureScale);
+    const float scale =
+        PrinceImageUtil::getImageScale(_emotionalPrince->getCardId(), kPictureSituationType, kPictureScale);
     _emotionalPrince->runAction(engine::ScaleTo::create(0.1f, scale * 0.975f));
     showParticle(kHeartParticle, touch->getLocation(), this);
     playSound("11005");
@@ -1153,8 +1153,8 @@ bool PrinceDetailLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
 
 void PrinceDetailLayer::onTouchEnded(engine::Touch*, engine::Event*) {
     if (!_emotionalPrince) return;
-    const float scale = PrinceImageUtil::getImageScale(
-        _emotionalPrince->getCardId(), CardViewSituationType(kPictureSituation), kPictureScale);
+    const float scale =
+        PrinceImageUtil::getImageScale(_emotionalPrince->getCardId(), kPictureSituationType, kPictureScale);
     _emotionalPrince->runAction(engine::ScaleTo::create(0.1f, scale));
     const std::int64_t voiceCardId = _parameter->dispType != PrinceDetailLayerParameter::kDispOwnPrince
                                          ? _mCard.cardId

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -37,6 +38,7 @@ class PrinceDetailLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceDetailLayer";
     static constexpr int kPictureSituation = 1102;
+    static constexpr CardViewSituationType kPictureSituationType = CardViewSituationType(kPictureSituation);
     static constexpr int kBalloonSituation = 1107;
     static constexpr float kPictureScale = 0.9375f;
     static constexpr float kStillScale = 0.75f; // a material's still

@@ -40,6 +40,7 @@ constexpr int kCardResource = 7;
 constexpr int kHideoutVoiceMode = 2; // the story popup lists the evolution's hideout voices
 constexpr int kNewStoryListTab = 5;
 constexpr int kSituation = 1104;
+constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
 constexpr int kLeaderDivision = 2, kSkillDivision = 1;
 constexpr int kEvolvedVoiceType = 18;
 
@@ -199,10 +200,10 @@ void PrinceEvolutionAnimLayer::fillResult(PartsBase* part) {
     }
     if (auto* picture = dynamic_cast<engine::Sprite*>(part->getObject("img_prince1"))) {
         PelmoraResourceUtil::setCardFullImage(picture, cardId, kSituation);
-        picture->setScale(PrinceImageUtil::getImageScale(cardId, CardViewSituationType(kSituation), 1.0f));
+        picture->setScale(PrinceImageUtil::getImageScale(cardId, kSituationType, 1.0f));
     }
-    part->setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(
-                                                   cardId, CardViewSituationType(kSituation)) == 1);
+    part->setNodeVisible("node_bk_background",
+                         PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituationType) == 1);
     part->setText("txt_hp1", PartsBaseReader::longToStringWithComma(sceneParameter->hp, false));
     part->setText("txt_attack1", PartsBaseReader::longToStringWithComma(sceneParameter->attack, false));
     part->setText("txt_recovery1", PartsBaseReader::longToStringWithComma(sceneParameter->heal, false));

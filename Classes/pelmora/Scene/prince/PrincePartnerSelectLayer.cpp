@@ -246,7 +246,7 @@ void PrincePartnerSelectLayer::createEmotionalPrinceList() {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     for (int k = 0; k < kSlotCount && k < static_cast<int>(cards.size()); ++k) {
         const MEventCard& card = cards[k];
-        EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(kPictureSituation));
+        EmotionalPrince* picture = EmotionalPrince::create(kPictureSituation);
         if (!picture) continue;
         picture->setTextureScale(kTextureScale);
         picture->setOpacity(0);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class EmotionalPrince;
@@ -20,7 +21,7 @@ class PrincePartnerSelectLayer : public PelmoraCoreLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventEscortPartnerSelectLayer";
     static constexpr int kSlotCount = 6;
-    static constexpr int kPictureSituation = 1701;
+    static constexpr CardViewSituationType kPictureSituation = CardViewSituationType(1701);
     static constexpr int kBlockerTag = 1010;
     static constexpr int kBlockerZOrder = 2147483644;
     static constexpr int kEscortStateRelease = 2;

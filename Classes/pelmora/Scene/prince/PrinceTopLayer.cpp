@@ -427,7 +427,7 @@ void PrinceTopLayer::createEmotionalPrinceList() {
         // A member without an owned card (an empty place has user card id 0) leaves its place empty:
         // otherwise the turntable would show card 0's picture and play card 0's lines there.
         if (!TUserCardDao::isById(member.userCardId)) continue;
-        EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(kPictureSituation));
+        EmotionalPrince* picture = EmotionalPrince::create(kPictureSituation);
         if (!picture) continue;
         picture->setTextureScale(kTextureScale);
         picture->setCardId(
@@ -440,9 +440,8 @@ void PrinceTopLayer::createEmotionalPrinceList() {
 
 void PrinceTopLayer::showBlackBackground(EmotionalPrince* picture) {
     // No picture in front means no black background.
-    setNodeVisible("node_bk_background",
-                   picture && PrinceImageUtil::getBlackBackgroundFlg(
-                                  picture->getCardId(), CardViewSituationType(kPictureSituation)) == 1);
+    setNodeVisible("node_bk_background", picture && PrinceImageUtil::getBlackBackgroundFlg(
+                                                        picture->getCardId(), kPictureSituation) == 1);
 }
 
 void PrinceTopLayer::loadEmotionalPrince(int start) {
@@ -462,8 +461,8 @@ void PrinceTopLayer::pictureLoaded(int index) {
     if (index < static_cast<int>(_emotionalPrinces.size())) {
         if (EmotionalPrince* picture = _emotionalPrinces[index]) {
             picture->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-            picture->setScale(PrinceImageUtil::getImageScale(
-                picture->getCardId(), CardViewSituationType(kPictureSituation), kDefaultPictureScale));
+            picture->setScale(PrinceImageUtil::getImageScale(picture->getCardId(), kPictureSituation,
+                                                             kDefaultPictureScale));
             picture->setOpacity(0);
             picture->runAction(engine::FadeIn::create(kFirstFade));
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Ref.h"
 
@@ -30,7 +31,7 @@ public:
     static constexpr float kSectionStartDelay = 0.1f;
     static constexpr int kSerifVoiceType = 16;
     static constexpr int kSerifLineLength = 19;
-    static constexpr int kPictureSituation = 1100;
+    static constexpr CardViewSituationType kPictureSituation = CardViewSituationType(1100);
     static constexpr float kTextureScale = 0.5f;
     static constexpr float kDefaultPictureScale = 0.425f;
     static constexpr float kFirstFade = 0.2f;

@@ -32,6 +32,7 @@ namespace princetrainingsheet {
 namespace {
 
 constexpr int kSituation = 1103;
+constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
 constexpr int kLeaderDivision = 2, kSkillDivision = 1;
 constexpr int kTrainingVoiceType = 17;
 constexpr int kSecretStorySubType = 3;
@@ -49,11 +50,10 @@ std::int64_t num(const engine::ValueMap& map, const char* key) {
 void setPicture(PartsBase& sheet, const char* member, std::int64_t displayCardId) {
     if (auto* picture = dynamic_cast<engine::Sprite*>(sheet.getObject(member))) {
         PelmoraResourceUtil::setCardFullImage(picture, displayCardId, kSituation);
-        picture->setScale(
-            PrinceImageUtil::getImageScale(displayCardId, CardViewSituationType(kSituation), 1.0f));
+        picture->setScale(PrinceImageUtil::getImageScale(displayCardId, kSituationType, 1.0f));
     }
-    sheet.setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(
-                                                   displayCardId, CardViewSituationType(kSituation)) == 1);
+    sheet.setNodeVisible("node_bk_background",
+                         PrinceImageUtil::getBlackBackgroundFlg(displayCardId, kSituationType) == 1);
 }
 
 void setStars(PartsBase& sheet, int rare) {

@@ -230,8 +230,8 @@ public:
     // Battles that can be taken up again after a kill write their resume data.
     virtual bool writesResumeData() const { return true; }
     virtual int calcRingAttackDamage();
-    // After setTimerKeepChainCounter, setupBackground and showPopup (of the turn's, the
-    // scenery's and the popups' rooms): the steps of a resumed battle.
+    // The steps of a resumed battle, one per saved phase; virtual so that a kind of battle can
+    // replace one of them.
     virtual void resumeQuestBattleReady();
     virtual void resumeQuestBattleEnemyTurn();
     virtual void resumeQuestBattleStageEnd();

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillParams.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
@@ -53,6 +54,9 @@
 using QuestSkill::SkillCorrectInfo;
 using Cells = QuestBattleSkillBoard::Cells;
 
+using questskillparams::first;
+using questskillparams::firstApply;
+
 namespace {
 constexpr int kMarkLayerTag = 10000;
 constexpr int kLineClipTag = 101010;
@@ -68,10 +72,6 @@ constexpr std::int64_t kSpecialBombCards[] = {97, 10097, 20097};
 
 void playSe(const char* cue) {
     if (cue && *cue) PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-std::int64_t first(const std::vector<std::int64_t>& list) {
-    return list.empty() ? 0 : list.front();
 }
 
 std::int64_t param(const SkillCorrectInfo& info, size_t i) {
@@ -1167,14 +1167,6 @@ void QuestBattleSkillBoard::boardSkillHintsOff() {
     for (PeaceView* piece : board().getPeaceViewList())
         if (piece) piece->setHintMode(false);
 }
-
-namespace {
-// Clamped into int: cut to its low 32 bits, a master value past the range would change sign or
-// read as 0.
-int firstApply(const SkillEffectData& data) {
-    return saturate::clamp<int>(first(data.effectApplyParams));
-}
-} // namespace
 
 void QuestBattleSkillBoard::boardSkillEraseLines(const BoardSkillCall& c) {
     const int type = c.data.skillType;

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleSkill.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillBoard.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleSkillParams.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSoul.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
 #include "Classes/pelmora/Scene/quest/QuestEffectFiles.h"
@@ -45,6 +46,9 @@
 
 using QuestSkill::SkillCorrectInfo;
 
+using questskillparams::first;
+using questskillparams::firstApply;
+
 namespace {
 constexpr int kTargetAttack = 0;
 // Shown on an enemy whose damage cap stopped a hit.
@@ -61,16 +65,6 @@ constexpr int kTargetAttackUpByChain = 28;
 constexpr int kTargetSkillSeal = 13;
 constexpr int kTargetParalysis = 16;
 constexpr int kDispelKinds[] = {0, 1, 2, 4, 8, 9, 15};
-
-std::int64_t first(const std::vector<std::int64_t>& list) {
-    return list.empty() ? 0 : list.front();
-}
-
-// The master's 64-bit parameters clamped into int: cut to their low 32 bits, one above the
-// range would read as 0 (a count of 0 means no limit) or as a negative number.
-int firstApply(const SkillEffectData& d) {
-    return saturate::clamp<int>(first(d.effectApplyParams));
-}
 
 bool isEnemyTargetType(int type) {
     return type == 3 || type == 5 || type == 6;

@@ -84,19 +84,17 @@ void QuestFriendLayer::onEnter() {
 }
 
 void QuestFriendLayer::setupPrince(std::int64_t cardId) {
-    constexpr int kSituation = 1003;
+    constexpr CardViewSituationType kSituation = CardViewSituationType(1003);
     if (_emotionalPrince) _emotionalPrince->removeFromParent();
-    _emotionalPrince = EmotionalPrince::create(CardViewSituationType(kSituation));
+    _emotionalPrince = EmotionalPrince::create(kSituation);
     if (!_emotionalPrince) return;
     _emotionalPrince->setCardId(static_cast<long>(cardId));
     _emotionalPrince->reload();
     _emotionalPrince->setAnchorPointToFaceCenter();
     _emotionalPrince->startBlinking();
     addChildObject("nodePrince", _emotionalPrince.get());
-    _emotionalPrince->setScale(
-        PrinceImageUtil::getImageScale(cardId, CardViewSituationType(kSituation), 0.625f));
-    setNodeVisible("node_bk_background",
-                   PrinceImageUtil::getBlackBackgroundFlg(cardId, CardViewSituationType(kSituation)) == 1);
+    _emotionalPrince->setScale(PrinceImageUtil::getImageScale(cardId, kSituation, 0.625f));
+    setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituation) == 1);
 }
 
 void QuestFriendLayer::onEnterTransitionDidFinish() {

@@ -173,13 +173,11 @@ void BirthDayAnimLayer::refreshNextAnimationParam() {
         const auto voiceType = static_cast<CardVoiceType>(kBirthdayVoice);
         if (_messageParts) _messageParts->setSerif(c, voiceType);
         if (_characterNode) {
-            _characterNode->setScale(
-                PrinceImageUtil::getImageScale(c, CardViewSituationType(kSituation), kDefaultScale));
+            _characterNode->setScale(PrinceImageUtil::getImageScale(c, kSituationType, kDefaultScale));
             PelmoraResourceUtil::setCardFullImage(_characterNode, c, kSituation);
         }
         if (auto* part = dynamic_cast<PartsBase*>(getAnimationPart())) {
-            const bool black =
-                PrinceImageUtil::getBlackBackgroundFlg(c, CardViewSituationType(kSituation)) == 1;
+            const bool black = PrinceImageUtil::getBlackBackgroundFlg(c, kSituationType) == 1;
             part->setNodeVisible("node_bk_background", black);
             part->setNodeVisible("node_column", !black);
         }

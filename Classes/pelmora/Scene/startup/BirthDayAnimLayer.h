@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
@@ -24,6 +25,7 @@ public:
     static constexpr int kMessageTag = 1000;
     static constexpr int kMessageZOrder = 2000;
     static constexpr int kSituation = 1901;
+    static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
     static constexpr float kDefaultScale = 0.69f;
     static constexpr int kBirthdayVoice = 21;
     static constexpr const char* kTouchTextLayout = "ccbi/parts/anim/common/TouchText";

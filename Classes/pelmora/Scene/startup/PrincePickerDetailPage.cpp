@@ -214,7 +214,7 @@ void PrincePickerDetailPage::loadPrinceImage() {
 void PrincePickerDetailPage::loadEmotionalPrince(long id) {
     setNodeVisible("portrait", false);
     if (_emotionalPrince) _emotionalPrince->removeFromParent();
-    _emotionalPrince = EmotionalPrince::create(CardViewSituationType(kSituation));
+    _emotionalPrince = EmotionalPrince::create(kSituation);
     _emotionalPrince->setPreInstallBind(true);
     _emotionalPrince->setCardId(id);
     for (CardVoiceType kind : {kStillVoice, kTapVoice})

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/PrincePickerInfo.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 
@@ -23,7 +24,7 @@ public:
     static constexpr float kSlideTime = 0.3f;
     static constexpr float kPressScale = 0.75f;
     static constexpr float kRestScale = 0.8f;
-    static constexpr int kSituation = 1700;
+    static constexpr CardViewSituationType kSituation = CardViewSituationType(1700);
     static constexpr const char* kHeartParticle = "pelmora/images/effects/particles/pd_heart.plist";
 
     static PrincePickerDetailPage* create();

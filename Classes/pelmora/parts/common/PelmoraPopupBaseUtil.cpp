@@ -1,7 +1,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBaseUtil.h"
-#include "Classes/pelmora/constants/SharedConstants.h"
 
 #include "Classes/pelmora/constants/PaletteConstants.h"
+#include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"

@@ -25,7 +25,7 @@ void CampaignTopPrince::createEmotionalPrince(int campaignCardId) {
     _card = campaign->getCampaignCard(campaignCardId);
     setNodePrinceVisible(false);
     if (!_prince) {
-        EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(kCardViewSituation));
+        EmotionalPrince* prince = EmotionalPrince::create(kCardViewSituation);
         if (!prince) return;
         addChildObject("node_prince", prince);
         // Without "node_prince" nothing holds the picture past this frame: it is not kept.

@@ -3,6 +3,7 @@
 // a random line of the card's voices (face, voice, the line typed into the page's balloon),
 // or silence when he was speaking.
 #include "Classes/pelmora/Config/ConfigCampaign.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class CharByCharLabel;
@@ -11,7 +12,7 @@ class EmotionalPrince;
 class CampaignTopPrince : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/cpPage/CampaignTopPrince";
-    static constexpr int kCardViewSituation = 2900;
+    static constexpr CardViewSituationType kCardViewSituation = CardViewSituationType(2900);
 
     static CampaignTopPrince* create();
     // Null when the layout's root is of another class.

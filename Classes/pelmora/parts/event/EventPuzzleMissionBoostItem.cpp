@@ -1,10 +1,10 @@
 #include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
-#include "Classes/pelmora/constants/SharedConstants.h"
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kLayout = "ccbi/parts/event/EventTopPrinceNode";
 constexpr const char* kEntryEffect = "ccbi/parts/event/christmasEvent/escort_prince_entry";
 constexpr int kGreetingVoice = 32;
-constexpr int kViewSituation = 2300;
+constexpr CardViewSituationType kViewSituation = CardViewSituationType(2300);
 } // namespace
 
 EventTopPrinceNode* EventTopPrinceNode::createNode() {
@@ -72,7 +72,7 @@ void EventTopPrinceNode::createEmotionalPrince(std::int64_t cardId) {
     if (!node_prince) return;
     node_prince->setVisible(false);
     const std::list<MVoice> voices = CardVoiceLogic::findVoice(cardId, CardVoiceType(kGreetingVoice));
-    EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(kViewSituation));
+    EmotionalPrince* picture = EmotionalPrince::create(kViewSituation);
     picture->setCardId(static_cast<long>(cardId));
     for (const MVoice& voice : voices)
         picture->addPreloadFaceId(voice.charaFaceId);

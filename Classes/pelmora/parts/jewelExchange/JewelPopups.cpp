@@ -1,7 +1,7 @@
 #include "Classes/pelmora/parts/jewelExchange/JewelPopups.h"
-#include "Classes/pelmora/constants/PaletteConstants.h"
 
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/jewelExchange/JewelItemRow.h"

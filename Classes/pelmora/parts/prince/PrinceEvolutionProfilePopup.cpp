@@ -230,7 +230,7 @@ void PrinceEvolutionProfilePopup::showPicture(std::int64_t cardId) {
         stencil->setAnchorPoint(engine::Vec2::ZERO);
         stencil->setPosition(engine::Vec2::ZERO);
         engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
-        princePicture = EmotionalPrince::create(CardViewSituationType(kPictureSituation));
+        princePicture = EmotionalPrince::create(kPictureSituation);
         if (!clip || !princePicture) {
             princePicture = nullptr;
             return;

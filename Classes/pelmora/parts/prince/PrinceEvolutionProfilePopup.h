@@ -16,7 +16,7 @@ class ResourcePreloader;
 class PrinceEvolutionProfilePopup : public AbstractPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceEvolutionProfilePopup";
-    static constexpr int kPictureSituation = 1207;
+    static constexpr CardViewSituationType kPictureSituation = CardViewSituationType(1207);
 
     static const char* getPopupName() { return "pelmora-popup-PrinceEvolutionProfilePopup"; }
     // Read from its layout, named and filled; not added nor opened. Null when unreadable.

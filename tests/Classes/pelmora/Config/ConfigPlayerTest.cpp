@@ -18,19 +18,15 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/support/SameSkill.h"
 
 using engine::Value;
 using engine::ValueMap;
 
 namespace {
 
-// Skills and effects compared by their saved forms, which hold every field.
-template <class T> engine::ValueVector savedForms(const std::vector<T>& items) {
-    engine::ValueVector out;
-    for (const T& item : items)
-        out.emplace_back(item.serialize());
-    return out;
-}
+using testsupport::expectSameEffects;
+using testsupport::expectSameSkills;
 
 class ConfigPlayerTest : public ::testing::Test {
 protected:
@@ -153,9 +149,9 @@ TEST_F(ConfigPlayerTest, SavedSkillListsAreReadBackAsSkillsWithoutDamagedElement
     ConfigPlayer back;
     back.setupCardSkillList(saved);
     back.setupMemopiSkillList(saved);
-    EXPECT_EQ(savedForms(back.skills), savedForms(std::vector<SkillData>{battle}));
+    expectSameSkills(back.skills, {battle});
     EXPECT_EQ(back.specificSkill.serialize(), battle.serialize());
-    EXPECT_EQ(savedForms(back.memopiSkills), savedForms(std::vector<SkillData>{piece}));
+    expectSameSkills(back.memopiSkills, {piece});
 
     // Read again, each list is replaced, not added to.
     back.setupCardSkillList(saved);
@@ -335,7 +331,7 @@ TEST_F(ConfigPlayerTest, SkillsCarryTheirEffectsInTheirSavedForm) {
     const SkillData normal = player.memopiSkills[0];
     EXPECT_EQ(normal.skillDivision, 3);
     EXPECT_EQ(normal.memopiSkillDivision, 0);
-    EXPECT_EQ(savedForms(normal.effects), savedForms(skill.effects));
+    expectSameEffects(normal.effects, skill.effects);
 
     piece.normalSkillId = 2; // a skill without effects is not kept
     player.memopiSkills.clear();

@@ -15,6 +15,8 @@
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 
+namespace {
+
 // The battle a form belongs to: its enemies, and the effects of the last form's attacks counted.
 struct StubBattle : QuestBossBattle {
     std::vector<QuestMonster*> enemies;
@@ -34,6 +36,8 @@ PartsBase* pieceOf(engine::Node* form, const char* member) {
     PartsBase* layout = layoutOf(form);
     return layout ? dynamic_cast<PartsBase*>(layout->getObject(member)) : nullptr;
 }
+
+} // namespace
 
 // The boss layout of this fixture has three pieces but neither the "alive" nor the "dead"
 // group: the battle must still go on after every hit and defeat.
@@ -199,7 +203,12 @@ TEST_F(QuestBossObjectTimingTest, TheLastFormsSkeletonFollowsTheContentScaleFact
     scene->addChild(boss);
     battle.enemies = {boss};
     engine::Director* director = engine::Director::getInstance();
-    const float old = director->getContentScaleFactor();
+    // Put back however the loop ends: a failed assertion returns from the middle of it.
+    struct RestoreScale {
+        engine::Director* director;
+        float old;
+        ~RestoreScale() { director->setContentScaleFactor(old); }
+    } restore{director, director->getContentScaleFactor()};
     for (float factor : {1.0f, 2.0f}) {
         SCOPED_TRACE(factor);
         director->setContentScaleFactor(factor);
@@ -215,5 +224,4 @@ TEST_F(QuestBossObjectTimingTest, TheLastFormsSkeletonFollowsTheContentScaleFact
         ASSERT_NE(skeleton->findBone("body"), nullptr);
         EXPECT_FLOAT_EQ(skeleton->findBone("body")->data->y, 40.0f / factor);
     }
-    director->setContentScaleFactor(old);
 }

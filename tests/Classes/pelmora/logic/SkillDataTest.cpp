@@ -9,34 +9,13 @@
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevel.h"
 #include "Classes/pelmora/data/card/TUserCardSkill.h"
+#include "tests/support/SameSkill.h"
 
 namespace {
 
-// Field by field, every effect included.
-void expectSameEffects(const std::vector<SkillEffectData>& a, const std::vector<SkillEffectData>& b) {
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(a[i].skillType, b[i].skillType);
-        EXPECT_EQ(a[i].skillTargetType, b[i].skillTargetType);
-        EXPECT_EQ(a[i].skillEffectId, b[i].skillEffectId);
-        EXPECT_EQ(a[i].skillEffectParam, b[i].skillEffectParam);
-        EXPECT_EQ(a[i].skillTargetParam, b[i].skillTargetParam);
-        EXPECT_EQ(a[i].effectApplyParams, b[i].effectApplyParams);
-        EXPECT_EQ(a[i].effectApplyProbability, b[i].effectApplyProbability);
-        EXPECT_EQ(a[i].skillEffectTargets, b[i].skillEffectTargets);
-        EXPECT_EQ(a[i].skillEffectApplyParams, b[i].skillEffectApplyParams);
-    }
-}
-void expectSameSkill(const SkillData& a, const SkillData& b) {
-    EXPECT_EQ(a.name, b.name);
-    EXPECT_EQ(a.description, b.description);
-    EXPECT_EQ(a.level, b.level);
-    EXPECT_EQ(a.activeConditionNum, b.activeConditionNum);
-    EXPECT_EQ(a.skillDivision, b.skillDivision);
-    EXPECT_EQ(a.memopiSkillDivision, b.memopiSkillDivision);
-    expectSameEffects(a.effects, b.effects);
-}
+using testsupport::expectSameEffects;
+using testsupport::expectSameSkill;
+
 MCardSkillEffect row(std::int64_t skillId, int seq, int type, const std::string& applyParam = "") {
     MCardSkillEffect r;
     r.skillId = skillId;

@@ -116,16 +116,19 @@ TEST_F(PlatformUtilsTest, AdIdCallbackRunsOnce) {
     PlatformUtils::notifyAdIdUpdated();
     PlatformUtils::notifyAdIdUpdated();
     EXPECT_EQ(1, runs);
-    // The pending callback runs and is cleared after: one it sets again from inside goes too.
+    // One the callback sets again from inside stays, and runs on the next notice only.
     int again = 0;
     PlatformUtils::initAdId([&] {
         ++runs;
         PlatformUtils::initAdId([&] { ++again; });
     });
     PlatformUtils::notifyAdIdUpdated();
-    PlatformUtils::notifyAdIdUpdated();
     EXPECT_EQ(2, runs);
     EXPECT_EQ(0, again);
+    PlatformUtils::notifyAdIdUpdated();
+    PlatformUtils::notifyAdIdUpdated();
+    EXPECT_EQ(2, runs);
+    EXPECT_EQ(1, again);
 }
 
 TEST_F(PlatformUtilsTest, CreateDirectoryOneLevelOnly) {

@@ -14,7 +14,7 @@ namespace hideoutmessage {
 
 EmotionalPrince* createPrincePicture(PartsBaseObj& layout, int faceId) {
     if (!layout.getObject("_princeNode")) return nullptr;
-    EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(kPictureSituation));
+    EmotionalPrince* picture = EmotionalPrince::create(kPictureSituation);
     if (!picture) return nullptr;
     picture->setCardId(static_cast<long>(HideoutWork::getCurrentCardId()));
     picture->setFaceId(faceId);

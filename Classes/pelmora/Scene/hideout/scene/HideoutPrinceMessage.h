@@ -1,4 +1,6 @@
 #pragma once
+
+#include "Classes/pelmora/data/card/CardTypes.h"
 // What the room's overlays share: the prince's picture fading in, his line revealed
 // character by character with the player's name put in, and the one-time hand-over of an
 // overlay's outcome to its opener.
@@ -14,7 +16,7 @@ class PartsBaseObj;
 
 namespace hideoutmessage {
 
-constexpr int kPictureSituation = 3000;
+constexpr CardViewSituationType kPictureSituation = CardViewSituationType(3000);
 
 // Under "_princeNode"; null when the picture cannot be made.
 EmotionalPrince* createPrincePicture(PartsBaseObj& layout, int faceId);

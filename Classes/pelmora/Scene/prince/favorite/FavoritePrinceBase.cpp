@@ -69,7 +69,7 @@ void FavoritePrinceBase::onExitTransitionDidStart() {
 }
 
 EmotionalPrince* FavoritePrinceBase::createPicture(std::int64_t cardId) {
-    EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(kPictureSituation));
+    EmotionalPrince* picture = EmotionalPrince::create(kPictureSituation);
     if (!picture) return nullptr;
     picture->setCardId(static_cast<long>(cardId));
     picture->setTextureScale(kTextureScale);
@@ -90,8 +90,8 @@ void FavoritePrinceBase::loadEmotionalPrince(int start) {
     EmotionalPrince* picture = emotionalPrinces[index];
     picture->reloadAsync([this, picture, index] {
         picture->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-        picture->setScale(PrinceImageUtil::getImageScale(
-            picture->getCardId(), CardViewSituationType(kPictureSituation), kDefaultPictureScale));
+        picture->setScale(
+            PrinceImageUtil::getImageScale(picture->getCardId(), kPictureSituation, kDefaultPictureScale));
         picture->setOpacity(0);
         picture->runAction(engine::FadeIn::create(kPictureFade));
         if (!isExiting) loadEmotionalPrince(index + 1);
@@ -188,9 +188,8 @@ void FavoritePrinceBase::tapped() {
 void FavoritePrinceBase::showBlackBackground(EmotionalPrince* picture) {
     if (!getObject("node_bk_background")) return;
     // No picture in front means no black background.
-    setNodeVisible("node_bk_background",
-                   picture && PrinceImageUtil::getBlackBackgroundFlg(
-                                  picture->getCardId(), CardViewSituationType(kPictureSituation)) == 1);
+    setNodeVisible("node_bk_background", picture && PrinceImageUtil::getBlackBackgroundFlg(
+                                                        picture->getCardId(), kPictureSituation) == 1);
 }
 
 void FavoritePrinceBase::notifyCaptionEndComplete(Caption* caption) {

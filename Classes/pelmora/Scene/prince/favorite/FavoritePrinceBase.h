@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/prince/PrinceScreenLayer.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrince.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
@@ -16,7 +17,7 @@ class EmotionalPrince;
 class FavoritePrinceBase : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr int kSlotCount = 5;
-    static constexpr int kPictureSituation = 1100;
+    static constexpr CardViewSituationType kPictureSituation = CardViewSituationType(1100);
     static constexpr float kTextureScale = 0.5f;
     static constexpr float kDefaultPictureScale = 0.425f;
     static constexpr float kPictureFade = 0.2f;

@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/date/DateQuestModel.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/renderer/Texture2D.h"
@@ -28,7 +29,7 @@ public:
     static constexpr const char* kResultLayout = "ccbi/parts/quest/date/DateQuestResult";
     static constexpr const char* kHeartImage = "images/effect/resources-auto/efe_01103.png";
     static constexpr const char* kCutInPrinceMember = "prince_node";
-    static constexpr int kPrinceSituation = 3001;
+    static constexpr CardViewSituationType kPrinceSituation = CardViewSituationType(3001);
     static constexpr const char* kCutInName = "prince_cut_in_effect";
     static constexpr const char* kEndingCutInName = "prince_ending_cut_in_effect";
     static constexpr const char* kMenuName = "date_quest_menu_popup";

@@ -60,7 +60,7 @@ void sound(const char* cue) {
 // --- the prince ---
 
 EmotionalPrince* DateQuestView::createEmotionalPrince() {
-    EmotionalPrince* picture = EmotionalPrince::create(CardViewSituationType(kPrinceSituation));
+    EmotionalPrince* picture = EmotionalPrince::create(kPrinceSituation);
     if (!picture) {
         engine::log(engine::LogLevel::Error, "DateQuestView: the prince's picture could not be made");
         return nullptr;

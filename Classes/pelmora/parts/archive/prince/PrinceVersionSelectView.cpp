@@ -60,7 +60,7 @@ void PrinceVersionSelectPage::setCardInfo(long id) {
 }
 
 void PrinceVersionSelectPage::resourceLoaded(long id) {
-    if (auto* picture = EmotionalPrince::create(CardViewSituationType(kPictureSituation))) {
+    if (auto* picture = EmotionalPrince::create(kPictureSituation)) {
         picture->setTextureScale(0.5f);
         picture->setCardId(id);
         picture->reloadAsync([picture] {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class ImprovedPageView;
@@ -16,7 +17,7 @@ class ResourcePreloader;
 class PrinceVersionSelectPage : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/archive/prince/PrinceVersionSelectPage";
-    static constexpr int kPictureSituation = 2702;
+    static constexpr CardViewSituationType kPictureSituation = CardViewSituationType(2702);
 
     static PrinceVersionSelectPage* create();
     PrinceVersionSelectPage();

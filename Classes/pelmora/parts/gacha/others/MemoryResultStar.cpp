@@ -1,6 +1,6 @@
 #include "Classes/pelmora/parts/gacha/others/MemoryResultStar.h"
-#include "Classes/pelmora/constants/PaletteConstants.h"
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "engine/2d/ClippingNode.h"

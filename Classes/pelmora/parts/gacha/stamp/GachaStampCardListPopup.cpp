@@ -1,6 +1,6 @@
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
-#include "Classes/pelmora/constants/PaletteConstants.h"
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"

@@ -132,11 +132,10 @@ void AdventLoginBonus::onEnter() {
     setTextColor("txt_date", convertColor(static_cast<EventDateTextColorType>(e.eventDateTextColorType)));
     if (MCardDao::isById(e.listCardId)) {
         const int face = MVoiceDao::isById(e.voiceId) ? MVoiceDao::selectById(e.voiceId).charaFaceId : 1;
-        _prince =
-            addPrince(getObject("node_prince"), e.listCardId, face, kSituation,
-                      PrinceImageUtil::getImageScale(e.listCardId, CardViewSituationType(kSituation), 1.0f));
-        setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(
-                                                 e.listCardId, CardViewSituationType(kSituation)) == 1);
+        _prince = addPrince(getObject("node_prince"), e.listCardId, face, kSituation,
+                            PrinceImageUtil::getImageScale(e.listCardId, kSituationType, 1.0f));
+        setNodeVisible("node_bk_background",
+                       PrinceImageUtil::getBlackBackgroundFlg(e.listCardId, kSituationType) == 1);
     }
     if (!e.loginBonusList.empty() && !e.loginBonusList[0].empty()) {
         const BonusItemList& today = e.loginBonusList[0];

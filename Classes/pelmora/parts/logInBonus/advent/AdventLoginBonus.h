@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 
 class CharByCharLabel;
@@ -14,6 +15,7 @@ public:
     static constexpr int kCells = 10;
     static constexpr float kNextDelay = 2.0f;
     static constexpr int kSituation = 1804;
+    static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
 
     ~AdventLoginBonus() override;
     const char* getTypeName() const override { return "AdventLoginBonus"; }

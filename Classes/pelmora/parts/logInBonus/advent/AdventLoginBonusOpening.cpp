@@ -120,8 +120,8 @@ void AdventLoginBonusOpeningSpecial::onEnter() {
     for (const auto& [card, holder] : princes) {
         if (card < 1 || !MCardDao::isById(card)) continue;
         addPrince(getObject(holder), card, 1, kSituation,
-                  PrinceImageUtil::getImageScale(card, CardViewSituationType(kSituation), 0.8f));
-        black = black || PrinceImageUtil::getBlackBackgroundFlg(card, CardViewSituationType(kSituation)) == 1;
+                  PrinceImageUtil::getImageScale(card, kSituationType, 0.8f));
+        black = black || PrinceImageUtil::getBlackBackgroundFlg(card, kSituationType) == 1;
     }
     setNodeVisible("node_bk_background", black);
     setTitleImage();

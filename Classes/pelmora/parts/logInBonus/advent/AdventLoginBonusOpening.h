@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 
 class CharByCharLabel;
@@ -46,6 +47,7 @@ public:
     static constexpr const char* kLastDayTitle = "images/ui/txt_xmas_00006.png";
     static constexpr const char* kTitle = "images/ui/txt_xmas_00005.png";
     static constexpr int kSituation = 1806;
+    static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
     ~AdventLoginBonusOpeningSpecial() override;
     const char* getTypeName() const override { return "AdventLoginBonusOpeningSpecial"; }
     void onEnter() override;

@@ -104,7 +104,7 @@ void BeginnerLogInBonus::setPrince() {
     const std::int64_t cardId = _logInBonusInfo.beginner.cardId;
     if (_in) _in->setPrince(cardId);
     if (_out) _out->setPrince(cardId);
-    const bool black = PrinceImageUtil::getBlackBackgroundFlg(cardId, CardViewSituationType(kSituation)) == 1;
+    const bool black = PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituationType) == 1;
     if (auto* background = dynamic_cast<PartsBase*>(getChildByName("BeginnerLoginBonusBg")))
         if (engine::Node* backdrop = background->getObject("node_bk_background")) backdrop->setVisible(black);
     if (engine::Node* curtain = getObject("node_curtain")) curtain->setVisible(!black);

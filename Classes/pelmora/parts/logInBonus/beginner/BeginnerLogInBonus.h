@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 #include "Classes/pelmora/parts/logInBonus/LogInBonusViewNode.h"
 
@@ -72,6 +73,7 @@ private:
 class BeginnerLogInBonus : public LogInBonusBaseNode {
 public:
     static constexpr int kSituation = 1802;
+    static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
     ~BeginnerLogInBonus() override;
     const char* getTypeName() const override { return "BeginnerLogInBonus"; }
 

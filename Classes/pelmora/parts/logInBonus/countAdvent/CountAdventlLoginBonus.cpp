@@ -146,9 +146,8 @@ EmotionalPrince* CountAdventlLoginBonus::setEmotionalPrince(engine::Node* node, 
     const MCardViewOption& option = MCardViewOptionDao::selectById(cardId, kViewOptionSituation);
     if (option.priority > 0) node->setLocalZOrder(option.priority);
     node->addChild(prince);
-    prince->setScale(PrinceImageUtil::getImageScale(cardId, CardViewSituationType(kSituation), 0.7f));
-    setNodeVisible("node_bk_background",
-                   PrinceImageUtil::getBlackBackgroundFlg(cardId, CardViewSituationType(kSituation)) == 1);
+    prince->setScale(PrinceImageUtil::getImageScale(cardId, kSituationType, 0.7f));
+    setNodeVisible("node_bk_background", PrinceImageUtil::getBlackBackgroundFlg(cardId, kSituationType) == 1);
     return prince;
 }
 

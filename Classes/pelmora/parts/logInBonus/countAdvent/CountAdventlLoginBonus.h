@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 
 class EmotionalPrince;
@@ -31,6 +32,7 @@ public:
     bool isSingleReward() const { return _singleReward; }
 
     static constexpr int kSituation = 1805;
+    static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
     // The figure placed in the node; null, and nothing added, without the card.
     EmotionalPrince* setEmotionalPrince(engine::Node* node, std::int64_t cardId, int voiceType, int seqNo);
     EmotionalPrince* getPrinceLeft() const { return _princeLeft; }

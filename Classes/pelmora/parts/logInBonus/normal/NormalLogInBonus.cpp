@@ -55,8 +55,8 @@ void NormalLogInBonus::setPrince() {
     if (_in) _in->setPrince(static_cast<long>(cardId));
     if (_out) _out->setPrince(static_cast<long>(cardId));
     if (_outReturn) _outReturn->setPrince(static_cast<long>(cardId));
-    const bool black = PrinceImageUtil::getBlackBackgroundFlg(
-                           cardId, CardViewSituationType(NormalLogInBonusScene::kSituation)) == 1;
+    const bool black =
+        PrinceImageUtil::getBlackBackgroundFlg(cardId, NormalLogInBonusScene::kSituationType) == 1;
     if (auto* background = dynamic_cast<PartsBase*>(getChildByName("NormalLoginBonusBg")))
         if (engine::Node* backdrop = background->getObject("node_bk_background")) backdrop->setVisible(black);
     if (engine::Node* curtain = getObject("node_curtain")) curtain->setVisible(!black);

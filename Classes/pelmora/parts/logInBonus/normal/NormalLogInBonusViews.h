@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/logInBonus/LogInBonusViewNode.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItemList.h"
 
@@ -23,6 +24,7 @@ using LoginBonusItemInfos = std::vector<LoginBonusItemList::ItemInfo>;
 class NormalLogInBonusScene : public LogInBonusViewNode {
 public:
     static constexpr int kSituation = 1801;
+    static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
     using LogInBonusViewNode::LogInBonusViewNode;
     ~NormalLogInBonusScene() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;

@@ -41,7 +41,7 @@ void EventLoginBonusTarget::onEnter() {
         // A card the table lacks has no picture to show.
         if (MCardDao::isById(card.cardId))
             addPrince(_princeSprite, card.cardId, 1, kSituation,
-                      PrinceImageUtil::getImageScale(card.cardId, CardViewSituationType(kSituation), 1.0f));
+                      PrinceImageUtil::getImageScale(card.cardId, kSituationType, 1.0f));
         if (MCardVoiceDao::isById(e.cardId, static_cast<CardVoiceType>(e.voiceType), e.seqNo)) {
             const MCardVoice& line =
                 MCardVoiceDao::selectById(e.cardId, static_cast<CardVoiceType>(e.voiceType), e.seqNo);

@@ -2,6 +2,7 @@
 // The target reward of an event's cumulative bonus: the prince of the target reward with
 // a voice, then (after the "end" timeline on other days than the target day) the event's
 // message typed out; a tap after it shows the screen's next node.
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/logInBonus/LogInBonusOpeningBase.h"
 
 class CharByCharLabel;
@@ -15,6 +16,7 @@ public:
     static constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
     static constexpr float kFontSize = 17.f;
     static constexpr int kSituation = 1803;
+    static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
 
     ~EventLoginBonusTarget() override;
     const char* getTypeName() const override { return "EventLoginBonusTarget"; }

@@ -186,6 +186,69 @@ TEST_F(QuestBattleControllerRoadTest, StartUpHandsTheBattleToAutoPlayWhichClears
     EXPECT_EQ(phase, RESTORE_PHASE_QUEST_CLEAR);
 }
 
+// The twelfth chapter's last boss counts its last stage past the end before it writes the
+// quest clear: resumed there, its enemies are those of the stage before, not none.
+TEST_F(QuestBattleControllerRoadTest, ATwelfthChapterClearResumesWithTheEnemiesOfItsLastStage) {
+    MQuest q = MQuestDao::selectById(1001);
+    q.directionType = 100; // the twelfth chapter's last boss battle
+    MQuestDao::updateEntity(q);
+    controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
+    ASSERT_NE(controller, nullptr);
+    scene->addChild(controller);
+    QuestBattle* view = battle();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getMonsterList().size(), 1u);
+    ValueMap saved = view->serializeForData(RESTORE_PHASE_QUEST_CLEAR);
+    saved["stageCounter"] = Value(1); // one stage, counted past
+    controller->removeFromParent();
+    controller = nullptr;
+    frames(1);
+    ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(saved),
+              PelmoraSaveDataManager::RESULT_SUCCESS);
+
+    controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
+    ASSERT_NE(controller, nullptr);
+    scene->addChild(controller);
+    view = battle();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getRestorePhase(), RESTORE_PHASE_QUEST_CLEAR);
+    EXPECT_EQ(view->getStageCounter(), 1);
+    ASSERT_EQ(view->getMonsterList().size(), 1u);
+}
+
+// The resume file's text of a fixed state, pinned to the byte: the key order follows the
+// maps' insert history, which a reader of old files and the server's copies rely on.
+TEST_F(QuestBattleControllerRoadTest, ResumeTextOfTheFirstTurnIsPinned) {
+    const unsigned seed = 7;
+    QuestBattle::s_random.seed(seed);
+    ConfigQuestBattle::seedPieceRandom(seed);
+    std::srand(seed);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->title = "The long road to the sea";
+    quest->detail = "short";
+    quest->expireDate = "2030-01-01 00:00:00";
+    quest->keyquestId = 12;
+    quest->bonusEffectIdList = {4, 2};
+    PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_DOUBLE, true);
+    controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
+    ASSERT_NE(controller, nullptr);
+    scene->addChild(controller);
+    QuestBattle* view = battle();
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 3600 && view->getQuestMode() != QUEST_MODE_PLAYER_TURN; ++i)
+        frames(1);
+    ASSERT_EQ(view->getQuestMode(), QUEST_MODE_PLAYER_TURN);
+
+    DateBoundaryLogic::setPreviousCheckTime(1798761600L); // the day-boundary check saved with the battle
+    std::string text;
+    CCJSONConverter::appendText(view->serializeForData(RESTORE_PHASE_READY), text);
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string pinned = fileOf(std::string(src ? src : ".") +
+                                      "/tests/fixtures/Classes/pelmora/Scene/quest/resume_first_turn.json");
+    ASSERT_FALSE(pinned.empty());
+    EXPECT_EQ(text, pinned);
+}
+
 // A file layer whose writes all fail, as when storage is full.
 class FullFileUtils : public engine::FileUtils {
 public:

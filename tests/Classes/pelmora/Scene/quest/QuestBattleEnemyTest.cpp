@@ -872,6 +872,8 @@ TEST_F(QuestBattleEnemyTest, AResumedTwelfthClearBeforeTheLastStageStillDefeatsT
     EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
 }
 
+namespace {
+
 // The battle with its resume steps recorded instead of run.
 struct StepBattle : RecordingBattle {
     static StepBattle* create() { return engine::createAutoreleased<StepBattle>(); }
@@ -882,6 +884,8 @@ struct StepBattle : RecordingBattle {
     void resumeQuestBattleQuestClear() override { steps.push_back("clear"); }
     void resumeQuestBattleQuestLose() override { steps.push_back("lose"); }
 };
+
+} // namespace
 
 // The restored phase picks the step through the battle's table, so a kind of battle that
 // replaces a step has its own run.

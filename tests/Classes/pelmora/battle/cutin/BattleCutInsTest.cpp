@@ -155,6 +155,12 @@ protected:
         double reportedAt = -1;
         double t = 0;
     };
+    // The cut-in's layout: the first PartsBase child of its layer.
+    static PartsBase* partOf(const Run& run) {
+        for (engine::Node* child : run.layer->getChildren())
+            if (auto* part = dynamic_cast<PartsBase*>(child)) return part;
+        return nullptr;
+    }
     void show(Run& run, const Factory& make) {
         run.layer = make([&run](int r) {
             run.reports.push_back(r);
@@ -364,15 +370,7 @@ TEST_F(BattleCutInsTest, AFantasticTurnShowsThePartyInTheMiddleSlots) {
     Run run;
     show(run, [&](auto d) { return QuestTurnResultCutIn::create(24, 10001, party, d); });
     advance(run, 1.0);
-    PartsBase* grade = nullptr;
-    std::function<void(engine::Node*)> find = [&](engine::Node* n) {
-        for (engine::Node* child : n->getChildren()) {
-            if (auto* part = dynamic_cast<PartsBase*>(child); part && part->getObject("_charaSlot1"))
-                grade = part;
-            find(child);
-        }
-    };
-    find(run.layer);
+    PartsBase* grade = partOf(run);
     ASSERT_NE(grade, nullptr);
     for (int k = 1; k <= 6; ++k) {
         auto* slot = dynamic_cast<engine::Node*>(grade->getObject("_charaSlot" + std::to_string(k)));
@@ -437,9 +435,7 @@ TEST_F(BattleCutInsTest, PrinceSkillCueFollowsItsSwitchAndAPrinceMayHaveHisOwnLa
             cutIn->setSkillInfo(c.cardId, c.cardId, "skill");
             return cutIn;
         });
-        PartsBase* part = nullptr;
-        for (engine::Node* child : run.layer->getChildren())
-            if (auto* p = dynamic_cast<PartsBase*>(child)) part = p;
+        PartsBase* part = partOf(run);
         ASSERT_NE(part, nullptr);
         ASSERT_NE(part->getObject("_skillName"), nullptr);
         EXPECT_EQ(part->getObject("_skillName")->getPosition(), c.nameAt);
@@ -514,9 +510,7 @@ TEST_F(BattleCutInsTest, MemoryPieceRowIsCentred) {
             return cutIn;
         });
         advance(run, 0.1);
-        PartsBase* part = nullptr;
-        for (engine::Node* child : run.layer->getChildren())
-            if (auto* p = dynamic_cast<PartsBase*>(child)) part = p;
+        PartsBase* part = partOf(run);
         ASSERT_NE(part, nullptr);
         for (int i = 0; i < 6; ++i) {
             engine::Node* thumb = part->getObject("img_thumb" + std::to_string(i));
@@ -789,11 +783,6 @@ protected:
     static void battleVoice(std::int64_t cardId, const std::string& file) {
         testsupport::cardVoice(cardId, 8, cardId * 10, file);
     }
-    static PartsBase* layout(CutInLayer* cutIn) {
-        for (engine::Node* child : cutIn->getChildren())
-            if (auto* part = dynamic_cast<PartsBase*>(child)) return part;
-        return nullptr;
-    }
     // The picture a member shows: its file, or the one asked for when the art is missing.
     static std::string picture(PartsBase* part, const std::string& member) {
         auto* sprite = dynamic_cast<engine::Sprite*>(part->getObject(member));
@@ -846,7 +835,7 @@ TEST_F(SkillCutInLayoutTest, LeaderAndFriendFillTheirLayoutAndSpeakHalfASecondIn
             return l;
         });
         EXPECT_EQ(sound.started(), c.atOnce);
-        PartsBase* part = layout(run.layer);
+        PartsBase* part = partOf(run);
         ASSERT_NE(part, nullptr);
         const std::string title = picture(part, "_titleImg");
         EXPECT_EQ(title.find("images/ui/qef_00518.png") != std::string::npos, c.isFriend) << title;
@@ -905,7 +894,7 @@ TEST_F(SkillCutInLayoutTest, TheRelationCutInFillsAPrinceAtATimeUpToTheLayoutsSi
         EXPECT_TRUE(errors.empty()) << errors.front();
         EXPECT_EQ(sound.started(),
                   c.soundOn ? std::vector<std::string>{"12038"} : std::vector<std::string>{});
-        PartsBase* part = layout(run.layer);
+        PartsBase* part = partOf(run);
         ASSERT_NE(part, nullptr);
         const std::size_t slots = std::min<std::size_t>(c.cards.size(), 6);
         EXPECT_NE(part->getObject("node_chara" + std::to_string(slots)), nullptr);
@@ -941,7 +930,7 @@ TEST_F(SkillCutInLayoutTest, TheRelationCutInFillsAPrinceAtATimeUpToTheLayoutsSi
         cutIn->setSkillInfo({10001}, {1}, "alone", "go");
         return cutIn;
     });
-    EXPECT_EQ(layout(one.layer), nullptr);
+    EXPECT_EQ(partOf(one), nullptr);
     EXPECT_EQ(sound.started(), std::vector<std::string>{"12038"});
     one.layer->removeFromParent();
     one.layer->release();
@@ -981,7 +970,7 @@ TEST_F(SkillCutInLayoutTest, TheTurnResultSpeaksItsGradesVoices) {
         Run run;
         show(run, [&](auto d) { return QuestTurnResultCutIn::create(10, c.card, {}, d); });
         play(run, 1.0);
-        PartsBase* grade = layout(run.layer);
+        PartsBase* grade = partOf(run);
         ASSERT_NE(grade, nullptr);
         ASSERT_NE(grade->getObject("_msgLabel"), nullptr);
         EXPECT_EQ(grade->getText("_msgLabel") == "Keep going", c.shown) << grade->getText("_msgLabel");

@@ -160,7 +160,14 @@ TYPED_TEST(ThumbnailViewsTest, ScrollingTheLockAndTapsAfterTheListStops) {
     this->frames(1);
     EXPECT_GT(this->view->getScrollOffset(), 20);
     EXPECT_TRUE(this->taps.empty()); // a drag is no tap
-    this->frames(180);               // the glide ends
+    // The glide ends: the offset holds still from one frame to the next.
+    bool still = false;
+    for (int i = 0; i < 600 && !still; ++i) {
+        const float before = this->view->getScrollOffset();
+        this->frames(1);
+        still = this->view->getScrollOffset() == before;
+    }
+    ASSERT_TRUE(still);
     this->view->setScrollOffset(0);
 
     this->view->setScrollLock(true);

@@ -142,12 +142,15 @@ protected:
 
     // The nodes under a bound member of the view.
     engine::Node* member(const char* name) const { return view()->getChildByName(name); }
-    engine::Vec2 target(const Model::PieceInfo& info) const {
-        // The cell's centre: columns from the start x by the column width, rows down from the
-        // start y by the row height.
-        const ConfigPeaceBoard& b = *model()->peaceBoard;
-        return {static_cast<float>(info.column) * b.peaceColumnWidth + b.peaceStartBaseX,
-                b.peaceStartBaseY - static_cast<float>(info.row) * b.peaceRowHeight};
+    // The cell's centre on the date board of the puzzle data (columns 80 wide from 80, rows 36
+    // high down from 420); a cell off the table reads as (-1, -1) and fails the check.
+    static engine::Vec2 target(const Model::PieceInfo& info) {
+        static constexpr float kX[] = {80, 160, 240, 320, 400, 480, 560, 640, 720};
+        static constexpr float kY[] = {420, 384, 348, 312, 276, 240, 204, 168, 132, 96, 60, 24};
+        if (info.column < 0 || info.column >= static_cast<int>(std::size(kX)) || info.row < 0 ||
+            info.row >= static_cast<int>(std::size(kY)))
+            return {-1, -1};
+        return {kX[info.column], kY[info.row]};
     }
 
     testsupport::TempDir pictures{"date-view"};
