@@ -1,7 +1,9 @@
 #pragma once
 // Finding a node anywhere below another by its name or its class, as tests look into a screen.
 #include <string>
+#include <vector>
 
+#include "engine/2d/Label.h"
 #include "engine/scene/Node.h"
 
 namespace testsupport {
@@ -22,6 +24,14 @@ template <class T> T* findOfClass(engine::Node* node) {
     for (engine::Node* child : node->getChildren())
         if (T* found = findOfClass<T>(child)) return found;
     return nullptr;
+}
+
+// Every label text below the node, `node` itself included, depth first.
+inline void labelTexts(const engine::Node* node, std::vector<std::string>& out) {
+    if (!node) return;
+    if (auto* label = dynamic_cast<const engine::Label*>(node)) out.push_back(label->getString());
+    for (const engine::Node* child : node->getChildren())
+        labelTexts(child, out);
 }
 
 } // namespace testsupport

@@ -29,16 +29,16 @@ template <class R>::testing::AssertionResult same(const R& a, const R& b) {
     return sameValues(a.toValueMap(), b.toValueMap());
 }
 
-// The same records in the same order.
-template <class List>::testing::AssertionResult sameList(const List& a, const List& b) {
-    if (a.size() != b.size())
-        return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
-    auto x = a.begin();
-    auto y = b.begin();
-    for (std::size_t i = 0; x != a.end(); ++x, ++y, ++i)
-        if (auto result = same(*x, *y); !result)
-            return ::testing::AssertionFailure() << "row " << i << ": " << result.message();
-    return ::testing::AssertionSuccess();
+// A record set up from `input`, the test's own row, writes it back: the defaults with the
+// input's columns over them. The expected side never passes through toValueMap of another
+// record, so a write that loses a column the same way on both sides still fails.
+template <class R>::testing::AssertionResult keepsRow(const engine::ValueMap& input) {
+    R copy;
+    copy.setup(input);
+    engine::ValueMap expected = R{}.toValueMap();
+    for (const auto& [name, value] : input)
+        expected[name] = value;
+    return sameValues(expected, copy.toValueMap());
 }
 
 } // namespace recordvalues

@@ -43,9 +43,10 @@ protected:
     void openLoginWindow(const char* portal) {
         // Opened again (the screen entered again): the first listeners would outlive the screen.
         removeOutcomeListeners();
-        // An outcome counts once, and only while the window this screen opened waits for it:
-        // a second or late one would run a second result (a restore that erases every local
-        // setting after a failure already shown, or two scene changes).
+        // The two outcome events (a result, the window closed) count once, and only while the
+        // window this screen opened waits for one: a second or late one would run a second
+        // result (a restore that erases every local setting after a failure already shown, or
+        // two scene changes). A missing web view module opens the back popup whenever it comes.
         integrateResultListener = snslogin::listen("INTEGRATE_RESULT", [this](engine::EventCustom* e) {
             if (!_waitingOutcome) {
                 snslogin::logLateOutcome();

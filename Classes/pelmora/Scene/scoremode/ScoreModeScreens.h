@@ -20,8 +20,7 @@ namespace scoremodescreen {
 
 // The parent popups go under (the layer itself when it has none).
 engine::Node* popupParent(PelmoraCoreLayer* layer);
-// Hides the caption; without one the end of the hide is reported at once, next frame: nothing
-// else would end the leave, and the screen would keep its leaving lock and could never be left.
+// Hides the caption; without one the end of the hide is reported next frame.
 void hideCaption(PelmoraCoreLayer* layer);
 // The global menu and status bar, whose buttons store the target as `keep` says, then the
 // caption of the screen.

@@ -27,6 +27,8 @@ public:
 
 namespace nullrecord {
 // A table record is compared by its columns' values; a plain value type by its own equality.
+// Only a record's schema columns are compared: a member outside them, set on a null record,
+// is not seen.
 template <class Record> bool isDefault(const Record& record) {
     if constexpr (requires { record.toValueMap(); })
         return record.toValueMap() == Record{}.toValueMap();

@@ -53,7 +53,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }
-    // As the top holder's.
+    // A member of another kind is left empty and reported once the layout is read.
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setupView();
     void setSheetButton(std::function<void(engine::ControlButton*)> callback);

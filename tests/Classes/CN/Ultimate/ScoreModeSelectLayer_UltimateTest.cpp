@@ -20,19 +20,14 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
 using namespace scoremodescreentest;
 using namespace std::chrono_literals;
 
-// Every label text below the node, depth first.
-void labelTexts(engine::Node* node, std::vector<std::string>& out) {
-    if (!node) return;
-    if (auto* label = dynamic_cast<engine::Label*>(node)) out.push_back(label->getString());
-    for (engine::Node* child : node->getChildren())
-        labelTexts(child, out);
-}
+using testsupport::labelTexts;
 
 class ScoreModeSelectLayer_UltimateTest : public ScreenTest {
 protected:
@@ -125,7 +120,7 @@ TEST_F(ScoreModeSelectLayer_UltimateTest, TheCoinsDecideBetweenTheConfirmationAn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         coins(c.paid, c.free);
-        offerAndCheckCoins();
+        ASSERT_NO_FATAL_FAILURE(offerAndCheckCoins());
         CommonRemindPopup* remind = confirmation();
         GachaPopupBase* notice = shortage();
         EXPECT_EQ(remind != nullptr, c.confirms);
@@ -146,7 +141,7 @@ TEST_F(ScoreModeSelectLayer_UltimateTest, ADoneRecoveryIsToldInTheChallengesText
     coins(10, 0);
     server->setReply("scoremode/orb/recovery", R"({"status":0,"result":{"coin":0,"fcoin":0}})");
     ASSERT_NE(open(), nullptr);
-    offerAndCheckCoins();
+    ASSERT_NO_FATAL_FAILURE(offerAndCheckCoins());
     CommonRemindPopup* remind = confirmation();
     ASSERT_NE(remind, nullptr);
     remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);

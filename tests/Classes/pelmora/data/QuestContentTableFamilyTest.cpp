@@ -131,7 +131,7 @@ TEST(QuestContentTableFamily, EveryColumnLoadsUnderItsOwnNameAndSurvivesTheMapRo
         for (const auto& [name, value] : expected)
             EXPECT_EQ(value, stored.at(name)) << name;
         EXPECT_EQ(0u, stored.count("noSuchColumn"));
-        EXPECT_TRUE(t.firstRowSurvivesMapRoundTrip());
+        EXPECT_TRUE(t.keepsRow(expected));
         t.repo->resetEntities(nullptr, false, false);
         EXPECT_EQ(0u, t.count());
     }

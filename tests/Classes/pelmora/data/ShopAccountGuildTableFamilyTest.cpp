@@ -89,7 +89,8 @@ struct Table {
     engine::ValueMap (*throughRecord)(const engine::ValueMap&);
     std::size_t (*count)();
     engine::ValueMap (*firstRow)();
-    bool (*firstRowSurvivesMapRoundTrip)();
+    // A record set up from the test's own row writes that row back.
+    ::testing::AssertionResult (*keepsRow)(const engine::ValueMap& input);
 };
 
 template <class R> std::vector<std::string> columnNames() {
@@ -127,13 +128,7 @@ template <class Dao> Table table(const char* name, Home home, std::size_t column
                 auto [b, e] = Dao::selectAll();
                 return b == e ? engine::ValueMap{} : b->second.toValueMap();
             },
-            [] {
-                auto [b, e] = Dao::selectAll();
-                if (b == e) return false;
-                R copy;
-                copy.setup(b->second.toValueMap());
-                return copy.toValueMap() == b->second.toValueMap();
-            }};
+            recordvalues::keepsRow<R>};
 }
 
 template <class R> Table record(const char* name, std::size_t columnCount) {
@@ -301,7 +296,7 @@ TEST(ShopAccountGuildTableFamily, EveryColumnLoadsUnderItsOwnName) {
         ASSERT_EQ(1u, t.count());
         const engine::ValueMap stored = t.firstRow();
         expectSameMap(expected, stored);
-        EXPECT_TRUE(t.firstRowSurvivesMapRoundTrip());
+        EXPECT_TRUE(t.keepsRow(expected));
         t.repo->resetEntities(nullptr, false, false);
         EXPECT_EQ(0u, t.count());
     }

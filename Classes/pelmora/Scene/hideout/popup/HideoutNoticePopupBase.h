@@ -34,6 +34,7 @@ public:
         return Derived::kBindsCancel ? handlertable::find(kBoth, name)
                                      : handlertable::find(kDecisionOnly, name);
     }
+    // The notice popups load with no step of their own.
     void onNodeLoaded() override {}
     void onTouchedOutOfFrame() override { pressedCancel(nullptr, PartsBase::kTouchUpInside); }
     void onCompletedOpen() override {}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/zelklib/layer/LayoutMembers.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 
 namespace hideoutcaption {
 
@@ -10,6 +11,10 @@ void reportWrongMember(const char* typeName, int line) {
     const std::string source =
         std::string("Classes/pelmora/Scene/hideout/scene/") + (typeName ? typeName : "");
     layoutmembers::reportAssertion(source.c_str(), line);
+}
+
+void changeToPreviousScene() {
+    ApplicationManager::getInstance()->changePreviousScene();
 }
 
 } // namespace hideoutcaption

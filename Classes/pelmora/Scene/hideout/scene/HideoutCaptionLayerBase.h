@@ -15,6 +15,7 @@
 namespace hideoutcaption {
 // Logs the assertion of a layout member bound to a node of another kind.
 void reportWrongMember(const char* typeName, int line);
+void changeToPreviousScene();
 } // namespace hideoutcaption
 
 template <class Self>
@@ -49,6 +50,15 @@ public:
         action();
     }
 
+    // The back key acts as the caption's back button while the screen takes touches.
+    void keyBackClicked(engine::Event*) override {
+        if (self().touchEnabled) pressedBack(static_cast<HideoutCaption*>(nullptr));
+    }
+    void setTouchEnabled(bool enabled) override {
+        self().touchEnabled = enabled;
+        if (HideoutCaption* caption = self()._captionView.get()) caption->setButtonEnable(enabled);
+    }
+
     bool isTouchEnabledNow() const { return self().touchEnabled; }
 
 protected:
@@ -57,6 +67,8 @@ protected:
 
     // Each screen's destructor calls it while its caption member is still there: a caption
     // kept alive by a running action would otherwise report its end to a screen that is gone.
+    // The base holds no caption of its own, so it cannot do this itself: a new screen on it
+    // must call it and join the table of HideoutCaptionLayerBaseTest.
     void forgetCaption() {
         HideoutCaption* caption = self()._captionView.get();
         if (caption && caption->getDelegate() == this) caption->setDelegate(nullptr);

@@ -7,7 +7,6 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
 namespace hideouttop {
@@ -66,10 +65,6 @@ bool closeHowToPlay(engine::Node* screen) {
     else if (popup->getState() != PelmoraPopupBase::kClosing)
         popup->close();
     return true;
-}
-
-void changeToPreviousScene() {
-    ApplicationManager::getInstance()->changePreviousScene();
 }
 
 } // namespace hideouttop

@@ -28,7 +28,6 @@ void openHowToPlay(engine::Node* screen, int groupId, int zOrder);
 // The help popup, when there is one, closes (one still loading goes at once); true when it
 // was there.
 bool closeHowToPlay(engine::Node* screen);
-void changeToPreviousScene();
 } // namespace hideouttop
 
 template <class Self> class HideoutCaptionTopLayerBase : public HideoutCaptionLayerBase<Self> {
@@ -41,10 +40,6 @@ public:
         this->self().setupPrinceViews();
         if (HideoutCaption* caption = this->self()._captionView.get()) caption->show();
         hideouttop::runAutoPlayTimeline(this->getAnimationManager());
-    }
-    void keyBackClicked(engine::Event* event) override {
-        (void)event;
-        if (this->self().touchEnabled) this->pressedBack(static_cast<HideoutCaption*>(nullptr));
     }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override {
         if (target == this && name && std::strcmp(name, "_triggerNode") == 0) {
@@ -60,10 +55,6 @@ public:
         return hideouttop::preloadFinished(this->getResourcePreloader());
     }
 
-    void setTouchEnabled(bool enabled) override {
-        this->self().touchEnabled = enabled;
-        if (HideoutCaption* caption = this->self()._captionView.get()) caption->setButtonEnable(enabled);
-    }
     bool isButtonTouchEnabled(unsigned int event) const {
         return this->self().touchEnabled && event == PartsBase::kTouchUpInside;
     }
@@ -85,5 +76,5 @@ protected:
     // it was there.
     bool closeHowToPlay() { return hideouttop::closeHowToPlay(this); }
     // Hides the caption and, once it is hidden, goes back to the previous scene.
-    void leaveToPreviousScene() { this->leaveAfterCaption(hideouttop::changeToPreviousScene); }
+    void leaveToPreviousScene() { this->leaveAfterCaption(hideoutcaption::changeToPreviousScene); }
 };

@@ -12,7 +12,6 @@
 #include "engine/layout/StockLoaders.h"
 
 class PaidBalanceReload;
-class PelmoraTriggerNode;
 
 class HideoutDateTopLayer : public HideoutCaptionTopLayerBase<HideoutDateTopLayer> {
 public:

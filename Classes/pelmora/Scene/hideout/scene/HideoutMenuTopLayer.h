@@ -8,8 +8,6 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/layout/StockLoaders.h"
 
-class PelmoraTriggerNode;
-
 class HideoutMenuTopLayer : public HideoutCaptionTopLayerBase<HideoutMenuTopLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutMenuTopLayer";

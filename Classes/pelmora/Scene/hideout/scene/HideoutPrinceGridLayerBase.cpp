@@ -71,10 +71,6 @@ void changeToRoom() {
         SceneBuildInfo(SCENE_HIDEOUT, new HideoutLayerParameter(true, false)));
 }
 
-void changeToPreviousScene() {
-    ApplicationManager::getInstance()->changePreviousScene();
-}
-
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }

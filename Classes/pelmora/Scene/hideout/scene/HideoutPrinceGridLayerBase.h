@@ -28,7 +28,6 @@ bool princeIsAsleep();
 void sendChangePrince(PelmoraCoreLayer* screen, const std::string& characterId, std::int64_t cardId,
                       std::function<void()> changed);
 void changeToRoom();
-void changeToPreviousScene();
 std::string text(const char* key);
 } // namespace hideoutgrid
 
@@ -38,22 +37,14 @@ template <class Self> class HideoutPrinceGridLayerBase : public HideoutCaptionLa
 public:
     static constexpr int kColumns = hideoutgrid::kColumns;
 
-    void keyBackClicked(engine::Event*) override {
-        if (this->self().touchEnabled) pressedBack(static_cast<HideoutCaption*>(nullptr));
-    }
-
     using Base::pressedBack;
     void pressedBack(HideoutCaption*) override {
         // A second press while the caption hides must not leave twice.
         if (!this->self().canLeave() || !this->self().touchEnabled) return;
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
-        this->leaveAfterCaption(hideoutgrid::changeToPreviousScene);
+        this->leaveAfterCaption(hideoutcaption::changeToPreviousScene);
     }
 
-    void setTouchEnabled(bool enabled) override {
-        this->self().touchEnabled = enabled;
-        if (HideoutCaption* caption = this->self()._captionView.get()) caption->setButtonEnable(enabled);
-    }
     void displaySleepingPopup() { hideoutgrid::openSleepingPopup(this, Base::kPopupZOrder); }
     void changePrince(const std::string& characterId, std::int64_t cardId) {
         if (hideoutgrid::princeIsAsleep()) {

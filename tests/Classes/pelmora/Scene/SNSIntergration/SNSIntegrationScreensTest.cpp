@@ -34,6 +34,7 @@
 #include "engine/platform/jni/JniRegistry.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -397,12 +398,7 @@ TEST_F(SNSIntegrationScreensTest, LinkingResultShowsItsPopupAndLeavesByTheHistor
     }
 }
 
-// Every text of the node's labels, in tree order.
-void labelTexts(const engine::Node* node, std::vector<std::string>& out) {
-    if (auto* label = dynamic_cast<const engine::Label*>(node)) out.push_back(label->getString());
-    for (const engine::Node* child : node->getChildren())
-        labelTexts(child, out);
-}
+using testsupport::labelTexts;
 
 // The restore result: it clears the restore process, shows the restored account (nothing of
 // it without a parameter), stores the terms shown as agreed, and leaves only by its start

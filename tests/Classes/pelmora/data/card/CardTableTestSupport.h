@@ -13,6 +13,7 @@
 
 #include "Classes/zelklib/data/IGameDataRepository.h"
 #include "engine/base/Value.h"
+#include "tests/support/RecordValues.h"
 
 namespace cardtest {
 
@@ -84,7 +85,8 @@ struct Table {
     engine::ValueMap (*defaults)();
     std::size_t (*count)();
     engine::ValueMap (*firstRow)();
-    bool (*firstRowSurvivesMapRoundTrip)();
+    // A record set up from the test's own row writes that row back.
+    ::testing::AssertionResult (*keepsRow)(const engine::ValueMap& input);
 };
 
 template <class Dao> Table table(const char* name, Home home, std::size_t columnCount) {
@@ -105,13 +107,7 @@ template <class Dao> Table table(const char* name, Home home, std::size_t column
                 auto [b, e] = Dao::selectAll();
                 return b == e ? engine::ValueMap{} : b->second.toValueMap();
             },
-            [] {
-                auto [b, e] = Dao::selectAll();
-                if (b == e) return false;
-                R copy;
-                copy.setup(b->second.toValueMap());
-                return copy.toValueMap() == b->second.toValueMap();
-            }};
+            recordvalues::keepsRow<R>};
 }
 
 } // namespace cardtest

@@ -127,6 +127,25 @@ std::vector<std::string> expectedRows(const Table& table, const cJSON* document,
     return out;
 }
 
+// The same rows as values of the record's own kinds, for a record to be set up from.
+std::vector<engine::ValueMap> inputRows(const Table& table, const cJSON* document, const char* list) {
+    std::vector<engine::ValueMap> out;
+    const cJSON* rows = cJSON_GetObjectItemCaseSensitive(document, list);
+    for (const cJSON* row = cJSON_IsArray(rows) ? rows->child : nullptr; row; row = row->next) {
+        engine::ValueMap full = table.defaults;
+        for (const cJSON* c = row->child; c; c = c->next) {
+            engine::Value v = valueOf(c);
+            const auto d = full.find(c->string);
+            if (d != full.end() && d->second.getType() == engine::Value::Type::INTEGER &&
+                v.getType() == engine::Value::Type::INT64)
+                v = engine::Value(v.asInt());
+            full[c->string] = v;
+        }
+        out.push_back(std::move(full));
+    }
+    return out;
+}
+
 std::vector<std::string> storedRows(const Table& table) {
     std::vector<std::string> out;
     for (engine::ValueMap& row : table.rows())
@@ -145,6 +164,7 @@ void checkWholeLoad(const Table& table) {
     std::optional<Fixture> f = readFixture(table.name);
     if (!f) return;
     const std::vector<std::string> rows = expectedRows(table, f->document.get(), "rows");
+    const std::vector<engine::ValueMap> inputs = inputRows(table, f->document.get(), "rows");
 
     std::vector<std::string> lines;
     const int sink =
@@ -160,7 +180,7 @@ void checkWholeLoad(const Table& table) {
                         [&](const std::string& line) { return line.find(wanted) != std::string::npos; }))
             << "not logged: " << wanted;
     }
-    EXPECT_TRUE(table.rowsSurviveTheirValueMaps());
+    EXPECT_TRUE(table.keepsRows(inputs));
 
     // The text form, read in place as the master and player loads read it.
     reset(table, nullptr, false, false);
@@ -171,7 +191,7 @@ void checkWholeLoad(const Table& table) {
     cJSON_free(member);
     ASSERT_TRUE(manager.setTableData(text.c_str(), "data", false));
     EXPECT_EQ(storedRows(table), rows) << "the text form";
-    EXPECT_TRUE(table.rowsSurviveTheirValueMaps());
+    EXPECT_TRUE(table.keepsRows(inputs));
     reset(table, nullptr, false, false);
 }
 

@@ -15,6 +15,7 @@
 
 #include "Classes/zelklib/data/IGameDataRepository.h"
 #include "engine/base/Value.h"
+#include "tests/support/RecordValues.h"
 
 struct cJSON;
 
@@ -27,8 +28,8 @@ struct Table {
     StageRows stage;                                     // its load from the text form
     std::function<std::vector<engine::ValueMap>()> rows; // toValueMap of every row, in key order
     engine::ValueMap defaults;
-    // Each row read back from its own value map into a default record comes out equal.
-    std::function<bool()> rowsSurviveTheirValueMaps;
+    // Each of the fixture's rows set up into a default record writes that row back.
+    std::function<::testing::AssertionResult(const std::vector<engine::ValueMap>&)> keepsRows;
 };
 
 template <class Dao> Table table(const char* name, bool player) {
@@ -44,13 +45,11 @@ template <class Dao> Table table(const char* name, bool player) {
                 return out;
             },
             Record{}.toValueMap(),
-            [] {
-                for (auto [it, end] = Dao::selectAll(); it != end; ++it) {
-                    Record copy;
-                    copy.setup(it->second.toValueMap());
-                    if (copy.toValueMap() != it->second.toValueMap()) return false;
-                }
-                return true;
+            [](const std::vector<engine::ValueMap>& inputs) {
+                for (std::size_t i = 0; i < inputs.size(); ++i)
+                    if (auto kept = recordvalues::keepsRow<Record>(inputs[i]); !kept)
+                        return ::testing::AssertionFailure() << "row " << i << ": " << kept.message();
+                return ::testing::AssertionSuccess();
             }};
 }
 

@@ -117,22 +117,30 @@ TEST(StoryTables, EveryRowSurvivesTheValueMapRoundTrip) {
         SCOPED_TRACE(t.name);
         std::string meta, row;
         const engine::ValueMap defaults = t.defaults();
+        engine::ValueMap expected;
         int i = 0;
         for (const std::string& name : t.columns()) {
             meta += (meta.empty() ? "\"" : ",\"") + name + "\"";
             row += row.empty() ? "" : ",";
             ++i;
-            if (name == "releaseDate")
+            if (name == "releaseDate") {
                 row += "\"2026-01-02 03:04:05\"";
-            else if (defaults.at(name).getType() == engine::Value::Type::STRING)
+            } else if (defaults.at(name).getType() == engine::Value::Type::STRING) {
                 row += "\"" + std::to_string(9007199254740993LL + i) + "\"";
-            else
+                expected[name] = engine::Value(std::to_string(9007199254740993LL + i));
+            } else {
                 row += std::to_string(100 + i);
+                expected[name] = defaults.at(name).getType() == engine::Value::Type::INT64
+                                     ? engine::Value(static_cast<long long>(100 + i))
+                                     : engine::Value(100 + i);
+            }
         }
         Json j = cardtest::parse("{\"meta\":[" + meta + "],\"records\":[[" + row + "]]}");
         t.repo->resetEntities(j.get(), false, false);
         ASSERT_EQ(1u, t.count());
-        EXPECT_TRUE(t.firstRowSurvivesMapRoundTrip());
+        // The release time's text to seconds is checked on its own; here it is taken as read.
+        if (defaults.count("releaseDate")) expected["releaseDate"] = t.firstRow().at("releaseDate");
+        EXPECT_TRUE(t.keepsRow(expected));
         t.repo->resetEntities(nullptr, false, false);
         EXPECT_EQ(0u, t.count());
     }

@@ -273,27 +273,30 @@ TEST_F(MissionPanelSheetPartsTest, AHolderReportsItsSheetMemberMissingOrMistyped
     const struct {
         const char* layout;
         const char* source;
+        const char* member;
     } holders[] = {
         {"ccbi/parts/missionPanel/MissionPanelTopParts",
-         "Classes/pelmora/parts/missionPanel/MissionPanelTopParts"},
+         "Classes/pelmora/parts/missionPanel/MissionPanelTopParts", "_ccbSheetParts"},
+        {"ccbi/parts/missionPanel/MissionPanelTopParts",
+         "Classes/pelmora/parts/missionPanel/MissionPanelTopParts", "_ccbRewardParts"},
         {"ccbi/parts/missionPanel/MissionPanelSheetAnime",
-         "Classes/pelmora/parts/missionPanel/MissionPanelSheetAnime"},
+         "Classes/pelmora/parts/missionPanel/MissionPanelSheetAnime", "_ccbSheetParts"},
     };
     auto* files = engine::FileUtils::getInstance();
     for (const auto& h : holders) {
         const std::string whole =
             files->getStringFromFile(files->fullPathForFilename(std::string(h.layout) + ".ccbi"));
-        const std::string leftOut = layoutWithoutMember(h.layout, "_ccbSheetParts");
-        const std::string mistyped = layoutWithMemberAs(h.layout, "_ccbSheetParts", "Node");
-        ASSERT_FALSE(leftOut.empty()) << h.layout;
-        ASSERT_FALSE(mistyped.empty()) << h.layout;
+        const std::string leftOut = layoutWithoutMember(h.layout, h.member);
+        const std::string mistyped = layoutWithMemberAs(h.layout, h.member, "Node");
+        ASSERT_FALSE(leftOut.empty()) << h.layout << " " << h.member;
+        ASSERT_FALSE(mistyped.empty()) << h.layout << " " << h.member;
         const struct {
             const char* name;
             const std::string& doc;
             int reports;
         } cases[] = {{"as it is", whole, 0}, {"left out", leftOut, 1}, {"another kind", mistyped, 1}};
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(h.layout) + ": " + c.name);
+            SCOPED_TRACE(std::string(h.layout) + " " + h.member + ": " + c.name);
             ErrorLines errors;
             engine::RefPtr<engine::Node> holder(readLayoutText(c.doc));
             ASSERT_NE(holder.get(), nullptr);
@@ -302,8 +305,10 @@ TEST_F(MissionPanelSheetPartsTest, AHolderReportsItsSheetMemberMissingOrMistyped
                                         return ErrorLines::isMemberReport(line, h.source);
                                     }),
                       c.reports);
-            MissionPanelSheetParts* sheet = nullptr;
-            if (auto* top = dynamic_cast<MissionPanelTopParts*>(holder.get())) sheet = top->getSheetParts();
+            const bool reward = std::string(h.member) == "_ccbRewardParts";
+            engine::Node* sheet = nullptr;
+            if (auto* top = dynamic_cast<MissionPanelTopParts*>(holder.get()))
+                sheet = reward ? static_cast<engine::Node*>(top->getRewardParts()) : top->getSheetParts();
             if (auto* anime = dynamic_cast<MissionPanelSheetAnime*>(holder.get()))
                 sheet = anime->getSheetParts();
             EXPECT_EQ(sheet != nullptr, c.reports == 0);
