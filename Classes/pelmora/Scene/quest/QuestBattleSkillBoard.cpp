@@ -793,6 +793,12 @@ void showSkillLine(engine::Node* battle, engine::Node* boardDim, const char* fil
     for (const char* name : {"_imgColor01", "_imgColor02", "_imgColor03", "_imgColor04"})
         part->setNodeColor(name, colour);
     part->setCallFuncCcb([battle, then](engine::Node*, PartsBase* p) {
+        // Removing the clip frees this part, and with it this callback, while the part's own
+        // timeline is still running it: the part lives on to the frame's end.
+        if (p) {
+            p->retain();
+            p->autorelease();
+        }
         if (battle->getChildByTag(kLineClipTag)) battle->removeChildByTag(kLineClipTag);
         if (then) then(p);
     });
