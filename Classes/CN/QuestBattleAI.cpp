@@ -45,6 +45,9 @@ void playSE(const char* cue, float pitch) {
 }
 } // namespace
 
+// Out of line: the button holder needs the button class whole.
+QuestBattleAI::~QuestBattleAI() = default;
+
 void QuestBattleAI::resetAI() {
     aiOn = false;
     aiState = Idle;

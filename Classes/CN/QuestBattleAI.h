@@ -44,7 +44,7 @@ public:
     void doAIResult();
 
 protected:
-    virtual ~QuestBattleAI() = default;
+    virtual ~QuestBattleAI();
 
     bool aiOn = false;
     AIState aiState = Idle;
