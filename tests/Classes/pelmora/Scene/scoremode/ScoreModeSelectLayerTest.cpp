@@ -102,7 +102,11 @@ TEST_F(ScoreModeSelectLayerTest, TooFewOrbsGiveTheNotice) {
     frames(30);
     ASSERT_EQ(select->getCurrentPopup()->getState(), PelmoraPopupBase::kOpen);
     select->getCurrentPopup()->pressButton(0);
-    frames(30);
+    // The closing animation's length in frames depends on the machine's speed: wait for its end.
+    for (int i = 0; i < 600 && select->getCurrentPopup() &&
+                    select->getCurrentPopup()->getState() != PelmoraPopupBase::kClosed;
+         ++i)
+        frames(1);
     EXPECT_FALSE(select->getCurrentPopup() && select->getCurrentPopup()->isOpen());
     EXPECT_EQ(select->getNextScene(), 0);
     select->touchStage(1);
