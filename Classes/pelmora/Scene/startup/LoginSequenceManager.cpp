@@ -443,8 +443,8 @@ void LoginSequenceManager::startMyPage() {
         const BannerAction action =
             BannerLogic::getBannerAction(movie->getActionUrl(), movie->getActionParam(), 0);
         if (action.type == BannerAction::SceneChange) {
-            // watchActionScreen waits for the action's screen; one that is not built falls back to home
-            // (the list is empty by now).
+            // watchActionScreen waits for PelmoraSceneManager to show the action's screen; one that
+            // is not built falls back to home (the list is empty by now).
             watchActionScreen();
             action.execute(nullptr);
         } else {
