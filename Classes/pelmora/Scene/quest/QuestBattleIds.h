@@ -1,4 +1,5 @@
 #pragma once
+#include "Classes/pelmora/logic/SkillCodes.h"
 // The battle's command and cut-in ids: the screen's vocabulary, shared by the rooms that
 // issue a command or show a cut-in. The battle derives from it, so the ids answer to the
 // battle's own names (QuestBattle::COMMAND_BOMB).
@@ -14,8 +15,8 @@ struct QuestBattleIds {
 
     // A member's victory voice, and the skill target kinds of the seal and the paralysis.
     static constexpr int kVoiceVictory = 15;
-    static constexpr int kTargetKindSeal = 13;
-    static constexpr int kTargetKindParalysis = 16;
+    static constexpr int kTargetKindSeal = SKILL_TARGET_KIND_SKILL_SEAL;
+    static constexpr int kTargetKindParalysis = SKILL_TARGET_KIND_SKILL_SEAL_OTHER;
 
     // Battle commands (executeCommand).
     enum Command : int {
