@@ -44,6 +44,17 @@ template <class T> T* childNamed(engine::Node* parent, const char* name) {
     return dynamic_cast<T*>(parent->getChildByName(name));
 }
 
+// Twenty entries to a page.
+long pageCount(const std::vector<NominatedCardDto>& list) {
+    const long per = AwardEventNominatedListPage::getMaxItemCount();
+    return (static_cast<long>(list.size()) + per - 1) / per;
+}
+
+// The layout's buttons act only on a list at rest.
+bool buttonsIdle(bool busy, const ImprovedPageView* view) {
+    return !busy && view && !view->isMovingPage();
+}
+
 } // namespace
 
 PrinceAwardSearchParameter& AwardEventNominatedListLayer::searchState() {
@@ -70,6 +81,10 @@ bool AwardEventNominatedListLayer::onAssignCCBMemberVariable(engine::Ref*, const
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
+void AwardEventNominatedListLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    PelmoraCoreLayer::onNodeLoaded(node, loader);
+}
+
 engine::SEL_CCControlHandler AwardEventNominatedListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                          const char* name) {
     static constexpr handlertable::Button<AwardEventNominatedListLayer> kButtons[] = {
@@ -91,7 +106,11 @@ void AwardEventNominatedListLayer::onEnter() {
     if (!sceneParameter) sceneParameter = &fallbackParameter;
     const SceneCallback menu = [this](PelmoraSceneType type) {
         if (getIsMovePage()) return false;
-        leave([type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        setIsMovePage(true);
+        pendingAction = [type] {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
+        };
+        hideCaption();
         return true;
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, menu);
@@ -109,6 +128,10 @@ void AwardEventNominatedListLayer::onEnter() {
 void AwardEventNominatedListLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
+}
+
+void AwardEventNominatedListLayer::onExitTransitionDidStart() {
+    PelmoraCoreLayer::onExitTransitionDidStart();
 }
 
 void AwardEventNominatedListLayer::eventConnectionEnd(std::string, engine::Ref*) {
@@ -175,11 +198,6 @@ void AwardEventNominatedListLayer::updateCardList() {
                      });
 }
 
-long AwardEventNominatedListLayer::pageCount() const {
-    const long per = AwardEventNominatedListPage::getMaxItemCount();
-    return (static_cast<long>(list.size()) + per - 1) / per;
-}
-
 void AwardEventNominatedListLayer::updateContent() {
     if (pageView) {
         pageView->removeFromParent();
@@ -187,7 +205,7 @@ void AwardEventNominatedListLayer::updateContent() {
     }
     createPageView();
     const long saved = static_cast<long>(sceneParameter->pageIndex);
-    scroll(saved < pageCount() ? saved : 0);
+    scroll(saved < pageCount(list) ? saved : 0);
     updateSearchState();
     setNodeVisible("_txtNotFound", list.empty());
     updateOrderState();
@@ -204,9 +222,13 @@ void AwardEventNominatedListLayer::createPageView() {
     const engine::Size size(area->getContentSize().width,
                             top->getPositionY() - top->getContentSize().height - area->getPositionY());
     view->setContentSize(size);
-    view->pageChangedCallback = [this](std::int64_t page, int) { changePage(static_cast<long>(page)); };
-    view->pageChangeStartCallback = [](std::int64_t, std::int64_t) {};
-    for (long i = 0; i < pageCount(); ++i) {
+    view->pageChangedCallback = [this](std::int64_t page, int direction) {
+        onPageWillChangeCallback(static_cast<long>(page), direction);
+    };
+    view->pageChangeStartCallback = [this](std::int64_t page, std::int64_t previous) {
+        onPageChangeCallback(static_cast<long>(page), static_cast<long>(previous));
+    };
+    for (long i = 0, n = pageCount(list); i < n; ++i) {
         engine::Layout* page = engine::Layout::create();
         page->setContentSize(size);
         view->addPage(page);
@@ -215,8 +237,14 @@ void AwardEventNominatedListLayer::createPageView() {
     pageView = view;
 }
 
+void AwardEventNominatedListLayer::onPageWillChangeCallback(long page, int) {
+    changePage(page);
+}
+
+void AwardEventNominatedListLayer::onPageChangeCallback(long, long) {}
+
 void AwardEventNominatedListLayer::changePage(long current) {
-    const long n = pageCount();
+    const long n = pageCount(list);
     for (long i = 0; i < n; ++i) {
         if (std::max(current - 1, 0L) <= i && i <= std::min(current + 1, n - 1))
             createPageContent(i);
@@ -227,7 +255,7 @@ void AwardEventNominatedListLayer::changePage(long current) {
 }
 
 void AwardEventNominatedListLayer::createPageContent(long i) {
-    if (!pageView || i < 0 || i >= pageCount()) return;
+    if (!pageView || i < 0 || i >= pageCount(list)) return;
     const std::size_t per = AwardEventNominatedListPage::getMaxItemCount();
     const std::size_t from = static_cast<std::size_t>(i) * per;
     const std::vector<NominatedCardDto> entries(list.begin() + static_cast<long>(from),
@@ -250,7 +278,7 @@ void AwardEventNominatedListLayer::createPageContent(long i) {
 }
 
 void AwardEventNominatedListLayer::removePageContent(long i) {
-    if (!pageView || i < 0 || i >= pageCount()) return;
+    if (!pageView || i < 0 || i >= pageCount(list)) return;
     if (engine::Layout* holder = pageView->getPage(i)) holder->removeAllChildren();
 }
 
@@ -261,9 +289,11 @@ void AwardEventNominatedListLayer::onCellClicked(long page, long cardId) {
     detail.cardId = cardId;
     detail.votingType = sceneParameter->votingType;
     detail.votingSubType = sceneParameter->votingSubType;
-    leave([detail] {
+    setIsMovePage(true);
+    pendingAction = [detail] {
         ApplicationManager::getInstance()->changeScene(SCENE_AWARD_EVENT_NOMINATED_DETAIL, detail);
-    });
+    };
+    hideCaption();
 }
 
 void AwardEventNominatedListLayer::updatePageIndex() {
@@ -277,7 +307,7 @@ void AwardEventNominatedListLayer::updatePageIndex() {
         return;
     }
     const long c = static_cast<long>(pageView->getCurPageIndex());
-    const long n = pageCount();
+    const long n = pageCount(list);
     sceneParameter->pageIndex = c;
     for (const char* name : kPrev)
         setNodeVisible(name, c > 0);
@@ -288,7 +318,8 @@ void AwardEventNominatedListLayer::updatePageIndex() {
 }
 
 void AwardEventNominatedListLayer::scroll(long page) {
-    if (getIsMovePage() || !pageView || pageView->isMovingPage() || page < 0 || page >= pageCount()) return;
+    if (getIsMovePage() || !pageView || pageView->isMovingPage() || page < 0 || page >= pageCount(list))
+        return;
     pageView->scrollToPage(page);
 }
 
@@ -302,37 +333,33 @@ void AwardEventNominatedListLayer::setupPageButtons() {
     };
     bind("_prevPageButton", false, [current] { return std::max(current() - 1, 0L); });
     bind("_nextPageButton", true,
-         [this, current] { return std::min(current() + 1, std::max(pageCount() - 1, 0L)); });
+         [this, current] { return std::min(current() + 1, std::max(pageCount(list) - 1, 0L)); });
     for (const char* name : {"_fastPrevPageButton1", "_fastPrevPageButton2"})
         bind(name, false, [] { return 0L; });
     for (const char* name : {"_fastNextPageButton1", "_fastNextPageButton2"})
-        bind(name, true, [this] { return pageCount() - 1; });
-}
-
-bool AwardEventNominatedListLayer::buttonsIdle() const {
-    return !getIsMovePage() && pageView && !pageView->isMovingPage();
+        bind(name, true, [this] { return pageCount(list) - 1; });
 }
 
 void AwardEventNominatedListLayer::onClickedCategoryButton(engine::Ref*, unsigned int) {
-    if (!buttonsIdle()) return;
+    if (!buttonsIdle(getIsMovePage(), pageView)) return;
     se("11001");
     showCategoryPopup();
 }
 
 void AwardEventNominatedListLayer::onClickedPageSelectButton(engine::Ref*, unsigned int) {
-    if (!buttonsIdle()) return;
+    if (!buttonsIdle(getIsMovePage(), pageView)) return;
     se("11001");
     showPageSelectPopup();
 }
 
 void AwardEventNominatedListLayer::onClickedSearchButton(engine::Ref*, unsigned int) {
-    if (!buttonsIdle()) return;
+    if (!buttonsIdle(getIsMovePage(), pageView)) return;
     se("11001");
     showCardSelectPopup();
 }
 
 void AwardEventNominatedListLayer::onClickedOrderButton(engine::Ref*, unsigned int) {
-    if (!buttonsIdle()) return;
+    if (!buttonsIdle(getIsMovePage(), pageView)) return;
     se("11001");
     toggleOrderState();
     updateCardList();
@@ -357,7 +384,7 @@ void AwardEventNominatedListLayer::showPageSelectPopup() {
     auto* popup = PrinceGalleryPagePopup::createFromFile();
     if (!popup) return;
     popup->setName(kPagePopup);
-    popup->setDispData(static_cast<int>(pageCount()));
+    popup->setDispData(static_cast<int>(pageCount(list)));
     popup->setCallbackOnClick([this](int page) {
         se("11001");
         scroll(page);
@@ -413,19 +440,15 @@ void AwardEventNominatedListLayer::toggleOrderState() {
     updateOrderState();
 }
 
-void AwardEventNominatedListLayer::leave(std::function<void()> change) {
-    setIsMovePage(true);
-    pendingAction = std::move(change);
-    hideCaption();
-}
-
 void AwardEventNominatedListLayer::pressedBack(Caption*) {
     if (getIsMovePage()) return;
     se("11002");
-    leave([] {
+    setIsMovePage(true);
+    pendingAction = [] {
         ApplicationManager::getInstance()->backToParentSceneExec(
             SceneBuildInfo(SCENE_AWARD_EVENT_TOP, nullptr));
-    });
+    };
+    hideCaption();
 }
 
 void AwardEventNominatedListLayer::keyBackClicked(engine::Event*) {

@@ -36,6 +36,7 @@ public:
     void setSceneParameter(AwardEventNominatedListLayerParameter* parameter) { sceneParameter = parameter; }
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
     void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
@@ -43,6 +44,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
@@ -68,18 +70,12 @@ public:
     void onClickedSearchButton(engine::Ref* sender, unsigned int event);
     void onClickedOrderButton(engine::Ref* sender, unsigned int event);
     void onClickedPageSelectButton(engine::Ref* sender, unsigned int event);
+    void onPageWillChangeCallback(long page, int direction);
+    void onPageChangeCallback(long, long);
     // A tapped cell of `page`: the detail of that prince when the page is the current one.
     void onCellClicked(long page, long cardId);
 
-    const std::vector<NominatedCardDto>& getList() const { return list; }
-    ImprovedPageView* getPageView() const { return pageView; }
-    long pageCount() const;
-
 private:
-    bool buttonsIdle() const;
-    // A change of scene once the caption has slid out; the screen is busy until then.
-    void leave(std::function<void()> change);
-
     std::function<void()> pendingAction;
     ImprovedPageView* pageView = nullptr;                            // a child of "_viewArea"
     AwardEventNominatedListLayerParameter* sceneParameter = nullptr; // not owned

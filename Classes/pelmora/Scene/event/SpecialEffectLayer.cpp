@@ -18,8 +18,6 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -103,10 +101,6 @@ void SpecialEffectLayer::buildViews() {
 
 void SpecialEffectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     auto* start = dynamic_cast<PartsBase*>(PartsBase::loadUI(_parameter.commonCcbFile.c_str()));
     if (!start) {
         // Without its opening the presentation cannot be started: go on at once.

@@ -481,21 +481,23 @@ void GachaResultLayer::setUpPickupButton(const ValueMap& pickup) {
     const int reach = R::getDataInt(pickup, "reachStatus");
     part->setText("titleLabel", PelmoraFormat::format(lang("00283"), reach == 2 ? row.sRareNeedPlayCnt
                                                                                 : row.highRareNeedPlayCnt));
-    part->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { openPickupGetPopup(); });
+    part->setCallbackOnClickBtn([this, state = pickup, row](PartsBase*, engine::Ref*, unsigned int) {
+        openPickupGetPopup(state, row);
+    });
     part->setVisible(true);
 }
 
-void GachaResultLayer::openPickupGetPopup() {
+void GachaResultLayer::openPickupGetPopup(const ValueMap& pickup, const MPickupCustomGacha& row) {
     if (_isAutoPopupShowing || getIsMovePage() || getChildByName(kPickupGetName)) return;
-    pickupdecision::openGetPopup(this, [this] { decidePickup(); });
+    pickupdecision::openGetPopup(this, pickup, row, [this, pickup, row] { decidePickup(pickup, row); });
 }
 
-void GachaResultLayer::decidePickup() {
+void GachaResultLayer::decidePickup(const ValueMap& pickup, const MPickupCustomGacha& row) {
     if (getIsMovePage()) return;
     setIsMovePage(true);
     // Leaving the results: the present-box cards they name would otherwise stay in the card table.
     gacha()->deletePresentBoxData();
-    pickupdecision::decide();
+    pickupdecision::decide(pickup, row);
 }
 
 void GachaResultLayer::btnEvent(engine::Ref* sender, unsigned int event) {

@@ -98,16 +98,23 @@ private:
     void showPrinceSkillPopup(std::int64_t cardId);
     void showMemopiSimpleDetailPopup(long userMemoryPieceId);
     void showMemopiSkillPopup(long userMemoryPieceId);
+    // What the stamp button keeps of the draw's stamp card for its detail popup.
+    struct StampButtonValues {
+        int beforeProgressCount = 0;
+        int afterProgressCount = 0;
+        std::int64_t stampCardId = 0;
+        int beforeDisplayCardNumber = 0;
+    };
     void setupOkButtonForStampReward();
-    void openStampDetail();
+    void openStampDetail(const StampButtonValues& stamp);
     // True when the back key was taken by the stamp detail or the stamp reward.
     bool closeStampDetail();
     bool closeStampRewardPopup();
     void showStampRewardPopup(const MStampCardDetail& reward);
     void doStampRewardAction();
     void leaveToTopAfterStamp();
-    void openPickupGetPopup();
-    void decidePickup();
+    void openPickupGetPopup(const engine::ValueMap& pickup, const MPickupCustomGacha& row);
+    void decidePickup(const engine::ValueMap& pickup, const MPickupCustomGacha& row);
     // A GachaStoryPopup of the current popup mode; `onOk` runs after its OK closed it.
     void openStoryPopup(std::function<void()> onOk);
     void fillRow(GachaCellItem* item, const engine::ValueMap& result);
@@ -126,9 +133,4 @@ private:
     std::vector<GachaCellItem*> _cellItemList;
     bool _isAutoPopupShowing = true;
     bool _isStampAchieved = false;
-    // The stamp card of the draw, kept by its button: ConfigGacha is reset for the reward.
-    int _stampBefore = 0;
-    int _stampAfter = 0;
-    std::int64_t _stampCardId = 0;
-    int _stampDisplayCardNumber = 0;
 };

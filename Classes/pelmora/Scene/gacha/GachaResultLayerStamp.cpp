@@ -9,6 +9,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/logic/StampGachaLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
@@ -47,33 +48,35 @@ void GachaResultLayer::setupOkButtonForStampReward() {
     const engine::ValueMap& before = gacha()->getBeforeGachaStampCardDto();
     const engine::ValueMap& after = gacha()->getAfterGachaStampCardDto();
     if (before.empty() || after.empty()) return;
-    _stampCardId = R::getDataLL(after, "stampCardId");
-    _stampBefore = R::getDataInt(before, "progressCount");
-    _stampAfter = R::getDataInt(after, "progressCount");
-    _stampDisplayCardNumber = R::getDataInt(before, "displayCardNumber");
-    const int pushes = pushesOf(_stampCardId);
+    StampButtonValues stamp;
+    stamp.stampCardId = R::getDataLL(after, "stampCardId");
+    stamp.beforeProgressCount = R::getDataInt(before, "progressCount");
+    stamp.afterProgressCount = R::getDataInt(after, "progressCount");
+    stamp.beforeDisplayCardNumber = R::getDataInt(before, "displayCardNumber");
+    const int pushes = pushesOf(stamp.stampCardId);
     if (pushes < 1) return;
-    _isStampAchieved = stampCardCompleted(_stampBefore, _stampAfter, pushes);
+    _isStampAchieved = stampCardCompleted(stamp.beforeProgressCount, stamp.afterProgressCount, pushes);
     auto* button = getObjectAs<PartsBase>("StampAchievementButton");
     if (!button) return;
     button->setNodeVisible("node_Achievement", _isStampAchieved);
     button->setNodeVisible("node_effect", _isStampAchieved);
     setNodeVisible("node_ok", false);
     setNodeVisible("PickupCustomGageAchievementButton", false);
-    button->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { openStampDetail(); });
+    button->setCallbackOnClickBtn(
+        [this, stamp](PartsBase*, engine::Ref*, unsigned int) { openStampDetail(stamp); });
     button->setVisible(true);
     button->runAnimationsForSequenceNamed("Default Timeline", 0);
 }
 
-void GachaResultLayer::openStampDetail() {
+void GachaResultLayer::openStampDetail(const StampButtonValues& stamp) {
     if (_isAutoPopupShowing || getIsMovePage() || getChildByName(StampAchivementDetailPopup::kName)) return;
     playSE("11001");
     StampAchivementDetailPopup* popup = StampAchivementDetailPopup::createFromFile();
     if (!popup) return;
     popup->setName(StampAchivementDetailPopup::kName);
-    popup->setData(_stampBefore, _stampCardId, _stampDisplayCardNumber);
+    popup->setData(stamp.beforeProgressCount, stamp.stampCardId, stamp.beforeDisplayCardNumber);
     popup->networkDelegate = this;
-    popup->setCallBackPopupAnimation(_stampBefore, _stampAfter, _stampCardId);
+    popup->setCallBackPopupAnimation(stamp.beforeProgressCount, stamp.afterProgressCount, stamp.stampCardId);
     popup->setCallBackOnOk([this](StampAchivementDetailPopup* shown) {
         playSE("11001");
         shown->close();
@@ -114,11 +117,16 @@ void GachaResultLayer::leaveToTopAfterStamp() {
 void GachaResultLayer::doStampRewardAction() {
     if (getIsMovePage()) return;
     ConfigGacha* g = gacha();
-    if (g->getAfterGachaStampCardDto().empty() || g->getBeforeGachaStampCardDto().empty()) return;
-    const int pushes = pushesOf(_stampCardId);
+    const engine::ValueMap& before = g->getBeforeGachaStampCardDto();
+    const engine::ValueMap& after = g->getAfterGachaStampCardDto();
+    if (after.empty() || before.empty()) return;
+    const std::int64_t stampCardId = R::getDataLL(after, "stampCardId");
+    const int pushes = pushesOf(stampCardId);
     if (pushes < 1) return;
     const MStampCardDetail reward = StampGachaLogic::getMStampCardDetailByProgressCount(
-        stampRewardProgress(_stampBefore, _stampAfter, pushes), _stampCardId);
+        stampRewardProgress(R::getDataInt(before, "progressCount"), R::getDataInt(after, "progressCount"),
+                            pushes),
+        stampCardId);
     setIsMovePage(true);
     // The draw's present-box cards leave the table before its results make way for the reward's.
     g->deletePresentBoxData();
@@ -137,9 +145,11 @@ void GachaResultLayer::doStampRewardAction() {
         g->clearGachaResultStampCardDtos();
         return;
     case 17:
-    case 18:
-        pickupdecision::decide();
+    case 18: {
+        const engine::ValueMap pickup = g->getPickupCustomGachaDto();
+        pickupdecision::decide(pickup, PickupCustomGachaLogic::getMPickupCustomGacha(pickup));
         return;
+    }
     default:
         showStampRewardPopup(reward);
         return;

@@ -804,13 +804,18 @@ void DeckTopLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
         return;
     }
     const int d = sceneParameter->deckIndex;
-    if (d < 0 || d >= static_cast<int>(userDecks.size()) || !pagingDisplay) {
+    if (d < 0 || d >= static_cast<int>(userDecks.size())) {
+        // No deck of that index to build: nothing is sent, and the cover must not stay.
+        engine::log(engine::LogLevel::Error,
+                    "DeckTopLayer: automatic selection for deck index %d of %d decks", d,
+                    static_cast<int>(userDecks.size()));
         hideLoadingLayer(0, 0);
         return;
     }
-    const ssize_t p = pagingDisplay->getCurPageIndex();
+    const ssize_t p = pagingDisplay ? pagingDisplay->getCurPageIndex() : 0;
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
-    if (auto* page = dynamic_cast<DeckTopMembersLayout*>(pagingDisplay->getPage(p))) {
+    if (auto* page =
+            pagingDisplay ? dynamic_cast<DeckTopMembersLayout*>(pagingDisplay->getPage(p)) : nullptr) {
         if (target == ConfigSortPrince::EditTarget::Memory) {
             page->releaseTexture(true);
         } else {

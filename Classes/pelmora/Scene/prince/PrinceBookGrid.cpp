@@ -83,7 +83,7 @@ void fillRow(engine::TableViewCell* cell, engine::TableView* table, long row,
         }
         item->setVisible(true);
         item->setDispDataTuserCard(cards.getUserCard(index), nullptr, table);
-        item->updateCardInfo(static_cast<int>(cards.getCurrentSortType()));
+        item->updateCardInfo(cards.getCurrentSortType());
         mark(item);
     }
 }

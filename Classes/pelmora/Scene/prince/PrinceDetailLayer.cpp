@@ -43,6 +43,7 @@
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
@@ -473,14 +474,16 @@ void PrinceDetailLayer::setUpPickupGauge() {
     }
     part->setText("titleLabel", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00866"),
                                                       PartsBaseReader::getDataInt(pickup, "playCnt")));
-    part->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) {
-        if (_isBusy || getChildByName(pickupdecision::kGetPopupName)) return;
-        pickupdecision::openGetPopup(this, [this] {
-            if (_isBusy) return;
-            _isBusy = true;
-            pickupdecision::decide();
+    part->setCallbackOnClickBtn(
+        [this, state = pickup, row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup)](
+            PartsBase*, engine::Ref*, unsigned int) {
+            if (_isBusy || getChildByName(pickupdecision::kGetPopupName)) return;
+            pickupdecision::openGetPopup(this, state, row, [this, state, row] {
+                if (_isBusy) return;
+                _isBusy = true;
+                pickupdecision::decide(state, row);
+            });
         });
-    });
     part->setVisible(true);
 }
 

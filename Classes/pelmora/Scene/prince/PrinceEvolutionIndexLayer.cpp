@@ -402,7 +402,7 @@ engine::TableViewCell* PrinceEvolutionIndexLayer::tableCellAtIndex(engine::Table
         item->setVisible(true);
         item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
         item->setDispDataTuserCard(card, nullptr, table);
-        item->updateCardInfo(static_cast<int>(_cardContainer->getCurrentSortType()));
+        item->updateCardInfo(_cardContainer->getCurrentSortType());
         // The light says the prince can evolve now: level, gold, stories and materials.
         item->setEvolutionStatus(CardLogic::isBattleMember(card), isEnableEvolution(card), false, false);
         item->setButtonEnable(true);

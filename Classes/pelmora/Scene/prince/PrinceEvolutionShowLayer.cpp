@@ -210,7 +210,7 @@ void PrinceEvolutionShowLayer::setParameter(PrinceEvolutionShowLayerParameter* p
     ConfigPrinceEvolution* evolution = ConfigPrinceEvolution::getInstance();
     if (parameter) {
         _baseCard = TUserCardDao::selectById(parameter->userCardId);
-        _returnSceneType = parameter->returnSceneType;
+        _returnSceneType = static_cast<PelmoraSceneType>(parameter->returnSceneType);
         evolution->setBaseCardId(parameter->userCardId);
     } else {
         _baseCard = TUserCardDao::selectById(evolution->getBaseCardId());
@@ -752,7 +752,7 @@ void PrinceEvolutionShowLayer::lessonStepError() {
 
 // --- leaving ---
 
-void PrinceEvolutionShowLayer::changeScene(int sceneType) {
+void PrinceEvolutionShowLayer::changeScene(PelmoraSceneType sceneType) {
     if (_isSending || getIsMovePage()) return;
     _nextSceneType = sceneType;
     hideCaption();
@@ -761,7 +761,7 @@ void PrinceEvolutionShowLayer::changeScene(int sceneType) {
 void PrinceEvolutionShowLayer::pressedBack(Caption*) {
     if (_isSending || getIsMovePage()) return;
     play("11002");
-    int target = _returnSceneType;
+    PelmoraSceneType target = _returnSceneType;
     if (target == SCENE_LAST) {
         PrinceEvolutionIndexLayer::_keepScrollOffsetY = true;
         target = SCENE_PRINCE_EVOLUTION_INDEX;
@@ -780,8 +780,7 @@ void PrinceEvolutionShowLayer::notifyCaptionEndComplete(Caption*) {
         ApplicationManager::getInstance()->changePreviousScene();
         return;
     }
-    ApplicationManager::getInstance()->changeSceneExec(
-        SceneBuildInfo(static_cast<PelmoraSceneType>(_nextSceneType), nullptr));
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 
 void PrinceEvolutionShowLayer::keyBackClicked(engine::Event* event) {

@@ -114,7 +114,7 @@ public:
     EvolutionMaterialStatus getMaterialStatus(int index) const;
     void updateEvolutionButton(int index);
     bool isWrongBalance(int index) const;
-    void changeScene(int sceneType);
+    void changeScene(PelmoraSceneType sceneType);
 
     void onClickInfoDoubleBase(engine::Ref* sender, unsigned int event);
     void onClickDoubleBalanceChange(engine::Ref* sender, unsigned int event);
@@ -164,11 +164,11 @@ private:
     void showLessonDistribution();
 
     TUserCard _baseCard;
-    int _returnSceneType = 271;
-    int _nextSceneType = 271;
+    PelmoraSceneType _returnSceneType = SCENE_LAST;
+    PelmoraSceneType _nextSceneType = SCENE_LAST;
     std::vector<EvolutionPrinceInfo> _targets;
     int _selectedIndex = 0;
-    std::int64_t _gold = 0;
+    int _gold = 0;
     // The cost label's colour as laid out, put back when the gold of the chosen target suffices.
     bool _hasCostColour = false;
     engine::Color3B _costColour;

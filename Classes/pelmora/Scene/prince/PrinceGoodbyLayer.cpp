@@ -424,7 +424,7 @@ void PrinceGoodbyLayer::fillItem(PrinceBookItem* item, long index) {
     item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
     item->setBadgeIconFlg(true);
     item->setDispDataTuserCard(card, nullptr, _tableView);
-    item->updateCardInfo(static_cast<int>(_cardContainer->getCurrentSortType()));
+    item->updateCardInfo(_cardContainer->getCurrentSortType());
     if (princegoodbye::isBlocked(card)) s_goodbyeCards.erase(card.userCardId);
     auto chosen = s_goodbyeCards.find(card.userCardId);
     // The limit counts entries, not copies: a stack of many copies is one entry.

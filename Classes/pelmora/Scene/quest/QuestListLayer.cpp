@@ -803,12 +803,9 @@ void QuestListLayer::dispPopup() {
 namespace {
 constexpr int kRewardPrinceCard = 15;
 
-engine::ValueMap firstRewardOf(engine::ValueVector& rewards) {
-    const engine::ValueMap reward = rewards.front().getType() == engine::Value::Type::MAP
-                                        ? rewards.front().asValueMap()
-                                        : engine::ValueMap{};
-    rewards.clear();
-    return reward;
+engine::ValueMap firstRewardOf(const engine::ValueVector& rewards) {
+    return rewards.front().getType() == engine::Value::Type::MAP ? rewards.front().asValueMap()
+                                                                 : engine::ValueMap{};
 }
 } // namespace
 
@@ -818,7 +815,10 @@ bool QuestListLayer::showQuestCompPopup() {
     const engine::ValueMap reward = firstRewardOf(rewards);
     // No full-screen 1.2 for the backdrop: setupData scales it to 3.0 right after, in every case.
     QuestRoadBonus* part = questrewardbox::create(reward, "pelmora-popup-QuestRoadBonus");
+    // Emptied once the notice exists: a treasure that cannot be read keeps the reward for a
+    // later pass instead of dropping it unseen.
     if (!part) return false;
+    rewards.clear();
     const auto taken = [this](QuestRoadBonus*) { dispPopup(); };
     if (PartsBaseObj::getDataInt(reward, "o") != kRewardPrinceCard) {
         questrewardbox::attachAbove(part, this, taken);
@@ -846,8 +846,12 @@ bool QuestListLayer::showQuestCompPopup() {
 bool QuestListLayer::showQuestItemCompPopup() {
     engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardListBattelFinish;
     if (rewards.empty()) return false;
-    return questrewardbox::show(this, firstRewardOf(rewards), "pelmora-popup-QuestRoadBonus",
-                                [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
+    // Emptied once the notice stands, as the completion reward's.
+    if (!questrewardbox::show(this, firstRewardOf(rewards), "pelmora-popup-QuestRoadBonus",
+                              [this](QuestRoadBonus*) { dispPopup(); }))
+        return false;
+    rewards.clear();
+    return true;
 }
 
 bool QuestListLayer::showQuestEmptyPopup() {

@@ -975,6 +975,8 @@ void QuestMapLayer::showBadgeRewardPopup() {
     });
 }
 
+// Without a caption no closing animation would ever end in notifyCaptionEndComplete: the
+// screen could never be left, so the change goes at once.
 void QuestMapLayer::leaveByCaption() {
     if (caption)
         hideCaption();

@@ -94,7 +94,7 @@ engine::Node* PrinceGoodbyePopup::createIcon(const TUserCard& card) {
     const auto count = _counts.find(card.userCardId);
     item->setSelectedCount(count == _counts.end() ? 0 : count->second);
     item->setDispDataTuserCard(card, nullptr, getTableView());
-    item->updateCardInfo(0);
+    item->updateCardInfo(CardListViewSortType::Level);
     return item;
 }
 

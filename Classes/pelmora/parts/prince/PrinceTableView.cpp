@@ -184,7 +184,7 @@ engine::TableViewCell* PrinceTableView::tableCellAtIndex(engine::TableView* tabl
         const TUserCard card = _container->getUserCard(index);
         item->setDispDataTuserCard(card, nullptr, table);
         // The value of the sort key under the icon, and the outfit the prince wears.
-        item->updateCardInfo(static_cast<int>(_container->getCurrentSortType()));
+        item->updateCardInfo(_container->getCurrentSortType());
         item->applyPrinceStyle();
         if (_onDisplayItem) _onDisplayItem(this, item, card);
         // Five icons 5 points apart, centred on the rows.

@@ -65,6 +65,8 @@ int ShopCoinRows::listItemTypeByIdx(std::int64_t index, const Items& beginner, c
 }
 
 bool ShopCoinRows::isPaymentItemLimitOver(int limit, int monthAmount, std::int64_t amount) {
+    // Summed in 64 bits: a 32-bit sum of a month near the int's top and a price wraps negative,
+    // and an item past the limit would be left ungreyed and could be bought.
     return limit != 0 && static_cast<std::int64_t>(limit) < static_cast<std::int64_t>(monthAmount) + amount;
 }
 

@@ -413,9 +413,13 @@ TEST_F(ShopCoinBaseTest, TheGateGreysWhatPassesTheMonthAndDropsWhatPassesTheLimi
         std::int64_t amount;
         bool greyed, listed;
     } cases[] = {
-        {3000, 2500, 500, false, true},       {3000, 2500, 501, true, true},  {3000, 2500, 3001, true, false},
-        {3000, 0, 3000, false, true},         {0, 999999, 5000, false, true}, // 0: no limit at all
-        {3000, 2147483000, 1000, true, true},                                 // no wrap of the sum
+        {3000, 2500, 500, false, true},
+        {3000, 2500, 501, true, true},
+        {3000, 2500, 3001, true, false},
+        {3000, 0, 3000, false, true},
+        {0, 999999, 5000, false, true},             // 0: no limit at all
+        {3000, 2147483000, 1000, true, true},       // no wrap of the sum
+        {2147483647, 2147483000, 1000, true, true}, // the highest limit: the sum passes it, no wrap
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.limit << " " << c.month << " " << c.amount);

@@ -3,7 +3,6 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayerParameter.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
-#include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -13,14 +12,13 @@ using R = PartsBaseReader;
 
 namespace pickupdecision {
 
-PickupCustomGachaPopup* openGetPopup(engine::Node* screen, const std::function<void()>& decide) {
+PickupCustomGachaPopup* openGetPopup(engine::Node* screen, const ValueMap& pickup,
+                                     const MPickupCustomGacha& row, const std::function<void()>& decide) {
     if (!screen) return nullptr;
     PickupCustomGachaPopup* popup = PickupCustomGachaPopup::createPopup(PICKUP_CUSTOM_MODE_GET);
     if (!popup) return nullptr;
     popup->setName(kGetPopupName);
     screen->addChild(popup, PickupCustomGachaPopup::kZOrder);
-    const ValueMap& pickup = ConfigGacha::getInstance()->getPickupCustomGachaDto();
-    const MPickupCustomGacha row = PickupCustomGachaLogic::getMPickupCustomGacha(pickup);
     const int reach = R::getDataInt(pickup, "reachStatus");
     popup->setDispDataGetMode(reach == 2 ? 5 : 4);
     popup->setPickupCustomGage(R::getDataInt(pickup, "playCnt"), row.highRareNeedPlayCnt,
@@ -34,9 +32,8 @@ PickupCustomGachaPopup* openGetPopup(engine::Node* screen, const std::function<v
     return popup;
 }
 
-void decide() {
+void decide(const ValueMap& pickup, const MPickupCustomGacha& row) {
     ConfigGacha* gacha = ConfigGacha::getInstance();
-    const ValueMap pickup = gacha->getPickupCustomGachaDto();
     const ValueMap decided = R::getDataMap(pickup, "decideResultDto");
     ApplicationManager* app = ApplicationManager::getInstance();
     if (!decided.empty()) {
@@ -45,8 +42,7 @@ void decide() {
         return;
     }
     auto* parameter = new PickupResultPrinceSelectLayerParameter(
-        PickupCustomGachaLogic::getMPickupCustomGacha(pickup).pickupCustomGachaId,
-        R::getDataVec(pickup, "pickupCustomGachaPrinceList"));
+        row.pickupCustomGachaId, R::getDataVec(pickup, "pickupCustomGachaPrinceList"));
     app->changeSceneExec(SceneBuildInfo(SCENE_PICKUP_RESULT_PRINCE_SELECT, parameter));
     gacha->clearPickupCustomGachaDto();
 }

@@ -656,7 +656,7 @@ void FavoritePrinceSelectLayer::fillRow(engine::TableViewCell* cell, long row) {
         item->setVisible(true);
         item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
         item->setDispDataTuserCard(card, nullptr, tableView);
-        item->updateCardInfo(static_cast<int>(cardContainer->getCurrentSortType()));
+        item->updateCardInfo(cardContainer->getCurrentSortType());
         item->setDispDataFavoritePrince(favoritePrince, profileUserCardId, selectSlotNo,
                                         selectType == SelectType::ProfileFrame);
         item->applyPrinceStyle();

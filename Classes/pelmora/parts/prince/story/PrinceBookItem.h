@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/SelectButtonTouches.h"
 
+enum class CardListViewSortType : int;
 class ImprovedPageView;
 class PrinceFaceMini;
 class TUserDeck;
@@ -36,10 +37,10 @@ public:
         DISP_TYPE_NORMAL = 6,
     };
     // How the item stands to a deck being edited.
-    static constexpr int kDispTypeRemovable = DISP_TYPE_SELECTED; // in the edited slot, not the leader
-    static constexpr int kDispTypeNotSelectable =
+    static constexpr DispType kDispTypeRemovable = DISP_TYPE_SELECTED; // in the edited slot, not the leader
+    static constexpr DispType kDispTypeNotSelectable =
         DISP_TYPE_UNAVAILABLE; // elsewhere, the leader, same prince, cost
-    static constexpr int kDispTypeSelectable = DISP_TYPE_NORMAL;
+    static constexpr DispType kDispTypeSelectable = DISP_TYPE_NORMAL;
     using Callback = std::function<void(PrinceBookItem*)>;
     // A finger that goes further than this on either axis drags the list instead.
     static constexpr float kMoveThreshold = 10.0f;
@@ -66,7 +67,7 @@ public:
     virtual TUserCard getTUserCard() const { return _card; }
     virtual int getSelectedCount() const { return _selectedCount; }
     virtual void setSelectedCount(int count) { _selectedCount = count; }
-    virtual int getDispType() const { return _dispType; }
+    virtual DispType getDispType() const { return _dispType; }
     virtual Callback getCallbackOnClick() const { return _onClick; }
     virtual void setCallbackOnClick(Callback f) { _onClick = std::move(f); }
     virtual Callback getCallbackOnDoubleClick() const { return _onDoubleClick; }
@@ -100,7 +101,7 @@ public:
                      engine::TableView* tableView);
     void setPrinceImg(bool isMaxLimitBreak);
     // The status line for the list's sort order.
-    void updateCardInfo(int sortType);
+    void updateCardInfo(CardListViewSortType sortType);
     // The worn outfit's picture and its mark.
     void applyPrinceStyle();
     // No mark and no face.
@@ -170,29 +171,29 @@ private:
     void deckStatusOfNonMember(const TUserDeck& deck, int slotNo);
     void reloadCard();
 
-    TUserCard _card;
-    MCard _master;
-    bool _badgeNumbered = false;
-    int _dispType = DISP_TYPE_NORMAL;
-    int _selectedCount = 0;
-    bool _isLove = false;
-    int _dearnessLevel = 0;
-    Callback _onClick;
-    Callback _onLongClick;
     PartsBase* _badgePart = nullptr;         // "node_badge" once shown; a member, not owned
     ImprovedPageView* _pageView = nullptr;   // not owned
     engine::TableView* _tableView = nullptr; // not owned
-    bool _inPageView = false;                // a table view inside a page view: drags go by their axis
+    MCard _master;
+    TUserCard _card;
+    int _selectedCount = 0;
     engine::Vec2 _touchStart;
     bool _moved = false;
     bool _longPressFired = false;
     float _elapsed = 0;
     int _tapCount = 0;
     bool _releasedAfterFirstTap = false;
-    bool _doubleTapEnable = false;
-    bool _freeAgain = false;
-    bool _callScrollTouchBegan = false;
     int _lockedAxis = 0; // 0 sideways (the page view), 1 up and down (the table view)
+    bool _doubleTapEnable = false;
+    bool _badgeNumbered = false;
+    bool _inPageView = false; // a table view inside a page view: drags go by their axis
+    bool _callScrollTouchBegan = false;
+    DispType _dispType = DISP_TYPE_NORMAL;
+    Callback _onClick;
     Callback _onDoubleClick;
+    Callback _onLongClick;
+    bool _isLove = false;
+    int _dearnessLevel = 0;
+    bool _freeAgain = false;
     selectbutton::Listener _listener;
 };

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/logic/CardSupporterLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -104,12 +105,13 @@ void PrinceBookItem::setPrinceImg(bool isMaxLimitBreak) {
         f->setPrinceImg(_card.cardId, isMaxLimitBreak, _isLove, _dearnessLevel, true);
 }
 
-void PrinceBookItem::updateCardInfo(int sortType) {
+void PrinceBookItem::updateCardInfo(CardListViewSortType sortType) {
     PrinceFaceMini* f = face();
     if (!f) return;
-    f->setStatusForSort(sortType, _card, DearnessBonusWork::getDearnessBonus(_dearnessLevel, _isLove),
-                        _card.cardLevel, _card.maxCardLevel,
-                        _selectedCount != 0 ? _selectedCount : _card.cardCount, _card.cardCount);
+    f->setStatusForSort(static_cast<int>(sortType), _card,
+                        DearnessBonusWork::getDearnessBonus(_dearnessLevel, _isLove), _card.cardLevel,
+                        _card.maxCardLevel, _selectedCount != 0 ? _selectedCount : _card.cardCount,
+                        _card.cardCount);
 }
 
 void PrinceBookItem::applyPrinceStyle() {
@@ -484,5 +486,5 @@ void PrinceBookItem::setSupportStatus(long supporterUserCardId) {
 void PrinceBookItem::setBattleResultStatus(const TUserCard& card, bool isNew) {
     setNewIconVisible(isNew);
     setDispDataTuserCard(card, nullptr, nullptr);
-    updateCardInfo(0);
+    updateCardInfo(CardListViewSortType::Level);
 }

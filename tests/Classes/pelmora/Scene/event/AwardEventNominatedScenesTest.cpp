@@ -33,6 +33,7 @@
 #include "engine/platform/jni/JniValue.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
@@ -105,10 +106,28 @@ protected:
         frames(5);
         return list;
     }
-    static Ids ids(const std::vector<NominatedCardDto>& list) {
+    static ImprovedPageView* pageViewOf(AwardEventNominatedListLayer* list) {
+        return testsupport::findOfClass<ImprovedPageView>(list);
+    }
+    static long pageCount(AwardEventNominatedListLayer* list) {
+        ImprovedPageView* view = pageViewOf(list);
+        return view ? static_cast<long>(view->getPages().size()) : 0;
+    }
+    // The princes the filled pages show (the current one and its neighbours), in page order.
+    static Ids shown(AwardEventNominatedListLayer* list) {
         Ids out;
-        for (const NominatedCardDto& e : list)
-            out.push_back(e.cardId);
+        ImprovedPageView* view = pageViewOf(list);
+        if (!view) return out;
+        for (engine::Layout* holder : view->getPages()) {
+            auto* page = testsupport::findOfClass<AwardEventNominatedListPage>(holder);
+            for (int i = 0; page && i < AwardEventNominatedListPage::getMaxItemCount(); ++i) {
+                const std::string slot = "_pageItem[" + std::to_string(i) + "]";
+                if (!page->getNodeVisible(slot.c_str())) continue;
+                if (auto* cell =
+                        dynamic_cast<AwardEventNominatedCellNode*>(page->getObject(slot)->getChildByTag(i)))
+                    out.push_back(cell->getCardId());
+            }
+        }
         return out;
     }
 
@@ -122,16 +141,17 @@ TEST_F(AwardEventNominatedScenesTest, ListFiltersOrdersAndPagesTheNominated) {
     p.votingType = VotingType::Main;
     auto* list = openList(p);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->getList().size(), 21u);
-    EXPECT_EQ(list->getList().front().cardId, 1000);
-    EXPECT_EQ(list->pageCount(), 2) << "20 to a page";
+    ASSERT_EQ(shown(list).size(), 21u) << "both pages filled";
+    EXPECT_EQ(shown(list).front(), 1000);
+    EXPECT_EQ(pageCount(list), 2) << "20 to a page";
     EXPECT_FALSE(list->getNodeVisible("_txtNotFound"));
     EXPECT_FALSE(list->getNodeVisible("_prevPageButton")) << "on the first page";
     EXPECT_TRUE(list->getNodeVisible("_nextPageButton"));
     EXPECT_EQ(list->getText("_pageSelectButtonLabel"), "1/2");
 
     list->onClickedOrderButton(nullptr, PartsBase::kTouchUpInside);
-    EXPECT_EQ(list->getList().front().cardId, 1020) << "descending by reading";
+    ASSERT_FALSE(shown(list).empty());
+    EXPECT_EQ(shown(list).front(), 1020) << "descending by reading";
     EXPECT_FALSE(AwardEventNominatedListLayer::isAscending(VotingType::Main, VotingSubType{}));
     EXPECT_TRUE(AwardEventNominatedListLayer::isAscending(VotingType::Category, VotingSubType{3}))
         << "each vote keeps its own order";
@@ -140,17 +160,79 @@ TEST_F(AwardEventNominatedScenesTest, ListFiltersOrdersAndPagesTheNominated) {
     PelmoraOptionManager::getInstance()->setAwardAttributeSetting(
         PrinceAwardSearchParameter::settingKey(12, VotingType::Main, VotingSubType{}), {CardAttr(2)}, true);
     list->setupDispInfo();
-    EXPECT_EQ(ids(list->getList()), (Ids{1016, 1011, 1006, 1001}));
-    EXPECT_EQ(list->pageCount(), 1);
+    frames(2);
+    EXPECT_EQ(shown(list), (Ids{1016, 1011, 1006, 1001}));
+    EXPECT_EQ(pageCount(list), 1);
 
     // Only the voted: none voted yet.
     PelmoraOptionManager::getInstance()->setAwardViewOnlyVotedFlg(
         PrinceAwardSearchParameter::settingKey(12, VotingType::Main, VotingSubType{}), true, true);
     list->setupDispInfo();
-    EXPECT_TRUE(list->getList().empty());
+    frames(2);
+    EXPECT_TRUE(shown(list).empty());
+    EXPECT_EQ(pageCount(list), 0);
     EXPECT_TRUE(list->getNodeVisible("_txtNotFound"));
     frames(3);
     EXPECT_FALSE(list->getNodeVisible("_navigatorNode"));
+}
+
+// The back roads of the list: while the release list is still out the back key and the
+// caption's back do nothing; once it is answered, or refused (its error popup goes first), and
+// once an open page jump is closed, the back key leaves for the award top, once.
+TEST_F(AwardEventNominatedScenesTest, TheBackKeyWaitsForTheReleaseListAndClosesThePageJumpFirst) {
+    enum Road { kLate, kRefused, kPageJump };
+    const struct {
+        const char* name;
+        Road road;
+    } cases[] = {{"answered late", kLate}, {"refused", kRefused}, {"page jump open", kPageJump}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nominate(41);
+        const char* path = "card/archive/getNonReleaseList";
+        if (c.road == kLate) {
+            fixture::Fault late;
+            late.delay = std::chrono::milliseconds(800);
+            server->setFault(path, late);
+        }
+        server->setReply(path,
+                         c.road == kRefused ? R"({"status":2,"result":{}})" : R"({"status":0,"result":[]})");
+        AwardEventNominatedListLayerParameter p;
+        p.votingType = VotingType::Main;
+        auto* list = open<AwardEventNominatedListLayer>(AwardEventNominatedListLayer::kLayout, &p);
+        ASSERT_NE(list, nullptr);
+        if (c.road == kLate) {
+            list->keyBackClicked(nullptr);
+            list->pressedBack(nullptr);
+            frames(60);
+            EXPECT_TRUE(recorder->types.empty()) << "busy while the release list is out";
+        }
+        waitIdle();
+        frames(5);
+        if (c.road == kRefused) {
+            PelmoraPopupBase* error = list->getCurrentPopup();
+            ASSERT_NE(error, nullptr) << "the refusal is told";
+            frames(30);
+            list->keyBackClicked(nullptr);
+            frames(30);
+            EXPECT_FALSE(error->isOpen());
+            EXPECT_TRUE(recorder->types.empty()) << "the key closed the error popup only";
+        }
+        if (c.road == kPageJump) {
+            list->onClickedPageSelectButton(nullptr, PartsBase::kTouchUpInside);
+            ASSERT_NE(list->getChildByName(AwardEventNominatedListLayer::kPagePopup), nullptr);
+            frames(30);
+            list->keyBackClicked(nullptr);
+            frames(60);
+            EXPECT_EQ(list->getChildByName(AwardEventNominatedListLayer::kPagePopup), nullptr);
+            EXPECT_TRUE(recorder->types.empty()) << "the key closed the page jump only";
+        }
+        list->keyBackClicked(nullptr);
+        list->keyBackClicked(nullptr);
+        frames(90);
+        EXPECT_EQ(recorder->types, std::vector<int>{SCENE_AWARD_EVENT_TOP});
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(AwardEventNominatedScenesTest, ATapOnTheCurrentPageOpensThatPrincesDetail) {
@@ -375,7 +457,7 @@ TEST_F(AwardEventNominatedScenesTest, TheSearchIsSavedPerVoteAndReadBack) {
         search->btnEvent(search->getObject(name), PartsBase::kTouchUpInside);
     frames(30);
     EXPECT_EQ(list->getChildByName(AwardEventNominatedListLayer::kSearchPopup), nullptr) << "closed";
-    EXPECT_TRUE(list->getList().empty()) << "nobody voted for yet";
+    EXPECT_EQ(pageCount(list), 0) << "nobody voted for yet";
     // Written under this vote's key, read back as the same state; another vote's key is untouched.
     PrinceAwardSearchParameter saved;
     saved.loadSetting(PelmoraOptionManager::getInstance(),

@@ -102,7 +102,8 @@ protected:
         if (layer) layer->setSceneParameter(&p);
         return layer;
     }
-    // Measured as the fade transition does, then on the stage.
+    // Measured as the fade transition does, then on the stage: entered with its transition
+    // finished, as the scene change leaves it, which starts the layer's own touch handling.
     SpecialEffectLayer* open(const SpecialEffectLayerParameter& p) {
         engine::RefPtr<SpecialEffectLayer> layer(load(p));
         if (!layer) return nullptr;

@@ -58,6 +58,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/logic/PickupCustomGachaLogic.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
@@ -74,6 +75,7 @@
 #include "Classes/pelmora/parts/gacha/pickup/PickupPrinceConfirmPopup.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
+#include "Classes/pelmora/parts/gacha/stamp/GachaStampCard.h"
 #include "Classes/pelmora/parts/gacha/stamp/StampAchivementDetailPopup.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/mission/MissionClearPopup.h"
@@ -2106,7 +2108,8 @@ TEST_F(GachaPickupResultTest, TheGaugeDecisionShowsADecidedPrinceOrOpensTheChoic
         reply["result"] = engine::Value(result);
         ConfigGacha* gacha = ConfigGacha::getInstance();
         gacha->setupPickupCustomGacha(reply);
-        pickupdecision::decide();
+        const engine::ValueMap state = gacha->getPickupCustomGachaDto();
+        pickupdecision::decide(state, PickupCustomGachaLogic::getMPickupCustomGacha(state));
         if (decidedByServer) {
             ASSERT_NE(arrive<GachaAnimLayer>(SCENE_GACHA_ANIM), nullptr);
             EXPECT_EQ(gacha->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_PICKUP_CUSTOM);
@@ -2802,6 +2805,57 @@ TEST_F(GachaStampResultTest, AFullGaugeLeadsToItsDecisionByAnyOfThePopupsWays) {
         TearDown();
         SetUp();
         registered.push_back(SCENE_PICKUP_RESULT_PRINCE_SELECT);
+    }
+}
+
+// The back key on the card's popup: an open notice of the card closes first, alone, and the
+// popup stays; then the key is the popup's OK: the reward of a completed card, else the top.
+TEST_F(GachaStampResultTest, TheBackKeyOnTheCardsPopupClosesItsNoticeFirst) {
+    struct Case {
+        int before;
+        int after;
+        bool noticeOpen;
+    };
+    for (const Case& c : {Case{8, 12, true}, Case{10, 12, true}, Case{8, 12, false}, Case{10, 12, false}}) {
+        const bool achieved = c.after / 10 > c.before / 10;
+        SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.after) +
+                     (c.noticeOpen ? ", notice open" : ""));
+        GachaResultLayer* result = openResult(c.before, c.after);
+        ASSERT_NE(result, nullptr);
+        MStampCard row = MStampCardDao::selectById(800);
+        row.informationId = 77;
+        MStampCardDao::updateEntity(row);
+        StampAchivementDetailPopup* popup = openStampPopup(result);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+        if (c.noticeOpen) {
+            GachaPopupStampCard* part = popup->getCardPart();
+            ASSERT_NE(part, nullptr);
+            auto* card = dynamic_cast<GachaStampCard*>(part->getObject("_gachaStampCard"));
+            ASSERT_NE(card, nullptr);
+            card->pressedInfoButton(nullptr, PartsBase::kTouchUpInside);
+            ASSERT_NE(part->getInformationPopup(), nullptr);
+            SoundCues cues;
+            result->keyBackClicked(nullptr);
+            EXPECT_EQ(cues.started(), std::vector<std::string>{"11002"});
+            for (int i = 0; i < 120 && part->getInformationPopup(); ++i)
+                frames(1);
+            EXPECT_EQ(part->getInformationPopup(), nullptr) << "the notice closes";
+            EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpen) << "the card's popup stays";
+            EXPECT_EQ(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
+            EXPECT_FALSE(ConfigGacha::getInstance()->getAfterGachaStampCardDto().empty()) << "no reward yet";
+            EXPECT_EQ(topLayer<GachaResultLayer>(), result);
+        }
+        result->keyBackClicked(nullptr);
+        if (achieved) {
+            ASSERT_NE(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
+            EXPECT_TRUE(ConfigGacha::getInstance()->getAfterGachaStampCardDto().empty());
+            frames(2);
+            result->keyBackClicked(nullptr);
+        }
+        ASSERT_TRUE(reach(SCENE_GACHA_TOP));
+        TearDown();
+        SetUp();
     }
 }
 

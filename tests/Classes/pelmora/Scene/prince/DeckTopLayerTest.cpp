@@ -36,6 +36,7 @@
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -57,6 +58,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -758,6 +760,24 @@ TEST_F(DeckTopTest, AutomaticSelectionSavesTheBuiltDeckAndRefreshesThePage) {
     EXPECT_EQ(layer->getUserDecks()[1].deckCardList.size(), built.deckCardList.size());
     EXPECT_EQ(stored(2).deckCardList.size(), built.deckCardList.size());
     EXPECT_FALSE(built.deckCardList.empty());
+}
+
+// A player without decks: the automatic selection has no deck to build, sends nothing, says so
+// in the log and takes its cover down, so the screen stays usable.
+TEST_F(DeckTopTest, AnAutomaticSelectionWithoutItsDeckSendsNothingAndUncovers) {
+    TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(layer->getUserDecks().empty());
+    waitIdle();
+    const std::size_t sent = server->apiPaths().size();
+    ErrorLines errors;
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::Prince,
+                                ConfigSortPrince::AutoEditType::StatusAll, static_cast<CardAttr>(0));
+    frames(30);
+    EXPECT_EQ(server->apiPaths().size(), sent);
+    EXPECT_EQ(errors.lines.size(), 1u);
+    ASSERT_NE(layer->getLoadingLayerModule(), nullptr);
+    EXPECT_EQ(layer->getLoadingLayerModule()->getFadeLayer(), nullptr) << "the cover is down";
 }
 
 TEST_F(DeckTopTest, AFailedAutomaticSelectionLeavesTheDeckAsItWas) {

@@ -416,6 +416,79 @@ TEST_F(PrinceEvolutionTest, TheChosenFrameAnimatesAndMaterialsShowNoTrainingMark
     EXPECT_EQ(running("selectDoubleEvolved2"), "Default Timeline");
 }
 
+// Two forms: the base prince's sun and moon points decide the indicator, the arrows and glows
+// and the form chosen on entry; choosing the form it leans away from greys the evolve button.
+TEST_F(PrinceEvolutionTest, TheBalanceDecidesTheIndicatorAndTheFirstChoice) {
+    master(10023, 30, 0);
+    evolution(kBaseCard, CharacterType::Moon, 10023, 1000);
+    sacrifice(kBaseCard, CharacterType::Moon, 1, kSacrificeCard, 1);
+    const struct {
+        const char* name;
+        int sun, moon;
+        const char* indicator;
+        bool first, second; // arrows and glows of target 1 and target 2
+        int chosen;
+    } cases[] = {
+        {"equal", 10, 10, "images/ui/ico_00060.png", true, true, 0},
+        {"target 2 leading", 3, 8, "images/ui/ico_00061.png", false, true, 1},
+        {"target 1 leading", 8, 3, "images/ui/ico_00062.png", true, false, 0},
+    };
+    const engine::Color3B grey(128, 128, 128);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCard base = TUserCardDao::selectById(kBase);
+        base.characterSun = c.sun;
+        base.characterMoon = c.moon;
+        TUserCardDao::updateEntity(base);
+        ASSERT_NE(open(), nullptr);
+        ASSERT_EQ(layer->getTargets().size(), 2u);
+        ASSERT_NE(layer->getObject("imageDoubleBalance"), nullptr);
+        EXPECT_EQ(layer->getObject("imageDoubleBalance")->getMissingArt(), c.indicator);
+        EXPECT_EQ(layer->getNodeVisible("arrowDoubleBalance1"), c.first);
+        EXPECT_EQ(layer->getNodeVisible("arrowDoubleBalance2"), c.second);
+        EXPECT_EQ(layer->getNodeVisible("glowDoubleEvolved1"), c.first);
+        EXPECT_EQ(layer->getNodeVisible("glowDoubleEvolved2"), c.second);
+        EXPECT_EQ(layer->getSelectedIndex(), c.chosen);
+        EXPECT_FALSE(layer->isWrongBalance(c.chosen)) << "the first choice is never the wrong one";
+        ASSERT_NE(layer->getObject("buttonEvolution"), nullptr);
+        EXPECT_NE(layer->getObject("buttonEvolution")->getColor(), grey);
+        // The other form: wrong only when the prince leans away from it.
+        const int other = 1 - c.chosen;
+        if (other == 0)
+            layer->onClickDoubleEvolved1(nullptr, PartsBase::kTouchUpInside);
+        else
+            layer->onClickDoubleEvolved2(nullptr, PartsBase::kTouchUpInside);
+        const bool wrong = c.sun != c.moon;
+        EXPECT_EQ(layer->isWrongBalance(other), wrong);
+        EXPECT_EQ(layer->getObject("buttonEvolution")->getColor() == grey, wrong);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// The base prince is gone (a farewell on another screen, say): the screen covers itself and
+// goes back to the index at once, opened with its parameter or from the remembered prince.
+TEST_F(PrinceEvolutionTest, WithoutItsBasePrinceTheScreenGoesBackToTheIndex) {
+    for (const bool withParameter : {true, false}) {
+        SCOPED_TRACE(withParameter);
+        ConfigPrinceEvolution::getInstance()->setBaseCardId(4040);
+        PrinceEvolutionShowLayerParameter parameter;
+        parameter.userCardId = 4040; // no such prince
+        layer = PrinceEvolutionShowLayer::createScene(withParameter ? &parameter : nullptr);
+        ASSERT_NE(layer, nullptr);
+        addToScene(layer);
+        frames(2);
+        ASSERT_FALSE(manager->types.empty());
+        EXPECT_EQ(manager->types.back(), SCENE_PRINCE_EVOLUTION_INDEX);
+        EXPECT_TRUE(layer->getIsMovePage()) << "nothing more is taken on the way";
+        layer->removeFromParent();
+        layer = nullptr;
+        manager->types.clear();
+        frames(2);
+    }
+}
+
 TEST_F(PrinceEvolutionTest, OneEvolutionPerConfirmationAndItsReplyOpensTheAnimation) {
     server->setReply(
         "card/evolution/exec",

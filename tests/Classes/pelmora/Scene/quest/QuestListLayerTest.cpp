@@ -1014,6 +1014,35 @@ TEST_F(QuestListRowsTest, OnlyTheFirstSentItemIsShownAndTheListIsEmptied) {
     engine::shutdownEngine();
 }
 
+// A completion treasure that cannot be read keeps its reward for a later pass, for the area's
+// completion reward and the battle finish's alike; once it is read the list is emptied.
+TEST_F(QuestListRowsTest, ACompletionTreasureThatCannotBeReadKeepsItsReward) {
+    startWithLayouts();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    struct Case {
+        const char* what;
+        engine::ValueVector* list;
+        bool (QuestListLayer::*show)();
+    } cases[] = {
+        {"completion", &quest->compRewardList, &QuestListLayer::showQuestCompPopup},
+        {"battle finish", &quest->compRewardListBattelFinish, &QuestListLayer::showQuestItemCompPopup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        *c.list = {engine::Value(engine::ValueMap{{"o", engine::Value(3)}, {"c", engine::Value(100)}}),
+                   engine::Value(engine::ValueMap{{"o", engine::Value(3)}, {"c", engine::Value(5)}})};
+        const std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths({});
+        EXPECT_FALSE((layer->*c.show)());
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
+        EXPECT_EQ(c.list->size(), 2u) << "kept for a later pass";
+        EXPECT_TRUE((layer->*c.show)());
+        EXPECT_TRUE(c.list->empty());
+    }
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    engine::shutdownEngine();
+}
+
 // A ranking quest given up with points leads to the give-up sequence, held until the screen has
 // entered; without points, or outside a ranking event, the give-up is forgotten and the list builds.
 TEST_F(QuestListRowsTest, AGiveUpWithPointsWaitsForTheEntryAndOneWithoutIsForgotten) {

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
@@ -221,6 +222,53 @@ TEST_F(QuestMapLayerTest, TheMapReusesItsOverlaysAndKeepsARewardItCannotShowYet)
     EXPECT_EQ(rewards.size(), 1u);
     EXPECT_TRUE(map->showQuestCompPopup());
     EXPECT_TRUE(rewards.empty());
+}
+
+// A tutorial unit whose checkpoint is being recorded holds the message part's taps; whichever
+// of the two requests fails gives them back, and a step without a checkpoint sends nothing.
+TEST_F(QuestMapLayerTest, AFailedCheckpointRequestGivesTheMessagesTapsBack) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    ASSERT_NE(map, nullptr);
+    ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
+    const int savedStep = info->getTutorialIndex();
+    const char* ok = R"({"status":0,"result":{}})";
+    const char* refused = R"({"status":2,"result":{}})";
+    const struct {
+        const char* name;
+        int step; // 6: checkpoint 3; 27: past the steps, no checkpoint
+        const char* startReply;
+        const char* finishReply;
+        int starts, finishes;
+        bool tapsBack;
+    } cases[] = {
+        {"start refused", 6, refused, ok, 1, 0, true},
+        {"finish refused", 6, ok, refused, 1, 1, true},
+        {"no checkpoint", 27, ok, ok, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        info->setNextTutorialIndex(c.step);
+        server->setReply("tutorial/exec/start", c.startReply);
+        server->setReply("tutorial/exec/finish", c.finishReply);
+        map->createMsgParts(5);
+        auto* parts =
+            dynamic_cast<TutorialMessageParts*>(map->getChildByTag(QuestMapLayer::kTutorialMessageTag));
+        ASSERT_NE(parts, nullptr);
+        const int starts = count("tutorial/exec/start");
+        const int finishes = count("tutorial/exec/finish");
+        parts->onClickedSkipButton(nullptr, 0);
+        EXPECT_FALSE(parts->getCallbackEnable()) << "held while the checkpoint is recorded";
+        if (c.tapsBack) {
+            EXPECT_TRUE(pumpUntil([&] { return parts->getCallbackEnable(); }, 5s));
+        }
+        frames(60); // past the 0.1 s of a further request
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+        EXPECT_EQ(count("tutorial/exec/start") - starts, c.starts);
+        EXPECT_EQ(count("tutorial/exec/finish") - finishes, c.finishes);
+        EXPECT_EQ(parts->getCallbackEnable(), c.tapsBack);
+    }
+    info->setNextTutorialIndex(savedStep);
 }
 
 // The remembered area per country: a new choice replaces its country's entry and moves it

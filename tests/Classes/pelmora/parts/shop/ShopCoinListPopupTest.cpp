@@ -483,6 +483,34 @@ TEST_F(ShopCoinListRequestTest, AFailedStatusOrRegistrationUngreysTellsTheErrorA
     }
 }
 
+// The back key on the spending alert after a coin purchase: the alert closes, the list is given
+// back (ungreyed) and goes back once; the host (the battle) then closes the list.
+TEST_F(ShopCoinListRequestTest, TheBackKeyOnTheSpendingAlertGoesBackOnce) {
+    config("payment_limit_alert_threshold", "900"); // 800 spent and 200 paid pass 900
+    PaymentLimitLogic::changeAlertPopupSetting(true, false);
+    SendPayment paid;
+    paid.paymentMoney = 200;
+    PelmoraPurchaseManager::getInstance()->setSendPayment(paid);
+    open();
+    list->setCallbackOnBack([this](ShopCoinListPopup*) { ++backs; });
+    list->setGrayedOut(true);
+    list->finishPurchase("bought");
+    ASSERT_TRUE(messageSays("bought"));
+    pressMessage();
+    auto* alert = dynamic_cast<ShopPaymentAlertPopup*>(list->getChildByName(shopgate::kPaymentAlertName));
+    ASSERT_NE(alert, nullptr);
+    const engine::RefPtr<ShopPaymentAlertPopup> keep(alert);
+    frames(30);
+    EXPECT_EQ(backs, 0) << "the alert holds the back callback";
+    EXPECT_TRUE(list->isGrayedOut());
+    list->keyBackClicked(nullptr);
+    frames(30);
+    EXPECT_FALSE(alert->isOpen());
+    EXPECT_FALSE(list->isGrayedOut());
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(PaymentLimitLogic::isShowAlertPopup()) << "the alert still shows next time";
+}
+
 // A failed purchase: its message's OK gives the list back (ungreyed, buttons on) and goes
 // back before the message closes.
 TEST_F(ShopCoinListRequestTest, AFailedPurchaseGoesBackBeforeItsMessageCloses) {

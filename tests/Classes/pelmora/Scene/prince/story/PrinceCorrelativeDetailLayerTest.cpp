@@ -48,6 +48,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
 #include "tests/support/NodeSearch.h"
@@ -485,6 +486,22 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheBackKeyReturnsToTheListAtItsPlaceOn
     EXPECT_TRUE(history->types.empty()) << "the caption hides first";
     ASSERT_TRUE(
         pumpUntil([&] { return PrinceCorrelativeStoryLayer::_keepScrollOffsetY; }, std::chrono::seconds(3)));
+}
+
+// A completion treasure that cannot be read keeps its reward for a later pass; read, the list goes.
+TEST_F(PrinceCorrelativeDetailScreenTest, ACompletionTreasureThatCannotBeReadKeepsItsReward) {
+    groupStory(801, 2);
+    Layer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
+    rewards = {engine::Value(engine::ValueMap{{"o", engine::Value(3)}, {"c", engine::Value(100)}})};
+    const std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    EXPECT_FALSE(layer->showQuestCompPopup());
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
+    EXPECT_EQ(rewards.size(), 1u);
+    EXPECT_TRUE(layer->showQuestCompPopup());
+    EXPECT_TRUE(rewards.empty());
 }
 
 // The key use spends the player's keys: its confirmation sends once however often it is

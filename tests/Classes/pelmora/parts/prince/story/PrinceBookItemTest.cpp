@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/ui/TableView.h"
@@ -343,7 +344,7 @@ TEST_F(PrinceBookItemTest, TheStatusLineFollowsTheSortAndAResultCardShowsItsNewM
     } cases[] = {{0, "12"}, {1, "321"}, {9, "4/3"}, {12, "4/3"} /* left as it was */};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sortType);
-        item->updateCardInfo(c.sortType);
+        item->updateCardInfo(static_cast<CardListViewSortType>(c.sortType));
         EXPECT_EQ(value(), c.value);
     }
 
@@ -406,7 +407,7 @@ TEST_F(PrinceBookItemTest, AReusedFarewellTileShowsTheMaterialsOwnCount) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.userCardId);
         show(s.userCardId);
-        item->updateCardInfo(0);
+        item->updateCardInfo(CardListViewSortType::Level);
         item->setGoodbyStatus(static_cast<long>(s.userCardId), false, false, false, false, s.selected, false,
                               s.selectedCount);
         EXPECT_EQ(value(), s.line);
