@@ -46,11 +46,113 @@ const TUserCardSkill* firstSpecificSkill(const TUserCard& card) {
     return nullptr;
 }
 
+int curveOf(std::int64_t cardId, int level) {
+    const MCard& card = MCardDao::selectById(cardId);
+    return card.maxCardLevel >= level ? card.levelUpId : card.limitBreakLevelUpId;
+}
+
 } // namespace
+
+const MCardLevelUpExp& CardEnhanceLogic::getCardLevelUpExp(std::int64_t cardId, int level) {
+    return MCardLevelUpExpDao::selectById(curveOf(cardId, level), level);
+}
+
+int CardEnhanceLogic::getCardLevelUpTotalExp(std::int64_t cardId, int level) {
+    return getCardLevelUpExp(cardId, level).totalExp;
+}
 
 int CardEnhanceLogic::getSameMaterialCount(std::int64_t userCardId,
                                            const std::vector<std::int64_t>& materialIds) {
     return static_cast<int>(std::count(materialIds.begin(), materialIds.end(), userCardId));
+}
+
+std::int64_t CardEnhanceLogic::calcNeedGold(std::int64_t baseUserCardId,
+                                            const std::vector<std::int64_t>& materialIds) {
+    if (baseUserCardId == 0 || materialIds.empty()) return 0;
+    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
+    // Summed in 64 bits: many materials of high levels would overflow an int sum and show a
+    // negative price.
+    std::int64_t levels = 0;
+    for (std::int64_t id : materialIds)
+        levels += TUserCardDao::selectById(id).cardLevel;
+    // A base at its cap is fed for its skill only and pays the lower rate.
+    const std::int64_t rate = base.cardLevel == base.maxCardLevel ? 25 : 100;
+    return rate * (static_cast<std::int64_t>(materialIds.size()) * base.cardLevel + levels);
+}
+
+std::int64_t CardEnhanceLogic::calcGetExp(std::int64_t baseUserCardId,
+                                          const std::vector<std::int64_t>& materialIds) {
+    if (baseUserCardId == 0) return 0;
+    const int baseAttr = MCardDao::selectById(TUserCardDao::selectById(baseUserCardId).cardId).attr;
+    std::int64_t result = 0;
+    for (std::int64_t id : materialIds) {
+        const TUserCard& material = TUserCardDao::selectById(id);
+        const MCard& master = MCardDao::selectById(material.cardId);
+        const float value =
+            std::fma(static_cast<float>(material.totalExp), 0.4f, static_cast<float>(master.baseEnhanceExp));
+        const float factor = master.attr == baseAttr ? 1.5f : 1.0f;
+        // Truncated after every material, as the server counts.
+        result = static_cast<std::int64_t>(std::fma(value, factor, static_cast<float>(result)));
+    }
+    return result;
+}
+
+int CardEnhanceLogic::calcLimitBreakCount(std::int64_t baseUserCardId,
+                                          const std::vector<std::int64_t>& materialIds) {
+    if (baseUserCardId == 0) return 0;
+    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
+    int count = 0;
+    for (std::int64_t id : materialIds) {
+        const TUserCard& material = TUserCardDao::selectById(id);
+        if (CardLimitBreakLogic::isLimitBreakMaterial(base, material))
+            saturate::addTo(count, saturate::add(material.limitBreakCount, 1));
+    }
+    const int maxBreaks = MCardDao::selectById(base.cardId).maxLimitBreakCount;
+    if (maxBreaks < saturate::add(base.limitBreakCount, count))
+        return saturate::sub(maxBreaks, base.limitBreakCount);
+    return count;
+}
+
+int CardEnhanceLogic::calcMaxLevel(std::int64_t baseUserCardId, int limitBreakGain) {
+    if (baseUserCardId == 0) return 0;
+    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
+    // Master and reply numbers: the cap is taken in 64 bits and kept within an int.
+    return saturate::add(base.maxCardLevel,
+                         saturate::mul<std::int64_t>(
+                             limitBreakGain, MCardDao::selectById(base.cardId).limitBreakLevelUpCount));
+}
+
+int CardEnhanceLogic::calcLevelUp(std::int64_t baseUserCardId, int maxLevel, std::int64_t gainedExp) {
+    if (baseUserCardId == 0) return 0;
+    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
+    const std::int64_t available = saturate::add(gainedExp, base.totalExp);
+    const std::int64_t cardId = base.cardId;
+    return levelupcurve::climb(base.cardLevel, maxLevel, available,
+                               [cardId](int level) { return curveOf(cardId, level); });
+}
+
+std::int64_t CardEnhanceLogic::calcLevelUpNeedExp(std::int64_t baseUserCardId, int level, int maxLevel,
+                                                  std::int64_t gainedExp) {
+    if (baseUserCardId == 0) return 0;
+    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
+    const int target = level < maxLevel ? level + 1 : level;
+    return saturate::sub(static_cast<std::int64_t>(getCardLevelUpTotalExp(base.cardId, target)),
+                         saturate::add(gainedExp, base.totalExp));
+}
+
+void CardEnhanceLogic::simulateEnhance(std::int64_t baseUserCardId,
+                                       const std::vector<std::int64_t>& materialIds, int& currentLevel,
+                                       int& resultLevel, int& resultMaxLevel, std::int64_t& gainedExp,
+                                       int& limitBreakGain, std::int64_t& nextLevelExp) {
+    currentLevel = resultLevel = resultMaxLevel = limitBreakGain = 0;
+    gainedExp = nextLevelExp = 0;
+    if (baseUserCardId == 0) return;
+    currentLevel = TUserCardDao::selectById(baseUserCardId).cardLevel;
+    gainedExp = calcGetExp(baseUserCardId, materialIds);
+    limitBreakGain = calcLimitBreakCount(baseUserCardId, materialIds);
+    resultMaxLevel = calcMaxLevel(baseUserCardId, limitBreakGain);
+    resultLevel = calcLevelUp(baseUserCardId, resultMaxLevel, gainedExp);
+    nextLevelExp = calcLevelUpNeedExp(baseUserCardId, resultLevel, resultMaxLevel, gainedExp);
 }
 
 std::vector<std::int64_t> CardEnhanceLogic::getEvolutionRelatedCardSpecificSkillIdList(std::int64_t cardId) {
@@ -142,110 +244,6 @@ void CardEnhanceLogic::getSkillUpCount(std::int64_t materialUserCardId, std::int
         saturate::addTo(raisedByOthers, sure);
     }
     getSkillUpCount(materialUserCardId, baseUserCardId, raisedByOthers, sureCount, possibleCount);
-}
-
-namespace {
-int curveOf(std::int64_t cardId, int level) {
-    const MCard& card = MCardDao::selectById(cardId);
-    return card.maxCardLevel >= level ? card.levelUpId : card.limitBreakLevelUpId;
-}
-} // namespace
-
-const MCardLevelUpExp& CardEnhanceLogic::getCardLevelUpExp(std::int64_t cardId, int level) {
-    return MCardLevelUpExpDao::selectById(curveOf(cardId, level), level);
-}
-
-int CardEnhanceLogic::getCardLevelUpTotalExp(std::int64_t cardId, int level) {
-    return getCardLevelUpExp(cardId, level).totalExp;
-}
-
-std::int64_t CardEnhanceLogic::calcNeedGold(std::int64_t baseUserCardId,
-                                            const std::vector<std::int64_t>& materialIds) {
-    if (baseUserCardId == 0 || materialIds.empty()) return 0;
-    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
-    // Summed in 64 bits: many materials of high levels would overflow an int sum and show a
-    // negative price.
-    std::int64_t levels = 0;
-    for (std::int64_t id : materialIds)
-        levels += TUserCardDao::selectById(id).cardLevel;
-    // A base at its cap is fed for its skill only and pays the lower rate.
-    const std::int64_t rate = base.cardLevel == base.maxCardLevel ? 25 : 100;
-    return rate * (static_cast<std::int64_t>(materialIds.size()) * base.cardLevel + levels);
-}
-
-std::int64_t CardEnhanceLogic::calcGetExp(std::int64_t baseUserCardId,
-                                          const std::vector<std::int64_t>& materialIds) {
-    if (baseUserCardId == 0) return 0;
-    const int baseAttr = MCardDao::selectById(TUserCardDao::selectById(baseUserCardId).cardId).attr;
-    std::int64_t result = 0;
-    for (std::int64_t id : materialIds) {
-        const TUserCard& material = TUserCardDao::selectById(id);
-        const MCard& master = MCardDao::selectById(material.cardId);
-        const float value =
-            std::fma(static_cast<float>(material.totalExp), 0.4f, static_cast<float>(master.baseEnhanceExp));
-        const float factor = master.attr == baseAttr ? 1.5f : 1.0f;
-        // Truncated after every material, as the server counts.
-        result = static_cast<std::int64_t>(std::fma(value, factor, static_cast<float>(result)));
-    }
-    return result;
-}
-
-int CardEnhanceLogic::calcLimitBreakCount(std::int64_t baseUserCardId,
-                                          const std::vector<std::int64_t>& materialIds) {
-    if (baseUserCardId == 0) return 0;
-    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
-    int count = 0;
-    for (std::int64_t id : materialIds) {
-        const TUserCard& material = TUserCardDao::selectById(id);
-        if (CardLimitBreakLogic::isLimitBreakMaterial(base, material))
-            saturate::addTo(count, saturate::add(material.limitBreakCount, 1));
-    }
-    const int maxBreaks = MCardDao::selectById(base.cardId).maxLimitBreakCount;
-    if (maxBreaks < saturate::add(base.limitBreakCount, count))
-        return saturate::sub(maxBreaks, base.limitBreakCount);
-    return count;
-}
-
-int CardEnhanceLogic::calcMaxLevel(std::int64_t baseUserCardId, int limitBreakGain) {
-    if (baseUserCardId == 0) return 0;
-    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
-    // Master and reply numbers: the cap is taken in 64 bits and kept within an int.
-    return saturate::add(base.maxCardLevel,
-                         saturate::mul<std::int64_t>(
-                             limitBreakGain, MCardDao::selectById(base.cardId).limitBreakLevelUpCount));
-}
-
-int CardEnhanceLogic::calcLevelUp(std::int64_t baseUserCardId, int maxLevel, std::int64_t gainedExp) {
-    if (baseUserCardId == 0) return 0;
-    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
-    const std::int64_t available = saturate::add(gainedExp, base.totalExp);
-    const std::int64_t cardId = base.cardId;
-    return levelupcurve::climb(base.cardLevel, maxLevel, available,
-                               [cardId](int level) { return curveOf(cardId, level); });
-}
-
-std::int64_t CardEnhanceLogic::calcLevelUpNeedExp(std::int64_t baseUserCardId, int level, int maxLevel,
-                                                  std::int64_t gainedExp) {
-    if (baseUserCardId == 0) return 0;
-    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
-    const int target = level < maxLevel ? level + 1 : level;
-    return saturate::sub(static_cast<std::int64_t>(getCardLevelUpTotalExp(base.cardId, target)),
-                         saturate::add(gainedExp, base.totalExp));
-}
-
-void CardEnhanceLogic::simulateEnhance(std::int64_t baseUserCardId,
-                                       const std::vector<std::int64_t>& materialIds, int& currentLevel,
-                                       int& resultLevel, int& resultMaxLevel, std::int64_t& gainedExp,
-                                       int& limitBreakGain, std::int64_t& nextLevelExp) {
-    currentLevel = resultLevel = resultMaxLevel = limitBreakGain = 0;
-    gainedExp = nextLevelExp = 0;
-    if (baseUserCardId == 0) return;
-    currentLevel = TUserCardDao::selectById(baseUserCardId).cardLevel;
-    gainedExp = calcGetExp(baseUserCardId, materialIds);
-    limitBreakGain = calcLimitBreakCount(baseUserCardId, materialIds);
-    resultMaxLevel = calcMaxLevel(baseUserCardId, limitBreakGain);
-    resultLevel = calcLevelUp(baseUserCardId, resultMaxLevel, gainedExp);
-    nextLevelExp = calcLevelUpNeedExp(baseUserCardId, resultLevel, resultMaxLevel, gainedExp);
 }
 
 int CardEnhanceLogic::getMaxNeededMaterialCardCount(std::int64_t baseUserCardId, float currentTotalExp,

@@ -12,6 +12,8 @@ public:
     // master cap, the limit-break curve above it.
     static const MCardLevelUpExp& getCardLevelUpExp(std::int64_t cardId, int level);
     static int getCardLevelUpTotalExp(std::int64_t cardId, int level);
+    // How often the id is among the chosen materials.
+    static int getSameMaterialCount(std::int64_t userCardId, const std::vector<std::int64_t>& materialIds);
     // A base id of 0 (nothing chosen) answers 0 in each of these.
     static std::int64_t calcNeedGold(std::int64_t baseUserCardId,
                                      const std::vector<std::int64_t>& materialIds);
@@ -26,8 +28,6 @@ public:
     static void simulateEnhance(std::int64_t baseUserCardId, const std::vector<std::int64_t>& materialIds,
                                 int& currentLevel, int& resultLevel, int& resultMaxLevel,
                                 std::int64_t& gainedExp, int& limitBreakGain, std::int64_t& nextLevelExp);
-    // How often the id is among the chosen materials.
-    static int getSameMaterialCount(std::int64_t userCardId, const std::vector<std::int64_t>& materialIds);
     // Specific skill ids of the card's evolution line (may repeat).
     static std::vector<std::int64_t> getEvolutionRelatedCardSpecificSkillIdList(std::int64_t cardId);
     // Skill levels one material adds to the base's specific skill for certain and
@@ -37,13 +37,13 @@ public:
     // Summed over the whole feed.
     static void getSkillUpCount(std::int64_t baseUserCardId, const std::vector<std::int64_t>& materialIds,
                                 int& sureCount, int& possibleCount);
+    // One candidate in the company of the other chosen materials.
+    static void getSkillUpCount(std::int64_t materialUserCardId, std::int64_t baseUserCardId,
+                                const std::vector<std::int64_t>& materialIds, int& sureCount,
+                                int& possibleCount);
     // How many of the offered copies of a material still add experience, breaks or skill
     // levels, after materials that bring the base to currentTotalExp (0 to copyCount).
     static int getMaxNeededMaterialCardCount(std::int64_t baseUserCardId, float currentTotalExp,
                                              int limitBreakGain, int sureSkillUpCount,
                                              std::int64_t materialUserCardId, int copyCount);
-    // One candidate in the company of the other chosen materials.
-    static void getSkillUpCount(std::int64_t materialUserCardId, std::int64_t baseUserCardId,
-                                const std::vector<std::int64_t>& materialIds, int& sureCount,
-                                int& possibleCount);
 };

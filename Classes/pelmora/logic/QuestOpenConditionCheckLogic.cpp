@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
 #include "Classes/pelmora/logic/PlanEventLogic.h"
+#include "Classes/pelmora/logic/QuestShiftGroup.h"
 
 namespace {
 // Today's local date with the time of day of a 12-hour clock text. The year stays as it is:
@@ -33,11 +34,12 @@ std::int64_t todayAt(const std::tm& today, const std::string& timeText) {
 } // namespace
 
 bool QuestOpenConditionCheckLogic::validTimeCondition(int shiftGroupSeq, std::int64_t questGroupId) {
-    return validTimeCondition(shiftGroupSeq, questGroupId, TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    return questshift::weekWindowAdmits(shiftGroupSeq, questGroupId,
+                                        TimeSyncLogic::getInstance()->getSyncedUnixTime());
 }
 
-bool QuestOpenConditionCheckLogic::validTimeCondition(int shiftGroupSeq, std::int64_t questGroupId,
-                                                      std::int64_t now) {
+// Defined here beside the other readers of the week rows, which share todayAt.
+bool questshift::weekWindowAdmits(int shiftGroupSeq, std::int64_t questGroupId, std::int64_t now) {
     const std::time_t nowT = static_cast<std::time_t>(now);
     std::tm today{};
     localtime_r(&nowT, &today);

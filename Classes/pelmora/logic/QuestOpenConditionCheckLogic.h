@@ -13,7 +13,6 @@ public:
     // True when a week condition of the group admits now for the shift group, or the group
     // has none.
     static bool validTimeCondition(int shiftGroupSeq, std::int64_t questGroupId);
-    static bool validTimeCondition(int shiftGroupSeq, std::int64_t questGroupId, std::int64_t now);
     // Now lies within the group's playable window, both ends included.
     static bool validBaseTimeCondition(std::int64_t questGroupId);
     static int findNeedAreaBadgeCount(std::int64_t questGroupId);

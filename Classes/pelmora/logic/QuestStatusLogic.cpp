@@ -15,8 +15,8 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/QuestShiftGroup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
 
@@ -33,13 +33,6 @@ const TQuestGroupStatus* statusOf(std::int64_t questGroupId) {
     return &TQuestGroupStatusDao::selectById(accountId(), questGroupId);
 }
 
-// Remainder with the sign of x; a divisor of 0 leaves x as it is.
-std::int64_t modOrSelf(std::int64_t x, std::int64_t n) {
-    // x % -1 traps for the smallest x; its remainder is 0 for every x.
-    if (n == -1) return 0;
-    return n == 0 ? x : x % n;
-}
-
 } // namespace
 
 bool QuestStatusLogic::isOpened(const MQuestGroup& group) {
@@ -54,7 +47,7 @@ bool QuestStatusLogic::isPlayable(const MQuestGroup& group) {
     const MQuestGroup& row = MQuestGroupDao::selectById(group.questGroupId);
     if (!DateUtil::isStillValidNow(now(), row.playableStartDate, row.playableEndDate)) return false;
     if (group.joinConditionType == 2 &&
-        !QuestOpenConditionCheckLogic::validTimeCondition(getShiftGroupSeq(), group.questGroupId))
+        !QuestOpenConditionCheckLogic::validTimeCondition(questshift::shiftGroupSeq(), group.questGroupId))
         return false;
     if (group.planEventId > 0) {
         const MPlanEvent& event = MPlanEventDao::selectById(row.planEventId);
@@ -70,9 +63,9 @@ bool QuestStatusLogic::isPlayableByQuestId(std::int64_t questId) {
     return isPlayable(MQuestGroupDao::selectById(groupId));
 }
 
-int QuestStatusLogic::getLastReleasedWorldId() {
+WorldId QuestStatusLogic::getLastReleasedWorldId() {
     const std::vector<MKeyquest> keyquests = KeyquestLogic::findActiveKeyquests(KEYQUEST_TAB_MAIN);
-    return keyquests.empty() ? 0 : keyquests.back().worldId;
+    return static_cast<WorldId>(keyquests.empty() ? 0 : keyquests.back().worldId);
 }
 
 MQuestGroup QuestStatusLogic::getMainQuestGroupLastClear(WorldId world) {
@@ -140,18 +133,4 @@ bool QuestStatusLogic::isChapterZeroCleared(WorldId world) {
 
 int QuestStatusLogic::getNewWorldReleasedTutorialId(WorldId world) {
     return world == WORLD_ID_3 ? 160 : 0;
-}
-
-int QuestStatusLogic::getShiftGroupSeq(std::int64_t account, std::int64_t at) {
-    const std::int64_t n = PelmoraAppConfig::getAsInt64(APP_CONFIG_ACCOUNT_SPLIT_COUNT, 0);
-    const std::int64_t offset = PelmoraAppConfig::getAsInt64(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400);
-    // The offset is a master value: the sum saturates instead of overflowing.
-    const std::int64_t days = saturate::add(at, offset) / 86400;
-    // The account id comes from a reply and n from a master row: the sums saturate.
-    const std::int64_t sum = saturate::add(modOrSelf(account, n), modOrSelf(days, n));
-    return static_cast<int>(saturate::add(modOrSelf(sum, n), 1));
-}
-
-int QuestStatusLogic::getShiftGroupSeq() {
-    return getShiftGroupSeq(accountId(), now());
 }

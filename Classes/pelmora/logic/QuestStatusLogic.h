@@ -19,7 +19,7 @@ public:
     static bool isPlayable(const MQuestGroup& group);
     static bool isPlayableByQuestId(std::int64_t questId);
     // The world of the last active main-story key quest; 0 when none.
-    static int getLastReleasedWorldId();
+    static WorldId getLastReleasedWorldId();
     static bool isActiveWorld3QuestGroup();
     // The main-story group the player cleared last in the world, walking its story back from
     // the newest root; an empty row when none.
@@ -28,8 +28,4 @@ public:
     static bool isWorldAdded(WorldId world);
     static bool isChapterZeroCleared(WorldId world);
     static int getNewWorldReleasedTutorialId(WorldId world);
-    // The shift group of weekly open conditions for an account at a moment:
-    // ((account mod n) + (day mod n)) mod n + 1, days turning at the configured zone.
-    static int getShiftGroupSeq(std::int64_t accountId, std::int64_t now);
-    static int getShiftGroupSeq();
 };

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -207,6 +208,14 @@ void VoiceArchiveDetailLayer::setupTab() {
 }
 
 void VoiceArchiveDetailLayer::changeTab(int tab) {
+    const bool isStyle = _archiveType != ArchiveType::Card;
+    // A tab past the forms, kept, would be read out of range by the way back.
+    if (!isStyle && (tab < 0 || static_cast<std::size_t>(tab) >= _tabEntries.size())) {
+        engine::log(engine::LogLevel::Warn, "VoiceArchiveDetailLayer: no form for tab %d of %zu", tab,
+                    _tabEntries.size());
+        hideLoadingConnect();
+        return;
+    }
     _currentTab = tab;
     for (const TabGroup& group : kGroups) {
         engine::Node* node = getObject(group.node);
@@ -216,11 +225,6 @@ void VoiceArchiveDetailLayer::changeTab(int tab) {
             setNodeVisible(group.bars[i], static_cast<int>(i) == tab);
         }
         break;
-    }
-    const bool isStyle = _archiveType != ArchiveType::Card;
-    if (!isStyle && (tab < 0 || static_cast<std::size_t>(tab) >= _tabEntries.size())) {
-        hideLoadingConnect();
-        return;
     }
     updateInfo(isStyle ? ArchiveType::PrinceStyle : ArchiveType::Card, isStyle ? -1 : tab);
     const std::int64_t shownId = getShownId();
@@ -240,7 +244,8 @@ void VoiceArchiveDetailLayer::changeTab(int tab) {
     setNodeVisible("nodeSecret", false);
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(shownId), ResourcePreloader::FLAG_CPK, false);
-    // The preloader is this screen's own: it cancels what is left when the screen goes.
+    // The preloader is this screen's own: it cancels what is left when the screen goes. A picture
+    // of a tab the player has left since would cover the tab chosen, or a secret form's cover.
     preloader->download(
         [this, shownId] {
             if (getParent() && _picture && shownId == getShownId()) {

@@ -68,8 +68,8 @@ void KeyquestAreaLayer::setSectionTutorialInfo() {
         s_keyquestTabType = KEYQUEST_TAB_DAILY;
         return;
     }
-    const int world = QuestStatusLogic::getLastReleasedWorldId();
-    _sectionTutorialId = QuestStatusLogic::getNewWorldReleasedTutorialId(static_cast<WorldId>(world));
+    const WorldId world = QuestStatusLogic::getLastReleasedWorldId();
+    _sectionTutorialId = QuestStatusLogic::getNewWorldReleasedTutorialId(world);
     if (_sectionTutorialId == 0) return;
     if (world == WORLD_ID_3 && !QuestStatusLogic::isActiveWorld3QuestGroup()) return;
     const bool pending = !state->isSectionTutorialFinished(_sectionTutorialId);
@@ -143,8 +143,8 @@ void KeyquestAreaLayer::onSectionTutorialFinished() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (s_keyquestTabType == KEYQUEST_TAB_MAIN && quest->getHasNewReleasedWorldFlag()) {
         quest->setHasNewReleasedWorldFlag(false);
-        const int world = QuestStatusLogic::getLastReleasedWorldId();
-        if (world > 2) {
+        const WorldId world = QuestStatusLogic::getLastReleasedWorldId();
+        if (world > WORLD_ID_2) {
             ListboxView<MKeyquest>* main = _listboxes[KEYQUEST_TAB_MAIN];
             if (!QuestStatusLogic::isWorldAdded(static_cast<WorldId>(world - 1)) && main) {
                 main->updateCellAtIndex(world - 1);

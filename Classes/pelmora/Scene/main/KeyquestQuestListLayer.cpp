@@ -92,6 +92,21 @@ KeyquestQuestListLayer::KeyquestQuestListLayer() {
     _sceneType = SCENE_KEYQUEST_QUEST_LIST;
 }
 
+// The layout binds the same names as the quest list's.
+engine::SEL_CCControlHandler KeyquestQuestListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                   const char* name) {
+    return QuestListLayer::onResolveCCBCCControlSelector(target, name);
+}
+
+bool KeyquestQuestListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                       engine::Node* node) {
+    return QuestListLayer::onAssignCCBMemberVariable(target, name, node);
+}
+
+void KeyquestQuestListLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    QuestListLayer::onNodeLoaded(node, loader);
+}
+
 void KeyquestQuestListLayer::onEnter() {
     _keyquestId = ConfigQuest::getInstance()->keyquestId;
     for (const MBanner& banner : BannerLogic::findBannerList(BANNER_PLACE_KEYQUEST_LIST))
@@ -243,10 +258,6 @@ void KeyquestQuestListLayer::playQuestBgm() {
 }
 
 bool KeyquestQuestListLayer::dispAdditionalPopup() {
-    return showReturnPopup();
-}
-
-bool KeyquestQuestListLayer::showReturnPopup() {
     return showReachLimitPopup() || showTimeoverPopup() || showNoPlayablePopup();
 }
 
@@ -294,7 +305,7 @@ void KeyquestQuestListLayer::tableCellTouched(engine::TableView* table, engine::
     if (KeyquestLogic::isPlayable(MKeyquestDao::selectById(_keyquestId)))
         QuestListLayer::tableCellTouched(table, cell);
     else
-        showReturnPopup();
+        dispAdditionalPopup();
 }
 
 void KeyquestQuestListLayer::leaveToScene(int sceneType, bool toParent) {
@@ -306,6 +317,7 @@ void KeyquestQuestListLayer::leaveToScene(int sceneType, bool toParent) {
 }
 
 void KeyquestQuestListLayer::pressedBack(Caption*) {
+    // The back key on a return popup whose OK has already left would change the scene a second time.
     if (_isLeaving) return;
     playSE("11002");
     if (_pageView && _pageView->getCurPageIndex() > 0) {

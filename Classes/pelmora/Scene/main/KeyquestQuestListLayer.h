@@ -16,28 +16,28 @@ public:
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
     void setupTableContents() override;
     float getHeaderSize() override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void playQuestBgm() override;
+    // The first return popup that applies; true when one was shown.
     bool dispAdditionalPopup() override;
+    // The beginner lesson's arrow on the first quest row.
+    void setupBeginnerLesson() override;
     float getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown) override;
     float getScaleForAttentionMessage(bool bannerShown, bool tabsShown) override;
 
     void createQuestList();
-    // The beginner lesson's arrow on the first quest row.
-    void setupBeginnerLesson() override;
-    // The first return popup that applies; true when one was shown.
-    bool showReturnPopup();
     bool showReachLimitPopup();
     bool showTimeoverPopup();
     bool showNoPlayablePopup();
-
-    int getKeyquestId() const { return _keyquestId; }
-    bool isReturnToKeyquestArea() const { return _isReturnToKeyquestArea; }
 
 private:
     void leaveToScene(int sceneType, bool toParent);

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/QuestShiftGroup.h"
 #include "Classes/pelmora/logic/World2MapVignetteLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -291,7 +292,7 @@ void World2MapLayer::onEnterTransitionDidFinish() {
 void World2MapLayer::setupData() {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
-    const int shiftGroup = QuestStatusLogic::getShiftGroupSeq();
+    const int shiftGroup = questshift::shiftGroupSeq();
 
     std::vector<MAreaGroup> groups = MAreaGroupCustomDao::selectByWorldId(_worldId, false);
     std::stable_sort(groups.begin(), groups.end(),

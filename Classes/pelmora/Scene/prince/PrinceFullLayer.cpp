@@ -98,9 +98,9 @@ void PrinceFullLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     // A form-4 prince is drawn in the situation of its own.
     const int situation = CharacterTypeUtil::getType(_cardId) == CharacterType(4) ? 0 : kPictureSituation;
-    _zoomView = PrinceFullPopup::createPictureView(_cardId, situation, _isPinchEnabled ? kMaxZoom : 1.0f,
-                                                   _effectAnchor, _emotionalPrince);
-    if (_zoomView) addChild(_zoomView);
+    if (PinchScrollView* view = PrinceFullPopup::createPictureView(
+            _cardId, situation, _isPinchEnabled ? kMaxZoom : 1.0f, _effectAnchor, _emotionalPrince))
+        addChild(view);
     if (_backButton) _backButton->setLocalZOrder(1);
 }
 

@@ -8,7 +8,6 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class EmotionalPrince;
-class PinchScrollView;
 class PrinceFullLayerParameter;
 
 class PrinceFullLayer : public PelmoraCoreLayer {
@@ -41,15 +40,11 @@ public:
     void setSceneParameter(PrinceFullLayerParameter* parameter);
     void onClickedBackButton(engine::Ref* sender, unsigned int event);
 
-    EmotionalPrince* getEmotionalPrince() const { return _emotionalPrince; }
-    PinchScrollView* getZoomView() const { return _zoomView; }
-
 private:
     engine::Node* _princePositionAnchor = nullptr; // retained
     engine::Node* _effectAnchor = nullptr;         // retained
     engine::Node* _backButton = nullptr;           // retained
-    EmotionalPrince* _emotionalPrince = nullptr;   // in the zoom view
-    PinchScrollView* _zoomView = nullptr;          // a child
+    EmotionalPrince* _emotionalPrince = nullptr;   // in the zoom view, a child of the layer
     std::int64_t _cardId = 0;
     bool _isTouchEnabled = true;
     bool _isPinchEnabled = true;

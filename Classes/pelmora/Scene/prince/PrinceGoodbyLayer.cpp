@@ -320,10 +320,8 @@ void PrinceGoodbyLayer::setSaleText() {
     _saleTotalGold = princegoodbye::cappedSaleGold(
         _saleTotalGold, TAccountDao::selectById(PlatformUtils::getAccountId<long>()).gold,
         PelmoraAppConfig::getAsInt64(APP_CONFIG_HAS_GOLD_LIMIT, 0));
-    setText("_saleTotalGoldLabel",
-            PartsBaseReader::longToStringWithComma(static_cast<long>(_saleTotalGold), false));
-    setText("_saleTotalRingLabel",
-            PartsBaseReader::longToStringWithComma(static_cast<long>(_saleTotalRing), false));
+    setText("_saleTotalGoldLabel", PartsBaseReader::longToStringWithComma(_saleTotalGold, false));
+    setText("_saleTotalRingLabel", PartsBaseReader::longToStringWithComma(_saleTotalRing, false));
 }
 
 void PrinceGoodbyLayer::setGoodbyCount() {

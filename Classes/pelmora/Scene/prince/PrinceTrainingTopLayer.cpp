@@ -144,9 +144,9 @@ View* createTrainingGrid(engine::Node* host, GridHooks<Entry> hooks, Fill fill) 
     auto shared = std::make_shared<GridHooks<Entry>>(std::move(hooks));
     Delegate* delegate = Delegate::create();
     delegate->itemCount = [shared] { return shared->count(); };
-    delegate->updateItem = [shared, fill = std::move(fill)](View*, Item* item, int column, int row) {
+    delegate->updateItem = [shared, fill = std::move(fill)](View* grid, Item* item, int column, int row) {
         const int i = View::convertIndex(column, row);
-        if (item && i < shared->count()) fill(item, shared->at(i));
+        if (item && i < shared->count()) fill(grid, item, shared->at(i));
     };
     auto touch = [shared](std::function<void(const Entry&)> GridHooks<Entry>::*action) {
         return [shared, action](View*, Item*, int column, int row) {
@@ -560,14 +560,17 @@ void PrinceTrainingTopLayer::createCardThumbnailView() {
     _cardThumbnailView =
         createTrainingGrid<PrinceThumbnailView, PrinceThumbnailViewItem, PrinceThumbnailViewDelegate>(
             getObject("node_scroll"), std::move(hooks),
-            [this](PrinceThumbnailViewItem* item, const TUserCard& card) {
-                PrinceThumbnailViewItem::Status status =
-                    PrinceThumbnailViewItem::Status::createTrainingStatus(
-                        card.userCardId, selection().baseUserCardId, selection().materialUserCardIds,
-                        static_cast<int>(_sortedCardContainer->getCurrentSortType()), true);
-                item->setStatus(status);
-                item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
+            [this](PrinceThumbnailView* grid, PrinceThumbnailViewItem* item, const TUserCard& card) {
+                updateCardThumbnailViewItem(grid, item, card);
             });
+}
+
+void PrinceTrainingTopLayer::updateCardThumbnailViewItem(PrinceThumbnailView*, PrinceThumbnailViewItem* item,
+                                                         const TUserCard& card) {
+    item->setStatus(PrinceThumbnailViewItem::Status::createTrainingStatus(
+        card.userCardId, selection().baseUserCardId, selection().materialUserCardIds,
+        static_cast<int>(_sortedCardContainer->getCurrentSortType()), true));
+    item->setName("thumb_" + std::to_string(static_cast<long long>(card.userCardId)));
 }
 
 void PrinceTrainingTopLayer::createSortedMemopiContainer() {
@@ -626,8 +629,8 @@ MemopiThumbnailView* PrinceTrainingTopLayer::createMemopiGrid(bool pieces) {
     };
     return createTrainingGrid<MemopiThumbnailView, MemopiThumbnailViewItem, MemopiThumbnailViewDelegate>(
         getObject("node_scroll"), std::move(hooks),
-        [this](MemopiThumbnailViewItem* item, const TUserMemoryPiece& piece) {
-            fillMemopiItem(item, piece);
+        [this](MemopiThumbnailView* grid, MemopiThumbnailViewItem* item, const TUserMemoryPiece& piece) {
+            updateMemopiThumbnailViewItem(grid, item, piece);
         });
 }
 
@@ -641,8 +644,9 @@ void PrinceTrainingTopLayer::createMemopiMaterialThumbnailView() {
     _memopiMaterialThumbnailView = createMemopiGrid(false);
 }
 
-void PrinceTrainingTopLayer::fillMemopiItem(MemopiThumbnailViewItem* item,
-                                            const TUserMemoryPiece& piece) const {
+void PrinceTrainingTopLayer::updateMemopiThumbnailViewItem(MemopiThumbnailView*,
+                                                           MemopiThumbnailViewItem* item,
+                                                           const TUserMemoryPiece& piece) {
     const ConfigMemopiEnhance::OnMemorySaveData& s = memopiSelection();
     item->setStatus(MemopiThumbnailViewItem::Status::createTrainingStatus(
         piece.userMemoryPieceId, s.baseUserMemoryPieceId, s.materialUserMemoryPieceIdList,
@@ -713,6 +717,18 @@ void PrinceTrainingTopLayer::setupTab() {
     redraw();
 }
 
+void PrinceTrainingTopLayer::reloadCardThumbnailViewData() {
+    if (_cardThumbnailView) _cardThumbnailView->reloadData();
+}
+
+void PrinceTrainingTopLayer::reloadMemopiPieceThumbnailViewData() {
+    if (_memopiPieceThumbnailView) _memopiPieceThumbnailView->reloadData();
+}
+
+void PrinceTrainingTopLayer::reloadMemopiMaterialThumbnailViewData() {
+    if (_memopiMaterialThumbnailView) _memopiMaterialThumbnailView->reloadData();
+}
+
 int PrinceTrainingTopLayer::getSortedCardIndex(std::int64_t userCardId) const {
     if (!_sortedCardContainer) return 0;
     for (int i = 0; i < _sortedCardContainer->getCardCount(); ++i)
@@ -727,19 +743,23 @@ PrinceThumbnailViewItem* PrinceTrainingTopLayer::getCardThumbnailViewItem(std::i
     return _cardThumbnailView->getThumbnailViewItem(column, row);
 }
 
-namespace {
-int positionIn(const SortedMemopiContainer* list, bool pieces, std::int64_t userMemoryPieceId) {
-    if (!list) return 0;
-    const std::size_t n =
-        pieces ? list->getViewPieceIndexList().size() : list->getViewMaterialIndexList().size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const int at = static_cast<int>(i);
-        const TUserMemoryPiece& p = pieces ? list->getViewPiecePiece(at) : list->getViewMaterialPiece(at);
-        if (p.userMemoryPieceId == userMemoryPieceId) return at;
-    }
+int PrinceTrainingTopLayer::getSortedMemopiPieceIndex(std::int64_t userMemoryPieceId) const {
+    if (!_sortedMemopiContainer) return 0;
+    const int n = static_cast<int>(_sortedMemopiContainer->getViewPieceIndexList().size());
+    for (int i = 0; i < n; ++i)
+        if (_sortedMemopiContainer->getViewPiecePiece(i).userMemoryPieceId == userMemoryPieceId) return i;
     return 0;
 }
 
+int PrinceTrainingTopLayer::getSortedMemopiMaterialIndex(std::int64_t userMemoryPieceId) const {
+    if (!_sortedMemopiContainer) return 0;
+    const int n = static_cast<int>(_sortedMemopiContainer->getViewMaterialIndexList().size());
+    for (int i = 0; i < n; ++i)
+        if (_sortedMemopiContainer->getViewMaterialPiece(i).userMemoryPieceId == userMemoryPieceId) return i;
+    return 0;
+}
+
+namespace {
 MemopiThumbnailViewItem* itemAt(const MemopiThumbnailView* grid, int position) {
     if (!grid) return nullptr;
     int column = 0, row = 0;
@@ -749,11 +769,11 @@ MemopiThumbnailViewItem* itemAt(const MemopiThumbnailView* grid, int position) {
 } // namespace
 
 MemopiThumbnailViewItem* PrinceTrainingTopLayer::getMemopiPieceThumbnailViewItem(std::int64_t id) const {
-    return itemAt(_memopiPieceThumbnailView, positionIn(_sortedMemopiContainer, true, id));
+    return itemAt(_memopiPieceThumbnailView, getSortedMemopiPieceIndex(id));
 }
 
 MemopiThumbnailViewItem* PrinceTrainingTopLayer::getMemopiMaterialThumbnailViewItem(std::int64_t id) const {
-    return itemAt(_memopiMaterialThumbnailView, positionIn(_sortedMemopiContainer, false, id));
+    return itemAt(_memopiMaterialThumbnailView, getSortedMemopiMaterialIndex(id));
 }
 
 bool PrinceTrainingTopLayer::isPrinceIconTouchable() const {
@@ -808,9 +828,7 @@ void PrinceTrainingTopLayer::touchedThumbnailCard(const TUserCard& card) {
         play("11001");
         if (_princeIconManager) _princeIconManager->requestMoveIconBySetBase(id);
         s.setBaseUserCardId(id);
-        redraw();
         checkBeginnerLessonBaseCardAviSelected();
-        return;
     } else if (s.baseUserCardId == id) {
         play("11002");
         if (_princeIconManager) _princeIconManager->requestMoveIconByRemoveBase();
@@ -832,9 +850,7 @@ void PrinceTrainingTopLayer::touchedThumbnailCard(const TUserCard& card) {
         } else {
             if (_princeIconManager) _princeIconManager->requestMoveIconByAddMaterial(id, 1);
             s.addMaterialUserCardId(id, 1);
-            redraw();
             checkBeginnerLessonBaseCArdAviLevelOverTheBorder();
-            return;
         }
     }
     redraw();
@@ -883,7 +899,7 @@ void PrinceTrainingTopLayer::longTouchedThumbnailCard(const TUserCard& card) {
         card, [this, materials](long userCardId) { changeToPrinceDetail(userCardId, materials); });
     if (!popup) return;
     princedetailpopup::setButtons(this, popup, [this](std::int64_t userCardId) {
-        if (_cardThumbnailView) _cardThumbnailView->reloadData();
+        reloadCardThumbnailViewData();
         // The lock may have been set inside the popup: a locked ordinary prince is no material.
         const TUserCard row = TUserCardDao::selectById(userCardId);
         if (row.protectionExists == 1 && MCardDao::selectById(row.cardId).enhanceType == 0) {
@@ -1031,7 +1047,7 @@ bool PrinceTrainingTopLayer::applyPrinceSort(const PrinceSortPopup* popup) {
                                   hidePopup(false);
                               }),
                               "");
-    if (_cardThumbnailView) _cardThumbnailView->reloadData();
+    reloadCardThumbnailViewData();
     redraw();
     return true;
 }
@@ -1061,8 +1077,8 @@ void PrinceTrainingTopLayer::showMemopiSortPopup() {
                                       hidePopup(false);
                                   }),
                                   "");
-        if (_memopiPieceThumbnailView) _memopiPieceThumbnailView->reloadData();
-        if (_memopiMaterialThumbnailView) _memopiMaterialThumbnailView->reloadData();
+        reloadMemopiPieceThumbnailViewData();
+        reloadMemopiMaterialThumbnailViewData();
         redraw();
         shown->removeFromParent();
     });
@@ -1384,8 +1400,8 @@ void PrinceTrainingTopLayer::memopiResultSequence(const ConfigMemopiEnhance::Res
     _state = STATE_MEMOPI_RESULT;
     auto refresh = [this, restored] {
         createSortedMemopiContainer();
-        if (_memopiPieceThumbnailView) _memopiPieceThumbnailView->reloadData();
-        if (_memopiMaterialThumbnailView) _memopiMaterialThumbnailView->reloadData();
+        reloadMemopiPieceThumbnailViewData();
+        reloadMemopiMaterialThumbnailViewData();
         if (_memopiIconManager) _memopiIconManager->reset();
         redraw();
         dispMemopiEmptyInfo();
@@ -1848,13 +1864,17 @@ void PrinceTrainingTopLayer::redraw() {
     }
     drawButtons();
     drawInfoText();
-    setNodeVisible("node_card_icon", s_isPrinceMode);
-    setNodeVisible("node_memopi_icon", !s_isPrinceMode);
+    drawIcons();
     drawBaseInfo();
     drawNeedGold();
     drawGetExp();
     drawSkillUp();
     drawLimitBreak();
+}
+
+void PrinceTrainingTopLayer::drawIcons() {
+    setNodeVisible("node_card_icon", s_isPrinceMode);
+    setNodeVisible("node_memopi_icon", !s_isPrinceMode);
 }
 
 void PrinceTrainingTopLayer::drawButtons() {
@@ -1927,7 +1947,7 @@ void PrinceTrainingTopLayer::drawNeedGold() {
     }
     const std::int64_t need = s_isPrinceMode ? CardEnhanceLogic::calcNeedGold(s.base, s.materials)
                                              : MemopiEnhanceLogic::calcNeedGold(s.base, s.materials);
-    setText("txt_gold", PartsBaseReader::longToStringWithComma(static_cast<long>(need), false));
+    setText("txt_gold", PartsBaseReader::longToStringWithComma(need, false));
     setTextColor("txt_gold", TMyAccountDao::selectMyTAccount().gold < need ? kShortColour : _color3BWhite);
 }
 

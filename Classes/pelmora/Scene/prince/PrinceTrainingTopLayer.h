@@ -285,6 +285,7 @@ public:
     void setSortButtonColorByFiltering();
     void drawButtons();
     void drawInfoText();
+    void drawIcons();
     void drawBaseInfo();
     void drawNeedGold();
     void drawGetExp();
@@ -295,13 +296,28 @@ public:
 
     int getState() const { return _state; }
     PrinceThumbnailView* getCardThumbnailView() const { return _cardThumbnailView; }
-    PrinceThumbnailViewItem* getCardThumbnailViewItem(std::int64_t userCardId) const;
-    int getSortedCardIndex(std::int64_t userCardId) const;
     ConfigCardEnhance* getConfigCardEnhance() const { return _configCardEnhance; }
     MemopiThumbnailView* getMemopiPieceThumbnailView() const { return _memopiPieceThumbnailView; }
     MemopiThumbnailView* getMemopiMaterialThumbnailView() const { return _memopiMaterialThumbnailView; }
+
+    // --- look-ups for the icon managers and popups (position 0 when absent) ---
+    int getSortedCardIndex(std::int64_t userCardId) const;
+    PrinceThumbnailViewItem* getCardThumbnailViewItem(std::int64_t userCardId) const;
+    int getSortedMemopiPieceIndex(std::int64_t userMemoryPieceId) const;
     MemopiThumbnailViewItem* getMemopiPieceThumbnailViewItem(std::int64_t userMemoryPieceId) const;
+    int getSortedMemopiMaterialIndex(std::int64_t userMemoryPieceId) const;
     MemopiThumbnailViewItem* getMemopiMaterialThumbnailViewItem(std::int64_t userMemoryPieceId) const;
+
+    // --- grid helpers ---
+    void updateCardThumbnailViewItem(PrinceThumbnailView* grid, PrinceThumbnailViewItem* item,
+                                     const TUserCard& card);
+    void updateMemopiThumbnailViewItem(MemopiThumbnailView* grid, MemopiThumbnailViewItem* item,
+                                       const TUserMemoryPiece& piece);
+    void reloadCardThumbnailViewData();
+    void reloadMemopiPieceThumbnailViewData();
+    void reloadMemopiMaterialThumbnailViewData();
+    // Locks or frees the prince grid's scrolling, for the lesson guides.
+    void setCardThumbnailViewScrollLocl(bool lock);
 
 private:
     void cardMaterialReply(engine::Ref* request);
@@ -330,7 +346,6 @@ private:
     ModeSelection modeSelection(bool prince) const;
     void removeBaseWithIcon(const ModeSelection& s);
     void removeMaterialWithIcon(const ModeSelection& s, int index);
-    void fillMemopiItem(MemopiThumbnailViewItem* item, const TUserMemoryPiece& piece) const;
     void setState(int state) { _state = state; }
     // The memory-piece training request let go of, its listener cleared.
     void releaseMemopiEnhance();
@@ -339,7 +354,6 @@ private:
     void removeMaterialsWithIcons();
     TutorialMessageParts* overlayWithTag(int tag) const;
     void sendLessonGuideSeq(std::function<void()> then = nullptr);
-    void setGridScrollLock(bool lock);
 
     int _state = STATE_BUILT;
     int _nextSceneType = 70;

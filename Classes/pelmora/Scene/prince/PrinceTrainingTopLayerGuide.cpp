@@ -141,7 +141,7 @@ TutorialMessageParts* PrinceTrainingTopLayer::overlayWithTag(int tag) const {
     return dynamic_cast<TutorialMessageParts*>(getChildByTag(tag));
 }
 
-void PrinceTrainingTopLayer::setGridScrollLock(bool lock) {
+void PrinceTrainingTopLayer::setCardThumbnailViewScrollLocl(bool lock) {
     if (_cardThumbnailView) _cardThumbnailView->setScrollLock(lock);
 }
 
@@ -333,13 +333,13 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuide() {
     if ((seq == 5 && !checkAndSortCardsForBeginnerLesson(static_cast<long>(fixed.avi))) ||
         (seq == 8 && !checkAndSortCardsForBeginnerLesson(static_cast<long>(fixed.exTrainer)))) {
         // The lesson's prince is not there to point at: the screen stays free.
-        setGridScrollLock(false);
+        setCardThumbnailViewScrollLocl(false);
         return;
     }
     const BeginnerLessonInfoRepository::LessonGuideInformation step =
         lesson->findNowTargetGuideInfo(kLessonSceneName, !guiding);
     if (step.seq == 0) {
-        setGridScrollLock(false);
+        setCardThumbnailViewScrollLocl(false);
         return;
     }
     if (!s_isPrinceMode) {
@@ -419,11 +419,11 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideArrow() {
     case 6:
     case 9:
         setTutorialPartsSelectItem(parts, 0);
-        setGridScrollLock(true);
+        setCardThumbnailViewScrollLocl(true);
         break;
     case 10:
         setTutorialPartsTrainingButton(parts);
-        setGridScrollLock(false);
+        setCardThumbnailViewScrollLocl(false);
         break;
     default:
         break;
@@ -478,7 +478,7 @@ void PrinceTrainingTopLayer::showBeginnerLessonGuideItemGranted() {
             else
                 cards.push_back(granted);
             _sortedCardContainer->setCardList(cards);
-            if (_cardThumbnailView) _cardThumbnailView->reloadData();
+            reloadCardThumbnailViewData();
             redraw();
         }
         showBeginnerLessonGuide();
@@ -507,7 +507,7 @@ bool PrinceTrainingTopLayer::checkAndSortCardsForBeginnerLesson(long cardId) {
     for (const TUserCard& card : _sortedCardContainer->getAllUserCards())
         if (card.userCardId != lead) cards.push_back(card);
     _sortedCardContainer->setCardList(cards);
-    if (_cardThumbnailView) _cardThumbnailView->reloadData();
+    reloadCardThumbnailViewData();
     redraw();
     return true;
 }

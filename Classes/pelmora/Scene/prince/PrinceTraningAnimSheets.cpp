@@ -40,7 +40,7 @@ constexpr int kSecretStorySubType = 3;
 using cnlang::lang;
 
 std::string comma(std::int64_t value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 
 std::int64_t num(const engine::ValueMap& map, const char* key) {

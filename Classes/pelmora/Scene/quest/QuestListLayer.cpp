@@ -584,6 +584,10 @@ engine::Size QuestListLayer::cellSizeForTable(engine::TableView*) {
     return engine::Size(kCellWidth, kCellHeight);
 }
 
+engine::Size QuestListLayer::tableCellSizeForIndex(engine::TableView*, ssize_t) {
+    return engine::Size(kCellWidth, kCellHeight);
+}
+
 engine::TableViewCell* QuestListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     // Row 0 is always built anew; a recycled cell serves only when it is one of ours.
     engine::TableViewCell* cell = nullptr;

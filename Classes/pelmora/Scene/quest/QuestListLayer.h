@@ -92,6 +92,8 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView* view) override {}
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     virtual void playQuestBgm();
     // The last arrival popups of a derived list; true when one was shown (the chain goes on
     // either way).

@@ -62,6 +62,7 @@
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/QuestShiftGroup.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -688,7 +689,7 @@ void QuestMapLayer::setEventMapBanner() {
 
 int QuestMapLayer::countSpecialQuestGroups() const {
     const std::int64_t areaId = std::strtoll(_mapBanner.actionParam.c_str(), nullptr, 10);
-    const int shift = QuestStatusLogic::getShiftGroupSeq();
+    const int shift = questshift::shiftGroupSeq();
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     int count = 0;
     auto [it, end] = TQuestGroupStatusDao::selectAll();

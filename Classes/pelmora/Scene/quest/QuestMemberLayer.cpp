@@ -1026,7 +1026,9 @@ void QuestMemberLayer::leaveForStoryBeforeBattle(const MQuest& played) {
     const std::int64_t storyId = played.questBeforeStoryId;
     const std::int64_t userCardId = quest->getUserCardId();
     const int scene = storySceneBeforeBattle(played, userCardId);
+    // A press on this screen while the story opens would act on a screen that has left.
     setIsMovePage(true);
+    // A later answer of the quest requests would reach a screen that is gone.
     quest->setDelegate(nullptr);
     auto* manager = ApplicationManager::getInstance();
     if (scene == SCENE_SCENARIO_PLAY_TOP) {

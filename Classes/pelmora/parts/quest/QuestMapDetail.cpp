@@ -41,7 +41,7 @@
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/QuestMapDetailLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
-#include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/logic/QuestShiftGroup.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
@@ -147,7 +147,7 @@ void QuestMapDetail::onEnter() {
     isTouchLocked = true;
     accountId = PlatformUtils::getAccountId<long long>();
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    shiftGroupSeq = QuestStatusLogic::getShiftGroupSeq(accountId, now);
+    shiftGroupSeq = questshift::shiftGroupSeq(accountId, now);
     ConfigQuest* quest = ConfigQuest::getInstance();
     const std::int64_t groupId = quest->areaGroupId;
 

@@ -123,11 +123,16 @@ void QuestStaminaRecoverConfirmPopup::setDispItemData(std::int64_t itemId, int a
             item = MItem();
     }
     const std::string image = PelmoraResourceUtil::getItemImagePath(item);
-    if (engine::Texture2D* texture =
-            _itemSprite ? engine::TextureCache::getInstance()->addImage(image) : nullptr) {
-        _itemSprite->setTexture(texture);
-        const engine::Size size = texture->getContentSize();
-        _itemSprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
+    if (_itemSprite) {
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image);
+        if (texture) {
+            _itemSprite->setTexture(texture);
+            const engine::Size size = texture->getContentSize();
+            _itemSprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
+        }
+        // Without a picture of its own (an item out of its window, a file that does not load)
+        // the layout's picture would stand for another item.
+        _itemSprite->setVisible(texture != nullptr);
     }
     if (_confirmLabel)
         _confirmLabel->setString(PelmoraFormat::format(lang(_texts.confirm), item.itemName, amount));

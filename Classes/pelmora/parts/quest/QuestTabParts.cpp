@@ -2,6 +2,8 @@
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
 
 QuestTabParts* QuestTabParts::create() {
     return engine::createAutoreleased<QuestTabParts>();
@@ -16,6 +18,10 @@ engine::SEL_CCControlHandler QuestTabParts::onResolveCCBCCControlSelector(engine
     return handlertable::find(kButtons, name);
 }
 
+bool QuestTabParts::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
 void QuestTabParts::initTabButton(bool closed) {
     tabState = closed ? kClosed : kOpen;
     setBtnEnable("tabButton", closed);
@@ -25,11 +31,21 @@ void QuestTabParts::initTabButton(bool closed) {
 void QuestTabParts::setEnabledTabButton(bool enable) {
     if (tabState == kChanging || enable == isTabButtonEnable()) return;
     tabState = kChanging;
-    setAnimCallback([this, enable](const char*) {
+    const auto settle = [this, enable] {
         setBtnEnable("tabButton", enable);
         tabState = enable ? kClosed : kOpen;
-    });
-    runAnimationsForSequenceNamed(enable ? "Close" : "Open", 0);
+    };
+    setAnimCallback([settle](const char*) { settle(); });
+    const char* timeline = enable ? "Close" : "Open";
+    engine::LayoutAnimationManager* manager = getAnimationManager();
+    if (!manager || !manager->hasSequenceNamed(timeline)) {
+        // No completion would come: the tab would stay changing and never take a press again.
+        engine::log(engine::LogLevel::Warn, "QuestTabParts: no timeline %s, the tab changes at once",
+                    timeline);
+        settle();
+        return;
+    }
+    runAnimationsForSequenceNamed(timeline, 0);
 }
 
 void QuestTabParts::setNewBadge(bool show) {

@@ -5,10 +5,11 @@
 #include "Classes/pelmora/data/MSaleDao.h"
 
 namespace {
-constexpr const char* kUiImages = "images/ui/";
-}
 
-std::vector<std::string> ShopImageLoader::imagePaths(const std::vector<std::string>& names) {
+constexpr const char* kUiImages = "images/ui/";
+
+// The paths load fetches, in order: the sales' banners, then the names.
+std::vector<std::string> imagePaths(const std::vector<std::string>& names) {
     std::vector<std::string> paths;
     auto [it, end] = MSaleDao::selectAll();
     for (; it != end; ++it)
@@ -17,6 +18,8 @@ std::vector<std::string> ShopImageLoader::imagePaths(const std::vector<std::stri
         if (!name.empty()) paths.push_back(kUiImages + name);
     return paths;
 }
+
+} // namespace
 
 void ShopImageLoader::load(const std::vector<std::string>& names, const std::function<void()>& onDone) {
     std::list<TargetInfo> targets;

@@ -11,6 +11,4 @@
 class ShopImageLoader : public PelmoraDownloader {
 public:
     void load(const std::vector<std::string>& names, const std::function<void()>& onDone);
-    // The paths load fetches, in order: the sales' banners, then the names.
-    static std::vector<std::string> imagePaths(const std::vector<std::string>& names);
 };

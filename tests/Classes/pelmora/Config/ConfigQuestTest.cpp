@@ -1225,6 +1225,19 @@ TEST_F(ConfigQuestTest, FinishRepliesWriteTheStoryTables) {
     EXPECT_EQ(choice.textUnitId, 12345678901LL);
     EXPECT_EQ(choice.storyId, 0) << "a missing storyId stays 0";
 
+    // Elements without their key are no choices: none of them is stored, the next one is.
+    TSelectedStoryPrinceChoiceDao::destroyInstance();
+    const char* keyless[] = {R"(0)", R"("choice")", R"({})", R"({"accountId":"42","textUnitId":"900"})",
+                             R"({"choicePrinceStoryId":5,"textUnitId":"900"})"};
+    for (const char* element : keyless) {
+        SCOPED_TRACE(element);
+        quest->fromJSON(std::string(R"({"status":0,"result":{"selectedPrinceChoiceList":[)") + element +
+                        R"(,{"accountId":"42","choicePrinceStoryId":5,"textUnitId":"901"}]}})");
+        EXPECT_EQ(TSelectedStoryPrinceChoiceDao::countAll(), 1);
+        EXPECT_FALSE(TSelectedStoryPrinceChoiceDao::isById(0, 0));
+        EXPECT_EQ(TSelectedStoryPrinceChoiceDao::selectById(42, 5).textUnitId, 901);
+    }
+
     // A ranking event's stories become read: an open one, one that only the master knows;
     // one that neither knows is left out. Its stills are written as listed.
     MStory known;

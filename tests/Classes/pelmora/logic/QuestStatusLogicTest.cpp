@@ -18,6 +18,7 @@
 #include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/QuestShiftGroup.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -163,22 +164,22 @@ TEST_F(QuestStatusLogicTest, TheShiftGroupStepsEveryDayAtTheZoneMidnight) {
     config("account_split_count", "3");
     // 15:00 UTC is midnight nine hours east.
     const std::int64_t boundary = 19000LL * 86400 + 15 * 3600;
-    const int before = QuestStatusLogic::getShiftGroupSeq(1000001, boundary - 1);
-    const int at = QuestStatusLogic::getShiftGroupSeq(1000001, boundary);
-    const int next = QuestStatusLogic::getShiftGroupSeq(1000001, boundary + 86400);
-    const int after = QuestStatusLogic::getShiftGroupSeq(1000001, boundary + 2 * 86400);
+    const int before = questshift::shiftGroupSeq(1000001, boundary - 1);
+    const int at = questshift::shiftGroupSeq(1000001, boundary);
+    const int next = questshift::shiftGroupSeq(1000001, boundary + 86400);
+    const int after = questshift::shiftGroupSeq(1000001, boundary + 2 * 86400);
     EXPECT_EQ(at, before % 3 + 1);
     EXPECT_EQ(next, at % 3 + 1);
     EXPECT_EQ(after, next % 3 + 1);
     EXPECT_EQ(after, before); // three groups: back to the first after three days
     // Account 1000001 on day 19000 (counted from the zone's midnight): ((2 + 1) mod 3) + 1.
-    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400 - 32400), 1);
+    EXPECT_EQ(questshift::shiftGroupSeq(1000001, 19000LL * 86400 - 32400), 1);
     // An offset of more than a day counts as it is: 180000 s moves day 19000 to 19002.
     config("system_timezone_offset", "180000");
-    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400), 3);
+    EXPECT_EQ(questshift::shiftGroupSeq(1000001, 19000LL * 86400), 3);
     // One at the end of the range saturates the sum instead of overflowing it.
     config("system_timezone_offset", "9223372036854775807");
-    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400), 2); // day 106751991167300
+    EXPECT_EQ(questshift::shiftGroupSeq(1000001, 19000LL * 86400), 2); // day 106751991167300
 }
 
 // A reply's account id and a master split count at the 64-bit ends: no remainder traps and no
@@ -195,14 +196,13 @@ TEST_F(QuestStatusLogicTest, TheShiftGroupOfExtremeAccountsAndSplitCounts) {
     };
     for (const Case& c : cases) {
         config("account_split_count", c.split);
-        EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(c.account, 19000LL * 86400 - 32400), c.expected)
-            << c.split;
+        EXPECT_EQ(questshift::shiftGroupSeq(c.account, 19000LL * 86400 - 32400), c.expected) << c.split;
     }
 }
 
 TEST_F(QuestStatusLogicTest, WithoutASplitCountTheShiftGroupMatchesNoWeekRow) {
     // Account 10, day 19000: 10 + 19000 + 1.
-    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(10, 19000LL * 86400 - 32400), 19011);
+    EXPECT_EQ(questshift::shiftGroupSeq(10, 19000LL * 86400 - 32400), 19011);
     MQuestGroupOpenConditionWeek w;
     w.questGroupOpenConditionWeeklyId = 1;
     w.openQuestGroupId = 700;
@@ -227,10 +227,10 @@ TEST_F(QuestStatusLogicTest, AWeeklyWindowCountsItsLastSecondAndTheRemainingTime
     for (const std::int64_t eleven :
          {std::int64_t{1699959600} /* 2023-11-14 */, std::int64_t{2236417200} /* 2040-11-13 */}) {
         SCOPED_TRACE(eleven);
-        EXPECT_TRUE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven));
-        EXPECT_FALSE(QuestOpenConditionCheckLogic::validTimeCondition(1, 800, eleven));
-        EXPECT_TRUE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven + 3600));
-        EXPECT_FALSE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven + 3601));
+        EXPECT_TRUE(questshift::weekWindowAdmits(2, 800, eleven));
+        EXPECT_FALSE(questshift::weekWindowAdmits(1, 800, eleven));
+        EXPECT_TRUE(questshift::weekWindowAdmits(2, 800, eleven + 3600));
+        EXPECT_FALSE(questshift::weekWindowAdmits(2, 800, eleven + 3601));
         EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven), 3600);
         EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven + 3601), 0);
         EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven + 86400), 0); // Wednesday
@@ -243,7 +243,7 @@ TEST_F(QuestStatusLogicTest, AWeeklyGroupIsPlayableOnlyInItsShiftsWindow) {
     config("account_split_count", "3");
     const std::int64_t eleven = 1699959600; // a Tuesday, 11:00:00 UTC
     now = eleven;
-    const int shift = QuestStatusLogic::getShiftGroupSeq();
+    const int shift = questshift::shiftGroupSeq();
     const struct {
         const char* name;
         int joinConditionType;

@@ -274,12 +274,8 @@ void DreamPrinceSelectLayer::showPressedBackConfirmPopup() {
                                           hidePopup(false);
                                           // A leave already under way (a registration sent) changes the scene
                                           // once.
-                                          if (_leaveAction) return;
-                                          _leaveAction = [this] { leaveToTop(false); };
-                                          if (caption)
-                                              hideCaption();
-                                          else
-                                              notifyCaptionEndComplete(nullptr);
+                                          if (!canLeaveBack()) return;
+                                          leaveBack();
                                       }),
                                       "", PartsBaseObj::_color3BMain, PartsBaseObj::_color3BPopupBeige);
 }

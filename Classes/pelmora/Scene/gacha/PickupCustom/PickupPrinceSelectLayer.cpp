@@ -304,11 +304,7 @@ void PickupPrinceSelectLayer::sendToRegisterCustom() {
 // --- leaving ---
 
 void PickupPrinceSelectLayer::pressedBack(Caption*) {
-    if (_leaveAction) return;
+    if (!canLeaveBack()) return;
     playSE("11002");
-    _leaveAction = [this] { leaveToTop(false); };
-    if (caption)
-        hideCaption();
-    else
-        notifyCaptionEndComplete(nullptr);
+    leaveBack();
 }

@@ -377,6 +377,7 @@ void PrincePickerLayerBase::sendRegister(ValueVector princes) {
     _registerApi->addSendParam("princeList", Value(std::move(princes)));
     _registerApi->setCallback([this](const ValueMap&) {
         _awaitingRegisterAnswer = false;
+        _registerRefused = false;
         _leaveAction = [this] { leaveToTop(true); };
         const bool hidden = _captionHiddenBeforeAnswer;
         _captionHiddenBeforeAnswer = false;
@@ -387,16 +388,18 @@ void PrincePickerLayerBase::sendRegister(ValueVector princes) {
     });
     _leaveAction = [this] { leaveToTop(true); };
     _awaitingRegisterAnswer = true;
+    _registerRefused = false;
     _registerApi->sendTo(_screen.registerPath, false, false);
 }
 
 void PrincePickerLayerBase::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == _screen.registerPath) {
-        // Nothing registered: the screen stays usable, the caption's back and OK work again.
+        // Nothing registered. OK stays off and the leave stays set, the choice as it was sent (a
+        // retry that succeeds still leaves as registered); but with the back refused as well the
+        // player could not leave the screen: the back road leaves.
         _isRegistering = false;
         _awaitingRegisterAnswer = false;
-        _leaveAction = nullptr;
-        setBtnEnable("btn_ok", true);
+        _registerRefused = true;
         if (_captionHiddenBeforeAnswer) {
             _captionHiddenBeforeAnswer = false;
             showCaption();
@@ -405,7 +408,23 @@ void PrincePickerLayerBase::eventConnectionError(std::string apiPath, engine::Re
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
+void PrincePickerLayerBase::requestSentAgain(engine::Ref* request) {
+    // The registration is out again: the back waits for its answer as it did the first time.
+    if (request != _registerApi) return;
+    _awaitingRegisterAnswer = true;
+    _registerRefused = false;
+}
+
 // --- leaving ---
+
+void PrincePickerLayerBase::leaveBack() {
+    _registerRefused = false;
+    _leaveAction = [this] { leaveToTop(false); };
+    if (caption)
+        hideCaption();
+    else
+        notifyCaptionEndComplete(nullptr);
+}
 
 void PrincePickerLayerBase::leaveToTop(bool registered) {
     ConfigGacha::getInstance()->setReturnGachaId(_sceneParameter.gachaId);
@@ -420,7 +439,8 @@ void PrincePickerLayerBase::notifyCaptionStartComplete(Caption*) {
 }
 
 void PrincePickerLayerBase::notifyCaptionEndComplete(Caption*) {
-    if (!_leaveAction) return;
+    // After a refused registration only the back road's leave runs, never the registered one.
+    if (!_leaveAction || _registerRefused) return;
     // A caption hidden (for a back leave) while a registration is out: leaving now would bring
     // the gacha top a registration that may still fail. The answer runs the leave, or a failure
     // brings the caption back.

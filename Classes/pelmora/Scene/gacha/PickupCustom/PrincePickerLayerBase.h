@@ -63,6 +63,7 @@ public:
     void buildViews() override {}
     void eventConnectionEnd(std::string, engine::Ref*) override {}
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void requestSentAgain(engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -114,6 +115,9 @@ protected:
     // Sends the chosen princes under the loading cover; the leave is set before the send.
     void sendRegister(engine::ValueVector princes);
     void leaveToTop(bool registered);
+    // The back road: whether it may leave now, and the leave it starts (the caption hides first).
+    bool canLeaveBack() const { return !_leaveAction || _registerRefused; }
+    void leaveBack();
     // A one-button warning whose button gives OK back.
     void warn(const std::string& message, const std::string& button);
     static std::string decimal(std::int64_t n);
@@ -127,6 +131,7 @@ protected:
     bool _isRegistering = false; // a registration sent and not refused
     bool _awaitingRegisterAnswer = false;
     bool _captionHiddenBeforeAnswer = false; // its leave waits for the registration's answer
+    bool _registerRefused = false;           // the registration failed; the back road leaves
     CardAttr _currentAttr = CardAttr::Passion;
     std::map<CardAttr, std::vector<MPickupCustomGachaPrince>> _candidatesByAttr;
     SearchParameter _searchParameter;

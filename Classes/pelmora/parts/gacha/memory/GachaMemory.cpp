@@ -49,16 +49,8 @@ void GachaMemory::onExit() {
 }
 
 void GachaMemory::touchUpRightBtn(GachaPopupBase*) {
-    confirmDraw(15, 16);
-}
-
-int GachaMemory::neededMultiAmount() {
-    const int subType = getDataInt(_multiData, "gachaSubType");
-    if (subType == 10) return getDataInt(_multiData, "stepUpExpendNum");
-    if (subType == 90)
-        return saturate::clamp<int>(static_cast<double>(getDataFloat(_multiData, "oneExpendAmount")) *
-                                    getDataInt(_multiData, "gachaCount"));
-    return getDataInt(_multiData, "afterExpendAmount");
+    // The memory-piece draw carries its gacha id as a number.
+    confirmDraw(15, 16, /*idAsText*/ false);
 }
 
 void GachaMemory::placeMemoryEntry(const engine::ValueMap& entry, std::string& stone,

@@ -20,11 +20,6 @@ public:
     void setDispData(const engine::ValueVector& entries, float unused, bool animatedHeader);
     void setupBannerHeaderMemory(const MGachaCover& cover);
 
-protected:
-    int neededMultiAmount() override;
-    // The memory-piece draw carries its gacha id as a number.
-    bool handsIdAsText() const override { return false; }
-
 private:
     void placeMemoryEntry(const engine::ValueMap& entry, std::string& stone, std::string& stoneNormal);
     void setMemoryButtons(const MGacha& gacha, const std::string& currency, const std::string& stone,

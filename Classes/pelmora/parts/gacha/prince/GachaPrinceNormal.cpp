@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/gacha/GachaBannerPages.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
+#include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
@@ -519,7 +520,10 @@ PartsBase* GachaPrinceNormal::newExtraSection() {
 
 int GachaPrinceNormal::neededMultiAmount() {
     // Prices are reply numbers times counts: products are clamped before they become ints.
-    int amount = saturate::clamp<int>(static_cast<double>(getDataFloat(_multiData, "oneExpendAmount")) * 10);
+    int amount =
+        dynamic_cast<GachaMemory*>(this)
+            ? getDataInt(_multiData, "afterExpendAmount")
+            : saturate::clamp<int>(static_cast<double>(getDataFloat(_multiData, "oneExpendAmount")) * 10);
     const int subType = getDataInt(_multiData, "gachaSubType");
     if (subType == 10)
         amount = getDataInt(_multiData, "stepUpExpendNum");
@@ -583,10 +587,10 @@ void GachaPrinceNormal::openMultiDraw(int dispType, const char* contentLayout) {
     addToRunningScene(popup);
 }
 
-void GachaPrinceNormal::handOver(const engine::ValueMap& entry, int animMode) {
+void GachaPrinceNormal::handOver(const engine::ValueMap& entry, int animMode, bool idAsText) {
     if (_cbGacha) _isDrawHandedOver = true;
     gachaparts::handOverDraw(
-        entry, animMode, handsIdAsText(),
+        entry, animMode, idAsText,
         [this](engine::ValueMap& params) {
             if (DrawCallback callback = _cbGacha) callback(params, this);
         },
@@ -594,25 +598,25 @@ void GachaPrinceNormal::handOver(const engine::ValueMap& entry, int animMode) {
 }
 
 void GachaPrinceNormal::touchUpRightBtn(GachaPopupBase*) {
-    confirmDraw(0, 1);
+    confirmDraw(0, 1, /*idAsText*/ true);
 }
 
-void GachaPrinceNormal::confirmDraw(int singleMode, int multiMode) {
+void GachaPrinceNormal::confirmDraw(int singleMode, int multiMode, bool idAsText) {
     switch (_drawKind) {
     case kDrawSingle:
-        handOver(_singleData, singleMode);
+        handOver(_singleData, singleMode, idAsText);
         break;
     case kDrawMulti:
-        handOver(_multiData, multiMode);
+        handOver(_multiData, multiMode, idAsText);
         break;
     case kDrawFree:
-        handOver(_freeData, singleMode);
+        handOver(_freeData, singleMode, idAsText);
         break;
     case kDrawSingleTicket:
-        handOver(_singleTicketData, singleMode);
+        handOver(_singleTicketData, singleMode, idAsText);
         break;
     case kDrawMultiTicket:
-        handOver(_multiTicketData, multiMode);
+        handOver(_multiTicketData, multiMode, idAsText);
         break;
     case kDrawShortOfStones:
     case kDrawShortOfPaidStones:

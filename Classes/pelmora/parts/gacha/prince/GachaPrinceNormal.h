@@ -132,12 +132,11 @@ protected:
     void fillTicketTexts(GachaPopupConfirm* confirm, const engine::ValueMap& entry, const std::string& amount,
                          bool single);
     // The amount a multi draw needs when the player cannot draw it now.
-    virtual int neededMultiAmount();
-    // Sets the anim mode and calls the draw callback with {"gachaId"}.
-    void handOver(const engine::ValueMap& entry, int animMode);
-    virtual bool handsIdAsText() const { return true; }
+    int neededMultiAmount();
+    // Sets the anim mode and calls the draw callback with {"gachaId"}, as text or as a number.
+    void handOver(const engine::ValueMap& entry, int animMode, bool idAsText);
     // The confirmed draw by the recorded kind, with the anim modes of one and many draws.
-    void confirmDraw(int singleMode, int multiMode);
+    void confirmDraw(int singleMode, int multiMode, bool idAsText);
     void greySingleButton(const std::string& stoneNormal);
     // The multi draw paid in stones: its name kept; without a multi row its button goes and
     // the single one is centred (false), else whether two draws or more are left that the

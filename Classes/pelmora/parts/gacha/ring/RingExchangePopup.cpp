@@ -1,16 +1,15 @@
 #include "Classes/pelmora/parts/gacha/ring/RingExchangePopup.h"
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/parts/gacha/RingExchangeFunctions.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -24,47 +23,8 @@ using gachaparts::lang;
 
 namespace {
 
-enum Member {
-    kTxtTitle,
-    kTxtItemName,
-    kTxtNum,
-    kItemSprite,
-    kIcoLeft,
-    kIcoRight,
-    kTxtRingBefore,
-    kTxtRingAfter,
-    kTxtOk,
-    kExchangeName,
-    kNodeItemUp,
-    kNodeItemDown,
-    kImgLabStyle,
-    kButtonOk,
-    kButtonPlus,
-};
-
-constexpr const char* kMemberNames[15] = {
-    "_txtTitle",    "_txtItemName",   "_txtNum",       "_itemSprite", "_icoLeft",
-    "_icoRight",    "_txtRingBefore", "_txtRingAfter", "_txtOk",      "_exchangeName",
-    "node_item_up", "node_item_down", "imgLabStyle",   "_buttonOk",   "_buttonPlus",
-};
-
-// Which members must be labels, sprites or buttons.
-bool kindFits(int index, engine::Node* node) {
-    switch (index) {
-    case kItemSprite:
-    case kIcoLeft:
-    case kIcoRight:
-    case kImgLabStyle:
-        return dynamic_cast<engine::Sprite*>(node) != nullptr;
-    case kNodeItemUp:
-    case kNodeItemDown:
-        return node != nullptr;
-    case kButtonOk:
-    case kButtonPlus:
-        return dynamic_cast<engine::ControlButton*>(node) != nullptr;
-    default:
-        return dynamic_cast<engine::Label*>(node) != nullptr;
-    }
+void setLabel(engine::Label* label, const std::string& text) {
+    if (label) label->setString(text);
 }
 
 } // namespace
@@ -84,10 +44,21 @@ RingExchangePopup* RingExchangePopup::createFromFile() {
 }
 
 RingExchangePopup::~RingExchangePopup() {
-    for (engine::Node*& node : _members) {
-        if (node) node->release();
-        node = nullptr;
-    }
+    memberbinding::release(_txtTitle);
+    memberbinding::release(_txtItemName);
+    memberbinding::release(_txtNum);
+    memberbinding::release(_itemSprite);
+    memberbinding::release(_icoLeft);
+    memberbinding::release(_icoRight);
+    memberbinding::release(_txtRingBefore);
+    memberbinding::release(_txtRingAfter);
+    memberbinding::release(_txtOk);
+    memberbinding::release(_exchangeName);
+    memberbinding::release(node_item_up);
+    memberbinding::release(node_item_down);
+    memberbinding::release(imgLabStyle);
+    memberbinding::release(_buttonOk);
+    memberbinding::release(_buttonPlus);
 }
 
 void RingExchangePopup::onEnter() {
@@ -104,18 +75,21 @@ void RingExchangePopup::onExitTransitionDidStart() {
 
 bool RingExchangePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
-        for (int i = 0; i < 15; ++i) {
-            if (std::strcmp(name, kMemberNames[i]) != 0) continue;
-            if (!kindFits(i, node))
-                layoutmembers::reportAssertion("Classes/pelmora/parts/gacha/ring/RingExchangePopup",
-                                               __LINE__);
-            if (node != _members[i]) {
-                if (node) node->retain();
-                if (_members[i]) _members[i]->release();
-                _members[i] = node;
-            }
-            return true;
-        }
+        PELMORA_BIND_MEMBER("_txtTitle", _txtTitle)
+        PELMORA_BIND_MEMBER("_txtItemName", _txtItemName)
+        PELMORA_BIND_MEMBER("_txtNum", _txtNum)
+        PELMORA_BIND_MEMBER("_itemSprite", _itemSprite)
+        PELMORA_BIND_MEMBER("_icoLeft", _icoLeft)
+        PELMORA_BIND_MEMBER("_icoRight", _icoRight)
+        PELMORA_BIND_MEMBER("_txtRingBefore", _txtRingBefore)
+        PELMORA_BIND_MEMBER("_txtRingAfter", _txtRingAfter)
+        PELMORA_BIND_MEMBER("_txtOk", _txtOk)
+        PELMORA_BIND_MEMBER("_exchangeName", _exchangeName)
+        PELMORA_BIND_MEMBER("node_item_up", node_item_up)
+        PELMORA_BIND_MEMBER("node_item_down", node_item_down)
+        PELMORA_BIND_MEMBER("imgLabStyle", imgLabStyle)
+        PELMORA_BIND_MEMBER("_buttonOk", _buttonOk)
+        PELMORA_BIND_MEMBER("_buttonPlus", _buttonPlus)
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
@@ -132,37 +106,33 @@ engine::SEL_CCControlHandler RingExchangePopup::onResolveCCBCCControlSelector(en
     return handlertable::find(kButtons, name);
 }
 
-void RingExchangePopup::setLabel(int index, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(member(index))) label->setString(text);
-}
-
 void RingExchangePopup::setDispData(int cost, int owned, GameObjectType type, std::int64_t id,
                                     int rewardCount, int maxCount, int madeCount, std::int64_t ringItemId) {
     setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] { removeFromParent(); }));
     const MItem& ring = gachaparts::itemInPeriod(ringItemId);
     const int objectType = static_cast<int>(type);
-    setLabel(kTxtTitle, RingExchangeFunctions::getTitleLabel(type, static_cast<long>(id), ring));
-    setLabel(kTxtItemName, PelmoraResourceUtil::getObjectName(objectType, id, false));
-    setLabel(kExchangeName, ring.itemName);
+    setLabel(_txtTitle, RingExchangeFunctions::getTitleLabel(type, static_cast<long>(id), ring));
+    setLabel(_txtItemName, PelmoraResourceUtil::getObjectName(objectType, id, false));
+    setLabel(_exchangeName, ring.itemName);
     // A reward count below one would make a step of nothing.
     _step = rewardCount > 0 ? rewardCount : 1;
     _amount = _step;
     _unit = PelmoraResourceUtil::getObjectUnit(objectType, id, false);
     _limit = maxCount;
     _exchanged = madeCount;
-    if (auto* picture = dynamic_cast<engine::Sprite*>(member(kItemSprite))) {
+    if (_itemSprite) {
         const std::string path = PelmoraResourceUtil::getObjectImagePath(objectType, id);
-        if (!path.empty()) picture->setTexture(path);
+        if (!path.empty()) _itemSprite->setTexture(path);
     }
-    if (member(kImgLabStyle)) member(kImgLabStyle)->setVisible(type == GameObjectType::PrinceStyle);
-    setLabel(kTxtOk, RingExchangeFunctions::getActionLabel(type, static_cast<long>(id)) + lang("02087"));
+    if (imgLabStyle) imgLabStyle->setVisible(type == GameObjectType::PrinceStyle);
+    setLabel(_txtOk, RingExchangeFunctions::getActionLabel(type, static_cast<long>(id)) + lang("02087"));
     _cost = cost;
     _owned = owned;
     updateDisplayRingNum();
-    if (member(kTxtItemName)) {
-        const float width = member(kTxtItemName)->getContentSize().width;
-        if (member(kIcoLeft)) member(kIcoLeft)->setPositionX(-width / 2 - 14);
-        if (member(kIcoRight)) member(kIcoRight)->setPositionX(width / 2 + 14);
+    if (_txtItemName) {
+        const float width = _txtItemName->getContentSize().width;
+        if (_icoLeft) _icoLeft->setPositionX(-width / 2 - 14);
+        if (_icoRight) _icoRight->setPositionX(width / 2 + 14);
     }
 }
 
@@ -173,27 +143,27 @@ bool RingExchangePopup::canExchange() const {
 }
 
 void RingExchangePopup::updateDisplayRingNum() {
-    setLabel(kTxtNum, PelmoraFormat::format("%d%s", _amount, _unit));
-    if (engine::Node* num = member(kTxtNum)) {
-        const float width = num->getContentSize().width;
+    setLabel(_txtNum, PelmoraFormat::format("%d%s", _amount, _unit));
+    if (_txtNum) {
+        const float width = _txtNum->getContentSize().width;
         if (width > 85) {
-            if (member(kNodeItemDown)) member(kNodeItemDown)->setPositionX(-(width - 85) / 2);
-            if (member(kNodeItemUp)) member(kNodeItemUp)->setPositionX((width - 85) / 2);
+            if (node_item_down) node_item_down->setPositionX(-(width - 85) / 2);
+            if (node_item_up) node_item_up->setPositionX((width - 85) / 2);
         }
     }
     const std::string format = lang("02088");
     const int exchanges = _amount / _step;
-    setLabel(kTxtRingBefore, PelmoraFormat::format(format, _owned));
+    setLabel(_txtRingBefore, PelmoraFormat::format(format, _owned));
     // Cost, counts and balance are the reply's: the arithmetic is 64-bit and kept at the label's limits.
     const std::int64_t paid = static_cast<std::int64_t>(_cost) * exchanges;
-    setLabel(kTxtRingAfter, PelmoraFormat::format(format, saturate::sub(_owned, paid)));
+    setLabel(_txtRingAfter, PelmoraFormat::format(format, saturate::sub(_owned, paid)));
     const bool more =
         !(static_cast<std::int64_t>(_owned) < static_cast<std::int64_t>(_cost) * (exchanges + 1) ||
           (_limit > 0 && static_cast<std::int64_t>(exchanges) + _exchanged >= _limit) ||
           _amount > std::numeric_limits<int>::max() - _step);
-    if (auto* plus = dynamic_cast<engine::ControlButton*>(member(kButtonPlus))) {
-        plus->setEnabled(more);
-        plus->setColor(more ? engine::Color3B::WHITE : engine::Color3B::GRAY);
+    if (_buttonPlus) {
+        _buttonPlus->setEnabled(more);
+        _buttonPlus->setColor(more ? engine::Color3B::WHITE : engine::Color3B::GRAY);
     }
     _busy = false;
 }

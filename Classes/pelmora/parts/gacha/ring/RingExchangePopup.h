@@ -51,10 +51,21 @@ public:
     bool canExchange() const;
 
 private:
-    engine::Node* _members[15] = {}; // each retained, by the order of kMemberNames
-    engine::Node* member(int index) const { return _members[index]; }
-    void setLabel(int index, const std::string& text);
-
+    engine::Label* _txtTitle = nullptr; // each layout member retained
+    engine::Label* _txtItemName = nullptr;
+    engine::Label* _txtNum = nullptr;
+    engine::Sprite* _itemSprite = nullptr;
+    engine::Sprite* _icoLeft = nullptr;
+    engine::Sprite* _icoRight = nullptr;
+    engine::Label* _txtRingBefore = nullptr;
+    engine::Label* _txtRingAfter = nullptr;
+    engine::Label* _txtOk = nullptr;
+    engine::Label* _exchangeName = nullptr;
+    engine::Node* node_item_up = nullptr;
+    engine::Node* node_item_down = nullptr;
+    engine::Sprite* imgLabStyle = nullptr;
+    engine::ControlButton* _buttonOk = nullptr;
+    engine::ControlButton* _buttonPlus = nullptr;
     int _amount = 1;
     std::string _unit;
     int _step = 1;

@@ -14,8 +14,10 @@
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
+#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/RecordedScreenFixture.h"
@@ -168,6 +170,62 @@ TEST_F(VoiceArchiveDetailLayerTest, BackToTheDetailShowsTheFormChosenHere) {
     layer->pressedBack(nullptr);
     layer->notifyCaptionEndComplete(nullptr);
     EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getId(), 10002);
+}
+
+// A tab past the forms (a four-tab button left enabled for fewer forms) is refused: the shown
+// form stays, and the way back reads it.
+TEST_F(VoiceArchiveDetailLayerTest, ATabPastTheFormsIsRefused) {
+    card(20001);
+    const struct {
+        const char* what;
+        std::int64_t id;
+        int tab;
+        std::int64_t shown;
+    } cases[] = {
+        {"one form, the fourth tab", 20001, 3, 20001},
+        {"four forms, a fifth tab", 10001, 4, 10001},
+        {"four forms, a tab before the first", 10001, -1, 10001},
+    };
+    ApplicationManager* app = ApplicationManager::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->clearSceneHistory();
+        app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_DETAIL, nullptr));
+        app->pushSceneExec(SceneBuildInfo(SCENE_VOICE_ARCHIVE, nullptr));
+        make(ArchiveType::Card, c.id);
+        layer->changeTab(c.tab);
+        EXPECT_EQ(layer->getCurrentTab(), 0);
+        EXPECT_EQ(layer->getShownId(), c.shown);
+        layer->pressedBack(nullptr);
+        layer->notifyCaptionEndComplete(nullptr);
+        EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getId(), c.shown);
+    }
+}
+
+// The picture asked for by a tab the player has already left never lands over the tab chosen
+// since: here the cover of a secret form not met.
+TEST_F(VoiceArchiveDetailLayerTest, APictureOfATabLeftDoesNotCoverTheChosenOne) {
+    server->setReply("card/archive/info", R"({"status":0,"result":{}})");
+    VoiceArchiveDetailLayerParameter parameter(ArchiveType::Card, 10001);
+    layer = VoiceArchiveDetailLayer::createFromParameter(&parameter);
+    ASSERT_NE(layer, nullptr);
+    addToScene(layer);
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("/cdn/prince/cpk/pri_10002.cpk", slow);
+    auto settled = [this] {
+        return !FileInstaller::getInstance()->isBusy() && layer->getResourcePreloader()->isFinished();
+    };
+    ASSERT_TRUE(testsupport::runFramesUntil([this] { return count("card/archive/info") == 1; }, 120));
+    ASSERT_TRUE(testsupport::runFramesUntil(settled, 240));
+    layer->changeTab(1); // its picture is on its way
+    ASSERT_FALSE(layer->getResourcePreloader()->isFinished());
+    layer->changeTab(3); // the secret form, not met
+    ASSERT_TRUE(testsupport::runFramesUntil(settled, 240));
+    frames(5);
+    EXPECT_EQ(layer->getShownId(), 10004);
+    EXPECT_TRUE(shown("nodeSecret"));
+    EXPECT_FALSE(layer->getPicture()->isVisible());
 }
 
 TEST_F(VoiceArchiveDetailLayerTest, ThePlayersVolumesAreBackAfterLeaving) {

@@ -353,7 +353,8 @@ TEST_F(DreamPrinceSelectLayerTest, TheChoiceIsSentOnceInSlotOrderAndTheBackKeyMe
     EXPECT_TRUE(scenes.changes.empty());
 }
 
-TEST_F(DreamPrinceSelectLayerTest, AFailedRegistrationLeavesTheScreenUsableAndBackLeavesOnce) {
+// A failed registration keeps OK off and the choice as sent, but the back still leaves, once.
+TEST_F(DreamPrinceSelectLayerTest, AFailedRegistrationKeepsOkOffAndBackLeavesOnce) {
     DreamPrinceSelectLayer* layer = open(dream(10, {}, false));
     ASSERT_NE(layer, nullptr);
     fillTen(layer);
@@ -361,19 +362,13 @@ TEST_F(DreamPrinceSelectLayerTest, AFailedRegistrationLeavesTheScreenUsableAndBa
     ASSERT_NE(listPopup(layer), nullptr);
     listPopup(layer)->onClickYes(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(layer->isLeaving());
-    // No server answers here: the request fails on every line.
-    // Frames that wait for the failing line's answer in real time, however busy the machine.
-    testsupport::runFramesUntil([&] { return !layer->isLeaving(); }, testsupport::framesIn(20));
-    EXPECT_FALSE(layer->isLeaving());
-    EXPECT_TRUE(layer->getBtnEnable("btn_ok")) << "OK may send the choice again";
+    // No server answers here: the request fails on every line; its error popups are closed.
+    ASSERT_TRUE(settleFailure(layer));
+    EXPECT_FALSE(layer->getBtnEnable("btn_ok")) << "the failed choice is not sent again from here";
+    const std::vector<std::int64_t> sent = slots(layer);
+    touch(layer, sent[0]);
+    EXPECT_EQ(slots(layer), sent) << "the slots stay as they were sent";
     EXPECT_TRUE(scenes.changes.empty());
-    // The error's popups closed, the back question's "leave" changes the scene once. Closing
-    // one may send the request again: its frames wait for the answer, whose popup is closed in
-    // turn, so a failure that comes late on a busy machine cannot land after the leave.
-    for (int i = 0; i < 5 && layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); ++i) {
-        layer->hidePopup(false);
-        testsupport::runFrames(testsupport::framesIn(1));
-    }
     layer->pressedBack(nullptr);
     testsupport::runFrames(testsupport::framesIn(1));
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
@@ -437,10 +432,11 @@ TEST_F(DreamPrinceSelectLayerTest, TheCaptionsEndWaitsForTheRegistrationsAnswer)
             EXPECT_TRUE(registered);
         } else {
             // No server answers here: the request fails.
-            testsupport::runFramesUntil([&] { return !layer->isLeaving(); }, testsupport::framesIn(20));
+            ASSERT_TRUE(settleFailure(layer));
+            // The caption that hid before the answer may end after it: still no leave.
             testsupport::runFrames(testsupport::framesIn(1));
+            layer->notifyCaptionEndComplete(nullptr);
             EXPECT_TRUE(scenes.changes.empty()) << "a failed registration does not reach the gacha top";
-            EXPECT_TRUE(layer->getBtnEnable("btn_ok"));
             ASSERT_NE(layer->caption, nullptr);
             EXPECT_TRUE(layer->caption->isVisible()) << "its back works again";
         }

@@ -2057,7 +2057,7 @@ TEST_F(GachaPickupResultTest, AStampReRegistrationIsSentAtOnceAndItsRetriedSucce
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() != nullptr; }, 15s));
     EXPECT_EQ(count(kRegister), 1);
     EXPECT_EQ(topLayer<PickupPrinceSelectLayer>(), layer);
-    EXPECT_TRUE(layer->getBtnEnable("btn_ok")) << "OK may send the choice again";
+    EXPECT_FALSE(layer->getBtnEnable("btn_ok")) << "OK stays off: the retry sends the choice again";
     PelmoraPopupBase* popup = layer->getCurrentPopup();
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
     const std::vector<std::string> labels = popup->getButtonLabels();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -203,6 +204,35 @@ TEST_F(PickupPrinceSelectLayerTest, AnIncompleteChoiceWarnsACompleteOneIsConfirm
     // The caption's back does nothing while the registration is on its way.
     layer->pressedBack(nullptr);
     EXPECT_TRUE(scenes.changes.empty());
+}
+
+// A failed registration keeps OK off and the choice as sent, but the caption's back still leaves,
+// once, as a leave without a registration.
+TEST_F(PickupPrinceSelectLayerTest, AFailedRegistrationKeepsOkOffAndTheBackLeavesOnce) {
+    PickupPrinceSelectLayer* layer = open(pickup(1, 2, {}, false));
+    ASSERT_NE(layer, nullptr);
+    for (long long id : {51, 42, 41})
+        layer->setSelectPrince(id);
+    layer->btnEvent(button(layer, "btn_ok"), PartsBase::kTouchUpInside);
+    auto* confirm = dynamic_cast<PickupPrinceConfirmPopup*>(
+        layer->getChildByName(PickupPrinceConfirmPopup::getPopupName()));
+    ASSERT_NE(confirm, nullptr);
+    seconds(1);
+    confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
+    // No server answers here: the request fails on every line; its error popups are closed.
+    ASSERT_TRUE(settleFailure(layer));
+    EXPECT_FALSE(layer->getBtnEnable("btn_ok"));
+    EXPECT_TRUE(scenes.changes.empty());
+    bool registered = true;
+    scenes.seen = [&](int, SceneParameter* p) {
+        if (auto* top = dynamic_cast<GachaLayerParameter*>(p)) registered = top->isPickupRegistered;
+    };
+    layer->pressedBack(nullptr);
+    layer->keyBackClicked(nullptr);
+    seconds(2);
+    EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_GACHA_TOP});
+    EXPECT_FALSE(registered);
+    scenes.seen = nullptr;
 }
 
 // A gacha without rarity-4 slots: a rarity-4 candidate takes no slot, and the registration

@@ -177,7 +177,14 @@ TEST_F(KeyquestQuestListBackTest, NoPlayableQuestNamesTheAreaToReturnToWhileItHa
                 ? PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00723"), "Isle")
                 : CCINIParserManager::getInstance()->getCNLang("00724");
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end());
-        EXPECT_EQ(layer->isReturnToKeyquestArea(), c.otherKeyquest);
+        // Back from the event top: to the area only when the popup named it.
+        waitIdle();
+        engine::RefPtr<screenfixture::HistoryRecorder> recorder = screenfixture::HistoryRecorder::install();
+        recorder->standIn(SCENE_EVENT_TOP, SCENE_KEYQUEST_QUEST_LIST);
+        layer->pressedBack(nullptr);
+        EXPECT_EQ(recorder->types, std::vector<int>{c.otherKeyquest ? SCENE_KEYQUEST_AREA : SCENE_EVENT_TOP});
+        ApplicationManager::getInstance()->clearSceneHistory();
+        ApplicationManager::getInstance()->setSceneManager(manager);
         layer->removeFromParent();
     }
     MKeyquestDao::destroyInstance();

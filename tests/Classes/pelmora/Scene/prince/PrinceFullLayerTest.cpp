@@ -9,15 +9,20 @@
 
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/CardVoiceRows.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -103,9 +108,11 @@ TEST_F(PrinceFullTest, TheIdDecidesThePictureAndTheOpenerTheZoom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(open(c.parameter), nullptr);
-        EXPECT_EQ(layer->getEmotionalPrince() != nullptr, c.animated);
-        ASSERT_NE(layer->getZoomView(), nullptr);
-        EXPECT_FLOAT_EQ(layer->getZoomView()->getMaxScale(), c.maxZoom);
+        auto* view = testsupport::findOfClass<PinchScrollView>(layer);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->getParent(), layer);
+        EXPECT_EQ(testsupport::findOfClass<EmotionalPrince>(view) != nullptr, c.animated);
+        EXPECT_FLOAT_EQ(view->getMaxScale(), c.maxZoom);
         close();
     }
 }
@@ -131,6 +138,69 @@ TEST_F(PrinceFullTest, TouchesReactOnlyWhereAllowed) {
 
     ASSERT_NE(open({90001, true, true}), nullptr);
     EXPECT_FALSE(layer->onTouchBegan(&first, nullptr)) << "a plain picture ignores taps";
+}
+
+// A short tap on the animated picture speaks a random tap line with its face; a tap that moved,
+// or the first finger of a pinch, says nothing.
+TEST_F(PrinceFullTest, OnlyAShortTapOfOneFingerSpeaks) {
+    testsupport::cardVoice(10001, 5, 9001, "v_tap");
+    MVoice voice = MVoiceDao::selectById(9001);
+    voice.charaFaceId = 7;
+    MVoiceDao::updateEntity(voice);
+    const struct {
+        const char* what;
+        engine::Vec2 end;
+        bool pinch;
+        bool speaks;
+    } cases[] = {
+        {"a short tap", {102, 103}, false, true},
+        {"a tap that moved six points", {106, 100}, false, false},
+        {"the first finger of a pinch", {101, 100}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(open({10001, true, true}), nullptr);
+        SoundCues sound({{1, "11005", 500, false, 1, 0}, {2, "v_tap", 500, false, 2, 0}});
+        auto* prince = testsupport::findOfClass<EmotionalPrince>(layer);
+        ASSERT_NE(prince, nullptr);
+        const int face = prince->getFaceId();
+        engine::Touch first;
+        first.setTouchInfo(0, engine::Vec2(100, 100));
+        ASSERT_TRUE(layer->onTouchBegan(&first, nullptr));
+        if (c.pinch) {
+            engine::Touch second;
+            second.setTouchInfo(1, engine::Vec2(140, 140));
+            layer->onTouchBegan(&second, nullptr);
+        }
+        sound.started();
+        first.setTouchInfo(0, c.end);
+        layer->onTouchEnded(&first, nullptr);
+        EXPECT_EQ(sound.started(), c.speaks ? std::vector<std::string>{"v_tap"} : std::vector<std::string>{});
+        EXPECT_EQ(prince->getFaceId(), c.speaks ? 7 : face);
+        close();
+    }
+    MVoiceDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardVoiceDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// The back key with a popup open only closes the popup; the next one leaves.
+TEST_F(PrinceFullTest, TheBackKeyClosesAnOpenPopupBeforeLeaving) {
+    engine::RefPtr<screenfixture::HistoryRecorder> recorder = screenfixture::HistoryRecorder::install();
+    recorder->standIn(SCENE_PRINCE_DETAIL, SCENE_PRINCE_FULL);
+    ASSERT_NE(open({10001, true, true}), nullptr);
+    layer->viewSingleButtonPopup("message", "OK", nullptr, "test-popup");
+    PelmoraPopupBase* popup = layer->getCurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([popup] { return popup->isOpen(); }, std::chrono::seconds(3)));
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(recorder->types.empty());
+    EXPECT_TRUE(pumpUntil([this] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); },
+                          std::chrono::seconds(3)));
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(recorder->types, std::vector<int>{SCENE_PRINCE_DETAIL});
+    close();
+    ApplicationManager::getInstance()->clearSceneHistory();
+    ApplicationManager::getInstance()->setSceneManager(manager);
 }
 
 } // namespace

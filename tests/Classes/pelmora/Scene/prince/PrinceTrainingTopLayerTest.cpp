@@ -58,6 +58,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TutorialRows.h"
@@ -336,9 +337,20 @@ TEST_F(PrinceTrainingTopLayerTest, NoMoreThanTenMaterialsAndNothingUselessIsAdde
     layer->doubleTouchedThumbnailCard(TUserCardDao::selectById(kMaterialStack));
     settle();
     EXPECT_EQ(materials().size(), 10u);
-    layer->touchedThumbnailCard(TUserCardDao::selectById(kPrinceMaterial));
-    settle();
-    EXPECT_EQ(materials().size(), 10u);
+    // Ten chosen: every unchosen card is greyed, and its touch changes nothing and sounds nothing.
+    SoundCues sound;
+    for (const std::int64_t unchosen : {kPrinceMaterial, kRare}) {
+        SCOPED_TRACE(unchosen);
+        const PrinceThumbnailViewItem* item = layer->getCardThumbnailViewItem(unchosen);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->getStatus().buttonEnabled);
+        sound.started();
+        layer->touchedThumbnailCard(TUserCardDao::selectById(unchosen));
+        settle();
+        EXPECT_EQ(materials().size(), 10u);
+        EXPECT_TRUE(sound.started().empty());
+        EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    }
 }
 
 TEST_F(PrinceTrainingTopLayerTest, AMaterialOnlyCardIsNeverMadeTheBaseByTheParameter) {

@@ -13,19 +13,23 @@
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/gacha/memory/GachaMemory.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupConfirm.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupWarning.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceAnimationHeader.h"
 #include "Classes/pelmora/parts/gacha/prince/GachaPrinceNormal.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/ISceneManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/SceneRecorder.h"
 
 // Every label text under a node, in tree order, each followed by "|".
@@ -183,6 +187,28 @@ protected:
             entries.push_back(engine::Value(entry));
         fill(cell, entries);
         return cell;
+    }
+
+    // Frames until a screen's failing requests are done: every error popup closed as it opens, at
+    // least one seen, and no request out for a few frames after (a silent re-send goes out on the
+    // next frame). False when that takes longer than the bound.
+    static bool settleFailure(PelmoraCoreLayer* layer) {
+        bool seen = false;
+        int quiet = 0;
+        return testsupport::runFramesUntil(
+            [&] {
+                if (PelmoraPopupBase* popup = layer->getCurrentPopup(); popup && popup->isOpen()) {
+                    seen = true;
+                    quiet = 0;
+                    layer->hidePopup(false);
+                    return false;
+                }
+                const bool idle = HttpRequestCommon::getInstance()->queueSize() == 0 &&
+                                  !ApplicationManager::getInstance()->isLocked();
+                quiet = idle ? quiet + 1 : 0;
+                return seen && quiet >= 3;
+            },
+            testsupport::framesIn(30));
     }
 
     GachaSceneRecorder scenes;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+#include "tests/support/EditedLayout.h"
+#include "tests/support/ErrorLines.h"
 
 class RingExchangePopupTest : public GachaFixture {
 protected:
@@ -187,6 +190,35 @@ TEST_F(RingExchangePopupTest, TitleAndActionByRewardKind) {
         EXPECT_EQ(label(popup, "_txtTitle"), PelmoraFormat::format(texts->getCNLang(c.title), c.ringName));
         EXPECT_EQ(label(popup, "_txtOk"), texts->getCNLang(c.action) + texts->getCNLang("02087"));
         EXPECT_EQ(label(popup, "_exchangeName"), c.ringName);
+        popup->removeFromParent();
+    }
+}
+
+// A layout whose member is of another kind: the assertion names the popup's source once, the
+// member is left out, and the rest of the popup works.
+TEST_F(RingExchangePopupTest, AMistypedMemberIsReportedAndLeftOut) {
+    const struct {
+        const char* member;
+        const char* asClass;
+    } cases[] = {{"_txtNum", "Sprite"}, {"_buttonPlus", "Sprite"}, {"_itemSprite", "LabelTTF"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        testsupport::EditedLayout layout(RingExchangePopup::kLayout,
+                                         testsupport::EditedLayout::memberAsClass(c.member, c.asClass));
+        ASSERT_TRUE(layout.ok());
+        ErrorLines errors;
+        RingExchangePopup* popup = makePopup(10, 35, 5, 0, 0);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(std::count_if(errors.lines.begin(), errors.lines.end(),
+                                [](const std::string& line) {
+                                    return ErrorLines::isMemberReport(
+                                        line, "Classes/pelmora/parts/gacha/ring/RingExchangePopup");
+                                }),
+                  1);
+        EXPECT_EQ(label(popup, "_txtRingAfter"), "25 rings");
+        popup->onClickedPlusButton(nullptr, 0);
+        EXPECT_EQ(popup->getAmount(), 10);
+        EXPECT_EQ(label(popup, "_txtRingAfter"), "15 rings");
         popup->removeFromParent();
     }
 }

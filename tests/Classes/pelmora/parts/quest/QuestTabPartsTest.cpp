@@ -12,6 +12,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 
 namespace {
 
@@ -73,6 +74,29 @@ TEST_F(QuestTabPartsTest, ChangeRunsItsTimelineAndIgnoresPressesAndChangesMeanwh
     seconds(0.4f);
     EXPECT_EQ(tab->tabState, QuestTabParts::kOpen);
     EXPECT_FALSE(tab->getBtnEnable("tabButton"));
+}
+
+// A layout that lacks a change's timeline changes at once: the tab never stays changing.
+TEST_F(QuestTabPartsTest, AChangeWithoutItsTimelineHappensAtOnce) {
+    const struct {
+        const char* dropped;
+        bool enable;
+    } cases[] = {{"Close", true}, {"Open", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        testsupport::LayoutWithoutTimelines layout("ccbi/parts/quest/QuestTabParts", {c.dropped});
+        ASSERT_TRUE(layout.ok());
+        QuestTabParts* tab = load();
+        ASSERT_NE(tab, nullptr);
+        tab->initTabButton(!c.enable);
+        tab->setEnabledTabButton(c.enable);
+        EXPECT_EQ(tab->tabState, c.enable ? QuestTabParts::kClosed : QuestTabParts::kOpen);
+        EXPECT_EQ(tab->getBtnEnable("tabButton"), c.enable);
+        presses = 0;
+        press(tab);
+        EXPECT_EQ(presses, 1) << "no change is left running to hold presses back";
+        tab->removeFromParent();
+    }
 }
 
 TEST_F(QuestTabPartsTest, NewBadgeShowsAnN) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -19,6 +21,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -134,6 +137,43 @@ TEST_F(StaminaRecoverPopupsTest, ConfirmPopupItemOutsideItsWindowShowsAsNone) {
     popup->setDispItemData(8, 2);
     EXPECT_EQ(text(popup->_confirmLabel), "Use  x2?") << "the ended item reads as the empty row";
     EXPECT_EQ(text(popup->_itemCountLabel), "Owned 0");
+}
+
+// The item's own picture, or none: never the layout's picture standing for another item.
+TEST_F(StaminaRecoverPopupsTest, ConfirmPopupShowsTheItemsPictureOrNone) {
+    std::ifstream in(
+        std::string(std::getenv("PELMORA_SOURCE_DIR") ? std::getenv("PELMORA_SOURCE_DIR") : ".") +
+            "/resources/images/hideout/room/default/hideout_bg_001_day.png",
+        std::ios::binary);
+    texts.write("images/ui/itm_stamina.png",
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    account(3, 50);
+    item(7, "Tea", "2026-01-01 00:00:00", "2026-12-31 23:59:59", 4);
+    item(8, "Old tea", "2026-01-01 00:00:00", "2026-06-14 12:00:00", 9);
+    item(9, "Lost tea", "", "", 1);
+    MItem lost = MItemDao::selectById(9);
+    lost.itemImageId = "itm_missing.png";
+    MItemDao::updateEntity(lost);
+    const struct {
+        const char* what;
+        std::int64_t itemId;
+        bool shown;
+    } cases[] = {
+        {"in its window", 7, true}, {"out of its window", 8, false}, {"its picture missing", 9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        scene->addChild(popup);
+        ASSERT_NE(popup->_itemSprite, nullptr);
+        popup->setDispItemData(c.itemId, 1);
+        EXPECT_EQ(popup->_itemSprite->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(popup->_itemSprite->getContentSize(), engine::Size(8, 8));
+        }
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(StaminaRecoverPopupsTest, ConfirmPopupButtonsOnlyReportAndLeaveClosingToTheOwner) {

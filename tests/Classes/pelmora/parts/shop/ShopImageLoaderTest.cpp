@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/data/MSaleDao.h"
+#include "file-magic-pro/FileInstaller.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
+#include "tests/support/FixtureServer.h"
 
 namespace {
 
@@ -32,12 +35,31 @@ protected:
     }
 };
 
+// What load asks the server for, in order: every sale's banner, then the names, a repeated one
+// fetched again when it is not there yet.
 TEST_F(ShopImageLoaderTest, SaleBannersComeFirstThenTheNamesAndNothingIsFolded) {
-    EXPECT_EQ(ShopImageLoader::imagePaths({"", "extra.png", "sale_a.png"}),
-              (std::vector<std::string>{"images/ui/sale_a.png", "images/ui/sale_b.png", "images/ui/extra.png",
-                                        "images/ui/sale_a.png"}));
-    EXPECT_EQ(ShopImageLoader::imagePaths({}),
-              (std::vector<std::string>{"images/ui/sale_a.png", "images/ui/sale_b.png"}));
+    fixture::FixtureServer server;
+    ASSERT_TRUE(server.start());
+    std::filesystem::create_directories(path("served"));
+    server.mountFiles("/cdn/", path("served"));
+    ConfigEnvironment::getInstance()->setSettings(
+        {server.baseUrl(), "pelmora", server.baseUrl(), server.baseUrl() + "cdn/", ""});
+    auto* loader = new ShopImageLoader();
+    int done = 0;
+    loader->load({"", "extra.png", "sale_a.png"}, [&] { ++done; });
+    ASSERT_TRUE(pumpUntil([&] { return done > 0; }));
+    std::vector<std::string> asked;
+    for (const fixture::RecordedRequest& r : server.requests())
+        asked.push_back(r.path);
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "/cdn/volatile/images/ui/sale_a.png", "/cdn/volatile/images/ui/sale_b.png",
+                         "/cdn/volatile/images/ui/extra.png", "/cdn/volatile/images/ui/sale_a.png"}));
+    loader->cancelAll();
+    loader->release();
+    FileInstaller::getInstance()->resume();
+    pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); });
+    server.stop();
+    ConfigEnvironment::destroyInstance();
 }
 
 TEST_F(ShopImageLoaderTest, ACachedSetEndsInsideTheCallAndAnEscapingNameIsNotFetched) {
