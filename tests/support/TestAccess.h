@@ -1,8 +1,8 @@
 #pragma once
 // What tests reach inside the classes that name this their friend: the teardown of the
 // process-wide services the game never tears down (so that the next getInstance() starts as in
-// a fresh process), what the scene history holds that the game never reads, and where a popup
-// stands.
+// a fresh process), what the scene history holds that the game never reads, where a popup
+// stands, and the state of the screens that keep it to themselves.
 #include <cstddef>
 
 namespace testsupport {
@@ -19,6 +19,14 @@ struct TestAccess {
     }
     // Where a popup stands (AbstractPopupBase::State).
     template <class P> static int stateOf(const P& popup) { return popup.getState(); }
+    // A screen's busy flag while its request and what follows it run.
+    template <class L> static bool busyOf(const L& layer) { return layer._busy; }
+    // The model a screen counts its amounts in.
+    template <class L> static auto* modelOf(const L& layer) { return layer._model.get(); }
+    // The rows a list screen offers, in its order.
+    template <class L> static const auto& stagesOf(const L& layer) { return layer._stages; }
+    // The scene a screen leaves for once its caption has gone (0: none yet).
+    template <class L> static int nextSceneOf(const L& layer) { return layer._nextScene; }
 };
 
 } // namespace testsupport
