@@ -19,8 +19,18 @@ struct TestAccess {
     }
     // Where a popup stands (AbstractPopupBase::State).
     template <class P> static int stateOf(const P& popup) { return popup.getState(); }
-    // A screen's busy flag while its request and what follows it run.
-    template <class L> static bool busyOf(const L& layer) { return layer._busy; }
+    // A screen's busy flag while its request, or its popup, and what follows it run.
+    template <class L> static bool busyOf(const L& layer) {
+        if constexpr (requires { layer._busy; })
+            return layer._busy;
+        else
+            return layer._isBusy;
+    }
+    // Whether a view takes touches, and whether it is held by a finger.
+    template <class V> static bool touchEnabledOf(const V& view) { return view._isTouchEnabled; }
+    template <class V> static bool grabbedOf(const V& view) { return view._isGrabbed; }
+    // A screen's flag of a request on its way.
+    template <class L> static bool connectingOf(const L& layer) { return layer._isConnecting; }
     // The model a screen counts its amounts in.
     template <class L> static auto* modelOf(const L& layer) { return layer._model.get(); }
     // The rows a list screen offers, in its order.
