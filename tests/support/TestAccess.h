@@ -1,8 +1,8 @@
 #pragma once
 // What tests reach inside the classes that name this their friend: the teardown of the
 // process-wide services the game never tears down (so that the next getInstance() starts as in
-// a fresh process), what the scene history holds that the game never reads, and where a popup
-// stands.
+// a fresh process), what the scene history holds that the game never reads, where a popup
+// stands, and the state of the screens that keep it to themselves.
 #include <cstddef>
 
 namespace testsupport {
@@ -19,6 +19,24 @@ struct TestAccess {
     }
     // Where a popup stands (AbstractPopupBase::State).
     template <class P> static int stateOf(const P& popup) { return popup.getState(); }
+    // A screen's busy flag while its request, or its popup, and what follows it run.
+    template <class L> static bool busyOf(const L& layer) {
+        if constexpr (requires { layer._busy; })
+            return layer._busy;
+        else
+            return layer._isBusy;
+    }
+    // Whether a view takes touches, and whether it is held by a finger.
+    template <class V> static bool touchEnabledOf(const V& view) { return view._isTouchEnabled; }
+    template <class V> static bool grabbedOf(const V& view) { return view._isGrabbed; }
+    // A screen's flag of a request on its way.
+    template <class L> static bool connectingOf(const L& layer) { return layer._isConnecting; }
+    // The model a screen counts its amounts in.
+    template <class L> static auto* modelOf(const L& layer) { return layer._model.get(); }
+    // The rows a list screen offers, in its order.
+    template <class L> static const auto& stagesOf(const L& layer) { return layer._stages; }
+    // The scene a screen leaves for once its caption has gone (0: none yet).
+    template <class L> static int nextSceneOf(const L& layer) { return layer._nextScene; }
 };
 
 } // namespace testsupport

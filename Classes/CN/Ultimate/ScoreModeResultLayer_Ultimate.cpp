@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -29,6 +30,8 @@ std::string filled(const char* key, long long value) {
 ScoreModeResultLayer_Ultimate* ScoreModeResultLayer_Ultimate::create() {
     return engine::createAutoreleased<ScoreModeResultLayer_Ultimate>();
 }
+
+ScoreModeResultLayer_Ultimate::~ScoreModeResultLayer_Ultimate() = default;
 
 void ScoreModeResultLayer_Ultimate::onEnter() {
     PelmoraCoreLayer::onEnter();
@@ -66,6 +69,33 @@ void ScoreModeResultLayer_Ultimate::onEnterTransitionDidFinish() {
     showCaption();
 }
 
+void ScoreModeResultLayer_Ultimate::buildViews() {
+    showStatusBar(true, 0.5f, 0.2f, nullptr, true);
+}
+
+void ScoreModeResultLayer_Ultimate::keyBackClicked(engine::Event*) {
+    if (!scoremodescreen::closeResultPopup(this)) invokeButtonEvent("btn_close");
+}
+
+engine::SEL_CCControlHandler ScoreModeResultLayer_Ultimate::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                          const char* name) {
+    static constexpr handlertable::Button<ScoreModeResultLayer_Ultimate> kButtons[] = {
+        {"btnEvent:", &ScoreModeResultLayer_Ultimate::btnEvent},
+    };
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
+}
+
+bool ScoreModeResultLayer_Ultimate::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                              engine::Node* node) {
+    if (target != this || !name || !node) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void ScoreModeResultLayer_Ultimate::invokeButtonEvent(const char* name) {
+    if (engine::Node* node = getObject(name)) btnEvent(node, PartsBase::kTouchUpInside);
+}
+
 void ScoreModeResultLayer_Ultimate::btnEvent(engine::Ref* sender, unsigned int event) {
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     if (!button || getIsMovePage() ||
@@ -73,7 +103,8 @@ void ScoreModeResultLayer_Ultimate::btnEvent(engine::Ref* sender, unsigned int e
         return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
     if (button->getName() != "btn_close" && button->getName() != "btn_retry") return;
-    // One change: a second press or the back key before the scene goes does nothing.
+    // One change: a second press or the back key before the scene goes would build the top
+    // again and put it twice in the scene history, so that the way back led to it once more.
     setIsMovePage(true);
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_SCORE_MODE_ULTIMATE_MAIN, nullptr));

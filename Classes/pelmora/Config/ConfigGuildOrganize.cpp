@@ -56,8 +56,10 @@ void ConfigGuildCreate::setup(const engine::ValueMap& reply) {
         GuildHistoryDao::getInstance()->resetEntities(PartsBaseReader::getDataVec(*r, "historyList"));
 }
 
-void ConfigGuildEdit::setup(const engine::ValueMap& reply) {
-    if (statusOf(reply) != 0) return;
+void ConfigGuildEdit::setup(const engine::ValueMap&) {
+    // The request's own code: a reply without a numeric "status" reaches here too, and is no
+    // success.
+    if (getResultCode() != 0) return;
     GuildBasis guild = GuildBasisDao::getInstance()->find();
     guild.guildName = guildName;
     guild.profileComment = profileComment;

@@ -18,6 +18,9 @@ class InformationPopup;
 class MissionPassItem;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class MissionPassLayer : public MissionScreenBase<PelmoraCoreLayer>,
                          public engine::TableViewDataSource,
@@ -37,15 +40,6 @@ public:
     MissionPassLayer();
     ~MissionPassLayer() override;
     const char* getTypeName() const override { return "MissionPassLayer"; }
-
-    // The rows of the two tracks, by needed points; none when the tracks differ in length.
-    static std::vector<MissionPassCellData> buildRows(const ConfigMissionPass& pass, int& lastReceivableRow);
-    // The end of a season starting in that month: the first of the next month at the day's
-    // boundary less a minute, as "year-month-01 hours:minutes".
-    // Empty for a year outside kFirstSeasonYear..kLastSeasonYear or a month outside 1-12.
-    static std::string seasonEndText(int year, int month, int boundaryMinutes);
-    static constexpr int kFirstSeasonYear = 1970;
-    static constexpr int kLastSeasonYear = 9999;
 
     void onEnter() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -68,13 +62,11 @@ public:
     void onClickedBanner(engine::Ref* sender, unsigned int event);
     void onClickedHelpButton(engine::Ref* sender, unsigned int event);
     void onClickedReceiveAllButton(engine::Ref* sender, unsigned int event);
-    void pressReward(MissionPassItem* item);
-
-    const std::vector<MissionPassCellData>& getRows() const { return _rows; }
-    bool isConnecting() const { return _isConnecting; }
-    bool isBusyWithPopup() const { return _isBusy; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    void pressReward(MissionPassItem* item);
     bool menusLocked() const override { return _isConnecting; }
     void drawScreen();
     void drawFinals();
@@ -104,6 +96,8 @@ private:
     bool _finalNormalJustReceived = false;
     bool _finalPremiumJustReceived = false;
     float _savedScrollOffsetY = 0;
+    float _baseHeight = 0; // of "node_base"
+    float _listHeight = 0; // of the list's view
     int _bannerId = 0;
     bool _isConnecting = false;
     bool _isBusy = false;

@@ -12,8 +12,10 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelParts.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetHolders.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -39,6 +41,21 @@ std::string withoutLineMarkers(const std::string& text) {
         out += text[i];
     }
     return out;
+}
+
+// The sheet still plays its clear animations: a panel not yet shown cleared (the clear
+// effect comes at their end).
+bool panelsAnimating(MissionPanelSheetAnime* holder) {
+    MissionPanelSheetParts* sheet = holder ? holder->getSheetParts() : nullptr;
+    if (!sheet) return false;
+    for (int i = 0; i < MissionPanelSheetParts::kPanelCount; ++i) {
+        engine::Node* host = sheet->getPanelNode(i);
+        auto* cell =
+            host ? dynamic_cast<MissionPanelParts*>(host->getChildByTag(MissionPanelSheetParts::kCellTag))
+                 : nullptr;
+        if (cell && cell->getState() == MissionPanelParts::PANEL_STATE_NEW_CLEAR) return true;
+    }
+    return false;
 }
 
 // A callback that runs at most once.
@@ -209,10 +226,15 @@ void MissionPanelAnimeLayer::keyBackClicked(engine::Event*) {
     }
     if (!getChildByTag(kRewardPopupTag)) {
         PelmoraCoreLayer::pressedBack(nullptr);
-        // The base back does nothing, and this screen has no caption, menu or shown OK: with
-        // no chain to come (no new clear, or its effect or popup unreadable) the player could
-        // never leave. The panel screen is where the presentation ends; the clears stay.
-        toPanelScreen(false);
+        // While the reward chain can still come (the panels animate, or the effect waits for
+        // its touch) the key does only that. The base back does nothing and this screen has
+        // no caption or menu: with no chain to come (no new clear, or its effect or popup
+        // unreadable) the player could never leave. The panel screen is where the
+        // presentation ends; the clears stay.
+        const auto* effect = getChildByTag(kEffectTag);
+        const bool chainMayCome = ConfigMissionPanel::getInstance()->getNewClearCount() > 0 &&
+                                  (effect ? effect->isVisible() : panelsAnimating(_sheetAnime.get()));
+        if (!chainMayCome) toPanelScreen(false);
         return;
     }
     toPanelScreen();

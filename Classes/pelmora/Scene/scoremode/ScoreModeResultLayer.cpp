@@ -140,7 +140,7 @@ void ScoreModeResultLayer::onEnterTransitionDidFinish() {
     showCaption();
 }
 
-void ScoreModeResultLayer::invokeButtonEvent(const std::string& name) {
+void ScoreModeResultLayer::invokeButtonEvent(const char* name) {
     if (engine::Node* node = getObject(name)) btnEvent(node, PartsBase::kTouchUpInside);
 }
 
@@ -155,7 +155,8 @@ void ScoreModeResultLayer::btnEvent(engine::Ref* sender, unsigned int event) {
         const int target = closeTarget(!state->getOverlookUser().empty(),
                                        !ConfigQuest::getInstance()->getTitleRewardList().empty());
         if (target == SCENE_SCORE_MODE_TITLE_UP) state->updateTitleToTAccount();
-        // One change: a second press or the back key before the scene goes does nothing.
+        // One change: a second press or the back key before the scene goes would build the
+        // next screen again and put it twice in the scene history.
         setIsMovePage(true);
         changeNow(target);
     } else if (button->getName() == "btn_retry") {
@@ -165,15 +166,5 @@ void ScoreModeResultLayer::btnEvent(engine::Ref* sender, unsigned int event) {
 }
 
 void ScoreModeResultLayer::keyBackClicked(engine::Event*) {
-    if (currentPopup && currentPopup->isOpen()) {
-        hidePopup(true);
-        return;
-    }
-    auto* popup = scoremodescreen::findPopup<ScoreModeDairyMissonPopup>(scoremodescreen::popupParent(this));
-    if (popup && !popup->getIsMovePage()) {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
-        scoremodescreen::closeUnlessLeaving(popup);
-        return;
-    }
-    invokeButtonEvent("btn_close");
+    if (!scoremodescreen::closeResultPopup(this)) invokeButtonEvent("btn_close");
 }

@@ -13,7 +13,7 @@ public:
     static ScoreModeResultLayer* create();
     const char* getTypeName() const override { return "ScoreModeResultLayer"; }
 
-    virtual void invokeButtonEvent(const std::string& name);
+    virtual void invokeButtonEvent(const char* name);
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
 
     void buildViews() override;

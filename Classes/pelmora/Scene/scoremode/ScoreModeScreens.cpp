@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/base/Log.h"
@@ -37,21 +39,25 @@ void showMenusAndCaption(PelmoraCoreLayer* layer, int sceneType, std::function<v
     layer->setCaption(sceneType, true, layer);
 }
 
-PelmoraTableView* createList(PelmoraCoreLayer* layer, PartsBaseObj& members,
-                             engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
-                             float barInset, SpriteBuilderScrollBar** bar, bool exactArea) {
+bool listViewSize(PelmoraCoreLayer* layer, PartsBaseObj& members, bool exactArea, engine::Size& size) {
     engine::Node* scroll = members.getObject("node_scroll");
-    engine::Node* position = members.getObject("node_position");
-    if (!scroll || !position) {
+    if (!scroll || !members.getObject("node_position")) {
         engine::log(engine::LogLevel::Error, "%s: the layout has no node_scroll or node_position",
                     layer->getTypeName());
-        return nullptr;
+        return false;
     }
     const float dh = exactArea ? 0.0f
                                : members.getNodeContentSizeHeight("node_base") -
                                      members.getNodeContentSizeHeight("node_position");
-    const engine::Size size(scroll->getContentSize().width, scroll->getContentSize().height + dh);
-    PelmoraTableView* table = PelmoraTableView::create(source, size);
+    size = engine::Size(scroll->getContentSize().width, scroll->getContentSize().height + dh);
+    return true;
+}
+
+void placeList(PartsBaseObj& members, engine::TableView* table, engine::TableViewDelegate* delegate,
+               float barInset, SpriteBuilderScrollBar** bar) {
+    engine::Node* scroll = members.getObject("node_scroll");
+    engine::Node* position = members.getObject("node_position");
+    if (!scroll || !position) return;
     table->setDirection(engine::ScrollView::Direction::VERTICAL);
     table->setPosition(engine::Vec2(0, scroll->getPositionY()));
     table->setDelegate(delegate);
@@ -63,12 +69,11 @@ PelmoraTableView* createList(PelmoraCoreLayer* layer, PartsBaseObj& members,
         if (SpriteBuilderScrollBar* scrollBar = SpriteBuilderScrollBar::createFromFile()) {
             position->addChild(scrollBar);
             scrollBar->init(table, 0);
-            scrollBar->setPosition(
-                engine::Vec2(table->getPositionX() + size.width - barInset, table->getPositionY()));
+            scrollBar->setPosition(engine::Vec2(table->getPositionX() + table->getViewSize().width - barInset,
+                                                table->getPositionY()));
             if (bar) *bar = scrollBar;
         }
     }
-    return table;
 }
 
 ScoreModeDairyMissonPopup* openDailyMission(engine::Node* parent, bool fill, bool cleared, bool fromPlay,
@@ -86,6 +91,17 @@ bool closeUnlessLeaving(ScoreModePopup* popup) {
     popup->setIsMovePage(true);
     popup->hide(0);
     return true;
+}
+
+bool closeResultPopup(PelmoraCoreLayer* layer) {
+    if (PelmoraPopupBase* own = layer->getCurrentPopup(); own && own->isOpen()) {
+        layer->hidePopup(true);
+        return true;
+    }
+    auto* popup = findPopup<ScoreModeDairyMissonPopup>(popupParent(layer));
+    if (!popup || popup->getIsMovePage()) return false;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
+    return closeUnlessLeaving(popup);
 }
 
 } // namespace scoremodescreen

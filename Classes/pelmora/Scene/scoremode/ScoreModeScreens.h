@@ -4,19 +4,23 @@
 #include <functional>
 
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 
 class PartsBaseObj;
 class PelmoraCoreLayer;
-class PelmoraTableView;
 class SpriteBuilderScrollBar;
 namespace engine {
 class Node;
-class Size;
-class TableViewDataSource;
-class TableViewDelegate;
 } // namespace engine
 
 namespace scoremodescreen {
+
+// The size of a list's view (see createList); false, logged, when the layout has no
+// "node_scroll" or "node_position".
+bool listViewSize(PelmoraCoreLayer* layer, PartsBaseObj& members, bool exactArea, engine::Size& size);
+// Puts a made list in its place under "node_position" and loads its rows (see createList).
+void placeList(PartsBaseObj& members, engine::TableView* table, engine::TableViewDelegate* delegate,
+               float barInset, SpriteBuilderScrollBar** bar);
 
 // The parent popups go under (the layer itself when it has none).
 engine::Node* popupParent(PelmoraCoreLayer* layer);
@@ -27,10 +31,18 @@ void hideCaption(PelmoraCoreLayer* layer);
 void showMenusAndCaption(PelmoraCoreLayer* layer, int sceneType, std::function<void(int)> keep);
 // A list under "node_position": the view of "node_scroll" (grown by the difference of
 // "node_base" and "node_position" unless `exactArea`), invisible until shown; the scroll bar,
-// at `barInset` from the right edge, when the rows are taller than the view.
-PelmoraTableView* createList(PelmoraCoreLayer* layer, PartsBaseObj& members,
-                             engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
-                             float barInset, SpriteBuilderScrollBar** bar, bool exactArea = false);
+// at `barInset` from the right edge, when the rows are taller than the view. The game's list
+// unless the screen names the engine's own table view.
+template <class Table = PelmoraTableView>
+Table* createList(PelmoraCoreLayer* layer, PartsBaseObj& members, engine::TableViewDataSource* source,
+                  engine::TableViewDelegate* delegate, float barInset, SpriteBuilderScrollBar** bar,
+                  bool exactArea = false) {
+    engine::Size size;
+    if (!listViewSize(layer, members, exactArea, size)) return nullptr;
+    Table* table = Table::create(source, size);
+    if (table) placeList(members, table, delegate, barInset, bar);
+    return table;
+}
 // The daily-mission popup filled by the opener, under `parent`; null when unreadable.
 ScoreModeDairyMissonPopup* openDailyMission(engine::Node* parent, bool fill, bool cleared, bool fromPlay,
                                             int zOrder = 0, bool named = true);
@@ -49,5 +61,9 @@ template <class T> T* findPopup(engine::Node* parent) {
 // The back key on the stage select and result screens: a popup not yet leaving is marked
 // leaving and closed; true when one was.
 bool closeUnlessLeaving(ScoreModePopup* popup);
+// The back key on a result screen: the layer's open popup closed, else the daily-mission
+// popup not yet leaving closed with "11001"; false when there was neither, and the screen
+// presses its "btn_close".
+bool closeResultPopup(PelmoraCoreLayer* layer);
 
 } // namespace scoremodescreen

@@ -122,9 +122,13 @@ void ScoreModeSelectLayer::onEnterTransitionDidFinish() {
     DateBoundaryLogic::checkChangeDate();
 }
 
+void ScoreModeSelectLayer::onExitTransitionDidStart() {
+    PelmoraCoreLayer::onExitTransitionDidStart();
+}
+
 void ScoreModeSelectLayer::createTableView() {
     if (_table) return;
-    _table = scoremodescreen::createList(this, *this, this, this, 5, &_scrollBar);
+    _table = scoremodescreen::createList<engine::TableView>(this, *this, this, this, 5, &_scrollBar);
 }
 
 engine::TableViewCell* ScoreModeSelectLayer::tableCellAtIndex(engine::TableView* table, ssize_t index) {

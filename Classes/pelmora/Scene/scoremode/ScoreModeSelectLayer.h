@@ -15,6 +15,9 @@
 class PaidBalanceReload;
 class ScoreModeSelectItem;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ScoreModeSelectLayer : public PelmoraCoreLayer,
                              public PartsBaseObj,
@@ -28,7 +31,7 @@ public:
     ~ScoreModeSelectLayer() override;
     const char* getTypeName() const override { return "ScoreModeSelectLayer"; }
 
-    engine::Size tableCellSizeForIndex(engine::TableView*, ssize_t) override { return engine::Size(300, 85); }
+    engine::Size cellSizeForTable(engine::TableView*) override { return engine::Size(300, 85); }
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
     ssize_t numberOfCellsInTableView(engine::TableView*) override {
         return static_cast<ssize_t>(_stages.size());
@@ -41,6 +44,7 @@ public:
     void buildViews() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
     void keyBackClicked(engine::Event* event) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
@@ -54,11 +58,6 @@ public:
     void createTableView();
     void showList();
     void hideList();
-    // A touch on the stage at a position of the list.
-    void touchStage(std::size_t index);
-
-    const std::vector<MScoremode>& getStages() const { return _stages; }
-    int getNextScene() const { return _nextScene; }
 
 protected:
     // What the daily-theme challenge's copy of the screen changes.
@@ -74,6 +73,10 @@ protected:
     Screen _screen;
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // A touch on the stage at a position of the list.
+    void touchStage(std::size_t index);
     void leave(int sceneType);
     void offerOrbRecovery();
 

@@ -21,6 +21,9 @@ class TrackEntry;
 class HideoutCharacterActionAlertIcon;
 class HideoutCharacterMessageBalloon;
 class PartsBase;
+namespace testsupport {
+struct TestAccess;
+}
 
 class HideoutCharacterView : public engine::Node {
 public:
@@ -92,13 +95,10 @@ public:
     engine::Rect getCharacterRect() const;
 
     bool getDirection() const { return _direction; }
-    bool isGrabbed() const { return _isGrabbed; }
-    bool isTouchEnabled() const { return _isTouchEnabled; }
-    CustomSkeletonAnimation* getSkeletonAnimation() const { return _skeletonAnimation; }
-    HideoutCharacterActionAlertIcon* getActionAlertIcon() const { return _actionAlertIcon; }
-    HideoutCharacterMessageBalloon* getMessageBalloon() const { return _messageBalloon; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void endFreeActionNextFrame();
     void dispatch(const char* name);
 

@@ -28,11 +28,13 @@ HideoutImageFurnitureViewController*
 HideoutFurnitureFactory::createNormalFurniture(const MHideoutFurniture& row) {
     switch (row.furnitureFileType) {
     case FurnitureFileType::IMAGE: {
-        auto data = HideoutFurnitureLoadDataFactory::createImageFurnitureLoadData(row);
+        const std::shared_ptr<HideoutImageFurnitureLoadData> data(
+            HideoutFurnitureLoadDataFactory::createImageFurnitureLoadData(row));
         return data ? HideoutImageFurnitureViewController::create(data) : nullptr;
     }
     case FurnitureFileType::CCB: {
-        auto data = HideoutFurnitureLoadDataFactory::createCCBFurnitureLoadData(row);
+        const std::shared_ptr<HideoutCCBFurnitureLoadData> data(
+            HideoutFurnitureLoadDataFactory::createCCBFurnitureLoadData(row));
         return data ? HideoutImageFurnitureViewController::create(data) : nullptr;
     }
     default:
@@ -41,8 +43,9 @@ HideoutFurnitureFactory::createNormalFurniture(const MHideoutFurniture& row) {
 }
 
 HideoutSpineFurnitureController* HideoutFurnitureFactory::createFurnitureBed(const MHideoutFurniture& row) {
-    const std::shared_ptr<HideoutSpineFurnitureLoadData> bed =
-        HideoutFurnitureLoadDataFactory::createSpineFurnitureLoadData(row);
+    // Held from here, so that every road out of the build lets go of it.
+    const std::shared_ptr<HideoutSpineFurnitureLoadData> bed(
+        HideoutFurnitureLoadDataFactory::createSpineFurnitureLoadData(row));
     if (!bed) return nullptr;
     std::vector<SpineLoadData> layers{{bed->jsonPath, bed->atlasPath}};
 

@@ -22,9 +22,12 @@ bool store(const MHideoutFurniture& row, const std::string& path, const char* ro
     return true;
 }
 
-template <class T, class... A> std::shared_ptr<T> make(const MHideoutFurniture& row, A... args) {
-    std::shared_ptr<T> data(new (std::nothrow) T(args...));
-    if (!data || !data->init(row)) return nullptr;
+template <class T, class... A> T* make(const MHideoutFurniture& row, A... args) {
+    T* data = new (std::nothrow) T(args...);
+    if (data && !data->init(row)) {
+        delete data;
+        return nullptr;
+    }
     return data;
 }
 
@@ -36,8 +39,7 @@ bool HideoutFurnitureLoadDataFactory::isInsideFolder(const std::string& path, co
     return SafePathJoin::join(root, path.substr(root.size()), joined) && joined == path;
 }
 
-std::shared_ptr<HideoutImageFurnitureLoadData>
-HideoutImageFurnitureLoadData::create(const MHideoutFurniture& row) {
+HideoutImageFurnitureLoadData* HideoutImageFurnitureLoadData::create(const MHideoutFurniture& row) {
     return make<HideoutImageFurnitureLoadData>(row);
 }
 
@@ -49,8 +51,7 @@ bool HideoutImageFurnitureLoadData::createImagePath(const MHideoutFurniture& row
     return store(row, HideoutWork::getImageFurnitureFilePath(row), kImageRoot, imagePath);
 }
 
-std::shared_ptr<HideoutCCBFurnitureLoadData>
-HideoutCCBFurnitureLoadData::create(const MHideoutFurniture& row) {
+HideoutCCBFurnitureLoadData* HideoutCCBFurnitureLoadData::create(const MHideoutFurniture& row) {
     return make<HideoutCCBFurnitureLoadData>(row);
 }
 
@@ -62,8 +63,7 @@ bool HideoutCCBFurnitureLoadData::createCCBPath(const MHideoutFurniture& row) {
     return store(row, HideoutWork::getCcbFurnitureFilePath(row), kCcbRoot, ccbPath);
 }
 
-std::shared_ptr<HideoutSpineFurnitureLoadData>
-HideoutSpineFurnitureLoadData::create(const MHideoutFurniture& row) {
+HideoutSpineFurnitureLoadData* HideoutSpineFurnitureLoadData::create(const MHideoutFurniture& row) {
     return make<HideoutSpineFurnitureLoadData>(row, row.hideoutFurnitureId);
 }
 
@@ -79,17 +79,17 @@ bool HideoutSpineFurnitureLoadData::createAtlasPath(const MHideoutFurniture& row
     return store(row, HideoutWork::getSpineFurnitureAtlasFilePath(row), kImageRoot, atlasPath);
 }
 
-std::shared_ptr<HideoutImageFurnitureLoadData>
+HideoutImageFurnitureLoadData*
 HideoutFurnitureLoadDataFactory::createImageFurnitureLoadData(const MHideoutFurniture& row) {
     return HideoutImageFurnitureLoadData::create(row);
 }
 
-std::shared_ptr<HideoutCCBFurnitureLoadData>
+HideoutCCBFurnitureLoadData*
 HideoutFurnitureLoadDataFactory::createCCBFurnitureLoadData(const MHideoutFurniture& row) {
     return HideoutCCBFurnitureLoadData::create(row);
 }
 
-std::shared_ptr<HideoutSpineFurnitureLoadData>
+HideoutSpineFurnitureLoadData*
 HideoutFurnitureLoadDataFactory::createSpineFurnitureLoadData(const MHideoutFurniture& row) {
     return HideoutSpineFurnitureLoadData::create(row);
 }

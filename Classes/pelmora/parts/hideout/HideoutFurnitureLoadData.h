@@ -1,8 +1,8 @@
 #pragma once
 // The files one furniture row is drawn from, for the season and the time slot now. An
 // object exists only with its paths found; the display object copies them and keeps none.
+// `create` gives a new object, owned by the caller, or null.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "Classes/pelmora/data/MHideoutFurniture.h"
@@ -15,7 +15,7 @@ public:
 
 class HideoutImageFurnitureLoadData : public HideoutFurnitureLoadDataBase {
 public:
-    static std::shared_ptr<HideoutImageFurnitureLoadData> create(const MHideoutFurniture& row);
+    static HideoutImageFurnitureLoadData* create(const MHideoutFurniture& row);
     bool init(const MHideoutFurniture& row) override;
     bool createImagePath(const MHideoutFurniture& row);
 
@@ -24,7 +24,7 @@ public:
 
 class HideoutCCBFurnitureLoadData : public HideoutFurnitureLoadDataBase {
 public:
-    static std::shared_ptr<HideoutCCBFurnitureLoadData> create(const MHideoutFurniture& row);
+    static HideoutCCBFurnitureLoadData* create(const MHideoutFurniture& row);
     bool init(const MHideoutFurniture& row) override;
     bool createCCBPath(const MHideoutFurniture& row);
 
@@ -35,7 +35,7 @@ public:
 class HideoutSpineFurnitureLoadData : public HideoutFurnitureLoadDataBase {
 public:
     explicit HideoutSpineFurnitureLoadData(std::int64_t furnitureId) : hideoutFurnitureId(furnitureId) {}
-    static std::shared_ptr<HideoutSpineFurnitureLoadData> create(const MHideoutFurniture& row);
+    static HideoutSpineFurnitureLoadData* create(const MHideoutFurniture& row);
     bool init(const MHideoutFurniture& row) override;
     bool createJsonPath(const MHideoutFurniture& row);
     bool createAtlasPath(const MHideoutFurniture& row);
@@ -48,12 +48,9 @@ public:
 class HideoutFurnitureLoadDataFactory {
 public:
     HideoutFurnitureLoadDataFactory() = delete;
-    static std::shared_ptr<HideoutImageFurnitureLoadData>
-    createImageFurnitureLoadData(const MHideoutFurniture& row);
-    static std::shared_ptr<HideoutCCBFurnitureLoadData>
-    createCCBFurnitureLoadData(const MHideoutFurniture& row);
-    static std::shared_ptr<HideoutSpineFurnitureLoadData>
-    createSpineFurnitureLoadData(const MHideoutFurniture& row);
+    static HideoutImageFurnitureLoadData* createImageFurnitureLoadData(const MHideoutFurniture& row);
+    static HideoutCCBFurnitureLoadData* createCCBFurnitureLoadData(const MHideoutFurniture& row);
+    static HideoutSpineFurnitureLoadData* createSpineFurnitureLoadData(const MHideoutFurniture& row);
     // True when path is root followed by a plain relative name: table texts (file, season
     // folder, time slot) are joined into furniture paths and must not leave their folder.
     static bool isInsideFolder(const std::string& path, const std::string& root);

@@ -23,6 +23,19 @@ constexpr const char* kDefaultTimeline = "Default Timeline";
 
 using cnlang::lang;
 
+// The bar's share of a count: 0 to 1; without a range (need at or below the start) it is
+// full for a finished mission, else empty.
+float barFraction(std::int64_t count, std::int64_t needCount, std::int64_t startCount, bool complete) {
+    // Reply counts anywhere in 64 bits: the differences are taken in double, not wrapped.
+    const double range = static_cast<double>(needCount) - static_cast<double>(startCount);
+    if (range <= 0) return complete || count >= needCount ? 1.0f : 0.0f;
+    const float fraction =
+        static_cast<float>((static_cast<double>(count) - static_cast<double>(startCount)) / range);
+    // A count below the display start would give a negative scale, which mirrors the stencil
+    // out to the left of the bar's start: it stays at empty.
+    return std::max(fraction, 0.0f);
+}
+
 } // namespace
 
 MissionToast* MissionToast::create() {
@@ -32,18 +45,6 @@ MissionToast* MissionToast::create() {
 void MissionToast::startShow(const std::vector<MissionResult>& results) {
     _queue.assign(results.begin(), results.end());
     show();
-}
-
-float MissionToast::barFraction(std::int64_t count, std::int64_t needCount, std::int64_t startCount,
-                                bool complete) {
-    // Reply counts anywhere in 64 bits: the differences are taken in double, not wrapped.
-    const double range = static_cast<double>(needCount) - static_cast<double>(startCount);
-    if (range <= 0) return complete || count >= needCount ? 1.0f : 0.0f;
-    const float fraction =
-        static_cast<float>((static_cast<double>(count) - static_cast<double>(startCount)) / range);
-    // A count below the display start would give a negative scale, which mirrors the stencil
-    // out to the left of the bar's start: it stays at empty.
-    return std::max(fraction, 0.0f);
 }
 
 std::string MissionToast::createRemainingTimeText(std::int64_t s) {

@@ -25,12 +25,6 @@ public:
     void startShow(const std::vector<MissionResult>& results);
     void show();
     static std::string createRemainingTimeText(std::int64_t seconds);
-    // The bar's share of a count: 0 to 1; without a range (need at or below the start) it is
-    // full for a finished mission, else empty.
-    static float barFraction(std::int64_t count, std::int64_t needCount, std::int64_t startCount,
-                             bool complete);
-
-    std::size_t getQueuedCount() const { return _queue.size(); }
 
 private:
     void growBar(PartsBase* part, const MissionResult& result, float target);

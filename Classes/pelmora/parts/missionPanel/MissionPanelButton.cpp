@@ -15,6 +15,14 @@ MissionPanelButton* MissionPanelButton::create() {
 
 MissionPanelButton::~MissionPanelButton() = default;
 
+void MissionPanelButton::onEnter() {
+    engine::Node::onEnter();
+}
+
+void MissionPanelButton::onExit() {
+    engine::Node::onExit();
+}
+
 engine::Node* MissionPanelButton::createButton() {
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
     engine::Node* root = reader->readNodeGraphFromFile(kLayout);
@@ -55,7 +63,7 @@ engine::SEL_CCControlHandler MissionPanelButton::onResolveCCBCCControlSelector(e
     return handlertable::find(kButtons, name);
 }
 
-void MissionPanelButton::setButtonType(int type) {
+void MissionPanelButton::setButtonType(MissionButtonType type) {
     const bool ok = type == MISSION_BUTTON_OK;
     setButtonImage(ok ? "images/ui/btn_00004.png" : "images/ui/btn_00031.png");
     if (_okNode) _okNode->setVisible(ok);

@@ -15,7 +15,8 @@ class MissionPanelButton : public engine::Node,
                            public engine::LayoutMemberVariableAssigner,
                            public engine::LayoutSelectorResolver {
 public:
-    enum MissionButtonType { MISSION_BUTTON_OK = 0, MISSION_BUTTON_ATTENSION = 1 };
+    // Fixed to int: any value but 0 is the notice button.
+    enum MissionButtonType : int { MISSION_BUTTON_OK = 0, MISSION_BUTTON_ATTENSION = 1 };
     using Callback = std::function<void(engine::ControlButton*)>;
     static constexpr const char* kLayout = "ccbi/parts/missionPanel/MissionPanelButton";
 
@@ -24,15 +25,16 @@ public:
     ~MissionPanelButton() override;
     const char* getTypeName() const override { return "MissionPanelButton"; }
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onEnter() override;
+    void onExit() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override {
         return nullptr;
     }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
-    // Any type but 0 is the notice button.
-    void setButtonType(int type);
+    void setButtonType(MissionButtonType type);
     void setButtonImage(const std::string& path);
     void setCallback(Callback callback) { _onClick = std::move(callback); }
     void setButtonEnable(bool enable);

@@ -31,7 +31,17 @@ MissionPanelParts* MissionPanelParts::create() {
     return engine::createAutoreleased<MissionPanelParts>();
 }
 
-void MissionPanelParts::setPanelView(int state) {
+MissionPanelParts::~MissionPanelParts() = default;
+
+void MissionPanelParts::onEnter() {
+    CoreCCBNode::onEnter();
+}
+
+void MissionPanelParts::onExit() {
+    CoreCCBNode::onExit();
+}
+
+void MissionPanelParts::setPanelView(MissionPanelState state) {
     _state = state;
     if (state != PANEL_STATE_NOT_CLEAR && state != PANEL_STATE_NEW_CLEAR && state != PANEL_STATE_CLEAR)
         return;

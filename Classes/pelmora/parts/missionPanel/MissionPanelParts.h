@@ -8,7 +8,12 @@
 
 class MissionPanelParts : public CoreCCBNode {
 public:
-    enum MissionPanelState { PANEL_STATE_NOT_CLEAR = 0, PANEL_STATE_NEW_CLEAR = 1, PANEL_STATE_CLEAR = 2 };
+    // Fixed to int: a value outside the three is stored as it came and builds no child.
+    enum MissionPanelState : int {
+        PANEL_STATE_NOT_CLEAR = 0,
+        PANEL_STATE_NEW_CLEAR = 1,
+        PANEL_STATE_CLEAR = 2
+    };
     using SelectCallback = std::function<void(MissionPanelParts*)>;
     static constexpr const char* kPanelLayout = "ccbi/parts/missionPanel/MissionPanelParts";
     static constexpr const char* kClearLayout = "ccbi/parts/missionPanel/ClearPanelParts";
@@ -17,11 +22,21 @@ public:
     static constexpr int kClearTag = 102;
 
     static MissionPanelParts* create();
+    ~MissionPanelParts() override;
     const char* getTypeName() const override { return "MissionPanelParts"; }
 
+    void onEnter() override;
+    void onExit() override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) override { return false; }
     void completedAnimationSequenceNamed(const char* name) override;
 
-    void setPanelView(int state);
+    void setPanelView(MissionPanelState state);
     void setMissionTitle(const std::string& text);
     // A plain file name under "images/ui/"; one that would leave the folder is refused.
     void setRewardImage(const std::string& name);
@@ -30,10 +45,10 @@ public:
     void setCallbackOnSelect(SelectCallback callback) { _onSelect = std::move(callback); }
     void setCallBackCompleteClearAnime(std::function<void()> callback) { _onClearDone = std::move(callback); }
     void onClickedSelectButton(engine::Ref* sender, unsigned int event);
-    int getState() const { return _state; }
+    MissionPanelState getState() const { return _state; }
 
 private:
-    int _state = PANEL_STATE_NOT_CLEAR;
+    MissionPanelState _state = PANEL_STATE_NOT_CLEAR;
     SelectCallback _onSelect;
     std::function<void()> _onClearDone;
 };

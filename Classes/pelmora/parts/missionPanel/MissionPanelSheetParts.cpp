@@ -72,7 +72,7 @@ void MissionPanelSheetParts::setPanelView(const ConfigMissionPanel::MissionInfo*
             continue;
         }
         const ConfigMissionPanel::MissionInfo& mission = missions[i];
-        int state = MissionPanelParts::PANEL_STATE_CLEAR;
+        MissionPanelParts::MissionPanelState state = MissionPanelParts::PANEL_STATE_CLEAR;
         if (mission.clearStatus == "1")
             state = MissionPanelParts::PANEL_STATE_NOT_CLEAR;
         else if (mission.isNewClear && !selectable)
@@ -85,7 +85,8 @@ void MissionPanelSheetParts::setPanelView(const ConfigMissionPanel::MissionInfo*
     }
 }
 
-void MissionPanelSheetParts::addSheetButton(int type, std::function<void(engine::ControlButton*)> callback) {
+void MissionPanelSheetParts::addSheetButton(MissionPanelButton::MissionButtonType type,
+                                            std::function<void(engine::ControlButton*)> callback) {
     auto* button = dynamic_cast<MissionPanelButton*>(PartsBase::loadUI(MissionPanelButton::kLayout));
     if (!button || !_buttonAddNode) return;
     button->setButtonType(type);

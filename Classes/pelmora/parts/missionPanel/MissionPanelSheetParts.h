@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Classes/pelmora/Config/ConfigMissionPanel.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelButton.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 
 class InformationPopup;
@@ -33,7 +34,8 @@ public:
     }
 
     void setPanelView(const ConfigMissionPanel::MissionInfo* missions, int count, bool selectable);
-    void addSheetButton(int type, std::function<void(engine::ControlButton*)> callback);
+    void addSheetButton(MissionPanelButton::MissionButtonType type,
+                        std::function<void(engine::ControlButton*)> callback);
     void setMissionPanelButtonEnable(bool flag);
     void setButtonEnable(bool flag);
     void playClearAnimation();

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -16,29 +17,17 @@
 
 using R = PartsBaseReader;
 
-PartyPopupItem* PartyPopupItem::create() {
-    return engine::createAutoreleased<PartyPopupItem>();
-}
+namespace {
 
-void PartyPopupItem::onEnter() {
-    PartsBase::onEnter();
-    PelmoraSoundManager::getInstance()->playSE("13013", false, 0.0f);
-}
+// A reward's picture and text; an empty picture leaves the slot's own. Image ids of the
+// master data are joined under "images/ui/" only when they stay inside it; an item without
+// one shows "images/ui/" itself.
+struct Shown {
+    std::string image;
+    std::string text;
+};
 
-void PartyPopupItem::completedAnimationSequenceNamed(const char* sequence) {
-    if (sequence && std::string(sequence) == "end") removeFromParent();
-}
-
-void PartyPopupItem::btnEvent(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
-    button->setEnabled(false);
-    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    if (_callbackOnOk) _callbackOnOk(this);
-    hide(0);
-}
-
-PartyPopupItem::Shown PartyPopupItem::describe(const engine::ValueMap& reward, std::int64_t now) {
+Shown describe(const engine::ValueMap& reward, std::int64_t now) {
     const int count = R::getDataInt(reward, "count");
     switch (R::getDataInt(reward, "objectType")) {
     case 1: {
@@ -78,6 +67,30 @@ PartyPopupItem::Shown PartyPopupItem::describe(const engine::ValueMap& reward, s
     default:
         return {};
     }
+}
+
+} // namespace
+
+PartyPopupItem* PartyPopupItem::create() {
+    return engine::createAutoreleased<PartyPopupItem>();
+}
+
+void PartyPopupItem::onEnter() {
+    PartsBase::onEnter();
+    PelmoraSoundManager::getInstance()->playSE("13013", false, 0.0f);
+}
+
+void PartyPopupItem::completedAnimationSequenceNamed(const char* sequence) {
+    if (sequence && std::string(sequence) == "end") removeFromParent();
+}
+
+void PartyPopupItem::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
+    button->setEnabled(false);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    if (_callbackOnOk) _callbackOnOk(this);
+    hide(0);
 }
 
 void PartyPopupItem::setDispData(const std::string& title1, const std::string& title2,

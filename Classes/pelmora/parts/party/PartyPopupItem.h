@@ -25,15 +25,6 @@ public:
     virtual Callback getCallbackOnOk() const { return _callbackOnOk; }
     virtual void setCallbackOnOk(Callback callback) { _callbackOnOk = std::move(callback); }
 
-    // A reward's picture and text; an empty picture leaves the slot's own. Image ids of the
-    // master data are joined under "images/ui/" only when they stay inside it; an item without
-    // one shows "images/ui/" itself.
-    struct Shown {
-        std::string image;
-        std::string text;
-    };
-    static Shown describe(const engine::ValueMap& reward, std::int64_t now);
-
 private:
     Callback _callbackOnOk;
 };

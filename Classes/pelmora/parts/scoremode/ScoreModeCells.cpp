@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/scoremode/ScoreModeCells.h"
 
+#include <cstdint>
+
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -18,7 +20,9 @@
 
 // ---- stage
 
-std::int64_t ScoreModeSelectItem::remainingTime(std::int64_t questGroupId, std::int64_t now) {
+namespace {
+// The seconds to show in the time window of a kind 1 stage's quest group, 0 for none.
+std::int64_t remainingTime(std::int64_t questGroupId, std::int64_t now) {
     const MQuestGroup& group = MQuestGroupDao::selectById(questGroupId);
     std::int64_t remaining = 0;
     if (group.joinConditionType == 2) {
@@ -36,6 +40,7 @@ std::int64_t ScoreModeSelectItem::remainingTime(std::int64_t questGroupId, std::
     if (maxHours >= 1 && remaining > static_cast<std::int64_t>(maxHours) * 3600) return 0;
     return remaining;
 }
+} // namespace
 
 void ScoreModeSelectItem::setDispData(const MScoremode& stage) {
     const std::int64_t me = scoremode::myAccountId();

@@ -1,6 +1,5 @@
 #pragma once
 // The list cells of the score mode's stage select and title list.
-#include <cstdint>
 #include <functional>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -15,8 +14,6 @@ public:
     static ScoreModeSelectItem* create() { return engine::createAutoreleased<ScoreModeSelectItem>(); }
     const char* getTypeName() const override { return "ScoreModeSelectItem"; }
     void setDispData(const MScoremode& stage);
-    // The seconds to show in the time window of a kind 1 stage's quest group, 0 for none.
-    static std::int64_t remainingTime(std::int64_t questGroupId, std::int64_t now);
 };
 
 // A title: its name, the title points it needs and its reward.

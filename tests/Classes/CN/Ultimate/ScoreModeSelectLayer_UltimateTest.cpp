@@ -21,6 +21,7 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
     }
     // Too few orbs: the stage's recovery offer, and its right button (the coin check).
     void offerAndCheckCoins() {
-        select->touchStage(0);
+        touchRow(select, 0);
         auto* cure = scoremodescreen::findPopup<ScoreModeOrbCurePopup>(scoremodescreen::popupParent(select));
         ASSERT_NE(cure, nullptr);
         cure->btnEvent(cure->getObject("btn_right"), PartsBase::kTouchUpInside);
@@ -84,8 +85,8 @@ TEST_F(ScoreModeSelectLayer_UltimateTest, APlayComesBackHereAndKeepsTheAreaGroup
     account(3);
     ConfigQuest::getInstance()->areaGroupId = 12;
     ASSERT_NE(open(), nullptr);
-    select->touchStage(0);
-    EXPECT_EQ(select->getNextScene(), SCENE_SELECT_SUPPORTER);
+    touchRow(select, 0);
+    EXPECT_EQ(testsupport::TestAccess::nextSceneOf(*select), SCENE_SELECT_SUPPORTER);
     EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 12);
     manager->types.clear();
     select->notifyCaptionEndComplete(nullptr);
@@ -96,7 +97,7 @@ TEST_F(ScoreModeSelectLayer_UltimateTest, APlayComesBackHereAndKeepsTheAreaGroup
 TEST_F(ScoreModeSelectLayer_UltimateTest, TooFewOrbsOfferTheRecoveryWithoutGifts) {
     account(2);
     ASSERT_NE(open(), nullptr);
-    select->touchStage(0);
+    touchRow(select, 0);
     EXPECT_FALSE(select->getIsMovePage());
     EXPECT_NE(scoremodescreen::findPopup<ScoreModeOrbCurePopup>(scoremodescreen::popupParent(select)),
               nullptr);

@@ -499,4 +499,35 @@ TEST_F(ConfigGuildRepliesTest, TheWaitingRowIsWrittenOnlyForASuccess) {
     }
 }
 
+// The settings edit is written into the held guild only for a reply whose own code is 0: one
+// without a numeric status changes nothing.
+TEST_F(ConfigGuildRepliesTest, AnEditIsKeptOnlyForASuccess) {
+    const struct {
+        const char* reply;
+        bool written;
+    } cases[] = {
+        {R"({"status":0,"result":{}})", true},
+        {R"({"result":{}})", false},
+        {R"({"status":"0","result":{}})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        GuildBasis held;
+        held.guildName = "Old";
+        held.playingPolicy = 1;
+        GuildBasisDao::getInstance()->update(held);
+        server->setReply(reqpath::Guild::edit, c.reply);
+        engine::RefPtr<ConfigGuildEdit> edit(engine::createAutoreleased<ConfigGuildEdit>());
+        edit->guildName = "New";
+        edit->profileComment = "Hello";
+        edit->playingPolicy = 2;
+        edit->agreementPolicy = 3;
+        ASSERT_TRUE(edit->sendTo(reqpath::Guild::edit, false, false));
+        waitIdle();
+        const GuildBasis guild = GuildBasisDao::getInstance()->find();
+        EXPECT_EQ(std::string(guild.guildName), c.written ? "New" : "Old");
+        EXPECT_EQ(guild.playingPolicy, c.written ? 2 : 1);
+    }
+}
+
 } // namespace

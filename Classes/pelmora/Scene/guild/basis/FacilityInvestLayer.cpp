@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "Classes/pelmora/Config/ConfigFacility.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
@@ -17,6 +18,7 @@
 #include "Classes/pelmora/parts/guild/basis/FacilityInvestParts.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityLevelupViewLogic.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityPicture.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
 #include "Classes/zelklib/network/PayingSend.h"
@@ -41,7 +43,8 @@ float clamped(float value) {
 }
 } // namespace
 
-FacilityInvestLayer::FacilityInvestLayer() : _model(std::make_unique<FacilityMaterialCounterModel>()) {}
+FacilityInvestLayer::FacilityInvestLayer()
+    : _addButton(kAmounts.size(), nullptr), _model(std::make_unique<FacilityMaterialCounterModel>()) {}
 
 FacilityInvestLayer::~FacilityInvestLayer() {
     _levelupView.reset();
@@ -141,6 +144,10 @@ void FacilityInvestLayer::onExit() {
     PelmoraCoreLayer::onExit();
 }
 
+void FacilityInvestLayer::onExitTransitionDidStart() {
+    PelmoraCoreLayer::onExitTransitionDidStart();
+}
+
 void FacilityInvestLayer::resetFacilityData() {
     TGuildFacility facility;
     for (const TGuildFacility& f : GuildBasisDao::getInstance()->find().facilityList)
@@ -150,9 +157,9 @@ void FacilityInvestLayer::resetFacilityData() {
         }
     if (_facilityNameLabel)
         _facilityNameLabel->setString(std::string(MFacilityDao::selectById(_facilityId).facilityName));
-    const std::string image =
-        std::string(MFacilityLevelDao::selectById(_facilityId, facility.facilityLevel).imageName);
-    if (_facilityImage && !image.empty()) _facilityImage->setTexture(image);
+    facilitypicture::show(
+        _facilityImage,
+        std::string(MFacilityLevelDao::selectById(_facilityId, facility.facilityLevel).imageName));
     _model->setFacility(facility);
 }
 
@@ -170,14 +177,14 @@ void FacilityInvestLayer::onUpdateSubject(const FacilityMaterialCounterModel* mo
     if (_investPointLabel) _investPointLabel->setString(comma(model->getCurrentInvestPoint()));
     const int low = model->getBeforeLevelMinPoint();
     const int high = model->getNextLevelMinPoint();
-    // Points of the reply anywhere in the int range: the shares are taken in double.
-    const double span = static_cast<double>(high) - low;
-    const float before =
-        low < high ? clamped(static_cast<float>((static_cast<double>(model->getBeforePoint()) - low) / span))
-                   : 1.f;
-    const float after =
-        low < high ? clamped(static_cast<float>((static_cast<double>(model->getAfterPoint()) - low) / span))
-                   : 1.f;
+    // The differences in 64 bits: for points near the int limits (of the table or the reply)
+    // an int subtraction would overflow and give a gauge of the wrong sign. The share in float.
+    const std::int64_t span = static_cast<std::int64_t>(high) - low;
+    auto share = [&](int point) {
+        return clamped(static_cast<float>(static_cast<std::int64_t>(point) - low) / static_cast<float>(span));
+    };
+    const float before = low < high ? share(model->getBeforePoint()) : 1.f;
+    const float after = low < high ? share(model->getAfterPoint()) : 1.f;
     if (_beforeGaugeImage) _beforeGaugeImage->setScaleX(before);
     if (_afterGaugeImage) _afterGaugeImage->setScaleX(after);
     if (_afterLevelLabel) {
@@ -288,8 +295,8 @@ void FacilityInvestLayer::showInvestAnimation() {
                 scheduleOnce([this](float) { _finishedLevelupView.reset(); }, 0, "dropLevelupView");
             });
         }
+        // Shows the picture of the new level again, or leaves it hidden for a level without one.
         resetFacilityData();
-        if (_facilityImage) _facilityImage->setVisible(true);
     };
     if (!animation || !_facilityAnimationPoint) {
         finish();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/guild/GuildScreenBase.h"
 #include "Classes/pelmora/logic/FacilityMaterialCounterModel.h"
@@ -22,6 +23,9 @@ class ControlButton;
 class Label;
 class Sprite;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class FacilityInvestLayer : public GuildScreenBase, public CommonObserver<FacilityMaterialCounterModel> {
 public:
@@ -41,15 +45,14 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    void onExitTransitionDidStart() override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void investReply(const std::string& apiPath, engine::Ref* request);
-    // True when the server refused the reply, after its error popup is shown.
-    bool refusalShown(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
     void pressedBack(Caption* caption) override;
     void onUpdateSubject(const FacilityMaterialCounterModel* model) override;
 
@@ -61,28 +64,28 @@ public:
     void doInvest();
     void showInvestAnimation();
 
-    bool isBusy() const { return _busy; }
-    FacilityMaterialCounterModel* getModel() const { return _model.get(); }
-    FacilityInvestAddButton* getAddButton(std::size_t i) const {
-        return i < _addButton.size() ? _addButton[i] : nullptr;
-    }
-
 private:
-    FacilityMaterialCounterModel* _observed = nullptr;    // not owned: _model
-    engine::Node* _facilityAnimationPoint = nullptr;      // retained
-    engine::Sprite* _facilityImage = nullptr;             // retained
-    engine::Label* _facilityNameLabel = nullptr;          // retained
-    engine::Sprite* _beforeGaugeImage = nullptr;          // retained
-    engine::Sprite* _afterGaugeImage = nullptr;           // retained
-    engine::Label* _beforeLevelLabel = nullptr;           // retained
-    engine::Label* _afterLevelLabel = nullptr;            // retained
-    engine::Label* _remainPointLabel = nullptr;           // retained
-    engine::Label* _investPointLabel = nullptr;           // retained
-    engine::Label* _maxInvestPointLabel = nullptr;        // retained
-    engine::ControlButton* _investButton = nullptr;       // retained
-    engine::Label* _investButtonLabel = nullptr;          // retained
-    std::array<FacilityInvestAddButton*, 6> _addButton{}; // retained
-    engine::RefPtr<ConfigFacilityInvest> _invest;         // made on first use, this screen its delegate
+    friend struct testsupport::TestAccess;
+
+    void investReply(const std::string& apiPath, engine::Ref* request);
+    // True when the server refused the reply, after its error popup is shown.
+    bool refusalShown(const std::string& apiPath, engine::Ref* request);
+
+    FacilityMaterialCounterModel* _observed = nullptr; // not owned: _model
+    engine::Node* _facilityAnimationPoint = nullptr;   // retained
+    engine::Sprite* _facilityImage = nullptr;          // retained
+    engine::Label* _facilityNameLabel = nullptr;       // retained
+    engine::Sprite* _beforeGaugeImage = nullptr;       // retained
+    engine::Sprite* _afterGaugeImage = nullptr;        // retained
+    engine::Label* _beforeLevelLabel = nullptr;        // retained
+    engine::Label* _afterLevelLabel = nullptr;         // retained
+    engine::Label* _remainPointLabel = nullptr;        // retained
+    engine::Label* _investPointLabel = nullptr;        // retained
+    engine::Label* _maxInvestPointLabel = nullptr;     // retained
+    engine::ControlButton* _investButton = nullptr;    // retained
+    engine::Label* _investButtonLabel = nullptr;       // retained
+    std::vector<FacilityInvestAddButton*> _addButton;  // six, retained
+    engine::RefPtr<ConfigFacilityInvest> _invest;      // made on first use, this screen its delegate
     int _facilityId = 0;
     std::unique_ptr<FacilityMaterialCounterModel> _model;
     bool _busy = false;

@@ -66,7 +66,6 @@ std::vector<FacilityInvestRankingDto> FacilityInvestRecordLayer::createRankingLi
 void FacilityInvestRecordLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     enterScreen(SCENE_GUILD_FACILITY_INVEST_RECORD, false);
-    if (_historyList || _rankingList) return;
     if (_initialTab != 0)
         showRanking(false);
     else
@@ -85,7 +84,7 @@ void FacilityInvestRecordLayer::showHistory(bool animate) {
             _hasHistoryRows = !rows.empty();
             _historyList->resetRows(std::move(rows));
             _historyList->setListVisible(false);
-            _listArea->addChild(_historyList.get());
+            _listArea->addChild(_historyList);
         }
     }
     if (_historyList) _historyList->setVisible(true);
@@ -107,7 +106,7 @@ void FacilityInvestRecordLayer::showRanking(bool animate) {
             _hasRankingRows = !rows.empty();
             _rankingList->resetRows(std::move(rows));
             _rankingList->setListVisible(false);
-            _listArea->addChild(_rankingList.get());
+            _listArea->addChild(_rankingList);
         }
     }
     if (_rankingList) _rankingList->setVisible(true);

@@ -41,8 +41,8 @@ public:
     // 1 plus the number of larger totals.
     static std::vector<FacilityInvestRankingDto> createRankingList();
 
-    ListboxView<FacilityInvestHistory>* getHistoryList() const { return _historyList.get(); }
-    ListboxView<FacilityInvestRankingDto>* getRankingList() const { return _rankingList.get(); }
+    ListboxView<FacilityInvestHistory>* getHistoryList() const { return _historyList; }
+    ListboxView<FacilityInvestRankingDto>* getRankingList() const { return _rankingList; }
     engine::Label* getInfoLabel() const { return _labelInfo.get(); }
 
 private:
@@ -58,8 +58,8 @@ private:
     engine::RefPtr<engine::Node> _listArea; // "_historyListArea"
     engine::RefPtr<engine::ControlButton> _historyButton;
     engine::RefPtr<engine::ControlButton> _rankingButton;
-    engine::RefPtr<engine::Label> _labelInfo; // "label_info"
-    engine::RefPtr<ListboxView<FacilityInvestHistory>> _historyList;
-    engine::RefPtr<ListboxView<FacilityInvestRankingDto>> _rankingList;
+    engine::RefPtr<engine::Label> _labelInfo;                      // "label_info"
+    ListboxView<FacilityInvestHistory>* _historyList = nullptr;    // a child of the list area
+    ListboxView<FacilityInvestRankingDto>* _rankingList = nullptr; // a child of the list area
     int _initialTab = 0;
 };

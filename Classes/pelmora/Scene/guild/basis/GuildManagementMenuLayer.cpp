@@ -72,7 +72,10 @@ std::vector<GuildMenuItem> GuildManagementMenuLayer::generateMenuItem() {
 void GuildManagementMenuLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     enterScreen(SCENE_GUILD_MANAGEMENT_MENU);
-    if (_list || !_listArea) return;
+    if (!_listArea) return;
+    // A fresh list on every entry, its rows and badges as they are now; the earlier one goes
+    // first, never two lists at once.
+    if (_list) _list->removeFromParent();
     _list = ListboxView<GuildMenuItem>::create(_listArea->getContentSize());
     if (!_list) return;
     _list->setCellLoader([]() -> ListboxCell<GuildMenuItem>* { return GuildMenuCellNode::createFromFile(); });

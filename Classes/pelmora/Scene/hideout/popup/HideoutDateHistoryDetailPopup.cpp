@@ -30,11 +30,10 @@ engine::SEL_CCControlHandler HideoutDateHistoryDetailPopup::onResolveCCBCCContro
                                                                                           const char* name) {
     static constexpr handlertable::Button<HideoutDecisionPopupBase> kButtons[] = {
         {"pressedReminisce:", &HideoutDecisionPopupBase::pressedDecision},
+        {"pressedCancel:", &HideoutDecisionPopupBase::pressedCancel},
     };
-    if (target == this) {
-        if (auto handler = handlertable::find(kButtons, name)) return handler;
-    }
-    return HideoutDecisionPopupBase::onResolveCCBCCControlSelector(target, name);
+    if (target != this) return nullptr;
+    return handlertable::find(kButtons, name);
 }
 
 void HideoutDateHistoryDetailPopup::setData(std::shared_ptr<HideoutDateHistoryDetailPopupData> data) {

@@ -19,6 +19,9 @@ struct HideoutDateHistoryDetailPopupData {
 };
 
 class HideoutDateHistoryDetailPopup : public HideoutDecisionPopupBase {
+private:
+    std::shared_ptr<HideoutDateHistoryDetailPopupData> _data;
+
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutDateHistoryDetailPopup";
     static constexpr int kSlotCount = 5;
@@ -26,6 +29,7 @@ public:
     static HideoutDateHistoryDetailPopup* createFromCcb();
     const char* getTypeName() const override { return "HideoutDateHistoryDetailPopup"; }
 
+    // "pressedReminisce:" and "pressedCancel:" only.
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     // The title's layout text is its format; no data or no presents keep the layout.
@@ -39,7 +43,4 @@ public:
 
 protected:
     std::function<void()> takeCloseCallback() override;
-
-private:
-    std::shared_ptr<HideoutDateHistoryDetailPopupData> _data;
 };

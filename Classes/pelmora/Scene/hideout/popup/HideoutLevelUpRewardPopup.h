@@ -22,7 +22,6 @@ public:
     void onEnter() override;
     // Before the popup enters the scene: the timeline is chosen then.
     void setRewardData(const std::shared_ptr<HideoutRewardDto>& reward);
-    int getDisplayMode() const { return _displayMode; }
 
     std::function<void()> callbackOnClose;
 };

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityBonusLabels.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityPicture.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityVisitPrinceNode.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/2d/Label.h"
@@ -129,8 +130,7 @@ void FacilityInfoPopup::setDispData(const TGuildFacility& facility) {
         if (_okButton) _okButton->setEnabled(false);
         setText(_okButtonLabel, lang("02093"));
     }
-    const std::string image = std::string(levelRow.imageName);
-    if (_facilityImage && !image.empty()) _facilityImage->setTexture(image);
+    facilitypicture::show(_facilityImage, std::string(levelRow.imageName));
     setText(_facilityTextLabel, std::string(master.facilityText));
 
     showFacilityLevelBonus(_bonusNameLabel, _bonusValueLabel, id, level, lang("02094"));

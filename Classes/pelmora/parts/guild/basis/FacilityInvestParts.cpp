@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityPicture.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
@@ -218,8 +219,11 @@ bool FacilityInvestAnimation::onAssignCCBMemberVariable(engine::Ref* target, con
 }
 
 void FacilityInvestAnimation::setFacility(int facilityId, int beforeLevel, int afterLevel) {
-    const std::string before = std::string(MFacilityLevelDao::selectById(facilityId, beforeLevel).imageName);
-    const std::string after = std::string(MFacilityLevelDao::selectById(facilityId, afterLevel).imageName);
+    // Only the paths: the timelines decide what of the animation is seen.
+    const std::string before =
+        facilitypicture::path(std::string(MFacilityLevelDao::selectById(facilityId, beforeLevel).imageName));
+    const std::string after =
+        facilitypicture::path(std::string(MFacilityLevelDao::selectById(facilityId, afterLevel).imageName));
     if (_beforeFacilityImage && !before.empty()) _beforeFacilityImage->setTexture(before);
     for (engine::Sprite* sprite : {_afterFacilityImage, _afterFacilityEffectImage})
         if (sprite && !after.empty()) sprite->setTexture(after);

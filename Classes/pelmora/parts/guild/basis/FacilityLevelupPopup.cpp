@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityPicture.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -89,8 +90,7 @@ void FacilityLevelupPopup::setDispData(const FacilityLevelupStatus& status) {
         x += label->getContentSize().width;
     }
     if (_facilityInfoNode) _facilityInfoNode->setPositionX(-x / 2);
-    const std::string image = std::string(MFacilityLevelDao::selectById(id, level).imageName);
-    if (_facilityImage && !image.empty()) _facilityImage->setTexture(image);
+    facilitypicture::show(_facilityImage, std::string(MFacilityLevelDao::selectById(id, level).imageName));
     if (!_noticeLabel) return;
     const std::vector<MFacilityBonus> bonuses = MFacilityBonusCustomDao::selectByFacilityLevel(id, level);
     if (bonuses.empty())

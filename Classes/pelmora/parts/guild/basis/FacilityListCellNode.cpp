@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityBonusLabels.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityPicture.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -86,10 +87,7 @@ void FacilityListCellNode::setDispData(TGuildFacility facility) {
     const int level = facility.facilityLevel;
     const MFacility& master = MFacilityDao::selectById(id);
     const int highest = FacilityNameLevelNode::maxLevelOf(id);
-    if (_facilityImage) {
-        const std::string image = MFacilityLevelDao::selectById(id, level).imageName;
-        if (!image.empty()) _facilityImage->setTexture(image);
-    }
+    facilitypicture::show(_facilityImage, MFacilityLevelDao::selectById(id, level).imageName);
     setText(_facilityNameLabel, std::string(master.facilityName));
     const bool open = FacilityNameLevelNode::isInvestOpen(id);
     show(_maskNode, !open);

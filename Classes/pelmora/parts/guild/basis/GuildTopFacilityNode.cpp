@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityNameLevelNode.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityPicture.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -85,14 +86,12 @@ void GuildTopFacilityNode::setFacility(const TGuildFacility& facility) {
         updateRemainTime(0);
         if (!canReceiveItem()) schedule([this](float dt) { updateRemainTime(dt); }, 0.1f, kUpdateKey);
     }
-    if (_facilityImage) {
-        const std::string image =
-            canInvest()
-                ? std::string(
-                      MFacilityLevelDao::selectById(facility.facilityId, facility.facilityLevel).imageName)
-                : std::string(kOutOfPeriodImage);
-        if (!image.empty()) _facilityImage->setTexture(image);
-    }
+    facilitypicture::show(
+        _facilityImage,
+        canInvest()
+            ? std::string(
+                  MFacilityLevelDao::selectById(facility.facilityId, facility.facilityLevel).imageName)
+            : std::string(kOutOfPeriodImage));
 }
 
 void GuildTopFacilityNode::updateRemainTime(float) {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/guild/basis/FacilityPicture.h"
 #include "Classes/pelmora/parts/guild/basis/GuildCellMembers.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -75,7 +76,8 @@ void NewVisitorPopup::setDispData(int facilityId, const std::vector<MFacilityVis
         if (_cardNode[i]) _cardNode[i]->setVisible(false);
         if (_cardNameLabel[i]) _cardNameLabel[i]->setVisible(false);
     }
-    const std::string image = std::string(MFacilityDao::selectById(facilityId).newVisitorImageName);
+    const std::string image =
+        facilitypicture::path(std::string(MFacilityDao::selectById(facilityId).newVisitorImageName));
     if (_messageImage && !image.empty()) _messageImage->setTexture(image);
     const std::size_t shown = std::min<std::size_t>(cards.size(), 3);
     for (std::size_t i = 0; i < shown; ++i) {

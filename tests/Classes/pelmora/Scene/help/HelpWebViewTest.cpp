@@ -22,7 +22,9 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/actions/ActionInstant.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -265,6 +267,66 @@ TEST_F(HelpWebViewTest, ThePolicyPageIsCentredBelowTheCaption) {
     policy->onEnter(); // again: a fresh view and the page once more
     EXPECT_EQ(web->shows, shows + 1);
     EXPECT_TRUE(web->shown);
+}
+
+// The policy page's back roads: the caption's back and the back key with no popup play the
+// back cue and leave for the previous screen once the caption has gone; the back key with a
+// popup of the layer open closes only that popup, even one that takes no back key.
+TEST_F(HelpWebViewTest, ThePolicyPagesBackRoads) {
+    registerHelpScreens();
+    SoundCues sound;
+    enum Popup { kNone, kPlain, kTakesNoKey };
+    const struct {
+        const char* what;
+        bool caption;
+        Popup popup;
+    } cases[] = {
+        {"the caption's back", true, kNone},
+        {"the back key", false, kNone},
+        {"the back key on a popup", false, kPlain},
+        {"the back key on a popup that takes no key", false, kTakesNoKey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recordScreen(SCENE_OTHERS_MENU);
+        app->changeSceneExec(SceneBuildInfo(SCENE_OTHERS_MENU, nullptr));
+        ASSERT_TRUE(reach(SCENE_OTHERS_MENU));
+        const int before = SCENE_OTHERS_MENU;
+        PolicyOfExternalSendLayer* policy = open<PolicyOfExternalSendLayer>(SCENE_POLICY_OF_EXTERNAL_SEND);
+        ASSERT_NE(policy, nullptr);
+        auto* nothing = engine::CallFunc::create([] {});
+        if (c.popup == kPlain) policy->viewSingleButtonPopup("Note", "OK", nothing, "note");
+        if (c.popup == kTakesNoKey)
+            policy->viewSingleButtonPopup_SysBtnDisable("", "Note", "OK", nothing, "note",
+                                                        engine::Color3B(255, 255, 255));
+        if (c.popup != kNone) {
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    PelmoraPopupBase* p = policy->getCurrentPopup();
+                    return p && p->getState() == PelmoraPopupBase::kOpen;
+                },
+                5s));
+        }
+        sound.started();
+        if (c.caption)
+            policy->pressedBack(nullptr);
+        else
+            policy->keyBackClicked(nullptr);
+        if (c.popup == kNone) {
+            EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
+            EXPECT_EQ(currentType(), SCENE_POLICY_OF_EXTERNAL_SEND) << "not before the caption has gone";
+            EXPECT_TRUE(reach(before));
+            continue;
+        }
+        frames(30);
+        EXPECT_FALSE(policy->getCurrentPopup() && policy->getCurrentPopup()->isOpen());
+        EXPECT_EQ(currentType(), SCENE_POLICY_OF_EXTERNAL_SEND);
+        policy->pressedBack(nullptr);
+        EXPECT_TRUE(reach(before));
+    }
+    PelmoraSceneFactory::unregisterScreen(SCENE_OTHERS_MENU);
+    PelmoraSceneFactory::unregisterScreen(SCENE_HELP_FAQ_TOP);
+    PelmoraSceneFactory::unregisterScreen(SCENE_POLICY_OF_EXTERNAL_SEND);
 }
 
 // The terms request's two callbacks are one shot together: once the delivered-error one has

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "Classes/pelmora/Scene/mission/MissionPassRows.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MMissionPassRewardDao.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST(MissionPassLayerRules, RowsFromTheTwoTracks) {
     pass->setup(CCJSONConverter::getInstance()->dictionaryFrom(
         topReply(track({{3, 0}, {1, 2}, {2, 1}}), track({{13, 0}, {11, 1}, {12, 0}})).c_str()));
     int lastReceivable = 0;
-    const auto rows = MissionPassLayer::buildRows(*pass, lastReceivable);
+    const auto rows = missionpassrows::buildRows(*pass, lastReceivable);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].normalRewardId, 1);
     EXPECT_EQ(rows[2].normalRewardId, 3);
@@ -82,10 +84,10 @@ TEST(MissionPassLayerRules, RowsFromTheTwoTracks) {
 
     pass->setup(CCJSONConverter::getInstance()->dictionaryFrom(
         topReply(track({{1, 1}}), track({{11, 1}, {12, 0}})).c_str()));
-    EXPECT_TRUE(MissionPassLayer::buildRows(*pass, lastReceivable).empty());
+    EXPECT_TRUE(missionpassrows::buildRows(*pass, lastReceivable).empty());
     pass->setup(
         CCJSONConverter::getInstance()->dictionaryFrom(topReply(track({{1, 1}}), track({{11, 1}})).c_str()));
-    const auto one = MissionPassLayer::buildRows(*pass, lastReceivable);
+    const auto one = missionpassrows::buildRows(*pass, lastReceivable);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].framePosition, 0);
     EXPECT_EQ(one[0].passLineState, 0);
@@ -93,11 +95,11 @@ TEST(MissionPassLayerRules, RowsFromTheTwoTracks) {
 }
 
 TEST(MissionPassLayerRules, TheSeasonEndsAtTheNextMonthsBoundaryLessAMinute) {
-    EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 12, 0), "2027-12-31 23:59");
-    EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 12, 240), "2028-01-01 03:59");
-    EXPECT_EQ(MissionPassLayer::seasonEndText(2027, 1, 60), "2027-02-01 00:59");
+    EXPECT_EQ(missionpassrows::seasonEndText(2027, 12, 0), "2027-12-31 23:59");
+    EXPECT_EQ(missionpassrows::seasonEndText(2027, 12, 240), "2028-01-01 03:59");
+    EXPECT_EQ(missionpassrows::seasonEndText(2027, 1, 60), "2027-02-01 00:59");
     // The app-config value is kept at the 32-bit limit: the minute less must not overflow.
-    EXPECT_FALSE(MissionPassLayer::seasonEndText(2027, 1, std::numeric_limits<int>::min()).empty());
+    EXPECT_FALSE(missionpassrows::seasonEndText(2027, 1, std::numeric_limits<int>::min()).empty());
 }
 
 // The progress line: reached only for a received or receivable normal reward; a status the
@@ -118,7 +120,7 @@ TEST(MissionPassLayerRules, TheLineIsReachedOnlyForAReachedNormalReward) {
         pass->setup(CCJSONConverter::getInstance()->dictionaryFrom(
             topReply(track({{1, 2}, {2, c.status}}), track({{11, 0}, {12, 0}})).c_str()));
         int lastReceivable = 0;
-        const auto rows = MissionPassLayer::buildRows(*pass, lastReceivable);
+        const auto rows = missionpassrows::buildRows(*pass, lastReceivable);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[1].passLineState, c.line);
     }
@@ -143,7 +145,7 @@ TEST(MissionPassLayerRules, ASeasonOutsideTheCalendarHasNoEnd) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << " " << c.boundary);
-        EXPECT_EQ(!MissionPassLayer::seasonEndText(c.year, c.month, c.boundary).empty(), c.shown);
+        EXPECT_EQ(!missionpassrows::seasonEndText(c.year, c.month, c.boundary).empty(), c.shown);
     }
 }
 
@@ -169,7 +171,7 @@ protected:
         if (!layer) return nullptr;
         engine::Director::getInstance()->getRunningScene()->addChild(layer);
         frames(2);
-        pumpUntil([&] { return !layer->getRows().empty(); }, 5s);
+        pumpUntil([&] { return layer->numberOfCellsInTableView(nullptr) > 0; }, 5s);
         frames(15);
         return layer;
     }
@@ -195,12 +197,18 @@ protected:
         waitIdle();
         frames(5);
     }
-    std::vector<int> normalStatuses() {
+    // The statuses the rows show on a track.
+    std::vector<int> statuses(const char* member = "normal_reward") {
         std::vector<int> out;
-        for (const auto& row : layer->getRows())
-            out.push_back(row.normalStatus);
+        for (ssize_t i = 0; i < layer->numberOfCellsInTableView(nullptr); ++i) {
+            MissionPassItem* item = rewardItem(i, member);
+            out.push_back(item ? item->getStatus() : -100);
+        }
         return out;
     }
+    std::vector<int> normalStatuses() { return statuses(); }
+    bool connecting() const { return testsupport::TestAccess::connectingOf(*layer); }
+    bool busy() const { return testsupport::TestAccess::busyOf(*layer); }
 
     MissionPassLayer* layer = nullptr; // the running scene holds it
 };
@@ -212,7 +220,7 @@ TEST_F(MissionPassLayerTest, ASingleReceiveMarksOnlyTheIdsTheServerGave) {
     press(normalItem(0));
     EXPECT_EQ(server->requests().back().apiPath, "mission/pass/receive");
     EXPECT_EQ(normalStatuses(), (std::vector<int>{1, 1})); // nothing was given
-    EXPECT_FALSE(layer->isConnecting());
+    EXPECT_FALSE(connecting());
 }
 
 // A receive all takes every receivable reward, whatever ids its reply lists, premium ones only
@@ -244,10 +252,7 @@ TEST_F(MissionPassLayerTest, AReceiveAllTakesEveryReceivableReward) {
         waitIdle();
         frames(5);
         EXPECT_EQ(normalStatuses(), (std::vector<int>{2, 2}));
-        std::vector<int> premium;
-        for (const auto& row : layer->getRows())
-            premium.push_back(row.premiumStatus);
-        EXPECT_EQ(premium, c.premium);
+        EXPECT_EQ(statuses("premium_reward"), c.premium);
         EXPECT_EQ(finalNormal->getStatus(), 2);
         EXPECT_EQ(finalPremium->getStatus(), c.finalPremium);
         auto* all = dynamic_cast<engine::ControlButton*>(layer->getObject("btnReceiveAll"));
@@ -272,16 +277,16 @@ TEST_F(MissionPassLayerTest, ASecondPressWhileReceivingLeavesTheButtonsFree) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     first->btnEvent(first->getObject("btn_reward"), PartsBase::kTouchUpInside);
-    ASSERT_TRUE(layer->isConnecting());
+    ASSERT_TRUE(connecting());
     second->btnEvent(second->getObject("btn_reward"), PartsBase::kTouchUpInside);
-    EXPECT_FALSE(layer->isBusyWithPopup()) << "no popup or reply will clear it";
+    EXPECT_FALSE(busy()) << "no popup or reply will clear it";
     waitIdle();
     frames(5);
     std::size_t receives = 0;
     for (const auto& request : server->requests())
         receives += request.apiPath == "mission/pass/receive";
     EXPECT_EQ(receives, 1u);
-    EXPECT_FALSE(layer->isBusyWithPopup());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(normalStatuses(), (std::vector<int>{2, 1}));
 }
 
@@ -290,11 +295,11 @@ TEST_F(MissionPassLayerTest, ABannerGoneFromTheTableLeavesTheButtonsFree) {
     ASSERT_NE(open(), nullptr);
     MBannerDao::destroyInstance();
     layer->onClickedBanner(nullptr, PartsBase::kTouchUpInside);
-    EXPECT_FALSE(layer->isBusyWithPopup());
+    EXPECT_FALSE(busy());
     MissionPassItem* first = normalItem(0);
     ASSERT_NE(first, nullptr);
     first->btnEvent(first->getObject("btn_reward"), PartsBase::kTouchUpInside);
-    EXPECT_TRUE(layer->isConnecting()) << "a reward may still be received";
+    EXPECT_TRUE(connecting()) << "a reward may still be received";
 }
 
 // The screen shown again with tracks that cannot be paired keeps the rows it drew; the rest
@@ -363,7 +368,7 @@ TEST_F(MissionPassLayerTest, ARewardThatCannotBeReceivedOpensItsPopupAndSendsNot
         layer->keyBackClicked(nullptr);
         frames(15);
         EXPECT_FALSE(popup->isOpen());
-        EXPECT_FALSE(layer->isBusyWithPopup());
+        EXPECT_FALSE(busy());
         layer->removeFromParent();
         layer = nullptr;
         frames(2);

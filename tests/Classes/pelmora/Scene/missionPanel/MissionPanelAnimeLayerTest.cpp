@@ -14,8 +14,10 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -42,11 +44,13 @@ protected:
              list + "]}]}")
                 .c_str()));
     }
-    MissionPanelAnimeLayer* open() {
+    // After `settle` frames: 200 see the clear animations, one after the other, and the
+    // effect's timeline through.
+    MissionPanelAnimeLayer* open(int settle = 200) {
         layer = dynamic_cast<MissionPanelAnimeLayer*>(PartsBase::loadUI(MissionPanelAnimeLayer::kLayout));
         if (!layer) return nullptr;
         addToScene(layer);
-        frames(200); // the clear animations, one after the other, and the effect's timeline
+        frames(settle);
         return layer;
     }
     MissionPanelRewardGetPopup* touchEffect() {
@@ -116,32 +120,71 @@ TEST_F(MissionPanelAnimeLayerTest, ACompletedSheetEndsOnItsCompleteReward) {
     EXPECT_EQ(manager->types, (std::vector<int>{19}));
 }
 
-// The back key leaves for the panel screen once, whatever the chain is doing: before the
-// popups (nothing else would lead off the screen) the new clears stay for the next visit;
-// during the chain they are reset, and a popup closing after its OK goes no further.
-TEST_F(MissionPanelAnimeLayerTest, TheBackKeyLeavesOnceAndOnlyTheChainResets) {
+// Before the popups the back key waits for the reward chain while it can still come (the
+// panels animate, the effect waits for its touch); with none to come (no new clear, an
+// effect that cannot be read) it leaves for the panel screen, the new clears kept.
+TEST_F(MissionPanelAnimeLayerTest, TheBackKeyBeforeThePopupsLeavesOnlyWhenNoChainCanCome) {
+    testsupport::TempDir broken{"pelmora-panel-effect"};
+    broken.write(std::string(MissionClearEffectParts::kLayout) + ".ccbi", "not a layout");
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
     const struct {
         const char* what;
         const char* marks;
-        bool touch;
+        int settle;
+        bool effectReadable;
+        bool leaves;
+    } cases[] = {
+        {"the panels still animate", "nn-------", 5, true, false},
+        {"the effect waits for its touch", "nn-------", 200, true, false},
+        {"no new clear", "c--------", 200, true, true},
+        {"the effect cannot be read", "nn-------", 200, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        sheet(c.marks);
+        std::vector<std::string> paths = searchPaths;
+        if (!c.effectReadable) paths.insert(paths.begin(), broken.path() + "/");
+        files->setSearchPaths(paths);
+        ASSERT_NE(open(c.settle), nullptr);
+        layer->keyBackClicked(nullptr);
+        layer->keyBackClicked(nullptr);
+        frames(200);
+        if (c.leaves) {
+            EXPECT_EQ(manager->types, (std::vector<int>{19}));
+        } else {
+            EXPECT_TRUE(manager->types.empty());
+            EXPECT_NE(touchEffect(), nullptr) << "the chain still comes";
+        }
+        EXPECT_EQ(ConfigMissionPanel::getInstance()->getNewClearCount(), c.marks[0] == 'n' ? 2 : 0);
+        files->setSearchPaths(searchPaths);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// During the chain the back key leaves for the panel screen once, whatever the chain is
+// doing: the new clears are reset, and a popup closing after its OK goes no further.
+TEST_F(MissionPanelAnimeLayerTest, TheBackKeyDuringTheChainLeavesOnceAndResets) {
+    const struct {
+        const char* what;
+        const char* marks;
         int oks;         // OKs answered in full first
         bool okThenBack; // the back key while the popup closes after an OK
         int newClearsLeft;
     } cases[] = {
-        {"no new clear", "c--------", false, 0, false, 0},
-        {"before the popups", "nn-------", false, 0, false, 2},
-        {"during the chain", "nn-------", true, 0, false, 0},
-        {"while a popup closes", "nn-------", true, 0, true, 0},
-        {"while the complete reward closes", "cccccccnn", true, 2, true, 0},
+        {"during the chain", "nn-------", 0, false, 0},
+        {"while a popup closes", "nn-------", 0, true, 0},
+        {"while the complete reward closes", "cccccccnn", 2, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         manager->types.clear();
         sheet(c.marks);
         ASSERT_NE(open(), nullptr);
-        if (c.touch) {
-            ASSERT_NE(touchEffect(), nullptr);
-        }
+        ASSERT_NE(touchEffect(), nullptr);
         for (int i = 0; i < c.oks; ++i)
             ok();
         if (c.okThenBack) {
@@ -157,9 +200,6 @@ TEST_F(MissionPanelAnimeLayerTest, TheBackKeyLeavesOnceAndOnlyTheChainResets) {
         EXPECT_EQ(ConfigMissionPanel::getInstance()->getNewClearCount(), c.newClearsLeft);
         if (c.okThenBack) {
             EXPECT_TRUE(!popup() || !popup()->isOpen()) << "the chain went on after the leave";
-        }
-        if (!c.touch) {
-            EXPECT_EQ(touchEffect(), nullptr) << "no chain starts on the way out";
         }
         layer->removeFromParent();
         layer = nullptr;

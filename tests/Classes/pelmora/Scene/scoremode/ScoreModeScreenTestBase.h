@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "engine/events/Touch.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace scoremodescreentest {
@@ -37,5 +38,12 @@ protected:
     }
     engine::Node* root() { return engine::Director::getInstance()->getRunningScene(); }
 };
+
+// A touch on the row at `index` of a list screen, as its table reports it.
+template <class L> void touchRow(L* layer, ssize_t index) {
+    engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+    cell->setIdx(index);
+    layer->tableCellTouched(nullptr, cell.get());
+}
 
 } // namespace scoremodescreentest

@@ -3,6 +3,7 @@
 // title list in rank order with recycled cells that keep nothing of their last title.
 #include "Classes/pelmora/Scene/scoremode/ScoreModeSelectLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,18 +14,23 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeTitleLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MTitleDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MScoremodeDao.h"
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModeCells.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -68,12 +74,12 @@ TEST_F(ScoreModeSelectLayerTest, EnoughOrbsStartTheScoreModePlayOnce) {
     auto* select = open<ScoreModeSelectLayer>();
     ASSERT_NE(select, nullptr);
     // The server's order; an id without a stage is still listed.
-    ASSERT_EQ(select->getStages().size(), 3u);
-    EXPECT_EQ(select->getStages()[0].scoremodeId, 2);
-    EXPECT_EQ(select->getStages()[2].scoremodeId, 0);
-    select->touchStage(1); // cost 3, orbs 3
-    select->touchStage(0); // leaving: nothing more
-    EXPECT_EQ(select->getNextScene(), SCENE_SELECT_SUPPORTER);
+    ASSERT_EQ(testsupport::TestAccess::stagesOf(*select).size(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::stagesOf(*select)[0].scoremodeId, 2);
+    EXPECT_EQ(testsupport::TestAccess::stagesOf(*select)[2].scoremodeId, 0);
+    touchRow(select, 1); // cost 3, orbs 3
+    touchRow(select, 0); // leaving: nothing more
+    EXPECT_EQ(testsupport::TestAccess::nextSceneOf(*select), SCENE_SELECT_SUPPORTER);
     ConfigQuest* quest = ConfigQuest::getInstance();
     EXPECT_EQ(quest->questId, 2001);
     EXPECT_EQ(quest->questGroupId, 77);
@@ -88,7 +94,7 @@ TEST_F(ScoreModeSelectLayerTest, TooFewOrbsGiveTheNotice) {
     account(2);
     auto* select = open<ScoreModeSelectLayer>();
     ASSERT_NE(select, nullptr);
-    select->touchStage(1); // cost 3
+    touchRow(select, 1); // cost 3
     EXPECT_FALSE(select->getIsMovePage());
     ASSERT_NE(select->getCurrentPopup(), nullptr);
     EXPECT_TRUE(select->getCurrentPopup()->isOpen());
@@ -108,14 +114,14 @@ TEST_F(ScoreModeSelectLayerTest, TooFewOrbsGiveTheNotice) {
          ++i)
         frames(1);
     EXPECT_FALSE(select->getCurrentPopup() && select->getCurrentPopup()->isOpen());
-    EXPECT_EQ(select->getNextScene(), 0);
-    select->touchStage(1);
+    EXPECT_EQ(testsupport::TestAccess::nextSceneOf(*select), 0);
+    touchRow(select, 1);
     ASSERT_TRUE(select->getCurrentPopup() && select->getCurrentPopup()->isOpen());
     // The back key closes the notice first, then leaves for the top.
     select->keyBackClicked(nullptr);
     frames(10);
     select->keyBackClicked(nullptr);
-    EXPECT_EQ(select->getNextScene(), SCENE_SCORE_MODE_TOP);
+    EXPECT_EQ(testsupport::TestAccess::nextSceneOf(*select), SCENE_SCORE_MODE_TOP);
 }
 
 // The present box and title buttons leave once: while leaving, the other button and a stage
@@ -138,8 +144,8 @@ TEST_F(ScoreModeSelectLayerTest, ThePresentAndTitleButtonsLeaveOnce) {
         second->setName(c.second);
         select->btnEvent(first.get(), PartsBase::kTouchUpInside);
         select->btnEvent(second.get(), PartsBase::kTouchUpInside);
-        select->touchStage(1); // enough orbs, but leaving
-        EXPECT_EQ(select->getNextScene(), c.scene);
+        touchRow(select, 1); // enough orbs, but leaving
+        EXPECT_EQ(testsupport::TestAccess::nextSceneOf(*select), c.scene);
         manager->types.clear();
         select->notifyCaptionEndComplete(nullptr);
         EXPECT_EQ(manager->types, std::vector<int>{c.scene});
@@ -165,7 +171,7 @@ TEST_F(ScoreModeSelectLayerTest, TheOrbGiftsInTheBoxChooseBetweenRecoveryAndNoti
         gifts(given);
         auto* select = open<ScoreModeSelectLayer>();
         ASSERT_NE(select, nullptr);
-        select->touchStage(1); // cost 3
+        touchRow(select, 1); // cost 3
         engine::Node* parent = scoremodescreen::popupParent(select);
         const bool recovery = scoremodescreen::findPopup<ScoreModeOrbCurePopup>(parent) != nullptr;
         const bool notice = select->getCurrentPopup() && select->getCurrentPopup()->isOpen();
@@ -178,6 +184,58 @@ TEST_F(ScoreModeSelectLayerTest, TheOrbGiftsInTheBoxChooseBetweenRecoveryAndNoti
         layer = nullptr;
         frames(2);
     }
+}
+
+// The recovery on offer (the box's orb gifts cover the cost of 3) costs 10 coins: paid and free
+// together at the cost ask to confirm; one coin less names the cost, the coins the player has
+// and the paid ones in the shortage notice. Nothing is sent either way.
+TEST_F(ScoreModeSelectLayerTest, TheCoinsDecideBetweenTheConfirmationAndTheShortage) {
+    const struct {
+        const char* name;
+        long long paid, free;
+        bool confirms;
+        const char* line;
+    } cases[] = {
+        {"exactly the cost", 6, 4, true, "Recover all orbs with coins?"},
+        {"one coin short", 5, 4, false, "Needed 10, you have 9 (paid 5)."},
+    };
+    MAppConfig cost;
+    cost.name = "recovery_orb_cost_amount";
+    cost.val = "10";
+    MAppConfigDao::updateEntity(cost);
+    engine::ValueVector gifts;
+    for (int i = 0; i < 3; ++i)
+        gifts.push_back(
+            engine::Value(engine::ValueMap{{"presentId", engine::Value(500 + i)},
+                                           {"objectType", engine::Value(ConfigPresent::kObjectTypeOrb)}}));
+    ConfigPresent::getInstance()->updatePresentList(gifts);
+    account(2);
+    auto* select = open<ScoreModeSelectLayer>();
+    ASSERT_NE(select, nullptr);
+    engine::Node* parent = scoremodescreen::popupParent(select);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        coins(c.paid, c.free);
+        touchRow(select, 1); // cost 3
+        auto* cure = scoremodescreen::findPopup<ScoreModeOrbCurePopup>(parent);
+        ASSERT_NE(cure, nullptr);
+        cure->btnEvent(cure->getObject("btn_right"), PartsBase::kTouchUpInside);
+        cure->removeFromParent();
+        auto* remind =
+            dynamic_cast<CommonRemindPopup*>(root()->getChildByName("pelmora-popup-CommonRemindPopup"));
+        GachaPopupBase* notice = nullptr;
+        for (engine::Node* child : root()->getChildren())
+            if (auto* popup = dynamic_cast<GachaPopupBase*>(child)) notice = popup;
+        EXPECT_EQ(remind != nullptr, c.confirms);
+        EXPECT_EQ(notice != nullptr, !c.confirms);
+        std::vector<std::string> texts;
+        testsupport::labelTexts(c.confirms ? static_cast<engine::Node*>(remind) : notice, texts);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end())
+            << ::testing::PrintToString(texts);
+        if (remind) remind->removeFromParent();
+        if (notice) notice->removeFromParent();
+    }
+    EXPECT_EQ(count("scoremode/orb/recovery"), 0);
 }
 
 // Mission rewards carried from the last play open the cleared missions once; then the back
@@ -198,7 +256,7 @@ TEST_F(ScoreModeSelectLayerTest, ClearedMissionsShowOnceAndTheBackKeyClosesPopup
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(state->getMissionClearRewardList().size(), 1u);
     EXPECT_TRUE(state->getMissionClearRewardListStart().empty());
-    select->touchStage(0); // cost 1, one orb gift: the recovery
+    touchRow(select, 0); // cost 1, one orb gift: the recovery
     auto* cure = scoremodescreen::findPopup<ScoreModeOrbCurePopup>(parent);
     ASSERT_NE(cure, nullptr);
 
@@ -207,10 +265,10 @@ TEST_F(ScoreModeSelectLayerTest, ClearedMissionsShowOnceAndTheBackKeyClosesPopup
     EXPECT_FALSE(cure->getIsMovePage());
     select->keyBackClicked(nullptr); // the mission popup is on its way out
     EXPECT_TRUE(cure->getIsMovePage());
-    EXPECT_EQ(select->getNextScene(), 0) << "not left while a popup was open";
+    EXPECT_EQ(testsupport::TestAccess::nextSceneOf(*select), 0) << "not left while a popup was open";
     frames(60);
     select->keyBackClicked(nullptr);
-    EXPECT_EQ(select->getNextScene(), SCENE_SCORE_MODE_TOP);
+    EXPECT_EQ(testsupport::TestAccess::nextSceneOf(*select), SCENE_SCORE_MODE_TOP);
 
     // The next entry shows no cleared missions.
     layer->removeFromParent();

@@ -29,10 +29,18 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/hideout/HideoutRoomFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
 using S = HideoutCharacterState;
+
+// The view's child of that kind (its skeleton, its alert icon), or null.
+template <class T> T* childOf(engine::Node* view) {
+    for (engine::Node* child : view->getChildren())
+        if (auto* typed = dynamic_cast<T*>(child)) return typed;
+    return nullptr;
+}
 
 class CharacterControllerTest : public hideouttest::HideoutRoomTest {
 protected:
@@ -135,7 +143,7 @@ protected:
         return view->convertToWorldSpace(engine::Vec2(r.getMidX(), r.getMidY()));
     }
     std::string playing() const {
-        engine::TrackEntry* e = controller->getView()->getSkeletonAnimation()->getCurrent(0);
+        engine::TrackEntry* e = childOf<CustomSkeletonAnimation>(controller->getView())->getCurrent(0);
         return e ? e->getAnimationName() : "";
     }
 
@@ -175,11 +183,11 @@ TEST_F(CharacterControllerTest, ATapPlaysAReactionAndASuspendedOneStillEnds) {
     EXPECT_EQ(events["Tapped"], 1);
     EXPECT_EQ(controller->getModel()->getState(), S::TAP);
     EXPECT_EQ(playing(), "tap1");
-    EXPECT_FALSE(controller->getView()->isTouchEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::touchEnabledOf(*controller->getView()));
     frames(30);
     EXPECT_EQ(events["TapActionEnd"], 1);
     EXPECT_NE(controller->getModel()->getState(), S::TAP);
-    EXPECT_TRUE(controller->getView()->isTouchEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::touchEnabledOf(*controller->getView()));
 
     // A popup over a tap reaction: the resume reports the reaction ended.
     send(engine::EventTouch::EventCode::BEGAN, princeCentre());
@@ -189,7 +197,7 @@ TEST_F(CharacterControllerTest, ATapPlaysAReactionAndASuspendedOneStillEnds) {
     EXPECT_EQ(controller->getModel()->getState(), S::SUSPEND);
     controller->resume();
     EXPECT_EQ(events["TapActionEnd"], 2);
-    EXPECT_TRUE(controller->getView()->isTouchEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::touchEnabledOf(*controller->getView()));
     EXPECT_NE(controller->getModel()->getState(), S::TAP);
 }
 
@@ -211,7 +219,7 @@ TEST_F(CharacterControllerTest, ATapWithNothingToPlayEndsOnTheNextFrame) {
     // On the empty reaction's end, not on that of whatever motion he played before.
     EXPECT_EQ(events["TapActionEnd"], 1);
     EXPECT_NE(controller->getModel()->getState(), S::TAP);
-    EXPECT_TRUE(controller->getView()->isTouchEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::touchEnabledOf(*controller->getView()));
 }
 
 // Listeners set up a second time replace the first ones: each view event is handled once, so
@@ -238,7 +246,7 @@ TEST_F(CharacterControllerTest, ALongTapPicksHimUpAndADropLandsOnTheRouteBelow) 
     frames(8); // past 0.2 s without moving
     EXPECT_EQ(events["LongTapStart"], 1);
     EXPECT_EQ(controller->getModel()->getState(), S::GRAB);
-    EXPECT_TRUE(controller->getView()->isGrabbed());
+    EXPECT_TRUE(testsupport::TestAccess::grabbedOf(*controller->getView()));
     // Held above the A-B route (y 200), between its nodes.
     const engine::Vec2 above =
         controller->getView()->getParent()->convertToWorldSpace(engine::Vec2(300, 350));
@@ -246,12 +254,12 @@ TEST_F(CharacterControllerTest, ALongTapPicksHimUpAndADropLandsOnTheRouteBelow) 
     send(engine::EventTouch::EventCode::ENDED, above);
     EXPECT_EQ(events["LongTapEnd"], 1);
     EXPECT_EQ(controller->getModel()->getState(), S::FALL);
-    EXPECT_FALSE(controller->getView()->isTouchEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::touchEnabledOf(*controller->getView()));
     frames(60);
     EXPECT_EQ(events["FellStart"], 1);
     EXPECT_EQ(events["FallEnd"], 1);
-    EXPECT_FALSE(controller->getView()->isGrabbed());
-    EXPECT_TRUE(controller->getView()->isTouchEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::grabbedOf(*controller->getView()));
+    EXPECT_TRUE(testsupport::TestAccess::touchEnabledOf(*controller->getView()));
     EXPECT_EQ(controller->getModel()->getState(), S::WALK); // on along the route he landed on
 }
 
@@ -278,14 +286,14 @@ TEST_F(CharacterControllerTest, ADropOutsideTheRoutesBringsHimBackGrowingFromNot
     EXPECT_EQ(events["FellStart"], 0);
     EXPECT_EQ(view->getPosition(), controller->getModel()->getFromPosition());
     EXPECT_FLOAT_EQ(view->getScale(), 0.f);
-    EXPECT_FALSE(view->isTouchEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::touchEnabledOf(*view));
     frames(framesFor(0.4) - 1);
     EXPECT_FLOAT_EQ(view->getScale(), 0.f) << "still hidden before 0.4 s";
     frames(framesFor(0.2) + 1);
     EXPECT_FLOAT_EQ(view->getScale(), 1.f);
     ASSERT_TRUE(framesUntil([&] { return events["FallOutsideEnd"] > 0; }));
     EXPECT_EQ(events["FallOutsideEnd"], 1);
-    EXPECT_TRUE(view->isTouchEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::touchEnabledOf(*view));
     EXPECT_NE(controller->getModel()->getState(), S::FALL);
 }
 
@@ -297,23 +305,23 @@ TEST_F(CharacterControllerTest, AWaitingPrinceShowsHisAlertAndATapAnswersIt) {
     controller->startAction();
     EXPECT_EQ(controller->getModel()->getState(), S::TAP_WAIT);
     frames(2);
-    ASSERT_NE(controller->getView()->getActionAlertIcon(), nullptr);
-    EXPECT_TRUE(controller->getView()->getActionAlertIcon()->isVisible());
+    ASSERT_NE(childOf<HideoutCharacterActionAlertIcon>(controller->getView()), nullptr);
+    EXPECT_TRUE(childOf<HideoutCharacterActionAlertIcon>(controller->getView())->isVisible());
     // A popup over the waiting prince hides his alert; closing it shows the alert again.
     controller->suspend();
-    EXPECT_FALSE(controller->getView()->getActionAlertIcon()->isVisible());
+    EXPECT_FALSE(childOf<HideoutCharacterActionAlertIcon>(controller->getView())->isVisible());
     controller->resume();
     EXPECT_EQ(controller->getModel()->getState(), S::TAP_WAIT);
     frames(2);
-    ASSERT_NE(controller->getView()->getActionAlertIcon(), nullptr);
-    EXPECT_TRUE(controller->getView()->getActionAlertIcon()->isVisible());
+    ASSERT_NE(childOf<HideoutCharacterActionAlertIcon>(controller->getView()), nullptr);
+    EXPECT_TRUE(childOf<HideoutCharacterActionAlertIcon>(controller->getView())->isVisible());
     send(engine::EventTouch::EventCode::BEGAN, princeCentre());
     frames(8); // no long tap while he waits
     EXPECT_EQ(events["LongTapStart"], 0);
     send(engine::EventTouch::EventCode::ENDED, princeCentre());
     EXPECT_EQ(events["WaitingTap"], 1);
     EXPECT_EQ(events["Tapped"], 0);
-    EXPECT_FALSE(controller->getView()->getActionAlertIcon()->isVisible());
+    EXPECT_FALSE(childOf<HideoutCharacterActionAlertIcon>(controller->getView())->isVisible());
 }
 
 TEST_F(CharacterControllerTest, AsleepHeIsHiddenAndWithoutASkeletonThereIsNoPrince) {
@@ -381,7 +389,7 @@ TEST_F(CharacterControllerTest, APromiseOrADateEndIsSpokenWithTouchesOff) {
     for (const char* name : {"PromiseActionEnd", "DateEndActionEnd"}) {
         auto* l = engine::EventListenerCustom::create(
             std::string(HideoutCharacterView::kEventPrefix) + name,
-            [&](engine::EventCustom*) { touchableAtEnd = view->isTouchEnabled(); });
+            [&](engine::EventCustom*) { touchableAtEnd = testsupport::TestAccess::touchEnabledOf(*view); });
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
         own.push_back(l);
     }
@@ -403,7 +411,7 @@ TEST_F(CharacterControllerTest, APromiseOrADateEndIsSpokenWithTouchesOff) {
         *c.flag = true;
         controller->startAction();
         EXPECT_EQ(events[c.start], 1);
-        EXPECT_FALSE(view->isTouchEnabled());
+        EXPECT_FALSE(testsupport::TestAccess::touchEnabledOf(*view));
         EXPECT_FALSE(balloon() && balloon()->isVisible()) << "not before the next frame";
         frames(1);
         ASSERT_NE(balloon(), nullptr);
@@ -411,7 +419,7 @@ TEST_F(CharacterControllerTest, APromiseOrADateEndIsSpokenWithTouchesOff) {
         ASSERT_TRUE(framesUntil([&] { return events[c.end] > 0; }));
         EXPECT_EQ(events[c.end], 1);
         EXPECT_FALSE(touchableAtEnd) << "the end's listeners see touches still off";
-        EXPECT_TRUE(view->isTouchEnabled());
+        EXPECT_TRUE(testsupport::TestAccess::touchEnabledOf(*view));
         EXPECT_FALSE(balloon()->isVisible());
         EXPECT_FALSE(*c.flag);
         frames(60);
@@ -437,7 +445,7 @@ TEST_F(CharacterControllerTest, WithoutItsBalloonAPromiseEndsAtOnce) {
     controller->startAction();
     EXPECT_EQ(events["PromiseActionStart"], 1);
     EXPECT_EQ(events["PromiseActionEnd"], 1) << "ended before the call returns";
-    EXPECT_TRUE(view->isTouchEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::touchEnabledOf(*view));
     EXPECT_FALSE(controller->getModel()->_isDateAskEnd);
     frames(60);
     EXPECT_EQ(events["PromiseActionEnd"], 1);
@@ -521,7 +529,7 @@ TEST_F(CharacterControllerTest, HeFacesTheWayHeWalks) {
         SCOPED_TRACE(c.mirrored);
         view->setPosition(c.from);
         view->walk();
-        EXPECT_EQ(view->getSkeletonAnimation()->getScaleX() < 0, c.mirrored);
+        EXPECT_EQ(childOf<CustomSkeletonAnimation>(view)->getScaleX() < 0, c.mirrored);
         EXPECT_EQ(view->getDirection(), !c.mirrored);
     }
 }

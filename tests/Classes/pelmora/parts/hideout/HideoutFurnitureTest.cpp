@@ -180,7 +180,9 @@ TEST_F(HideoutFurnitureTest, TheBedHoldsThePrinceInHisNightWearWhenTheirFilesExi
 TEST_F(HideoutFurnitureTest, TheBedNeedsBothItsFilesAndShowsItsNightLookWhileThePrinceSleeps) {
     dir.write("images/hideout/furniture/default/cot_day.json", "{}");
     EXPECT_EQ(HideoutFurnitureFactory::createFurnitureBed(row("cot", FurnitureFileType::SPINE)), nullptr);
-    EXPECT_EQ(HideoutSpineFurnitureLoadData::create(row("cot", FurnitureFileType::SPINE)), nullptr);
+    EXPECT_EQ(std::unique_ptr<HideoutSpineFurnitureLoadData>(
+                  HideoutSpineFurnitureLoadData::create(row("cot", FurnitureFileType::SPINE))),
+              nullptr);
     // A skeleton file that is not one gives no bed rather than a broken one.
     dir.write("images/hideout/furniture/default/cot_day.atlas", "# atlas 1\n");
     EXPECT_EQ(HideoutFurnitureFactory::createFurnitureBed(row("cot", FurnitureFileType::SPINE)), nullptr);

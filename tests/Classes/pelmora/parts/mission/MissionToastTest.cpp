@@ -1,6 +1,6 @@
 // The mission results toast: its remaining-time texts (language texts checked as formats),
-// the bar's share without a range, and the chain of notices: each next one comes as the
-// previous leaves, until the queue is empty.
+// the bar's share, and the chain of notices: each next one comes as the previous leaves,
+// until the queue is empty or the notice layout cannot be read.
 #include "Classes/pelmora/parts/mission/MissionToast.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -47,15 +48,44 @@ TEST_F(MissionToastTest, RemainingTimeTexts) {
     EXPECT_EQ(MissionToast::createRemainingTimeText(2592000), "30 days or more");
 }
 
-TEST(MissionToastRules, TheBarWithoutARange) {
-    EXPECT_FLOAT_EQ(MissionToast::barFraction(3, 3, 3, true), 1.0f);
-    EXPECT_FLOAT_EQ(MissionToast::barFraction(2, 3, 3, false), 0.0f);
-    EXPECT_FLOAT_EQ(MissionToast::barFraction(1, 10, 5, false), 0.0f);
-    EXPECT_FLOAT_EQ(MissionToast::barFraction(7, 10, 5, false), 0.4f);
-    // Past the need count the bar goes on past full, as the counts say.
-    EXPECT_FLOAT_EQ(MissionToast::barFraction(15, 10, 5, true), 2.0f);
-    // Counts at the ends of 64 bits do not wrap.
-    EXPECT_FLOAT_EQ(MissionToast::barFraction(INT64_MAX, INT64_MAX, INT64_MIN, false), 1.0f);
+// The bar from the display start to the need count: it starts at the count before the battle
+// and grows to the count after; without a range it is full for a finished mission, else
+// empty; below the start it stays empty, past the need it goes on past full, and counts at
+// the ends of 64 bits do not wrap.
+TEST_F(MissionToastTest, TheBarFromTheDisplayStartToTheNeedCount) {
+    const struct {
+        const char* what;
+        std::int64_t start, need, before, after;
+        bool complete;
+        float from, to;
+    } cases[] = {
+        {"no range", 3, 3, 2, 3, true, 0.0f, 1.0f},
+        {"below the start", 5, 10, 1, 7, false, 0.0f, 0.4f},
+        {"past the need", 5, 10, 7, 15, true, 0.4f, 2.0f},
+        {"64-bit ends", INT64_MIN, INT64_MAX, INT64_MAX, INT64_MAX, false, 1.0f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MissionToast* toast = MissionToast::create();
+        ASSERT_NE(toast, nullptr);
+        scene->addChild(toast);
+        MissionResult r;
+        r.title = "A";
+        r.dispStartCount = c.start;
+        r.needCount = c.need;
+        r.beforeCount = c.before;
+        r.afterCount = c.after;
+        r.isComplete = c.complete;
+        toast->startShow({r});
+        auto* notice = dynamic_cast<PartsBase*>(toast->getChildByTag(MissionToast::kShownTag));
+        ASSERT_NE(notice, nullptr);
+        auto* mask = dynamic_cast<engine::ClippingNode*>(notice->getObject("maskNode"));
+        ASSERT_TRUE(mask && mask->getStencil());
+        EXPECT_FLOAT_EQ(mask->getStencil()->getScaleX(), c.from);
+        seconds(1.8f); // the bar grows from the timeline's callback, for a second
+        EXPECT_FLOAT_EQ(mask->getStencil()->getScaleX(), c.to);
+        toast->removeFromParent();
+    }
 }
 
 TEST_F(MissionToastTest, NoticesFollowOneAnotherUntilTheQueueIsEmpty) {
@@ -73,14 +103,45 @@ TEST_F(MissionToastTest, NoticesFollowOneAnotherUntilTheQueueIsEmpty) {
     b.title = "B";
     b.isComplete = true;
     toast->startShow({a, b});
-    ASSERT_NE(toast->getChildByTag(MissionToast::kShownTag), nullptr);
-    EXPECT_EQ(toast->getQueuedCount(), 1u);
+    auto titleOf = [&](int tag) {
+        auto* notice = dynamic_cast<PartsBase*>(toast->getChildByTag(tag));
+        auto* label = notice ? dynamic_cast<engine::Label*>(notice->getObject("missionLabel")) : nullptr;
+        return label ? label->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(titleOf(MissionToast::kShownTag), "A");
+    EXPECT_EQ(toast->getChildrenCount(), 1u);
     seconds(2.2f); // the first notice's timeline ends: the second comes in as it leaves
-    EXPECT_NE(toast->getChildByTag(MissionToast::kLeavingTag), nullptr);
-    EXPECT_NE(toast->getChildByTag(MissionToast::kShownTag), nullptr);
-    EXPECT_EQ(toast->getQueuedCount(), 0u);
-    seconds(3.0f);
+    EXPECT_EQ(titleOf(MissionToast::kLeavingTag), "A");
+    EXPECT_EQ(titleOf(MissionToast::kShownTag), "B");
+    seconds(3.0f); // the second leaves and nothing follows it
     EXPECT_TRUE(toast->getChildren().empty());
+}
+
+// A notice layout that cannot be read ends the chain with nothing on display and nothing
+// broken; results shown once it can be read come in as ever.
+TEST_F(MissionToastTest, AnUnreadableNoticeEndsTheChainAndLaterResultsStillShow) {
+    testsupport::TempDir bad{"pelmora-mission-toast-bad"};
+    bad.write(std::string(MissionToast::kNoticeLayout) + ".ccbi", "not a layout");
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    std::vector<std::string> broken = paths;
+    broken.insert(broken.begin(), bad.path() + "/");
+    files->setSearchPaths(broken);
+    MissionToast* toast = MissionToast::create();
+    ASSERT_NE(toast, nullptr);
+    scene->addChild(toast);
+    MissionResult a;
+    a.title = "A";
+    a.needCount = 5;
+    a.afterCount = 2;
+    toast->startShow({a, a});
+    EXPECT_TRUE(toast->getChildren().empty());
+    seconds(2.5f);
+    EXPECT_TRUE(toast->getChildren().empty());
+
+    files->setSearchPaths(paths);
+    toast->startShow({a});
+    EXPECT_NE(toast->getChildByTag(MissionToast::kShownTag), nullptr);
 }
 
 // A notice from the app's layout: the title on one line, the bar's share from the display

@@ -30,7 +30,7 @@ protected:
     MissionPanelParts* panel(int state) {
         MissionPanelParts* p = MissionPanelParts::create();
         scene->addChild(p);
-        p->setPanelView(state);
+        p->setPanelView(static_cast<MissionPanelParts::MissionPanelState>(state));
         return p;
     }
 };
@@ -109,7 +109,7 @@ TEST_F(MissionPanelPartsTest, TheButtonTypeChoosesItsLabel) {
         auto* button = dynamic_cast<MissionPanelButton*>(PartsBase::loadUI(MissionPanelButton::kLayout));
         ASSERT_NE(button, nullptr);
         scene->addChild(button);
-        button->setButtonType(type);
+        button->setButtonType(static_cast<MissionPanelButton::MissionButtonType>(type));
         engine::Node* ok = testsupport::findNamed(button, "_okButtonNode");
         engine::Node* notice = testsupport::findNamed(button, "_attensionButtonNode");
         ASSERT_NE(ok, nullptr);
@@ -124,7 +124,7 @@ TEST_F(MissionPanelPartsTest, TheButtonStaysOffAfterAClick) {
     ASSERT_NE(button, nullptr);
     scene->addChild(button);
     ASSERT_NE(button->getButtonObj(), nullptr);
-    button->setButtonType(2); // any type but 0 is the notice button
+    button->setButtonType(static_cast<MissionPanelButton::MissionButtonType>(2)); // the notice button
     int clicks = 0;
     button->setCallback([&](engine::ControlButton*) { ++clicks; });
     button->onClickedButtonParts(button->getButtonObj(), 32);

@@ -15,7 +15,12 @@
 #include "Classes/pelmora/parts/party/ImprovePartyListCell.h"
 #include "Classes/pelmora/parts/party/PartyPopupItem.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
@@ -131,7 +136,6 @@ TEST_F(WelcomePartyPartsTest, WhatEachRewardShows) {
     expired.validStartDate = "2020-01-01 00:00:00";
     expired.validEndDate = "2020-02-01 00:00:00";
     MItemDao::updateEntity(expired);
-    const std::int64_t now = DateUtil::timeValueOf("2024-01-01 00:00:00");
     auto reward = [](int type, engine::ValueMap extra) {
         extra["objectType"] = engine::Value(type);
         extra["count"] = engine::Value(3);
@@ -142,28 +146,72 @@ TEST_F(WelcomePartyPartsTest, WhatEachRewardShows) {
     struct Case {
         const char* name;
         engine::ValueMap reward;
-        std::string image;
+        std::string image; // "": the slot's own picture stays
+        bool text;         // a text of its own in the slot
     } cases[] = {
-        {"card", reward(1, map("mCard", engine::Value(cardMap))), "card"},
+        {"card", reward(1, map("mCard", engine::Value(cardMap))), "card", true},
         {"card under master", reward(1, map("master", engine::Value(map("mCard", engine::Value(cardMap))))),
-         "card"},
+         "card", true},
         {"item", reward(2, map("mItem", engine::Value(map("itemId", engine::Value(7))))),
-         "images/ui/ite_7.png"},
-        {"item climbing out", reward(2, map("mItem", engine::Value(map("itemId", engine::Value(8))))), ""},
+         "images/ui/ite_7.png", true},
+        {"item climbing out", reward(2, map("mItem", engine::Value(map("itemId", engine::Value(8))))), "",
+         true},
         {"item out of its dates", reward(2, map("mItem", engine::Value(map("itemId", engine::Value(9))))),
-         "images/ui/"},
-        {"stones", reward(3, {}), "images/ui/ite_90000002.png"},
-        {"friend coins", reward(9, {}), "images/ui/ite_90000003.png"},
-        {"other", reward(4, {}), ""},
+         "images/ui/", true},
+        {"stones", reward(3, {}), "images/ui/ite_90000002.png", true},
+        {"friend coins", reward(9, {}), "images/ui/ite_90000003.png", true},
+        {"other", reward(4, {}), "", false},
     };
     for (const Case& c : cases) {
-        const PartyPopupItem::Shown shown = PartyPopupItem::describe(c.reward, now);
-        if (std::string(c.image) == "card")
-            EXPECT_NE(shown.image.find("46"), std::string::npos) << c.name << " " << shown.image;
+        SCOPED_TRACE(c.name);
+        auto* popup = dynamic_cast<PartyPopupItem*>(PartsBase::loadUI(PartyPopupItem::kLayout));
+        ASSERT_NE(popup, nullptr);
+        addToScene(popup);
+        auto* slot = dynamic_cast<engine::Sprite*>(popup->getObject("img_item1"));
+        ASSERT_NE(slot, nullptr);
+        engine::Texture2D* texture = slot->getTexture();
+        const std::string art = slot->getMissingArt();
+        const std::string text = popup->getText("txt_item1");
+        popup->setDispData("t1", "t2", {engine::Value(c.reward)});
+        // What the slot was asked to show: a loaded picture, or the name of one not in the tree.
+        std::string image;
+        if (slot->getMissingArt() != art)
+            image = slot->getMissingArt();
+        else if (slot->getTexture() != texture && slot->getTexture())
+            image = slot->getTexture()->getPath();
+        if (c.image == "card")
+            EXPECT_NE(image.find("46"), std::string::npos) << image;
         else
-            EXPECT_EQ(shown.image, c.image) << c.name;
+            EXPECT_EQ(image, c.image);
+        EXPECT_EQ(popup->getText("txt_item1") != text, c.text) << popup->getText("txt_item1");
+        popup->removeFromParent();
     }
-    EXPECT_TRUE(PartyPopupItem::describe(reward(4, {}), now).text.empty());
+}
+
+// The OK answers once: its first tap turns the button off, so a second tap runs nothing.
+TEST_F(WelcomePartyPartsTest, TheOkButtonAnswersOnce) {
+    auto* popup = dynamic_cast<PartyPopupItem*>(PartsBase::loadUI(PartyPopupItem::kLayout));
+    ASSERT_NE(popup, nullptr);
+    addToScene(popup);
+    frames(5);
+    int answered = 0;
+    popup->setCallbackOnOk([&answered](PartyPopupItem*) { ++answered; });
+    auto* ok = dynamic_cast<engine::ControlButton*>(popup->getObject("btn_ok"));
+    ASSERT_NE(ok, nullptr);
+    const engine::Size size = ok->getContentSize();
+    const engine::Vec2 at = ok->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::Touch touch;
+    std::vector<engine::Touch*> touches{&touch};
+    engine::EventTouch event;
+    event.setTouches(touches);
+    for (int tap = 0; tap < 2; ++tap)
+        for (auto code : {engine::EventTouch::EventCode::BEGAN, engine::EventTouch::EventCode::ENDED}) {
+            touch.setTouchInfo(0, at);
+            event.setEventCode(code);
+            engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
+        }
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(ok->isEnabled());
 }
 
 TEST_F(WelcomePartyPartsTest, ReturnPopupAnswersOnceOpen) {

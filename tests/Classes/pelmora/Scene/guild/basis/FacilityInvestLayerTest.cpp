@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,10 +27,16 @@
 #include "Classes/pelmora/parts/guild/basis/NewVisitorPopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -43,6 +51,29 @@ const char* const kInvested = R"({"status":0,"result":{"investResult":{"beforeLe
     "afterFacility":{"guildId":301,"facilityId":1,"facilityLevel":1,"investPoint":10}},
     "facilityLevelupList":[{"facilityId":1,"beforeLevel":0,"afterLevel":1}]}})";
 
+// The same investment with no level-up to show.
+const char* const kInvestedQuietly =
+    R"({"status":0,"result":{"investResult":{"beforeLevel":0,"beforeInvestPoint":0,
+    "afterFacility":{"guildId":301,"facilityId":1,"facilityLevel":1,"investPoint":10}},
+    "facilityLevelupList":[]}})";
+
+void levelRow(int level, int point, const std::string& image = "") {
+    MFacilityLevel row;
+    row.facilityId = 1;
+    row.facilityLevel = level;
+    row.investPoint = point;
+    row.imageName = image;
+    MFacilityLevelDao::updateEntity(row);
+}
+
+void writePicture(const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::vector<unsigned char> rgba(8 * 8 * 4, 255);
+    engine::Image image;
+    image.initWithRawData(rgba.data(), 8, 8);
+    image.saveToFile(path);
+}
+
 class FacilityInvestLayerTest : public screenfixture::ScreenRequestTest {
 protected:
     void SetUp() override {
@@ -51,13 +82,8 @@ protected:
         facility.facilityId = 1;
         facility.investItemId = 9101;
         MFacilityDao::updateEntity(facility);
-        for (auto [level, point] : {std::pair{0, 0}, std::pair{1, 10}, std::pair{2, 100}}) {
-            MFacilityLevel row;
-            row.facilityId = 1;
-            row.facilityLevel = level;
-            row.investPoint = point;
-            MFacilityLevelDao::updateEntity(row);
-        }
+        for (auto [level, point] : {std::pair{0, 0}, std::pair{1, 10}, std::pair{2, 100}})
+            levelRow(level, point);
         TUserItem item;
         item.accountId = 100001;
         item.itemId = 9101;
@@ -95,6 +121,12 @@ protected:
         return out;
     }
     int items() { return TUserItemDao::selectById(100001, 9101).num; }
+    bool busy() const { return testsupport::TestAccess::busyOf(*layer); }
+    FacilityMaterialCounterModel* model() const { return testsupport::TestAccess::modelOf(*layer); }
+    FacilityInvestAddButton* addButton(std::size_t i) const {
+        return dynamic_cast<FacilityInvestAddButton*>(
+            guildscreen::find(layer, "_addButton[" + std::to_string(i) + "]"));
+    }
 
     FacilityInvestLayer* layer = nullptr;
 };
@@ -110,13 +142,13 @@ TEST_F(FacilityInvestLayerTest, TheAddButtonsFollowTheStock) {
                           {50, {false, false, false, false, false, false}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.counted);
-        layer->getModel()->clear();
-        layer->getModel()->addMaterial(c.counted);
+        model()->clear();
+        model()->addMaterial(c.counted);
         std::vector<bool> enabled, controls;
         for (std::size_t i = 0; i < 6; ++i) {
-            enabled.push_back(layer->getAddButton(i)->isAddEnabled());
+            enabled.push_back(addButton(i)->isAddEnabled());
             auto* control =
-                dynamic_cast<engine::ControlButton*>(guildscreen::find(layer->getAddButton(i), "_addButton"));
+                dynamic_cast<engine::ControlButton*>(guildscreen::find(addButton(i), "_addButton"));
             controls.push_back(control && control->isEnabled());
         }
         EXPECT_EQ(enabled, c.enabled);
@@ -124,14 +156,14 @@ TEST_F(FacilityInvestLayerTest, TheAddButtonsFollowTheStock) {
     }
     std::vector<std::string> labels;
     for (std::size_t i = 0; i < 6; ++i) {
-        auto* label = dynamic_cast<engine::Label*>(guildscreen::find(layer->getAddButton(i), "_buttonLabel"));
+        auto* label = dynamic_cast<engine::Label*>(guildscreen::find(addButton(i), "_buttonLabel"));
         labels.push_back(label ? label->getString() : "<none>");
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"+10", "+100", "+1,000", "+10,000", "+100,000", "All"}));
-    layer->getModel()->clear();
-    layer->getModel()->addMaterial(45);
-    layer->getAddButton(5)->onClickedAddButton(nullptr, 32); // all that is left
-    EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 50);
+    model()->clear();
+    model()->addMaterial(45);
+    addButton(5)->onClickedAddButton(nullptr, 32); // all that is left
+    EXPECT_EQ(model()->getCurrentInvestPoint(), 50);
 }
 
 // The redraw of the amount: no amount is no investment, an amount over two levels shows the
@@ -167,8 +199,8 @@ TEST_F(FacilityInvestLayerTest, TheRedrawFollowsTheAmountAndTheTopLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        layer->getModel()->clear();
-        if (c.amount) layer->getModel()->addMaterial(c.amount);
+        model()->clear();
+        if (c.amount) model()->addMaterial(c.amount);
         EXPECT_EQ(label("_afterLevelLabel")->getString(), c.afterLevel);
         EXPECT_EQ(label("_afterLevelLabel")->getColor() == PartsBaseObj::_color3BGreen, c.green);
         EXPECT_FLOAT_EQ(scaleOf("_afterGaugeImage"), c.afterGauge);
@@ -186,7 +218,7 @@ TEST_F(FacilityInvestLayerTest, TheRedrawFollowsTheAmountAndTheTopLevel) {
     ConfigGuildInclusive state;
     state.setup(CCJSONConverter::getInstance()->dictionaryFrom(top.c_str()));
     ASSERT_NE(open(), nullptr);
-    layer->getModel()->addMaterial(10);
+    model()->addMaterial(10);
     invest = dynamic_cast<engine::ControlButton*>(guildscreen::find(layer, "_investButton"));
     ASSERT_NE(invest, nullptr);
     EXPECT_FALSE(invest->isEnabled());
@@ -194,6 +226,77 @@ TEST_F(FacilityInvestLayerTest, TheRedrawFollowsTheAmountAndTheTopLevel) {
               CCINIParserManager::getInstance()->getCNLang("00563"));
     EXPECT_FLOAT_EQ(scaleOf("_beforeGaugeImage"), 1.f);
     EXPECT_FLOAT_EQ(scaleOf("_afterGaugeImage"), 1.f);
+}
+
+// The gauge is the point's share between its level's points and the next's, also for levels
+// whose points lie further apart than an int can count.
+TEST_F(FacilityInvestLayerTest, TheGaugeOfLevelsFarApart) {
+    const struct {
+        int low, high;
+        float share; // of the facility's point 0
+    } cases[] = {{0, 10, 0.f}, {-10, 10, 0.5f}, {-2000000000, 2000000000, 0.5f}, {INT_MIN, INT_MAX, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
+        levelRow(0, c.low);
+        levelRow(1, c.high);
+        ASSERT_NE(open(), nullptr);
+        EXPECT_FLOAT_EQ(guildscreen::find(layer, "_beforeGaugeImage")->getScaleX(), c.share);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+// After a level-up the picture is the new level's, named under "images/"; a level without
+// one, or naming a place outside the folder, shows none rather than the old level's.
+TEST_F(FacilityInvestLayerTest, ALevelUpShowsTheNewLevelsPictureOrNone) {
+    testsupport::TempDir tmp{"pelmora-facility-picture"};
+    writePicture(tmp.file("images/guild/lv0.png"));
+    writePicture(tmp.file("images/guild/lv1.png"));
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    files->addSearchPath(tmp.path() + "/", true);
+    auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    const struct {
+        std::string image;
+        bool shown;
+    } cases[] = {{"images/guild/lv1.png", true},
+                 {"", false},
+                 {tmp.file("images/guild/lv1.png"), false},
+                 {"images/../images/guild/lv1.png", false},
+                 {"guild/lv1.png", false}};
+    server->setReply("guild/facility/invest", kInvestedQuietly);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image);
+        levelRow(0, 0, "images/guild/lv0.png");
+        levelRow(1, 10, c.image);
+        TUserItem item;
+        item.accountId = 100001;
+        item.itemId = 9101;
+        item.num = 50;
+        TUserItemDao::updateEntity(item);
+        ConfigGuildInclusive state;
+        state.setup(CCJSONConverter::getInstance()->dictionaryFrom(kGuild));
+        ASSERT_NE(open(), nullptr);
+        auto* picture = dynamic_cast<engine::Sprite*>(guildscreen::find(layer, "_facilityImage"));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(picture->isVisible());
+        ASSERT_NE(picture->getTexture(), nullptr);
+        EXPECT_TRUE(endsWith(picture->getTexture()->getPath(), "lv0.png"));
+        addButton(0)->onClickedAddButton(nullptr, 32);
+        investConfirmed();
+        ASSERT_TRUE(pumpUntil([&] { return !busy(); }, 5s));
+        EXPECT_EQ(picture->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_TRUE(endsWith(picture->getTexture()->getPath(), "lv1.png"));
+        }
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+    files->setSearchPaths(searchPaths);
 }
 
 // The app closed on the screen: the screen goes without onExit, its model before its add
@@ -214,16 +317,16 @@ TEST_F(FacilityInvestLayerTest, TornDownWithoutLeavingTheButtonsLetGoOfTheModel)
 TEST_F(FacilityInvestLayerTest, OneInvestmentSpendsWhatItsReplyShows) {
     server->setReply("guild/facility/invest", kInvested);
     ASSERT_NE(open(), nullptr);
-    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    addButton(0)->onClickedAddButton(nullptr, 32);
     investConfirmed();
-    EXPECT_TRUE(layer->isBusy());
+    EXPECT_TRUE(busy());
     layer->onClickedInvestButton(nullptr, 32); // busy: no second confirmation
-    pumpUntil([&] { return !layer->isBusy(); }, 5s);
+    pumpUntil([&] { return !busy(); }, 5s);
     EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/facility/invest"});
     EXPECT_EQ(lastBody(), R"({"amount":10,"facilityId":1})");
     EXPECT_EQ(items(), 40);
-    EXPECT_EQ(layer->getModel()->getBeforeLevel(), 1); // redrawn from the stored guild
-    EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 0);
+    EXPECT_EQ(model()->getBeforeLevel(), 1); // redrawn from the stored guild
+    EXPECT_EQ(model()->getCurrentInvestPoint(), 0);
 }
 
 TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndLeadsToTheTitle) {
@@ -231,7 +334,7 @@ TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndLeadsToTheTitle) {
     drop.kind = fixture::FaultKind::Drop;
     server->setFault("guild/facility/invest", drop);
     ASSERT_NE(open(), nullptr);
-    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    addButton(0)->onClickedAddButton(nullptr, 32);
     investConfirmed();
     pumpUntil(
         [&] {
@@ -243,7 +346,7 @@ TEST_F(FacilityInvestLayerTest, ALostReplyIsNotSentAgainAndLeadsToTheTitle) {
     ASSERT_NE(error, nullptr);
     // No retry of a spending request, and no close: the server may have counted the items.
     EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"To title"});
-    EXPECT_TRUE(layer->isBusy());
+    EXPECT_TRUE(busy());
     error->pressButton(0);
     frames(30);
     ASSERT_FALSE(manager->types.empty());
@@ -260,7 +363,7 @@ TEST_F(FacilityInvestLayerTest, AnErrorStatusLeavesTheScreenBusyButTheMenuLeadsA
     server->setReply("guild/facility/invest",
                      R"({"status":2,"result":{"errorCode":7,"errorMsg":"no","closeAble":true}})");
     ASSERT_NE(open(), nullptr);
-    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    addButton(0)->onClickedAddButton(nullptr, 32);
     investConfirmed();
     pumpUntil(
         [&] {
@@ -278,11 +381,11 @@ TEST_F(FacilityInvestLayerTest, AnErrorStatusLeavesTheScreenBusyButTheMenuLeadsA
     frames(60);
     waitIdle();
     EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/facility/invest"});
-    EXPECT_TRUE(layer->isBusy());
+    EXPECT_TRUE(busy());
     layer->onClickedInvestButton(nullptr, 32);
     EXPECT_EQ(layer->getChildByName(FacilityInvestLayer::kConfirmPopupName), nullptr);
     layer->onClickedClearButton(nullptr, 32);
-    EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 10);
+    EXPECT_EQ(model()->getCurrentInvestPoint(), 10);
     layer->pressedBack(nullptr);
     frames(30);
     EXPECT_TRUE(manager->types.empty());
@@ -301,7 +404,7 @@ TEST_F(FacilityInvestLayerTest, TheBackKeyOnTheConfirmationCancelsWithoutSending
     SoundCues sound;
     server->setReply("guild/facility/invest", kInvested);
     ASSERT_NE(open(), nullptr);
-    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    addButton(0)->onClickedAddButton(nullptr, 32);
     layer->onClickedInvestButton(nullptr, 32);
     sound.started();
     auto* confirm = dynamic_cast<FacilityInvestConfirmPopup*>(
@@ -313,12 +416,12 @@ TEST_F(FacilityInvestLayerTest, TheBackKeyOnTheConfirmationCancelsWithoutSending
     frames(30);
     EXPECT_EQ(layer->getChildByName(FacilityInvestLayer::kConfirmPopupName), nullptr);
     EXPECT_TRUE(guildPaths().empty());
-    EXPECT_FALSE(layer->isBusy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(items(), 50);
-    EXPECT_EQ(layer->getModel()->getCurrentInvestPoint(), 10) << "the amount chosen stays";
+    EXPECT_EQ(model()->getCurrentInvestPoint(), 10) << "the amount chosen stays";
 
     investConfirmed(); // asked again, and this time taken
-    pumpUntil([&] { return !layer->isBusy(); }, 5s);
+    pumpUntil([&] { return !busy(); }, 5s);
     EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/facility/invest"});
 }
 
@@ -331,7 +434,7 @@ TEST_F(FacilityInvestLayerTest, LevelUpsAreShownOneAfterAnother) {
     MFacilityVisitCardDao::updateEntity(visitor);
     server->setReply("guild/facility/invest", kInvested);
     ASSERT_NE(open(), nullptr);
-    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    addButton(0)->onClickedAddButton(nullptr, 32);
     investConfirmed();
     // The level-up popup, then the new visitor, each after the previous one's OK.
     for (const char* name : {FacilityLevelupPopup::kName, NewVisitorPopup::kName}) {
@@ -342,11 +445,11 @@ TEST_F(FacilityInvestLayerTest, LevelUpsAreShownOneAfterAnother) {
                 return p && p->isOpen();
             },
             5s));
-        EXPECT_TRUE(layer->isBusy());
+        EXPECT_TRUE(busy());
         layer->keyBackClicked(nullptr); // acts as its OK
         frames(20);
     }
-    EXPECT_FALSE(layer->isBusy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(layer->getChildByName(NewVisitorPopup::kName), nullptr);
 }
 
@@ -355,7 +458,7 @@ TEST_F(FacilityInvestLayerTest, LevelUpsAreShownOneAfterAnother) {
 TEST_F(FacilityInvestLayerTest, AScreenGoneAsItsLevelUpsEndLeavesNothingBehind) {
     server->setReply("guild/facility/invest", kInvested);
     ASSERT_NE(open(), nullptr);
-    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    addButton(0)->onClickedAddButton(nullptr, 32);
     investConfirmed();
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -364,7 +467,7 @@ TEST_F(FacilityInvestLayerTest, AScreenGoneAsItsLevelUpsEndLeavesNothingBehind) 
         },
         5s));
     layer->keyBackClicked(nullptr); // its OK: the last of the chain
-    EXPECT_FALSE(layer->isBusy());
+    EXPECT_FALSE(busy());
     layer->removeFromParent();
     layer = nullptr;
     engine::AutoreleasePool::getInstance()->clear();
@@ -380,7 +483,7 @@ TEST_F(FacilityInvestLayerTest, ASecondTapOnAClosingPopupShowsTheNextOneOnce) {
     MFacilityVisitCardDao::updateEntity(visitor);
     server->setReply("guild/facility/invest", kInvested);
     ASSERT_NE(open(), nullptr);
-    layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+    addButton(0)->onClickedAddButton(nullptr, 32);
     investConfirmed();
     auto openPopup = [&](const char* name) {
         PelmoraPopupBase* popup = nullptr;
@@ -398,7 +501,7 @@ TEST_F(FacilityInvestLayerTest, ASecondTapOnAClosingPopupShowsTheNextOneOnce) {
     levelup->onClickedOkButton(nullptr, 32);
     auto* visitors = dynamic_cast<NewVisitorPopup*>(openPopup(NewVisitorPopup::kName));
     ASSERT_NE(visitors, nullptr);
-    EXPECT_TRUE(layer->isBusy()) << "the chain ended while its last popup shows";
+    EXPECT_TRUE(busy()) << "the chain ended while its last popup shows";
     int shown = 0;
     for (engine::Node* child : layer->getChildren())
         if (child->getName() == NewVisitorPopup::kName) ++shown;
@@ -406,7 +509,7 @@ TEST_F(FacilityInvestLayerTest, ASecondTapOnAClosingPopupShowsTheNextOneOnce) {
     visitors->onClickedOkButton(nullptr, 32);
     visitors->onClickedOkButton(nullptr, 32);
     frames(20);
-    EXPECT_FALSE(layer->isBusy());
+    EXPECT_FALSE(busy());
     EXPECT_EQ(layer->getChildByName(NewVisitorPopup::kName), nullptr);
 }
 
@@ -428,7 +531,7 @@ TEST_F(FacilityInvestLayerTest, AnInvestmentThatDidNotGoThroughFreesTheScreenByB
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.reply) + (c.byBackKey ? " back key" : " button"));
         server->setReply("guild/facility/invest", c.reply);
-        layer->getAddButton(0)->onClickedAddButton(nullptr, 32);
+        addButton(0)->onClickedAddButton(nullptr, 32);
         investConfirmed();
         ++sent;
         ASSERT_TRUE(pumpUntil(
@@ -437,13 +540,13 @@ TEST_F(FacilityInvestLayerTest, AnInvestmentThatDidNotGoThroughFreesTheScreenByB
                 return p && p->getState() == PelmoraPopupBase::kOpen;
             },
             5s));
-        EXPECT_TRUE(layer->isBusy()) << "while the popup shows";
+        EXPECT_TRUE(busy()) << "while the popup shows";
         if (c.byBackKey)
             layer->keyBackClicked(nullptr);
         else
             layer->getCurrentPopup()->pressButton(0);
         frames(20);
-        EXPECT_FALSE(layer->isBusy());
+        EXPECT_FALSE(busy());
         EXPECT_EQ(items(), 50) << "nothing spent";
         const std::vector<std::string> paths = guildPaths();
         EXPECT_EQ(std::count(paths.begin(), paths.end(), "guild/facility/invest"), sent);

@@ -96,6 +96,20 @@ TEST_F(FacilityInvestRecordLayerTest, TheFirstTabAndTheOtherBuiltWhenFirstShown)
     EXPECT_FALSE(enabled("_historyButton"));
     EXPECT_TRUE(enabled("_rankingButton"));
 
+    // Entered again: the first tab once more, and neither list built a second time.
+    engine::RefPtr<FacilityInvestRecordLayer> kept(layer);
+    ListboxView<FacilityInvestHistory>* history = layer->getHistoryList();
+    ListboxView<FacilityInvestRankingDto>* ranking = layer->getRankingList();
+    layer->removeFromParent();
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    frames(5);
+    EXPECT_EQ(layer->getHistoryList(), history);
+    EXPECT_EQ(layer->getRankingList(), ranking);
+    EXPECT_TRUE(ranking->isVisible());
+    EXPECT_FALSE(history->isVisible());
+    EXPECT_EQ(guildscreen::nodesOf<ListboxView<FacilityInvestHistory>>(layer).size(), 1u);
+    EXPECT_EQ(guildscreen::nodesOf<ListboxView<FacilityInvestRankingDto>>(layer).size(), 1u);
+
     ASSERT_NE(openOn(0), nullptr);
     EXPECT_EQ(layer->getRankingList(), nullptr);
     EXPECT_TRUE(layer->getInfoLabel()->isVisible());

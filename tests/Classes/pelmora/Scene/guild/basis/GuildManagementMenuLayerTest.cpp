@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
+#include "Classes/pelmora/data/guild/GuildEntryInboxDao.h"
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
@@ -72,6 +73,19 @@ TEST_F(GuildManagementMenuLayerTest, TheRowsOfEachRoleWithTheirBadges) {
             badges.push_back(item.badgeCount);
         EXPECT_EQ(badges, c.badges);
     }
+    // Entered again after the boxes changed: one list, its rows and badges fresh.
+    loadGuild(guild(1, 2, false));
+    ASSERT_NE(open(), nullptr);
+    GuildEntryInboxDao::getInstance()->resetEntities({});
+    engine::RefPtr<GuildManagementMenuLayer> kept(layer);
+    layer->removeFromParent();
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    frames(5);
+    EXPECT_EQ(guildscreen::nodesOf<ListboxView<GuildMenuItem>>(layer).size(), 1u);
+    std::vector<int> badges;
+    for (const GuildMenuItem& item : layer->getMenuList()->getRows())
+        badges.push_back(item.badgeCount);
+    EXPECT_EQ(badges, (std::vector<int>{0, 2, 0, 0, 0, 0}));
     // A player the store does not hold is an ordinary member.
     GuildMemberDao::destroyInstance();
     ASSERT_NE(open(), nullptr);

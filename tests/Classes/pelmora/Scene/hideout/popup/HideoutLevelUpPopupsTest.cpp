@@ -18,6 +18,7 @@
 #include "Classes/pelmora/navigation/HideoutLayerParameter.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TestAccess.h"
@@ -36,9 +37,9 @@ TEST_F(HideoutLevelUpPopupsTest, TheRewardsKindChoosesItsPictureAndTimeline) {
     struct Case {
         int type; // 0: no reward
         const char* picture;
-        int mode;
-    } cases[] = {{1, "ccb_prince", 0},  {16, "ccb_memopi", 0}, {21, "_itemSprite", 1},
-                 {3, "_itemSprite", 0}, {9, "_itemSprite", 0}, {0, "", 0}};
+        const char* timeline; // run on entering
+    } cases[] = {{1, "ccb_prince", "normal"},  {16, "ccb_memopi", "normal"}, {21, "_itemSprite", "action"},
+                 {3, "_itemSprite", "normal"}, {9, "_itemSprite", "normal"}, {0, "", "normal"}};
     for (const Case& c : cases) {
         engine::RefPtr<HideoutLevelUpRewardPopup> popup(HideoutLevelUpRewardPopup::createFromCcb());
         ASSERT_NE(popup.get(), nullptr);
@@ -51,7 +52,11 @@ TEST_F(HideoutLevelUpPopupsTest, TheRewardsKindChoosesItsPictureAndTimeline) {
             reward->needDearnessLevel = 4;
         }
         popup->setRewardData(reward);
-        EXPECT_EQ(popup->getDisplayMode(), c.mode) << c.type;
+        addToScene(popup.get());
+        auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(popup->getUserObject());
+        ASSERT_NE(manager, nullptr);
+        const char* running = manager->getRunningSequenceName();
+        EXPECT_EQ(std::string(running ? running : "<none>"), c.timeline) << c.type;
         EXPECT_EQ(text(popup.get(), "_levelLabel"),
                   c.type ? "Dearness Lv.4 reward" : "Dearness Lv.%d reward");
         if (!c.type) continue;
