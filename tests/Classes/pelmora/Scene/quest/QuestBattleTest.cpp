@@ -992,11 +992,11 @@ TEST_F(QuestBattleTest, TheAfterStoryChainForgetsTheBattleThatWent) {
     battle->eventConnectionEnd("quest/battle/finish", FakeRequest::make("quest/battle/finish", 0));
     QuestResultSequenceManager* chain = QuestResultSequenceManager::getInstance();
     ConfigQuest* quest = ConfigQuest::getInstance();
-    EXPECT_EQ(chain->getNetworkListener(), static_cast<INetworkManager*>(battle));
+    EXPECT_EQ(chain->networkListener, static_cast<INetworkManager*>(battle));
     EXPECT_EQ(quest->getDelegate(), static_cast<INetworkManager*>(chain));
     battle->removeFromParent();
     battle = nullptr;
-    EXPECT_EQ(chain->getNetworkListener(), nullptr);
+    EXPECT_EQ(chain->networkListener, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !server->apiPaths().empty(); }, std::chrono::seconds(10)));
     drainRequests(std::chrono::seconds(5));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/play/finish"});

@@ -298,7 +298,7 @@ TEST_F(ScenarioTopLayerTest, AChapterClearAfterABattleGoesOnWithTheResultSteps) 
     ASSERT_TRUE(pumpUntil([&] { return stepsRun > 0; }, std::chrono::seconds(10)));
     EXPECT_EQ(stepsRun, 1);
     EXPECT_TRUE(manager->types.empty()) << "the next step decides where to go";
-    EXPECT_EQ(QuestResultSequenceManager::getInstance()->getNetworkListener(), layer);
+    EXPECT_EQ(QuestResultSequenceManager::getInstance()->networkListener, layer);
     QuestResultSequenceManager::destroyInstance();
 }
 
