@@ -912,6 +912,45 @@ TEST_F(QuestBattleTest, FailedFinishKeepsTheBattleWhicheverButtonIsPressed) {
     }
 }
 
+// An answer that sends the player out of the battle (maintenance, a new application,
+// resources or master data) puts the read time-out back and keeps the resume file when the
+// battle is left: the server never heard the battle end.
+TEST_F(QuestBattleTest, AnAnswerThatLeavesTheBattleKeepsTheResumeFile) {
+    struct Case {
+        const char* what;
+        std::function<void(QuestBattle*)> answer;
+        bool waitManagerCleared;
+    };
+    const Case cases[] = {
+        {"maintenance",
+         [](QuestBattle* b) {
+             b->eventConnectionMaintenance({{"result", engine::Value(engine::ValueMap{})}});
+         },
+         true},
+        {"application update", [](QuestBattle* b) { b->eventConnectionUpdateApplication(); }, false},
+        {"resource update", [](QuestBattle* b) { b->eventConnectionUpdateResource(); }, false},
+        {"master update", [](QuestBattle* b) { b->eventConnectionUpdateMaster(true); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        const int defaultTimeout = engine::HttpClient::getInstance()->getTimeoutForRead();
+        enter();
+        ASSERT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+        app->setWaitManager(battle);
+        engine::HttpClient::getInstance()->setTimeoutForRead(defaultTimeout + 20);
+        c.answer(battle);
+        frames(1);
+        EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), defaultTimeout);
+        EXPECT_TRUE(battle->isKeepSaveDataOnExit());
+        EXPECT_EQ(app->getWaitManager() == nullptr, c.waitManagerCleared);
+        app->setWaitManager(nullptr);
+        battle->removeFromParent();
+        battle = nullptr;
+        EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+    }
+}
+
 // A finish cut off on the way is sent again by itself on each of the next three server
 // lines; after that the popup offers the resend, and the line count starts again.
 TEST_F(QuestBattleTest, ACutFinishIsResentOnTheNextLinesThenOffered) {
