@@ -21,7 +21,7 @@ void registerStartupScreens() {
         SCENE_APP_TOP,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             StartPelmoraLayer* layer = StartPelmoraLayer::createWithSpriteBuilderFile(
-                row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize());
+                row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize(), nullptr);
             if (layer) layer->setSceneParameter(dynamic_cast<StartPelmoraLayerParameter*>(parameter));
             return PelmoraSceneFactory::opened(layer);
         });

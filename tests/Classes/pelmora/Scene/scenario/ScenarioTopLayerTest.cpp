@@ -82,7 +82,8 @@ protected:
         parameter.nextSceneType = SCENE_QUEST_LIST;
         parameter.isStoryOnlyQuest = storyOnly;
         parameter.storyIds = {storyId};
-        layer = ScenarioTopLayer::createWithSpriteBuilderFile(ScenarioTopLayer::kLayout, &parameter);
+        layer = ScenarioTopLayer::createWithSpriteBuilderFile(
+            ScenarioTopLayer::kLayout, nullptr, engine::Director::getInstance()->getWinSize(), &parameter);
         ASSERT_NE(layer, nullptr);
         layer->setSceneParameter(&parameter);
         layer->startPreloadResource();
