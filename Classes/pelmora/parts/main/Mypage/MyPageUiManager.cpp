@@ -197,8 +197,11 @@ bool MyPageUiManager::checkOpenedTab() {
     MyPageLeftButtons* left = leftButtons();
     return left && left->checkOpenedTab();
 }
-void MyPageUiManager::setAnimCallbackLeftTab(AnimCallback callback) {
-    if (MyPageLeftButtons* left = leftButtons()) left->setAnimCallback(std::move(callback));
+bool MyPageUiManager::setAnimCallbackLeftTab(AnimCallback callback) {
+    MyPageLeftButtons* left = leftButtons();
+    if (!left) return false;
+    left->setAnimCallback(std::move(callback));
+    return true;
 }
 void MyPageUiManager::setAnimationbackLeftTab(int type) {
     if (MyPageLeftButtons* left = leftButtons())

@@ -69,8 +69,9 @@ public:
     void setupRestricted();
     void setupBadgeImage();
     bool checkOpenedTab();
-    // The left column's one-shot timeline-end callback and its timelines.
-    void setAnimCallbackLeftTab(AnimCallback callback);
+    // The left column's one-shot timeline-end callback (false when there is no column to take
+    // it: it never runs) and its timelines.
+    bool setAnimCallbackLeftTab(AnimCallback callback);
     void setAnimationbackLeftTab(int type);
     void setCallBackOnClickedCommunityButton(LeftCallback callback);
     void setCallBackOnClickedPartyButton(LeftCallback callback);
