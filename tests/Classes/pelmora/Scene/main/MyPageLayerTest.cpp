@@ -15,6 +15,7 @@
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
+#include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
@@ -673,6 +674,24 @@ TEST_F(MyPageLayerTest, AGuideThatCannotStartLeavesNoOverlayAndTheEntryGoesOn) {
     MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// A request whose delegate is still the home when the home is destroyed (sent as it left) finds
+// no delegate when its reply comes: the destruction lets go of all three.
+TEST_F(MyPageLayerTest, TheDestroyedHomeIsNoRequestsDelegate) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    engine::RefPtr<MyPageLayer> layer(home());
+    layer->removeFromParent();
+    ConfigBase* const requests[] = {ConfigSectionTutorial::getInstance(), ConfigMypage::getInstance(),
+                                    ConfigMyPageShopSale::getInstance()};
+    for (ConfigBase* request : requests)
+        request->setDelegate(layer.get());
+    layer = nullptr;
+    const char* const names[] = {"section tutorial", "home", "top sale"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(requests[i]->getDelegate(), nullptr) << names[i];
+}
+
 // A new player's first home: the lesson introduction, its finish, the home's own finish, the
 // mission pass with the mission button's arrow, its finish, then the rest of the entry.
 TEST_F(MyPageLayerTest, ANewPlayersTutorialsRunInTurnAndLeaveTheMissionArrow) {
@@ -1329,14 +1348,17 @@ TEST_F(MyPageLayerTest, TheDateCheckWaitsForTheTransitionAndThenGoesOn) {
         ++next;
         return true;
     }};
-    layer->enterTransitionFinished = false;
+    // Back on the stage with its entering transition still running (the engine node's record).
+    layer->engine::Node::onExit();
+    layer->engine::Node::onEnter();
+    ASSERT_FALSE(layer->isEnterTransitionFinished());
     EXPECT_TRUE(layer->checkDateChanged());
     frames(10);
     EXPECT_EQ(next, 0) << "waits for the transition";
     // The date was taken in meanwhile: no change any more when the transition ends.
     DateBoundaryLogic::setPreviousCheckTime(
         static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime()));
-    layer->enterTransitionFinished = true;
+    layer->engine::Node::onEnterTransitionDidFinish();
     frames(2);
     EXPECT_EQ(next, 1);
     frames(10);
