@@ -203,9 +203,8 @@ bool MyPageUiManager::setAnimCallbackLeftTab(AnimCallback callback) {
     left->setAnimCallback(std::move(callback));
     return true;
 }
-void MyPageUiManager::setAnimationbackLeftTab(int type) {
-    if (MyPageLeftButtons* left = leftButtons())
-        left->runAnimation(static_cast<MyPageLeftButtons::AnimationType>(type));
+void MyPageUiManager::setAnimationbackLeftTab(MyPageLeftButtons::AnimationType type) {
+    if (MyPageLeftButtons* left = leftButtons()) left->runAnimation(type);
 }
 void MyPageUiManager::setCallBackOnClickedCommunityButton(LeftCallback callback) {
     if (MyPageLeftButtons* left = leftButtons()) left->setCallbackCommunity(std::move(callback));
