@@ -263,11 +263,10 @@ public:
     bool isRequestRetriable(const std::string& apiPath);
     bool isRequestRetriableCheckGachaString(const std::string& apiPath);
     bool isRequestRetriableCheckString(const std::string& apiPath);
-    static bool isResponseHashCheckError(engine::Ref* request);
+    static bool isResponseHashCheckError(ConfigBase* request);
     std::string getApiErrorMsg(engine::Ref* request);
     static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode);
-    static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode,
-                                      engine::Ref* request);
+    std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode, engine::Ref* request);
     void setRetryCallback(std::function<void()> callback) { retryCallback = std::move(callback); }
     void setPreRetryCallback(std::function<void()> callback) { preRetryCallback = std::move(callback); }
 

@@ -201,7 +201,7 @@ void PelmoraCoreLayer::viewSingleButtonPopupCustom(std::string title, std::strin
     // fillPopup added an empty message line; give it the text and the alignment.
     auto items = popup->getItems();
     if (auto* line = dynamic_cast<PopupItemString*>(items.back())) {
-        line->getLabel()->setString(message);
+        line->getLabelObj()->setString(message);
         line->setHorizontalAlignment(alignment);
     }
     openDefaultButtonPopup(popup, buttonLabel, action);
