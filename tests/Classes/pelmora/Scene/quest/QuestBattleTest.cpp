@@ -1734,8 +1734,8 @@ TEST_F(QuestBattleServerTest, LossRetiresAndGoesBackWithoutAFinish) {
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
     EXPECT_EQ(named("pelmora-popup-ContinueDisable")->getButtonLabels(), std::vector<std::string>{"OK"});
     pressOn(named("pelmora-popup-ContinueDisable"), 0);
-    ASSERT_TRUE(pumpUntil([this] { return named("QuestBattleTips") != nullptr; }, 10s));
-    pressOn(named("QuestBattleTips"), 0);
+    ASSERT_TRUE(pumpUntil([this] { return battle->getTipsPopup() != nullptr; }, 10s));
+    pressOn(battle->getTipsPopup(), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
     EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_TOP_PAGE});
