@@ -51,7 +51,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
-using QuestSkill::SkillCorrectInfo;
+using SkillCorrectInfo = QuestSkill::SkillCorrectInfo;
 using Cells = QuestBattleSkillBoard::Cells;
 
 using questskillparams::first;

@@ -440,8 +440,8 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
              t.leader()->applySkillCorrect(SKILL_SLOT_ACTIVE, up);
          },
          [](QuestBattleSkillTest& t) {
-             EXPECT_FALSE(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).isActive());
-             EXPECT_TRUE(t.leader()->getSkillCorrect(SKILL_SLOT_LEADER, 1).isActive());
+             EXPECT_FALSE(testsupport::inForce(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1)));
+             EXPECT_TRUE(testsupport::inForce(t.leader()->getSkillCorrect(SKILL_SLOT_LEADER, 1)));
          }},
         {"an unknown type changes nothing", effect(102, 10), nullptr,
          [](QuestBattleSkillTest& t) {
@@ -1866,17 +1866,17 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
          [in](QuestBattleSkillTest& t) {
              for (QuestPlayer* p : t.battle->getPlayerList()) {
                  const std::optional<Info> r = in(p, SKILL_SLOT_ACTIVE, 1);
-                 EXPECT_TRUE(!r || !r->isActive());
+                 EXPECT_TRUE(!r || !testsupport::inForce(*r));
              }
              const std::optional<Info> own = in(t.leader(), SKILL_SLOT_LEADER, 1);
              ASSERT_TRUE(own);
-             EXPECT_TRUE(own->isActive());
+             EXPECT_TRUE(testsupport::inForce(*own));
          }},
         {"removal on the enemy", 61, 3, 0, 0, turn,
          [record](QuestBattleSkillTest& t) { t.enemy()->applySkillCorrect(SKILL_SLOT_ACTIVE, record(4, 1)); },
          [in](QuestBattleSkillTest& t) {
              const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 4);
-             EXPECT_TRUE(!r || !r->isActive());
+             EXPECT_TRUE(!r || !testsupport::inForce(*r));
          }},
         {"damage cap without turns in the enemy turn", 98, 3, 500, 0, turn, nullptr,
          [in](QuestBattleSkillTest& t) {
