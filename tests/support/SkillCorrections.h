@@ -25,4 +25,14 @@ std::optional<QuestSkill::SkillCorrectInfo> correctionOf(const Unit* unit, Skill
     return it->second;
 }
 
+// Whether the record is in force, as the operations of QuestSkill see it: a table of that one
+// record is walked.
+inline bool inForce(const QuestSkill::SkillCorrectInfo& record) {
+    SkillCorrectTable table;
+    table[0][record.skillType] = record;
+    bool visited = false;
+    QuestSkill::each(table, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo&) { visited = true; });
+    return visited;
+}
+
 } // namespace testsupport

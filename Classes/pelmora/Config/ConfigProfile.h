@@ -30,7 +30,6 @@ public:
     void setBirthday(const std::string& text) { birthday = text; }
     void setBirthYearMonth(const std::string& text) { birthYearMonth = text; }
     void setUpdateType(ProfileUpdateType type) { updateType = type; }
-    ProfileUpdateType getUpdateType() const { return updateType; }
 
     bool isInputNGWord() const { return status == 17; }
     // The birthday "MMDD" through the language text "00219" (month, day); empty without one.
@@ -41,10 +40,8 @@ public:
     std::string message;
     std::string birthday;
     std::string birthYearMonth;
-    int status = 0;
-
-private:
     ProfileUpdateType updateType = UPDATE_NONE;
+    int status = 0;
 };
 
 // Whether today is the player's birthday ("account/birthday-check/exec").

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/constants/RestorePhase.h"
 #include "Classes/pelmora/logic/MonsterSpecialAction.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
@@ -23,9 +24,6 @@ class ConfigPlayer;
 class ConfigPuzzle;
 class QuestMonster;
 class QuestPlayer;
-namespace QuestSkill {
-struct SkillCorrectInfo;
-}
 
 class ConfigQuestBattle {
 public:

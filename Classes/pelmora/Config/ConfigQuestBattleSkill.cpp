@@ -7,7 +7,7 @@
 #include "Classes/zelklib/utils/LocalizedString.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
-using QuestSkill::SkillCorrectInfo;
+using SkillCorrectInfo = QuestSkill::SkillCorrectInfo;
 
 namespace {
 
@@ -266,13 +266,13 @@ void ConfigQuestBattle::decEraseLineByFlick() {
 ConfigQuestBattle::SkillCorrectList
 ConfigQuestBattle::getValidAttackUpByChainNumWithSlotKind(int slot, int chainNum) const {
     SkillCorrectList out;
-    // Asked for slot after slot at every chain: only the slot's own records are looked at.
     if (slot < 0 || static_cast<std::size_t>(slot) >= skillCorrect.size()) return out;
-    for (const auto& [type, r] : skillCorrect[static_cast<std::size_t>(slot)]) {
-        if (r.isActive() && r.targetKind == ATTACK_UP_BY_CHAIN && r.chain > 0 &&
-            validByRange(chainNum, r.rangeType, r.rangeVal) && chainNum % r.chain == 0)
-            out.push_back(r);
-    }
+    QuestSkill::eachWithTarget(
+        skillCorrect, ATTACK_UP_BY_CHAIN, [&](SkillSlotKind in, const SkillCorrectInfo& r) {
+            if (in == slot && r.chain > 0 && validByRange(chainNum, r.rangeType, r.rangeVal) &&
+                chainNum % r.chain == 0)
+                out.push_back(r);
+        });
     return out;
 }
 
@@ -329,16 +329,16 @@ int ConfigQuestBattle::getPoisonByPeaceGuardCount() const {
 
 void ConfigQuestBattle::decPoisonByPeaceGuardCount(int n) {
     int remaining = n;
-    for (int slot = 0; slot < QuestSkill::kSlotKindCount && remaining > 0; ++slot) {
-        for (auto& [type, r] : skillCorrect[static_cast<std::size_t>(slot)]) {
-            if (remaining <= 0) break;
-            if (r.targetKind != POISON_BY_PEACE_GUARD || !r.isActive() || r.params.empty()) continue;
+    // Switching a slot's records off keeps them in the map: the walk goes on over the others.
+    QuestSkill::eachWithTargetVariable(
+        skillCorrect, POISON_BY_PEACE_GUARD, [&](SkillSlotKind slot, SkillCorrectInfo& r) {
+            if (remaining <= 0 || r.params.empty()) return;
             // A resumed count is taken within the int range; one below 1 is used up and takes
             // nothing from the poison, which would otherwise raise what is left to guard.
             const int guard = saturate::clamp<int>(r.params.front());
             if (guard <= 0) {
                 removeSkillByTargetKindWithSlotKind(POISON_BY_PEACE_GUARD, slot);
-                continue;
+                return;
             }
             if (remaining >= guard) {
                 remaining -= guard;
@@ -347,8 +347,7 @@ void ConfigQuestBattle::decPoisonByPeaceGuardCount(int n) {
                 r.params.front() = guard - remaining;
                 remaining = 0;
             }
-        }
-    }
+        });
 }
 
 int ConfigQuestBattle::getChangeGuardType(int skillType) const {

@@ -25,17 +25,6 @@ void ConfigUserData::setupFromJSON(const cJSON* document) {
     loadTables(result->valuestring);
 }
 
-void ConfigUserData::setup(const engine::ValueMap& reply) {
-    _isError = false;
-    auto result = reply.find("result");
-    if (result == reply.end() || result->second.getType() != engine::Value::Type::STRING) {
-        engine::log(engine::LogLevel::Error, "ConfigUserData: reply of %s has no result", m_apiPath.c_str());
-        _isError = true;
-        return;
-    }
-    loadTables(result->second.asString());
-}
-
 void ConfigUserData::loadTables(const std::string& text) {
     // The streaming reader takes the text as it is: {"user": {tables}}, applied only
     // when the whole text is valid.

@@ -5,7 +5,6 @@
 
 class ConfigUserData : public ConfigBase {
 public:
-    void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override { return {}; }
     // Reads the parsed reply directly, so the table text reaches the tables unchanged and
     // uncopied; false for no reply or one that is not an object.

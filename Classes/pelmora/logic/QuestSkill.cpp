@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
-namespace QuestSkill {
 namespace {
 std::vector<std::int32_t> valuesOf(const SkillCorrectTable& table, SkillTargetKind kind) {
     std::vector<std::int32_t> values;
-    eachWithTarget(table, kind, [&](SkillSlotKind, const SkillCorrectInfo& r) { values.push_back(r.val); });
+    QuestSkill::eachWithTarget(
+        table, kind, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) { values.push_back(r.val); });
     return values;
 }
 
@@ -41,7 +41,7 @@ int readInt(const engine::ValueMap& map, const char* key) {
 }
 } // namespace
 
-std::pair<float, float> getCoeWithParams(const std::vector<std::int32_t>& values) {
+std::pair<float, float> QuestSkill::getCoeWithParams(const std::vector<std::int32_t>& values) {
     float product = 1.0f;
     float sum = 0.0f;
     for (std::int32_t v : values) {
@@ -53,72 +53,73 @@ std::pair<float, float> getCoeWithParams(const std::vector<std::int32_t>& values
     return {product, sum};
 }
 
-int correctWithParams(int base, const std::vector<std::int32_t>& values) {
+int QuestSkill::correctWithParams(int base, const std::vector<std::int32_t>& values) {
     const auto [product, sum] = getCoeWithParams(values);
     float r = static_cast<float>(base) * (sum + 1.0f);
     r *= product;
     return saturate::clamp<int>(r);
 }
 
-int correctWithParamsWithoutOne(int base, const std::vector<std::int32_t>& values) {
+int QuestSkill::correctWithParamsWithoutOne(int base, const std::vector<std::int32_t>& values) {
     const auto [product, sum] = getCoeWithParams(values);
     float r = static_cast<float>(base) * sum;
     r *= product;
     return saturate::clamp<int>(r);
 }
 
-int correct(int base, SkillTargetKind kind, const SkillCorrectTable& table) {
+int QuestSkill::correct(int base, SkillTargetKind kind, const SkillCorrectTable& table) {
     return correctWithParams(base, valuesOf(table, kind));
 }
 
-int correctWithoutOne(int base, SkillTargetKind kind, const SkillCorrectTable& table) {
+int QuestSkill::correctWithoutOne(int base, SkillTargetKind kind, const SkillCorrectTable& table) {
     return correctWithParamsWithoutOne(base, valuesOf(table, kind));
 }
 
-void each(const SkillCorrectTable& table, const Callback& callback) {
+void QuestSkill::each(const SkillCorrectTable& table, const Callback& callback) {
     if (!callback) return;
     for (int slot = 0; slot < kSlotKindCount; ++slot)
         for (const auto& [type, record] : table[slot])
-            if (record.isActive()) callback(slot, record);
+            if (isActive(record)) callback(slot, record);
 }
 
-void eachWithTarget(const SkillCorrectTable& table, SkillTargetKind kind, const Callback& callback) {
+void QuestSkill::eachWithTarget(const SkillCorrectTable& table, SkillTargetKind kind,
+                                const Callback& callback) {
     if (!callback) return;
     // The battle asks this many times a chain: one walk, without a callback per record.
     for (int slot = 0; slot < kSlotKindCount; ++slot)
         for (const auto& [type, record] : table[slot])
-            if (record.isActive() && record.targetKind == kind) callback(slot, record);
+            if (isActive(record) && record.targetKind == kind) callback(slot, record);
 }
 
-void eachWithTargetVariable(SkillCorrectTable& table, SkillTargetKind kind,
-                            const VariableCallback& callback) {
+void QuestSkill::eachWithTargetVariable(SkillCorrectTable& table, SkillTargetKind kind,
+                                        const VariableCallback& callback) {
     if (!callback) return;
     for (int slot = 0; slot < kSlotKindCount; ++slot)
         for (auto& [type, record] : table[slot])
-            if (record.isActive() && record.targetKind == kind) callback(slot, record);
+            if (isActive(record) && record.targetKind == kind) callback(slot, record);
 }
 
-bool hasTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
+bool QuestSkill::hasTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
     for (const SkillCorrectMap& records : table)
         for (const auto& [type, record] : records)
-            if (record.isActive() && record.targetKind == kind) return true;
+            if (isActive(record) && record.targetKind == kind) return true;
     return false;
 }
 
-int getCountTurnByTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
+int QuestSkill::getCountTurnByTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
     int most = 0;
     eachWithTarget(table, kind,
                    [&](SkillSlotKind, const SkillCorrectInfo& r) { most = std::max(most, r.countTurn); });
     return most;
 }
 
-int getSkillEffectIdByTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
+int QuestSkill::getSkillEffectIdByTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
     int id = 0;
     eachWithTarget(table, kind, [&](SkillSlotKind, const SkillCorrectInfo& r) { id = r.skillEffectId; });
     return id;
 }
 
-int getAttrByTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
+int QuestSkill::getAttrByTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
     int attr = 0;
     eachWithTarget(table, kind, [&](SkillSlotKind, const SkillCorrectInfo& r) {
         attr = r.attrList.empty() ? -1 : r.attrList.front();
@@ -126,7 +127,8 @@ int getAttrByTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
     return attr;
 }
 
-std::vector<std::int32_t> getAttrListByTargetKind(const SkillCorrectTable& table, SkillTargetKind kind) {
+std::vector<std::int32_t> QuestSkill::getAttrListByTargetKind(const SkillCorrectTable& table,
+                                                              SkillTargetKind kind) {
     std::vector<std::int32_t> attrs;
     eachWithTarget(table, kind, [&](SkillSlotKind, const SkillCorrectInfo& r) {
         attrs.insert(attrs.end(), r.attrList.begin(), r.attrList.end());
@@ -136,17 +138,18 @@ std::vector<std::int32_t> getAttrListByTargetKind(const SkillCorrectTable& table
     return attrs;
 }
 
-void removeByTargetKindWithSlotKind(SkillCorrectTable& table, SkillTargetKind kind, SkillSlotKind slot) {
+void QuestSkill::removeByTargetKindWithSlotKind(SkillCorrectTable& table, SkillTargetKind kind,
+                                                SkillSlotKind slot) {
     if (slot < 0 || slot >= kSlotKindCount) return;
     for (auto& [type, record] : table[slot]) {
-        if (record.isActive() && record.targetKind == kind) {
+        if (isActive(record) && record.targetKind == kind) {
             record.countTurn = 0;
             record.countStage = 0;
         }
     }
 }
 
-void removeByTargetKind(SkillCorrectTable& table, SkillTargetKind kind) {
+void QuestSkill::removeByTargetKind(SkillCorrectTable& table, SkillTargetKind kind) {
     for (int slot = 0; slot < kSlotKindCount; ++slot)
         removeByTargetKindWithSlotKind(table, kind, slot);
 }
@@ -159,21 +162,21 @@ void countTurnsDown(SkillCorrectTable& table, int checkType) {
 }
 } // namespace
 
-void execByTurn(SkillCorrectTable& table) {
+void QuestSkill::execByTurn(SkillCorrectTable& table) {
     countTurnsDown(table, 0);
 }
 
-void execByEndPlayerPhase(SkillCorrectTable& table) {
+void QuestSkill::execByEndPlayerPhase(SkillCorrectTable& table) {
     countTurnsDown(table, 1);
 }
 
-void execByStage(SkillCorrectTable& table) {
+void QuestSkill::execByStage(SkillCorrectTable& table) {
     for (auto& map : table)
         for (auto& [type, record] : map)
             if (record.countStage > 0) --record.countStage;
 }
 
-engine::Value putBack(const SkillCorrectTable& table) {
+engine::Value QuestSkill::putBack(const SkillCorrectTable& table) {
     engine::ValueVector slots;
     slots.reserve(kSlotKindCount);
     for (const auto& map : table) {
@@ -203,7 +206,7 @@ engine::Value putBack(const SkillCorrectTable& table) {
     return engine::Value(std::move(slots));
 }
 
-void loadFromData(const engine::Value& data, SkillCorrectTable& table) {
+void QuestSkill::loadFromData(const engine::Value& data, SkillCorrectTable& table) {
     const engine::ValueVector& slots = data.asValueVector();
     for (std::size_t i = 0; i < slots.size() && i < static_cast<std::size_t>(kSlotKindCount); ++i) {
         SkillCorrectMap fresh;
@@ -242,4 +245,3 @@ void loadFromData(const engine::Value& data, SkillCorrectTable& table) {
         table[i] = std::move(fresh);
     }
 }
-} // namespace QuestSkill

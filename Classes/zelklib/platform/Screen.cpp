@@ -30,7 +30,9 @@ void Screen::setPermitOrientationMask(int mask) {
 }
 
 bool Screen::isPermittedOrientation(int orientation) {
-    return orientation >= 0 && orientation < 31 && (s_permitMask & (1 << orientation)) != 0;
+    // Bits 0-31 only: a shift by a negative count or by 32 or more is undefined.
+    return orientation >= 0 && orientation < 32 &&
+           (static_cast<unsigned>(s_permitMask) & (1u << orientation)) != 0;
 }
 
 void Screen::setOrientation(int orientation) {

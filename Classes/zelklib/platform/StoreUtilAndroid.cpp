@@ -19,7 +19,6 @@ void StoreUtilAndroid::destroyInstance() {
     {
         std::lock_guard<std::mutex> lock(s_instanceMutex);
         instance = myInstance;
-        myInstance = nullptr;
     }
     delete instance;
 }
@@ -29,9 +28,17 @@ StoreUtilAndroid::~StoreUtilAndroid() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         h = handler;
+    }
+    // No lock is held across the call: the handler may ask for the relay again.
+    if (h) h->callbackFunc(0);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
         handler = nullptr;
     }
-    if (h) h->callbackFunc(0);
+    // However the relay ends, the instance pointer goes with it: left on the freed relay, the
+    // next store result from the Java thread would call into freed memory.
+    std::lock_guard<std::mutex> lock(s_instanceMutex);
+    if (myInstance == this) myInstance = nullptr;
 }
 
 void StoreUtilAndroid::setCallback(StoreUtil* h) {

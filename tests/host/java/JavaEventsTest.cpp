@@ -172,6 +172,26 @@ TEST_F(JavaEventsTest, StoreResultsAreRelayedAsStates) {
     EXPECT_EQ((std::vector<int>{1, 3, 4, 9, 4, 4, 0}), store.states);
 }
 
+// A relay ended another way than destroyInstance (deleted as the instance) takes the instance
+// pointer with it: the handler hears state 0 once, and the next store result from the Java
+// thread reaches a fresh relay, not the freed one.
+TEST_F(JavaEventsTest, ARelayDeletedDirectlyLeavesNoInstanceBehind) {
+    RecordingStore store;
+    StoreUtil::setCallback(&store);
+    delete StoreUtilAndroid::getInstance();
+    EXPECT_EQ(std::vector<int>{0}, store.states);
+    java()->storeResult(5);
+    engine::JavaThread::waitUntilIdle();
+    EXPECT_EQ(std::vector<int>{0}, store.states) << "the fresh relay has no handler";
+    RecordingStore second;
+    StoreUtil::setCallback(&second);
+    java()->storeResult(5);
+    engine::JavaThread::waitUntilIdle();
+    EXPECT_EQ(std::vector<int>{4}, second.states);
+    StoreUtilAndroid::destroyInstance();
+    EXPECT_EQ((std::vector<int>{4, 0}), second.states);
+}
+
 TEST_F(JavaEventsTest, NativeUserIdIsEmptyBeforeLogin) {
     std::string answer = "(none)";
     java()->fetchNativeUserId([&](const std::string& id) { answer = id; });

@@ -17,11 +17,10 @@
 
 namespace {
 
-// A hideout screen read from its class's own layout, with no parameter.
-template <class Screen> PelmoraSceneFactory::Builder ownLayout() {
-    return [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
-        return PelmoraSceneFactory::opened(PelmoraSceneFactory::screenAt<Screen>(
-            manager.readSpriteBuilder(Screen::kLayout), row, Screen::kLayout));
+// A hideout screen its class builds itself, with no parameter.
+template <class Screen> PelmoraSceneFactory::Builder ownFactory() {
+    return [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
+        return PelmoraSceneFactory::opened(Screen::createFromCcb());
     };
 }
 
@@ -29,16 +28,16 @@ template <class Screen> PelmoraSceneFactory::Builder ownLayout() {
 
 void registerHideoutScreens() {
     PelmoraSceneFactory::registerLayoutScreen<HideoutLayer, HideoutLayerParameter>(SCENE_HIDEOUT);
-    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_DATE_TOP, ownLayout<HideoutDateTopLayer>());
-    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_DATE_HISTORY, ownLayout<HideoutDateHistoryLayer>());
-    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_PRINCE_SELECT, ownLayout<HideoutPrinceSelectLayer>());
-    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_PRINCE_ITEM, ownLayout<HideoutPrinceItemLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_DATE_TOP, ownFactory<HideoutDateTopLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_DATE_HISTORY, ownFactory<HideoutDateHistoryLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_PRINCE_SELECT, ownFactory<HideoutPrinceSelectLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_PRINCE_ITEM, ownFactory<HideoutPrinceItemLayer>());
     PelmoraSceneFactory::registerScreen(
         SCENE_DATE_QUEST, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) {
             return static_cast<engine::Layer*>(DateQuestController::create());
         });
-    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_MENU_TOP, ownLayout<HideoutMenuTopLayer>());
-    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_STORY, ownLayout<HideoutStoryLayer>());
-    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_REWARD, ownLayout<HideoutRewardLayer>());
-    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_GIFT, ownLayout<HideoutGiftLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_MENU_TOP, ownFactory<HideoutMenuTopLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_STORY, ownFactory<HideoutStoryLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_REWARD, ownFactory<HideoutRewardLayer>());
+    PelmoraSceneFactory::registerScreen(SCENE_HIDEOUT_GIFT, ownFactory<HideoutGiftLayer>());
 }

@@ -12,7 +12,7 @@ void registerHomeScreens() {
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             MyPageLayer* layer = MyPageLayer::createWithSpriteBuilderFile(
                 row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize(), nullptr);
-            if (layer) layer->setSceneParameter(dynamic_cast<MyPageLayerParameter*>(parameter));
+            if (layer && parameter) layer->setSceneParameter(dynamic_cast<MyPageLayerParameter*>(parameter));
             return PelmoraSceneFactory::opened(layer);
         });
 }

@@ -271,7 +271,6 @@ void MyPageLayer::onEnter() {
 
 void MyPageLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
-    enterTransitionFinished = true;
 }
 
 void MyPageLayer::onExitTransitionDidStart() {

@@ -293,7 +293,6 @@ public:
     float cutinDuration = 0;
     bool memopiModePending = false;
     bool memoryModeButtonArmed = false;
-    bool enterTransitionFinished = false;
 
 private:
     // Replies, one member per request path.

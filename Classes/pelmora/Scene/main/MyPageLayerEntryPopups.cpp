@@ -195,13 +195,13 @@ bool MyPageLayer::checkDateChanged() {
     if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_TOP_PAGE, 0)) return false;
     if (!DateBoundaryLogic::isDateChanged()) return false;
     // The base layer's date-change popup leaves the screen: the queue does not go on.
-    if (enterTransitionFinished) return DateBoundaryLogic::checkChangeDate();
+    if (isEnterTransitionFinished()) return DateBoundaryLogic::checkChangeDate();
     schedule(schedule_selector(MyPageLayer::waitForTransitionFinished));
     return true;
 }
 
 void MyPageLayer::waitForTransitionFinished(float) {
-    if (!enterTransitionFinished) return;
+    if (!isEnterTransitionFinished()) return;
     unschedule(schedule_selector(MyPageLayer::waitForTransitionFinished));
     if (!DateBoundaryLogic::checkChangeDate()) executeNextAsyncFunction();
 }

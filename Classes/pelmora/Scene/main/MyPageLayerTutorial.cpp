@@ -11,6 +11,7 @@
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/scene/Director.h"
@@ -123,16 +124,21 @@ void MyPageLayer::setupSectionTutorialGoToParty() {
     }
     parts->setCallbackMessageFinish([this](TutorialMessageParts* p) {
         p->setWindowVisible(false);
-        if (!uiManager) {
-            executeNextAsyncFunction();
-            return;
-        }
         engine::RefPtr<TutorialMessageParts> overlay(p);
-        uiManager->setAnimCallbackLeftTab([this, overlay](const char*) {
+        const bool opening = uiManager && uiManager->setAnimCallbackLeftTab([this, overlay](const char*) {
             if (uiManager) uiManager->setTutorialArrowPartyButton(overlay.get());
             lessonArrowPending = true;
             executeNextAsyncFunction();
         });
+        // Without a left column nothing opens to call back, and the overlay takes every touch
+        // outside the arrow's button: the home would stay locked after the message. No arrow
+        // then: the overlay lets every touch through, and the entry goes on at once.
+        if (!opening) {
+            p->initializeArrowMode();
+            lessonArrowPending = true;
+            executeNextAsyncFunction();
+            return;
+        }
         uiManager->setAnimationbackLeftTab(MyPageLeftButtons::Open);
     });
     parts->initializeSectionParts(this, kHomeScene, 1, 0);
@@ -149,7 +155,17 @@ bool MyPageLayer::setupSectionTutorialMemopiMode() {
     if (!parts) return false;
     parts->setCallbackMessageFinish([this](TutorialMessageParts* p) {
         p->setWindowVisible(false);
-        if (uiManager) uiManager->setTutorialArrowMemoryModeButton(p);
+        // Without the memory-mode button the overlay would let no touch through and nothing
+        // would go on: the home would stay locked. The guide then waits for no button, and it
+        // is shown again on a later visit.
+        MyPageRightButtons* right = uiManager ? uiManager->rightButtons() : nullptr;
+        const engine::Rect button = right ? right->getMemoryModeButtonRect() : engine::Rect();
+        if (button.size.width <= 0 || button.size.height <= 0) {
+            p->initializeArrowMode();
+            executeNextAsyncFunction();
+            return;
+        }
+        uiManager->setTutorialArrowMemoryModeButton(p);
         // Only the memory-mode button goes on from here.
         memopiModePending = true;
         memoryModeButtonArmed = true;

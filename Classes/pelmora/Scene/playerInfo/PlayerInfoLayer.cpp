@@ -510,6 +510,7 @@ void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
     if (!_profileRequest || r != _profileRequest.get()) return;
     if (_profileRequest->isInputNGWord()) {
         showMessage(lang("00839"));
+        _profileRequest->setUpdateType(ConfigProfile::UPDATE_NONE);
         return;
     }
     // Only a change the server made is shown and stored; a refusal keeps the row and the
@@ -523,7 +524,7 @@ void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
         return;
     }
     TAccount copy = account();
-    switch (_profileRequest->getUpdateType()) {
+    switch (_profileRequest->updateType) {
     case ConfigProfile::UPDATE_PLAYER_NAME:
         copy.nickname = _profileRequest->playerName;
         showMessage(PelmoraFormat::format(lang("00836"), rowLabel(0), copy.nickname));

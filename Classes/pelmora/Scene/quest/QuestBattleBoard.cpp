@@ -607,6 +607,16 @@ std::vector<PeaceView*> QuestBattleBoard::getEnableToClearRainbowPeaceList() con
     return groups[static_cast<size_t>(engine::random::rand()) % groups.size()];
 }
 
+std::vector<std::pair<int, engine::Vec2>>
+QuestBattleBoard::getRainbowPeaceList(const std::string& pattern) const {
+    std::vector<std::pair<int, engine::Vec2>> out;
+    if (!_pieceBoard) return out;
+    for (const auto& [value, cell] :
+         questboard::getRainbowPeaceList(*_pieceBoard, _peaceViewList, pattern, s_random))
+        out.emplace_back(value, toVec(cell));
+    return out;
+}
+
 float QuestBattleBoard::slideInPuzzlePeace() {
     const float f = TurnTimer::getFrameRateForEngineAction();
     if (!_pieceBoard) return 0;

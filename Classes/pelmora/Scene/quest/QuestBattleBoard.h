@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
@@ -132,6 +133,8 @@ public:
     bool changePeaceForAvoidShuffle();
     std::vector<std::vector<PeaceView*>> getEnableToClearRainbowPeaceGroupList() const;
     std::vector<PeaceView*> getEnableToClearRainbowPeaceList() const;
+    // The cells a rainbow pattern marks, with their values (1-3); empty without a board.
+    std::vector<std::pair<int, engine::Vec2>> getRainbowPeaceList(const std::string& pattern) const;
     // Drops every piece into place column by column; answers the seconds it takes.
     float slideInPuzzlePeace();
     // piece-status targets (quest server objects)

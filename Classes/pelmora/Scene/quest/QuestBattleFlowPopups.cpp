@@ -163,6 +163,8 @@ void QuestBattlePopups::setGrayedOut(bool grayedOut) {
         screenLayer()->removeChildByTag(kGrayOutTag, true);
         return;
     }
+    // One cover at a time: a second purchase start would stack another, and the one removal
+    // would leave it to block every touch for good.
     if (screenLayer()->getChildByTag(kGrayOutTag)) return;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     engine::LayerColor* layer =

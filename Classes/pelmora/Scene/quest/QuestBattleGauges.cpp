@@ -53,7 +53,10 @@ void QuestBattleGauges::setFeverLevel(float level, bool immediate) {
 
 void QuestBattleGauges::updateFeverLevel(bool immediate) {
     const int max = getFeverMaxLevel();
-    const float rate = _feverLevel == 0 || max <= 0 ? 0.f : _feverLevel / static_cast<float>(max);
+    // A maximum that is not positive is never divided by: any level above 0 fills the gauge.
+    float rate = 0.f;
+    if (_feverLevel != 0)
+        rate = max > 0 ? _feverLevel / static_cast<float>(max) : (_feverLevel > 0 ? 1.f : 0.f);
     if (rate != _displayFeverLevel) {
         _displayFeverLevel = rate;
         updateFeverMeterImage(rate, immediate);

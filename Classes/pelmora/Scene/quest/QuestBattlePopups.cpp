@@ -171,7 +171,7 @@ void QuestBattlePopups::popupBattleMenu(bool retreatAllowed) {
     } else {
         menu->setHiscore(getConfig() ? static_cast<long>(getConfig()->scoreModeInfo.weeklyHiscore) : 0);
     }
-    menu->setTitle(isScoremodeUltimate() ? text("10182") : quest->title);
+    menu->setTitle(isScoremodeUltimate() ? text("10182") : quest->getQuestTitle());
     menu->setHiscoreVisable(!isScoremodeUltimate());
     if (getConfig() && getConfig()->isTwelfthLastBossBattle(false))
         menu->setStageStep(1, 1);
@@ -300,7 +300,6 @@ void QuestBattlePopups::popupTips() {
         closeTipsAndRetire();
         return;
     }
-    popup->setName(kTipsName);
     addOneButton(popup, 0);
     popup->setBasePosition(engine::Vec2(0, quarterBelow()));
     popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {

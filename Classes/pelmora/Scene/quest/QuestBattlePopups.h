@@ -45,7 +45,6 @@ public:
     static constexpr const char* kStoneBuyConfirmName = "pelmora-popup-StoneBuyConfirm";
     static constexpr const char* kTargetMarkDisableName = "pelmora-popup-TargetMarkDisable";
     static constexpr const char* kSkillListName = "pelmora-popup-QuestBattleSkillList";
-    static constexpr const char* kTipsName = "QuestBattleTips";
     // Text popups on the base popup layout (not yet open); null when it cannot be read.
     PelmoraPopupBase* popupCommon(const std::vector<std::string>& lines, int fontSize);
     PelmoraPopupBase* popupCommonWithCaption(const std::string& caption,

@@ -51,7 +51,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
-using QuestSkill::SkillCorrectInfo;
+using SkillCorrectInfo = QuestSkill::SkillCorrectInfo;
 using Cells = QuestBattleSkillBoard::Cells;
 
 using questskillparams::first;
@@ -1127,12 +1127,8 @@ void QuestBattleSkillBoard::invokeChangePanelSkill_96(const SkillCorrectInfo& in
     std::vector<long long> values(info.params.begin() + 1, info.params.end());
     const std::string text =
         questboard::convertEffectApplyParamsToString(values, board().getPeaceViewList().size());
-    ReplaceEntries entries;
-    for (const auto& [code, cell] : questboard::getRainbowPeaceList(
-             *board().getPieceBoard(), board().getPeaceViewList(), text, QuestBattleBoard::s_random))
-        entries.emplace_back(code, engine::Vec2(static_cast<float>(cell.x), static_cast<float>(cell.y)));
     applySkillReplacePeace(
-        0.1f, entries, 0, false,
+        0.1f, board().getRainbowPeaceList(text), 0, false,
         [this](PeaceView* piece, int code) {
             ConfigPeaceLib* lib = nullptr;
             bool enhanced = false;

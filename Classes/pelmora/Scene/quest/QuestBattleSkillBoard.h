@@ -12,14 +12,12 @@
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
+#include "Classes/pelmora/logic/QuestSkill.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
 struct QuestPanelEraseData;
 struct SkillEffectData;
-namespace QuestSkill {
-struct SkillCorrectInfo;
-}
 
 class QuestBattleSkillBoard : public virtual QuestBattleRooms {
 public:

@@ -44,7 +44,7 @@
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/scene/Director.h"
 
-using QuestSkill::SkillCorrectInfo;
+using SkillCorrectInfo = QuestSkill::SkillCorrectInfo;
 
 using questskillparams::first;
 using questskillparams::firstApply;

@@ -34,7 +34,7 @@
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Random.h"
 
-using QuestSkill::SkillCorrectInfo;
+using SkillCorrectInfo = QuestSkill::SkillCorrectInfo;
 
 namespace {
 const std::unordered_map<int, const char*>& effectSeTable() {

@@ -66,8 +66,6 @@ public:
     void forgetListener(INetworkManager* listener) {
         if (networkListener == listener) networkListener = nullptr;
     }
-    const std::deque<Step>& getSequenceList() const { return sequenceList; }
-    INetworkManager* getNetworkListener() const { return networkListener; }
 
     std::deque<Step> sequenceList;
     INetworkManager* networkListener = nullptr; // not owned: the screen opened last

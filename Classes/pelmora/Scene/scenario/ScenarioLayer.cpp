@@ -101,13 +101,15 @@ ScenarioLayer* ScenarioLayer::create() {
     return layer;
 }
 
-ScenarioLayer* ScenarioLayer::createWithSpriteBuilderFile(const char* file,
+ScenarioLayer* ScenarioLayer::createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
+                                                          const engine::Size& size,
                                                           ScenarioLayerParameter* parameter) {
     std::string path = file ? file : kLayout;
     if (parameter && parameter->storyId > 0)
         path = StoryDesignVersionLogic::findScenarioLayerCcbFile(
             designOf(MStoryDao::selectById(parameter->storyId)));
-    return screenlayout::read<ScenarioLayer>(path.c_str(), kLayout, "ScenarioLayer");
+    return screenlayout::as<ScenarioLayer>(screenlayout::readRoot(path.c_str(), owner, size), "ScenarioLayer",
+                                           path.c_str());
 }
 
 ScenarioLayer::ScenarioLayer() : _stillLoader(std::make_unique<ScenarioStillLoader>()) {}

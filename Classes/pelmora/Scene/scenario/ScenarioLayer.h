@@ -56,7 +56,9 @@ public:
     static constexpr float kSkipEndDelay = 0.1f;
 
     static ScenarioLayer* create();
-    static ScenarioLayer* createWithSpriteBuilderFile(const char* file, ScenarioLayerParameter* parameter);
+    static ScenarioLayer* createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
+                                                      const engine::Size& size,
+                                                      ScenarioLayerParameter* parameter);
     ScenarioLayer();
     ~ScenarioLayer() override;
     const char* getTypeName() const override { return "ScenarioLayer"; }

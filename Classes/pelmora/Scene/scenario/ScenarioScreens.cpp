@@ -8,6 +8,13 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "engine/scene/Director.h"
+
+namespace {
+engine::Size winSize() {
+    return engine::Director::getInstance()->getWinSize();
+}
+} // namespace
 
 void registerScenarioScreens() {
     PelmoraSceneFactory::registerLayoutScreen<ScenarioSecondLayer, ScenarioSecondLayerParameter>(
@@ -16,7 +23,8 @@ void registerScenarioScreens() {
         SCENE_SCENARIO_PLAY_TOP,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             auto* reader = dynamic_cast<ScenarioLayerParameter*>(parameter);
-            ScenarioLayer* layer = ScenarioLayer::createWithSpriteBuilderFile(row.layoutPath, reader);
+            ScenarioLayer* layer =
+                ScenarioLayer::createWithSpriteBuilderFile(row.layoutPath, nullptr, winSize(), reader);
             if (layer) layer->setSceneParameter(reader);
             return PelmoraSceneFactory::opened(layer);
         });
@@ -25,7 +33,8 @@ void registerScenarioScreens() {
         SCENE_SCENARIO,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             auto* top = dynamic_cast<ScenarioTopLayerParameter*>(parameter);
-            ScenarioTopLayer* layer = ScenarioTopLayer::createWithSpriteBuilderFile(row.layoutPath, top);
+            ScenarioTopLayer* layer =
+                ScenarioTopLayer::createWithSpriteBuilderFile(row.layoutPath, nullptr, winSize(), top);
             if (layer) layer->setSceneParameter(top);
             return PelmoraSceneFactory::opened(layer);
         });
@@ -33,6 +42,6 @@ void registerScenarioScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_COMMUNITY, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
             return PelmoraSceneFactory::opened(
-                ScenarioTopLayer::createWithSpriteBuilderFile(row.layoutPath, nullptr));
+                ScenarioTopLayer::createWithSpriteBuilderFile(row.layoutPath, nullptr, winSize(), nullptr));
         });
 }

@@ -55,14 +55,15 @@ ScenarioTopLayer* ScenarioTopLayer::create() {
     return engine::createAutoreleased<ScenarioTopLayer>();
 }
 
-ScenarioTopLayer* ScenarioTopLayer::createWithSpriteBuilderFile(const char* file,
+ScenarioTopLayer* ScenarioTopLayer::createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
+                                                                const engine::Size& size,
                                                                 ScenarioTopLayerParameter* parameter) {
     std::string layout = file ? file : kLayout;
     if (parameter && parameter->storyId > 0)
         layout = StoryDesignVersionLogic::findScenarioTopLayerCcbFile(
             MStoryDao::selectById(parameter->storyId).designVersion);
-    return screenlayout::as<ScenarioTopLayer>(PartsBase::loadUI(layout.c_str()), "ScenarioTopLayer",
-                                              layout.c_str());
+    return screenlayout::as<ScenarioTopLayer>(screenlayout::readRoot(layout.c_str(), owner, size),
+                                              "ScenarioTopLayer", layout.c_str());
 }
 
 ScenarioTopLayer::~ScenarioTopLayer() {

@@ -27,7 +27,8 @@ public:
 
     static ScenarioTopLayer* create();
     // The layout of the story's design version when the parameter names a story.
-    static ScenarioTopLayer* createWithSpriteBuilderFile(const char* file,
+    static ScenarioTopLayer* createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
+                                                         const engine::Size& size,
                                                          ScenarioTopLayerParameter* parameter);
     ~ScenarioTopLayer() override;
     const char* getTypeName() const override { return "ScenarioTopLayer"; }

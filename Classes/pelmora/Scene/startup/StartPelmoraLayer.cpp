@@ -102,7 +102,7 @@ StartPelmoraLayer* StartPelmoraLayer::create() {
 }
 
 StartPelmoraLayer* StartPelmoraLayer::createWithSpriteBuilderFile(const char* path, engine::Ref* owner,
-                                                                  const engine::Size& size) {
+                                                                  const engine::Size& size, void*) {
     auto withSuffix = [](std::string name) {
         if (name.size() < 5 || name.compare(name.size() - 5, 5, ".ccbi") != 0) name += ".ccbi";
         return name;

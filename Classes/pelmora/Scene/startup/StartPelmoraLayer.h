@@ -51,7 +51,7 @@ public:
 
     static StartPelmoraLayer* create();
     static StartPelmoraLayer* createWithSpriteBuilderFile(const char* path, engine::Ref* owner,
-                                                          const engine::Size& size);
+                                                          const engine::Size& size, void* extra);
     StartPelmoraLayer();
     ~StartPelmoraLayer() override;
     const char* getTypeName() const override { return "StartPelmoraLayer"; }

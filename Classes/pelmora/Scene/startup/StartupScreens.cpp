@@ -21,7 +21,7 @@ void registerStartupScreens() {
         SCENE_APP_TOP,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             StartPelmoraLayer* layer = StartPelmoraLayer::createWithSpriteBuilderFile(
-                row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize());
+                row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize(), nullptr);
             if (layer) layer->setSceneParameter(dynamic_cast<StartPelmoraLayerParameter*>(parameter));
             return PelmoraSceneFactory::opened(layer);
         });
@@ -55,9 +55,12 @@ void registerStartupScreens() {
     // The tips loading scene: built from its studio file, with no parameter.
     PelmoraSceneFactory::registerScreen(
         SCENE_LOADING_TIPS, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
-            LoadingLayer* layer = LoadingLayer::create(); // autoreleased: a refused one goes with the frame
-            if (!layer || !layer->initWithStudioFile(row.layoutPath, nullptr))
-                return static_cast<engine::Layer*>(nullptr);
+            auto* layer = new LoadingLayer();
+            if (!layer->initWithStudioFile(row.layoutPath, nullptr)) {
+                delete layer;
+                return PelmoraSceneFactory::opened(nullptr);
+            }
+            layer->autorelease();
             return PelmoraSceneFactory::opened(layer);
         });
     PelmoraSceneFactory::registerScreen(

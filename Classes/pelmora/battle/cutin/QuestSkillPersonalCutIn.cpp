@@ -116,7 +116,6 @@ void QuestSkillPersonalCutIn::onPartEnded() {
 }
 
 void QuestSkillPersonalCutIn::startAnimation() {
-    setVisible(true);
     if (_skillName.empty()) {
         finish();
         return;

@@ -1,7 +1,8 @@
 #include "Classes/pelmora/data/deck/TUserDeckCard.h"
 
-// "i" keeps its full 64 bits whether it comes as text or as a number: a user card id
-// cut to 32 bits would put another card into the deck.
+// "i" keeps its full 64 bits whether it comes as text or as a number, not the JSON library's
+// 32-bit integer: that would turn a user card id above 2147483647 into 2147483647, another card
+// in the deck, which the request bodies would then send back.
 const RecordSchema<TUserDeckCard>& TUserDeckCard::schema() {
     static const RecordSchema<TUserDeckCard> s{
         column<&TUserDeckCard::slotNo>("n"),

@@ -37,9 +37,6 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
-    engine::Node* getLabelBase() const { return m_labelBase; }
-    bool isAnswered() const { return m_answered; }
-
 private:
     PelmoraCustomLabelParts* newMessage();
     void showMessage(PelmoraCustomLabelParts* label);

@@ -30,9 +30,6 @@ public:
     void setSpecialUpEffectDisp(UpEffectMap effects, engine::Node* node);
     void setSpecialUpImageDisp(int value, engine::Node* node);
 
-    bool isShow() const { return m_show; }
-    std::int64_t getQuestGroupFilter() const { return m_questGroupId; }
-
 private:
     EventEffectController() = default;
     bool enabled() const;

@@ -14,9 +14,7 @@
 class AbstractListboxView;
 class EventBannerLoader;
 
-// The popup base comes first so that the Ref of the button handlers sits at the object's
-// start, as the engine's control selectors expect.
-class ExchangeSelectPopup : public PelmoraPopupBase, public PartsBaseObj {
+class ExchangeSelectPopup : public PartsBaseObj, public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/ExchangeSelectPopup";
     using Callback = std::function<void(const MBanner&)>;

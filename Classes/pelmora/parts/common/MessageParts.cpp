@@ -31,6 +31,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+constexpr const char* kMemberSource = "Classes/pelmora/parts/common/MessageParts";
 constexpr const char* kLayout = "ccbi/parts/common/MessageParts";
 constexpr const char* kArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
 constexpr const char* kFingerLayout = "ccbi/parts/tutorial/TutorialGuideFinger";
@@ -85,17 +86,26 @@ MessageParts::~MessageParts() {
 
 bool MessageParts::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (!name) return false;
-    PELMORA_BIND_MEMBER("_ccbPartsMsgWnd", _ccbPartsMsgWnd)
-    PELMORA_BIND_MEMBER("_partsSkipButton", _partsSkipButton)
-    PELMORA_BIND_MEMBER("_drawnodeAddNode", _drawnodeAddNode)
-    PELMORA_BIND_MEMBER("_messageNode", _messageNode)
-    PELMORA_BIND_MEMBER("_backLayer", _backLayer)
-    PELMORA_BIND_MEMBER("_imageAddNode", _imageAddNode)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_ccbPartsMsgWnd", _ccbPartsMsgWnd)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_partsSkipButton", _partsSkipButton)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_drawnodeAddNode", _drawnodeAddNode)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_messageNode", _messageNode)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_backLayer", _backLayer)
+    PELMORA_BIND_LISTED_MEMBER(kMemberSource, "_imageAddNode", _imageAddNode)
     // The embedded window's own members reach the document root (this overlay) when
     // the window is written inline: hand them to the window bound just before.
     if (_ccbPartsMsgWnd) return _ccbPartsMsgWnd->onAssignCCBMemberVariable(target, name, node);
     return false;
 }
+
+void MessageParts::reportMissingMembers() const {
+    static constexpr memberbinding::Required kRequired[] = {
+        {"_ccbPartsMsgWnd", __LINE__}, {"_partsSkipButton", __LINE__}, {"_drawnodeAddNode", __LINE__},
+        {"_messageNode", __LINE__},    {"_backLayer", __LINE__},       {"_imageAddNode", __LINE__},
+    };
+    memberbinding::reportLeftOut(kMemberSource, kRequired, _offeredMembers);
+}
+[[maybe_unused]] const bool kMessagePartsCheckRegistered = layoutmembers::registerOwnCheck<MessageParts>();
 
 engine::SEL_CCControlHandler MessageParts::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
     static constexpr handlertable::Button<MessageParts> kButtons[] = {
@@ -263,12 +273,14 @@ void MessageParts::setBackGroundVisible(bool visible, float height) {
 }
 
 void MessageParts::createActionTitleBar(const std::string& title) {
-    auto* bar = dynamic_cast<PartsBase*>(PartsBase::loadUI(kTitleBarLayout));
+    engine::Node* bar = PartsBase::loadUI(kTitleBarLayout);
     if (!bar) {
         engine::log(engine::LogLevel::Error, "MessageParts: %s cannot be read", kTitleBarLayout);
         return;
     }
-    if (auto* label = dynamic_cast<engine::Label*>(bar->getObject("_titleLabel"))) label->setString(title);
+    if (auto* part = dynamic_cast<PartsBase*>(bar))
+        if (auto* label = dynamic_cast<engine::Label*>(part->getObject("_titleLabel")))
+            label->setString(title);
     bar->setTag(kTitleBarTag);
     bar->setPosition(engine::Vec2(-bar->getContentSize().width / 2, winSize().height - 150));
     addChild(bar);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    // The members the layout left out, once it is read (one offered as none or of another kind
+    // was reported when it came).
+    void reportMissingMembers() const;
 
     // --- set-up ---
     void initializeParts(MessageWnd::MsgWndPosType posType);
@@ -166,6 +170,7 @@ private:
     engine::Node* _messageNode = nullptr;
     engine::LayerColor* _backLayer = nullptr;
     engine::Node* _imageAddNode = nullptr;
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 
     bool m_canTouchEvent = false;
     bool m_callbackEnable = false;

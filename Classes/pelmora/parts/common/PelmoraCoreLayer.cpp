@@ -301,10 +301,9 @@ void PelmoraCoreLayer::onExit() {
 }
 
 void PelmoraCoreLayer::onChangeDate() {
-    if (changeDateListener) {
-        getEventDispatcher()->removeEventListener(changeDateListener);
-        changeDateListener = nullptr;
-    }
+    if (!changeDateListener) return;
+    getEventDispatcher()->removeEventListener(changeDateListener);
+    changeDateListener = nullptr;
     viewSingleButtonPopup(text("00019"), text("10001"), CallFunc::create([this] {
                               changeSceneWithRotationCheck([] { changeTo(kSceneAppTop); });
                           }),
@@ -515,8 +514,7 @@ bool PelmoraCoreLayer::isRequestRetriableCheckString(const std::string& apiPath)
     return !isRequestRetriable(apiPath) && apiPath == reqpath::ConfigQuest::battleFinish;
 }
 
-bool PelmoraCoreLayer::isResponseHashCheckError(engine::Ref* request) {
-    auto* config = dynamic_cast<ConfigBase*>(request);
+bool PelmoraCoreLayer::isResponseHashCheckError(ConfigBase* config) {
     if (!config) return false;
     const int error = config->getErrorCode();
     return config->getResultCode() == 2 && (error == 12047 || error == 12048);
@@ -560,8 +558,9 @@ const StatusTexts* findStatus(int status) {
     return nullptr;
 }
 
-// Fills the first integer conversion of a text from the language file; a text with
-// another conversion or more than one is shown as it stands rather than formatted.
+// Fills the one integer conversion of a text from the language file. A text with another
+// conversion or a second one is shown as it stands: handed to printf, it would make it read an
+// argument that was never passed.
 std::string formatWithInt(const std::string& format, int value) {
     int conversions = 0;
     std::size_t at = std::string::npos;
@@ -680,7 +679,7 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
     const std::string titleLabel = text("10075");
     const std::string retryLabel = text("10076");
 
-    if (isResponseHashCheckError(request)) {
+    if (isResponseHashCheckError(config)) {
         viewSingleButtonPopup(text("00185"), text("10001"),
                               CallFunc::create([] { terminateHook()("ResponseHashCheckError"); }),
                               "PopupResponseHashCheckError");
@@ -862,7 +861,6 @@ constexpr const char* kDefaultUpdateUrl = "https://update.kolvex.com/app/update/
 
 CallFunc* PelmoraCoreLayer::updateApplicationAction() {
     return CallFunc::create([] {
-        playDecideSE();
         LoginManager* login = LoginManager::GetInstance();
         if (login->isTaTChannel()) {
             login->doTaTUpdata();

@@ -31,6 +31,7 @@ namespace engine {
 class CallFunc;
 class EventListenerCustom;
 class EventListenerTouchOneByOne;
+class Sprite;
 } // namespace engine
 
 class PelmoraCoreLayer : public CoreCCBLayer,
@@ -143,8 +144,8 @@ public:
     void viewSingleButtonPopup(std::string title, std::string message, std::string buttonLabel,
                                engine::CallFunc* action, std::string name, engine::Color3B titleColor);
     void viewSingleButtonPopupWithTitleImage(std::string title, std::string message, std::string buttonLabel,
-                                             engine::CallFunc* action, engine::Node* leftImage,
-                                             engine::Vec2 leftOffset, engine::Node* rightImage,
+                                             engine::CallFunc* action, engine::Sprite* leftImage,
+                                             engine::Vec2 leftOffset, engine::Sprite* rightImage,
                                              engine::Vec2 rightOffset, std::string name,
                                              engine::Color3B titleColor);
     void viewSingleButtonPopupCustom(std::string title, std::string message, engine::TextHAlignment alignment,
@@ -262,11 +263,10 @@ public:
     bool isRequestRetriable(const std::string& apiPath);
     bool isRequestRetriableCheckGachaString(const std::string& apiPath);
     bool isRequestRetriableCheckString(const std::string& apiPath);
-    static bool isResponseHashCheckError(engine::Ref* request);
+    static bool isResponseHashCheckError(ConfigBase* request);
     std::string getApiErrorMsg(engine::Ref* request);
     static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode);
-    static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode,
-                                      engine::Ref* request);
+    std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode, engine::Ref* request);
     void setRetryCallback(std::function<void()> callback) { retryCallback = std::move(callback); }
     void setPreRetryCallback(std::function<void()> callback) { preRetryCallback = std::move(callback); }
 

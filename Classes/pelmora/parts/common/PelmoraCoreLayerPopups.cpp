@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/layout/LayoutReader.h"
@@ -170,9 +171,10 @@ void PelmoraCoreLayer::viewSingleButtonPopup(std::string title, std::string mess
 
 void PelmoraCoreLayer::viewSingleButtonPopupWithTitleImage(std::string title, std::string message,
                                                            std::string buttonLabel, CallFunc* action,
-                                                           engine::Node* leftImage, engine::Vec2 leftOffset,
-                                                           engine::Node* rightImage, engine::Vec2 rightOffset,
-                                                           std::string name, engine::Color3B titleColor) {
+                                                           engine::Sprite* leftImage, engine::Vec2 leftOffset,
+                                                           engine::Sprite* rightImage,
+                                                           engine::Vec2 rightOffset, std::string name,
+                                                           engine::Color3B titleColor) {
     PelmoraPopupBase* popup = createPopup();
     if (!popup) return;
     popup->setName(name);
@@ -199,7 +201,7 @@ void PelmoraCoreLayer::viewSingleButtonPopupCustom(std::string title, std::strin
     // fillPopup added an empty message line; give it the text and the alignment.
     auto items = popup->getItems();
     if (auto* line = dynamic_cast<PopupItemString*>(items.back())) {
-        line->getLabel()->setString(message);
+        line->getLabelObj()->setString(message);
         line->setHorizontalAlignment(alignment);
     }
     openDefaultButtonPopup(popup, buttonLabel, action);

@@ -372,7 +372,7 @@ void PelmoraPopupBase::setItemStringAt(int index, const std::string& text) {
 void PelmoraPopupBase::setButtonCallback(engine::CallFunc* first, engine::CallFunc* second) {
     for (PopupItemBase* i : m_items)
         if (auto* group = dynamic_cast<PopupItemButtonGroup*>(i)) {
-            const auto& buttons = group->getButtons();
+            const auto& buttons = group->getButtonList();
             if (buttons.size() >= 1) buttons[0]->setCallback(first);
             if (buttons.size() >= 2) buttons[1]->setCallback(second);
             return;
@@ -382,7 +382,7 @@ void PelmoraPopupBase::setButtonCallback(engine::CallFunc* first, engine::CallFu
 PopupItemButtonGroup* PelmoraPopupBase::getFirstButtonGroup() const {
     for (PopupItemBase* i : m_items)
         if (auto* group = dynamic_cast<PopupItemButtonGroup*>(i))
-            if (!group->getButtons().empty()) return group;
+            if (!group->getButtonList().empty()) return group;
     return nullptr;
 }
 
@@ -402,14 +402,15 @@ void PelmoraPopupBase::takeTouchesWith(std::function<bool(engine::Touch*, engine
 }
 
 void PelmoraPopupBase::execSingleButtonPressed() {
-    if (PopupItemButtonGroup* group = getFirstButtonGroup()) group->getButtons().front()->execPressedButton();
+    if (PopupItemButtonGroup* group = getFirstButtonGroup())
+        group->getButtonList().front()->execPressedButton();
 }
 
 void PelmoraPopupBase::pressButton(std::size_t index) {
     if (m_state != kOpen) return;
     PopupItemButtonGroup* group = getFirstButtonGroup();
-    if (!group || index >= group->getButtons().size()) return;
-    PopupButton* button = group->getButtons()[index];
+    if (!group || index >= group->getButtonList().size()) return;
+    PopupButton* button = group->getButtonList()[index];
     engine::ControlButton* control = button->getButtonObj();
     if (control && !control->isEnabled()) return;
     button->pressedButton(control, 32);
@@ -448,7 +449,7 @@ std::vector<std::string> PelmoraPopupBase::getButtonLabels() const {
     std::vector<std::string> labels;
     for (PopupItemBase* i : m_items)
         if (auto* g = dynamic_cast<PopupItemButtonGroup*>(i))
-            for (PopupButton* b : g->getButtons())
+            for (PopupButton* b : g->getButtonList())
                 labels.push_back(b->getString());
     return labels;
 }

@@ -32,6 +32,8 @@ public:
     ~PopupButton() override;
     const char* getTypeName() const override { return "PopupButton"; }
 
+    void onEnter() override { engine::Node::onEnter(); }
+    void onExit() override { engine::Node::onExit(); }
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override {
         return nullptr;
     }

@@ -23,6 +23,8 @@ enum DialogItemAlignment {
 class PopupItemBase : public engine::Node {
 public:
     const char* getTypeName() const override { return "PopupItemBase"; }
+    void onEnter() override { engine::Node::onEnter(); }
+    void onExit() override { engine::Node::onExit(); }
     virtual PopupItemBase* initWithNode(engine::Node* parent);
     virtual void myUpdate(float) {}
     virtual void off() { setVisible(false); }
@@ -48,7 +50,6 @@ protected:
     bool m_enabled = false;
     float m_topSpacing = 0;
 };
-using PopupItem = PopupItemBase;
 
 class PopupItemString : public PopupItemBase {
 public:
@@ -58,6 +59,8 @@ public:
     using PopupItemBase::initWithNode;
     PopupItemString* initWithNode(engine::Node* parent, std::string font, int size);
 
+    void onEnter() override { PopupItemBase::onEnter(); }
+    void onExit() override { PopupItemBase::onExit(); }
     void setFadeTo(unsigned char from, unsigned char to, float duration) override;
     engine::Size getItemContentSize() const override;
     engine::Rect getItemContentRect() const override;
@@ -69,7 +72,6 @@ public:
     void setDimensions(const engine::Size& size);
     void setHorizontalAlignment(engine::TextHAlignment alignment);
     engine::Label* getLabelObj() const { return m_label; }
-    engine::Label* getLabel() const { return m_label; }
 
 private:
     engine::Label* m_label = nullptr; // a child
@@ -79,6 +81,9 @@ class PopupItemImgGroup : public PopupItemBase {
 public:
     static PopupItemImgGroup* create();
     const char* getTypeName() const override { return "PopupItemImgGroup"; }
+    void onEnter() override { PopupItemBase::onEnter(); }
+    void onExit() override { PopupItemBase::onExit(); }
+    PopupItemBase* initWithNode(engine::Node* parent) override { return PopupItemBase::initWithNode(parent); }
     void addIconImg(std::string path);
     void setFadeTo(unsigned char from, unsigned char to, float duration) override;
     engine::Size getItemContentSize() const override { return m_rowSize; }
@@ -96,6 +101,9 @@ public:
     static PopupItemButtonGroup* create();
     PopupItemButtonGroup() { m_topSpacing = 25; }
     const char* getTypeName() const override { return "PopupItemButtonGroup"; }
+    void onEnter() override { PopupItemBase::onEnter(); }
+    void onExit() override { PopupItemBase::onExit(); }
+    PopupItemBase* initWithNode(engine::Node* parent) override { return PopupItemBase::initWithNode(parent); }
     void setFadeTo(unsigned char from, unsigned char to, float duration) override;
     engine::Size getItemContentSize() const override { return m_rowSize; }
     engine::Rect getItemContentRect() const override;
@@ -109,7 +117,6 @@ public:
     void setTouchEnabled(bool enabled);
     PopupButton* searchBtnByTag(int tag) const;
     std::vector<PopupButton*> getButtonList() const { return m_buttons; }
-    const std::vector<PopupButton*>& getButtons() const { return m_buttons; }
 
 private:
     void formationUpdate();

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/2d/Label.h"
@@ -51,7 +52,7 @@ bool QuestContinueConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, c
         return true;
     }
     if (n == "node_img") {
-        if (!node) engine::log(engine::LogLevel::Error, "%s:%d: node_img is missing", kSource, __LINE__);
+        if (!node) layoutmembers::reportAssertion(kSource, __LINE__);
         if (node != _image) {
             if (node) node->retain();
             if (_image) _image->release();

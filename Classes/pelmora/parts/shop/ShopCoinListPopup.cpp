@@ -425,9 +425,15 @@ void ShopCoinListPopup::onBirthRegistered() {
 void ShopCoinListPopup::eventConnectionError(std::string apiPath, engine::Ref* request) {
     setGrayedOut(false);
     auto* config = dynamic_cast<ConfigBase*>(request);
-    const std::string body = config ? PelmoraCoreLayer::getApiErrorMsg(apiPath, config->getResultCode(),
-                                                                       config->getErrorCode(), request)
-                                    : PelmoraCoreLayer::getApiErrorMsg(apiPath, 4, 0);
+    // The screen's text for the status, from the layer the list is shown on.
+    PelmoraCoreLayer* screen = nullptr;
+    for (engine::Node* node = getParent(); node && !screen; node = node->getParent())
+        screen = dynamic_cast<PelmoraCoreLayer*>(node);
+    const std::string body =
+        config && screen
+            ? screen->getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode(), request)
+        : config ? PelmoraCoreLayer::getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode())
+                 : PelmoraCoreLayer::getApiErrorMsg(apiPath, 4, 0);
     createSinglePopup(body.c_str(), [this](CommonSingleButtonPopup* popup) {
         engine::RefPtr<CommonSingleButtonPopup> held(popup); // the back callback may take this list away
         playSE("11001");

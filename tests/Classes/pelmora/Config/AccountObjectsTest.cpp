@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigItemView.h"
@@ -112,6 +113,30 @@ TEST_F(AccountObjectsTest, ProfileReplies) {
     ConfigBirthDay::destroyInstance();
     EXPECT_FALSE(ConfigBirthDay::getInstance()->nowBirthDay());
     ConfigBirthDay::destroyInstance();
+}
+
+// The birthday's language text is outside input: only its first two "%d" take the month and
+// the day, "%%" is a percent sign, and any other conversion is shown as it is.
+TEST_F(AccountObjectsTest, TheBirthdayTextFillsOnlyItsMonthAndDay) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"%d/%d", "7/5"},       {"%s/%n", "%s/%n"},   {"%d %s %d %n", "7 %s 5 %n"},
+        {"%d-%d-%d", "7-5-%d"}, {"%d%% %x", "7% %x"}, {"%", "%"},
+    };
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> oldPaths = files->getSearchPaths();
+    files->setSearchPaths({dir + "/"});
+    auto p = make<ConfigProfile>();
+    p->setBirthday("0705");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        tmp->write(CCINIParserManager::kLanguageFile, std::string("00219=") + c.text + "\n");
+        CCINIParserManager::getInstance()->readLanguageFile();
+        EXPECT_EQ(p->getBirthdayFormatString(), c.shown);
+    }
+    files->setSearchPaths(oldPaths);
 }
 
 // An accepted change whose reply leaves its field out (or null) keeps the value sent, with an

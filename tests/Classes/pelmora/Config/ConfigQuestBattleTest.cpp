@@ -38,6 +38,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/SkillCorrections.h"
 #include "tests/support/TempDir.h"
 
 using engine::Value;
@@ -766,10 +767,10 @@ TEST(ConfigQuestBattleSkillTest, CountsAndReplacement) {
     info.countTurn = 2;
     battle.applySkillCorrect(2, info);
     battle.execByEndPlayerPhase();
-    EXPECT_TRUE(battle.skillCorrect[2].at(5).isActive());
+    EXPECT_TRUE(testsupport::inForce(battle.skillCorrect[2].at(5)));
     battle.execByTurn();
     battle.execByTurn();
-    EXPECT_FALSE(battle.skillCorrect[2].at(5).isActive());
+    EXPECT_FALSE(testsupport::inForce(battle.skillCorrect[2].at(5)));
     battle.execByTurn();
     EXPECT_EQ(battle.skillCorrect[2].at(5).countTurn, 0);
 
@@ -803,7 +804,7 @@ TEST(ConfigQuestBattleSkillTest, PoisonGuardsAreConsumedInOrder) {
     EXPECT_EQ(battle.getPoisonByPeaceGuardCount(), 7);
     EXPECT_TRUE(battle.hasPoisonByPeaceGuardAll());
     battle.decPoisonByPeaceGuardCount(5);
-    EXPECT_FALSE(battle.skillCorrect[0].at(1).isActive());
+    EXPECT_FALSE(testsupport::inForce(battle.skillCorrect[0].at(1)));
     EXPECT_EQ(battle.skillCorrect[2].at(1).params, (std::vector<std::int64_t>{2}));
     EXPECT_EQ(battle.getPoisonByPeaceGuardCount(), 2);
     EXPECT_TRUE(battle.hasPoisonByPeaceGuardAll());
@@ -820,7 +821,7 @@ TEST(ConfigQuestBattleSkillTest, ResumedPoisonGuardCountsOutOfRange) {
     battle.skillCorrect[1].at(1).params = {4294967297LL};
     EXPECT_EQ(battle.getPoisonByPeaceGuardCount(), std::numeric_limits<int>::max());
     battle.decPoisonByPeaceGuardCount(5);
-    EXPECT_FALSE(battle.skillCorrect[0].at(1).isActive());
+    EXPECT_FALSE(testsupport::inForce(battle.skillCorrect[0].at(1)));
     EXPECT_EQ(battle.skillCorrect[1].at(1).params,
               (std::vector<std::int64_t>{std::numeric_limits<int>::max() - 5}));
     EXPECT_EQ(battle.skillCorrect[2].at(1).params, (std::vector<std::int64_t>{4}))

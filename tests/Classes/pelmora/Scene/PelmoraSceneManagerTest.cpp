@@ -149,24 +149,38 @@ TEST(SceneTypes, NavigationReadsTheGameSceneManager) {
     manager->release();
 }
 
-// A type whose screen cannot be built gives nothing: the screen on display keeps being the
-// current one, and the manager tells which was asked for.
-TEST_F(SceneManagerTest, TypesWithoutScreenGiveNothingAndTheCurrentScreenStays) {
+// A type that builds nothing gives nothing and the manager tells which was asked for. A type
+// without a screen by the table still becomes the current type; a screen that could not be
+// built leaves the screen on display the current one.
+TEST_F(SceneManagerTest, TypesThatBuildNothingGiveNothingAndOnlyAFailedBuildKeepsTheCurrentType) {
     ASSERT_NE(manager->changeScene(SCENE_TOP_PAGE, nullptr), nullptr);
     ASSERT_TRUE(settle());
+    engine::Node* shown = running()->getChildren().front();
+    const struct {
+        int type;
+        const char* what;
+        int current;
+    } cases[] = {
+        {int(SCENE_APP_TOP), "a screen without its builder", SCENE_TOP_PAGE},
+        {63, "a layout that cannot be read", SCENE_TOP_PAGE},
+        {0, "no screen", 0},
+        {2, "no screen", 2},
+        {271, "the end marker", 271},
+    };
     int count = manager->getUnbuiltSceneCount();
-    for (int type : {0, 271, 2, int(SCENE_APP_TOP), 63}) {
-        EXPECT_EQ(manager->changeScene(type, nullptr), nullptr) << type;
-        EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_TOP_PAGE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + c.what);
+        EXPECT_EQ(manager->changeScene(c.type, nullptr), nullptr);
+        EXPECT_EQ(manager->getCurrentPelmoraSceneType(), c.current);
         EXPECT_TRUE(manager->isCurrentSceneUnbuilt());
-        EXPECT_EQ(manager->getUnbuiltSceneType(), type);
+        EXPECT_EQ(manager->getUnbuiltSceneType(), c.type);
         EXPECT_EQ(manager->getUnbuiltSceneCount(), ++count);
         EXPECT_EQ(manager->getChangeState(), 0);
+        EXPECT_EQ(running()->getChildren().front(), shown) << "the screen on display stays";
     }
-    EXPECT_EQ(manager->getCurrentPelmoraSceneTypeToString(), "SCENE_TOP_PAGE");
-    EXPECT_EQ(running()->getChildren().front(), built.front()) << "the screen on display stays";
     ASSERT_NE(manager->changeScene(SCENE_GACHA_TOP, nullptr), nullptr);
     EXPECT_FALSE(manager->isCurrentSceneUnbuilt());
+    EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_GACHA_TOP);
 }
 
 // A change that makes no scene frees the parameter made for it (nobody holds it then); one

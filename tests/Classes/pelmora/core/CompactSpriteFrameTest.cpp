@@ -140,6 +140,54 @@ TEST_F(CompactFrameTest, AFrameBelowOnePixelAtTheScaleStillGetsAFrame) {
     accessor->release();
 }
 
+// Two pictures register the same face before either has drawn it. Each counts as one holder
+// only once it holds the entry, so whichever goes first leaves the entry to the other until
+// that one goes too: one that draws its own frame after the entry exists holds it as well, and
+// one whose sheet cannot be read never held it and takes nobody's holder.
+TEST_F(CompactFrameTest, AnEntryStaysUntilTheLastPictureThatHoldsItGoes) {
+    std::ofstream(dir + "broken.plist")
+        << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+           "<key>face_00001_01.png</key><dict><key>frame</key><string>{{0,0},{200,300}}</string>"
+           "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+           "<key>sourceSize</key><string>{200,300}</string></dict>"
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>textureFileName</key><string>nothere.png</string></dict></dict></plist>";
+    const struct {
+        const char* what;
+        const char* secondSheet;
+        int holders;    // after both have loaded
+        bool firstGoes; // the first picture goes first, else the second
+    } cases[] = {
+        {"both draw", "sheet.plist", 2, true},
+        {"the second cannot read its sheet", "broken.plist", 1, false},
+    };
+    const std::string face = "face_00001_01.png";
+    CompactSpriteFrameCache* cache = CompactSpriteFrameCache::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* first = CompactSpriteFrameAccessor::create(plist, 0.5f);
+        auto* second = CompactSpriteFrameAccessor::create(dir + c.secondSheet, 0.5f);
+        first->retain();
+        second->retain();
+        frames(1); // the autorelease pool lets go; the test holds the only references
+        first->addSpriteFrameName(face, false);
+        second->addSpriteFrameName(face, false);
+        EXPECT_EQ(cache->findCache(face, false), nullptr);
+        first->load();
+        second->load();
+        ASSERT_NE(first->getSpriteFrameByName(face), nullptr);
+        EXPECT_EQ(cache->holderCount(face), c.holders);
+        CompactSpriteFrameAccessor* goes = c.firstGoes ? first : second;
+        CompactSpriteFrameAccessor* stays = c.firstGoes ? second : first;
+        goes->release();
+        EXPECT_EQ(cache->holderCount(face), 1);
+        EXPECT_NE(cache->findCache(face, false), nullptr) << "the entry goes while a picture holds it";
+        stays->release();
+        EXPECT_EQ(cache->findCache(face, false), nullptr);
+        frames(1);
+    }
+}
+
 // Failed loads look in the cache again on every retry; the accessor stays one holder.
 TEST_F(CompactFrameTest, FailedRetriesAddNoHolders) {
     auto* first = CompactSpriteFrameAccessor::create(plist, 0.5f);

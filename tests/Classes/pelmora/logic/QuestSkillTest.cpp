@@ -1,9 +1,20 @@
 #include "Classes/pelmora/logic/QuestSkill.h"
 
+#include "tests/support/SkillCorrections.h"
 #include <gtest/gtest.h>
 
+// Records compared field by field, as the tables read back from the resume data are (found by
+// argument lookup, so at namespace scope).
+bool operator==(const QuestSkill::SkillCorrectInfo& a, const QuestSkill::SkillCorrectInfo& b) {
+    return a.skillType == b.skillType && a.skillEffectId == b.skillEffectId && a.targetKind == b.targetKind &&
+           a.attrList == b.attrList && a.val == b.val && a.chain == b.chain && a.rangeVal == b.rangeVal &&
+           a.rangeType == b.rangeType && a.countTurn == b.countTurn && a.countStage == b.countStage &&
+           a.countTurnCheckType == b.countTurnCheckType && a.params == b.params &&
+           a.monsterIds == b.monsterIds;
+}
+
 namespace {
-using QuestSkill::SkillCorrectInfo;
+using SkillCorrectInfo = QuestSkill::SkillCorrectInfo;
 
 SkillCorrectInfo record(int type, int kind, int val) {
     SkillCorrectInfo r;
@@ -90,15 +101,15 @@ TEST(QuestSkillTest, RemoveSwitchesOffActiveRecordsOfTheKindOnly) {
     table[9][4] = spent;
 
     QuestSkill::removeByTargetKindWithSlotKind(table, 8, 16); // outside the 16 slots
-    EXPECT_TRUE(table[0][1].isActive());
+    EXPECT_TRUE(testsupport::inForce(table[0][1]));
     QuestSkill::removeByTargetKindWithSlotKind(table, 8, 3);
-    EXPECT_FALSE(table[3][2].isActive());
-    EXPECT_TRUE(table[0][1].isActive());
+    EXPECT_FALSE(testsupport::inForce(table[3][2]));
+    EXPECT_TRUE(testsupport::inForce(table[0][1]));
     QuestSkill::removeByTargetKind(table, 8);
     EXPECT_EQ(table[0][1].countTurn, 0);
     EXPECT_EQ(table[0][1].countStage, 0);
     EXPECT_EQ(table[9][4].countStage, 4); // inactive ones are left as they were
-    EXPECT_TRUE(table[3][3].isActive());
+    EXPECT_TRUE(testsupport::inForce(table[3][3]));
 }
 
 TEST(QuestSkillTest, AttributeLookups) {
@@ -162,7 +173,7 @@ TEST(QuestSkillTest, ResumeDataDefaultsForMissingKeys) {
     EXPECT_EQ(table[0][8].countTurnCheckType, 0);
     EXPECT_EQ(table[0][8].attrList, (std::vector<std::int32_t>{2}));
     ASSERT_EQ(table[0].count(0), 1u); // a key that is no number reads 0; all its counts read 0
-    EXPECT_FALSE(table[0][0].isActive());
+    EXPECT_FALSE(testsupport::inForce(table[0][0]));
     EXPECT_EQ(table[1].count(5), 1u);
     EXPECT_EQ(table[0].count(9), 0u);
     EXPECT_EQ(table[0].size(), 2u);

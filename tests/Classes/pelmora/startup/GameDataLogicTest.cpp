@@ -119,6 +119,23 @@ TEST_F(GameDataLogicTest, LoadsMasterThenEverySchemaInOrder) {
     EXPECT_TRUE(LoginManager::GetInstance()->_bInGame);
 }
 
+// The publisher hears of the chosen server once a login: a second load of the player's data
+// in the same login does not report it again.
+TEST_F(GameDataLogicTest, ASecondLoadInOneLoginReportsTheServerNoMore) {
+    int reports = 0;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("LoginManager::sdkChooseServer") != std::string::npos) ++reports;
+    });
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        start(true);
+        ASSERT_TRUE(pumpUntil([&] { return finished == load || errors > 0; }, 10s));
+        EXPECT_EQ(errors, 0);
+        EXPECT_EQ(reports, 1);
+    }
+    engine::removeLogSink(sink);
+}
+
 TEST_F(GameDataLogicTest, TesterAccountsLoadTheTesterSetLast) {
     server->setReply(
         "load/data/user/account",

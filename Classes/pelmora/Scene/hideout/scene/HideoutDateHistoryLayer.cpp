@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutDateHistoryParts.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateHistoryDetailPopup.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
@@ -46,7 +47,8 @@ HideoutDateHistoryLayer* HideoutDateHistoryLayer::create() {
 }
 
 HideoutDateHistoryLayer* HideoutDateHistoryLayer::createFromCcb() {
-    return dynamic_cast<HideoutDateHistoryLayer*>(PartsBase::loadUI(kLayout));
+    return screenlayout::as<HideoutDateHistoryLayer>(PartsBase::loadUI(kLayout), "HideoutDateHistoryLayer",
+                                                     kLayout);
 }
 
 engine::SEL_CCControlHandler HideoutDateHistoryLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDatePushNotificationSettingPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutDateReservePopup.h"
@@ -56,7 +57,7 @@ HideoutDateTopLayer* HideoutDateTopLayer::create() {
 }
 
 HideoutDateTopLayer* HideoutDateTopLayer::createFromCcb() {
-    return dynamic_cast<HideoutDateTopLayer*>(PartsBase::loadUI(kLayout));
+    return screenlayout::as<HideoutDateTopLayer>(PartsBase::loadUI(kLayout), "HideoutDateTopLayer", kLayout);
 }
 
 engine::SEL_CCControlHandler HideoutDateTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,

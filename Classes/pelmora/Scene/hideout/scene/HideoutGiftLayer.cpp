@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/HideoutApiRequest.h"
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftBonusGauge.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGiftPage.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutGiftBonusPopup.h"
@@ -45,7 +46,7 @@ HideoutGiftLayer* HideoutGiftLayer::create() {
 }
 
 HideoutGiftLayer* HideoutGiftLayer::createFromCcb() {
-    return dynamic_cast<HideoutGiftLayer*>(PartsBase::loadUI(kLayout));
+    return screenlayout::as<HideoutGiftLayer>(PartsBase::loadUI(kLayout), "HideoutGiftLayer", kLayout);
 }
 
 engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(engine::Ref* target,

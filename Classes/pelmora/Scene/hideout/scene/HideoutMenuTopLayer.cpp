@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/hideout/parts/HideoutGauge.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutLifeTimeNotChangePopup.h"
@@ -56,7 +57,7 @@ HideoutMenuTopLayer* HideoutMenuTopLayer::create() {
 }
 
 HideoutMenuTopLayer* HideoutMenuTopLayer::createFromCcb() {
-    return dynamic_cast<HideoutMenuTopLayer*>(PartsBase::loadUI(kLayout));
+    return screenlayout::as<HideoutMenuTopLayer>(PartsBase::loadUI(kLayout), "HideoutMenuTopLayer", kLayout);
 }
 
 engine::SEL_CCControlHandler HideoutMenuTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceItemDetailPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceItemSearchPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceGridList.h"
@@ -42,7 +43,8 @@ HideoutPrinceItemLayer* HideoutPrinceItemLayer::create() {
 }
 
 HideoutPrinceItemLayer* HideoutPrinceItemLayer::createFromCcb() {
-    return dynamic_cast<HideoutPrinceItemLayer*>(PartsBase::loadUI(kLayout));
+    return screenlayout::as<HideoutPrinceItemLayer>(PartsBase::loadUI(kLayout), "HideoutPrinceItemLayer",
+                                                    kLayout);
 }
 
 engine::SEL_CCControlHandler HideoutPrinceItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,

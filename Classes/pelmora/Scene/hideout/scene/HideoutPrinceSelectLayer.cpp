@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSearchPopup.h"
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceSelectConfirmPopup.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceGridList.h"
@@ -41,7 +42,8 @@ HideoutPrinceSelectLayer* HideoutPrinceSelectLayer::create() {
 }
 
 HideoutPrinceSelectLayer* HideoutPrinceSelectLayer::createFromCcb() {
-    return dynamic_cast<HideoutPrinceSelectLayer*>(PartsBase::loadUI(kLayout));
+    return screenlayout::as<HideoutPrinceSelectLayer>(PartsBase::loadUI(kLayout), "HideoutPrinceSelectLayer",
+                                                      kLayout);
 }
 
 bool HideoutPrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

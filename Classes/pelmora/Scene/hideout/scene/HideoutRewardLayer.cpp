@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutRewardLayer.h"
 
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -144,7 +145,7 @@ HideoutRewardLayer* HideoutRewardLayer::create() {
 }
 
 HideoutRewardLayer* HideoutRewardLayer::createFromCcb() {
-    return dynamic_cast<HideoutRewardLayer*>(PartsBase::loadUI(kLayout));
+    return screenlayout::as<HideoutRewardLayer>(PartsBase::loadUI(kLayout), "HideoutRewardLayer", kLayout);
 }
 
 void HideoutRewardLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

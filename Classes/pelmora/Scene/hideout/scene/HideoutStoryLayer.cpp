@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -93,7 +94,7 @@ HideoutStoryLayer* HideoutStoryLayer::create() {
 }
 
 HideoutStoryLayer* HideoutStoryLayer::createFromCcb() {
-    return dynamic_cast<HideoutStoryLayer*>(PartsBase::loadUI(kLayout));
+    return screenlayout::as<HideoutStoryLayer>(PartsBase::loadUI(kLayout), "HideoutStoryLayer", kLayout);
 }
 
 void HideoutStoryLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceScreens.h"
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceStudioLayer.h"
 #include "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer.h"
 #include "Classes/pelmora/Scene/prince/favorite/OtherFavoritePrinceLayer.h"
@@ -10,15 +9,8 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 
 void registerFavoritePrinceScreens() {
-    PelmoraSceneFactory::registerScreen(
-        SCENE_FAVORITE_PRINCE,
-        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* layer = PelmoraSceneFactory::screenAt<FavoritePrinceTopLayer>(
-                manager.readSpriteBuilder(row.layoutPath), row);
-            if (layer && parameter)
-                layer->setSceneParameter(dynamic_cast<FavoritePrinceTopLayerParameter*>(parameter));
-            return PelmoraSceneFactory::opened(layer);
-        });
+    PelmoraSceneFactory::registerLayoutScreen<FavoritePrinceTopLayer, FavoritePrinceTopLayerParameter>(
+        SCENE_FAVORITE_PRINCE);
     PelmoraSceneFactory::registerLayoutScreen<OtherFavoritePrinceLayer, OtherFavoritePrinceLayerParameter>(
         SCENE_OTHER_FAVORITE_PRINCE);
     PelmoraSceneFactory::registerLayoutScreen<FavoritePrinceStudioLayer, FavoritePrinceStudioLayerParameter>(

@@ -197,12 +197,14 @@ bool MyPageUiManager::checkOpenedTab() {
     MyPageLeftButtons* left = leftButtons();
     return left && left->checkOpenedTab();
 }
-void MyPageUiManager::setAnimCallbackLeftTab(AnimCallback callback) {
-    if (MyPageLeftButtons* left = leftButtons()) left->setAnimCallback(std::move(callback));
+bool MyPageUiManager::setAnimCallbackLeftTab(AnimCallback callback) {
+    MyPageLeftButtons* left = leftButtons();
+    if (!left) return false;
+    left->setAnimCallback(std::move(callback));
+    return true;
 }
-void MyPageUiManager::setAnimationbackLeftTab(int type) {
-    if (MyPageLeftButtons* left = leftButtons())
-        left->runAnimation(static_cast<MyPageLeftButtons::AnimationType>(type));
+void MyPageUiManager::setAnimationbackLeftTab(MyPageLeftButtons::AnimationType type) {
+    if (MyPageLeftButtons* left = leftButtons()) left->runAnimation(type);
 }
 void MyPageUiManager::setCallBackOnClickedCommunityButton(LeftCallback callback) {
     if (MyPageLeftButtons* left = leftButtons()) left->setCallbackCommunity(std::move(callback));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -19,7 +20,6 @@ class MyPageRaffleNotify;
 class myPageShopSale;
 class MyPageHideoutAndStoryButton;
 class MyPageHideoutButton;
-class MyPageLeftButtons;
 class MyPageRightButtons;
 class MyPageUiManager;
 class TutorialMessageParts;
@@ -69,9 +69,10 @@ public:
     void setupRestricted();
     void setupBadgeImage();
     bool checkOpenedTab();
-    // The left column's one-shot timeline-end callback and its timelines.
-    void setAnimCallbackLeftTab(AnimCallback callback);
-    void setAnimationbackLeftTab(int type);
+    // The left column's one-shot timeline-end callback (false when there is no column to take
+    // it: it never runs) and its timelines.
+    bool setAnimCallbackLeftTab(AnimCallback callback);
+    void setAnimationbackLeftTab(MyPageLeftButtons::AnimationType type);
     void setCallBackOnClickedCommunityButton(LeftCallback callback);
     void setCallBackOnClickedPartyButton(LeftCallback callback);
     void setCallBackOnClickedFriendButton(LeftCallback callback);

@@ -190,7 +190,7 @@ TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
                 return (confirm = layer->getCurrentPopup()) && confirm->getState() == PelmoraPopupBase::kOpen;
             },
             5s));
-        const std::vector<PopupButton*>& choices = confirm->getFirstButtonGroup()->getButtons();
+        const std::vector<PopupButton*>& choices = confirm->getFirstButtonGroup()->getButtonList();
         for (std::size_t i = 0; i < choices.size(); ++i)
             if (choices[i]->getString() == "Send") confirm->pressButton(i);
         frames(1); // the button's action runs after its press
@@ -212,7 +212,7 @@ TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
             PelmoraPopupBase* error = layer->getCurrentPopup();
             ASSERT_TRUE(error && error->isOpen());
             frames(30);
-            const std::vector<PopupButton*>& buttons = error->getFirstButtonGroup()->getButtons();
+            const std::vector<PopupButton*>& buttons = error->getFirstButtonGroup()->getButtonList();
             for (std::size_t i = 0; i < buttons.size(); ++i)
                 if (buttons[i]->getString() == "Close") error->pressButton(i);
             frames(30);

@@ -15,6 +15,7 @@
 
 #include "Classes/pelmora/Config/ConfigCampaign.h"
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
+#include "Classes/pelmora/Config/ConfigMyPageShopSale.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
@@ -70,6 +71,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
@@ -516,6 +518,178 @@ TEST_F(MyPageLayerTest, TheMemoryPieceTutorialWaitsForItsButtonAndWithoutAPieceT
     TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
     MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
     MTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A guide that ends on a HUD button the home's layout lacks: nothing would call back and the
+// overlay would take every touch, so the home stayed locked after the message. Its end now
+// points no arrow, the overlay lets touches through and the entry goes on at once.
+class MyPageGuideWithoutItsButtonTest : public MyPageLayerTest {
+protected:
+    // member: the HUD part the layout leaves out; guide: the tutorial shown; state: puts the
+    // tutorials and rows so that the home's check shows that guide.
+    void run(const char* member, int guide, const std::function<void(ConfigTutorialState*)>& state) {
+        testsupport::EditedLayout layout("ccbi/parts/main/Mypage/MyPageUiManager",
+                                         testsupport::EditedLayout::withoutMember(member));
+        ASSERT_TRUE(layout.ok());
+        startServer("startup");
+        server->setReply(
+            "load/data/storyText",
+            R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"one"}]}})");
+        reachHome();
+        ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+        MyPageLayer* layer = home();
+        MTutorial row;
+        row.tutorialId = guide;
+        row.storyUnitId = 7001;
+        MTutorialDao::updateEntity(row);
+        ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
+        state(tutorial);
+        tutorial->setSectionTutorialStatus(guide, ConfigTutorialState::kStatusStarted);
+        int next = 0;
+        layer->entrySteps = {[&next] {
+            ++next;
+            return true;
+        }};
+        server->clearRequests();
+        ASSERT_TRUE(layer->checkSectionTutorial());
+        TutorialMessageParts* parts = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                parts = dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(101));
+                return parts && parts->isWindowVisible();
+            },
+            5s));
+        EXPECT_EQ(parts->getSectionTutorialId(), guide);
+        engine::RefPtr<TutorialMessageParts> keep(parts);
+        for (int i = 0; i < 4 && parts->isWindowVisible(); ++i) {
+            parts->advanceMessage();
+            frames(2);
+        }
+        EXPECT_FALSE(parts->isWindowVisible());
+        EXPECT_EQ(next, 1) << "the entry goes on";
+        EXPECT_EQ(parts->getGuideArrow(0), nullptr) << "no button to point at";
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        EXPECT_TRUE(parts->isTouchEnableArea(engine::Vec2(win.width / 2, win.height / 2)))
+            << "the overlay lets the home take its touches";
+        EXPECT_FALSE(layer->memoryModeButtonArmed);
+        frames(10);
+        const std::vector<std::string> paths = server->apiPaths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "tutorial/exec/finish"), 0)
+            << "no tutorial is reported finished";
+        parts->removeFromParent();
+        layer->entrySteps.clear();
+        MTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+};
+
+// The go-to-party guide, the welcome party under way, on a home without the left column.
+TEST_F(MyPageGuideWithoutItsButtonTest, TheGoToPartyGuideWithoutTheLeftColumn) {
+    run("ccb_MyPageLeftButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 1),
+        [](ConfigTutorialState* tutorial) {
+            tutorial->setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
+            tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+            tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
+            tutorial->setSectionTutorialStatus(
+                ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0),
+                ConfigTutorialState::kStatusStarted);
+        });
+    EXPECT_TRUE(home()->lessonArrowPending);
+}
+
+// The memory-mode guide of a player who owns a piece, on a home without the right column.
+TEST_F(MyPageGuideWithoutItsButtonTest, TheMemoryModeGuideWithoutTheRightColumn) {
+    run("ccb_MyPageRightButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 2),
+        [](ConfigTutorialState* tutorial) {
+            MMemoryPiece kind;
+            kind.memoryPieceId = 40;
+            kind.deckAssignType = 1;
+            MMemoryPieceDao::updateEntity(kind);
+            TUserMemoryPiece piece;
+            piece.userMemoryPieceId = 1;
+            piece.memoryPieceId = 40;
+            piece.memoryPieceCount = 1;
+            TUserMemoryPieceDao::updateEntity(piece);
+            tutorial->setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
+            tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+            tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
+            tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
+        });
+    EXPECT_FALSE(home()->memopiModePending);
+    TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+    MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A section tutorial that cannot start (its table row is missing) takes its overlay away and
+// lets the entry go on, whichever guide it was.
+TEST_F(MyPageLayerTest, AGuideThatCannotStartLeavesNoOverlayAndTheEntryGoesOn) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    MyPageLayer* layer = home();
+    MTutorialDao::getInstance()->resetEntities(nullptr, false, false);
+    MMemoryPiece kind;
+    kind.memoryPieceId = 40;
+    kind.deckAssignType = 1;
+    MMemoryPieceDao::updateEntity(kind);
+    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
+    const int party = ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0);
+    const struct {
+        const char* what;
+        bool partyUnderWay;
+        bool ownsPiece;
+    } cases[] = {
+        {"the lesson introduction", false, false},
+        {"the memory-mode guide", false, true},
+        {"the go-to-party guide", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.ownsPiece) {
+            TUserMemoryPiece piece;
+            piece.userMemoryPieceId = 1;
+            piece.memoryPieceId = 40;
+            piece.memoryPieceCount = 1;
+            TUserMemoryPieceDao::updateEntity(piece);
+        }
+        tutorial->setSectionTutorialStatus(
+            ConfigTutorialState::getTutorialIdBySceneType(SCENE_BEGINNER_LESSON_TOP, 0),
+            ConfigTutorialState::kStatusStarted);
+        tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
+        if (c.partyUnderWay)
+            tutorial->setSectionTutorialStatus(party, ConfigTutorialState::kStatusStarted);
+        else
+            tutorial->setSectionTutorialFinished(party, true);
+        int next = 0;
+        layer->entrySteps = {[&next] {
+            ++next;
+            return true;
+        }};
+        ASSERT_TRUE(layer->checkSectionTutorial());
+        EXPECT_TRUE(pumpUntil([&] { return next == 1; }, 3s)) << "the entry goes on";
+        EXPECT_EQ(layer->getChildByTag(101), nullptr) << "the overlay goes";
+        layer->entrySteps.clear();
+    }
+    TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+    MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+// A request whose delegate is still the home when the home is destroyed (sent as it left) finds
+// no delegate when its reply comes: the destruction lets go of all three.
+TEST_F(MyPageLayerTest, TheDestroyedHomeIsNoRequestsDelegate) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+    engine::RefPtr<MyPageLayer> layer(home());
+    layer->removeFromParent();
+    ConfigBase* const requests[] = {ConfigSectionTutorial::getInstance(), ConfigMypage::getInstance(),
+                                    ConfigMyPageShopSale::getInstance()};
+    for (ConfigBase* request : requests)
+        request->setDelegate(layer.get());
+    layer = nullptr;
+    const char* const names[] = {"section tutorial", "home", "top sale"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(requests[i]->getDelegate(), nullptr) << names[i];
 }
 
 // A new player's first home: the lesson introduction, its finish, the home's own finish, the
@@ -1174,14 +1348,17 @@ TEST_F(MyPageLayerTest, TheDateCheckWaitsForTheTransitionAndThenGoesOn) {
         ++next;
         return true;
     }};
-    layer->enterTransitionFinished = false;
+    // Back on the stage with its entering transition still running (the engine node's record).
+    layer->engine::Node::onExit();
+    layer->engine::Node::onEnter();
+    ASSERT_FALSE(layer->isEnterTransitionFinished());
     EXPECT_TRUE(layer->checkDateChanged());
     frames(10);
     EXPECT_EQ(next, 0) << "waits for the transition";
     // The date was taken in meanwhile: no change any more when the transition ends.
     DateBoundaryLogic::setPreviousCheckTime(
         static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime()));
-    layer->enterTransitionFinished = true;
+    layer->engine::Node::onEnterTransitionDidFinish();
     frames(2);
     EXPECT_EQ(next, 1);
     frames(10);

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
@@ -68,6 +70,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -536,6 +539,56 @@ TEST_F(MyPagePrinceTest, ACutinWithoutItsTimelinesStillEnds) {
     engine::input::tap(c.x, c.y);
     frames(2);
     EXPECT_EQ(layer->princeTapCount, 1);
+}
+
+// A cut-in layout that cannot be had plays nothing: the third tap leaves no count and no tap
+// window, the prince stays as he was, and home takes touches (the next tap counts, the banner
+// answers).
+TEST_F(MyPagePrinceTest, ACutinLayoutThatCannotBeLoadedPlaysNothingAndHomeTakesTouches) {
+    struct Case {
+        const char* what;
+        std::function<bool(cJSON*)> edit;
+    } cases[] = {
+        {"no root node",
+         [](cJSON* root) {
+             return cJSON_GetObjectItem(root, "root") != nullptr &&
+                    (cJSON_DeleteItemFromObject(root, "root"), true);
+         }},
+        {"a root of another class",
+         [](cJSON* root) {
+             cJSON* node = cJSON_GetObjectItem(root, "root");
+             if (!node) return false;
+             cJSON_ReplaceItemInObject(node, "class", cJSON_CreateString("PartsBase"));
+             return true;
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const engine::Vec2 c = princeCentre();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        testsupport::EditedLayout layout(MyPagePrinceCutin::kLayout, k.edit);
+        ASSERT_TRUE(layout.ok());
+        frames(framesFor(1.1f));
+        const std::vector<std::int64_t> seen = ConfigMypage::getInstance()->cutinShownPrinceIds;
+        for (int i = 0; i < 3; ++i) {
+            engine::input::tap(c.x, c.y);
+            frames(2);
+        }
+        EXPECT_FALSE(layer->cutinPlaying);
+        EXPECT_EQ(layer->cutinPart, nullptr);
+        EXPECT_EQ(layer->princeTapCount, 0);
+        EXPECT_FALSE(layer->isPrinceTapContinuous);
+        EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds, seen);
+        ASSERT_NE(layer->uiManager->banner(), nullptr);
+        EXPECT_TRUE(layer->uiManager->banner()->getEnableTouch());
+        frames(framesFor(0.5f));
+        EXPECT_EQ(layer->currentPrince()->getOpacity(), 255) << "the prince never faded out";
+        EXPECT_TRUE(layer->currentPrince()->isBlinking());
+        engine::input::tap(c.x, c.y);
+        frames(2);
+        EXPECT_EQ(layer->princeTapCount, 1);
+    }
 }
 
 TEST_F(MyPagePrinceTest, EachPictureIsTheBlinkingPrinceOfItsCardAndIsHitWithinItsSheetsSize) {

@@ -983,7 +983,7 @@ TEST_F(NewStoryListTouchTest, ARecoveryWithNothingToPayItSendsNothing) {
     ASSERT_NE(popup(), nullptr) << "the stone shortage";
     EXPECT_EQ(popup()->getTexts(), (std::vector<std::string>{lang("00757"), lang("00748")}));
     EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{lang("00748"), lang("00749")}));
-    popup()->getFirstButtonGroup()->getButtons().at(1)->execPressedButton();
+    popup()->getFirstButtonGroup()->getButtonList().at(1)->execPressedButton();
     EXPECT_EQ(scenes->types, std::vector<int>{SCENE_SHOP_COIN});
 
     layer->showStaminaRecoveryItemPopup(880, 1); // owned no more
@@ -1051,7 +1051,7 @@ TEST_F(NewStoryListTouchTest, ALockedCorrelativeRowAsksForItsKeysOrCoins) {
     };
     // The popup opens off screen: its button's action is run as a press runs it.
     auto press = [&](std::size_t i) {
-        popup()->getFirstButtonGroup()->getButtons().at(i)->execPressedButton();
+        popup()->getFirstButtonGroup()->getButtonList().at(i)->execPressedButton();
     };
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
 

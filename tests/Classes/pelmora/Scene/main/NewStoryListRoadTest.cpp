@@ -435,10 +435,10 @@ TEST_F(StoryListRoadTest, APendingStoryOnlyPlayIsFinishedAndTheListOpensAgain) {
     PelmoraPopupBase* done = list->getCurrentPopup();
     ASSERT_TRUE(pumpUntil([&] { return done->getState() == PelmoraPopupBase::kOpen; }, 5s));
     ASSERT_NE(done->getFirstButtonGroup(), nullptr);
-    ASSERT_FALSE(done->getFirstButtonGroup()->getButtons().empty());
+    ASSERT_FALSE(done->getFirstButtonGroup()->getButtonList().empty());
     // Held, so that the list opened again cannot take the old one's freed address.
     engine::RefPtr<NewStoryListLayer> old(list);
-    done->getFirstButtonGroup()->getButtons().front()->pressedButton(nullptr, 0);
+    done->getFirstButtonGroup()->getButtonList().front()->pressedButton(nullptr, 0);
     ASSERT_TRUE(pumpUntil(
         [&] { return count("load/data/cardStory") == 2 && screen() && screen() != old.get(); }, 10s))
         << "the list opens again with fresh data";

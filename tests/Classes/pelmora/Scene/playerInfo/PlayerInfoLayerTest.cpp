@@ -219,6 +219,52 @@ TEST_F(PlayerInfoLayerTest, TheHeroineNameAndTheMessageGoToTheirOwnPaths) {
     }
 }
 
+// After a forbidden word in the message, the next edit, the heroine's name, goes to its own
+// path with its own key, and only its row changes.
+TEST_F(PlayerInfoLayerTest, AfterAForbiddenWordTheNextEditSendsItsOwnKind) {
+    PlayerInfoLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    const std::string before = layer->getItemValue(2);
+    server->setReply(ConfigProfile::API_PROFILE_MESSAGE, R"({"status":17,"result":{}})");
+    server->setReply(ConfigProfile::API_CHARACTER_NAME,
+                     R"({"status":0,"result":{"characterName":"\u30ca"}})");
+    struct Case {
+        int row;
+        const char* value;
+        const char* path;
+        const char* bodyKey;
+        const char* message;
+    } cases[] = {
+        {2, "bad word", ConfigProfile::API_PROFILE_MESSAGE, "profileMessage",
+         "The text holds words that cannot be used."},
+        {1, "\xE3\x83\x8A", ConfigProfile::API_CHARACTER_NAME, "charactername", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        server->clearRequests();
+        ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(PlayerInfoLayer::kEditPopupName); }, 5s));
+        layer->openPopup(c.row);
+        auto* popup = dynamic_cast<CommonEditPopup*>(layer->getChildByName(PlayerInfoLayer::kEditPopupName));
+        ASSERT_NE(popup, nullptr);
+        frames(10);
+        popup->setInputString(c.value);
+        popup->onClickedRightButton(nullptr, 32);
+        ASSERT_TRUE(pumpUntil([&] { return count(c.path) == 1 && layer->getCurrentPopup(); }, 10s));
+        frames(5);
+        EXPECT_EQ(server->apiPaths(), std::vector<std::string>{c.path});
+        EXPECT_NE(server->requests().back().paramText.find(std::string("\"") + c.bodyKey + "\":\""),
+                  std::string::npos);
+        EXPECT_EQ(layer->getProfileRequest()->updateType, ConfigProfile::UPDATE_NONE);
+        if (*c.message) {
+            EXPECT_EQ(popupText(layer), c.message);
+        }
+        pressMessageButton(layer);
+    }
+    EXPECT_EQ(layer->getItemValue(2), before);
+    EXPECT_EQ(layer->getItemValue(1), "\xE3\x83\x8A");
+    EXPECT_EQ(TAccountDao::selectById(100001).characterName, "\xE3\x83\x8A");
+}
+
 // One profile edit at a time: while the name's request is on its way no other edit opens, and
 // its reply is read as the name's.
 TEST_F(PlayerInfoLayerTest, WhileAnEditIsOnItsWayNoOtherEditOpens) {

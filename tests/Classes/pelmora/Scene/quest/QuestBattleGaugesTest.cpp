@@ -137,6 +137,26 @@ TEST_F(QuestBattleGaugesTest, GaugeImageFollowsTheLevelAsAShareOfTheMaximum) {
     EXPECT_FLOAT_EQ(battle->getDisplayFeverLevel(), 0.5f);
 }
 
+// A tuning maximum of 0 or less: a level above 0 shows the full gauge, none the empty one.
+TEST_F(QuestBattleGaugesTest, AMaximumThatIsNotPositiveShowsAFullGaugeForAnyLevel) {
+    const struct {
+        const char* maximum;
+        float level;
+        float shown;
+    } cases[] = {
+        {"0000.0000", 30, 1.f},
+        {"0000.0000", 0, 0.f},
+        {"-001.-001", 30, 1.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.maximum) + " " + std::to_string(c.level));
+        ASSERT_TRUE(DebugParam::getInstance()->setValue("FeverUpTime.FeverMax", c.maximum));
+        battle->setFeverLevel(c.level + 1, true);
+        battle->setFeverLevel(c.level, true);
+        EXPECT_FLOAT_EQ(battle->getDisplayFeverLevel(), c.shown);
+    }
+}
+
 TEST_F(QuestBattleGaugesTest, ScoreCountsUpAndTheLastLandingWins) {
     auto* label = engine::Label::createWithSystemFont("0", "Arial", 12);
     label->setPosition(engine::Vec2(100, 500));

@@ -440,8 +440,8 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
              t.leader()->applySkillCorrect(SKILL_SLOT_ACTIVE, up);
          },
          [](QuestBattleSkillTest& t) {
-             EXPECT_FALSE(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).isActive());
-             EXPECT_TRUE(t.leader()->getSkillCorrect(SKILL_SLOT_LEADER, 1).isActive());
+             EXPECT_FALSE(testsupport::inForce(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1)));
+             EXPECT_TRUE(testsupport::inForce(t.leader()->getSkillCorrect(SKILL_SLOT_LEADER, 1)));
          }},
         {"an unknown type changes nothing", effect(102, 10), nullptr,
          [](QuestBattleSkillTest& t) {
@@ -1635,6 +1635,7 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsChangeWhatTheirTypeNames) {
         int type, targetParam, param;
         std::vector<std::int64_t> apply;
         std::function<void(QuestBattleSkillTest&, const Board&)> check;
+        int effectId = 0; // 99999: an effect whose area picture cannot be read
     };
     const Case cases[] = {
         {"pieces of the attribute's colour",
@@ -1677,6 +1678,29 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsChangeWhatTheirTypeNames) {
          [](QuestBattleSkillTest&, const Board& b) {
              EXPECT_EQ(b.erased, (std::set<int>{b.walkIds[0], b.walkIds[1]}));
          }},
+        // Without the area picture the board changes at once, and the step still ends once.
+        {"an area recoloured without its area picture",
+         90,
+         0,
+         0,
+         {2300000000000000LL},
+         [](QuestBattleSkillTest& t, const Board& b) {
+             EXPECT_TRUE(b.erased.empty());
+             std::string expected = b.text;
+             expected[0] = '1';
+             expected[2] = '2';
+             EXPECT_EQ(t.battle->serializePuzzlePeace(), expected);
+         },
+         99999},
+        {"an area erased without its area picture",
+         91,
+         0,
+         0,
+         {1100000000000000LL},
+         [](QuestBattleSkillTest&, const Board& b) {
+             EXPECT_EQ(b.erased, (std::set<int>{b.walkIds[0], b.walkIds[1]}));
+         },
+         99999},
         {"bombs laid",
          20,
          0,
@@ -1702,8 +1726,9 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsChangeWhatTheirTypeNames) {
         MPanelProbDao::updateEntity({7, type, 1000 + type});
     // Frames until an effect of the type ends the step, and how many times it did.
     auto runFor = [this](int type, int targetParam, int param, const std::vector<std::int64_t>& apply,
-                         int& frameCount) {
+                         int& frameCount, int effectId = 0) {
         ConfigMonster::SkillEffect e;
+        e._skillEffectId = effectId;
         e._skillType = type;
         e._skillTargetType = 3;
         e._skillTargetParam = targetParam;
@@ -1732,7 +1757,7 @@ TEST_F(QuestBattleSkillTest, EnemyBoardEffectsChangeWhatTheirTypeNames) {
             b.walkIds.push_back(battle->getPeaceFromCell(cell.x, cell.y)->getID());
         const float hp = battle->getPlayerHP();
         int frameCount = 0;
-        EXPECT_EQ(runFor(c.type, c.targetParam, c.param, c.apply, frameCount), 1);
+        EXPECT_EQ(runFor(c.type, c.targetParam, c.param, c.apply, frameCount, c.effectId), 1);
         std::set<int> after;
         for (PeaceView* piece : battle->getPeaceViewList())
             after.insert(piece->getID());
@@ -1841,17 +1866,17 @@ TEST_F(QuestBattleSkillTest, EnemyUnitEffectsChangeWhatTheirTypeNames) {
          [in](QuestBattleSkillTest& t) {
              for (QuestPlayer* p : t.battle->getPlayerList()) {
                  const std::optional<Info> r = in(p, SKILL_SLOT_ACTIVE, 1);
-                 EXPECT_TRUE(!r || !r->isActive());
+                 EXPECT_TRUE(!r || !testsupport::inForce(*r));
              }
              const std::optional<Info> own = in(t.leader(), SKILL_SLOT_LEADER, 1);
              ASSERT_TRUE(own);
-             EXPECT_TRUE(own->isActive());
+             EXPECT_TRUE(testsupport::inForce(*own));
          }},
         {"removal on the enemy", 61, 3, 0, 0, turn,
          [record](QuestBattleSkillTest& t) { t.enemy()->applySkillCorrect(SKILL_SLOT_ACTIVE, record(4, 1)); },
          [in](QuestBattleSkillTest& t) {
              const std::optional<Info> r = in(t.enemy(), SKILL_SLOT_ACTIVE, 4);
-             EXPECT_TRUE(!r || !r->isActive());
+             EXPECT_TRUE(!r || !testsupport::inForce(*r));
          }},
         {"damage cap without turns in the enemy turn", 98, 3, 500, 0, turn, nullptr,
          [in](QuestBattleSkillTest& t) {

@@ -912,6 +912,45 @@ TEST_F(QuestBattleTest, FailedFinishKeepsTheBattleWhicheverButtonIsPressed) {
     }
 }
 
+// An answer that sends the player out of the battle (maintenance, a new application,
+// resources or master data) puts the read time-out back and keeps the resume file when the
+// battle is left: the server never heard the battle end.
+TEST_F(QuestBattleTest, AnAnswerThatLeavesTheBattleKeepsTheResumeFile) {
+    struct Case {
+        const char* what;
+        std::function<void(QuestBattle*)> answer;
+        bool waitManagerCleared;
+    };
+    const Case cases[] = {
+        {"maintenance",
+         [](QuestBattle* b) {
+             b->eventConnectionMaintenance({{"result", engine::Value(engine::ValueMap{})}});
+         },
+         true},
+        {"application update", [](QuestBattle* b) { b->eventConnectionUpdateApplication(); }, false},
+        {"resource update", [](QuestBattle* b) { b->eventConnectionUpdateResource(); }, false},
+        {"master update", [](QuestBattle* b) { b->eventConnectionUpdateMaster(true); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        const int defaultTimeout = engine::HttpClient::getInstance()->getTimeoutForRead();
+        enter();
+        ASSERT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+        app->setWaitManager(battle);
+        engine::HttpClient::getInstance()->setTimeoutForRead(defaultTimeout + 20);
+        c.answer(battle);
+        frames(1);
+        EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), defaultTimeout);
+        EXPECT_TRUE(battle->isKeepSaveDataOnExit());
+        EXPECT_EQ(app->getWaitManager() == nullptr, c.waitManagerCleared);
+        app->setWaitManager(nullptr);
+        battle->removeFromParent();
+        battle = nullptr;
+        EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+    }
+}
+
 // A finish cut off on the way is sent again by itself on each of the next three server
 // lines; after that the popup offers the resend, and the line count starts again.
 TEST_F(QuestBattleTest, ACutFinishIsResentOnTheNextLinesThenOffered) {
@@ -992,11 +1031,11 @@ TEST_F(QuestBattleTest, TheAfterStoryChainForgetsTheBattleThatWent) {
     battle->eventConnectionEnd("quest/battle/finish", FakeRequest::make("quest/battle/finish", 0));
     QuestResultSequenceManager* chain = QuestResultSequenceManager::getInstance();
     ConfigQuest* quest = ConfigQuest::getInstance();
-    EXPECT_EQ(chain->getNetworkListener(), static_cast<INetworkManager*>(battle));
+    EXPECT_EQ(chain->networkListener, static_cast<INetworkManager*>(battle));
     EXPECT_EQ(quest->getDelegate(), static_cast<INetworkManager*>(chain));
     battle->removeFromParent();
     battle = nullptr;
-    EXPECT_EQ(chain->getNetworkListener(), nullptr);
+    EXPECT_EQ(chain->networkListener, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !server->apiPaths().empty(); }, std::chrono::seconds(10)));
     drainRequests(std::chrono::seconds(5));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/play/finish"});
@@ -1695,8 +1734,8 @@ TEST_F(QuestBattleServerTest, LossRetiresAndGoesBackWithoutAFinish) {
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
     EXPECT_EQ(named("pelmora-popup-ContinueDisable")->getButtonLabels(), std::vector<std::string>{"OK"});
     pressOn(named("pelmora-popup-ContinueDisable"), 0);
-    ASSERT_TRUE(pumpUntil([this] { return named("QuestBattleTips") != nullptr; }, 10s));
-    pressOn(named("QuestBattleTips"), 0);
+    ASSERT_TRUE(pumpUntil([this] { return battle->getTipsPopup() != nullptr; }, 10s));
+    pressOn(battle->getTipsPopup(), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
     EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_TOP_PAGE});

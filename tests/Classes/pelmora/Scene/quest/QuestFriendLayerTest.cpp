@@ -122,9 +122,9 @@ TEST_F(QuestFriendLayerTest, RepliesGoOnAtOnceOrAfterTheirPopup) {
             const std::vector<PopupItemBase*>& items = layer->getCurrentPopup()->getItems();
             ASSERT_FALSE(items.empty());
             auto* first = dynamic_cast<PopupItemString*>(items.front());
-            ASSERT_TRUE(first && first->getLabel());
+            ASSERT_TRUE(first && first->getLabelObj());
             const bool titled =
-                first->getLabel()->getString() == CCINIParserManager::getInstance()->getCNLang("01168");
+                first->getLabelObj()->getString() == CCINIParserManager::getInstance()->getCNLang("01168");
             EXPECT_EQ(titled, c.status != 11 && c.status != 19);
             if (c.tap) {
                 // The connecting cover is still up under the popup: the touch must reach its button.

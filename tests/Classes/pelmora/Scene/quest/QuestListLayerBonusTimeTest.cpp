@@ -172,8 +172,8 @@ TEST_F(QuestListBonusTimeTest, HoursTheServerNoLongerTakesLeadBackToTheKeyQuestA
     EXPECT_EQ(list->getChildByName("QuestListLayer-BonusTimeCompletePopup"), nullptr);
     EXPECT_EQ(TEventBonusEffectTimeDao::selectById(100001, 5000000001LL).accountId, 0);
     ASSERT_NE(refused->getFirstButtonGroup(), nullptr);
-    ASSERT_EQ(refused->getFirstButtonGroup()->getButtons().size(), 1u);
-    refused->getFirstButtonGroup()->getButtons()[0]->execPressedButton();
+    ASSERT_EQ(refused->getFirstButtonGroup()->getButtonList().size(), 1u);
+    refused->getFirstButtonGroup()->getButtonList()[0]->execPressedButton();
     EXPECT_TRUE(reach(SCENE_KEYQUEST_AREA));
     EXPECT_EQ(count("event/bonus-time/register"), 1);
 }

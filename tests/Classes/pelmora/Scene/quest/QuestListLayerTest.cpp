@@ -822,7 +822,7 @@ TEST_F(QuestListRowsTest, AnEmptyAreaOffersOnlyTheWayBack) {
         EXPECT_EQ(popup->getTexts(),
                   std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("01202")});
         ASSERT_NE(popup->getFirstButtonGroup(), nullptr);
-        const auto& buttons = popup->getFirstButtonGroup()->getButtons();
+        const auto& buttons = popup->getFirstButtonGroup()->getButtonList();
         ASSERT_EQ(buttons.size(), 1u);
         auto* bg = buttons[0]->getButtonObj()->getBackgroundSpriteForState(engine::Control::State::NORMAL);
         ASSERT_TRUE(bg && bg->getSprite() && bg->getSprite()->getTexture());

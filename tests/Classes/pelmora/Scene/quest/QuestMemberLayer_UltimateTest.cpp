@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -550,11 +551,34 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheSkillPopupShowsTheAreaOfTheCardsOwnSk
     }
 }
 
-// The challenge's screen is not dressed as a quest's: no event bonus marks switched on.
+// The challenge's screen is not dressed as a quest's: no event bonus marks switched on. Prince
+// 11 raises a running point event, so a thumbnail of his would carry the mark with them on.
 TEST_F(QuestMemberLayer_UltimateScreen, TheEntryLeavesTheEventMarksOff) {
-    EventEffectController::getInstance()->setShowEventEffect(false, -1);
+    config("cn_prince_event_effect_enable", "1");
+    MPlanEvent event;
+    event.planEventId = 77;
+    event.planEventType = 3;
+    event.planEventStartDate = "2000-01-01 00:00:00";
+    event.planEventEndDate = "2099-12-31 23:59:59";
+    MPlanEventDao::updateEntity(event);
+    MCardSkillEffect raise;
+    raise.skillId = 2001;
+    raise.skillEffectSeqNo = 2;
+    raise.skillType = 34;
+    raise.effectApplyParam = "77";
+    raise.skillEffectParam = "15";
+    MCardSkillEffectDao::updateEntity(raise);
+    EventEffectController* marks = EventEffectController::getInstance();
+    marks->setShowEventEffect(false, -1);
     ASSERT_NE(open(), nullptr);
-    EXPECT_FALSE(EventEffectController::getInstance()->isShow());
+    engine::Node* thumbnail = engine::Node::create();
+    marks->checkEventUpEffect(11, thumbnail);
+    EXPECT_EQ(thumbnail->getChildByTag(EventEffectController::kMarkPartTag), nullptr);
+    marks->setShowEventEffect(true, -1);
+    marks->checkEventUpEffect(11, thumbnail);
+    EXPECT_NE(thumbnail->getChildByTag(EventEffectController::kMarkPartTag), nullptr) << "marks on: drawn";
+    EventEffectController::destroyInstance();
+    MPlanEventDao::destroyInstance();
 }
 
 TEST_F(QuestMemberLayer_UltimateScreen, TheShownDecksTotalsRaiseOnlyTheAttributeTheQuestRaises) {

@@ -142,7 +142,7 @@ TEST_F(QuestResultSequenceManagerTest, EachKindOfQuestOpensItsScreensInOrder) {
         if (gaveUp) {
             EXPECT_FALSE(quest->isGiveUp);
             // The steps behind the give-up check stay queued and never ran.
-            EXPECT_EQ(QuestResultSequenceManager::getInstance()->getSequenceList().size(), 3u);
+            EXPECT_EQ(QuestResultSequenceManager::getInstance()->sequenceList.size(), 3u);
         }
     }
 }
@@ -157,7 +157,7 @@ TEST_F(QuestResultSequenceManagerTest, TheGiveUpChainShowsTheEventThenReturns) {
               (std::vector<int>{SCENE_EVENT_ANIM, SCENE_QUEST_LIST}));
     EXPECT_TRUE(calls().empty());
     EXPECT_FALSE(quest->isGiveUp);
-    EXPECT_EQ(QuestResultSequenceManager::getInstance()->getSequenceList().size(), 1u);
+    EXPECT_EQ(QuestResultSequenceManager::getInstance()->sequenceList.size(), 1u);
 }
 
 TEST_F(QuestResultSequenceManagerTest, TheStoryOnlyChainReturnsToTheListItStartedFrom) {

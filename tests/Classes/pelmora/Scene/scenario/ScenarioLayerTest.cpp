@@ -782,7 +782,7 @@ TEST_F(ScenarioLayerTest, ATutorialStoryWithoutLinesOffersOnlyTheTitle) {
     ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->getCurrentPopup(); }, 10s));
     PelmoraPopupBase* popup = reader()->getCurrentPopup();
     ASSERT_NE(popup->getFirstButtonGroup(), nullptr);
-    EXPECT_EQ(popup->getFirstButtonGroup()->getButtons().size(), 1u);
+    EXPECT_EQ(popup->getFirstButtonGroup()->getButtonList().size(), 1u);
     frames(30);
     EXPECT_EQ(count("quest/story/finish"), 0);
     EXPECT_EQ(count("load/data/storyText"), 0);

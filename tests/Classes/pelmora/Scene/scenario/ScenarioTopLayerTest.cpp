@@ -82,7 +82,8 @@ protected:
         parameter.nextSceneType = SCENE_QUEST_LIST;
         parameter.isStoryOnlyQuest = storyOnly;
         parameter.storyIds = {storyId};
-        layer = ScenarioTopLayer::createWithSpriteBuilderFile(ScenarioTopLayer::kLayout, &parameter);
+        layer = ScenarioTopLayer::createWithSpriteBuilderFile(
+            ScenarioTopLayer::kLayout, nullptr, engine::Director::getInstance()->getWinSize(), &parameter);
         ASSERT_NE(layer, nullptr);
         layer->setSceneParameter(&parameter);
         layer->startPreloadResource();
@@ -298,7 +299,7 @@ TEST_F(ScenarioTopLayerTest, AChapterClearAfterABattleGoesOnWithTheResultSteps) 
     ASSERT_TRUE(pumpUntil([&] { return stepsRun > 0; }, std::chrono::seconds(10)));
     EXPECT_EQ(stepsRun, 1);
     EXPECT_TRUE(manager->types.empty()) << "the next step decides where to go";
-    EXPECT_EQ(QuestResultSequenceManager::getInstance()->getNetworkListener(), layer);
+    EXPECT_EQ(QuestResultSequenceManager::getInstance()->networkListener, layer);
     QuestResultSequenceManager::destroyInstance();
 }
 

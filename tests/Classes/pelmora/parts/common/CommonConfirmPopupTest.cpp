@@ -13,16 +13,20 @@
 #include "engine/events/Input.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/parts/common/PopupTextsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 constexpr const char* kName = "GachaPopupConfirm";
 // Window centre (160, 284); OK 70 right of it and cancel 70 left, both 60 below.
 constexpr float kOkX = 230, kCancelX = 90, kButtonsY = 224;
 
-std::vector<std::string> pieces(const engine::Node* base) {
+// The message the popup shows under its label base; null when none is shown.
+PelmoraCustomLabelParts* message(engine::Node* popup) {
+    return testsupport::findOfClass<PelmoraCustomLabelParts>(popup);
+}
+
+std::vector<std::string> pieces(const PelmoraCustomLabelParts* label) {
     std::vector<std::string> out;
-    if (!base || base->getChildren().empty()) return out;
-    auto* label = dynamic_cast<const PelmoraCustomLabelParts*>(base->getChildren().back());
     if (!label) return out;
     for (engine::Label* piece : label->getPieces())
         if (piece->getString() != PelmoraCustomLabelParts::kNewLine) out.push_back(piece->getString());
@@ -70,7 +74,7 @@ protected:
 
 TEST_F(CommonConfirmPopupTest, ExchangeMessageInItsColours) {
     popup->setDispData(GameObjectType(3), 0, 50, GameObjectType::Card, 7, 0);
-    EXPECT_EQ(pieces(popup->getLabelBase()),
+    EXPECT_EQ(pieces(message(popup)),
               (std::vector<std::string>{"Pay ", "jewels", "50", "jewels", " to welcome", ", ", "Prince Aki",
                                         " x", "0", " copy", "Are you sure?"}));
     show();
@@ -87,10 +91,9 @@ TEST_F(CommonConfirmPopupTest, ExchangeMessageInItsColours) {
 
 TEST_F(CommonConfirmPopupTest, OneObjectMessageHasThreeLines) {
     popup->setDispDataForOneItem(GameObjectType::PrinceStyle, 0, 3, "for the new outfit", " now");
-    EXPECT_EQ(
-        pieces(popup->getLabelBase()),
-        (std::vector<std::string>{"Pay ", "", "3", " copy", " now", "for the new outfit", "Are you sure?"}));
-    auto* label = dynamic_cast<PelmoraCustomLabelParts*>(popup->getLabelBase()->getChildren().back());
+    EXPECT_EQ(pieces(message(popup)), (std::vector<std::string>{"Pay ", "", "3", " copy", " now",
+                                                                "for the new outfit", "Are you sure?"}));
+    PelmoraCustomLabelParts* label = message(popup);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getLines().size(), 3u);
     EXPECT_EQ(label->alignment, 1);
@@ -112,7 +115,6 @@ TEST_F(CommonConfirmPopupTest, ButtonWithoutCallbackLeavesThePopupWaiting) {
     popup->setCallbackOnOkButton(nullptr);
     show();
     engine::input::tap(kOkX, kButtonsY);
-    EXPECT_FALSE(popup->isAnswered());
     engine::input::tap(kCancelX, kButtonsY);
     EXPECT_EQ(log, std::vector<std::string>{"cancel"});
     seconds(0.3f);
@@ -123,9 +125,9 @@ TEST_F(CommonConfirmPopupTest, WithoutLabelBaseTheButtonsStillAnswer) {
     useLayoutsWithoutMembers();
     popup = CommonConfirmPopup::createFromFile();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getLabelBase(), nullptr);
     popup->setDispData(GameObjectType(3), 0, 50, GameObjectType::Card, 7, 1);
     popup->setDispDataForOneItem(GameObjectType::Card, 7, 1, "second", "");
+    EXPECT_EQ(message(popup), nullptr) << "no base to show the message in";
     popup->setCallbackOnCancelButton([this] {
         log.push_back("cancel");
         popup->close();
@@ -143,7 +145,8 @@ TEST_F(CommonConfirmPopupTest, WithoutLabelBaseTheButtonsStillAnswer) {
 TEST_F(CommonConfirmPopupTest, ALabelBaseOfferedAsNoneWritesTheAssertionLine) {
     LogLines asserts("function:onAssignCCBMemberVariable");
     EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup, "_nodeBaseForLabelParts", nullptr));
-    EXPECT_EQ(popup->getLabelBase(), nullptr);
+    popup->setDispData(GameObjectType(3), 0, 50, GameObjectType::Card, 7, 1);
+    EXPECT_EQ(message(popup), nullptr) << "the base is let go";
     ASSERT_EQ(asserts.lines().size(), 1u);
     EXPECT_NE(asserts.lines()[0].find("Classes/pelmora/parts/common/CommonConfirmPopup "
                                       "function:onAssignCCBMemberVariable line:43"),

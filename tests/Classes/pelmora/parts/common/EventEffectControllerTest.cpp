@@ -152,6 +152,9 @@ TEST_F(EventEffectControllerTest, UpEffectsOfTheEventsRunningNow) {
     EXPECT_EQ(current(), (EventEffectController::UpEffectMap{{3, 25}}));
     controller()->setShowEventEffect(true, 51);
     EXPECT_TRUE(current().empty());
+    // Switched off, the filter goes with it, whatever group is named.
+    controller()->setShowEventEffect(false, 51);
+    EXPECT_EQ(current(), (EventEffectController::UpEffectMap{{3, 25}}));
 }
 
 TEST_F(EventEffectControllerTest, MarksAndTheirImages) {
@@ -187,7 +190,6 @@ TEST_F(EventEffectControllerTest, MarksAndTheirImages) {
     engine::Node* off = engine::Node::create();
     controller()->checkEventUpEffect(900, off);
     EXPECT_EQ(off->getChildByTag(EventEffectController::kMarkPartTag), nullptr);
-    EXPECT_EQ(controller()->getQuestGroupFilter(), -1);
 }
 
 TEST_F(EventEffectControllerTest, MarkImageFollowsTheRate) {

@@ -129,6 +129,7 @@ struct TouchCountingLayer : PelmoraCoreLayer {
         return true;
     }
     void keyBackClicked(engine::Event*) override { ++backKeys; }
+    using PelmoraCoreLayer::onChangeDate; // a delivery of the date-change event
 };
 
 void setAppConfig(const std::string& name, const std::string& value) {
@@ -307,7 +308,7 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         fail(request);
         ASSERT_NE(popup(), nullptr);
         EXPECT_EQ(labels(), c.labels);
-        const auto& row = popup()->getFirstButtonGroup() ? popup()->getFirstButtonGroup()->getButtons()
+        const auto& row = popup()->getFirstButtonGroup() ? popup()->getFirstButtonGroup()->getButtonList()
                                                          : std::vector<PopupButton*>{};
         if (!row.empty()) {
             EXPECT_EQ(row.front()->getButtonObj()->getPreferredSize().width, 140.f);
@@ -316,8 +317,9 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         seconds(0.3f);
     }
     fail(FakeRequest::make(2, 7));
-    EXPECT_EQ(popup()->getFirstButtonGroup()->getButtons().front()->getButtonObj()->getPreferredSize().width,
-              100.f);
+    EXPECT_EQ(
+        popup()->getFirstButtonGroup()->getButtonList().front()->getButtonObj()->getPreferredSize().width,
+        100.f);
 }
 
 TEST_F(PelmoraCoreLayerTest, EmptyServerTextFallsBackToTheCodeText) {
@@ -348,9 +350,9 @@ TEST_F(PelmoraCoreLayerTest, MessageTextsByStatus) {
         FakeRequest* request = FakeRequest::make(c.status, c.error);
         request->message = c.server;
         EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", c.status, c.error), c.fallback);
-        EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", c.status, c.error, request), c.screen);
+        EXPECT_EQ(layer->getApiErrorMsg("any/path", c.status, c.error, request), c.screen);
     }
-    EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", 99, 0, nullptr), "Please try again.");
+    EXPECT_EQ(layer->getApiErrorMsg("any/path", 99, 0, nullptr), "Please try again.");
     EXPECT_TRUE(PelmoraCoreLayer::isResponseHashCheckError(FakeRequest::make(2, 12048)));
     EXPECT_FALSE(PelmoraCoreLayer::isResponseHashCheckError(FakeRequest::make(3, 12047)));
     EXPECT_FALSE(PelmoraCoreLayer::isResponseHashCheckError(nullptr));
@@ -550,7 +552,7 @@ namespace {
 std::vector<std::string> buttonImages(PelmoraPopupBase* popup) {
     std::vector<std::string> out;
     if (!popup || !popup->getFirstButtonGroup()) return out;
-    for (PopupButton* b : popup->getFirstButtonGroup()->getButtons()) {
+    for (PopupButton* b : popup->getFirstButtonGroup()->getButtonList()) {
         engine::Scale9Sprite* back = b->getButtonObj() ? b->getButtonObj()->getBackgroundSprite() : nullptr;
         const std::string path = back && back->getSprite() && back->getSprite()->getTexture()
                                      ? back->getSprite()->getTexture()->getPath()
@@ -564,7 +566,7 @@ std::vector<float> textSizes(PelmoraPopupBase* popup) {
     std::vector<float> out;
     for (PopupItemBase* item : popup->getItems())
         if (auto* line = dynamic_cast<PopupItemString*>(item))
-            out.push_back(line->getLabel() ? line->getLabel()->getTTFConfig().fontSize : 0.f);
+            out.push_back(line->getLabelObj() ? line->getLabelObj()->getTTFConfig().fontSize : 0.f);
     return out;
 }
 } // namespace
@@ -611,11 +613,11 @@ TEST_F(PelmoraCoreLayerTest, ListPopupLinesUnderTheMessage) {
             if (!text || text->getString() == "message") continue;
             EXPECT_EQ(text->getString(), lines[line++]);
             EXPECT_EQ(text->getTopSpacing(), 2.f);
-            EXPECT_EQ(text->getLabel()->getHorizontalAlignment(), engine::TextHAlignment::LEFT);
-            EXPECT_EQ(text->getLabel()->getDimensions().width, 270.f);
+            EXPECT_EQ(text->getLabelObj()->getHorizontalAlignment(), engine::TextHAlignment::LEFT);
+            EXPECT_EQ(text->getLabelObj()->getDimensions().width, 270.f);
             // The line keeps the height its text had: one line at size 10.
-            EXPECT_GT(text->getLabel()->getDimensions().height, 10.f);
-            EXPECT_EQ(text->getLabel()->getDimensions().height, text->getItemContentSize().height);
+            EXPECT_GT(text->getLabelObj()->getDimensions().height, 10.f);
+            EXPECT_EQ(text->getLabelObj()->getDimensions().height, text->getItemContentSize().height);
         }
         EXPECT_EQ(line, lines.size());
         seconds(0.3f);
@@ -809,8 +811,10 @@ TEST_F(PelmoraCoreLayerTest, DateChangeNoticeLeadsToTitleWhenClosed) {
     seconds(0.3f);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
-    // The notice comes once per layer.
+    // The notice comes once per layer, also for a delivery made before the listener went.
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ConfigBase_EventChangeDate");
+    EXPECT_EQ(popup(), nullptr);
+    layer->onChangeDate();
     EXPECT_EQ(popup(), nullptr);
 }
 
@@ -851,7 +855,7 @@ TEST_F(PelmoraCoreLayerTest, UpdateButtonOpensTheUpdatePageAndStays) {
         popup()->pressButton(0);
         seconds(0.05f);
         ASSERT_EQ(opened.size(), static_cast<std::size_t>(press));
-        EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
+        EXPECT_EQ(sound.started(), std::vector<std::string>{}) << "the update goes on without a cue";
         const std::string& url = opened.back();
         EXPECT_EQ(url.rfind("https://update.kolvex.com/app/update/android/6.0.9/?v=970&channel_id=", 0), 0u)
             << url;

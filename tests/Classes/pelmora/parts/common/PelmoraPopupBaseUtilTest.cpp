@@ -43,7 +43,7 @@ TEST_F(PopupBuilderTest, TwoButtonsInOrderAndSelfRemovalAfterClosing) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getName(), "pelmora-popup-Test");
     EXPECT_EQ(popup->getTexts(), std::vector<std::string>{"a\nb"}); // no title line
-    auto& buttons = popup->getFirstButtonGroup()->getButtons();
+    const auto buttons = popup->getFirstButtonGroup()->getButtonList();
     ASSERT_EQ(buttons.size(), 2u);
     auto image = [](PopupButton* b) {
         auto* bg = b->getButtonObj()->getBackgroundSpriteForState(engine::Control::State::NORMAL);

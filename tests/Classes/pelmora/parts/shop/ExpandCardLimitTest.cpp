@@ -296,7 +296,7 @@ TEST_F(ExpandCardLimitRequestTest, TheExpansionIsSentOnceAndItsPopupAcknowledges
         PelmoraPopupBase* popup = expanded();
         ASSERT_NE(popup, nullptr);
         ASSERT_NE(popup->getFirstButtonGroup(), nullptr);
-        EXPECT_EQ(popup->getFirstButtonGroup()->getButtons().size(), c.buttons);
+        EXPECT_EQ(popup->getFirstButtonGroup()->getButtonList().size(), c.buttons);
         popup->pressButton(c.pressed);
         frames(30);
         EXPECT_EQ(acknowledged, c.acknowledged);
