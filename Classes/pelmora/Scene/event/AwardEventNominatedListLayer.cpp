@@ -1,6 +1,8 @@
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
@@ -55,6 +57,14 @@ bool buttonsIdle(bool busy, const ImprovedPageView* view) {
     return !busy && view && !view->isMovingPage();
 }
 
+// The screen is left once the caption has gone: `change` is kept for then.
+void leaveAfterCaption(AwardEventNominatedListLayer& layer, std::function<void()>& pending,
+                       std::function<void()> change) {
+    layer.setIsMovePage(true);
+    pending = std::move(change);
+    layer.hideCaption();
+}
+
 } // namespace
 
 PrinceAwardSearchParameter& AwardEventNominatedListLayer::searchState() {
@@ -106,11 +116,9 @@ void AwardEventNominatedListLayer::onEnter() {
     if (!sceneParameter) sceneParameter = &fallbackParameter;
     const SceneCallback menu = [this](PelmoraSceneType type) {
         if (getIsMovePage()) return false;
-        setIsMovePage(true);
-        pendingAction = [type] {
+        leaveAfterCaption(*this, pendingAction, [type] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
-        };
-        hideCaption();
+        });
         return true;
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, menu);
@@ -289,11 +297,9 @@ void AwardEventNominatedListLayer::onCellClicked(long page, long cardId) {
     detail.cardId = cardId;
     detail.votingType = sceneParameter->votingType;
     detail.votingSubType = sceneParameter->votingSubType;
-    setIsMovePage(true);
-    pendingAction = [detail] {
+    leaveAfterCaption(*this, pendingAction, [detail] {
         ApplicationManager::getInstance()->changeScene(SCENE_AWARD_EVENT_NOMINATED_DETAIL, detail);
-    };
-    hideCaption();
+    });
 }
 
 void AwardEventNominatedListLayer::updatePageIndex() {
@@ -443,12 +449,10 @@ void AwardEventNominatedListLayer::toggleOrderState() {
 void AwardEventNominatedListLayer::pressedBack(Caption*) {
     if (getIsMovePage()) return;
     se("11002");
-    setIsMovePage(true);
-    pendingAction = [] {
+    leaveAfterCaption(*this, pendingAction, [] {
         ApplicationManager::getInstance()->backToParentSceneExec(
             SceneBuildInfo(SCENE_AWARD_EVENT_TOP, nullptr));
-    };
-    hideCaption();
+    });
 }
 
 void AwardEventNominatedListLayer::keyBackClicked(engine::Event*) {

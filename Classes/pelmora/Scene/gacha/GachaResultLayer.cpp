@@ -20,6 +20,7 @@
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/MPickupCustomGacha.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/ValueAsMap.h"
 #include "Classes/pelmora/data/card/MCardDao.h"

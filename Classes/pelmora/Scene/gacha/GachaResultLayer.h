@@ -105,6 +105,7 @@ private:
         std::int64_t stampCardId = 0;
         int beforeDisplayCardNumber = 0;
     };
+    static StampButtonValues stampValuesOf(const engine::ValueMap& before, const engine::ValueMap& after);
     void setupOkButtonForStampReward();
     void openStampDetail(const StampButtonValues& stamp);
     // True when the back key was taken by the stamp detail or the stamp reward.

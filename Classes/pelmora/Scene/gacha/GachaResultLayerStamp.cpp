@@ -44,15 +44,21 @@ int GachaResultLayer::stampRewardProgress(int before, int after, int pushes) {
     return pushes > 0 && after % pushes == 0 ? after : before;
 }
 
-void GachaResultLayer::setupOkButtonForStampReward() {
-    const engine::ValueMap& before = gacha()->getBeforeGachaStampCardDto();
-    const engine::ValueMap& after = gacha()->getAfterGachaStampCardDto();
-    if (before.empty() || after.empty()) return;
+GachaResultLayer::StampButtonValues GachaResultLayer::stampValuesOf(const engine::ValueMap& before,
+                                                                    const engine::ValueMap& after) {
     StampButtonValues stamp;
     stamp.stampCardId = R::getDataLL(after, "stampCardId");
     stamp.beforeProgressCount = R::getDataInt(before, "progressCount");
     stamp.afterProgressCount = R::getDataInt(after, "progressCount");
     stamp.beforeDisplayCardNumber = R::getDataInt(before, "displayCardNumber");
+    return stamp;
+}
+
+void GachaResultLayer::setupOkButtonForStampReward() {
+    const engine::ValueMap& before = gacha()->getBeforeGachaStampCardDto();
+    const engine::ValueMap& after = gacha()->getAfterGachaStampCardDto();
+    if (before.empty() || after.empty()) return;
+    const StampButtonValues stamp = stampValuesOf(before, after);
     const int pushes = pushesOf(stamp.stampCardId);
     if (pushes < 1) return;
     _isStampAchieved = stampCardCompleted(stamp.beforeProgressCount, stamp.afterProgressCount, pushes);
@@ -120,13 +126,11 @@ void GachaResultLayer::doStampRewardAction() {
     const engine::ValueMap& before = g->getBeforeGachaStampCardDto();
     const engine::ValueMap& after = g->getAfterGachaStampCardDto();
     if (after.empty() || before.empty()) return;
-    const std::int64_t stampCardId = R::getDataLL(after, "stampCardId");
-    const int pushes = pushesOf(stampCardId);
+    const StampButtonValues stamp = stampValuesOf(before, after);
+    const int pushes = pushesOf(stamp.stampCardId);
     if (pushes < 1) return;
     const MStampCardDetail reward = StampGachaLogic::getMStampCardDetailByProgressCount(
-        stampRewardProgress(R::getDataInt(before, "progressCount"), R::getDataInt(after, "progressCount"),
-                            pushes),
-        stampCardId);
+        stampRewardProgress(stamp.beforeProgressCount, stamp.afterProgressCount, pushes), stamp.stampCardId);
     setIsMovePage(true);
     // The draw's present-box cards leave the table before its results make way for the reward's.
     g->deletePresentBoxData();

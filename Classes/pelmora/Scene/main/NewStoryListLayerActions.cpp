@@ -358,16 +358,9 @@ void NewStoryListLayer::dispPopup() {
 
 bool NewStoryListLayer::showQuestCompPopup() {
     engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
-    if (rewards.empty()) return false;
-    const engine::ValueMap reward = rewards.front().getType() == engine::Value::Type::MAP
-                                        ? rewards.front().asValueMap()
-                                        : engine::ValueMap{};
-    // The list stays when the part cannot be shown, so the reward is offered next time.
-    if (!questrewardbox::showTakeable(this, reward, "pelmora-popup-QuestRoadBonus",
-                                      [this](QuestRoadBonus*) { dispPopup(); }))
-        return false;
-    rewards.clear();
-    return true;
+    return questrewardbox::showFirstOf(
+               this, rewards, "pelmora-popup-QuestRoadBonus", [this](QuestRoadBonus*) { dispPopup(); },
+               true) != nullptr;
 }
 
 bool NewStoryListLayer::showStoryCompPopup() {

@@ -806,17 +806,12 @@ void QuestListLayer::dispPopup() {
 
 namespace {
 constexpr int kRewardPrinceCard = 15;
-
-engine::ValueMap firstRewardOf(const engine::ValueVector& rewards) {
-    return rewards.front().getType() == engine::Value::Type::MAP ? rewards.front().asValueMap()
-                                                                 : engine::ValueMap{};
-}
 } // namespace
 
 bool QuestListLayer::showQuestCompPopup() {
     engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
     if (rewards.empty()) return false;
-    const engine::ValueMap reward = firstRewardOf(rewards);
+    const engine::ValueMap reward = questrewardbox::firstOf(rewards);
     // No full-screen 1.2 for the backdrop: setupData scales it to 3.0 right after, in every case.
     QuestRoadBonus* part = questrewardbox::create(reward, "pelmora-popup-QuestRoadBonus");
     // Emptied once the notice exists: a treasure that cannot be read keeps the reward for a
@@ -849,13 +844,8 @@ bool QuestListLayer::showQuestCompPopup() {
 
 bool QuestListLayer::showQuestItemCompPopup() {
     engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardListBattelFinish;
-    if (rewards.empty()) return false;
-    // Emptied once the notice stands, as the completion reward's.
-    if (!questrewardbox::show(this, firstRewardOf(rewards), "pelmora-popup-QuestRoadBonus",
-                              [this](QuestRoadBonus*) { dispPopup(); }))
-        return false;
-    rewards.clear();
-    return true;
+    return questrewardbox::showFirstOf(this, rewards, "pelmora-popup-QuestRoadBonus",
+                                       [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
 }
 
 bool QuestListLayer::showQuestEmptyPopup() {

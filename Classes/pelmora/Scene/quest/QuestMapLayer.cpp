@@ -829,20 +829,11 @@ bool QuestMapLayer::showRoadOpenAnime() {
 
 bool QuestMapLayer::showQuestCompPopup() {
     engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
-    if (rewards.empty()) return false;
-    const engine::ValueMap reward = rewards.front().getType() == engine::Value::Type::MAP
-                                        ? rewards.front().asValueMap()
-                                        : engine::ValueMap{};
-    // Emptied once its notice stands: a treasure that cannot be read keeps the reward for a
-    // later pass instead of dropping its notice unseen.
     // Taken: the part goes first, then the queue goes on (the part is held until the call ends).
-    if (!questrewardbox::show(this, reward, "TresureGetLayer", [this](QuestRoadBonus* taken) {
-            if (taken) taken->removeFromParent();
-            dispPopup();
-        }))
-        return false;
-    rewards.clear();
-    return true;
+    return questrewardbox::showFirstOf(this, rewards, "TresureGetLayer", [this](QuestRoadBonus* taken) {
+               if (taken) taken->removeFromParent();
+               dispPopup();
+           }) != nullptr;
 }
 
 bool QuestMapLayer::showMapNotOpenPopup() {
@@ -1317,7 +1308,12 @@ void QuestMapLayer::setTutorialLastScene(int c, TutorialMessageParts* parts) {
 
 void QuestMapLayer::requestTutorialStart(float) {
     const int id = ConfigTutorialInfo::getInstance()->getTutorialNowCheckPointId();
-    if (id < 1) return;
+    if (id < 1) {
+        // Returning with the taps held would leave the messages stuck for good.
+        engine::log(engine::LogLevel::Error, "QuestMapLayer: no checkpoint to start at step %d", id);
+        enableTutorialMessage();
+        return;
+    }
     ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance();
     tutorial->setDelegate(this);
     tutorial->setTutorialId(id);
@@ -1327,7 +1323,12 @@ void QuestMapLayer::requestTutorialStart(float) {
 void QuestMapLayer::requestTutorialFinish(float) {
     ConfigSectionTutorial* tutorial = ConfigSectionTutorial::getInstance();
     const int id = tutorial->getTutorialId();
-    if (id < 2) return;
+    if (id < 2) {
+        // As at the start: give the taps back rather than leave the messages stuck.
+        engine::log(engine::LogLevel::Error, "QuestMapLayer: no checkpoint to finish (id %d)", id);
+        enableTutorialMessage();
+        return;
+    }
     tutorial->setTutorialId(id - 1);
     tutorial->setDelegate(this);
     tutorial->sendTo(ConfigSectionTutorial::kFinishPath.c_str());

@@ -78,4 +78,20 @@ QuestRoadBonus* showTakeable(engine::Node* owner, const engine::ValueMap& reward
     return part;
 }
 
+engine::ValueMap firstOf(const engine::ValueVector& rewards) {
+    if (rewards.empty() || rewards.front().getType() != engine::Value::Type::MAP) return {};
+    return rewards.front().asValueMap();
+}
+
+QuestRoadBonus* showFirstOf(engine::Node* owner, engine::ValueVector& rewards, const std::string& name,
+                            QuestRoadBonus::Callback taken, bool takeable) {
+    if (rewards.empty()) return nullptr;
+    const engine::ValueMap first = firstOf(rewards);
+    QuestRoadBonus* part = takeable ? showTakeable(owner, first, name, std::move(taken))
+                                    : show(owner, first, name, std::move(taken));
+    // Emptied only once the part stands: clearing first lost a reward the player never saw.
+    if (part) rewards.clear();
+    return part;
+}
+
 } // namespace questrewardbox

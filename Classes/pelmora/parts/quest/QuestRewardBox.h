@@ -21,5 +21,11 @@ QuestRoadBonus* show(engine::Node* owner, const engine::ValueMap& reward, const 
 // "Default Timeline" plays from the start.
 QuestRoadBonus* showTakeable(engine::Node* owner, const engine::ValueMap& reward, const std::string& name,
                              QuestRoadBonus::Callback taken);
+// The first of `rewards` as a map; empty when it is none.
+engine::ValueMap firstOf(const engine::ValueVector& rewards);
+// Shows only the first of `rewards` (show, or showTakeable) and empties the list once the part
+// stands: a treasure that cannot be read keeps the list for a later pass. Null when not shown.
+QuestRoadBonus* showFirstOf(engine::Node* owner, engine::ValueVector& rewards, const std::string& name,
+                            QuestRoadBonus::Callback taken, bool takeable = false);
 
 } // namespace questrewardbox

@@ -471,6 +471,8 @@ void ShopCoinListPopup::keyBackClicked(engine::Event*) {
         }
     }
     if (auto* alert = dynamic_cast<ShopPaymentAlertPopup*>(getChildByName(shopgate::kPaymentAlertName))) {
+        // A closing alert has gone back already; a second key must not go back twice.
+        if (!alert->isOpen()) return;
         playSE("11002");
         alert->invokeCancelButton();
         alert->close();

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PickupResultPrinceSelectLayerParameter.h"
+#include "Classes/pelmora/data/MPickupCustomGacha.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/pickup/PickupCustomGachaPopup.h"

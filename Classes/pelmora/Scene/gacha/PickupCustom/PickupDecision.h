@@ -3,9 +3,9 @@
 // a draw (the result list and the prince detail).
 #include <functional>
 
-#include "Classes/pelmora/data/MPickupCustomGacha.h"
 #include "engine/base/Value.h"
 
+class MPickupCustomGacha;
 class PickupCustomGachaPopup;
 namespace engine {
 class Node;

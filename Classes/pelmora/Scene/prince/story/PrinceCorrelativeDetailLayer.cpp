@@ -319,17 +319,8 @@ void PrinceCorrelativeDetailLayer::dispPopup() {
 
 bool PrinceCorrelativeDetailLayer::showQuestCompPopup() {
     engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
-    if (rewards.empty()) return false;
-    // Only the first reward is ever shown; the list is cleared with it, once its notice stands:
-    // a treasure that cannot be read keeps the reward for a later pass instead of dropping it unseen.
-    const engine::ValueMap first = rewards.front().getType() == engine::Value::Type::MAP
-                                       ? rewards.front().asValueMap()
-                                       : engine::ValueMap{};
-    if (!questrewardbox::show(this, first, "pelmora-popup-QuestRoadBonus",
-                              [this](QuestRoadBonus*) { dispPopup(); }))
-        return false;
-    rewards.clear();
-    return true;
+    return questrewardbox::showFirstOf(this, rewards, "pelmora-popup-QuestRoadBonus",
+                                       [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
 }
 
 bool PrinceCorrelativeDetailLayer::showRewardPopup() {

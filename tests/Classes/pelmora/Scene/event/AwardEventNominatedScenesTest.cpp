@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "engine/platform/jni/JniValue.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -189,10 +191,10 @@ TEST_F(AwardEventNominatedScenesTest, TheBackKeyWaitsForTheReleaseListAndClosesT
         SCOPED_TRACE(c.name);
         nominate(41);
         const char* path = "card/archive/getNonReleaseList";
+        std::unique_ptr<fixture::HeldReply> late;
         if (c.road == kLate) {
-            fixture::Fault late;
-            late.delay = std::chrono::milliseconds(800);
-            server->setFault(path, late);
+            late = std::make_unique<fixture::HeldReply>(R"({"status":0,"result":[]})");
+            server->setHandler(path, late->handler());
         }
         server->setReply(path,
                          c.road == kRefused ? R"({"status":2,"result":{}})" : R"({"status":0,"result":[]})");
@@ -205,6 +207,7 @@ TEST_F(AwardEventNominatedScenesTest, TheBackKeyWaitsForTheReleaseListAndClosesT
             list->pressedBack(nullptr);
             frames(60);
             EXPECT_TRUE(recorder->types.empty()) << "busy while the release list is out";
+            late->release();
         }
         waitIdle();
         frames(5);

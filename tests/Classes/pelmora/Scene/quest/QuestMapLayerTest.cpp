@@ -225,7 +225,8 @@ TEST_F(QuestMapLayerTest, TheMapReusesItsOverlaysAndKeepsARewardItCannotShowYet)
 }
 
 // A tutorial unit whose checkpoint is being recorded holds the message part's taps; whichever
-// of the two requests fails gives them back, and a step without a checkpoint sends nothing.
+// of the two requests fails gives them back, and a step without a checkpoint sends nothing and
+// gives them back too.
 TEST_F(QuestMapLayerTest, AFailedCheckpointRequestGivesTheMessagesTapsBack) {
     reachAreaMap();
     QuestMapLayer* map = topLayer<QuestMapLayer>();
@@ -244,7 +245,7 @@ TEST_F(QuestMapLayerTest, AFailedCheckpointRequestGivesTheMessagesTapsBack) {
     } cases[] = {
         {"start refused", 6, refused, ok, 1, 0, true},
         {"finish refused", 6, ok, refused, 1, 1, true},
-        {"no checkpoint", 27, ok, ok, 0, 0, false},
+        {"no checkpoint", 27, ok, ok, 0, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -484,7 +484,8 @@ TEST_F(ShopCoinListRequestTest, AFailedStatusOrRegistrationUngreysTellsTheErrorA
 }
 
 // The back key on the spending alert after a coin purchase: the alert closes, the list is given
-// back (ungreyed) and goes back once; the host (the battle) then closes the list.
+// back (ungreyed) and goes back once, a second key during the close included; the host (the
+// battle) then closes the list.
 TEST_F(ShopCoinListRequestTest, TheBackKeyOnTheSpendingAlertGoesBackOnce) {
     config("payment_limit_alert_threshold", "900"); // 800 spent and 200 paid pass 900
     PaymentLimitLogic::changeAlertPopupSetting(true, false);
@@ -504,6 +505,8 @@ TEST_F(ShopCoinListRequestTest, TheBackKeyOnTheSpendingAlertGoesBackOnce) {
     EXPECT_EQ(backs, 0) << "the alert holds the back callback";
     EXPECT_TRUE(list->isGrayedOut());
     list->keyBackClicked(nullptr);
+    ASSERT_NE(list->getChildByName(shopgate::kPaymentAlertName), nullptr) << "still closing";
+    list->keyBackClicked(nullptr); // a second key during the close
     frames(30);
     EXPECT_FALSE(alert->isOpen());
     EXPECT_FALSE(list->isGrayedOut());
