@@ -312,7 +312,9 @@ void PrincePartnerSelectLayer::setupTurnTable() {
     for (EmotionalPrince* picture : _princeList)
         _turnTableView->addTurningNode(picture ? TurnTableShadingObject::create(picture) : nullptr);
     _turnTableView->relocate();
-    if (_turnTableAnchor) _turnTableAnchor->addChild(_turnTableView);
+    // Without its anchor the table goes on the screen itself: left without a parent it would be
+    // freed at the frame's end and every later read of it a use after free.
+    (_turnTableAnchor ? _turnTableAnchor : static_cast<engine::Node*>(this))->addChild(_turnTableView);
     _turnTableView->setCallbackOnSwipeBegan([this](TurnTableView*) { onSwipeBegan(); });
     _turnTableView->setCallbackOnSwipeEnded([this](TurnTableView*) { onSwipeEnded(); });
     _turnTableView->setCallbackOnTapped([this](TurnTableView*) { onTapped(); });

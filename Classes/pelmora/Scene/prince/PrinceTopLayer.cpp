@@ -486,7 +486,9 @@ void PrinceTopLayer::setupTurnTable() {
         _turnTable->addTurningNode(object);
     }
     _turnTable->relocate();
-    if (_turnTableAnchor) _turnTableAnchor->addChild(_turnTable);
+    // Without its anchor the table goes on the screen itself: left without a parent it would be
+    // freed at the frame's end and every later read of it a use after free.
+    (_turnTableAnchor ? _turnTableAnchor : static_cast<engine::Node*>(this))->addChild(_turnTable);
     _turnFadeDuration = _turnTable->getStepTime();
     _turnTable->setCallbackOnSwipeBegan([this](TurnTableView*) { swipeBegan(); });
     _turnTable->setCallbackOnSwipeEnded([this](TurnTableView*) { swipeEnded(); });

@@ -140,7 +140,7 @@ private:
     engine::Node* _btnFavoritePrince = nullptr; // retained
     engine::Node* _functionNode = nullptr;      // retained
     engine::Label* _serifLabel = nullptr;       // retained
-    TurnTableView* _turnTable = nullptr;        // a child of the anchor, not owned
+    TurnTableView* _turnTable = nullptr;        // a child of the anchor (else of the screen), not owned
 
     // Replies, one member per request path.
     void sectionTutorialStartReply();

@@ -67,15 +67,15 @@ struct Param_changeView {
 // One recorded cell operation; each isEqual overload answers for its own record kind only.
 class CmdBase {
 public:
-    virtual bool isEqual(const Param_resetDeckView&) const { return false; }
-    virtual bool isEqual(const Param_setDispDataTuserCardAt&) const { return false; }
-    virtual bool isEqual(const Param_setDispDataTuserMemoryPieceAt&) const { return false; }
-    virtual bool isEqual(const Param_setDispData&) const { return false; }
-    virtual bool isEqual(const Param_recalcTotalStatus&) const { return false; }
-    virtual bool isEqual(const Param_setLayerTouchEnable&) const { return false; }
-    virtual bool isEqual(const Param_setNodePrinceVisible&) const { return false; }
-    virtual bool isEqual(const Param_setNodeSelectVisible&) const { return false; }
-    virtual bool isEqual(const Param_changeView&) const { return false; }
+    virtual bool isEqual(const Param_resetDeckView&) { return false; }
+    virtual bool isEqual(const Param_setDispDataTuserCardAt&) { return false; }
+    virtual bool isEqual(const Param_setDispDataTuserMemoryPieceAt&) { return false; }
+    virtual bool isEqual(const Param_setDispData&) { return false; }
+    virtual bool isEqual(const Param_recalcTotalStatus&) { return false; }
+    virtual bool isEqual(const Param_setLayerTouchEnable&) { return false; }
+    virtual bool isEqual(const Param_setNodePrinceVisible&) { return false; }
+    virtual bool isEqual(const Param_setNodeSelectVisible&) { return false; }
+    virtual bool isEqual(const Param_changeView&) { return false; }
     virtual ~CmdBase() = default;
     virtual void exec(DeckSelectAtOnceTableCell* cell) const = 0;
 };
@@ -101,7 +101,7 @@ template <class P> class CmdParam : public CmdBase {
 public:
     explicit CmdParam(const P& param) : _param(param) {}
     using CmdBase::isEqual;
-    bool isEqual(const P& other) const override { return isEqualParam(_param, other); }
+    bool isEqual(const P& other) override { return isEqualParam(_param, other); }
     void exec(DeckSelectAtOnceTableCell* cell) const override { execParam(_param, cell); }
 
 private:
@@ -130,16 +130,16 @@ public:
     // Takes the new cell (a child already) and replays the recorded commands on it.
     void attachCell(DeckSelectAtOnceTableCell* cell);
     DeckSelectAtOnceTableCell* getCell() const { return _cell; }
-    std::size_t commandCount() const { return _cmdList.size(); }
 
+private:
+    DeckSelectAtOnceTableCell* _cell = nullptr; // a child of this node
+    std::vector<std::unique_ptr<CmdBase>> _cmdList;
+
+public:
     int _deckNo = 0;
     bool _isGeneratingCell = false;
     PrinceCallback _princeTapCallback;
     PrinceCallback _princeLongTapCallback;
     MemopiCallback _memopiTapCallback;
     MemopiCallback _memopiLongTapCallback;
-
-private:
-    DeckSelectAtOnceTableCell* _cell = nullptr; // a child of this node
-    std::vector<std::unique_ptr<CmdBase>> _cmdList;
 };

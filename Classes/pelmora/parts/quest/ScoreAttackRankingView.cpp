@@ -62,7 +62,7 @@ engine::Node* rowCell(engine::Node* tableNode, const char* layout, float rowShif
     if (!table) return nullptr;
     if (engine::TableViewCell* reused = table->dequeueCell()) return reused;
     engine::TableViewCell* cell = engine::TableViewCell::create();
-    if (auto* row = dynamic_cast<PartsBase*>(PartsBase::loadUI(layout)); row && isRow && isRow(row)) {
+    if (engine::Node* row = PartsBase::loadUI(layout); row && (!isRow || isRow(row))) {
         row->setTag(kRowTag);
         const float width = table->getContainer()->getContentSize().width;
         row->setPositionX((width - row->getContentSize().width) * 0.5f + rowShift);
@@ -102,10 +102,9 @@ void ScoreAttackRankingView::setDispData(const std::vector<QuestRankingAccountDt
     dataSource->cellSizeCallback = [](engine::TableView*, ssize_t) { return engine::Size(288, 56); };
     dataSource->cellAtIndexCallback = [scores, accounts](engine::TableView* table,
                                                          ssize_t i) -> engine::TableViewCell* {
-        auto* cell = static_cast<engine::TableViewCell*>(
-            scoreattack::rowCell(table, kRowLayout, -4, [](const engine::Node* n) {
-                return dynamic_cast<const ScoreAttackRankingCell*>(n) != nullptr;
-            }));
+        // The row is added whatever its class; only a ranking row is filled.
+        auto* cell =
+            static_cast<engine::TableViewCell*>(scoreattack::rowCell(table, kRowLayout, -4, nullptr));
         if (!cell) return nullptr;
         auto* row = dynamic_cast<ScoreAttackRankingCell*>(cell->getChildByTag(scoreattack::kRowTag));
         if (!row || i < 0 || i >= static_cast<ssize_t>(scores.size())) return cell;

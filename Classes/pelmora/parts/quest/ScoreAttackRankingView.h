@@ -42,8 +42,8 @@ bool installList(PartsBase* owner, PelmoraTableViewDataSource* dataSource,
 // Takes out the list and scroll bar an earlier installList put in, before their data source
 // and delegate are deleted: the table would read them freed.
 void removeList(PartsBase* owner);
-// The reused cell of a list, or a new one holding a row from `layout` under kRowTag when the
-// layout's root is of the list's row class (`isRow`); a root of another class is left out.
+// The reused cell of a list, or a new one holding the row read from `layout` under kRowTag.
+// With `isRow`, only a root of the list's row class is added; without, any root is.
 engine::Node* rowCell(engine::Node* table, const char* layout, float rowShift,
                       bool (*isRow)(const engine::Node*));
 } // namespace scoreattack

@@ -11,8 +11,6 @@ public:
     void onEnter() override;
     void btnEvent(engine::Ref* sender, unsigned int event) override;
 
-    PelmoraCoreLayer* getScreenLayer() const { return _screenLayer; }
-
 private:
     PelmoraCoreLayer* _screenLayer = nullptr; // not owned; the nearest screen above
 };

@@ -606,7 +606,7 @@ void TicketExchangeLayer::leaveAfterCaption(std::function<void()> next) {
     _captionEndStep = std::move(next);
     if (caption)
         hideCaption();
-    else
+    else // no caption would ever end to run the step: the touch would stay off, the player stuck
         notifyCaptionEndComplete(nullptr);
 }
 
@@ -649,16 +649,11 @@ void TicketExchangeLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
+    // The confirmation and the skill popup stay children while they close: the key closes
+    // them (nothing more while closing) and never leaves the screen behind them.
     PelmoraPopupBase* open = dynamic_cast<TicketExchangeConfirmPopup*>(getChildByName(kConfirmPopupName));
-    // The confirmation leaves its parent when its closing ends; a key before that is the
-    // second press of the one that closed it, not a wish to leave the screen.
-    if (open && !open->isOpen()) return;
-    if (!open) {
-        // The skill popup too stays a child while it closes.
-        open = dynamic_cast<PrinceSkillPopup*>(getChildByTag(kSkillPopupTag));
-        if (open && !open->isOpen()) return;
-    }
-    if (open && open->isOpen()) {
+    if (!open) open = dynamic_cast<PrinceSkillPopup*>(getChildByTag(kSkillPopupTag));
+    if (open) {
         _touchEnabled = true;
         playSE("11002");
         open->close();

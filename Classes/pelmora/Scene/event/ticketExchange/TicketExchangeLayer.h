@@ -42,7 +42,6 @@ public:
     ~TicketExchangeLayer() override;
     const char* getTypeName() const override { return "TicketExchangeLayer"; }
 
-    virtual void setSceneParameter(TicketExchangeLayerParameter* parameter);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
@@ -63,6 +62,7 @@ public:
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView*) override {}
+    virtual void setSceneParameter(TicketExchangeLayerParameter* parameter);
 
     void onClickedPassionButton(engine::Ref* sender, unsigned int event);
     void onClickedCoolButton(engine::Ref* sender, unsigned int event);

@@ -20,6 +20,14 @@ public:
     }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void notifyCaptionStartComplete(Caption* caption) override;
+    // The list's operations, in this order: cell size, cell at index, number of cells, cell
+    // touched, scroll, zoom. Each screen gives its own cells.
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override {
+        return engine::TableViewDataSource::tableCellSizeForIndex(table, idx);
+    }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override = 0;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override = 0;
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView*) override {}
 

@@ -161,12 +161,12 @@ void GachaPopupRules::btnEvent(engine::Ref* sender, unsigned int event) {
         if (_callbackOnBack) _callbackOnBack(this);
         return;
     }
-    // The popup hosting the list: an ancestor of tag 100, else the running scene's child of that tag.
+    // The popup hosting the list: the running scene's child of tag 100, else (a scene without
+    // one) an ancestor of that tag.
     PartsBase* host = nullptr;
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+        host = dynamic_cast<PartsBase*>(scene->getChildByTag(kHostTag));
     for (engine::Node* n = getParent(); n && !host; n = n->getParent())
         if (n->getTag() == kHostTag) host = dynamic_cast<PartsBase*>(n);
-    if (!host)
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-            host = dynamic_cast<PartsBase*>(scene->getChildByTag(kHostTag));
     if (host) host->hide(0);
 }

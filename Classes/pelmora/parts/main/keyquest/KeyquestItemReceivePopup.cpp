@@ -9,11 +9,11 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MDailyItemReceiveLimitDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
-#include "engine/renderer/TextureCache.h"
 
 using keyquestpopup::text;
 
@@ -38,11 +38,21 @@ KeyquestItemReceivePopup* KeyquestItemReceivePopup::createFromFile() {
     return keyquestpopup::readPopup<KeyquestItemReceivePopup>(kLayout);
 }
 
+// Releases every bound member (each field holds its reference) and drops both actions.
+KeyquestItemReceivePopup::~KeyquestItemReceivePopup() = default;
+
 bool KeyquestItemReceivePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
-    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    _members.bind(name, node);
-    return name != nullptr;
+    if (target == this && name) {
+        PELMORA_BIND_MEMBER("_receivedItemLabel", _receivedItemLabel)
+        PELMORA_BIND_MEMBER("_itemImageSprite", _itemImageSprite)
+        PELMORA_BIND_MEMBER("_infoButton", _infoButton)
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+void KeyquestItemReceivePopup::setInfoButtonVisible(bool visible) {
+    keyquestpopup::setNodeVisible(_infoButton.get(), visible);
 }
 
 engine::SEL_CCControlHandler KeyquestItemReceivePopup::onResolveCCBCCControlSelector(engine::Ref*,
@@ -62,6 +72,12 @@ void KeyquestItemReceivePopup::onClickedOkButton(engine::Ref*, unsigned int) {
 
 void KeyquestItemReceivePopup::onClickedInfoButton(engine::Ref*, unsigned int) {
     if (_onInfo) _onInfo();
+}
+
+void KeyquestItemReceivePopup::showPicture(const MItem& item) {
+    if (!_itemImageSprite) return;
+    keyquestpopup::setPicture(_itemImageSprite.get(), resourcenames::join("images/ui/", item.itemImageId));
+    _itemImageSprite->setVisible(true);
 }
 
 void KeyquestItemReceivePopup::setDispData(const engine::ValueVector& itemList,
@@ -98,14 +114,9 @@ void KeyquestItemReceivePopup::setDispData(const engine::ValueVector& itemList,
         else
             part += PelmoraFormat::format(text("02156"), item.itemName) +
                     PelmoraFormat::format(text("02157"), received) + heldLine + "\n";
-        if (engine::Sprite* sprite = _members.sprite("_itemImageSprite")) {
-            if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
-                    resourcenames::join("images/ui/", item.itemImageId)))
-                sprite->setTexture(texture);
-            sprite->setVisible(true);
-        }
+        showPicture(item);
     }
-    _members.setText("_receivedItemLabel", none + part + full);
+    keyquestpopup::setText(_receivedItemLabel.get(), none + part + full);
 }
 
 void KeyquestItemReceivePopup::setTutorialDispData(const engine::ValueVector& rewards) {
@@ -133,14 +144,11 @@ void KeyquestItemReceivePopup::setTutorialDispData(const engine::ValueVector& re
     if (!sums.empty()) {
         const auto& [itemId, sum] = *sums.begin();
         const MItem& item = keyquestpopup::shownItem(itemId);
-        if (engine::Sprite* sprite = _members.sprite("_itemImageSprite")) {
-            if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
-                    resourcenames::join("images/ui/", item.itemImageId)))
-                sprite->setTexture(texture);
-            sprite->setVisible(true);
+        showPicture(item);
+        if (_receivedItemLabel) {
+            _receivedItemLabel->setString(PelmoraFormat::format(text("02160"), item.itemName, sum));
+            _receivedItemLabel->setPositionY(-30);
         }
-        _members.setText("_receivedItemLabel", PelmoraFormat::format(text("02160"), item.itemName, sum));
-        if (engine::Node* label = _members.node("_receivedItemLabel")) label->setPositionY(-30);
     }
-    if (engine::Node* info = _members.node("_infoButton")) info->setScale(0);
+    if (_infoButton) _infoButton->setScale(0);
 }

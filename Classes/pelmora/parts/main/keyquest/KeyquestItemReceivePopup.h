@@ -4,14 +4,19 @@
 #include <functional>
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/parts/main/keyquest/KeyquestPopupMembers.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Value.h"
+
+class MItem;
 
 class KeyquestItemReceivePopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/main/KeyquestItemReceivePopup";
     static KeyquestItemReceivePopup* create();
     static KeyquestItemReceivePopup* createFromFile();
+    ~KeyquestItemReceivePopup() override;
     const char* getTypeName() const override { return "KeyquestItemReceivePopup"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -22,15 +27,20 @@ public:
     // The tutorial form: the section tutorial's item rewards are added to the player's items,
     // the lowest item id is pictured and named, and there is no info button.
     void setTutorialDispData(const engine::ValueVector& rewards);
-    void setInfoButtonVisible(bool visible) { _members.setVisible("_infoButton", visible); }
+    void setInfoButtonVisible(bool visible);
     void setCallbackOnOk(std::function<void()> f) { _onOk = std::move(f); }
     void setCallbackOnInfo(std::function<void()> f) { _onInfo = std::move(f); }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedInfoButton(engine::Ref* sender, unsigned int event);
-    const KeyquestPopupMembers& members() const { return _members; }
 
 private:
-    KeyquestPopupMembers _members;
+    // The item's picture, a path without a file when it has none, and the sprite shown.
+    void showPicture(const MItem& item);
+
+    // Each node member keeps a reference while bound.
+    engine::RefPtr<engine::Label> _receivedItemLabel;
+    engine::RefPtr<engine::Sprite> _itemImageSprite;
+    engine::RefPtr<engine::Node> _infoButton;
     std::function<void()> _onOk;
     std::function<void()> _onInfo;
 };

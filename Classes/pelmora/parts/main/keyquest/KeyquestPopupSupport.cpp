@@ -49,4 +49,27 @@ std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }
 
+int entryIndex(std::string_view name, std::string_view prefix) {
+    if (name.size() < prefix.size() + 3 || name.substr(0, prefix.size()) != prefix) return -1;
+    name.remove_prefix(prefix.size());
+    if (name.front() != '[' || name.back() != ']') return -1;
+    name = name.substr(1, name.size() - 2);
+    int index = 0;
+    for (char c : name) {
+        if (c < '0' || c > '9' || index > 1000) return -1;
+        index = index * 10 + (c - '0');
+    }
+    return index;
+}
+
+void alignLabels(engine::Node* row, const std::vector<engine::Label*>& labels) {
+    float x = 0;
+    for (engine::Label* l : labels) {
+        if (!l) continue;
+        l->setPositionX(x);
+        x += l->getContentSize().width;
+    }
+    if (row) row->setPositionX(-x / 2);
+}
+
 } // namespace keyquestpopup

@@ -5,9 +5,13 @@
 #include <functional>
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/parts/main/keyquest/KeyquestPopupMembers.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Ref.h"
 
 class MKeyquestOpenItem;
+// What both popups bind and show (TrainingKeyPopups.cpp).
+struct TrainingKeyForm;
 
 // Where a training key quest's keys come from.
 enum PurchaseDestType : int {
@@ -21,6 +25,7 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/main/TrainingQuestOpenPopup";
     static TrainingQuestOpenPopup* create();
     static TrainingQuestOpenPopup* createFromFile();
+    ~TrainingQuestOpenPopup() override;
     const char* getTypeName() const override { return "TrainingQuestOpenPopup"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -31,10 +36,29 @@ public:
     void setCallbackOnCancel(std::function<void()> f) { _onCancel = std::move(f); }
     void onClickedOpenButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
-    const KeyquestPopupMembers& members() const { return _members; }
 
 private:
-    KeyquestPopupMembers _members;
+    friend struct TrainingKeyForm;
+    // Each node member keeps a reference while bound.
+    engine::RefPtr<engine::Sprite> _itemImageSprite;
+    engine::RefPtr<engine::Sprite> _infoImageSprite;
+    engine::RefPtr<engine::Node> _timePlanCenterNode;
+    engine::RefPtr<engine::Label> _timePlanCenterLabel[3];
+    engine::RefPtr<engine::Node> _timePlanLeftNode;
+    engine::RefPtr<engine::Label> _timePlanLeftLabel[3];
+    engine::RefPtr<engine::Node> _timePlanRightNode;
+    engine::RefPtr<engine::Label> _timePlanRightLabel[3];
+    engine::RefPtr<engine::Label> use_item_label;
+    engine::RefPtr<engine::Label> add_time_label;
+    engine::RefPtr<engine::Label> _itemAmountLabel;
+    engine::RefPtr<engine::Label> keyquest_name_label;
+    engine::RefPtr<engine::Label> use_daily_item_label;
+    engine::RefPtr<engine::Label> daily_add_time_label;
+    engine::RefPtr<engine::Node> daily_txt_node;
+    engine::RefPtr<engine::Node> time_txt_node;
+    engine::RefPtr<engine::Node> time_plan_node;
+    engine::RefPtr<engine::Node> img_btn_node;
+    engine::RefPtr<engine::Label> txt_training_extend;
     std::function<void()> _onOpen;
     std::function<void()> _onCancel;
 };
@@ -45,23 +69,48 @@ public:
     static constexpr float kCancelX = -63.f;
     static TrainingKeyBuyPopup* create();
     static TrainingKeyBuyPopup* createFromFile();
+    ~TrainingKeyBuyPopup() override;
     const char* getTypeName() const override { return "TrainingKeyBuyPopup"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
     void setDispData(const MKeyquestOpenItem& item, int ownedCount);
-    void setButtonParam(int purchaseDestType);
+    void setButtonParam(PurchaseDestType type);
     void setCallbackOnBuy(std::function<void()> f) { _onBuy = std::move(f); }
     void setCallbackOnExchange(std::function<void()> f) { _onExchange = std::move(f); }
     void setCallbackOnCancel(std::function<void()> f) { _onCancel = std::move(f); }
     void onClickedBuyButton(engine::Ref* sender, unsigned int event);
     void onClickedExchangeButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
-    const KeyquestPopupMembers& members() const { return _members; }
 
 private:
-    KeyquestPopupMembers _members;
+    friend struct TrainingKeyForm;
+    // Each node member keeps a reference while bound.
+    engine::RefPtr<engine::Sprite> _itemImageSprite;
+    engine::RefPtr<engine::Sprite> _infoImageSprite;
+    engine::RefPtr<engine::Node> _timePlanCenterNode;
+    engine::RefPtr<engine::Label> _timePlanCenterLabel[3];
+    engine::RefPtr<engine::Node> _timePlanLeftNode;
+    engine::RefPtr<engine::Label> _timePlanLeftLabel[3];
+    engine::RefPtr<engine::Node> _timePlanRightNode;
+    engine::RefPtr<engine::Label> _timePlanRightLabel[3];
+    engine::RefPtr<engine::Label> use_item_label;
+    engine::RefPtr<engine::Label> add_time_label;
+    engine::RefPtr<engine::Label> _itemAmountLabel;
+    engine::RefPtr<engine::Label> _notHaveKeyLabel;
+    engine::RefPtr<engine::Label> _lastMessageLabel;
+    engine::RefPtr<engine::Label> keyquest_name_label;
+    engine::RefPtr<engine::Label> use_daily_item_label;
+    engine::RefPtr<engine::Label> daily_add_time_label;
+    engine::RefPtr<engine::Node> _cancelButtonNode;
+    engine::RefPtr<engine::Node> _buyButtonNode;
+    engine::RefPtr<engine::Node> _exchangeButtonNode;
+    engine::RefPtr<engine::Node> daily_txt_node;
+    engine::RefPtr<engine::Node> time_txt_node;
+    engine::RefPtr<engine::Node> time_plan_node;
+    engine::RefPtr<engine::Node> img_btn_node;
+    engine::RefPtr<engine::Label> txt_training_extend;
     std::function<void()> _onBuy;
     std::function<void()> _onExchange;
     std::function<void()> _onCancel;

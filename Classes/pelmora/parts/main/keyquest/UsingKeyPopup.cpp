@@ -1,14 +1,19 @@
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 
+#include <string_view>
+
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItem.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
-#include "engine/renderer/TextureCache.h"
 
+using keyquestpopup::labelsOf;
+using keyquestpopup::setNodeVisible;
+using keyquestpopup::setText;
 using keyquestpopup::text;
 
 UsingKeyPopup* UsingKeyPopup::create() {
@@ -19,10 +24,31 @@ UsingKeyPopup* UsingKeyPopup::createFromFile() {
     return keyquestpopup::readPopup<UsingKeyPopup>(kLayout);
 }
 
+// Releases every bound member (each field holds its reference) and drops both actions.
+UsingKeyPopup::~UsingKeyPopup() = default;
+
 bool UsingKeyPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    _members.bind(name, node);
-    return name != nullptr;
+    if (target == this && name) {
+        PELMORA_BIND_MEMBER("_nodeTimeOnly", _nodeTimeOnly)
+        PELMORA_BIND_MEMBER("_nodeTimeAndCount", _nodeTimeAndCount)
+        PELMORA_BIND_MEMBER("_messageNode1", _messageNode1)
+        PELMORA_BIND_MEMBER("_messageNode2", _messageNode2)
+        PELMORA_BIND_MEMBER("_messageNode3", _messageNode3)
+        PELMORA_BIND_MEMBER("_messageNode4", _messageNode4)
+        PELMORA_BIND_MEMBER("_messageNode5", _messageNode5)
+        PELMORA_BIND_MEMBER("_messageNode6", _messageNode6)
+        const std::string_view n(name);
+        if (keyquestpopup::bindEntry(_messageLabel1, "_messageLabel1", n, node, __FILE__, __LINE__) ||
+            keyquestpopup::bindEntry(_messageLabel2, "_messageLabel2", n, node, __FILE__, __LINE__) ||
+            keyquestpopup::bindEntry(_messageLabel3, "_messageLabel3", n, node, __FILE__, __LINE__) ||
+            keyquestpopup::bindEntry(_messageLabel4, "_messageLabel4", n, node, __FILE__, __LINE__) ||
+            keyquestpopup::bindEntry(_messageLabel5, "_messageLabel5", n, node, __FILE__, __LINE__) ||
+            keyquestpopup::bindEntry(_messageLabel6, "_messageLabel6", n, node, __FILE__, __LINE__))
+            return true;
+        PELMORA_BIND_MEMBER("_needItemSprite", _needItemSprite)
+        PELMORA_BIND_MEMBER("_ownItemNoticeLabel", _ownItemNoticeLabel)
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
 engine::SEL_CCControlHandler UsingKeyPopup::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
@@ -43,32 +69,34 @@ void UsingKeyPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
     if (_onCancel) _onCancel();
 }
 
+void UsingKeyPopup::alignLabels(engine::Node* row, std::vector<engine::Label*> labels) {
+    keyquestpopup::alignLabels(row, labels);
+}
+
 void UsingKeyPopup::setDispData(const MKeyquestOpenItem& o) {
     const MKeyquest& k = MKeyquestDao::selectById(o.keyquestId);
     const MItem& item = keyquestpopup::shownItem(o.needItemId);
     const int owned = KeyquestLogic::countKeyItem(o.keyquestId);
-    const bool timeOnly = o.playableCount <= 0;
-    if (timeOnly) {
-        _members.setText("_messageLabel1[0]", item.itemName);
-        _members.setText("_messageLabel1[2]", PelmoraFormat::format(text("02181"), o.needItemAmount));
-        _members.setText("_messageLabel2[1]", k.keyquestName);
-        _members.setText("_messageLabel3[1]", PelmoraFormat::format(text("02182"), o.openTimeMinutes));
+    if (o.playableCount <= 0) {
+        setText(_messageLabel1[0].get(), item.itemName);
+        setText(_messageLabel1[2].get(), PelmoraFormat::format(text("02181"), o.needItemAmount));
+        setText(_messageLabel2[1].get(), k.keyquestName);
+        setText(_messageLabel3[1].get(), PelmoraFormat::format(text("02182"), o.openTimeMinutes));
+        setNodeVisible(_nodeTimeOnly.get(), true);
+        setNodeVisible(_nodeTimeAndCount.get(), false);
+        alignLabels(_messageNode1.get(), labelsOf(_messageLabel1));
+        alignLabels(_messageNode2.get(), labelsOf(_messageLabel2));
+        alignLabels(_messageNode3.get(), labelsOf(_messageLabel3));
     } else {
-        _members.setText("_messageLabel4[1]", k.keyquestName);
-        _members.setText("_messageLabel5[1]", PelmoraFormat::format(text("02183"), o.playableCount));
-        _members.setText("_messageLabel6[1]", PelmoraFormat::format(text("02184"), o.openTimeMinutes));
+        setText(_messageLabel4[1].get(), k.keyquestName);
+        setText(_messageLabel5[1].get(), PelmoraFormat::format(text("02183"), o.playableCount));
+        setText(_messageLabel6[1].get(), PelmoraFormat::format(text("02184"), o.openTimeMinutes));
+        setNodeVisible(_nodeTimeOnly.get(), false);
+        setNodeVisible(_nodeTimeAndCount.get(), true);
+        alignLabels(_messageNode4.get(), labelsOf(_messageLabel4));
+        alignLabels(_messageNode5.get(), labelsOf(_messageLabel5));
+        alignLabels(_messageNode6.get(), labelsOf(_messageLabel6));
     }
-    _members.setVisible("_nodeTimeOnly", timeOnly);
-    _members.setVisible("_nodeTimeAndCount", !timeOnly);
-    const int first = timeOnly ? 1 : 4;
-    for (int row = first; row < first + 3; ++row) {
-        const std::string n = std::to_string(row);
-        alignLabels(_members.node("_messageNode" + n),
-                    _members.labels("_messageLabel" + n, row == 1 ? 4 : 3));
-    }
-    _members.setText("_ownItemNoticeLabel", PelmoraFormat::format(text("02185"), item.itemName, owned));
-    if (engine::Sprite* sprite = _members.sprite("_needItemSprite"))
-        if (engine::Texture2D* texture =
-                engine::TextureCache::getInstance()->addImage(PelmoraResourceUtil::getItemImagePath(item)))
-            sprite->setTexture(texture);
+    setText(_ownItemNoticeLabel.get(), PelmoraFormat::format(text("02185"), item.itemName, owned));
+    keyquestpopup::setPicture(_needItemSprite.get(), PelmoraResourceUtil::getItemImagePath(item));
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/parts/main/keyquest/KeyquestPopupMembers.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Ref.h"
 
 class MKeyquestOpenItem;
 
@@ -14,6 +16,7 @@ public:
     static UsingKeyPopup* create();
     // Null when the layout cannot be read or holds another class.
     static UsingKeyPopup* createFromFile();
+    ~UsingKeyPopup() override;
     const char* getTypeName() const override { return "UsingKeyPopup"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -24,14 +27,27 @@ public:
     void setCallbackOnCancel(std::function<void()> f) { _onCancel = std::move(f); }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
-    const KeyquestPopupMembers& members() const { return _members; }
     // The labels side by side from x 0, the row moved left by half their width.
-    static void alignLabels(engine::Node* row, std::vector<engine::Label*> labels) {
-        KeyquestPopupMembers::alignLabels(row, labels);
-    }
+    static void alignLabels(engine::Node* row, std::vector<engine::Label*> labels);
 
 private:
-    KeyquestPopupMembers _members;
+    // Each node member keeps a reference while bound.
+    engine::RefPtr<engine::Node> _nodeTimeOnly;
+    engine::RefPtr<engine::Node> _nodeTimeAndCount;
+    engine::RefPtr<engine::Node> _messageNode1;
+    engine::RefPtr<engine::Node> _messageNode2;
+    engine::RefPtr<engine::Node> _messageNode3;
+    engine::RefPtr<engine::Node> _messageNode4;
+    engine::RefPtr<engine::Node> _messageNode5;
+    engine::RefPtr<engine::Node> _messageNode6;
+    engine::RefPtr<engine::Label> _messageLabel1[4];
+    engine::RefPtr<engine::Label> _messageLabel2[3];
+    engine::RefPtr<engine::Label> _messageLabel3[3];
+    engine::RefPtr<engine::Label> _messageLabel4[3];
+    engine::RefPtr<engine::Label> _messageLabel5[3];
+    engine::RefPtr<engine::Label> _messageLabel6[3];
+    engine::RefPtr<engine::Sprite> _needItemSprite;
+    engine::RefPtr<engine::Label> _ownItemNoticeLabel;
     std::function<void()> _onOk;
     std::function<void()> _onCancel;
 };

@@ -51,6 +51,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/LayoutMemberNodes.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
@@ -533,10 +534,16 @@ TEST_F(KeyquestRoadTest, ReceivedKeysExplainHowToGetMoreAndTheExplanationLeadsBa
     ASSERT_TRUE(pumpUntil([&] { return receivePopup() && receivePopup()->isOpen(); }, 10s));
     // Held, so that the new popup cannot take the closed one's address.
     engine::RefPtr<KeyquestItemReceivePopup> first(receivePopup());
-    const std::string listed = first->members().label("_receivedItemLabel")->getString();
+    const std::string listed = testsupport::LayoutMemberNodes(first.get(), KeyquestItemReceivePopup::kLayout)
+                                   .label("_receivedItemLabel")
+                                   ->getString();
     EXPECT_FALSE(listed.empty());
-    ASSERT_NE(first->members().node("_infoButton"), nullptr);
-    EXPECT_TRUE(first->members().node("_infoButton")->isVisible());
+    ASSERT_NE(
+        testsupport::LayoutMemberNodes(first.get(), KeyquestItemReceivePopup::kLayout).node("_infoButton"),
+        nullptr);
+    EXPECT_TRUE(testsupport::LayoutMemberNodes(first.get(), KeyquestItemReceivePopup::kLayout)
+                    .node("_infoButton")
+                    ->isVisible());
 
     // Info: the receive popup goes, the notice explains with the area's text.
     first->onClickedInfoButton(nullptr, 32);
@@ -558,7 +565,10 @@ TEST_F(KeyquestRoadTest, ReceivedKeysExplainHowToGetMoreAndTheExplanationLeadsBa
     ASSERT_TRUE(pumpUntil([&] { return receivePopup() && receivePopup()->isOpen(); }, 5s));
     EXPECT_NE(receivePopup(), first.get());
     EXPECT_EQ(first->getParent(), nullptr);
-    EXPECT_EQ(receivePopup()->members().label("_receivedItemLabel")->getString(), listed);
+    EXPECT_EQ(testsupport::LayoutMemberNodes(receivePopup(), KeyquestItemReceivePopup::kLayout)
+                  .label("_receivedItemLabel")
+                  ->getString(),
+              listed);
     ASSERT_TRUE(pumpUntil([&] { return !area->getChildByName("pelmora-popup-KeyquestNoticePopup"); }, 5s));
 
     area->showNoticePopup("t", "one\ntwo\nthree\nfour");
@@ -1306,9 +1316,9 @@ TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
     ASSERT_TRUE(tapNode("keyquest_cell_0"));
     auto* use = area->getChildByName<UsingKeyPopup*>("pelmora-popup-UsingKeyPopup");
     ASSERT_NE(use, nullptr);
-    ASSERT_NE(use->members().label("_messageLabel2[1]"), nullptr);
-    EXPECT_EQ(use->members().label("_messageLabel2[1]")->getString(), "Keyed");
-    EXPECT_TRUE(use->members().node("_nodeTimeOnly")->isVisible()) << "no play limit: the time-only rows";
+    const testsupport::LayoutMemberNodes useMembers(use, UsingKeyPopup::kLayout);
+    EXPECT_EQ(useMembers.text("_messageLabel2[1]"), "Keyed");
+    EXPECT_TRUE(useMembers.shown("_nodeTimeOnly")) << "no play limit: the time-only rows";
     frames(10);
     use->onClickedOkButton(nullptr, 32);
     // While it is on its way no tap is taken: a second confirmation would only be dropped.

@@ -29,6 +29,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/EditedLayout.h"
 
 namespace {
 
@@ -333,6 +334,26 @@ TEST_F(PrincePartnerSelectLayerTest, SelectLeavesTheChoiceForTheEventTopAndGoesB
         screen = nullptr;
         frames(2);
     }
+}
+
+// A layout without the table's anchor still keeps the table, on the screen itself: the choice
+// and the OK button read a live table.
+TEST_F(PrincePartnerSelectLayerTest, WithoutItsAnchorTheTableStaysOnTheScreenAndChooses) {
+    testsupport::EditedLayout edited(PrincePartnerSelectLayer::kLayout,
+                                     testsupport::EditedLayout::withoutMember("_turnTableAnchor"));
+    ASSERT_TRUE(edited.ok());
+    cards({{11, 1, 1011}, {12, 2, 1012}});
+    escort(0, {});
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(screen->getTurnTableView(), nullptr);
+    EXPECT_EQ(screen->getTurnTableView()->getParent(), screen);
+    screen->getTurnTableView()->adjustAt(1);
+    tap();
+    press("btn_ok");
+    EXPECT_FALSE(shown("_selectConfirmNode"));
+    tap();
+    press("btn_select");
+    EXPECT_EQ(ConfigEvent::getInstance()->getEventCardId(), 12);
 }
 
 TEST_F(PrincePartnerSelectLayerTest, CancelAndOkCloseThePanelWithoutAChoice) {

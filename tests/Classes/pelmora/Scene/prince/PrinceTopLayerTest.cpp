@@ -40,6 +40,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -335,6 +336,23 @@ TEST_F(PrinceTopTest, TheTurntableKeepsOnlyPositionsItHas) {
     ASSERT_NE(layer->getTurnTable(), nullptr);
     EXPECT_EQ(layer->getTurnTable()->getSlotCount(), 5);
     EXPECT_TRUE(layer->getTurnTable()->getTurningNode(0)->isVisible());
+}
+
+// A layout without the turntable's anchor still keeps the turntable, on the screen itself: a
+// frame later its taps still reach a live table.
+TEST_F(PrinceTopTest, WithoutItsAnchorTheTurntableStaysOnTheScreen) {
+    testsupport::EditedLayout edited(PrinceTopLayer::kLayout,
+                                     testsupport::EditedLayout::withoutMember("_turnTableAnchor"));
+    ASSERT_TRUE(edited.ok());
+    deck({{1, 1}, {2, 2}});
+    ASSERT_NE(open(), nullptr);
+    frames(2);
+    TurnTableView* table = layer->getTurnTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getParent(), layer);
+    table->adjustAt(1);
+    EXPECT_EQ(table->getCurrentIndex(), 1);
+    table->onTapped(table);
 }
 
 TEST_F(PrinceTopTest, AnEmptyFirstPlaceShowsNoBlackBackground) {

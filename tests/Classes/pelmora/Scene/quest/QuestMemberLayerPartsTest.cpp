@@ -64,6 +64,7 @@
 #include "Classes/pelmora/parts/event/EventHintPopup.h"
 #include "Classes/pelmora/parts/event/EventPuzzleMissionBoostItem.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
+#include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
@@ -85,6 +86,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -1500,6 +1502,42 @@ TEST_F(PartyPartsTest, APuzzleMissionStartWithoutOrbsOffersTheRecoveryOnce) {
     const std::vector<std::string> paths = server->apiPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "scoremode/orb/recovery"), 1);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "puzzlemission/play/start"), 0);
+}
+
+// Too few coins for the recovery: the shortage popup counts paid and free coins together, names
+// the paid ones apart, and its right button leads to the coin shop.
+TEST_F(PartyPartsTest, AnOrbRecoveryShortOfCoinsCountsPaidAndFreeAndLeadsToTheCoinShop) {
+    fillDeck({{1, 3}});
+    config("recovery_orb_cost_amount", "50");
+    TCoin coin;
+    coin.accountId = kAccount;
+    coin.coin = 20;
+    coin.fCoin = 10;
+    TCoinDao::updateEntity(coin);
+    ASSERT_NE(open(), nullptr);
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.orb = 0;
+    TAccountDao::updateEntity(account);
+    ASSERT_TRUE(layer->showOrbLackPopup());
+    engine::Node* parent = layer->getParent() ? layer->getParent() : layer;
+    auto* offer = dynamic_cast<ScoreModeOrbCurePopup*>(
+        parent->getChildByName("pelmora-popup-PuzzleMissionOrbCurePopup"));
+    ASSERT_NE(offer, nullptr);
+    server->clearRequests();
+    offer->btnEvent(offer->getObject("btn_right"), PartsBase::kTouchUpInside);
+    GachaPopupBase* shortage = testsupport::findOfClass<GachaPopupBase>(parent);
+    ASSERT_NE(shortage, nullptr);
+    std::vector<std::string> texts;
+    testsupport::labelTexts(shortage, texts);
+    auto* lang = CCINIParserManager::getInstance();
+    for (const std::string& line :
+         {lang->getCNLang("01252"), PelmoraFormat::format(lang->getCNLang("01253"), 50, 30, 20)})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
+    manager->types.clear();
+    shortage->btnEvent(shortage->getObject("btn_right"), PartsBase::kTouchUpInside);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SHOP_COIN});
+    waitIdle();
+    EXPECT_TRUE(server->apiPaths().empty()) << "nothing is spent";
 }
 
 // The boost choice starts empty and its start takes the chosen boosts (none here) into the

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/base/Ref.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
@@ -59,19 +60,67 @@ protected:
     DeckSelectAtOnceTableCellProxy* proxy = nullptr;
 };
 
-TEST_F(DeckSelectAtOnceTableCellProxyTest, OnlyARepeatOfTheLastOperationIsDropped) {
-    proxy->record(Param_resetDeckView{});
-    proxy->record(Param_resetDeckView{});
-    EXPECT_EQ(proxy->commandCount(), 1u);
-    proxy->record(Param_changeView{true});
-    proxy->record(Param_resetDeckView{});
-    EXPECT_EQ(proxy->commandCount(), 3u);
-    // Decks that differ only in their number count as the same.
-    proxy->record(Param_setDispData{deck(1, 11), nullptr});
-    proxy->record(Param_setDispData{deck(2, 11), nullptr});
-    EXPECT_EQ(proxy->commandCount(), 4u);
-    proxy->record(Param_setDispData{deck(2, 12), nullptr});
-    EXPECT_EQ(proxy->commandCount(), 5u);
+// A command answers true only for a record of its own kind that matches its own; decks compare
+// without their number.
+TEST_F(DeckSelectAtOnceTableCellProxyTest, ACommandMatchesOnlyARecordOfItsKindAndValue) {
+    CmdParam<Param_resetDeckView> reset(Param_resetDeckView{});
+    CmdParam<Param_changeView> princes(Param_changeView{true});
+    CmdParam<Param_setDispData> drawn(Param_setDispData{deck(1, 11), nullptr});
+    const struct {
+        const char* what;
+        bool answer;
+        bool expected;
+    } cases[] = {
+        {"reset, reset", reset.isEqual(Param_resetDeckView{}), true},
+        {"reset, view", reset.isEqual(Param_changeView{true}), false},
+        {"view, same view", princes.isEqual(Param_changeView{true}), true},
+        {"view, other view", princes.isEqual(Param_changeView{false}), false},
+        {"deck, deck of another number", drawn.isEqual(Param_setDispData{deck(2, 11), nullptr}), true},
+        {"deck, another leader", drawn.isEqual(Param_setDispData{deck(1, 12), nullptr}), false},
+        {"deck, reset", drawn.isEqual(Param_resetDeckView{}), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.answer, c.expected) << c.what;
+}
+
+// Only the last recorded command is compared: A, B, A keeps all three, so the replay ends on A.
+TEST_F(DeckSelectAtOnceTableCellProxyTest, ARecordIsComparedWithTheLastOneOnly) {
+    proxy->record(Param_setNodeSelectVisible{2, true, true});
+    proxy->record(Param_setNodeSelectVisible{2, false, true});
+    proxy->record(Param_setNodeSelectVisible{2, true, true});
+    auto* cell =
+        dynamic_cast<DeckSelectAtOnceTableCell*>(PartsBase::loadUI(DeckSelectAtOnceTableCell::kLayout));
+    ASSERT_NE(cell, nullptr);
+    proxy->addChild(cell);
+    proxy->attachCell(cell);
+    auto* slot2 = dynamic_cast<PrinceThumbnailViewItem*>(cell->getObject("prince_thumbnail2"));
+    ASSERT_NE(slot2, nullptr);
+    EXPECT_TRUE(slot2->getStatus().selectedImage);
+}
+
+// A page never shown keeps its commands until it goes; they go with it without being run,
+// not even on a cell already laid under it.
+TEST_F(DeckSelectAtOnceTableCellProxyTest, AProxyDestroyedWithItsRecordsRunsNone) {
+    TUserCard card;
+    card.userCardId = 31;
+    card.cardId = 101;
+    TUserCardDao::updateEntity(card);
+    auto* cell =
+        dynamic_cast<DeckSelectAtOnceTableCell*>(PartsBase::loadUI(DeckSelectAtOnceTableCell::kLayout));
+    ASSERT_NE(cell, nullptr);
+    engine::RefPtr<DeckSelectAtOnceTableCell> kept(cell);
+    auto* page = DeckSelectAtOnceTableCellProxy::create();
+    scene->addChild(page);
+    page->addChild(cell);
+    page->record(Param_setDispDataTuserCardAt{2, 31, card, deck(1, 11), nullptr, nullptr});
+    page->record(Param_setNodeSelectVisible{2, true, true});
+    page->removeFromParent();
+    frames(1);
+    EXPECT_EQ(cell->getParent(), nullptr) << "the page is gone";
+    auto* slot2 = dynamic_cast<PrinceThumbnailViewItem*>(cell->getObject("prince_thumbnail2"));
+    ASSERT_NE(slot2, nullptr);
+    EXPECT_NE(slot2->getStatus().userCardId, 31);
+    EXPECT_FALSE(slot2->getStatus().selectedImage);
 }
 
 TEST_F(DeckSelectAtOnceTableCellProxyTest, TheCellReplaysTheRecordsInOrderAndThenIsCalledDirectly) {
@@ -81,7 +130,6 @@ TEST_F(DeckSelectAtOnceTableCellProxyTest, TheCellReplaysTheRecordsInOrderAndThe
     TUserCardDao::updateEntity(card);
     proxy->record(Param_setDispDataTuserCardAt{2, 0, card, deck(1, 11), nullptr, nullptr});
     proxy->record(Param_setDispDataTuserCardAt{2, 31, card, deck(1, 11), nullptr, nullptr});
-    EXPECT_EQ(proxy->commandCount(), 2u);
     proxy->record(Param_setNodeSelectVisible{2, true, true});
 
     auto* cell =
@@ -91,15 +139,13 @@ TEST_F(DeckSelectAtOnceTableCellProxyTest, TheCellReplaysTheRecordsInOrderAndThe
     EXPECT_FALSE(proxy->_isGeneratingCell);
     proxy->attachCell(cell);
     EXPECT_TRUE(proxy->_isGeneratingCell);
-    EXPECT_EQ(proxy->commandCount(), 0u);
     auto* slot2 = dynamic_cast<PrinceThumbnailViewItem*>(cell->getObject("prince_thumbnail2"));
     ASSERT_NE(slot2, nullptr);
     EXPECT_EQ(slot2->getStatus().userCardId, 31);
     EXPECT_TRUE(slot2->getStatus().selectedImage) << "the later record decides";
 
     proxy->record(Param_setNodeSelectVisible{2, false, true});
-    EXPECT_EQ(proxy->commandCount(), 0u);
-    EXPECT_FALSE(slot2->getStatus().selectedImage);
+    EXPECT_FALSE(slot2->getStatus().selectedImage) << "called directly once the cell is there";
 }
 
 TEST_F(DeckSelectAtOnceTableCellProxyTest, TheCellPutsTheChosenKindWhereThePrincesWereLaidOut) {

@@ -19,6 +19,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -145,6 +146,33 @@ TEST_F(ScoreAttackDetailPopupTest, RankingRowsShowTheirPlaceNotTheServerRank) {
     EXPECT_TRUE(shown(rows[2], "ccb_bg")) << "the player's own row";
     EXPECT_FALSE(shown(rows[0], "ccb_bg"));
     EXPECT_EQ(rows[0]->getText("txt_num"), "500");
+}
+
+// A row layout whose root is of another class still gives each cell its row under the row tag;
+// only a ranking row is filled.
+TEST_F(ScoreAttackDetailPopupTest, ARowOfAnotherClassIsAddedButNotFilled) {
+    testsupport::EditedLayout edited(ScoreAttackRankingView::kRowLayout, [](cJSON* doc) {
+        cJSON* root = cJSON_GetObjectItem(doc, "root");
+        if (!root) return false;
+        cJSON_ReplaceItemInObject(root, "class", cJSON_CreateString("Node"));
+        return true;
+    });
+    ASSERT_TRUE(edited.ok());
+    SetUpAccounts();
+    QuestGroupDetailDto d;
+    d.topAccountScoreList = {score(7, 500)};
+    ScoreAttackDetailPopup* popup = open(d);
+    ASSERT_NE(popup, nullptr);
+    auto* top = dynamic_cast<ScoreAttackRankingView*>(popup->getObject("ranking_top20"));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(top->dataSource, nullptr);
+    auto* table = PelmoraTableView::create(top->dataSource, engine::Size(288, 400));
+    scene->addChild(table);
+    engine::TableViewCell* cell = top->dataSource->tableCellAtIndex(table, 0);
+    ASSERT_NE(cell, nullptr);
+    engine::Node* row = cell->getChildByTag(scoreattack::kRowTag);
+    ASSERT_NE(row, nullptr) << "the row is in the cell whatever its class";
+    EXPECT_EQ(dynamic_cast<ScoreAttackRankingCell*>(row), nullptr);
 }
 
 TEST_F(ScoreAttackDetailPopupTest, HintSlotsPutTheLeaderFirstAndTheSupporterLast) {

@@ -320,7 +320,6 @@ TEST_F(PrinceWarehouseModuleTest, TheEntryButtonShowsForABoxOwnerAndOpensOnlyOnA
     auto* hidden = engine::createAutoreleased<PrinceWarehouseButton>();
     host->addChild(hidden);
     EXPECT_FALSE(hidden->isVisible());
-    EXPECT_EQ(hidden->getScreenLayer(), host);
 
     box(1, "a");
     PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
@@ -329,7 +328,6 @@ TEST_F(PrinceWarehouseModuleTest, TheEntryButtonShowsForABoxOwnerAndOpensOnlyOnA
     auto* button = engine::createAutoreleased<PrinceWarehouseButton>();
     holder->addChild(button);
     EXPECT_TRUE(button->isVisible());
-    EXPECT_EQ(button->getScreenLayer(), host);
 
     const struct {
         unsigned int event;
@@ -345,9 +343,10 @@ TEST_F(PrinceWarehouseModuleTest, TheEntryButtonShowsForABoxOwnerAndOpensOnlyOnA
     }
 
     auto* loose = engine::createAutoreleased<PrinceWarehouseButton>();
-    scene->addChild(loose); // no screen above it: the tap does nothing more
-    EXPECT_EQ(loose->getScreenLayer(), nullptr);
+    scene->addChild(loose); // no screen above it: the tap opens no screen's list
+    module->_dispType = PrinceWarehouseItem::DISP_TYPE_REPLACE;
     loose->btnEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(module->_dispType, PrinceWarehouseItem::DISP_TYPE_REPLACE);
 }
 
 } // namespace

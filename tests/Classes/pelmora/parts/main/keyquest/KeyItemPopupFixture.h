@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LayoutMemberNodes.h"
 
 namespace keyitemtest {
 
@@ -45,6 +46,10 @@ protected:
         EXPECT_NE(popup, nullptr);
         if (popup) scene->addChild(popup);
         return popup;
+    }
+    // The nodes the popup's layout binds, found in the popup.
+    template <class Popup> static testsupport::LayoutMemberNodes members(Popup* popup) {
+        return testsupport::LayoutMemberNodes(popup, Popup::kLayout);
     }
 };
 

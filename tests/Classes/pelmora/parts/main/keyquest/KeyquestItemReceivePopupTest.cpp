@@ -7,7 +7,9 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/parts/main/keyquest/KeyItemPopupFixture.h"
+#include "tests/support/EditedLayout.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ TEST_F(KeyquestItemReceivePopupTest, TheTutorialFormAddsEveryRewardButNamesTheLo
     TUserItemDao::updateEntity(owned);
     KeyquestItemReceivePopup* popup = open();
     ASSERT_NE(popup, nullptr);
-    engine::Node* info = popup->members().node("_infoButton");
+    engine::Node* info = members(popup).node("_infoButton");
     ASSERT_NE(info, nullptr);
 
     popup->setTutorialDispData({received(2, "702", 2), received(2, "701", 1), received(2, "701", 2),
@@ -51,11 +53,11 @@ TEST_F(KeyquestItemReceivePopupTest, TheTutorialFormAddsEveryRewardButNamesTheLo
     EXPECT_EQ(held(701), 3) << "a new row for an item the player did not hold";
     EXPECT_EQ(held(702), 6) << "added to the held count";
     EXPECT_EQ(TUserItemDao::selectById(kAccount, 10).accountId, 0);
-    engine::Label* label = popup->members().label("_receivedItemLabel");
+    engine::Label* label = members(popup).label("_receivedItemLabel");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), PelmoraFormat::format(text("02160"), std::string("Red key"), 3));
     EXPECT_FLOAT_EQ(label->getPositionY(), -30.f);
-    EXPECT_TRUE(popup->members().node("_itemImageSprite")->isVisible());
+    EXPECT_TRUE(members(popup).node("_itemImageSprite")->isVisible());
     EXPECT_FLOAT_EQ(info->getScaleX(), 0.f) << "no info button in the tutorial form";
     EXPECT_FLOAT_EQ(info->getScaleY(), 0.f);
 }
@@ -76,14 +78,14 @@ TEST_F(KeyquestItemReceivePopupTest, CountsAtTheEndOfTheRangeAreAddedWithoutWrap
 TEST_F(KeyquestItemReceivePopupTest, ATutorialWithoutItemRewardsChangesNoItemAndNoText) {
     KeyquestItemReceivePopup* popup = open();
     ASSERT_NE(popup, nullptr);
-    engine::Label* label = popup->members().label("_receivedItemLabel");
+    engine::Label* label = members(popup).label("_receivedItemLabel");
     ASSERT_NE(label, nullptr);
     const float y = label->getPositionY();
     popup->setTutorialDispData({received(1, "10", 1)});
     EXPECT_EQ(label->getString(), "");
     EXPECT_FLOAT_EQ(label->getPositionY(), y);
-    EXPECT_FALSE(popup->members().node("_itemImageSprite")->isVisible());
-    EXPECT_FLOAT_EQ(popup->members().node("_infoButton")->getScaleX(), 0.f);
+    EXPECT_FALSE(members(popup).node("_itemImageSprite")->isVisible());
+    EXPECT_FLOAT_EQ(members(popup).node("_infoButton")->getScaleX(), 0.f);
 }
 
 TEST_F(KeyquestItemReceivePopupTest, EnterItemsListNothingReceivedFirstThenPartlyThenInFull) {
@@ -96,7 +98,51 @@ TEST_F(KeyquestItemReceivePopupTest, EnterItemsListNothingReceivedFirstThenPartl
     const std::string expected =
         PelmoraFormat::format(text("02158"), std::string("Blue key")) + text("02159") + heldLine + "\n" +
         PelmoraFormat::format(text("02155"), std::string("Red key"), 3) + heldLine + "\n";
-    EXPECT_EQ(popup->members().label("_receivedItemLabel")->getString(), expected);
+    EXPECT_EQ(members(popup).label("_receivedItemLabel")->getString(), expected);
+}
+
+// Each listed item in turn is pictured, so the highest id is the one shown; outside its
+// validity window it shows the folder alone (drawn as the placeholder naming it), not the
+// picture of the item before.
+TEST_F(KeyquestItemReceivePopupTest, TheHighestItemIsPicturedAndAnExpiredOneShowsNoOtherPicture) {
+    MItem expired;
+    expired.itemId = 703;
+    expired.itemImageId = "ite_old.png";
+    expired.validStartDate = "2000-01-01 00:00:00";
+    expired.validEndDate = "2000-01-02 00:00:00";
+    MItemDao::updateEntity(expired);
+    const struct {
+        engine::ValueVector items;
+        const char* picture;
+    } cases[] = {{{received(2, "702", 1), received(2, "701", 1)}, "images/ui/ite_key.png"},
+                 {{received(2, "701", 1), received(2, "703", 1)}, "images/ui/"}};
+    for (const auto& c : cases) {
+        KeyquestItemReceivePopup* popup = open();
+        ASSERT_NE(popup, nullptr);
+        popup->setDispData(c.items, {});
+        auto* sprite = dynamic_cast<engine::Sprite*>(members(popup).node("_itemImageSprite"));
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getMissingArt(), c.picture);
+        EXPECT_TRUE(sprite->isVisible());
+    }
+}
+
+// A layout whose list label is some other node binds it as none: the tutorial form then moves
+// no node of another kind.
+TEST_F(KeyquestItemReceivePopupTest, AListLabelOfAnotherKindIsNeitherFilledNorMoved) {
+    testsupport::EditedLayout edited(
+        KeyquestItemReceivePopup::kLayout,
+        testsupport::EditedLayout::memberAsClass("_receivedItemLabel", "Sprite"));
+    ASSERT_TRUE(edited.ok());
+    KeyquestItemReceivePopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    engine::Node* node = members(popup).node("_receivedItemLabel");
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(dynamic_cast<engine::Label*>(node), nullptr);
+    const float y = node->getPositionY();
+    popup->setTutorialDispData({received(2, "701", 1)});
+    EXPECT_FLOAT_EQ(node->getPositionY(), y);
+    EXPECT_EQ(held(701), 1);
 }
 
 } // namespace

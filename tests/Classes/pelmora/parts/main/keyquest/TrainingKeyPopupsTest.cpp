@@ -14,6 +14,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "tests/Classes/pelmora/parts/main/keyquest/KeyItemPopupFixture.h"
+#include "tests/support/EditedLayout.h"
 
 namespace {
 
@@ -57,13 +58,11 @@ protected:
             MKeyquestFreeTimeDao::updateEntity(f);
         }
     }
-    static std::string textOf(const KeyquestPopupMembers& m, const std::string& name) {
-        engine::Label* l = m.label(name);
-        return l ? l->getString() : "<none>";
+    static std::string textOf(const testsupport::LayoutMemberNodes& m, const std::string& name) {
+        return m.text(name);
     }
-    static bool shown(const KeyquestPopupMembers& m, const std::string& name) {
-        engine::Node* n = m.node(name);
-        return n && n->isVisible();
+    static bool shown(const testsupport::LayoutMemberNodes& m, const std::string& name) {
+        return m.shown(name);
     }
     MKeyquestOpenItem item;
 };
@@ -92,7 +91,7 @@ TEST_F(TrainingKeyPopupsTest, SlotsFillOneColumnUpToThreeAndTwoColumnsFromFour) 
         auto* popup = open<TrainingQuestOpenPopup>();
         ASSERT_NE(popup, nullptr);
         popup->setDispData(item, 0);
-        const KeyquestPopupMembers& m = popup->members();
+        const auto m = members(popup);
         EXPECT_TRUE(shown(m, "time_plan_node"));
         EXPECT_FALSE(shown(m, "daily_txt_node"));
         EXPECT_EQ(shown(m, "_timePlanCenterNode"), c.centre);
@@ -124,7 +123,7 @@ TEST_F(TrainingKeyPopupsTest, ThePopupPictureIsReadAsStoredUnlessItLeavesTheReso
         MKeyquestDao::updateEntity(k);
         auto* popup = open<TrainingQuestOpenPopup>();
         ASSERT_NE(popup, nullptr);
-        engine::Node* sprite = popup->members().node("_infoImageSprite");
+        engine::Node* sprite = members(popup).node("_infoImageSprite");
         ASSERT_NE(sprite, nullptr);
         const std::string laidOut = sprite->getMissingArt();
         popup->setDispData(item, 0);
@@ -136,9 +135,9 @@ TEST_F(TrainingKeyPopupsTest, WithoutSlotsTheDailyFormShowsAndTheIconRises) {
     keyquest(1);
     auto* popup = open<TrainingQuestOpenPopup>();
     ASSERT_NE(popup, nullptr);
-    const float iconY = popup->members().node("img_btn_node")->getPositionY();
+    const float iconY = members(popup).node("img_btn_node")->getPositionY();
     popup->setDispData(item, 5);
-    const KeyquestPopupMembers& m = popup->members();
+    const auto m = members(popup);
     EXPECT_TRUE(shown(m, "daily_txt_node"));
     EXPECT_FALSE(shown(m, "time_plan_node"));
     EXPECT_FALSE(shown(m, "time_txt_node"));
@@ -161,7 +160,7 @@ TEST_F(TrainingKeyPopupsTest, BuyButtonsFollowWhereTheKeysComeFrom) {
         auto* popup = open<TrainingKeyBuyPopup>();
         ASSERT_NE(popup, nullptr);
         popup->setDispData(item, 2);
-        const KeyquestPopupMembers& m = popup->members();
+        const auto m = members(popup);
         EXPECT_FLOAT_EQ(m.node("_buyButtonNode")->getScale(), c.buyScale);
         EXPECT_FLOAT_EQ(m.node("_exchangeButtonNode")->getScale(), c.exchangeScale);
         EXPECT_FLOAT_EQ(m.node("_cancelButtonNode")->getPositionX(), c.cancelX);
@@ -179,6 +178,23 @@ TEST_F(TrainingKeyPopupsTest, BuyButtonsFollowWhereTheKeysComeFrom) {
     popup->onClickedExchangeButton(nullptr, 32);
     popup->onClickedCancelButton(nullptr, 32);
     EXPECT_EQ(buys + exchanges + cancels, 3);
+}
+
+// A layout whose key message is some other node binds it as none: a quest without a purchase
+// destination then moves no node of another kind.
+TEST_F(TrainingKeyPopupsTest, AKeyMessageOfAnotherKindIsNotMoved) {
+    keyquest(0);
+    testsupport::EditedLayout edited(TrainingKeyBuyPopup::kLayout,
+                                     testsupport::EditedLayout::memberAsClass("_notHaveKeyLabel", "Node"));
+    ASSERT_TRUE(edited.ok());
+    auto* popup = open<TrainingKeyBuyPopup>();
+    ASSERT_NE(popup, nullptr);
+    engine::Node* node = members(popup).node("_notHaveKeyLabel");
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(dynamic_cast<engine::Label*>(node), nullptr);
+    node->setPositionX(40);
+    popup->setDispData(item, 1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 40.f);
 }
 
 TEST_F(TrainingKeyPopupsTest, NoticeShowsItsTextsAndOkRunsOnlyWhatItWasGiven) {

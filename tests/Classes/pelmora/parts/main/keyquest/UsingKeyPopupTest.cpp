@@ -4,6 +4,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/parts/main/keyquest/KeyItemPopupFixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(UsingKeyPopupTest, APlayCountSwitchesToTheRowsThatNameIt) {
         auto* popup = open<UsingKeyPopup>();
         ASSERT_NE(popup, nullptr);
         popup->setDispData(o);
-        const KeyquestPopupMembers& m = popup->members();
+        const auto m = members(popup);
         EXPECT_EQ(m.node("_nodeTimeOnly")->isVisible(), c.timeOnly);
         EXPECT_EQ(m.node("_nodeTimeAndCount")->isVisible(), !c.timeOnly);
         if (c.timeOnly) {
@@ -71,9 +72,46 @@ TEST_F(UsingKeyPopupTest, APlayCountSwitchesToTheRowsThatNameIt) {
         engine::Node* node = m.node("_messageNode" + n);
         ASSERT_NE(node, nullptr);
         float width = 0;
-        for (engine::Label* l : m.labels("_messageLabel" + n, 3))
-            if (l) width += l->getContentSize().width;
+        for (int i = 0; i < 3; ++i)
+            if (engine::Label* l = m.label("_messageLabel" + n + "[" + std::to_string(i) + "]"))
+                width += l->getContentSize().width;
         EXPECT_FLOAT_EQ(node->getPositionX(), -width / 2);
+    }
+}
+
+// The key item's picture is the path its row gives; an item outside its validity window, or
+// one without a row, shows the folder alone (drawn as the placeholder naming it), never the
+// picture the sprite had.
+TEST_F(UsingKeyPopupTest, TheKeyPictureIsTheItemsPathAndTheFolderAloneForAnAbsentItem) {
+    MItem expired;
+    expired.itemId = 701;
+    expired.itemName = "Old key";
+    expired.itemImageId = "ite_old.png";
+    expired.validStartDate = "2000-01-01 00:00:00";
+    expired.validEndDate = "2000-01-02 00:00:00";
+    MItemDao::updateEntity(expired);
+    const struct {
+        std::int64_t itemId;
+        const char* picture;
+        const char* name; // in the owned-count notice
+        int owned;
+    } cases[] = {
+        {700, "images/ui/ite_key.png", "Red key", 5}, {701, "images/ui/", "", 0}, {799, "images/ui/", "", 0}};
+    auto* popup = open<UsingKeyPopup>();
+    ASSERT_NE(popup, nullptr);
+    const auto m = members(popup);
+    auto* sprite = dynamic_cast<engine::Sprite*>(m.node("_needItemSprite"));
+    ASSERT_NE(sprite, nullptr);
+    for (const auto& c : cases) { // one popup: each item replaces the picture of the one before
+        SCOPED_TRACE(c.itemId);
+        MKeyquestOpenItem o;
+        o.keyquestId = kKeyquest;
+        o.needItemId = c.itemId;
+        MKeyquestOpenItemDao::updateEntity(o);
+        popup->setDispData(o);
+        EXPECT_EQ(sprite->getMissingArt(), c.picture);
+        EXPECT_EQ(m.text("_ownItemNoticeLabel"),
+                  PelmoraFormat::format(text("02185"), std::string(c.name), c.owned));
     }
 }
 
