@@ -70,7 +70,7 @@ void ScoreModeResultLayer_Ultimate::onEnterTransitionDidFinish() {
 }
 
 void ScoreModeResultLayer_Ultimate::buildViews() {
-    showStatusBar(true, 0.5f, 0.2f, nullptr, true);
+    scoremodescreen::showResultStatusBar(this);
 }
 
 void ScoreModeResultLayer_Ultimate::keyBackClicked(engine::Event*) {
@@ -79,21 +79,17 @@ void ScoreModeResultLayer_Ultimate::keyBackClicked(engine::Event*) {
 
 engine::SEL_CCControlHandler ScoreModeResultLayer_Ultimate::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                           const char* name) {
-    static constexpr handlertable::Button<ScoreModeResultLayer_Ultimate> kButtons[] = {
-        {"btnEvent:", &ScoreModeResultLayer_Ultimate::btnEvent},
-    };
-    if (target != this) return nullptr;
-    return handlertable::find(kButtons, name);
+    return scoremodescreen::resultButtons(this, target, name);
 }
 
 bool ScoreModeResultLayer_Ultimate::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                               engine::Node* node) {
-    if (target != this || !name || !node) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return scoremodescreen::assignResultMember(*this, this, target, name, node);
 }
 
 void ScoreModeResultLayer_Ultimate::invokeButtonEvent(const char* name) {
-    if (engine::Node* node = getObject(name)) btnEvent(node, PartsBase::kTouchUpInside);
+    scoremodescreen::pressNamed(*this, name,
+                                [this](engine::Node* node) { btnEvent(node, PartsBase::kTouchUpInside); });
 }
 
 void ScoreModeResultLayer_Ultimate::btnEvent(engine::Ref* sender, unsigned int event) {

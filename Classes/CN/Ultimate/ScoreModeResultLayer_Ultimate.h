@@ -22,6 +22,7 @@ public:
     virtual void invokeButtonEvent(const char* name);
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
 
-    // The result only leads on: when the challenge's top cannot be built, its popup leads on too.
+    // The result only leads on: the drop popup's button leads to the challenge's top (home
+    // when the top is what failed).
     int sceneAfterDroppedChange() const override { return SCENE_SCORE_MODE_ULTIMATE_MAIN; }
 };

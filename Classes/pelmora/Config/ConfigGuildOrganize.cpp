@@ -15,6 +15,11 @@ using guildrequest::resultOf;
 int statusOf(const engine::ValueMap& reply) {
     return PartsBaseReader::getDataInt(reply, "status");
 }
+// The request's own code: a reply without a numeric "status" reaches setup too, and is no
+// success (reading the map's "status" would take a missing one for 0).
+bool succeeded(ConfigBase& request) {
+    return request.getResultCode() == 0;
+}
 } // namespace
 
 engine::ValueMap ConfigGuildProfileRequest::putBack() {
@@ -57,9 +62,7 @@ void ConfigGuildCreate::setup(const engine::ValueMap& reply) {
 }
 
 void ConfigGuildEdit::setup(const engine::ValueMap&) {
-    // The request's own code: a reply without a numeric "status" reaches here too, and is no
-    // success.
-    if (getResultCode() != 0) return;
+    if (!succeeded(*this)) return;
     GuildBasis guild = GuildBasisDao::getInstance()->find();
     guild.guildName = guildName;
     guild.profileComment = profileComment;
@@ -72,8 +75,8 @@ engine::ValueMap ConfigGuildMemberRoleUpdate::putBack() {
     return {{"targetAccountId", idText(targetAccountId)}, {"guildRole", engine::Value(guildRole)}};
 }
 
-void ConfigGuildMemberRoleUpdate::setup(const engine::ValueMap& reply) {
-    if (statusOf(reply) != 0) return;
+void ConfigGuildMemberRoleUpdate::setup(const engine::ValueMap&) {
+    if (!succeeded(*this)) return;
     GuildMemberDao* members = GuildMemberDao::getInstance();
     int role = 0;
     if (guildRole == 1) {
@@ -101,7 +104,7 @@ engine::ValueMap ConfigGuildMemberDismiss::putBack() {
 }
 
 void ConfigGuildMemberDismiss::setup(const engine::ValueMap& reply) {
-    if (statusOf(reply) != 0) return;
+    if (!succeeded(*this)) return;
     GuildMemberDao::getInstance()->remove(targetAccountId);
     const engine::ValueMap* r = resultOf(reply);
     if (!r || !r->count("memberCount")) return;

@@ -43,8 +43,8 @@ std::string withoutLineMarkers(const std::string& text) {
     return out;
 }
 
-// The sheet still plays its clear animations: a panel not yet shown cleared (the clear
-// effect comes at their end).
+// A cell whose clear animation runs: the clear effect comes at the end of the sheet's
+// animations.
 bool panelsAnimating(MissionPanelSheetAnime* holder) {
     MissionPanelSheetParts* sheet = holder ? holder->getSheetParts() : nullptr;
     if (!sheet) return false;
@@ -121,9 +121,13 @@ void MissionPanelAnimeLayer::showClearEffect() {
     auto* effect =
         dynamic_cast<MissionClearEffectParts*>(PartsBase::loadUI(MissionClearEffectParts::kLayout));
     if (!effect) return;
-    if (engine::LayoutAnimationManager* manager = effect->getAnimationManager()) manager->setDelegate(this);
+    engine::LayoutAnimationManager* manager = effect->getAnimationManager();
+    if (manager) manager->setDelegate(this);
     effect->setTag(kEffectTag);
     addChild(effect);
+    // With no timeline running no end is reported, and an effect waiting for it would hold
+    // the screen with no touch: it takes the touch at once.
+    if (!manager || !manager->getRunningSequenceName()) completedAnimationSequenceNamed(nullptr);
 }
 
 void MissionPanelAnimeLayer::completedAnimationSequenceNamed(const char*) {
@@ -226,14 +230,16 @@ void MissionPanelAnimeLayer::keyBackClicked(engine::Event*) {
     }
     if (!getChildByTag(kRewardPopupTag)) {
         PelmoraCoreLayer::pressedBack(nullptr);
-        // While the reward chain can still come (the panels animate, or the effect waits for
-        // its touch) the key does only that. The base back does nothing and this screen has
-        // no caption or menu: with no chain to come (no new clear, or its effect or popup
-        // unreadable) the player could never leave. The panel screen is where the
-        // presentation ends; the clears stay.
-        const auto* effect = getChildByTag(kEffectTag);
-        const bool chainMayCome = ConfigMissionPanel::getInstance()->getNewClearCount() > 0 &&
-                                  (effect ? effect->isVisible() : panelsAnimating(_sheetAnime.get()));
+        // While the reward chain can still come (a cell's clear animation runs, or the effect
+        // can be touched or will be once its timeline ends) the key does only that. The base
+        // back does nothing and this screen has no caption or menu: with no chain to come (no
+        // new clear, or its effect or popup unreadable, or an effect with no button to touch)
+        // the player could never leave. The panel screen is where the presentation ends; the
+        // clears stay.
+        const auto* effect = dynamic_cast<MissionClearEffectParts*>(getChildByTag(kEffectTag));
+        const bool chainMayCome =
+            ConfigMissionPanel::getInstance()->getNewClearCount() > 0 &&
+            (effect ? effect->isVisible() && effect->getDummyTouchBtn() : panelsAnimating(_sheetAnime.get()));
         if (!chainMayCome) toPanelScreen(false);
         return;
     }

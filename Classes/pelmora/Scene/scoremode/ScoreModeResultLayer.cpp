@@ -45,21 +45,16 @@ ScoreModeResultLayer* ScoreModeResultLayer::create() {
 
 bool ScoreModeResultLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
-    if (target != this || !name || !node) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    return scoremodescreen::assignResultMember(*this, this, target, name, node);
 }
 
 engine::SEL_CCControlHandler ScoreModeResultLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
-    static constexpr handlertable::Button<ScoreModeResultLayer> kButtons[] = {
-        {"btnEvent:", &ScoreModeResultLayer::btnEvent},
-    };
-    if (target != this) return nullptr;
-    return handlertable::find(kButtons, name);
+    return scoremodescreen::resultButtons(this, target, name);
 }
 
 void ScoreModeResultLayer::buildViews() {
-    showStatusBar(true, 0.5f, 0.2f, nullptr, true);
+    scoremodescreen::showResultStatusBar(this);
 }
 
 void ScoreModeResultLayer::onEnter() {
@@ -141,7 +136,8 @@ void ScoreModeResultLayer::onEnterTransitionDidFinish() {
 }
 
 void ScoreModeResultLayer::invokeButtonEvent(const char* name) {
-    if (engine::Node* node = getObject(name)) btnEvent(node, PartsBase::kTouchUpInside);
+    scoremodescreen::pressNamed(*this, name,
+                                [this](engine::Node* node) { btnEvent(node, PartsBase::kTouchUpInside); });
 }
 
 void ScoreModeResultLayer::btnEvent(engine::Ref* sender, unsigned int event) {

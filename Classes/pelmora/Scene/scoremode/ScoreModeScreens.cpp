@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/scoremode/ScoreModeScreens.h"
 
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -102,6 +103,20 @@ bool closeResultPopup(PelmoraCoreLayer* layer) {
     if (!popup || popup->getIsMovePage()) return false;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
     return closeUnlessLeaving(popup);
+}
+
+void showResultStatusBar(PelmoraCoreLayer* layer) {
+    layer->showStatusBar(true, 0.5f, 0.2f, nullptr, true);
+}
+
+bool assignResultMember(PartsBaseObj& members, engine::Ref* layer, engine::Ref* target, const char* name,
+                        engine::Node* node) {
+    if (target != layer || !name || !node) return false;
+    return members.onAssignCCBMemberVariable(name, node);
+}
+
+void pressNamed(PartsBaseObj& members, const char* name, const std::function<void(engine::Node*)>& press) {
+    if (engine::Node* node = members.getObject(name)) press(node);
 }
 
 } // namespace scoremodescreen

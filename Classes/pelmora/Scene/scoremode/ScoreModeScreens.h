@@ -3,8 +3,10 @@
 // scroll bar, the popups they open and the popups the back key closes.
 #include <functional>
 
+#include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/scoremode/ScoreModePopups.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/layout/LayoutInterfaces.h"
 
 class PartsBaseObj;
 class PelmoraCoreLayer;
@@ -65,5 +67,23 @@ bool closeUnlessLeaving(ScoreModePopup* popup);
 // popup not yet leaving closed with "11001"; false when there was neither, and the screen
 // presses its "btn_close".
 bool closeResultPopup(PelmoraCoreLayer* layer);
+
+// The two result screens (score mode and the daily theme) share their layout's wiring.
+// The status bar as a result shows it.
+void showResultStatusBar(PelmoraCoreLayer* layer);
+// A member of the layer's own layout kept by name; false for another target's.
+bool assignResultMember(PartsBaseObj& members, engine::Ref* layer, engine::Ref* target, const char* name,
+                        engine::Node* node);
+// The named button pressed as a touch inside, through press; nothing when the layout has none.
+void pressNamed(PartsBaseObj& members, const char* name, const std::function<void(engine::Node*)>& press);
+// The result's one button handler, "btnEvent:", for the layer's own layout only.
+template <class Layer>
+engine::SEL_CCControlHandler resultButtons(Layer* layer, engine::Ref* target, const char* name) {
+    static constexpr handlertable::Button<Layer> kButtons[] = {
+        {"btnEvent:", &Layer::btnEvent},
+    };
+    if (target != layer) return nullptr;
+    return handlertable::find(kButtons, name);
+}
 
 } // namespace scoremodescreen

@@ -84,10 +84,19 @@ void MissionPanelParts::setGetImage() {
 
 void MissionPanelParts::startClearAnimation() {
     PartsBase* animation = loadPart(kClearLayout);
-    if (!animation) return;
+    engine::LayoutAnimationManager* manager = animation ? animation->getAnimationManager() : nullptr;
+    const char* running = manager ? manager->getRunningSequenceName() : nullptr;
+    if (!running || std::string(running) != "ClearAnimation") {
+        // No end would ever be reported: the panel would keep its new clear for good and the
+        // sheet's chain, its button and the back key would all wait on it. It is shown
+        // cleared at once instead.
+        _state = PANEL_STATE_CLEAR;
+        setGetImage();
+        if (_onClearDone) _onClearDone();
+        return;
+    }
     animation->setCallFuncCcb([this](engine::Node*, PartsBase*) { setGetImage(); });
-    if (engine::LayoutAnimationManager* manager = animation->getAnimationManager())
-        manager->setDelegate(this);
+    manager->setDelegate(this);
     if (engine::Node* still = animation->getObject("_notAnimationNode")) still->setVisible(false);
     addChild(animation, 4);
 }

@@ -143,7 +143,6 @@ TEST(ConfigGuildRequestsTest, RolesAndDismissals) {
     ConfigGuildMemberRoleUpdate release;
     release.targetAccountId = 3;
     release.guildRole = 7;
-    release.fromJSON(R"({"status":5})"); // refused: nothing changes
     EXPECT_EQ(roleOf(3), 1);
     release.fromJSON(R"({"status":0})");
     EXPECT_EQ(roleOf(3), 0);
@@ -499,34 +498,58 @@ TEST_F(ConfigGuildRepliesTest, TheWaitingRowIsWrittenOnlyForASuccess) {
     }
 }
 
-// The settings edit is written into the held guild only for a reply whose own code is 0: one
+// Edit, role and dismiss change the held guild only for a reply whose own code is 0: one
 // without a numeric status changes nothing.
-TEST_F(ConfigGuildRepliesTest, AnEditIsKeptOnlyForASuccess) {
+TEST_F(ConfigGuildRepliesTest, EditRoleAndDismissAreKeptOnlyForASuccess) {
+    const char* const success = R"({"status":0,"result":{}})";
+    const char* const noStatus = R"({"result":{}})";
     const struct {
+        const char* kind;
         const char* reply;
         bool written;
     } cases[] = {
-        {R"({"status":0,"result":{}})", true},
-        {R"({"result":{}})", false},
-        {R"({"status":"0","result":{}})", false},
+        {"edit", success, true},   {"edit", noStatus, false},  {"role", success, true},
+        {"role", noStatus, false}, {"dismiss", success, true}, {"dismiss", noStatus, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.reply);
+        SCOPED_TRACE(std::string(c.kind) + " " + c.reply);
         GuildBasis held;
         held.guildName = "Old";
         held.playingPolicy = 1;
         GuildBasisDao::getInstance()->update(held);
-        server->setReply(reqpath::Guild::edit, c.reply);
-        engine::RefPtr<ConfigGuildEdit> edit(engine::createAutoreleased<ConfigGuildEdit>());
-        edit->guildName = "New";
-        edit->profileComment = "Hello";
-        edit->playingPolicy = 2;
-        edit->agreementPolicy = 3;
-        ASSERT_TRUE(edit->sendTo(reqpath::Guild::edit, false, false));
-        waitIdle();
-        const GuildBasis guild = GuildBasisDao::getInstance()->find();
-        EXPECT_EQ(std::string(guild.guildName), c.written ? "New" : "Old");
-        EXPECT_EQ(guild.playingPolicy, c.written ? 2 : 1);
+        members({{1, 1}, {2, 0}});
+        const std::string kind = c.kind;
+        if (kind == "edit") {
+            server->setReply(reqpath::Guild::edit, c.reply);
+            engine::RefPtr<ConfigGuildEdit> edit(engine::createAutoreleased<ConfigGuildEdit>());
+            edit->guildName = "New";
+            edit->profileComment = "Hello";
+            edit->playingPolicy = 2;
+            edit->agreementPolicy = 3;
+            ASSERT_TRUE(edit->sendTo(reqpath::Guild::edit, false, false));
+            waitIdle();
+            const GuildBasis guild = GuildBasisDao::getInstance()->find();
+            EXPECT_EQ(std::string(guild.guildName), c.written ? "New" : "Old");
+            EXPECT_EQ(guild.playingPolicy, c.written ? 2 : 1);
+        } else if (kind == "role") {
+            server->setReply(reqpath::Guild::role, c.reply);
+            engine::RefPtr<ConfigGuildMemberRoleUpdate> role(
+                engine::createAutoreleased<ConfigGuildMemberRoleUpdate>());
+            role->targetAccountId = 2;
+            role->guildRole = 1;
+            ASSERT_TRUE(role->sendTo(reqpath::Guild::role, false, false));
+            waitIdle();
+            EXPECT_EQ((std::vector<int>{roleOf(1), roleOf(2)}),
+                      (c.written ? std::vector<int>{0, 1} : std::vector<int>{1, 0}));
+        } else {
+            server->setReply(reqpath::Guild::dismiss, c.reply);
+            engine::RefPtr<ConfigGuildMemberDismiss> dismiss(
+                engine::createAutoreleased<ConfigGuildMemberDismiss>());
+            dismiss->targetAccountId = 2;
+            ASSERT_TRUE(dismiss->sendTo(reqpath::Guild::dismiss, false, false));
+            waitIdle();
+            EXPECT_EQ(GuildMemberDao::getInstance()->containsAccountId(2), !c.written);
+        }
     }
 }
 

@@ -177,8 +177,7 @@ void FacilityInvestLayer::onUpdateSubject(const FacilityMaterialCounterModel* mo
     if (_investPointLabel) _investPointLabel->setString(comma(model->getCurrentInvestPoint()));
     const int low = model->getBeforeLevelMinPoint();
     const int high = model->getNextLevelMinPoint();
-    // The differences in 64 bits: for points near the int limits (of the table or the reply)
-    // an int subtraction would overflow and give a gauge of the wrong sign. The share in float.
+    // Differences in 64 bits so that points near the int limits cannot overflow.
     const std::int64_t span = static_cast<std::int64_t>(high) - low;
     auto share = [&](int point) {
         return clamped(static_cast<float>(static_cast<std::int64_t>(point) - low) / static_cast<float>(span));

@@ -29,7 +29,8 @@ public:
     static HideoutDateHistoryDetailPopup* createFromCcb();
     const char* getTypeName() const override { return "HideoutDateHistoryDetailPopup"; }
 
-    // "pressedReminisce:" and "pressedCancel:" only.
+    // Only the names of its own layout ("pressedReminisce:", "pressedCancel:"); the base's
+    // decision name is none of them.
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     // The title's layout text is its format; no data or no presents keep the layout.

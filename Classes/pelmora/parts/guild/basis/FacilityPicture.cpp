@@ -6,7 +6,8 @@
 namespace facilitypicture {
 
 std::string path(const std::string& imageName) {
-    return resourcenames::inside(kFolder, imageName);
+    if (imageName.empty() || !resourcenames::isPlainName(imageName)) return {};
+    return imageName;
 }
 
 void show(engine::Sprite* sprite, const std::string& imageName) {

@@ -1,6 +1,6 @@
 #pragma once
-// A facility's picture as a master row names it: a whole path that must lie under "images/".
-// A row naming a place outside it ("..", an absolute path, another folder) loads nothing.
+// A facility's picture as a master row names it. A name that would leave the resources (a
+// "..", an absolute path, a backslash) loads nothing.
 #include <string>
 
 namespace engine {
@@ -9,9 +9,8 @@ class Sprite;
 
 namespace facilitypicture {
 
-inline constexpr const char* kFolder = "images/";
-
-// The path to load; "" for an empty name, and "" (logged) for one outside the folder.
+// The path to load: the name itself; "" for an empty name, and "" (logged) for one that would
+// leave the resources.
 std::string path(const std::string& imageName);
 
 // The sprite shows the picture, or is hidden when there is none to load: a sprite that kept

@@ -5,17 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMissionPanel.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/missionPanel/MissionClearEffectParts.h"
+#include "Classes/pelmora/parts/missionPanel/MissionPanelParts.h"
 #include "Classes/pelmora/parts/missionPanel/MissionPanelRewardGetPopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/FolderFirst.h"
+#include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -122,31 +126,40 @@ TEST_F(MissionPanelAnimeLayerTest, ACompletedSheetEndsOnItsCompleteReward) {
 
 // Before the popups the back key waits for the reward chain while it can still come (the
 // panels animate, the effect waits for its touch); with none to come (no new clear, an
-// effect that cannot be read) it leaves for the panel screen, the new clears kept.
+// effect that cannot be read) it leaves for the panel screen, the new clears kept. A panel
+// or an effect that reports no end does not stall the chain: the effect takes its touch.
 TEST_F(MissionPanelAnimeLayerTest, TheBackKeyBeforeThePopupsLeavesOnlyWhenNoChainCanCome) {
-    testsupport::TempDir broken{"pelmora-panel-effect"};
-    broken.write(std::string(MissionClearEffectParts::kLayout) + ".ccbi", "not a layout");
-    auto* files = engine::FileUtils::getInstance();
-    const std::vector<std::string> searchPaths = files->getSearchPaths();
     const struct {
         const char* what;
         const char* marks;
         int settle;
-        bool effectReadable;
+        const char* unreadable; // a layout that cannot be read, or none
+        bool effectTimeline;
         bool leaves;
     } cases[] = {
-        {"the panels still animate", "nn-------", 5, true, false},
-        {"the effect waits for its touch", "nn-------", 200, true, false},
-        {"no new clear", "c--------", 200, true, true},
-        {"the effect cannot be read", "nn-------", 200, false, true},
+        {"the panels still animate", "nn-------", 5, nullptr, true, false},
+        {"the effect waits for its touch", "nn-------", 200, nullptr, true, false},
+        {"no new clear", "c--------", 200, nullptr, true, true},
+        {"the effect cannot be read", "nn-------", 200, MissionClearEffectParts::kLayout, true, true},
+        {"a panel's clear animation cannot be read", "nn-------", 200, MissionPanelParts::kClearLayout, true,
+         false},
+        {"the effect has no timeline", "nn-------", 200, nullptr, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         manager->types.clear();
         sheet(c.marks);
-        std::vector<std::string> paths = searchPaths;
-        if (!c.effectReadable) paths.insert(paths.begin(), broken.path() + "/");
-        files->setSearchPaths(paths);
+        testsupport::TempDir broken{"pelmora-panel-broken"};
+        std::optional<testsupport::FolderFirst> first;
+        if (c.unreadable) {
+            broken.write(std::string(c.unreadable) + ".ccbi", "not a layout");
+            first.emplace(broken.path());
+        }
+        std::optional<testsupport::LayoutWithoutTimelines> still;
+        if (!c.effectTimeline) {
+            still.emplace(MissionClearEffectParts::kLayout, std::vector<std::string>{"Default Timeline"});
+            ASSERT_TRUE(still->ok());
+        }
         ASSERT_NE(open(c.settle), nullptr);
         layer->keyBackClicked(nullptr);
         layer->keyBackClicked(nullptr);
@@ -155,10 +168,14 @@ TEST_F(MissionPanelAnimeLayerTest, TheBackKeyBeforeThePopupsLeavesOnlyWhenNoChai
             EXPECT_EQ(manager->types, (std::vector<int>{19}));
         } else {
             EXPECT_TRUE(manager->types.empty());
+            auto* effect = dynamic_cast<MissionClearEffectParts*>(
+                layer->getChildByTag(MissionPanelAnimeLayer::kEffectTag));
+            ASSERT_NE(effect, nullptr);
+            ASSERT_NE(effect->getDummyTouchBtn(), nullptr);
+            EXPECT_TRUE(effect->getDummyTouchBtn()->isEnabled()) << "the effect takes its touch";
             EXPECT_NE(touchEffect(), nullptr) << "the chain still comes";
         }
         EXPECT_EQ(ConfigMissionPanel::getInstance()->getNewClearCount(), c.marks[0] == 'n' ? 2 : 0);
-        files->setSearchPaths(searchPaths);
         layer->removeFromParent();
         layer = nullptr;
         frames(2);

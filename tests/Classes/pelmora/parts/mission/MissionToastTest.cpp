@@ -17,6 +17,7 @@
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/FolderFirst.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -122,24 +123,21 @@ TEST_F(MissionToastTest, NoticesFollowOneAnotherUntilTheQueueIsEmpty) {
 TEST_F(MissionToastTest, AnUnreadableNoticeEndsTheChainAndLaterResultsStillShow) {
     testsupport::TempDir bad{"pelmora-mission-toast-bad"};
     bad.write(std::string(MissionToast::kNoticeLayout) + ".ccbi", "not a layout");
-    auto* files = engine::FileUtils::getInstance();
-    const std::vector<std::string> paths = files->getSearchPaths();
-    std::vector<std::string> broken = paths;
-    broken.insert(broken.begin(), bad.path() + "/");
-    files->setSearchPaths(broken);
-    MissionToast* toast = MissionToast::create();
-    ASSERT_NE(toast, nullptr);
-    scene->addChild(toast);
     MissionResult a;
     a.title = "A";
     a.needCount = 5;
     a.afterCount = 2;
-    toast->startShow({a, a});
-    EXPECT_TRUE(toast->getChildren().empty());
-    seconds(2.5f);
-    EXPECT_TRUE(toast->getChildren().empty());
-
-    files->setSearchPaths(paths);
+    MissionToast* toast = nullptr;
+    {
+        const testsupport::FolderFirst first{bad.path()};
+        toast = MissionToast::create();
+        ASSERT_NE(toast, nullptr);
+        scene->addChild(toast);
+        toast->startShow({a, a});
+        EXPECT_TRUE(toast->getChildren().empty());
+        seconds(2.5f);
+        EXPECT_TRUE(toast->getChildren().empty());
+    }
     toast->startShow({a});
     EXPECT_NE(toast->getChildByTag(MissionToast::kShownTag), nullptr);
 }

@@ -35,6 +35,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/FolderFirst.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -247,15 +248,14 @@ TEST_F(FacilityInvestLayerTest, TheGaugeOfLevelsFarApart) {
     }
 }
 
-// After a level-up the picture is the new level's, named under "images/"; a level without
-// one, or naming a place outside the folder, shows none rather than the old level's.
+// After a level-up the picture is the new level's, as its row names it; a level without one,
+// or naming a place outside the resources, shows none rather than the old level's.
 TEST_F(FacilityInvestLayerTest, ALevelUpShowsTheNewLevelsPictureOrNone) {
     testsupport::TempDir tmp{"pelmora-facility-picture"};
     writePicture(tmp.file("images/guild/lv0.png"));
     writePicture(tmp.file("images/guild/lv1.png"));
-    auto* files = engine::FileUtils::getInstance();
-    const std::vector<std::string> searchPaths = files->getSearchPaths();
-    files->addSearchPath(tmp.path() + "/", true);
+    writePicture(tmp.file("lv1.png"));
+    const testsupport::FolderFirst first{tmp.path()};
     auto endsWith = [](const std::string& text, const std::string& end) {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
     };
@@ -263,10 +263,12 @@ TEST_F(FacilityInvestLayerTest, ALevelUpShowsTheNewLevelsPictureOrNone) {
         std::string image;
         bool shown;
     } cases[] = {{"images/guild/lv1.png", true},
+                 {"lv1.png", true},
                  {"", false},
                  {tmp.file("images/guild/lv1.png"), false},
                  {"images/../images/guild/lv1.png", false},
-                 {"guild/lv1.png", false}};
+                 {"../lv1.png", false},
+                 {"images\\guild\\lv1.png", false}};
     server->setReply("guild/facility/invest", kInvestedQuietly);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.image);
@@ -296,7 +298,6 @@ TEST_F(FacilityInvestLayerTest, ALevelUpShowsTheNewLevelsPictureOrNone) {
         layer = nullptr;
         frames(2);
     }
-    files->setSearchPaths(searchPaths);
 }
 
 // The app closed on the screen: the screen goes without onExit, its model before its add
