@@ -63,8 +63,7 @@ void GachaCellExchangeStoryZaDu::setDispData(const ValueMap& row, bool open) {
     if (!item) return;
     const int kind = R::getDataInt(*item, "objectType");
     const std::int64_t id = R::getDataLL(*item, "objectId");
-    const std::string count =
-        R::longToStringWithComma(static_cast<long>(R::getDataLL(*item, "rewardCount")), false);
+    const std::string count = R::longToStringWithComma(R::getDataLL(*item, "rewardCount"), false);
     const int used = R::getDataInt(row, "userExchangeCount");
     const int max = R::getDataInt(row, "maxExchangeCount");
     const std::string end = R::getDataStr(row, "exchangeEndDate");

@@ -16,7 +16,7 @@
 namespace {
 
 std::string comma(long long value) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseObj::longToStringWithComma(value, false);
 }
 
 // The text's first placeholder filled with the value.

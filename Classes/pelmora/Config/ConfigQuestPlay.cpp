@@ -170,8 +170,8 @@ void ConfigQuest::setupPlayFinish(const ValueMap& reply) {
         if (has(result, "updateEscortStatus")) updateEscortStatus = getInt(result, "updateEscortStatus");
         ConfigReward::getInstance()->setupCompFlg(result);
         for (const Value& v : getVec(result, "selectedPrinceChoiceList")) {
-            // Without its key the row would be stored under (0, 0), and the choice banner, which
-            // reads no account, would take it for a choice made in every story without a unit.
+            // A row of no account or no choice id is not the player's choice, yet stored it would
+            // be counted by the choice banner, which reads no account.
             if (v.getType() != Value::Type::MAP || !has(v.asValueMap(), "accountId") ||
                 !has(v.asValueMap(), "choicePrinceStoryId")) {
                 engine::log(engine::LogLevel::Warn,

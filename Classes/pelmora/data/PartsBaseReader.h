@@ -11,7 +11,8 @@ class PartsBaseReader {
 public:
     // Text helpers.
     // long long, not long: long is 32 bits on some device targets, and the totals of a
-    // receipt are 64-bit; a narrower parameter would show them wrapped.
+    // receipt are 64-bit; a narrower parameter, or a caller's cast to long, would show them
+    // wrapped.
     static std::string longToStringWithComma(long long value, bool withSign);
     static std::string trim(const std::string& text);
     static std::string Dastrel_TrimSpaceString(const std::string& text);

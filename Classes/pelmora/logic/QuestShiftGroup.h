@@ -13,6 +13,7 @@ int shiftGroupSeq();
 
 // True when a week condition row of the group admits now for the shift group (its weekday
 // flag set, now within its window of today, both ends included), or the group has none.
+// Defined in QuestOpenConditionCheckLogic.cpp, beside the other readers of the week rows.
 bool weekWindowAdmits(int shiftGroupSeq, std::int64_t questGroupId, std::int64_t now);
 
 } // namespace questshift

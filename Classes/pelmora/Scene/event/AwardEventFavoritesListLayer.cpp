@@ -236,8 +236,7 @@ void AwardEventFavoritesListLayer::updateSwitchButton() {
 void AwardEventFavoritesListLayer::updateVoteCountLabel() {
     const VotingItemInfo item = AwardEventLogic::getVotingItemInfoByVotingType(eventInfo, mode);
     setText("_voteItemCountLabel",
-            longToStringWithComma(
-                static_cast<long>(AwardEventLogic::getTotalVoteCountByVoteType(eventInfo, mode)), false) +
+            longToStringWithComma(AwardEventLogic::getTotalVoteCountByVoteType(eventInfo, mode), false) +
                 item.unitName);
 }
 

@@ -57,8 +57,7 @@ void playSE(const char* cue) {
 }
 
 std::string pointText(std::int64_t points) {
-    return PelmoraFormat::format("%spt",
-                                 PartsBaseReader::longToStringWithComma(static_cast<long>(points), false));
+    return PelmoraFormat::format("%spt", PartsBaseReader::longToStringWithComma(points, false));
 }
 
 const engine::Color3B kGrey(128, 128, 128);

@@ -326,8 +326,7 @@ void PlayerInfoLayer::playerInfoSetting() {
                                          ? MPlayerLevelDao::selectById(next)
                                          : level;
         if (me.exp < target.exp)
-            setItemValue(9, PartsBaseReader::longToStringWithComma(
-                                static_cast<long>(saturate::sub(target.exp, me.exp)), false) +
+            setItemValue(9, PartsBaseReader::longToStringWithComma(saturate::sub(target.exp, me.exp), false) +
                                 " EXP");
         else
             setItemValue(9, "--EXP");

@@ -44,7 +44,8 @@ private:
     engine::Node* _princePositionAnchor = nullptr; // retained
     engine::Node* _effectAnchor = nullptr;         // retained
     engine::Node* _backButton = nullptr;           // retained
-    EmotionalPrince* _emotionalPrince = nullptr;   // in the zoom view, a child of the layer
+    EmotionalPrince* _emotionalPrince =
+        nullptr; // not owned: lives in the zoom view, which the layer holds as a child
     std::int64_t _cardId = 0;
     bool _isTouchEnabled = true;
     bool _isPinchEnabled = true;

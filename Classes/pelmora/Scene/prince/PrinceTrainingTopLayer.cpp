@@ -743,20 +743,26 @@ PrinceThumbnailViewItem* PrinceTrainingTopLayer::getCardThumbnailViewItem(std::i
     return _cardThumbnailView->getThumbnailViewItem(column, row);
 }
 
-int PrinceTrainingTopLayer::getSortedMemopiPieceIndex(std::int64_t userMemoryPieceId) const {
-    if (!_sortedMemopiContainer) return 0;
-    const int n = static_cast<int>(_sortedMemopiContainer->getViewPieceIndexList().size());
-    for (int i = 0; i < n; ++i)
-        if (_sortedMemopiContainer->getViewPiecePiece(i).userMemoryPieceId == userMemoryPieceId) return i;
+namespace {
+int positionIn(const SortedMemopiContainer* list, bool pieces, std::int64_t userMemoryPieceId) {
+    if (!list) return 0;
+    const std::size_t n =
+        pieces ? list->getViewPieceIndexList().size() : list->getViewMaterialIndexList().size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int at = static_cast<int>(i);
+        const TUserMemoryPiece& p = pieces ? list->getViewPiecePiece(at) : list->getViewMaterialPiece(at);
+        if (p.userMemoryPieceId == userMemoryPieceId) return at;
+    }
     return 0;
+}
+} // namespace
+
+int PrinceTrainingTopLayer::getSortedMemopiPieceIndex(std::int64_t userMemoryPieceId) const {
+    return positionIn(_sortedMemopiContainer, true, userMemoryPieceId);
 }
 
 int PrinceTrainingTopLayer::getSortedMemopiMaterialIndex(std::int64_t userMemoryPieceId) const {
-    if (!_sortedMemopiContainer) return 0;
-    const int n = static_cast<int>(_sortedMemopiContainer->getViewMaterialIndexList().size());
-    for (int i = 0; i < n; ++i)
-        if (_sortedMemopiContainer->getViewMaterialPiece(i).userMemoryPieceId == userMemoryPieceId) return i;
-    return 0;
+    return positionIn(_sortedMemopiContainer, false, userMemoryPieceId);
 }
 
 namespace {

@@ -208,7 +208,7 @@ void QuestBattleStageMission::runPrinceBonus(Done done) {
         return;
     }
     _princeBonus = bonus;
-    part->setText("score", PartsBaseObj::longToStringWithComma(static_cast<long>(bonus), false));
+    part->setText("score", PartsBaseObj::longToStringWithComma(bonus, false));
     part->setPosition(visibleCentre());
     _princeBonusStartTime = TimeUtil::getTime();
     DebugParam* table = tuning(getDebugParam());

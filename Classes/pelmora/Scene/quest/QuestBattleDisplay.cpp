@@ -245,8 +245,7 @@ void QuestBattleDisplay::addScoreRecoveryPoint(int value, const engine::Vec2&) {
 }
 
 void QuestBattleDisplay::setNumScoreString(std::int64_t score) {
-    if (numScore())
-        numScore()->setString(PartsBaseObj::longToStringWithComma(static_cast<long>(score), false));
+    if (numScore()) numScore()->setString(PartsBaseObj::longToStringWithComma(score, false));
 }
 
 void QuestBattleDisplay::showTotalDamageNumText(int value, const engine::Vec2& position, int direction) {

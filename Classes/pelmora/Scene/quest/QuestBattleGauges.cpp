@@ -33,7 +33,7 @@ engine::Rect worldRectOf(const engine::Node* node) {
 }
 
 std::string withCommas(std::int64_t v) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(v), false);
+    return PartsBaseObj::longToStringWithComma(v, false);
 }
 } // namespace
 

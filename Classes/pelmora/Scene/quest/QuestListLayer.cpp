@@ -584,8 +584,8 @@ engine::Size QuestListLayer::cellSizeForTable(engine::TableView*) {
     return engine::Size(kCellWidth, kCellHeight);
 }
 
-engine::Size QuestListLayer::tableCellSizeForIndex(engine::TableView*, ssize_t) {
-    return engine::Size(kCellWidth, kCellHeight);
+engine::Size QuestListLayer::tableCellSizeForIndex(engine::TableView* table, ssize_t) {
+    return cellSizeForTable(table);
 }
 
 engine::TableViewCell* QuestListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {

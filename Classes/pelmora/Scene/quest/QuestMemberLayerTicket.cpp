@@ -231,9 +231,9 @@ bool QuestMemberLayer::showRepetitionTicketStaminaRecoverConfirmPopup(std::funct
                 PelmoraFormat::format(lang("10249"), PelmoraResourceUtil::getObjectName(5, 0, false), coins));
         }
         popup->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(5, 0));
-        popup->setText("txt_title2_1",
-                       PelmoraFormat::format(lang("01247"), PartsBaseObj::longToStringWithComma(
-                                                                static_cast<long>(wallet.total()), false)));
+        popup->setText(
+            "txt_title2_1",
+            PelmoraFormat::format(lang("01247"), PartsBaseObj::longToStringWithComma(wallet.total(), false)));
     }
     if (t1 && t2 && t3) centreRow({t1, t2, t3});
     popup->setText("txt_stamina_before",

@@ -201,8 +201,7 @@ void QuestResultLayer::animPlayerExp() {
     nextLevelRow = MPlayerLevelDao::selectById(gaugeLevel);
     updateGauge();
     setText("txt_getExp", "0");
-    setText("txt_expNext",
-            longToStringWithComma(static_cast<long>(saturate::sub(nextLevelRow.exp, expBefore)), false));
+    setText("txt_expNext", longToStringWithComma(saturate::sub(nextLevelRow.exp, expBefore), false));
     if (expBefore >= nextLevelRow.exp)
         for (const char* n : {"txt_exp", "txt_get", "txt_expNext"})
             setNodeVisible(n, false);
@@ -227,8 +226,7 @@ void QuestResultLayer::update(float) {
         }
         if (expShown < expAfter) {
             expShown = std::min(saturate::add(expShown, expStep), expAfter);
-            setText("txt_getExp",
-                    longToStringWithComma(static_cast<long>(saturate::sub(expShown, expBefore)), false));
+            setText("txt_getExp", longToStringWithComma(saturate::sub(expShown, expBefore), false));
             if (expShown >= nextLevelRow.exp) {
                 setNodeVisible("node_rank_after", true);
                 setText("txt_rank_after", std::to_string(nextLevelRow.playerLevel));
@@ -239,8 +237,7 @@ void QuestResultLayer::update(float) {
                 }
             }
             updateGauge();
-            setText("txt_expNext", longToStringWithComma(
-                                       static_cast<long>(saturate::sub(nextLevelRow.exp, expShown)), false));
+            setText("txt_expNext", longToStringWithComma(saturate::sub(nextLevelRow.exp, expShown), false));
             if (expShown >= nextLevelRow.exp)
                 for (const char* n : {"txt_exp", "txt_get", "txt_expNext"})
                     setNodeVisible(n, false);

@@ -31,8 +31,7 @@ void ScoreModeHighScoreLayer::onEnter() {
     setNodeVisible("node_back", false);
     setNodeVisible("node_notice", false);
     if (PartsBase* part = anim()) {
-        const std::string score =
-            longToStringWithComma(static_cast<long>(ConfigQuest::getInstance()->getScoreReviced()), false);
+        const std::string score = longToStringWithComma(ConfigQuest::getInstance()->getScoreReviced(), false);
         part->setText("txt_highScore1", score);
         part->setText("txt_highScore2", score);
         part->setNodeVisible("_TellMyFriends", !ConfigQuest::getInstance()->isUltimate);

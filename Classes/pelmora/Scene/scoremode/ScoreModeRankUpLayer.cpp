@@ -54,8 +54,7 @@ void ScoreModeRankUpLayer::setRankingData(const engine::ValueMap& row, bool firs
     scoremode::setRank(*part, "img_rank" + n, "txt_rank" + n, getDataInt(row, "ranking"));
     part->setText("txt_name" + n, getDataStr(row, "nickName"));
     part->setText("txt_title" + n, MTitleDao::selectById(getDataInt(row, "titleId")).titleName.str());
-    part->setText("txt_num" + n,
-                  longToStringWithComma(static_cast<long>(getDataLL(row, "highScore")), false));
+    part->setText("txt_num" + n, longToStringWithComma(getDataLL(row, "highScore"), false));
 }
 
 void ScoreModeRankUpLayer::setPrince(const std::string& anchorName, std::int64_t cardId) {

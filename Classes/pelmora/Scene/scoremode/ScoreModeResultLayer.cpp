@@ -24,7 +24,7 @@ namespace {
 using cnlang::lang;
 
 std::string comma(long long value) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseObj::longToStringWithComma(value, false);
 }
 
 void changeNow(int sceneType, SceneParameter* parameter = nullptr) {

@@ -88,7 +88,7 @@ void HeaderPullDown::setDispDataNextExp(const TAccount& account, const MPlayerLe
     const long long span = std::max<long long>(0, saturate::sub(next.exp, current.exp));
     const long long progress = std::max<long long>(0, saturate::sub(account.exp, current.exp));
     const long long left = std::max<long long>(0, span - progress);
-    setText("rank_num", longToStringWithComma(static_cast<long>(left), false));
+    setText("rank_num", longToStringWithComma(left, false));
 }
 
 void HeaderPullDown::setDispDataCoin(const TCoin& coin) {

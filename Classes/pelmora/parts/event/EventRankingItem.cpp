@@ -15,8 +15,7 @@
 namespace {
 
 std::string points(const engine::ValueMap& entry) {
-    return PartsBaseReader::longToStringWithComma(
-               static_cast<long>(PartsBaseReader::getDataLL(entry, "eventPoint")), false) +
+    return PartsBaseReader::longToStringWithComma(PartsBaseReader::getDataLL(entry, "eventPoint"), false) +
            "pt";
 }
 

@@ -40,7 +40,7 @@ constexpr TagType kTagTypes[] = {
 };
 
 std::string withComma(std::int64_t value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ std::vector<int> ScoreAttackHintCell::slotsOf(const BadgeQuestReferenceDeck& dec
 
 void ScoreAttackHintCell::setDispData(const BadgeQuestReferenceDeck& deck, int index) {
     setText("txt_tab_title", PelmoraFormat::format(lang("02442"), index + 1));
-    setText("txt_high_score", PartsBaseObj::longToStringWithComma(static_cast<long>(deck.score), false));
+    setText("txt_high_score", PartsBaseObj::longToStringWithComma(deck.score, false));
     for (int slot = 1; slot <= kSlots; ++slot)
         setNodeVisible("prince" + std::to_string(slot), false);
     const std::vector<int> slots = slotsOf(deck);

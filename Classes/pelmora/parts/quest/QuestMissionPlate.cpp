@@ -10,7 +10,7 @@
 
 namespace {
 std::string withCommas(std::int64_t v) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(v), false);
+    return PartsBaseObj::longToStringWithComma(v, false);
 }
 
 // The mission's record applies to the party the player chose.

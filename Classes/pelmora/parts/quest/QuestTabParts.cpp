@@ -1,9 +1,8 @@
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
 
+#include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
-#include "engine/base/Log.h"
-#include "engine/layout/LayoutAnimationManager.h"
 
 QuestTabParts* QuestTabParts::create() {
     return engine::createAutoreleased<QuestTabParts>();
@@ -36,16 +35,9 @@ void QuestTabParts::setEnabledTabButton(bool enable) {
         tabState = enable ? kClosed : kOpen;
     };
     setAnimCallback([settle](const char*) { settle(); });
-    const char* timeline = enable ? "Close" : "Open";
-    engine::LayoutAnimationManager* manager = getAnimationManager();
-    if (!manager || !manager->hasSequenceNamed(timeline)) {
-        // No completion would come: the tab would stay changing and never take a press again.
-        engine::log(engine::LogLevel::Warn, "QuestTabParts: no timeline %s, the tab changes at once",
-                    timeline);
-        settle();
-        return;
-    }
-    runAnimationsForSequenceNamed(timeline, 0);
+    // Without the timeline no completion would come and the tab would stay changing: the helper
+    // logs that and ends the change on the next frame.
+    DispUtils::PartsRunSequenceOrEnd(this, enable ? "Close" : "Open");
 }
 
 void QuestTabParts::setNewBadge(bool show) {

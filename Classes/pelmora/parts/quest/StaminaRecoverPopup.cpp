@@ -89,8 +89,8 @@ void StaminaRecoverPopup::initialize(StaminaRecoverConsumeType type, int amount,
     setImg("thumbnail", PelmoraResourceUtil::getObjectImagePath(objectType, objectId));
     setText("textBeforeStamina", std::to_string(staminaBefore));
     setText("textAfterStamina", std::to_string(staminaAfter));
-    setText("textStock", PelmoraFormat::format(lang("10472"), PartsBaseObj::longToStringWithComma(
-                                                                  static_cast<long>(stock), false)));
+    setText("textStock",
+            PelmoraFormat::format(lang("10472"), PartsBaseObj::longToStringWithComma(stock, false)));
     updateRewardAdButtonRemainingCount(rewardAdRemaining);
 }
 

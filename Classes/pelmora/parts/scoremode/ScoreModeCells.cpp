@@ -45,7 +45,7 @@ std::int64_t remainingTime(std::int64_t questGroupId, std::int64_t now) {
 void ScoreModeSelectItem::setDispData(const MScoremode& stage) {
     const std::int64_t me = scoremode::myAccountId();
     const auto& weekly = TScoremodeRecodeDao::selectById(me, stage.scoremodeId, ScoreType{0}, TermType{2});
-    setText("txt_highscore", longToStringWithComma(static_cast<long>(weekly.scoreParam), false));
+    setText("txt_highscore", longToStringWithComma(weekly.scoreParam, false));
     switch (stage.difficulty) {
     case 0:
         setImg("img_dairy", "images/ui/que_00009.png");
@@ -103,7 +103,7 @@ void ScoreModeTitleItem::clearDispData() {
 
 void ScoreModeTitleItem::setDispData(const MTitle& title) {
     setText("txt_title", title.titleName.str());
-    setText("txt_highscore", longToStringWithComma(static_cast<long>(title.needTitlePoint), false) + "pt");
+    setText("txt_highscore", longToStringWithComma(title.needTitlePoint, false) + "pt");
     if (title.amount == 0) return;
     setText("txt_item", PelmoraResourceUtil::createItemNameAndCountString(title.objectType, title.amount,
                                                                           title.objectId, "", false));

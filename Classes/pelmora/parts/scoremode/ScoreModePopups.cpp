@@ -29,7 +29,7 @@ namespace {
 using cnlang::lang;
 
 std::string comma(long long value) {
-    return PartsBaseObj::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseObj::longToStringWithComma(value, false);
 }
 
 std::string slot(const char* member, int k) {

@@ -57,7 +57,7 @@ const char* SerialGotItemPopup::itemTypeUnit(int itemType) {
 }
 
 std::string SerialGotItemPopup::countText(long long count) {
-    const std::string digits = PartsBaseReader::longToStringWithComma(static_cast<long>(count), false);
+    const std::string digits = PartsBaseReader::longToStringWithComma(count, false);
     return count < 0 ? "-" + digits : digits;
 }
 

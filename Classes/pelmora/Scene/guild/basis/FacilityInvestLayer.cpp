@@ -35,7 +35,7 @@ namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer";
 
 std::string comma(long long value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 
 float clamped(float value) {

@@ -236,7 +236,7 @@ void GuildTopLayer::updateContent() {
     setText(_masterNickNameLabel, master.nickName);
     setText(_memberCountLabel, PelmoraFormat::format("%d/%d", guild.memberCount, guild.memberCountLimit));
 
-    const std::string points = PartsBaseReader::longToStringWithComma(static_cast<long>(event.point), false);
+    const std::string points = PartsBaseReader::longToStringWithComma(event.point, false);
     if (!event.guildEventOpened || (event.planEventType != 1 && event.planEventType != 3)) {
         show(_guildEventNode, false);
     } else {

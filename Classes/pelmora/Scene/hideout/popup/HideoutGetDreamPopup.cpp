@@ -14,7 +14,7 @@
 
 namespace {
 std::string withComma(std::int64_t value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 } // namespace
 

@@ -38,7 +38,7 @@ std::int64_t rate() {
     return HideoutConfigWork::getItemToDearnessPointConversionRate();
 }
 std::string withComma(std::int64_t value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 std::string labelText(PartsBaseObj* parts, const char* member) {
     auto* label = dynamic_cast<engine::Label*>(parts->getObject(member));

@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kSource = FacilityInvestAddButton::kSourcePath;
 
 std::string comma(long long value) {
-    return PartsBaseReader::longToStringWithComma(static_cast<long>(value), false);
+    return PartsBaseReader::longToStringWithComma(value, false);
 }
 
 template <class T> void drop(T*& field) {

@@ -374,7 +374,7 @@ TEST_F(DreamPrinceSelectLayerTest, AFailedRegistrationKeepsOkOffAndBackLeavesOnc
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_NE(allTexts(layer->getCurrentPopup()).find(text("10447")), std::string::npos);
     layer->getCurrentPopup()->pressButton(1); // "leave"
-    // A change asked for while a request is out waits for its answer.
+    // The leave comes once the caption has hidden.
     testsupport::runFramesUntil([&] { return !scenes.changes.empty(); }, testsupport::framesIn(10));
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_GACHA_TOP});
     EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1201);

@@ -76,8 +76,8 @@ TEST_F(QuestTabPartsTest, ChangeRunsItsTimelineAndIgnoresPressesAndChangesMeanwh
     EXPECT_FALSE(tab->getBtnEnable("tabButton"));
 }
 
-// A layout that lacks a change's timeline changes at once: the tab never stays changing.
-TEST_F(QuestTabPartsTest, AChangeWithoutItsTimelineHappensAtOnce) {
+// A layout that lacks a change's timeline changes on the next frame: the tab never stays changing.
+TEST_F(QuestTabPartsTest, AChangeWithoutItsTimelineEndsOnTheNextFrame) {
     const struct {
         const char* dropped;
         bool enable;
@@ -90,6 +90,7 @@ TEST_F(QuestTabPartsTest, AChangeWithoutItsTimelineHappensAtOnce) {
         ASSERT_NE(tab, nullptr);
         tab->initTabButton(!c.enable);
         tab->setEnabledTabButton(c.enable);
+        frames(1);
         EXPECT_EQ(tab->tabState, c.enable ? QuestTabParts::kClosed : QuestTabParts::kOpen);
         EXPECT_EQ(tab->getBtnEnable("tabButton"), c.enable);
         presses = 0;

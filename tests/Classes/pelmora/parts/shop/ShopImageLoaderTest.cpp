@@ -36,30 +36,40 @@ protected:
 };
 
 // What load asks the server for, in order: every sale's banner, then the names, a repeated one
-// fetched again when it is not there yet.
+// fetched again when it is not there yet; with no names, the banners alone.
 TEST_F(ShopImageLoaderTest, SaleBannersComeFirstThenTheNamesAndNothingIsFolded) {
-    fixture::FixtureServer server;
-    ASSERT_TRUE(server.start());
+    const struct {
+        std::vector<std::string> names;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {{"", "extra.png", "sale_a.png"},
+         {"/cdn/volatile/images/ui/sale_a.png", "/cdn/volatile/images/ui/sale_b.png",
+          "/cdn/volatile/images/ui/extra.png", "/cdn/volatile/images/ui/sale_a.png"}},
+        {{}, {"/cdn/volatile/images/ui/sale_a.png", "/cdn/volatile/images/ui/sale_b.png"}},
+    };
     std::filesystem::create_directories(path("served"));
-    server.mountFiles("/cdn/", path("served"));
-    ConfigEnvironment::getInstance()->setSettings(
-        {server.baseUrl(), "pelmora", server.baseUrl(), server.baseUrl() + "cdn/", ""});
-    auto* loader = new ShopImageLoader();
-    int done = 0;
-    loader->load({"", "extra.png", "sale_a.png"}, [&] { ++done; });
-    ASSERT_TRUE(pumpUntil([&] { return done > 0; }));
-    std::vector<std::string> asked;
-    for (const fixture::RecordedRequest& r : server.requests())
-        asked.push_back(r.path);
-    EXPECT_EQ(asked, (std::vector<std::string>{
-                         "/cdn/volatile/images/ui/sale_a.png", "/cdn/volatile/images/ui/sale_b.png",
-                         "/cdn/volatile/images/ui/extra.png", "/cdn/volatile/images/ui/sale_a.png"}));
-    loader->cancelAll();
-    loader->release();
-    FileInstaller::getInstance()->resume();
-    pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); });
-    server.stop();
-    ConfigEnvironment::destroyInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.size());
+        fixture::FixtureServer server;
+        ASSERT_TRUE(server.start());
+        server.mountFiles("/cdn/", path("served"));
+        ConfigEnvironment::getInstance()->setSettings(
+            {server.baseUrl(), "pelmora", server.baseUrl(), server.baseUrl() + "cdn/", ""});
+        auto* loader = new ShopImageLoader();
+        int done = 0;
+        loader->load(c.names, [&] { ++done; });
+        ASSERT_TRUE(pumpUntil([&] { return done > 0; }));
+        std::vector<std::string> asked;
+        for (const fixture::RecordedRequest& r : server.requests())
+            asked.push_back(r.path);
+        EXPECT_EQ(asked, c.asked);
+        loader->cancelAll();
+        loader->release();
+        FileInstaller::getInstance()->resume();
+        pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); });
+        server.stop();
+        ConfigEnvironment::destroyInstance();
+    }
 }
 
 TEST_F(ShopImageLoaderTest, ACachedSetEndsInsideTheCallAndAnEscapingNameIsNotFetched) {
