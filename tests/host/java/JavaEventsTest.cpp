@@ -192,6 +192,22 @@ TEST_F(JavaEventsTest, ARelayDeletedDirectlyLeavesNoInstanceBehind) {
     EXPECT_EQ((std::vector<int>{4, 0}), second.states);
 }
 
+// While destroyInstance ends the relay its handler hears state 0 from a relay that is no longer
+// the instance: asked for then, the relay is a fresh one, never the one being freed.
+TEST_F(JavaEventsTest, TheRelayBeingDestroyedIsNoLongerTheInstance) {
+    struct AsksAtTheEnd : StoreUtil {
+        StoreUtilAndroid* asked = nullptr;
+        void callbackFunc(int state) override {
+            if (state == 0) asked = StoreUtilAndroid::getInstance();
+        }
+    } store;
+    StoreUtil::setCallback(&store);
+    StoreUtilAndroid* ending = StoreUtilAndroid::getInstance();
+    StoreUtilAndroid::destroyInstance();
+    ASSERT_NE(store.asked, nullptr);
+    EXPECT_NE(store.asked, ending);
+}
+
 TEST_F(JavaEventsTest, NativeUserIdIsEmptyBeforeLogin) {
     std::string answer = "(none)";
     java()->fetchNativeUserId([&](const std::string& id) { answer = id; });
