@@ -253,6 +253,12 @@ TEST_F(JavaEventsTest, ScreenRequestsOrientations) {
         Screen::setPermitOrientationMask(mask);
         EXPECT_EQ(request, java()->requestedOrientation()) << mask;
     }
+    // The top bit is an orientation too; a count outside 0-31 is refused, not shifted.
+    Screen::setPermitOrientationMask(static_cast<int>(0x80000002u));
+    const std::pair<int, bool> permitted[] = {{31, true}, {1, true}, {-1, false}, {32, false}, {40, false}};
+    for (auto [o, yes] : permitted)
+        EXPECT_EQ(yes, Screen::isPermittedOrientation(o)) << o;
+    Screen::setPermitOrientationMask(0);
     const std::pair<int, int> orientations[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {0, 2}};
     for (auto [o, request] : orientations) {
         Screen::setOrientation(o);
