@@ -1,7 +1,9 @@
 #pragma once
-// The error lines logged while an ErrorLines lives, and the test of a layout member's
-// assertion line ("<source> function:onAssignCCBMemberVariable line:<n>").
+// The error lines logged while an ErrorLines lives, the lines holding a needle while a LogLines
+// lives, and the test of a layout member's assertion line
+// ("<source> function:onAssignCCBMemberVariable line:<n>").
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -29,4 +31,22 @@ public:
 
 private:
     int sink = 0;
+};
+
+// The log lines that contain `needle`, from construction until the object goes.
+class LogLines {
+public:
+    explicit LogLines(std::string needle)
+        : m_sink(engine::addLogSink(
+              [this, needle = std::move(needle)](engine::LogLevel, const std::string& line) {
+                  if (line.find(needle) != std::string::npos) m_lines.push_back(line);
+              })) {}
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+    ~LogLines() { engine::removeLogSink(m_sink); }
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+private:
+    std::vector<std::string> m_lines;
+    int m_sink;
 };

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -29,6 +30,10 @@ void PelmoraSceneFactory::registerScreen(int type, Builder builder, NoFadeFlag n
 engine::Layer* PelmoraSceneFactory::asLayer(engine::Node* node) {
     return dynamic_cast<engine::Layer*>(node);
 }
+engine::Size PelmoraSceneFactory::windowSize() {
+    return engine::Director::getInstance()->getWinSize();
+}
+
 engine::Layer* PelmoraSceneFactory::opened(engine::Layer* made) {
     if (made) {
         screenlayout::dropOtherRoot();

@@ -5,6 +5,8 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/math/Geometry.h"
+
 class PelmoraSceneManager;
 class SceneParameter;
 namespace engine {
@@ -63,6 +65,8 @@ public:
     // layout gave (kept when the screen class's own factory or screenAt read it), which opens
     // as it is, without the parameter; null when nothing was read.
     static engine::Layer* opened(engine::Layer* made);
+    // The size the screens read by their class's own file factory (no owner) are made at.
+    static engine::Size windowSize();
     // `root` (read from `path`, the row's layout unless given) as the row's screen class; null
     // when it is another (logged and kept for opened).
     template <class Screen>

@@ -131,22 +131,19 @@ engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* paramete
 engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     if (PurgeUtil::hasCachedTextures()) PurgeUtil::purgeTexturesByDifference(textures->getTextures());
-    // The screen being built reads the current type; a type without a screen keeps it.
+    // The screen being built reads the current type. Any type that builds nothing, one without a
+    // screen too, gives it back to the screen still on display: the dropped-change notice, the
+    // back road and the return targets read the current type as the screen on display, so a type
+    // without a screen left there would send the player round the start-up chain or strand them
+    // on a start-up screen, and the next return would ask for it and be dropped again.
     const int shownType = currentSceneType;
     currentSceneType = type;
     currentSceneUnbuilt = true;
-    const PelmoraSceneFactory::Row* row = PelmoraSceneFactory::row(type);
-    const bool noScreen =
-        type < 1 || type > 270 || !row || row->creation == PelmoraSceneFactory::Creation::NONE;
     const auto notBuilt = [&]() -> engine::Layer* {
-        // A screen that should have been built and was not (its layout unreadable, its root of
-        // another class) gives the type back to the screen still on display: left naming a
-        // screen that is not there, the manager would lead the back road and history from the
-        // wrong screen.
-        if (!noScreen) currentSceneType = shownType;
-        engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: scene %d (%s) is not built; %s is current",
-                    type, getPelmoraSceneTypeToString(type).c_str(),
-                    getPelmoraSceneTypeToString(currentSceneType).c_str());
+        engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: scene %d (%s) is not built; %s stays", type,
+                    getPelmoraSceneTypeToString(type).c_str(),
+                    getPelmoraSceneTypeToString(shownType).c_str());
+        currentSceneType = shownType;
         s_unbuiltSceneType = type;
         ++s_unbuiltSceneCount;
         tellScreenOnDisplay(type);

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/ScreenLayout.h"
 
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -38,6 +40,10 @@ engine::Node* takeOtherRoot() {
 
 void dropOtherRoot() {
     s_otherRoot = nullptr;
+}
+
+engine::Node* readPartRoot(const char* path) {
+    return PartsBase::loadUI(path);
 }
 
 } // namespace screenlayout

@@ -1,5 +1,6 @@
 #pragma once
-// Reading a screen's layout for the screen class's own factory (createWithSpriteBuilderFile):
+// Reading a screen's layout for the screen class's own factory (createWithSpriteBuilderFile,
+// createFromCcb):
 // the factory answers its class or null. A root of another class is logged and kept aside
 // for the scene factory, which opens it as it is, without the parameter
 // (PelmoraSceneFactory::opened).
@@ -34,6 +35,20 @@ template <class T> T* as(engine::Node* root, const char* screen, const char* pat
 template <class T> T* read(const char* file, const char* fallback, const char* screen) {
     const char* path = file ? file : fallback;
     return as<T>(readRoot(path), screen, path);
+}
+
+// The screen at the root of `path`, read with its owner and size.
+template <class T>
+T* read(const char* path, engine::Ref* owner, const engine::Size& size, const char* screen) {
+    return as<T>(readRoot(path, owner, size), screen, path);
+}
+
+// The root of a layout read as a part reads it (PartsBase::loadUI); null when it cannot be read.
+engine::Node* readPartRoot(const char* path);
+
+// The screen at the root of its own layout `T::kLayout`, read as a part reads it.
+template <class T> T* ownLayout(const char* screen) {
+    return as<T>(readPartRoot(T::kLayout), screen, T::kLayout);
 }
 
 } // namespace screenlayout

@@ -192,6 +192,22 @@ TEST_F(JavaEventsTest, ARelayDeletedDirectlyLeavesNoInstanceBehind) {
     EXPECT_EQ((std::vector<int>{4, 0}), second.states);
 }
 
+// While destroyInstance ends the relay its handler hears state 0 from a relay that is no longer
+// the instance: asked for then, the relay is a fresh one, never the one being freed.
+TEST_F(JavaEventsTest, TheRelayBeingDestroyedIsNoLongerTheInstance) {
+    struct AsksAtTheEnd : StoreUtil {
+        StoreUtilAndroid* asked = nullptr;
+        void callbackFunc(int state) override {
+            if (state == 0) asked = StoreUtilAndroid::getInstance();
+        }
+    } store;
+    StoreUtil::setCallback(&store);
+    StoreUtilAndroid* ending = StoreUtilAndroid::getInstance();
+    StoreUtilAndroid::destroyInstance();
+    ASSERT_NE(store.asked, nullptr);
+    EXPECT_NE(store.asked, ending);
+}
+
 TEST_F(JavaEventsTest, NativeUserIdIsEmptyBeforeLogin) {
     std::string answer = "(none)";
     java()->fetchNativeUserId([&](const std::string& id) { answer = id; });
@@ -237,6 +253,12 @@ TEST_F(JavaEventsTest, ScreenRequestsOrientations) {
         Screen::setPermitOrientationMask(mask);
         EXPECT_EQ(request, java()->requestedOrientation()) << mask;
     }
+    // The top bit is an orientation too; a count outside 0-31 is refused, not shifted.
+    Screen::setPermitOrientationMask(static_cast<int>(0x80000002u));
+    const std::pair<int, bool> permitted[] = {{31, true}, {1, true}, {-1, false}, {32, false}, {40, false}};
+    for (auto [o, yes] : permitted)
+        EXPECT_EQ(yes, Screen::isPermittedOrientation(o)) << o;
+    Screen::setPermitOrientationMask(0);
     const std::pair<int, int> orientations[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {0, 2}};
     for (auto [o, request] : orientations) {
         Screen::setOrientation(o);

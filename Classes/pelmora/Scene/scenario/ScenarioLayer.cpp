@@ -108,8 +108,7 @@ ScenarioLayer* ScenarioLayer::createWithSpriteBuilderFile(const char* file, engi
     if (parameter && parameter->storyId > 0)
         path = StoryDesignVersionLogic::findScenarioLayerCcbFile(
             designOf(MStoryDao::selectById(parameter->storyId)));
-    return screenlayout::as<ScenarioLayer>(screenlayout::readRoot(path.c_str(), owner, size), "ScenarioLayer",
-                                           path.c_str());
+    return screenlayout::read<ScenarioLayer>(path.c_str(), owner, size, "ScenarioLayer");
 }
 
 ScenarioLayer::ScenarioLayer() : _stillLoader(std::make_unique<ScenarioStillLoader>()) {}

@@ -8,13 +8,6 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioTopLayerParameter.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
-#include "engine/scene/Director.h"
-
-namespace {
-engine::Size winSize() {
-    return engine::Director::getInstance()->getWinSize();
-}
-} // namespace
 
 void registerScenarioScreens() {
     PelmoraSceneFactory::registerLayoutScreen<ScenarioSecondLayer, ScenarioSecondLayerParameter>(
@@ -22,10 +15,10 @@ void registerScenarioScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_SCENARIO_PLAY_TOP,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
-            auto* reader = dynamic_cast<ScenarioLayerParameter*>(parameter);
-            ScenarioLayer* layer =
-                ScenarioLayer::createWithSpriteBuilderFile(row.layoutPath, nullptr, winSize(), reader);
-            if (layer) layer->setSceneParameter(reader);
+            auto* play = dynamic_cast<ScenarioLayerParameter*>(parameter);
+            ScenarioLayer* layer = ScenarioLayer::createWithSpriteBuilderFile(
+                row.layoutPath, nullptr, PelmoraSceneFactory::windowSize(), play);
+            if (layer) layer->setSceneParameter(play);
             return PelmoraSceneFactory::opened(layer);
         });
     // The chapter title: the layout of the story's design version.
@@ -33,15 +26,15 @@ void registerScenarioScreens() {
         SCENE_SCENARIO,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             auto* top = dynamic_cast<ScenarioTopLayerParameter*>(parameter);
-            ScenarioTopLayer* layer =
-                ScenarioTopLayer::createWithSpriteBuilderFile(row.layoutPath, nullptr, winSize(), top);
+            ScenarioTopLayer* layer = ScenarioTopLayer::createWithSpriteBuilderFile(
+                row.layoutPath, nullptr, PelmoraSceneFactory::windowSize(), top);
             if (layer) layer->setSceneParameter(top);
             return PelmoraSceneFactory::opened(layer);
         });
     // The community command's screen: the chapter title's layout, with no story named.
     PelmoraSceneFactory::registerScreen(
         SCENE_COMMUNITY, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter*) {
-            return PelmoraSceneFactory::opened(
-                ScenarioTopLayer::createWithSpriteBuilderFile(row.layoutPath, nullptr, winSize(), nullptr));
+            return PelmoraSceneFactory::opened(ScenarioTopLayer::createWithSpriteBuilderFile(
+                row.layoutPath, nullptr, PelmoraSceneFactory::windowSize(), nullptr));
         });
 }

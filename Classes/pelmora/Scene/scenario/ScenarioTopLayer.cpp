@@ -62,8 +62,7 @@ ScenarioTopLayer* ScenarioTopLayer::createWithSpriteBuilderFile(const char* file
     if (parameter && parameter->storyId > 0)
         layout = StoryDesignVersionLogic::findScenarioTopLayerCcbFile(
             MStoryDao::selectById(parameter->storyId).designVersion);
-    return screenlayout::as<ScenarioTopLayer>(screenlayout::readRoot(layout.c_str(), owner, size),
-                                              "ScenarioTopLayer", layout.c_str());
+    return screenlayout::read<ScenarioTopLayer>(layout.c_str(), owner, size, "ScenarioTopLayer");
 }
 
 ScenarioTopLayer::~ScenarioTopLayer() {

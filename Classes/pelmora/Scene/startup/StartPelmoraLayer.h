@@ -50,6 +50,7 @@ public:
     static constexpr long kLayoutCacheLimit = 1048576;
 
     static StartPelmoraLayer* create();
+    // The title takes no extra data: `extra` is ignored.
     static StartPelmoraLayer* createWithSpriteBuilderFile(const char* path, engine::Ref* owner,
                                                           const engine::Size& size, void* extra);
     StartPelmoraLayer();

@@ -14,21 +14,20 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SNSIntegrationParameters.h"
 #include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
-#include "engine/scene/Director.h"
 
 void registerStartupScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_APP_TOP,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
             StartPelmoraLayer* layer = StartPelmoraLayer::createWithSpriteBuilderFile(
-                row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize(), nullptr);
+                row.layoutPath, nullptr, PelmoraSceneFactory::windowSize(), nullptr);
             if (layer) layer->setSceneParameter(dynamic_cast<StartPelmoraLayerParameter*>(parameter));
             return PelmoraSceneFactory::opened(layer);
         });
     auto notice = [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
         auto* param = dynamic_cast<RIREMessageLayerParam*>(parameter);
         RIREMessageLayer* layer = RIREMessageLayer::createWithSpriteBuilderFile(
-            row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize(), param);
+            row.layoutPath, nullptr, PelmoraSceneFactory::windowSize(), param);
         if (layer) layer->setSceneParameter(param);
         return PelmoraSceneFactory::opened(layer);
     };

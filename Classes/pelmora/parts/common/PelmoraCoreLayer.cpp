@@ -390,8 +390,10 @@ void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
     const bool firstRun = account.accountId != 0 && account.registerStatus == 0;
     if (next == 0 && shown != SCENE_APP_TOP && firstRun) next = SCENE_APP_TOP;
     // The way on this screen names is the screen that could not be built: home, or the popup
-    // would lead back to the same error for good.
-    if (!startUp && !firstRun && next == sceneType && next != SCENE_TOP_PAGE) next = SCENE_TOP_PAGE;
+    // would lead back to the same error for good. A drop to type 0 is no such way: 0 closes the
+    // popup, and read as the failed screen it rebuilt home under the player.
+    if (!startUp && !firstRun && next != 0 && next == sceneType && next != SCENE_TOP_PAGE)
+        next = SCENE_TOP_PAGE;
     CallFunc* action = nullptr;
     if (way)
         action = CallFunc::create([this, way] {

@@ -429,6 +429,10 @@ void ShopCoinListPopup::eventConnectionError(std::string apiPath, engine::Ref* r
     PelmoraCoreLayer* screen = nullptr;
     for (engine::Node* node = getParent(); node && !screen; node = node->getParent())
         screen = dynamic_cast<PelmoraCoreLayer*>(node);
+    if (config && !screen)
+        engine::log(engine::LogLevel::Error,
+                    "ShopCoinListPopup: no screen above the list for %s; the status text is the plain one",
+                    apiPath.c_str());
     const std::string body =
         config && screen
             ? screen->getApiErrorMsg(apiPath, config->getResultCode(), config->getErrorCode(), request)

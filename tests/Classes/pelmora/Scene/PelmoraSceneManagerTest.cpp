@@ -149,38 +149,61 @@ TEST(SceneTypes, NavigationReadsTheGameSceneManager) {
     manager->release();
 }
 
-// A type that builds nothing gives nothing and the manager tells which was asked for. A type
-// without a screen by the table still becomes the current type; a screen that could not be
-// built leaves the screen on display the current one.
-TEST_F(SceneManagerTest, TypesThatBuildNothingGiveNothingAndOnlyAFailedBuildKeepsTheCurrentType) {
+// A type that builds nothing gives nothing: the screen on display keeps being the current one,
+// and the manager tells which was asked for. The popup of a drop to no screen from home closes
+// and leads nowhere: read as a start-up screen, it would send the player to the publisher.
+TEST_F(SceneManagerTest, TypesWithoutScreenGiveNothingAndTheCurrentScreenStays) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
+    ApplicationManager* app = ApplicationManager::getInstance();
+    struct Restore {
+        ApplicationManager* app;
+        ISceneManager* old;
+        ~Restore() { app->setSceneManager(old); }
+    } restore{app, app->getSceneManager()};
+    app->setSceneManager(manager);
     ASSERT_NE(manager->changeScene(SCENE_TOP_PAGE, nullptr), nullptr);
     ASSERT_TRUE(settle());
-    engine::Node* shown = running()->getChildren().front();
+    TestScreen* shown = built.front();
     const struct {
         int type;
         const char* what;
-        int current;
+        bool settles; // one frame on, then the popup's button
     } cases[] = {
-        {int(SCENE_APP_TOP), "a screen without its builder", SCENE_TOP_PAGE},
-        {63, "a layout that cannot be read", SCENE_TOP_PAGE},
-        {0, "no screen", 0},
-        {2, "no screen", 2},
-        {271, "the end marker", 271},
+        {0, "no screen, settled", true},
+        {271, "the end marker", false},
+        {2, "no screen", false},
+        {int(SCENE_APP_TOP), "a screen without its builder", false},
+        {63, "a layout that cannot be read", false},
     };
     int count = manager->getUnbuiltSceneCount();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + c.what);
         EXPECT_EQ(manager->changeScene(c.type, nullptr), nullptr);
-        EXPECT_EQ(manager->getCurrentPelmoraSceneType(), c.current);
+        EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_TOP_PAGE);
         EXPECT_TRUE(manager->isCurrentSceneUnbuilt());
         EXPECT_EQ(manager->getUnbuiltSceneType(), c.type);
         EXPECT_EQ(manager->getUnbuiltSceneCount(), ++count);
         EXPECT_EQ(manager->getChangeState(), 0);
         EXPECT_EQ(running()->getChildren().front(), shown) << "the screen on display stays";
+        if (!c.settles) continue;
+        frames(1);
+        ASSERT_NE(shown->getCurrentPopup(), nullptr);
+        EXPECT_EQ(shown->getCurrentPopup()->getName(), "PopupSceneNotOpened");
+        frames(12);
+        shown->getCurrentPopup()->pressButton(0);
+        frames(12);
+        EXPECT_EQ(shown->getCurrentPopup(), nullptr);
+        EXPECT_EQ(manager->getUnbuiltSceneCount(), count) << "no change asked for (the publisher)";
+        EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_TOP_PAGE);
+        EXPECT_EQ(built.size(), 1u);
     }
+    EXPECT_EQ(manager->getCurrentPelmoraSceneTypeToString(), "SCENE_TOP_PAGE");
     ASSERT_NE(manager->changeScene(SCENE_GACHA_TOP, nullptr), nullptr);
     EXPECT_FALSE(manager->isCurrentSceneUnbuilt());
     EXPECT_EQ(manager->getCurrentPelmoraSceneType(), SCENE_GACHA_TOP);
+    app->clearSceneHistory();
 }
 
 // A change that makes no scene frees the parameter made for it (nobody holds it then); one

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/core/CompactSpriteFrame.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -165,10 +166,10 @@ TEST_F(CompactFrameTest, AnEntryStaysUntilTheLastPictureThatHoldsItGoes) {
     CompactSpriteFrameCache* cache = CompactSpriteFrameCache::getInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* first = CompactSpriteFrameAccessor::create(plist, 0.5f);
-        auto* second = CompactSpriteFrameAccessor::create(dir + c.secondSheet, 0.5f);
-        first->retain();
-        second->retain();
+        // Held so that a failed check lets both go and their entries leave the shared cache.
+        engine::RefPtr<CompactSpriteFrameAccessor> first(CompactSpriteFrameAccessor::create(plist, 0.5f));
+        engine::RefPtr<CompactSpriteFrameAccessor> second(
+            CompactSpriteFrameAccessor::create(dir + c.secondSheet, 0.5f));
         frames(1); // the autorelease pool lets go; the test holds the only references
         first->addSpriteFrameName(face, false);
         second->addSpriteFrameName(face, false);
@@ -177,12 +178,12 @@ TEST_F(CompactFrameTest, AnEntryStaysUntilTheLastPictureThatHoldsItGoes) {
         second->load();
         ASSERT_NE(first->getSpriteFrameByName(face), nullptr);
         EXPECT_EQ(cache->holderCount(face), c.holders);
-        CompactSpriteFrameAccessor* goes = c.firstGoes ? first : second;
-        CompactSpriteFrameAccessor* stays = c.firstGoes ? second : first;
-        goes->release();
+        engine::RefPtr<CompactSpriteFrameAccessor>& goes = c.firstGoes ? first : second;
+        engine::RefPtr<CompactSpriteFrameAccessor>& stays = c.firstGoes ? second : first;
+        goes.reset();
         EXPECT_EQ(cache->holderCount(face), 1);
         EXPECT_NE(cache->findCache(face, false), nullptr) << "the entry goes while a picture holds it";
-        stays->release();
+        stays.reset();
         EXPECT_EQ(cache->findCache(face, false), nullptr);
         frames(1);
     }

@@ -22,6 +22,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/Scenario.h"
@@ -122,18 +123,14 @@ TEST_F(GameDataLogicTest, LoadsMasterThenEverySchemaInOrder) {
 // The publisher hears of the chosen server once a login: a second load of the player's data
 // in the same login does not report it again.
 TEST_F(GameDataLogicTest, ASecondLoadInOneLoginReportsTheServerNoMore) {
-    int reports = 0;
-    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("LoginManager::sdkChooseServer") != std::string::npos) ++reports;
-    });
+    LogLines reports("LoginManager::sdkChooseServer"); // its sink goes on any early return
     for (int load = 1; load <= 2; ++load) {
         SCOPED_TRACE(load);
         start(true);
         ASSERT_TRUE(pumpUntil([&] { return finished == load || errors > 0; }, 10s));
         EXPECT_EQ(errors, 0);
-        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(reports.lines().size(), 1u);
     }
-    engine::removeLogSink(sink);
 }
 
 TEST_F(GameDataLogicTest, TesterAccountsLoadTheTesterSetLast) {

@@ -47,8 +47,7 @@ HideoutDateHistoryLayer* HideoutDateHistoryLayer::create() {
 }
 
 HideoutDateHistoryLayer* HideoutDateHistoryLayer::createFromCcb() {
-    return screenlayout::as<HideoutDateHistoryLayer>(PartsBase::loadUI(kLayout), "HideoutDateHistoryLayer",
-                                                     kLayout);
+    return screenlayout::ownLayout<HideoutDateHistoryLayer>("HideoutDateHistoryLayer");
 }
 
 engine::SEL_CCControlHandler HideoutDateHistoryLayer::onResolveCCBCCControlSelector(engine::Ref* target,

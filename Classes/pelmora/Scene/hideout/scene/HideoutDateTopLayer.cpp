@@ -57,7 +57,7 @@ HideoutDateTopLayer* HideoutDateTopLayer::create() {
 }
 
 HideoutDateTopLayer* HideoutDateTopLayer::createFromCcb() {
-    return screenlayout::as<HideoutDateTopLayer>(PartsBase::loadUI(kLayout), "HideoutDateTopLayer", kLayout);
+    return screenlayout::ownLayout<HideoutDateTopLayer>("HideoutDateTopLayer");
 }
 
 engine::SEL_CCControlHandler HideoutDateTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -46,7 +46,7 @@ HideoutGiftLayer* HideoutGiftLayer::create() {
 }
 
 HideoutGiftLayer* HideoutGiftLayer::createFromCcb() {
-    return screenlayout::as<HideoutGiftLayer>(PartsBase::loadUI(kLayout), "HideoutGiftLayer", kLayout);
+    return screenlayout::ownLayout<HideoutGiftLayer>("HideoutGiftLayer");
 }
 
 engine::SEL_CCControlHandler HideoutGiftLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -57,7 +57,7 @@ HideoutMenuTopLayer* HideoutMenuTopLayer::create() {
 }
 
 HideoutMenuTopLayer* HideoutMenuTopLayer::createFromCcb() {
-    return screenlayout::as<HideoutMenuTopLayer>(PartsBase::loadUI(kLayout), "HideoutMenuTopLayer", kLayout);
+    return screenlayout::ownLayout<HideoutMenuTopLayer>("HideoutMenuTopLayer");
 }
 
 engine::SEL_CCControlHandler HideoutMenuTopLayer::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -43,8 +43,7 @@ HideoutPrinceItemLayer* HideoutPrinceItemLayer::create() {
 }
 
 HideoutPrinceItemLayer* HideoutPrinceItemLayer::createFromCcb() {
-    return screenlayout::as<HideoutPrinceItemLayer>(PartsBase::loadUI(kLayout), "HideoutPrinceItemLayer",
-                                                    kLayout);
+    return screenlayout::ownLayout<HideoutPrinceItemLayer>("HideoutPrinceItemLayer");
 }
 
 engine::SEL_CCControlHandler HideoutPrinceItemLayer::onResolveCCBCCControlSelector(engine::Ref* target,

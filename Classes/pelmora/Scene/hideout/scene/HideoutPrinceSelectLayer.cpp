@@ -42,8 +42,7 @@ HideoutPrinceSelectLayer* HideoutPrinceSelectLayer::create() {
 }
 
 HideoutPrinceSelectLayer* HideoutPrinceSelectLayer::createFromCcb() {
-    return screenlayout::as<HideoutPrinceSelectLayer>(PartsBase::loadUI(kLayout), "HideoutPrinceSelectLayer",
-                                                      kLayout);
+    return screenlayout::ownLayout<HideoutPrinceSelectLayer>("HideoutPrinceSelectLayer");
 }
 
 bool HideoutPrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,

@@ -145,7 +145,7 @@ HideoutRewardLayer* HideoutRewardLayer::create() {
 }
 
 HideoutRewardLayer* HideoutRewardLayer::createFromCcb() {
-    return screenlayout::as<HideoutRewardLayer>(PartsBase::loadUI(kLayout), "HideoutRewardLayer", kLayout);
+    return screenlayout::ownLayout<HideoutRewardLayer>("HideoutRewardLayer");
 }
 
 void HideoutRewardLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

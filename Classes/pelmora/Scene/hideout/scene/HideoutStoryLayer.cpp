@@ -94,7 +94,7 @@ HideoutStoryLayer* HideoutStoryLayer::create() {
 }
 
 HideoutStoryLayer* HideoutStoryLayer::createFromCcb() {
-    return screenlayout::as<HideoutStoryLayer>(PartsBase::loadUI(kLayout), "HideoutStoryLayer", kLayout);
+    return screenlayout::ownLayout<HideoutStoryLayer>("HideoutStoryLayer");
 }
 
 void HideoutStoryLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {

@@ -219,9 +219,10 @@ TEST_F(PlayerInfoLayerTest, TheHeroineNameAndTheMessageGoToTheirOwnPaths) {
     }
 }
 
-// After a forbidden word in the message, the next edit, the heroine's name, goes to its own
-// path with its own key, and only its row changes.
-TEST_F(PlayerInfoLayerTest, AfterAForbiddenWordTheNextEditSendsItsOwnKind) {
+// The request's kind is back to none once its answer is read, a forbidden word in the message
+// as well as an accepted name; each edit goes to its own path with its own key, and only the
+// accepted row changes.
+TEST_F(PlayerInfoLayerTest, TheRequestsKindIsBackToNoneAfterAForbiddenWordAndAfterAnAcceptedChange) {
     PlayerInfoLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     const std::string before = layer->getItemValue(2);

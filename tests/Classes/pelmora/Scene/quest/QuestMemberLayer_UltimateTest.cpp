@@ -435,6 +435,10 @@ protected:
         if (layer) layer->removeFromParent();
         frames(1);
         ConfigQuest::destroyInstance();
+        // Here, not in the case: a failed check would leave the marks switch and the event row
+        // to the next cases.
+        EventEffectController::destroyInstance();
+        MPlanEventDao::destroyInstance();
         MCardSkillEffectDao::destroyInstance();
         MCardSkillDao::destroyInstance();
         MCardHaveSkillDao::destroyInstance();
@@ -577,8 +581,6 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheEntryLeavesTheEventMarksOff) {
     marks->setShowEventEffect(true, -1);
     marks->checkEventUpEffect(11, thumbnail);
     EXPECT_NE(thumbnail->getChildByTag(EventEffectController::kMarkPartTag), nullptr) << "marks on: drawn";
-    EventEffectController::destroyInstance();
-    MPlanEventDao::destroyInstance();
 }
 
 TEST_F(QuestMemberLayer_UltimateScreen, TheShownDecksTotalsRaiseOnlyTheAttributeTheQuestRaises) {

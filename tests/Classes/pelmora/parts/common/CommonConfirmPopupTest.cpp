@@ -20,9 +20,14 @@ constexpr const char* kName = "GachaPopupConfirm";
 // Window centre (160, 284); OK 70 right of it and cancel 70 left, both 60 below.
 constexpr float kOkX = 230, kCancelX = 90, kButtonsY = 224;
 
-// The message the popup shows under its label base; null when none is shown.
+// The message the popup shows: the last one under its label base (each message is added on
+// top of the earlier ones); null when none is shown.
 PelmoraCustomLabelParts* message(engine::Node* popup) {
-    return testsupport::findOfClass<PelmoraCustomLabelParts>(popup);
+    PelmoraCustomLabelParts* last = testsupport::findOfClass<PelmoraCustomLabelParts>(popup);
+    if (engine::Node* base = last ? last->getParent() : nullptr)
+        for (engine::Node* child : base->getChildren())
+            if (auto* label = dynamic_cast<PelmoraCustomLabelParts*>(child)) last = label;
+    return last;
 }
 
 std::vector<std::string> pieces(const PelmoraCustomLabelParts* label) {

@@ -14,24 +14,6 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 
-// The log lines that contain `needle`, from construction until the object goes.
-class LogLines {
-public:
-    explicit LogLines(std::string needle)
-        : m_sink(engine::addLogSink(
-              [this, needle = std::move(needle)](engine::LogLevel, const std::string& line) {
-                  if (line.find(needle) != std::string::npos) m_lines.push_back(line);
-              })) {}
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-    ~LogLines() { engine::removeLogSink(m_sink); }
-    const std::vector<std::string>& lines() const { return m_lines; }
-
-private:
-    std::vector<std::string> m_lines;
-    int m_sink;
-};
-
 // The text of a layout found on the search path, with the node bound under `member`
 // given the class `kind`; empty when the file or the member is not there.
 inline std::string layoutWithMemberAs(const std::string& layout, const std::string& member,
