@@ -314,7 +314,12 @@ void PrincePartnerSelectLayer::setupTurnTable() {
     _turnTableView->relocate();
     // Without its anchor the table goes on the screen itself: left without a parent it would be
     // freed at the frame's end and every later read of it a use after free.
-    (_turnTableAnchor ? _turnTableAnchor : static_cast<engine::Node*>(this))->addChild(_turnTableView);
+    // On the screen it goes beneath the layout, whose buttons (the caption's back too) keep
+    // their taps: the table claims every touch it sees.
+    if (_turnTableAnchor)
+        _turnTableAnchor->addChild(_turnTableView);
+    else
+        addChild(_turnTableView, -1);
     _turnTableView->setCallbackOnSwipeBegan([this](TurnTableView*) { onSwipeBegan(); });
     _turnTableView->setCallbackOnSwipeEnded([this](TurnTableView*) { onSwipeEnded(); });
     _turnTableView->setCallbackOnTapped([this](TurnTableView*) { onTapped(); });

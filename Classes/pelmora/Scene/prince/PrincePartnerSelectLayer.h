@@ -109,7 +109,7 @@ private:
     std::array<std::int64_t, kSlotCount> _eventCardIdList{};   // 0 is an empty slot
     std::array<engine::Sprite*, kSlotCount> _backgroundList{}; // children of _backgroundNode
     std::array<std::string, kSlotCount> _backgroundNameList;
-    TurnTableView* _turnTableView = nullptr; // child of _turnTableAnchor
+    TurnTableView* _turnTableView = nullptr; // a child of the anchor (else of the screen), not owned
     int _loadedCount = 0;
     bool _isExiting = false;
     int _escortStatus = 0;

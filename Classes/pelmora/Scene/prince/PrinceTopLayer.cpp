@@ -488,7 +488,12 @@ void PrinceTopLayer::setupTurnTable() {
     _turnTable->relocate();
     // Without its anchor the table goes on the screen itself: left without a parent it would be
     // freed at the frame's end and every later read of it a use after free.
-    (_turnTableAnchor ? _turnTableAnchor : static_cast<engine::Node*>(this))->addChild(_turnTable);
+    // On the screen it goes beneath the layout, whose buttons (the caption's back too) keep
+    // their taps: the table claims every touch it sees.
+    if (_turnTableAnchor)
+        _turnTableAnchor->addChild(_turnTable);
+    else
+        addChild(_turnTable, -1);
     _turnFadeDuration = _turnTable->getStepTime();
     _turnTable->setCallbackOnSwipeBegan([this](TurnTableView*) { swipeBegan(); });
     _turnTable->setCallbackOnSwipeEnded([this](TurnTableView*) { swipeEnded(); });

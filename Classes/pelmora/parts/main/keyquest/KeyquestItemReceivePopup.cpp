@@ -44,6 +44,7 @@ KeyquestItemReceivePopup::~KeyquestItemReceivePopup() = default;
 bool KeyquestItemReceivePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
     if (target == this && name) {
+        if (keyquestpopup::isSelectorButton(name)) return true;
         PELMORA_BIND_MEMBER("_receivedItemLabel", _receivedItemLabel)
         PELMORA_BIND_MEMBER("_itemImageSprite", _itemImageSprite)
         PELMORA_BIND_MEMBER("_infoButton", _infoButton)

@@ -30,6 +30,7 @@ KeyquestItemShortagePopup::~KeyquestItemShortagePopup() = default;
 bool KeyquestItemShortagePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                           engine::Node* node) {
     if (target == this && name) {
+        if (keyquestpopup::isSelectorButton(name)) return true;
         PELMORA_BIND_MEMBER("_messageNode1", _messageNode1)
         PELMORA_BIND_MEMBER("_messageNode2", _messageNode2)
         PELMORA_BIND_MEMBER("_messageNode3", _messageNode3)

@@ -3,6 +3,7 @@
 // key item as shown (absent outside its validity window), the language texts used as
 // formats and the centring of a row of labels.
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,16 @@ inline void setNodeVisible(engine::Node* node, bool visible) {
 // The picture at path; a path without a file shows the missing-art placeholder, so that an
 // absent item never keeps the picture the sprite had.
 inline void setPicture(engine::Sprite* sprite, const std::string& path) {
-    if (sprite) sprite->setTexture(path);
+    if (!sprite) return;
+    // A path without a file keeps the sprite's texture: blank it first, or the last item's
+    // picture would show for an absent one.
+    sprite->setTexture(static_cast<engine::Texture2D*>(nullptr));
+    sprite->setTexture(path);
+}
+
+// The layouts' two buttons are wired by their selectors; they have no field.
+inline bool isSelectorButton(const char* name) {
+    return std::strcmp(name, "btn_ok") == 0 || std::strcmp(name, "btn_cancel") == 0;
 }
 
 // The labels side by side from x 0, the row moved left by half their width; a label the

@@ -29,6 +29,7 @@ UsingKeyPopup::~UsingKeyPopup() = default;
 
 bool UsingKeyPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
+        if (keyquestpopup::isSelectorButton(name)) return true;
         PELMORA_BIND_MEMBER("_nodeTimeOnly", _nodeTimeOnly)
         PELMORA_BIND_MEMBER("_nodeTimeAndCount", _nodeTimeAndCount)
         PELMORA_BIND_MEMBER("_messageNode1", _messageNode1)

@@ -6,8 +6,10 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/renderer/Texture2D.h"
 #include "tests/Classes/pelmora/parts/main/keyquest/KeyItemPopupFixture.h"
 #include "tests/support/EditedLayout.h"
 
@@ -146,3 +148,17 @@ TEST_F(KeyquestItemReceivePopupTest, AListLabelOfAnotherKindIsNeitherFilledNorMo
 }
 
 } // namespace
+
+// A picture whose file is missing must not leave the sprite showing the item it showed before.
+TEST(KeyquestPopupPicture, AMissingFileLeavesNoEarlierPicture) {
+    unsigned char rgba[4 * 4 * 4] = {};
+    auto* still = new engine::Texture2D();
+    ASSERT_TRUE(still->initWithData(rgba, sizeof rgba, engine::Texture2D::PixelFormat::RGBA8888, 4, 4,
+                                    engine::Size(4, 4)));
+    still->autorelease();
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(still);
+    ASSERT_NE(sprite, nullptr);
+    keyquestpopup::setPicture(sprite, "images/ui/no_such_item.png");
+    EXPECT_NE(sprite->getTexture(), still);
+    EXPECT_EQ(sprite->getMissingArt(), "images/ui/no_such_item.png");
+}
