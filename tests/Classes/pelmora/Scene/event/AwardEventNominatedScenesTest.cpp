@@ -27,6 +27,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/base/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
@@ -212,8 +213,9 @@ TEST_F(AwardEventNominatedScenesTest, TheBackKeyWaitsForTheReleaseListAndClosesT
         waitIdle();
         frames(5);
         if (c.road == kRefused) {
-            PelmoraPopupBase* error = list->getCurrentPopup();
-            ASSERT_NE(error, nullptr) << "the refusal is told";
+            // Held: the closed popup is freed once its closing action ends.
+            engine::RefPtr<PelmoraPopupBase> error(list->getCurrentPopup());
+            ASSERT_NE(error.get(), nullptr) << "the refusal is told";
             frames(30);
             list->keyBackClicked(nullptr);
             frames(30);
