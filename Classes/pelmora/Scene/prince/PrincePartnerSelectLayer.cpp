@@ -97,7 +97,8 @@ void runEffectPart(engine::Node* node, bool stop) {
     });
 }
 
-// Where a picture's face centre lies in the space of the node that is to stand on it.
+// Where a picture's face centre lies in the space of the node that is to stand on it: the
+// world point set as a position inside an offset holder would stand away from the face.
 engine::Vec2 faceCentreFor(const EmotionalPrince* picture, const engine::Node* node) {
     const engine::Vec2 world = picture->convertToWorldSpace(picture->getFaceCenterPosition());
     return node->getParent() ? node->getParent()->convertToNodeSpace(world) : world;

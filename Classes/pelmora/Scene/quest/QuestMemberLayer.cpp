@@ -1098,6 +1098,8 @@ void QuestMemberLayer::leaveThroughCaption(std::function<void()> change) {
         hideCaption();
         return;
     }
+    // No caption, no hide animation to end it: kept for its end, the change would never run and
+    // the player could not leave the screen.
     auto run = std::move(_callbackOnCaptionEnd);
     _callbackOnCaptionEnd = nullptr;
     run();
