@@ -120,6 +120,8 @@ void QuestBossObjectTwelfthFirstForm::setDoAttackAction(QuestMonster* monster, P
     monster->attackHook = [part](QuestMonster*, int, float delay, CallFunc done1, CallFunc done2,
                                  CallFunc done3) {
         if (!part->white) {
+            // Nothing to flash: the attack's completions run at once, or the battle would wait
+            // for them for good.
             call(done1);
             call(done2);
             call(done3);

@@ -80,7 +80,8 @@ bool ConfigSortMemopi::isSaveButtonEnable(int sceneType, const std::string& name
 
 void ConfigSortMemopi::saveNowData() {
     // Every value asks for a flush, but one flush per value would rewrite the whole store 46
-    // times for one save: the batch replaces the file once, with all of them.
+    // times for one save, a cost growing with the store times the values, and a stop between
+    // two of them would leave the file half saved: the batch replaces the file once, with all.
     const PelmoraOptionManager::FlushBatch batch;
     PelmoraOptionManager* store = PelmoraOptionManager::getInstance();
     const int scene = sortstore::currentSceneType();
