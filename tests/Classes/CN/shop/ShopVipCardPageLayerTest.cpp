@@ -100,6 +100,7 @@ TEST_F(ShopVipCardPageLayerTest, EachCardKindShowsItsTextsAndItsPurchaseMessage)
     // the buy button as it was, so the second tap is answered too).
     ShopVipCardPageLayer* none = open(nullptr);
     ASSERT_NE(none, nullptr);
+    settle(none);
     EXPECT_EQ(label(none, "_remainDayLabel"), "vip 0 days");
     for (int tap = 0; tap < 2; ++tap) {
         SCOPED_TRACE(tap);
@@ -152,6 +153,7 @@ TEST_F(ShopVipCardPageLayerTest, TheBackKeyClosesThePagesPopupWithoutPressingItA
         SCOPED_TRACE(backDisabled);
         ShopVipCardPageLayer* layer = open(&offer);
         ASSERT_NE(layer, nullptr);
+        settle(layer);
         int pressed = 0;
         engine::CallFunc* ok = engine::CallFunc::create([&pressed] { ++pressed; });
         if (backDisabled)
@@ -172,6 +174,7 @@ TEST_F(ShopVipCardPageLayerTest, TheBackKeyClosesThePagesPopupBeforeAMessageFoun
     const engine::Value offer = card(7, 5);
     ShopVipCardPageLayer* layer = open(&offer);
     ASSERT_NE(layer, nullptr);
+    settle(layer);
     // A message that is no child of the page's parent, but deeper in the scene.
     engine::Node* holder = engine::Node::create();
     scene->addChild(holder);
