@@ -26,6 +26,9 @@ struct TestAccess {
         else
             return layer._isBusy;
     }
+    // A screen's move-page flag (its busy flag), read and set.
+    template <class L> static bool movePageOf(const L& layer) { return layer.getIsMovePage(); }
+    template <class L> static void setMovePage(L& layer, bool on) { layer.setIsMovePage(on); }
     // Whether a view takes touches, and whether it is held by a finger.
     template <class V> static bool touchEnabledOf(const V& view) { return view._isTouchEnabled; }
     template <class V> static bool grabbedOf(const V& view) { return view._isGrabbed; }

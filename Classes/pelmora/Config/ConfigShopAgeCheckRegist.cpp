@@ -13,7 +13,7 @@ ConfigShopAgeCheckRegist* ConfigShopAgeCheckRegist::create() {
 }
 
 ValueMap ConfigShopAgeCheckRegist::putBack() {
-    return ValueMap{{"ageCheckStatusType", Value(ageCheckStatusType)}};
+    return ValueMap{{"ageCheckStatusType", Value(static_cast<int>(ageCheckStatusType))}};
 }
 
 void ConfigShopAgeCheckRegist::setup(const ValueMap& reply) {

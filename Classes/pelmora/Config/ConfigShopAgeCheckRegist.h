@@ -1,5 +1,6 @@
 #pragma once
 // Registers the player's age-check answer ("account/age-check/register"); sent without waiting.
+#include "Classes/pelmora/data/AgeCheckStatusType.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigShopAgeCheckRegist : public ConfigBase {
@@ -8,5 +9,5 @@ public:
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
 
-    int ageCheckStatusType = 0;
+    AgeCheckStatusType ageCheckStatusType{};
 };

@@ -123,17 +123,14 @@ void ConfigTutorialInfo::resetInstance() {
     s_configTutorialInfo = nullptr;
 }
 
-ConfigTutorialInfo::ConfigTutorialInfo() : m_stepUnits(kStepCount) {}
+ConfigTutorialInfo::ConfigTutorialInfo() = default;
 
 void ConfigTutorialInfo::loadTutorialStoryText() {
     // The steps with messages take the file's elements in order; a missing or short file leaves
     // the later steps without messages.
-    m_textLoad = new ConfigTutorialTextLoad();
-    m_textLoad->release(); // the holder keeps the one reference
-    m_textLoad->init();
-    m_textLoad->loadTutorialStoryText();
-    for (int i = 0; i < kStepCount && i < m_textLoad->getTextListSize(); ++i)
-        m_stepUnits[static_cast<std::size_t>(i)] = m_textLoad->getStoryTextByIndex(i);
+    m_textLoad.sceneTextList.clear();
+    m_textLoad.init();
+    m_textLoad.loadTutorialStoryText();
 }
 
 int ConfigTutorialInfo::getNextTutorialSceneType() const {
@@ -187,8 +184,8 @@ std::string ConfigTutorialInfo::getTutorialQuestResultTitle() const {
 
 std::int64_t ConfigTutorialInfo::getNextTutorialStoryId() const {
     // No step is on screen before the first one.
-    if (!m_textLoad || m_tutorialIndex < 1 || m_tutorialIndex > m_textLoad->getTextListSize()) return 0;
-    return m_textLoad->getStoryIdByIndex(m_tutorialIndex - 1);
+    if (m_tutorialIndex < 1 || m_tutorialIndex > m_textLoad.getTextListSize()) return 0;
+    return m_textLoad.getStoryIdByIndex(m_tutorialIndex - 1);
 }
 
 void ConfigTutorialInfo::skipTutorialIndex() {
@@ -293,7 +290,8 @@ void ConfigTutorialInfo::setNextTutorialSceneData() {
     default:
         break;
     }
-    if (k >= 0 && k < kStepCount) m_nextSceneMessageList = m_stepUnits[static_cast<std::size_t>(k)];
+    if (k >= 0 && k < m_textLoad.getTextListSize())
+        m_nextSceneMessageList = m_textLoad.getStoryTextByIndex(k);
     m_tutorialIndex = k + 1;
     m_unitCounter = 0;
 }
@@ -310,7 +308,8 @@ void ConfigTutorialInfo::setTutorialLastScene() {
 }
 
 void ConfigTutorialInfo::setStepMessageUnits(int row, const std::vector<MessageUnit>& units) {
-    if (row >= 0 && row < kStepCount) m_stepUnits[static_cast<std::size_t>(row)] = units;
+    if (row >= 0 && row < m_textLoad.getTextListSize())
+        m_textLoad.sceneTextList[static_cast<std::size_t>(row)].units = units;
 }
 
 void ConfigTutorialInfo::setTutorialDeck() {

@@ -76,8 +76,8 @@ public:
     void incrementUnitCounter() { ++m_unitCounter; }
     // Jumps to the last unit, so a resumed step shows only its last message.
     void setTutorialLastScene();
-    // The message units of every step (from the app's tutorial story file); index-aligned
-    // with the step table.
+    // Replaces the message units of a step's text (read from the app's tutorial story file;
+    // index-aligned with the step table).
     void setStepMessageUnits(int step, const std::vector<MessageUnit>& units);
 
     // The skip flag: set when the player skipped the step's messages.
@@ -101,10 +101,9 @@ private:
     int m_tutorialIndex = 0;
     std::vector<MessageUnit> m_nextSceneMessageList;
     int m_unitCounter = 0;
-    bool m_skipped = false;
     bool m_alreadyRegist = false;
+    ConfigTutorialTextLoad m_textLoad; // the story texts of every step
     long long m_selectPrinceCardId = 0;
     bool m_resumedFromCheckPoint = false;
-    std::vector<std::vector<MessageUnit>> m_stepUnits; // one entry per step
-    engine::RefPtr<ConfigTutorialTextLoad> m_textLoad;
+    bool m_skipped = false;
 };

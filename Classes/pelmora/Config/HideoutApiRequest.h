@@ -76,9 +76,17 @@ public:
     ApiType apiType;
     LoadingType loadingType;
     engine::ValueMap parameters;
+
+private:
+    ConfigCommonSimpleApi* api = nullptr;
+    std::vector<PelmoraCoreLayer*> targetScenes;
+
+public:
     std::function<void()> successCallback;
     // Runs once the call has failed or been refused, after the screens heard of it, with the
-    // reply's result code (4: no usable answer came).
+    // reply's result code (4: no usable answer came). A caller outside a screen sees no error
+    // popup close: without it, a decision locked for the call (the dream gift's) would stay dead
+    // for as long as its popup lives.
     std::function<void(int resultCode)> failureCallback;
 
 private:
@@ -87,8 +95,6 @@ private:
     // The screens hear of the failure, then the failure road runs with the result code.
     void passFailure(const std::string& apiPath, engine::Ref* request);
 
-    ConfigCommonSimpleApi* api = nullptr;
-    std::vector<PelmoraCoreLayer*> targetScenes;
     bool failed = false;
     bool stubScheduled = false;
     // Within an event pass: the screens freed during it, and whether the request goes after it.

@@ -18,11 +18,6 @@ int TurnTimer::secondsToFrames(double seconds) {
     return saturate::clamp<int>(std::floor(seconds * kFps));
 }
 
-void TurnTimer::attachAutoBattleController(AutoBattleController* controller, std::function<float()> speed) {
-    autoBattleController = controller;
-    _autoSpeed = std::move(speed);
-}
-
 void TurnTimer::startTurn() {
     inFever = false;
     framesSinceClear = 0;
@@ -32,17 +27,6 @@ void TurnTimer::startTurn() {
 
 void TurnTimer::resetPrevFrameRealTime() {
     prevFrameRealTime = TimeUtil::getTime();
-}
-
-void TurnTimer::update() {
-    const double now = TimeUtil::getTime();
-    const float speed = _autoSpeed ? _autoSpeed() : 1.0f;
-    const float delta = static_cast<float>((now - prevFrameRealTime) * kFps) * speed;
-    elapsedFrames = delta;
-    remainingFrames = std::max(0.0f, remainingFrames - delta);
-    if (feverRemainingFrames > 0) feverRemainingFrames = std::max(0.0f, feverRemainingFrames - delta);
-    prevFrameRealTime = now;
-    framesSinceClear += delta;
 }
 
 void TurnTimer::startFever() {

@@ -2,7 +2,6 @@
 // The clock of a player's turn, in battle frames of a fixed 30 per second measured on
 // the app's clock (TimeUtil), so a slow frame takes more frames off and a stepped run
 // is deterministic. Fast auto-play stretches it by its speed; fever lengthens it.
-#include <functional>
 
 class AutoBattleController;
 
@@ -19,12 +18,12 @@ public:
     static int secondsToFrames(double seconds);
     static double framesToSeconds(int frames) { return frames / static_cast<double>(kFps); }
 
-    // The controller is not owned; speed reads its auto-play speed (1 without it).
-    void attachAutoBattleController(AutoBattleController* controller, std::function<float()> speed = {});
-    AutoBattleController* getAutoBattleController() const { return autoBattleController; }
+    // The controller is not owned; update reads its auto-play speed (1 without it).
+    void attachAutoBattleController(AutoBattleController* controller) { autoBattleController = controller; }
 
     void startTurn();
     void resetPrevFrameRealTime();
+    // Defined beside the controller it reads (Scene/quest/TurnTimerUpdate.cpp).
     void update();
     void startFever();
     void turnBack(double seconds);
@@ -40,13 +39,11 @@ public:
     void setFeverTime(double seconds) { feverFrames = secondsToFrames(seconds); }
     double getFeverTime() const { return framesToSeconds(feverFrames); }
     float getFeverProgressRate() const;
-    bool isInFever() const { return inFever; }
     void forceFinishTurn();
     float getElapsedFrames() const { return elapsedFrames; }
 
 private:
     AutoBattleController* autoBattleController = nullptr;
-    std::function<float()> _autoSpeed;
     int initialTurnFrames = 0;
     int turnFrames = 0;
     float remainingFrames = 0;

@@ -150,8 +150,8 @@ public:
     // when no slot matches or the picture does not load.
     static void updateBackgroundMenuType(engine::Sprite* sprite, const std::string& pattern);
     // Furniture. Lists come by descending priority.
-    static MHideoutFurniture getHideoutFurnitureMaster(std::int64_t furnitureId,
-                                                       std::int64_t displayFurnitureId);
+    static MHideoutFurniture getHideoutFurnitureMaster(std::int64_t hideoutFurnitureId,
+                                                       std::int64_t needDearnessLevel);
     // The file for the season and time slot now, the default season's else; "" when neither exists.
     static std::string getImageFurnitureFilePath(const MHideoutFurniture& row);
     static std::string getCcbFurnitureFilePath(const MHideoutFurniture& row);

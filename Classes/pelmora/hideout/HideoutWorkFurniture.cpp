@@ -103,10 +103,19 @@ constexpr const char* kLevelsForUpdateKey = "pelmora:hideout:last_dearness_level
 
 } // namespace
 
-// Keyed as the table is: the second part of the key is the display id.
-MHideoutFurniture HideoutWork::getHideoutFurnitureMaster(std::int64_t furnitureId,
-                                                         std::int64_t displayFurnitureId) {
-    return MHideoutFurnitureDao::selectById(getCurrentHideoutId(), furnitureId, displayFurnitureId);
+// The table keys a furniture's rows by their look, so the row of a level is searched for among
+// the current hideout's rows of that furniture, in table order.
+MHideoutFurniture HideoutWork::getHideoutFurnitureMaster(std::int64_t hideoutFurnitureId,
+                                                         std::int64_t needDearnessLevel) {
+    const std::int64_t hideoutId = getCurrentHideoutId();
+    const auto [begin, end] = MHideoutFurnitureDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MHideoutFurniture& row = it->second;
+        if (row.hideoutId == hideoutId && row.hideoutFurnitureId == hideoutFurnitureId &&
+            row.needDearnessLevel == needDearnessLevel)
+            return row;
+    }
+    return MHideoutFurnitureDao::NullObject;
 }
 
 std::string HideoutWork::getImageFurnitureFilePath(const MHideoutFurniture& row) {

@@ -7,7 +7,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 
-engine::FiniteTimeAction* ScenarioLogic::findEffectDelayAction(const MStoryText& line, int type,
+engine::FiniteTimeAction* ScenarioLogic::findEffectDelayAction(const MStoryText& line, DelayEffectType type,
                                                                std::function<void()> onStart) {
     auto [begin, end] = MStoryEffectDelayDao::selectAll();
     for (auto it = begin; it != end; ++it) {

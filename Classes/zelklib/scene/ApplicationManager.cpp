@@ -36,6 +36,7 @@ ApplicationManager::~ApplicationManager() {
     for (SceneParameter* p : m_removedParameters)
         delete p;
     m_removedParameters.clear();
+    // Changes the wait manager never ran: nothing else would free their parameters.
     for (SceneParameter* p : m_waitingParameters)
         delete p;
     m_waitingParameters.clear();
@@ -155,8 +156,8 @@ void ApplicationManager::takeWaiting(const SceneBuildInfo& info) {
     if (it != m_waitingParameters.end()) m_waitingParameters.erase(it);
 }
 
-// With no scene manager nothing builds the screen nor frees what it was given: the parameter
-// would leak.
+// With no scene manager nothing builds the screen nor frees what it was given: every such change
+// would leak its parameter, and memory would grow without bound over a long session.
 void ApplicationManager::dropUnbuilt(const SceneBuildInfo& info) {
     takeWaiting(info);
     if (info.parameter && !holdsParameter(info.parameter)) delete info.parameter;

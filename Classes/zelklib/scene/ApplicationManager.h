@@ -60,6 +60,7 @@ public:
     int getPreviousSceneId() const;
     int getUnrepeatedPreviousSceneId() const;
     SceneBuildInfo getSceneInfoStackById(int sceneType) const;
+    // The limited-item shop's back reads the newest entry, and goes to its default when empty.
     const std::list<SceneBuildInfo>& getSceneHistory() const { return m_sceneHistory; }
 
     using HistoryPosition = std::list<SceneBuildInfo>::iterator;
@@ -73,11 +74,15 @@ public:
     void deleteBackScene();
     // Parameters removed from the history are deleted when this node next enters.
     void deleteRemovedSceneWhenNodeEnter(engine::Node* node);
-    // Whether the history, or its removals still to be deleted, hold the parameter.
+    // Whether the history, or its removals still to be deleted, hold the parameter. The game's
+    // scene manager asks it before it frees the parameter of a change that made no scene: freeing
+    // one the history still holds would leave a dangling entry, and keeping the others would leak.
     bool holdsParameter(const SceneParameter* parameter) const;
 
     void lock() { m_locked = true; }
     void unLock() { m_locked = false; }
+    // Read by the screens' error roads to tell a request sent again by its retry from one that
+    // ended: otherwise the screen would stay busy, or under its cover, with no way out.
     bool isLocked() const { return m_locked; }
 
     int executeCommand(int command, void* argument);
@@ -98,7 +103,8 @@ private:
     ~ApplicationManager();
     void deleteRemoved(const std::vector<SceneParameter*>& snapshot);
     // A change handed to the wait manager keeps its parameter here until it runs: a waiter that
-    // goes first (or drops it) would otherwise lose it.
+    // goes first (or drops it) would otherwise leak it, and every dropped change would add to the
+    // memory held for good over a long session.
     void holdWaiting(const SceneBuildInfo& info);
     void takeWaiting(const SceneBuildInfo& info);
     void dropUnbuilt(const SceneBuildInfo& info);
@@ -111,6 +117,7 @@ private:
     std::list<SceneParameter*> m_removedParameters;
     std::unordered_map<std::string, std::vector<ApplicationEventListener*>> m_eventListeners;
     bool m_locked = false;
-    std::vector<SceneParameter*> m_waitingParameters; // handed to the wait manager, not yet run
+    // Handed to the wait manager and not yet run; freed with the manager, else they would leak.
+    std::vector<SceneParameter*> m_waitingParameters;
     unsigned m_refusedChanges = 0;
 };

@@ -68,14 +68,12 @@ public:
 
     bool initWithViewSize(const engine::Size& viewSize, engine::Node* container = nullptr) override;
     void setCellOriginType(int origin) { cellOriginType = origin; }
-    int getCellOriginType() const { return cellOriginType; }
-    virtual void showListItem();
-    virtual void hideListItem();
+    void showListItem();
+    void hideListItem();
     void setListItemVisible(bool visible);
     float getScrollPosition() const;
     std::vector<engine::TableViewCell*> getCellList();
     void setTouchPriority(int priority);
-    bool isListItemMoving() const { return listItemMoving; }
 
     int cellOriginType = kCellOriginLeft;
     bool listItemMoving = false;
@@ -107,8 +105,9 @@ public:
     void setHorizontalCellOriginType(int origin) { horizontalCellOriginType = origin; }
     void setHorizontalFillOrder(int order);
     int getHorizontalFillOrder() const { return horizontalFillOrder; }
-    void showListItem() override;
-    void hideListItem() override;
+    // Hide the vertical view's slides: these run on the y axis.
+    void showListItem();
+    void hideListItem();
 
     void scrollViewDidScroll(engine::ScrollView* view) override;
 

@@ -62,7 +62,16 @@ void playSE(const char* cue) {
 constexpr int kStyle = 15;
 constexpr CardVoiceType kIntroVoice = static_cast<CardVoiceType>(16);
 constexpr int kClothes = 26;
-constexpr const char* kTabNodes[JewelExchangeLayer::kTabCount] = {"_firstTab", "_secondTab", "_thirdTab"};
+// The tab nodes: layout member name to tab value, in name order.
+struct TabNode {
+    const char* name;
+    JewelExchangeLayerTab tab;
+};
+constexpr TabNode kTabNodes[JewelExchangeLayer::kTabCount] = {
+    {"_firstTab", JEWEL_EXCHANGE_TAB_FIRST},
+    {"_secondTab", JEWEL_EXCHANGE_TAB_SECOND},
+    {"_thirdTab", JEWEL_EXCHANGE_TAB_THIRD},
+};
 
 using cnlang::lang;
 long long accountId() {
@@ -332,9 +341,10 @@ void JewelExchangeLayer::setupTabAnim() {
 
 void JewelExchangeLayer::setupTab() {
     std::vector<JewelExchangeTab*> tabs;
-    for (int value = 0; value < kTabCount; ++value) {
-        auto* tab = dynamic_cast<JewelExchangeTab*>(getObject(kTabNodes[value]));
+    for (const TabNode& node : kTabNodes) {
+        auto* tab = dynamic_cast<JewelExchangeTab*>(getObject(node.name));
         if (!tab) continue;
+        const JewelExchangeLayerTab value = node.tab;
         tab->setCallbackOnClickedTabButton([this, value](JewelExchangeTab*) { onClickedTabButton(value); });
         tabs.push_back(tab);
     }
@@ -379,9 +389,9 @@ JewelExchangeTableView* JewelExchangeLayer::createTableView(const JewelExchangeC
 }
 
 void JewelExchangeLayer::updateTab() {
-    for (int value = 0; value < kTabCount; ++value)
-        if (auto* tab = dynamic_cast<JewelExchangeTab*>(getObject(kTabNodes[value])))
-            tab->setActiveFlag(value == _currentTab);
+    for (const TabNode& node : kTabNodes)
+        if (auto* tab = dynamic_cast<JewelExchangeTab*>(getObject(node.name)))
+            tab->setActiveFlag(node.tab == _currentTab);
     for (int i = 0; i < kTabCount; ++i) {
         JewelExchangeTableView* list = tableViews[static_cast<std::size_t>(i)];
         if (!list) continue;
@@ -391,7 +401,7 @@ void JewelExchangeLayer::updateTab() {
     updatePrizeEmptyText();
 }
 
-void JewelExchangeLayer::onClickedTabButton(int tab) {
+void JewelExchangeLayer::onClickedTabButton(JewelExchangeLayerTab tab) {
     if (getIsMovePage() || tab == _currentTab) return;
     playSE("11001");
     _currentTab = tab;

@@ -19,6 +19,16 @@ class JewelNecessary;
 namespace engine {
 class LayoutAnimationManager;
 }
+namespace testsupport {
+struct TestAccess;
+}
+
+// The first to third tab.
+enum JewelExchangeLayerTab : int {
+    JEWEL_EXCHANGE_TAB_FIRST = 0,
+    JEWEL_EXCHANGE_TAB_SECOND = 1,
+    JEWEL_EXCHANGE_TAB_THIRD = 2,
+};
 
 class JewelExchangeLayer : public JewelExchangeLayerBase {
 public:
@@ -73,7 +83,7 @@ public:
     void setupTab();
     JewelExchangeTableView* createTableView(const JewelExchangeCategory& category);
     void updateTab();
-    void onClickedTabButton(int tab);
+    void onClickedTabButton(JewelExchangeLayerTab tab);
     void updatePrizeEmptyText();
     void saveScrollPosition();
     void restoreScrollPosition();
@@ -103,12 +113,8 @@ public:
     void onClickedSetInfo(JewelExchangeCellBase* cell);
     void onClickedVoice(JewelExchangeCellBase* cell);
 
-    // --- read by tests ---
-    JewelExchangeTableView* getTableView(int tab) const { return tableViews[static_cast<std::size_t>(tab)]; }
-    bool isBusy() const { return getIsMovePage(); }
-    void setBusy(bool busy) { setIsMovePage(busy); }
-
 private:
+    friend struct testsupport::TestAccess;
     void topReply(engine::Ref* request);
     void exchangeReply(engine::Ref* request);
     SceneCallback sceneChangeHook();

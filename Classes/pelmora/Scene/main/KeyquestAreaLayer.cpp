@@ -1143,7 +1143,9 @@ void KeyquestAreaLayer::moveToQuestListOfChaperZero(WorldId world) {
     store->flush();
     ConfigQuest::getInstance()->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
     ConfigQuest::getInstance()->areaId = areaId;
-    ConfigQuest::getInstance()->selectAreaId = areaId; // the quest list opens on the selected area
+    // The quest list builds on the selected area: without this it would open on the area
+    // selected last, with that area's quests, background and music, not the chapter's.
+    ConfigQuest::getInstance()->selectAreaId = areaId;
     ApplicationManager::getInstance()->changeSceneExec(
         SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_KEYQUEST_AREA, 0, false)));
 }

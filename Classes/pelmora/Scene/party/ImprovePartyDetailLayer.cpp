@@ -281,7 +281,8 @@ void ImprovePartyDetailLayer::popupCompleteClose() {
     if (!_sendFailed) return;
     _sendFailed = false;
     // Closed by its retry the send is on its way again (the request layer holds its lock);
-    // otherwise it has ended: the buttons and the way back are free again.
+    // otherwise it has ended: the buttons and the way back are free again, which a flag left
+    // set would keep dead until the screen is left.
     if (ApplicationManager::getInstance()->isLocked())
         showLoadingConnect();
     else

@@ -285,7 +285,8 @@ void ImprovePartyLayer::popupCompleteClose() {
     if (!_celebrationFailed) return;
     _celebrationFailed = false;
     // Closed by its retry the request is on its way again (the request layer holds its lock);
-    // otherwise that was its last error.
+    // otherwise that was its last error, and a flag left set would keep every celebrate button
+    // dead until the screen is left.
     if (ApplicationManager::getInstance()->isLocked())
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 85), 0, 0);
     else

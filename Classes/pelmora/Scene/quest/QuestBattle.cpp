@@ -87,6 +87,8 @@ QuestBattle::~QuestBattle() {
     // Automatic play's controller goes before the views: its pending pieces hold board pieces.
     delete _autoBattleController;
     _autoBattleController = nullptr;
+    // The timer would otherwise keep the freed controller.
+    if (_turnTimer) _turnTimer->attachAutoBattleController(nullptr);
     for (engine::Texture2D* texture : _royalAttackTextureList)
         engine::TextureCache::getInstance()->removeTexture(texture);
     _royalAttackTextureList.clear();

@@ -75,8 +75,7 @@ void QuestBattle::onEnter() {
         new AutoBattleController(this, _turnTimer.get(), buttonAuto.get(), buttonAutoSkill.get(),
                                  iconAutoFast.get(), iconAutoLock.get());
     _autoBattleController->setupAutoUi();
-    _turnTimer->attachAutoBattleController(_autoBattleController,
-                                           [this] { return _autoBattleController->getAutoSpeed(); });
+    _turnTimer->attachAutoBattleController(_autoBattleController);
     _isEnableAuto = _autoBattleController->isEnableAuto();
     setupBattleModeHeader();
     if (_startRing) {

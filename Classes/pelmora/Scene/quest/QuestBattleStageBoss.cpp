@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBoss.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleEnemySkill.h"
@@ -14,7 +15,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageBackground.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleStageEvent.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleUnits.h"
-#include "Classes/pelmora/battle/QuestBossObject.h"
+#include "Classes/pelmora/Scene/quest/QuestBossObject.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
@@ -103,22 +104,24 @@ QuestMonster* QuestBattleStageBoss::getTwelfthLastBossBody() const {
     return units().getMonsterList().back();
 }
 
-const std::vector<QuestMonster*>& QuestBattleStageBoss::getBossFormEnemies() const {
-    return units().getMonsterList();
-}
-
 engine::Node* QuestBattleStageBoss::getBossObjectNode() const {
     const engine::Node* parent = monsterParent();
     return parent->getChildByTag(kBossObjectTag);
 }
 
 bool QuestBattleStageBoss::setupBossObjectView(float scale) {
+    auto* battle = dynamic_cast<QuestBattle*>(screenLayer());
     QuestBossObject* object = nullptr;
-    if (isTwelfthLastBossFirstForm())
-        object = QuestBossObjectTwelfthFirstForm::create(this);
-    else if (isTwelfthLastBossLastForm())
-        object = QuestBossObjectTwelfthLastForm::create(this);
+    if (battle && isTwelfthLastBossFirstForm())
+        object = new QuestBossObjectTwelfthFirstForm(battle);
+    else if (battle && isTwelfthLastBossLastForm())
+        object = new QuestBossObjectTwelfthLastForm(battle);
     if (!object) return false;
+    if (!object->init()) {
+        delete object;
+        return false;
+    }
+    object->autorelease();
     object->setTag(kBossObjectTag);
     object->setupView(scale);
     engine::Node* parent = monsterParent();

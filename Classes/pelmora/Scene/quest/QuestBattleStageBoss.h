@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
+#include "Classes/pelmora/Scene/quest/QuestBossObject.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
-#include "Classes/pelmora/battle/QuestBossObject.h"
 #include "Classes/pelmora/data/QuestStageEvent.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-class QuestBattleStageBoss : public virtual QuestBattleRooms, public QuestBossBattle {
+class QuestBattleStageBoss : public virtual QuestBattleRooms {
 public:
     // This room, as the other rooms reach it.
     QuestBattleStageBoss& stageboss() override { return *this; }
@@ -42,10 +42,8 @@ public:
     void appearLastBoss(Done onDone);
     void setupTwelfthLastBossWithdrew();
     void setupTwelfthLastBossDefeat();
-    void setupTwelfthLastBossAttack() override;
-    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form) override;
-    // The boss form's enemies: the battle's, in battle order.
-    const std::vector<QuestMonster*>& getBossFormEnemies() const override;
+    void setupTwelfthLastBossAttack();
+    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form);
     void setupPartTwoLastBossNextStage();
     void setupPartTwoLastBossDefeat();
     void setupPartTwoBarrierLastBossDefeat();

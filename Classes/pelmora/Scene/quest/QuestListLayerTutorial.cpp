@@ -173,7 +173,7 @@ void QuestListLayer::setTakeWalkSectionParts() {
     if (!parts) parts = addSectionParts(true);
     if (!parts) return;
     // The walk's messages wait for the rows to finish sliding in, looked at again each frame.
-    if (_questTable && _questTable->isListItemMoving()) {
+    if (_questTable && _questTable->listItemMoving) {
         schedule(
             [this](float) {
                 unschedule(kWaitTableViewInKey);
@@ -248,7 +248,7 @@ void QuestListLayer::setScoreAttackSectionParts() {
     if (!parts) parts = addSectionParts(true);
     if (!parts || !_questTable) return;
     // Rows still sliding in would move under the scroll: look again each frame until they stand.
-    if (_questTable->isListItemMoving()) {
+    if (_questTable->listItemMoving) {
         schedule(
             [this](float) {
                 unschedule(kWaitTableViewInKey);

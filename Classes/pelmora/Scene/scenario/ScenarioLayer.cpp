@@ -1060,6 +1060,10 @@ using scenario_slots::SlotOfLine;
 // Placed by fixed offsets from its face centre on its bottom edge.
 constexpr long kFixedPlaceCard = 99000;
 
+// The delay row of each slot's face change (slots 0 to 2: left, centre, right).
+constexpr DelayEffectType kFaceDelayOfSlot[] = {DELAY_EFFECT_FACE_LEFT, DELAY_EFFECT_FACE_CENTER,
+                                                DELAY_EFFECT_FACE_RIGHT};
+
 // Bit 0 left, bit 1 center, bit 2 right; values outside the table put nobody in front.
 bool isInFront(int frontCharaIndex, int slot) {
     static constexpr unsigned kMasks[8] = {0b001, 0b010, 0b100, 0b111, 0b000, 0b101, 0b011, 0b110};
@@ -1113,7 +1117,7 @@ void ScenarioLayer::updateCharacter(const MStoryText& line, int slot) {
         const int faceId = fields.faceId;
         picture->stopActionByTag(kFaceChangeTag);
         engine::FiniteTimeAction* delayed =
-            ScenarioLogic::findEffectDelayAction(line, slot, [this, slot, faceId, cardId] {
+            ScenarioLogic::findEffectDelayAction(line, kFaceDelayOfSlot[slot], [this, slot, faceId, cardId] {
                 EmotionalPrince* p = _emotionalPrinces[static_cast<std::size_t>(slot)];
                 const engine::Vec2 at = p->getPosition();
                 p->setFaceId(faceId);

@@ -37,13 +37,14 @@ const char* emotionIcon(int effectId) {
     return nullptr;
 }
 
-// The movement a character effect id stands for; 0 for none.
-int movementOf(int effectId) {
+// The movement a character effect id stands for; 0 (no value of the table) for none.
+ScenarioAnimation::AnimSelect movementOf(int effectId) {
+    using Anim = ScenarioAnimation::AnimSelect;
     if (effectId == 18) return ScenarioAnimation::DRIFT_OUT_RIGHT;
     if (effectId == 19) return ScenarioAnimation::DRIFT_OUT_LEFT;
-    if (effectId >= 20 && effectId <= 22) return ScenarioAnimation::DIP + (effectId - 20);
-    if (effectId >= 30 && effectId <= 37) return effectId - 8;
-    return 0;
+    if (effectId >= 20 && effectId <= 22) return static_cast<Anim>(ScenarioAnimation::DIP + (effectId - 20));
+    if (effectId >= 30 && effectId <= 37) return static_cast<Anim>(effectId - 8);
+    return static_cast<Anim>(0);
 }
 
 // A part that follows its emitter, or nothing when the layout cannot be read.
@@ -124,7 +125,7 @@ void ScenarioLayer::animationPartsCheck(engine::Node* node, int effectId, float 
         node->addChild(hearts, 10, kEffectChildTag);
         return;
     }
-    if (const int movement = movementOf(effectId)) {
+    if (const ScenarioAnimation::AnimSelect movement = movementOf(effectId)) {
         ScenarioAnimation::animationSelect(node, movement, delay);
         return;
     }

@@ -79,6 +79,10 @@ void ShopCoinLayer::setSceneParameter(ShopCoinLayerParameter* parameter) {
     if (parameter) _parameterValue = parameter->value;
 }
 
+bool ShopCoinLayer::gateOn() {
+    return PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
+}
+
 void ShopCoinLayer::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
@@ -103,7 +107,6 @@ engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine
                                                                           const char* name) {
     static constexpr handlertable::Button<ShopCoinLayer> kButtons[] = {
         {"onClickedMinorInfoButton", &ShopCoinLayer::onClickedMinorInfoButton},
-        {"onClickedMinorInfoButton:", &ShopCoinLayer::onClickedMinorInfoButton},
     };
     if (target != this) return nullptr;
     return handlertable::find(kButtons, name);
@@ -112,7 +115,6 @@ engine::SEL_CCControlHandler ShopCoinLayer::onResolveCCBCCControlSelector(engine
 void ShopCoinLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     _rows.saleTermCount = 0;
-    _gateOn = PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
     shopcell::showMenusAndCaption(
         this, SCENE_SHOP_COIN, this,
         [this](int type) {
@@ -134,7 +136,7 @@ void ShopCoinLayer::onEnterTransitionDidFinish() {
     showCaption();
     showList();
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (_gateOn && account.birthYearMonth.empty()) showBirthRegisterPopup();
+    if (gateOn() && account.birthYearMonth.empty()) showBirthRegisterPopup();
     _statusRequested = true;
     _status = ConfigPaymentAmountStatus::create();
     _status->setDelegate(this);
@@ -175,7 +177,7 @@ void ShopCoinLayer::onStatusReply() {
 void ShopCoinLayer::onImagesReady() {
     if (_statusRequested) {
         const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-        if (!_gateOn || !account.birthYearMonth.empty()) {
+        if (!gateOn() || !account.birthYearMonth.empty()) {
             setUpMinorUserNode();
             setShowItemList();
             createSaleInfoinformation();
@@ -189,11 +191,11 @@ void ShopCoinLayer::onImagesReady() {
 void ShopCoinLayer::setShowItemList() {
     // The items above the month's limit go before the sale terms are summed: an unlisted
     // item's sale chooses no banner.
-    _rows.build(*this, _gateOn, _gateOn ? PaymentSalesLogic::getPaymentLimitAmount() : 0);
+    _rows.build(*this, gateOn(), gateOn() ? PaymentSalesLogic::getPaymentLimitAmount() : 0);
 }
 
 void ShopCoinLayer::setUpMinorUserNode() {
-    if (_gateOn) {
+    if (gateOn()) {
         const int limit = PaymentSalesLogic::getPaymentLimitAmount();
         if (limit <= 0) return;
         setNodeVisible("_minorInfoNode", true);
@@ -213,7 +215,7 @@ void ShopCoinLayer::setUpMinorUserNode() {
 }
 
 bool ShopCoinLayer::isLimitOver(const MPaymentItem& item) const {
-    if (!_gateOn) return false;
+    if (!gateOn()) return false;
     return ShopCoinRows::isPaymentItemLimitOver(PaymentSalesLogic::getPaymentLimitAmount(),
                                                 _status ? _status->getThisMonthPaymentAmount() : 0,
                                                 item.amount);
@@ -302,7 +304,7 @@ void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) 
         message("01382");
         return;
     }
-    if (_gateOn && grayedOut) {
+    if (gateOn() && grayedOut) {
         // Over the month's limit; the normal list keeps the refusal open beneath its detail.
         showUnablePaymentPopup(rowKind != shopcoinrow::kRowNormalItem);
         return;

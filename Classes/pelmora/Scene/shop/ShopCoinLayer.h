@@ -51,18 +51,22 @@ public:
     const char* getTypeName() const override { return "ShopCoinLayer"; }
 
     void setSceneParameter(ShopCoinLayerParameter* parameter);
-    int getParameterValue() const { return _parameterValue; }
 
     void onEnter() override;
+    // Off the scene (its scene fading out) the screen stays alive a while: the purchase manager
+    // must no longer report to it, or a late answer would change scene again or open a popup
+    // over the next screen.
     void onExit() override;
     void onEnterTransitionDidFinish() override;
     void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override { return true; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
     void pressedBack(Caption* caption) override;
     void sceneChangeDropped(int sceneType) override;
     void notifyCaptionStartComplete(Caption* caption) override;
@@ -113,12 +117,11 @@ public:
     // The age confirmation; nothing of the screen's own opens it.
     void showShopAgeLimitConfirmPopup();
     void changeHelpScene(ShopAgeLimitConfirmPopup* popup);
-    void AgeCheckRegisterCallback(int ageCheckStatusType);
-
-    bool isGrayedOut() const { return _grayedOut; }
-    const ShopCoinRows& getRows() const { return _rows; }
+    void AgeCheckRegisterCallback(AgeCheckStatusType ageCheckStatusType);
 
 private:
+    // The spending-limit gate is on ("payment_limit_func_enable").
+    static bool gateOn();
     void onStatusReply();
     void onBirthRegistered();
     void birthReply(const std::string& apiPath, engine::Ref* request);
@@ -137,7 +140,6 @@ private:
     ShopCoinRows _rows;
     bool _statusRequested = false;
     bool _grayedOut = false;
-    bool _gateOn = false;
     int _nextSceneType = SCENE_LAST;
     engine::RefPtr<ConfigPaymentAmountStatus> _status;
     engine::RefPtr<ConfigProfile> _profile;

@@ -72,7 +72,7 @@ void ShopCoinLayer::showUnablePaymentPopup(bool closeOnDetail) {
 void ShopCoinLayer::showPaymentAlertOr(int amount, std::function<void()> next,
                                        const std::function<void()>& closeMessage) {
     // The message closes before an alert opens, or after `next` when none does.
-    shopgate::openAlertOr(gateHost(), _gateOn, _status ? _status->getThisMonthPaymentAmount() : 0, amount,
+    shopgate::openAlertOr(gateHost(), gateOn(), _status ? _status->getThisMonthPaymentAmount() : 0, amount,
                           std::move(next), closeMessage, closeMessage);
 }
 
@@ -80,11 +80,11 @@ void ShopCoinLayer::showPaymentAlertOr(int amount, std::function<void()> next,
 
 void ShopCoinLayer::showShopAgeLimitConfirmPopup() {
     shopgate::openAgeConfirmation(
-        this, [this](int answer) { AgeCheckRegisterCallback(answer); },
+        this, [this](AgeCheckStatusType answer) { AgeCheckRegisterCallback(answer); },
         [this](ShopAgeLimitConfirmPopup* popup) { changeHelpScene(popup); });
 }
 
-void ShopCoinLayer::AgeCheckRegisterCallback(int ageCheckStatusType) {
+void ShopCoinLayer::AgeCheckRegisterCallback(AgeCheckStatusType ageCheckStatusType) {
     // Sent without a delegate: the screen neither waits for nor reads the reply.
     _ageCheck = ConfigShopAgeCheckRegist::create();
     _ageCheck->ageCheckStatusType = ageCheckStatusType;

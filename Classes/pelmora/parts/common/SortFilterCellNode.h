@@ -37,8 +37,6 @@ public:
     void completedAnimationSequenceNamed(const char* name) override {
         PelmoraBaseNode::completedAnimationSequenceNamed(name);
     }
-    void editBoxEditingDidEnd(engine::EditBox*) override {}
-    void editBoxTextChanged(engine::EditBox*, const std::string&) override {}
     void editBoxReturn(engine::EditBox*) override {}
 
     void setSwallowsButton(const std::string& name);
@@ -46,7 +44,6 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
-    bool getIsTouchMoved() const { return isTouchMoved; }
 
     long getSelectEventId() const { return static_cast<long>(selectEventId); }
     void resetEventId();

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/logic/AwardEventLogic.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -27,6 +28,8 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
@@ -73,20 +76,22 @@ std::string categoryText(VotingType type, VotingSubType subType) {
 
 // Keeps the gap between an image and the label it stands before once the label's text changed.
 struct GapKeeper {
-    PartsBaseObj* popup; // the popup's own name map, handed over by the popup
-    const char* image;
-    const char* label;
+    engine::Node* image;
+    engine::Node* label;
     float gap = 0;
-    GapKeeper(PartsBaseObj* p, const char* i, const char* l) : popup(p), image(i), label(l) {
-        gap = AwardEventLogic::calcLengthXNodeToNode(p->getObject(i), p->getObject(l));
+    GapKeeper(engine::Node* i, engine::Node* l) : image(i), label(l) {
+        gap = AwardEventLogic::calcLengthXNodeToNode(i, l);
     }
     void restore() const {
-        engine::Node* base = popup->getObject(label);
-        if (!popup->getObject(image) || !base) return;
-        const float x = AwardEventLogic::calcPositionXbyBaseNode(popup->getObject(image), base, gap, true);
-        popup->setNodePosition(image, x, base->getPositionY());
+        if (!image || !label) return;
+        const float x = AwardEventLogic::calcPositionXbyBaseNode(image, label, gap, true);
+        image->setPosition(engine::Vec2(x, label->getPositionY()));
     }
 };
+
+void putText(engine::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
 
 bool released(unsigned int event) {
     return event == PartsBase::kTouchUpInside || event == PartsBase::kTouchUpOutside;
@@ -96,15 +101,16 @@ bool released(unsigned int event) {
 
 // --- the shared base ---
 
-bool AwardEventVotePopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                        engine::Node* node) {
+bool AwardEventVoteNamedPopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                             engine::Node* node) {
     // A popup with its own member table binds through it; the others as before.
     if (layoutmembers::contractOf(this)) return assignOwnMember(target, name, node);
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
-bool AwardEventVotePopupBase::assignOwnMember(engine::Ref* target, const char* name, engine::Node* node) {
+bool AwardEventVoteNamedPopupBase::assignOwnMember(engine::Ref* target, const char* name,
+                                                   engine::Node* node) {
     const layoutmembers::Contract* contract = layoutmembers::contractOf(this);
     if (target != this || !name || !contract || !contract->find(name))
         return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
@@ -183,7 +189,7 @@ void AwardEventVoteCountingPopup::initialize(VotingType type, VotingSubType subT
     initRemovingPopup();
     votingSubType = subType;
     votingType = type;
-    const GapKeeper gap(this, "_roseSpriteSmall", "_ownRoseNumLabel");
+    const GapKeeper gap(getObject("_roseSpriteSmall"), getObject("_ownRoseNumLabel"));
     initDispInfo();
     updateDispInfo();
     gap.restore();
@@ -309,25 +315,25 @@ engine::SEL_CCControlHandler AwardEventVoteConfirmPopup::onResolveCCBCCControlSe
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
-static const layoutmembers::Contract* membersOfAwardEventVoteConfirmPopup() {
-    static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER("_categoryLabel", engine::Label),
-        LAYOUT_MEMBER("_roseSprite", engine::Sprite),
-        LAYOUT_MEMBER("_ownRoseNum", engine::Label),
-        LAYOUT_MEMBER("_voteRoseNum", engine::Label),
-        LAYOUT_MEMBER("_afterVoteNumLabel", engine::Label),
-        LAYOUT_MEMBER("_princeNamaLabel", engine::Label),
-        LAYOUT_MEMBER("_voteItemLabel", engine::Label),
-        LAYOUT_MEMBER("_voteNumLabel", engine::Label),
-        LAYOUT_MEMBER("_voteLabel", engine::Label),
-        LAYOUT_MEMBER("_whiteRoseGetLabel", engine::Label),
-    };
-    static constexpr layoutmembers::Contract kContract("Classes/pelmora/parts/event/AwardEventVotePopups",
-                                                       kMembers, true);
-    return &kContract;
+AwardEventVoteConfirmPopup::AwardEventVoteConfirmPopup() = default;
+AwardEventVoteConfirmPopup::~AwardEventVoteConfirmPopup() = default;
+
+bool AwardEventVoteConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                           engine::Node* node) {
+    if (target == this && name) {
+        PELMORA_BIND_MEMBER("_categoryLabel", _categoryLabel)
+        PELMORA_BIND_MEMBER("_ownRoseNum", _ownRoseNum)
+        PELMORA_BIND_MEMBER("_voteRoseNum", _voteRoseNum)
+        PELMORA_BIND_MEMBER("_afterVoteNumLabel", _afterVoteNumLabel)
+        PELMORA_BIND_MEMBER("_roseSprite", _roseSprite)
+        PELMORA_BIND_MEMBER("_princeNamaLabel", _princeNamaLabel)
+        PELMORA_BIND_MEMBER("_voteItemLabel", _voteItemLabel)
+        PELMORA_BIND_MEMBER("_voteNumLabel", _voteNumLabel)
+        PELMORA_BIND_MEMBER("_voteLabel", _voteLabel)
+        PELMORA_BIND_MEMBER("_whiteRoseGetLabel", _whiteRoseGetLabel)
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
-[[maybe_unused]] const bool kAwardEventVoteConfirmPopupRegistered =
-    registerMemberContract<AwardEventVoteConfirmPopup>(&membersOfAwardEventVoteConfirmPopup);
 
 void AwardEventVoteConfirmPopup::initialize(VotingType type, VotingSubType subType, std::int64_t card,
                                             int count) {
@@ -341,12 +347,22 @@ void AwardEventVoteConfirmPopup::initialize(VotingType type, VotingSubType subTy
 
 void AwardEventVoteConfirmPopup::setDispInfo() {
     const VotingItemInfo info = itemInfo(votingType);
-    setImg("_roseSprite", PelmoraResourceUtil::getVotingItemIconPath(info.itemId));
+    if (_roseSprite) {
+        const std::string icon = PelmoraResourceUtil::getVotingItemIconPath(info.itemId);
+        if (engine::Texture2D* texture =
+                icon.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(icon)) {
+            _roseSprite->setTexture(texture);
+            const engine::Size size = texture->getContentSize();
+            _roseSprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
+        } else if (!icon.empty()) {
+            _roseSprite->setMissingArt(icon); // drawn as a placeholder at the sprite's size
+        }
+    }
     createConfirmLabel(info.itemName, info.itemId);
-    const GapKeeper gap(this, "_roseSprite", "_ownRoseNum");
-    setText("_ownRoseNum",
+    const GapKeeper gap(_roseSprite.get(), _ownRoseNum.get());
+    putText(_ownRoseNum.get(),
             PelmoraResourceUtil::createItemCountAndUnitString(2, info.possessionCount, info.itemId, false));
-    setText("_afterVoteNumLabel",
+    putText(_afterVoteNumLabel.get(),
             PelmoraResourceUtil::createItemCountAndUnitString(
                 2, static_cast<long long>(info.possessionCount) - voteCount, info.itemId, false));
     gap.restore();
@@ -357,26 +373,29 @@ void AwardEventVoteConfirmPopup::setDispInfo() {
     const long long progress = rule.per > 0 ? total % rule.per : total;
     const long long reached = progress + voteCount;
     const bool main = votingType == VotingType::Main;
-    setNodeVisible("_whiteRoseGetLabel", main && rule.per <= reached);
-    setText("_categoryLabel", categoryText(votingType, votingSubType));
+    if (_whiteRoseGetLabel) _whiteRoseGetLabel->setVisible(main && rule.per <= reached);
+    putText(_categoryLabel.get(), categoryText(votingType, votingSubType));
     if (!main) return;
     const VotingItemInfo sub = itemInfo(VotingType::Category);
     const long long earned = rule.per > 0 ? static_cast<long long>(rule.add) * (reached / rule.per) : 0;
-    setText("_whiteRoseGetLabel", PelmoraFormat::format(text("01836"), sub.itemName, earned, sub.unitName));
+    putText(_whiteRoseGetLabel.get(),
+            PelmoraFormat::format(text("01836"), sub.itemName, earned, sub.unitName));
 }
 
 void AwardEventVoteConfirmPopup::createConfirmLabel(const std::string& itemName, std::int64_t itemId) {
-    setText("_princeNamaLabel",
+    putText(_princeNamaLabel.get(),
             PelmoraFormat::format(text("01837"), std::string(MCardDao::selectById(cardId).name)));
-    setText("_voteItemLabel", PelmoraFormat::format(text("01838"), itemName));
-    setText("_voteNumLabel", PelmoraResourceUtil::createItemCountAndUnitString(2, voteCount, itemId, false));
-    const float w1 = getNodeContentSizeWidth("_voteItemLabel");
-    const float w2 = getNodeContentSizeWidth("_voteNumLabel");
-    const float w3 = getNodeContentSizeWidth("_voteLabel");
+    putText(_voteItemLabel.get(), PelmoraFormat::format(text("01838"), itemName));
+    putText(_voteNumLabel.get(),
+            PelmoraResourceUtil::createItemCountAndUnitString(2, voteCount, itemId, false));
+    auto width = [](const engine::Node* n) { return n ? n->getContentSize().width : 0.f; };
+    const float w1 = width(_voteItemLabel.get());
+    const float w2 = width(_voteNumLabel.get());
+    const float w3 = width(_voteLabel.get());
     const float x0 = -(w1 + w2 + w3) / 2;
-    setNodePositionX("_voteItemLabel", x0);
-    setNodePositionX("_voteNumLabel", x0 + w1);
-    setNodePositionX("_voteLabel", x0 + w1 + w2);
+    if (_voteItemLabel) _voteItemLabel->setPositionX(x0);
+    if (_voteNumLabel) _voteNumLabel->setPositionX(x0 + w1);
+    if (_voteLabel) _voteLabel->setPositionX(x0 + w1 + w2);
 }
 
 void AwardEventVoteConfirmPopup::onClickedOkButton(engine::Ref*, unsigned int) {

@@ -15,10 +15,22 @@
 
 class CommonPressButton;
 class SpriteBuilderScrollBar;
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
 
-// What the five share: read from a layout as the class (none otherwise, logged), a close
-// that removes the popup once its closing has ended, named members in the name map.
-class AwardEventVotePopupBase : public PelmoraPopupBase, protected PartsBaseObj {
+// What the vote popups share: read from a layout as the class (none otherwise, logged), and a
+// close that removes the popup once its closing has ended.
+class AwardEventVotePopupBase : public PelmoraPopupBase {
+protected:
+    template <class T> static T* readPopup(const char* layout);
+    void initRemovingPopup();
+};
+
+// The vote popups whose named members sit in the name map (all but the confirmation, which
+// holds its own).
+class AwardEventVoteNamedPopupBase : public AwardEventVotePopupBase, protected PartsBaseObj {
 public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     // The name map stays the popup's own; its owners only read it.
@@ -34,11 +46,10 @@ protected:
     // each of its kind, a later node taking the place of the one held; other names and targets
     // go to PelmoraPopupBase.
     bool assignOwnMember(engine::Ref* target, const char* name, engine::Node* node);
-    template <class T> static T* readPopup(const char* layout);
-    void initRemovingPopup();
 };
 
-class AwardEventVoteCountingPopup : public AwardEventVotePopupBase, public engine::LayoutNodeLoaderListener {
+class AwardEventVoteCountingPopup : public AwardEventVoteNamedPopupBase,
+                                    public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/AwardEventVoteCountingPopup";
     using Callback = std::function<void(AwardEventVoteCountingPopup*)>;
@@ -96,6 +107,11 @@ public:
                                                       std::int64_t cardId, int voteCount);
     const char* getTypeName() const override { return "AwardEventVoteConfirmPopup"; }
 
+    AwardEventVoteConfirmPopup();
+    ~AwardEventVoteConfirmPopup() override;
+    // The ten members of their kinds, each held while bound; other names and targets go to
+    // the popup base.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void initialize(VotingType votingType, VotingSubType votingSubType, std::int64_t cardId, int voteCount);
@@ -108,6 +124,17 @@ public:
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
 private:
+    // Layout members, each retained while bound.
+    engine::RefPtr<engine::Label> _categoryLabel;
+    engine::RefPtr<engine::Label> _ownRoseNum;
+    engine::RefPtr<engine::Label> _voteRoseNum;
+    engine::RefPtr<engine::Label> _afterVoteNumLabel;
+    engine::RefPtr<engine::Sprite> _roseSprite;
+    engine::RefPtr<engine::Label> _princeNamaLabel;
+    engine::RefPtr<engine::Label> _voteItemLabel;
+    engine::RefPtr<engine::Label> _voteNumLabel;
+    engine::RefPtr<engine::Label> _voteLabel;
+    engine::RefPtr<engine::Label> _whiteRoseGetLabel;
     VotingType votingType{};
     VotingSubType votingSubType{};
     std::int64_t cardId = 0;
@@ -116,7 +143,7 @@ private:
     Callback callbackOnCancel;
 };
 
-class AwardEventRewardPopup : public AwardEventVotePopupBase {
+class AwardEventRewardPopup : public AwardEventVoteNamedPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/AwardEventRewardPopup";
     static constexpr const char* kShortLayout = "ccbi/parts/event/AwardEventRewardShortPopup";
@@ -139,7 +166,7 @@ private:
     Callback callbackOnOk;
 };
 
-class AwardEventGetSubItemPopup : public AwardEventVotePopupBase {
+class AwardEventGetSubItemPopup : public AwardEventVoteNamedPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/AwardEventGetSubItemPopup";
     using Callback = std::function<void()>;
@@ -166,7 +193,7 @@ private:
     Callback callbackOnClickedLeftButton;
 };
 
-class AwardEventCategorySelectPopup : public AwardEventVotePopupBase, public engine::ScrollViewDelegate {
+class AwardEventCategorySelectPopup : public AwardEventVoteNamedPopupBase, public engine::ScrollViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/AwardEventCategorySelectPopup";
     static constexpr float kSlop = 6.f; // a touch that moved further selects nothing
@@ -207,7 +234,7 @@ private:
 
 // The end rewards granted once the results are out: the first entry's item and the names
 // of the princes that earned it, one a line.
-class AwardEventEndRewardPopup : public AwardEventVotePopupBase {
+class AwardEventEndRewardPopup : public AwardEventVoteNamedPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/AwardEventEndRewardPopup";
     using Callback = std::function<void()>;

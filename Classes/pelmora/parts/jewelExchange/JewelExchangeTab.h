@@ -21,7 +21,6 @@ public:
     void setup(const std::string& text, int categoryCount);
     void setActiveFlag(bool active);
     void onClickedTabButton(engine::Ref* sender, unsigned int event);
-    const std::string& getButtonName() const { return buttonName; }
 
 private:
     Callback callbackOnClickedTabButton;

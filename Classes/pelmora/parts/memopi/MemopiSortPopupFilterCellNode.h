@@ -71,9 +71,6 @@ public:
     void pressedEventSkill();
     void pressedPrinceSelectButton();
 
-    // The card of the chosen related prince, read by the popup; 0 for none.
-    std::int64_t relationShipCardId = 0;
-
 private:
     std::set<MemoryPieceRarityType> rarityFilter;
     std::set<Category> categoryFilter;
@@ -82,6 +79,12 @@ private:
     std::set<int> skillChangeGuardReduces;
     std::set<int> skillProbGuardReduces;
     std::set<int> skillDamageCutAttrs;
+
+public:
+    // The card of the chosen related prince, read by the popup; 0 for none.
+    std::int64_t relationShipCardId = 0;
+
+private:
     std::string inputSkillText;
     std::unordered_map<std::string, MemoryPieceRarityType> rarityButtons;
     std::unordered_map<std::string, Category> categoryButtons;

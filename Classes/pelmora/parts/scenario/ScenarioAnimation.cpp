@@ -57,7 +57,7 @@ void slide(engine::Node* node, bool enter, float seconds, float offset) {
 
 } // namespace
 
-void ScenarioAnimation::animationSelect(engine::Node* node, int select, float delay) {
+void ScenarioAnimation::animationSelect(engine::Node* node, AnimSelect select, float delay) {
     if (!node) return;
     const Vec2 at = node->getPosition();
     const float width = engine::Director::getInstance()->getWinSize().width;

@@ -38,5 +38,5 @@ public:
 
     ScenarioAnimation() = delete;
     // Values without an animation, and a null node, run nothing.
-    static void animationSelect(engine::Node* node, int select, float delay);
+    static void animationSelect(engine::Node* node, AnimSelect select, float delay);
 };

@@ -505,11 +505,11 @@ void ShopCoinListPopup::keyBackClicked(engine::Event*) {
 
 void ShopCoinListPopup::showShopAgeLimitConfirmPopup() {
     shopgate::openAgeConfirmation(
-        this, [this](int answer) { sendAgeCheckRegister(answer); },
+        this, [this](AgeCheckStatusType answer) { sendAgeCheckRegister(answer); },
         [this](ShopAgeLimitConfirmPopup*) { showWebViewPopup(); });
 }
 
-void ShopCoinListPopup::sendAgeCheckRegister(int ageCheckStatusType) {
+void ShopCoinListPopup::sendAgeCheckRegister(AgeCheckStatusType ageCheckStatusType) {
     // Sent without a delegate: the popup neither waits for nor reads the reply.
     _ageCheck = ConfigShopAgeCheckRegist::create();
     _ageCheck->ageCheckStatusType = ageCheckStatusType;

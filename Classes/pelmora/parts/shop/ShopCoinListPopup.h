@@ -103,7 +103,7 @@ public:
     void sendSalesShopStatus();
     // The age confirmation over the popup; nothing opens it yet.
     void showShopAgeLimitConfirmPopup();
-    void sendAgeCheckRegister(int ageCheckStatusType);
+    void sendAgeCheckRegister(AgeCheckStatusType ageCheckStatusType);
     void showWebViewPopup();
     void setShowItemList();
     void createTableView(bool keepAmountStrip);

@@ -110,20 +110,20 @@ void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::func
     add(host, alert, kPaymentAlertName, host.alertZOrder);
 }
 
-void openAgeConfirmation(engine::Node* view, std::function<void(int)> send,
+void openAgeConfirmation(engine::Node* view, std::function<void(AgeCheckStatusType)> send,
                          std::function<void(ShopAgeLimitConfirmPopup*)> detail) {
     ShopAgeLimitConfirmPopup* popup = ShopAgeLimitConfirmPopup::createPopup();
     if (!popup || !view) return;
     popup->setName(kAgeLimitConfirmName);
-    const auto answer = [send](int value, const char* cue) {
+    const auto answer = [send](AgeCheckStatusType value, const char* cue) {
         return [send, value, cue](ShopAgeLimitConfirmPopup* shown) {
             playSE(cue);
             if (send) send(value);
             shown->close();
         };
     };
-    popup->setCallbackOnSelect(answer(kAgeCheckAccepted, "11001"));
-    popup->setCallbackOnClose(answer(kAgeCheckDeclined, "11002"));
+    popup->setCallbackOnSelect(answer(AGE_CHECK_STATUS_CONFIRMED, "11001"));
+    popup->setCallbackOnClose(answer(AGE_CHECK_STATUS_DECLINED, "11002"));
     popup->setCallbackOnDetail([detail](ShopAgeLimitConfirmPopup* shown) {
         playSE("11002");
         if (detail) detail(shown);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/data/AgeCheckStatusType.h"
+
 class PelmoraCoreLayer;
 class ShopAgeLimitConfirmPopup;
 namespace engine {
@@ -58,10 +60,10 @@ void openAlertOr(const Host& host, bool gateOn, int month, int amount, std::func
                  const std::function<void()>& withoutAlert = nullptr,
                  const std::function<void()>& beforeAlert = nullptr);
 
-// The age confirmation at the root of the view's tree: yes sends the answer 2, no the answer 1
-// (`send` registers it without waiting), and both close it; its detail goes to `detail`.
-constexpr int kAgeCheckAccepted = 2, kAgeCheckDeclined = 1;
-void openAgeConfirmation(engine::Node* view, std::function<void(int answer)> send,
+// The age confirmation at the root of the view's tree: yes sends the answer confirmed, no the
+// answer declined (`send` registers it without waiting), and both close it; its detail goes to
+// `detail`.
+void openAgeConfirmation(engine::Node* view, std::function<void(AgeCheckStatusType answer)> send,
                          std::function<void(ShopAgeLimitConfirmPopup*)> detail);
 
 // The back key over a coin-selling view's popups, the first that is open: the view's own popup,

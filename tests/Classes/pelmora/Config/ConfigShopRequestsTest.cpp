@@ -83,7 +83,7 @@ TEST_F(ConfigShopRequestsTest, ALimitReplyRaisesThePrinceLimitAndKeepsTheRestOfT
 
 TEST_F(ConfigShopRequestsTest, TheAgeCheckAnswerIsSentAndItsReplyStoredOnTheAccount) {
     engine::RefPtr<ConfigShopAgeCheckRegist> age = ConfigShopAgeCheckRegist::create();
-    age->ageCheckStatusType = 2;
+    age->ageCheckStatusType = AGE_CHECK_STATUS_CONFIRMED;
     EXPECT_EQ(age->putBack().at("ageCheckStatusType").asInt(), 2);
     age->fromJSON(R"({"status":0,"result":{}})");
     EXPECT_EQ(TAccountDao::selectById(kMe).ageCheckStatus, 0);

@@ -141,10 +141,20 @@ TEST_F(ConfigTutorialInfoTest, MessageUnitsAreHandedOutOnceEach) {
     info->setNextTutorialSceneData();
     EXPECT_TRUE(info->getNextSceneMessageList().empty());
     EXPECT_EQ(info->getTutorialIndex(), 4);
-    // Past the last step nothing is loaded.
-    info->setNextTutorialIndex(30);
-    info->setNextTutorialSceneData();
-    EXPECT_TRUE(info->getNextSceneMessageList().empty());
+    // Past the last step nothing is loaded, and the messages of the step before are gone.
+    info->setStepMessageUnits(24, {{lineOf("last")}});
+    for (int past : {26, 30}) {
+        SCOPED_TRACE(past);
+        info->setNextTutorialIndex(24);
+        info->setNextTutorialSceneData();
+        ASSERT_EQ(info->getNextSceneMessageList().size(), 1u);
+        info->setNextTutorialIndex(past);
+        info->setNextTutorialSceneData();
+        EXPECT_TRUE(info->getNextSceneMessageList().empty());
+        EXPECT_TRUE(info->getNextMStoryTextList().empty());
+        EXPECT_EQ(info->getTutorialIndex(), past + 1);
+        EXPECT_EQ(info->getTutorialNowCheckPointId(), 0);
+    }
 }
 
 TEST_F(ConfigTutorialInfoTest, TutorialPrincesTakeTheLevelsShareOfTheirStats) {

@@ -140,8 +140,23 @@ TEST_F(HideoutApiRequestTest, EachCallTypeSendsItsPathAndBody) {
         EXPECT_EQ(succeeded, 1);
         EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
     }
-    EXPECT_EQ(HideoutApiRequest::toTag(static_cast<Api>(18)), "");
+    for (int outside : {-1, 18, 1000})
+        EXPECT_EQ(HideoutApiRequest::toTag(static_cast<Api>(outside)), "") << outside;
     EXPECT_EQ(HideoutApiResponseManager::getInstance()->feverNeedPiece, 10);
+}
+
+// A caller may leave the success callback empty: the reply still reaches the store and the
+// screens, and the request still goes.
+TEST_F(HideoutApiRequestTest, WithoutASuccessCallbackTheCallStillCompletesAndGoes) {
+    server->setReply("hideout/date/top", R"({"status":0,"result":{"dateReservePrince":"c002"}})");
+    RecordingLayer* room = addLayer("room");
+    HideoutApiRequest* request = HideoutApiRequest::create(Api::DateTop, Loading::Dim, {});
+    ASSERT_TRUE(request->addTargetScene(room));
+    ASSERT_TRUE(request->sendRequest());
+    waitIdle();
+    EXPECT_EQ(events, std::vector<std::string>{"room end hideout/date/top"});
+    EXPECT_EQ(HideoutApiResponseManager::getInstance()->dateReservePrince, "c002");
+    EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
 }
 
 TEST_F(HideoutApiRequestTest, TheCoverFollowsTheLoadingTypeAndComesDownAfterTheReply) {

@@ -4,6 +4,11 @@
 
 #include <limits>
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -48,12 +53,39 @@ TEST_F(TurnTimerTest, PausedTimeDoesNotCount) {
     EXPECT_EQ(timer.getRemainingFrames(), 210);
 }
 
-TEST_F(TurnTimerTest, AutoSpeedTwoTakesSixtyFramesASecond) {
-    TurnTimer timer(10, 4, 4);
-    timer.attachAutoBattleController(nullptr, [] { return 2.0f; });
-    tick(timer, 1);
-    EXPECT_EQ(timer.getRemainingFrames(), 240);
-    EXPECT_FLOAT_EQ(timer.getElapsedFrames(), 60.0f);
+// The attached controller's auto-play speed stretches the frames credited: fast auto-play (mode 2,
+// allowed here by an active mission pass) takes 60 frames a second, any other speed 30.
+TEST_F(TurnTimerTest, TheControllersAutoSpeedStretchesTheFrames) {
+    MQuest quest;
+    quest.questId = 501;
+    quest.isAutoBattleFlg = 1;
+    MQuestDao::updateEntity(quest);
+    ConfigQuest::getInstance()->questId = 501;
+    ConfigMypage::getInstance()->getRestrictFunctionList().push_back(engine::Value(engine::ValueMap{
+        {"functionType", engine::Value(FUNCTION_TYPE_AUTO_BATTLE)}, {"playStatus", engine::Value(2)}}));
+    ConfigMypage::getInstance()->setMissionPassStatus(1);
+    struct Case {
+        const char* what;
+        bool attached;
+        int mode;
+        int framesLeft;
+    };
+    const Case cases[] = {
+        {"no controller", false, AutoBattleController::AUTO_MODE_DOUBLE, 270},
+        {"normal auto-play", true, AutoBattleController::AUTO_MODE_NORMAL, 270},
+        {"fast auto-play", true, AutoBattleController::AUTO_MODE_DOUBLE, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PelmoraOptionManager::getInstance()->setAutoStatus(static_cast<unsigned>(c.mode), true);
+        AutoBattleController controller(7, 11);
+        TurnTimer timer(10, 4, 4);
+        if (c.attached) timer.attachAutoBattleController(&controller);
+        tick(timer, 1);
+        EXPECT_EQ(timer.getRemainingFrames(), c.framesLeft);
+        EXPECT_FLOAT_EQ(timer.getElapsedFrames(), static_cast<float>(300 - c.framesLeft));
+        timer.attachAutoBattleController(nullptr);
+    }
 }
 
 TEST_F(TurnTimerTest, FeverExtendsAndTurnBackCapsAtTheTurn) {
@@ -69,7 +101,7 @@ TEST_F(TurnTimerTest, FeverExtendsAndTurnBackCapsAtTheTurn) {
     tick(timer, 2);
     EXPECT_FLOAT_EQ(timer.getFeverProgressRate(), 0.5f);
     timer.startTurn();
-    EXPECT_FALSE(timer.isInFever());
+    EXPECT_EQ(timer.getTotalFrames(), 300); // the fever's extension no longer counts
     EXPECT_EQ(timer.getRemainingFrames(), 300);
 }
 

@@ -83,6 +83,26 @@ protected:
     testsupport::TempDir dir{"pelmora-hideout-furniture"};
 };
 
+// A furniture's row of a level, among the current hideout's rows; none for a level it lacks.
+TEST_F(HideoutFurnitureRulesTest, TheMasterOfAFurnitureIsFoundByItsLevel) {
+    furniture(7, 70, 2, 0, "chair_a");
+    furniture(7, 71, 4, 0, "chair_b");
+    furniture(8, 80, 3, 0, "desk");
+    MHideoutFurniture elsewhere = furniture(7, 72, 3, 0, "chair_c");
+    MHideoutFurnitureDao::deleteEntity(elsewhere);
+    elsewhere.hideoutId = 2;
+    MHideoutFurnitureDao::updateEntity(elsewhere);
+    const struct {
+        std::int64_t furniture, level, look;
+    } cases[] = {{7, 2, 70}, {7, 4, 71}, {7, 3, 0}, {8, 3, 80}, {8, 2, 0}, {9, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.furniture << " at level " << c.level);
+        const MHideoutFurniture row = W::getHideoutFurnitureMaster(c.furniture, c.level);
+        EXPECT_EQ(row.displayFurnitureId, c.look);
+        EXPECT_EQ(row.hideoutFurnitureId, c.look ? c.furniture : 0);
+    }
+}
+
 TEST_F(HideoutFurnitureRulesTest, FilesComeFromTheSeasonThenTheDefaultForTheTimeSlot) {
     const MHideoutFurniture bed = furniture(10, 1, 0, 0, "bed");
     EXPECT_EQ(W::getImageFurnitureFilePath(bed), "");

@@ -42,7 +42,7 @@ TEST(ScenarioLogicTest, OnlyTheLinesOwnDelayOfThatKindDelaysIt) {
     engine::FiniteTimeAction* action = ScenarioLogic::findEffectDelayAction(line, DELAY_EFFECT_SE, [] {});
     ASSERT_NE(action, nullptr);
     EXPECT_FLOAT_EQ(action->getDuration(), 1.5f);
-    EXPECT_EQ(ScenarioLogic::findEffectDelayAction(line, DELAY_EFFECT_FACE, [] {}), nullptr);
+    EXPECT_EQ(ScenarioLogic::findEffectDelayAction(line, DELAY_EFFECT_FACE_CENTER, [] {}), nullptr);
     line.seqNo = 3;
     EXPECT_EQ(ScenarioLogic::findEffectDelayAction(line, DELAY_EFFECT_SE, [] {}), nullptr);
     MStoryEffectDelayDao::destroyInstance();

@@ -86,7 +86,7 @@ TEST_F(PelmoraTableViewTest, SlideInIsStaggeredByRow) {
     table->setContentOffset(engine::Vec2(0, table->minContainerOffset().y + 125));
     ASSERT_EQ(indicesOf(table->getCellList()), (std::vector<ssize_t>{3, 4, 5, 6, 7}));
     table->showListItem();
-    EXPECT_TRUE(table->isListItemMoving());
+    EXPECT_TRUE(table->listItemMoving);
     const float start = 1.5f * 320, rest = 0.5f * 320 - 100;
     EXPECT_FLOAT_EQ(rowX(table, 3), start);
     frames(2); // 0.067 s: row 3 moves, row 7 still waits (0.08 s)
@@ -96,7 +96,7 @@ TEST_F(PelmoraTableViewTest, SlideInIsStaggeredByRow) {
     EXPECT_LT(rowX(table, 7), start);
     frames(4); // 0.233 s: row 3 has arrived (0.2 s), the flag is cleared
     EXPECT_FLOAT_EQ(rowX(table, 3), rest);
-    EXPECT_FALSE(table->isListItemMoving());
+    EXPECT_FALSE(table->listItemMoving);
     frames(5);
     EXPECT_FLOAT_EQ(rowX(table, 7), rest);
 
@@ -124,7 +124,7 @@ TEST_F(PelmoraTableViewTest, RowsWithoutContentAreSkipped) {
     Rows rows(3, engine::Size(320, 40), false);
     PelmoraTableView* table = vertical(rows);
     table->showListItem();
-    EXPECT_FALSE(table->isListItemMoving());
+    EXPECT_FALSE(table->listItemMoving);
     table->setListItemVisible(false); // nothing to hide, nothing breaks
     // Only the first UI part of a row is shown or hidden; a layout node before it is left.
     Rows parts(2, engine::Size(320, 40), true, true);
@@ -172,4 +172,48 @@ TEST_F(PelmoraTableViewTest, HorizontalFillFromTheRight) {
     const int madeAfter = rows.made;
     table->setHorizontalFillOrder(PelmoraHorizontalTableView::kFillFromRight);
     EXPECT_EQ(rows.made, madeAfter);
+}
+
+// The horizontal slides run on the y axis from the view's content height, keep each row's x and
+// leave the moving flag alone.
+TEST_F(PelmoraTableViewTest, HorizontalSlidesRunOnTheYAxis) {
+    struct Case {
+        int origin;
+        float start, rest;
+    };
+    // Content height 100, rows 40 high.
+    const Case cases[] = {{0, 150, 50}, {1, 150, 30}, {2, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.origin);
+        Rows rows(4, engine::Size(80, 100));
+        PelmoraHorizontalTableView* table =
+            PelmoraHorizontalTableView::create(&rows.source, engine::Size(320, 100));
+        scene->addChild(table);
+        table->reloadData();
+        table->setHorizontalCellOriginType(c.origin);
+        std::vector<engine::Node*> nodes;
+        for (engine::TableViewCell* cell : table->getCellList()) {
+            engine::Node* row = cell->getChildren().front();
+            row->setContentSize(engine::Size(200, 40));
+            row->setPosition(engine::Vec2(7, 0));
+            nodes.push_back(row);
+        }
+        ASSERT_EQ(nodes.size(), 4u);
+        table->showListItem();
+        EXPECT_FALSE(table->listItemMoving);
+        EXPECT_FLOAT_EQ(nodes[0]->getPosition().y, c.start);
+        frames(12);
+        for (engine::Node* row : nodes) {
+            EXPECT_FLOAT_EQ(row->getPosition().x, 7);
+            EXPECT_FLOAT_EQ(row->getPosition().y, c.rest);
+        }
+        table->hideListItem();
+        EXPECT_FALSE(table->listItemMoving);
+        frames(12);
+        for (engine::Node* row : nodes) {
+            EXPECT_FLOAT_EQ(row->getPosition().x, 7);
+            EXPECT_FLOAT_EQ(row->getPosition().y, c.start);
+        }
+        table->removeFromParent();
+    }
 }

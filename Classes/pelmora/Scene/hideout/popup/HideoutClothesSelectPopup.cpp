@@ -264,6 +264,8 @@ void HideoutClothesSelectPopup::watchFailedSend(float) {
     auto* layer = dynamic_cast<PelmoraCoreLayer*>(getParent());
     PelmoraPopupBase* shown = layer ? layer->getCurrentPopup() : nullptr;
     // The request layer holds its lock while anything is on its way, silent re-sends included.
+    // Once the failed call has ended the flag goes: left set, it would keep the decision and the
+    // way out of the popup dead.
     if ((shown && shown->isOpen()) || ApplicationManager::getInstance()->isLocked()) return;
     _isSending = false;
     unschedule("clothesSendWatch");

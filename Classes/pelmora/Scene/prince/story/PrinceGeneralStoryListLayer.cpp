@@ -39,47 +39,38 @@ PrinceGeneralStoryListLayer::~PrinceGeneralStoryListLayer() {
     _iconLoader->release();
 }
 
-std::vector<PrinceGeneralStoryListLayer::Entry> PrinceGeneralStoryListLayer::createStoryList(int kind,
-                                                                                             int dataIndex) {
+void PrinceGeneralStoryListLayer::createStoryList() {
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
-    if (kind == ConfigPrinceStory::STORY_TYPE_ONEDAY_PRINCE) return config->getOnedayPrinceStoryList();
-    if (kind == ConfigPrinceStory::STORY_TYPE_AREA) return config->getAreaPrinceStoryList(dataIndex);
-    return {};
+    _entries.clear();
+    if (_kind == ConfigPrinceStory::STORY_TYPE_ONEDAY_PRINCE)
+        _entries = config->getOnedayPrinceStoryList();
+    else if (_kind == ConfigPrinceStory::STORY_TYPE_AREA)
+        _entries = config->getAreaPrinceStoryList(_dataIndex);
 }
 
-int PrinceGeneralStoryListLayer::questDispType(int questGroupType) {
-    if (questGroupType == 12 || questGroupType == 20) return CellQuestStory::DISP_AREA_STORY;
-    if (questGroupType == 13) return CellQuestStory::DISP_ONEDAY_PRINCE_STORY;
-    return CellQuestStory::DISP_MAIN_STORY;
-}
-
-CellQuestStory PrinceGeneralStoryListLayer::cellOf(const Entry& entry, int dispType) {
-    CellQuestStory cell;
-    cell.dispType = dispType;
-    if (entry.empty()) return cell;
-    const MStory& story = MStoryDao::selectById(entry.front().second.storyId);
-    cell.imageId = groupOfQuest(entry.front().first).questGroupImageId;
-    cell.title = story.storyTitle;
-    cell.subtitle = story.storySubtitle;
-    cell.outlineText = story.correlationStoryText;
-    cell.note = story.note;
-    return cell;
+void PrinceGeneralStoryListLayer::setQuestDispType(int questGroupType) {
+    if (questGroupType == 12 || questGroupType == 20)
+        _dispType = CellQuestStory::DISP_AREA_STORY;
+    else if (questGroupType == 13)
+        _dispType = CellQuestStory::DISP_ONEDAY_PRINCE_STORY;
+    else
+        _dispType = CellQuestStory::DISP_MAIN_STORY;
 }
 
 void PrinceGeneralStoryListLayer::enterList() {
     ConfigPrinceStory* config = ConfigPrinceStory::getInstance();
     _dataIndex = static_cast<int>(config->getDataindex());
     _kind = config->getGeneralStoryType();
-    _entries = createStoryList(_kind, _dataIndex);
+    createStoryList();
     setCaption(SCENE_LAST, true, this);
     setCaptionString();
     if (!_entries.empty()) {
-        _dispType = questDispType(groupOfQuest(_entries.front().front().first).questGroupType);
+        setQuestDispType(groupOfQuest(_entries.front().front().first).questGroupType);
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     }
     // The loader keeps its callback, and this screen owns the loader: no reference back.
     _iconLoader->load(_entries, [this] {
-        scheduleOnce([this](float) { onFinishedLoadIcon(); }, 0.1f, "general-story-icons");
+        scheduleOnce([this](float delay) { onFinishedLoadIcon(delay); }, 0.1f, "general-story-icons");
     });
 }
 
@@ -95,7 +86,7 @@ void PrinceGeneralStoryListLayer::setCaptionString() {
     caption->setCaptionName(name);
 }
 
-void PrinceGeneralStoryListLayer::onFinishedLoadIcon() {
+void PrinceGeneralStoryListLayer::onFinishedLoadIcon(float) {
     hideLoadingLayer(0, 0);
     createTableView();
     showList();
@@ -109,7 +100,19 @@ engine::TableViewCell* PrinceGeneralStoryListLayer::tableCellAtIndex(engine::Tab
     QuestListItem* item = nullptr;
     engine::TableViewCell* cell = questRowCell(table, item);
     if (!item || idx < 0 || static_cast<std::size_t>(idx) >= _entries.size()) return cell;
-    item->setQuestGroup(cellOf(_entries[static_cast<std::size_t>(idx)], _dispType));
+    // The row's data, from the entry's first read story and its quest's group.
+    const Entry& entry = _entries[static_cast<std::size_t>(idx)];
+    CellQuestStory row;
+    row.dispType = _dispType;
+    if (!entry.empty()) {
+        const MStory& story = MStoryDao::selectById(entry.front().second.storyId);
+        row.imageId = groupOfQuest(entry.front().first).questGroupImageId;
+        row.title = story.storyTitle;
+        row.subtitle = story.storySubtitle;
+        row.outlineText = story.correlationStoryText;
+        row.note = story.note;
+    }
+    item->setQuestGroup(row);
     item->onQuestInfoLoaded(table);
     return cell;
 }
@@ -126,7 +129,9 @@ bool PrinceGeneralStoryListLayer::openStory(std::size_t index) {
 }
 
 void PrinceGeneralStoryListLayer::pressedBack(Caption*) {
-    // A row already opening the reader keeps its way.
+    // A row already opening the reader keeps its way: a back press after the row's touch would
+    // run a second scene change once the caption has hidden, and take the player away from the
+    // reader the row opened.
     if (getIsMovePage()) return;
     PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     const int kind = _kind;

@@ -8,7 +8,6 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceQuestStoryListBase.h"
 #include "Classes/pelmora/data/story/TStoryStatus.h"
 
-class CellQuestStory;
 class QuestIconLoader;
 
 class PrinceGeneralStoryListLayer : public PrinceQuestStoryListBase {
@@ -22,16 +21,6 @@ public:
     ~PrinceGeneralStoryListLayer() override;
     const char* getTypeName() const override { return "PrinceGeneralStoryListLayer"; }
 
-    // The entries of a general story kind (6 one-day, 7 area chapter dataIndex); none for others.
-    static std::vector<Entry> createStoryList(int kind, int dataIndex);
-    // 12 for area groups (12, 20), 13 for one-day groups, else 4.
-    static int questDispType(int questGroupType);
-    // The row of an entry: the story's texts and its group's image.
-    static CellQuestStory cellOf(const Entry& entry, int dispType);
-
-    const std::vector<Entry>& getEntries() const { return _entries; }
-    int getDispType() const { return _dispType; }
-
     void pressedBack(Caption* caption) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
@@ -43,8 +32,12 @@ protected:
     bool openRow(std::size_t row) override { return openStory(row); }
 
 private:
+    // The entries of the kind (6 one-day, 7 the area chapter of the data index); none for others.
+    void createStoryList();
     void setCaptionString();
-    void onFinishedLoadIcon();
+    // 12 for area groups (12, 20), 13 for one-day groups, else 4.
+    void setQuestDispType(int questGroupType);
+    void onFinishedLoadIcon(float delay);
 
     int _returnSceneType = 0;
     int _dispType = 4;

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -15,10 +16,15 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/EventStoryLogic.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 
 namespace {
 
@@ -40,24 +46,35 @@ std::pair<std::string, std::string> windowOf(const MEventStoryGroup& group) {
     return {event.viewableStartDate, event.viewableEndDate};
 }
 
-} // namespace
-
-PrinceEventStoryListItem* PrinceEventStoryListItem::create() {
-    return engine::createAutoreleased<PrinceEventStoryListItem>();
+// An event opens in its window, or outside it once one of its stories is read.
+bool isReadableEvent(const MEventGroup& event, std::int64_t now) {
+    if (inWindow(now, event.viewableStartDate, event.viewableEndDate)) return true;
+    auto [it, end] = MEventStoryDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.eventId == event.eventId && isRead(it->second.storyId)) return true;
+    return false;
 }
 
-PrinceEventStoryListItem* PrinceEventStoryListItem::createFromFile() {
-    auto* item = dynamic_cast<PrinceEventStoryListItem*>(PartsBase::loadUI(kLayout));
-    if (!item) engine::log(engine::LogLevel::Error, "PrinceEventStoryListItem: %s gives no item", kLayout);
-    return item;
+void putTexture(engine::Sprite* sprite, engine::Texture2D* texture) {
+    if (!sprite || !texture) return;
+    sprite->setTexture(texture);
+    const engine::Size size = texture->getContentSize();
+    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
 }
 
-engine::SEL_CCControlHandler PrinceEventStoryListItem::onResolveCCBCCControlSelector(engine::Ref*,
-                                                                                     const char*) {
-    return nullptr;
+void putImage(engine::Sprite* sprite, const char* path) {
+    if (!sprite || !path || !*path) return;
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
+        putTexture(sprite, texture);
+    else
+        sprite->setMissingArt(path); // drawn as a placeholder at the sprite's size
 }
 
-static const layoutmembers::Contract* membersOfPrinceEventStoryListItem() {
+void putText(engine::Label* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+const layoutmembers::Contract* membersOfPrinceEventStoryListItem() {
     static constexpr layoutmembers::Member kMembers[] = {
         LAYOUT_MEMBER("_eventNameLabel", engine::Label),
         LAYOUT_MEMBER("_eventIconSprite", engine::Sprite),
@@ -70,8 +87,79 @@ static const layoutmembers::Contract* membersOfPrinceEventStoryListItem() {
         "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem", kMembers, true);
     return &kContract;
 }
+
+// Binds the field to the node when it is of the field's kind, else leaves it empty.
+template <class T> void keep(engine::RefPtr<T>& field, engine::Node* node) {
+    field = dynamic_cast<T*>(node);
+}
+
+} // namespace
+
+// Whether the item holds the member of that name: once its layout is read, each member left out
+// or given of another kind is reported.
+bool eventStoryListItemHolds(const engine::Ref* target, const char* name) {
+    const auto* item = dynamic_cast<const PrinceEventStoryListItem*>(target);
+    return item && name && item->memberNamed(name) != nullptr;
+}
 [[maybe_unused]] const bool kPrinceEventStoryListItemRegistered =
-    registerMemberContract<PrinceEventStoryListItem>(&membersOfPrinceEventStoryListItem);
+    layoutmembers::registerContract<PrinceEventStoryListItem>(&membersOfPrinceEventStoryListItem,
+                                                              &eventStoryListItemHolds);
+
+PrinceEventStoryListItem* PrinceEventStoryListItem::create() {
+    return engine::createAutoreleased<PrinceEventStoryListItem>();
+}
+
+PrinceEventStoryListItem* PrinceEventStoryListItem::createFromFile() {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
+    reader->release();
+    auto* item = dynamic_cast<PrinceEventStoryListItem*>(root);
+    if (!item) engine::log(engine::LogLevel::Error, "PrinceEventStoryListItem: %s gives no item", kLayout);
+    return item;
+}
+
+PrinceEventStoryListItem::~PrinceEventStoryListItem() = default;
+
+void PrinceEventStoryListItem::onEnter() {
+    CoreCCBNode::onEnter();
+}
+
+engine::SEL_CCControlHandler PrinceEventStoryListItem::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                     const char*) {
+    return nullptr;
+}
+
+bool PrinceEventStoryListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                         engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string_view n = name;
+    if (n == "_eventNameLabel")
+        keep(_eventNameLabel, node);
+    else if (n == "_eventIconSprite")
+        keep(_eventIconSprite, node);
+    else if (n == "_eventDescriptionNode")
+        keep(_eventDescriptionNode, node);
+    else if (n == "_maskNode")
+        keep(_maskNode, node);
+    else if (n == "_unReadableReasonLabel")
+        keep(_unReadableReasonLabel, node);
+    else if (n == "_unreadSprite")
+        keep(_unreadSprite, node);
+    else
+        return false;
+    return true;
+}
+
+engine::Node* PrinceEventStoryListItem::memberNamed(const char* name) const {
+    const std::string_view n = name;
+    if (n == "_eventNameLabel") return _eventNameLabel.get();
+    if (n == "_eventIconSprite") return _eventIconSprite.get();
+    if (n == "_eventDescriptionNode") return _eventDescriptionNode.get();
+    if (n == "_maskNode") return _maskNode.get();
+    if (n == "_unReadableReasonLabel") return _unReadableReasonLabel.get();
+    if (n == "_unreadSprite") return _unreadSprite.get();
+    return nullptr;
+}
 
 std::string PrinceEventStoryListItem::getEventPrinceName(const MEventGroup& event) {
     if (!event.eventPrinceName.empty()) return event.eventPrinceName;
@@ -89,22 +177,14 @@ std::string PrinceEventStoryListItem::getEventPrinceName(const MEventGroup& even
     return names;
 }
 
-bool PrinceEventStoryListItem::isReadableEvent(const MEventGroup& event, std::int64_t now) {
-    if (inWindow(now, event.viewableStartDate, event.viewableEndDate)) return true;
-    auto [it, end] = MEventStoryDao::selectAll();
-    for (; it != end; ++it)
-        if (it->second.eventId == event.eventId && isRead(it->second.storyId)) return true;
-    return false;
-}
-
 void PrinceEventStoryListItem::setIcon(const std::string& image) {
     engine::Texture2D* texture = image.empty() ? nullptr : ImageManager::addTextureToCache(image);
     if (!texture) texture = ImageManager::addTextureToCache(kDefaultIcon);
-    if (texture) setImg("_eventIconSprite", texture);
+    putTexture(_eventIconSprite.get(), texture);
 }
 
 void PrinceEventStoryListItem::setDescription(const std::string& text) {
-    engine::Node* holder = getObject("_eventDescriptionNode");
+    engine::Node* holder = _eventDescriptionNode.get();
     if (!holder) return;
     const engine::Size box(static_cast<float>(static_cast<int>(holder->getContentSize().width)),
                            static_cast<float>(static_cast<int>(holder->getContentSize().height)));
@@ -122,17 +202,17 @@ void PrinceEventStoryListItem::setUnreadable(const std::string& start, const cha
     CCINIParserManager* texts = CCINIParserManager::getInstance();
     const std::string date =
         DateUtil::format(texts->getCNLang("01091").c_str(), DateUtil::timeValueOf(start));
-    setText("_unReadableReasonLabel", PelmoraFormat::format(texts->getCNLang("01092"), date));
-    setImg("_unreadSprite", image);
+    putText(_unReadableReasonLabel.get(), PelmoraFormat::format(texts->getCNLang("01092"), date));
+    putImage(_unreadSprite.get(), image);
 }
 
 void PrinceEventStoryListItem::setDispDataMainList(const MEventGroup& event) {
     _shownEventId = event.eventId;
-    setText("_eventNameLabel", event.eventName);
+    putText(_eventNameLabel.get(), event.eventName);
     setIcon(event.storyImageId);
     _readable = isReadableEvent(event, TimeSyncLogic::getInstance()->getSyncedUnixTime());
-    if (engine::Node* holder = getObject("_eventDescriptionNode")) holder->removeAllChildren();
-    setNodeVisible("_maskNode", !_readable);
+    if (_eventDescriptionNode) _eventDescriptionNode->removeAllChildren();
+    if (_maskNode) _maskNode->setVisible(!_readable);
     if (_readable)
         setDescription(getEventPrinceName(event));
     else
@@ -141,11 +221,11 @@ void PrinceEventStoryListItem::setDispDataMainList(const MEventGroup& event) {
 
 void PrinceEventStoryListItem::setDispData(MEventStoryGroup group) {
     const auto window = windowOf(group);
-    setText("_eventNameLabel", group.eventGroupTitle);
+    putText(_eventNameLabel.get(), group.eventGroupTitle);
     setIcon(group.storyImageId);
     _readable = EventStoryLogic::isReadbleStory(group);
-    if (engine::Node* holder = getObject("_eventDescriptionNode")) holder->removeAllChildren();
-    setNodeVisible("_maskNode", !_readable);
+    if (_eventDescriptionNode) _eventDescriptionNode->removeAllChildren();
+    if (_maskNode) _maskNode->setVisible(!_readable);
     if (_readable)
         setDescription(group.eventGroupSubtitle);
     else

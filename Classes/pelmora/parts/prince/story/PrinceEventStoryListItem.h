@@ -6,11 +6,16 @@
 
 #include "Classes/pelmora/data/story/MEventStoryGroup.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/base/Ref.h"
 
 class MEventGroup;
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
 
-class PrinceEventStoryListItem : public PartsBase, public ListboxCell<MEventStoryGroup> {
+class PrinceEventStoryListItem : public CoreCCBNode, public ListboxCell<MEventStoryGroup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceEventStoryListItem";
     static constexpr const char* kDefaultIcon = "images/ui/que_00006.png";
@@ -20,25 +25,37 @@ public:
     static PrinceEventStoryListItem* createFromFile();
     const char* getTypeName() const override { return "PrinceEventStoryListItem"; }
 
-    void setDispDataMainList(const MEventGroup& event);
+    ~PrinceEventStoryListItem() override;
+    void onEnter() override;
+    // The row has no buttons of its own: a tap is its list's.
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    // Takes the six members of their kinds; other names are refused. Once the layout is read,
+    // each one it left out or gave of another kind is reported.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setDispData(MEventStoryGroup group) override;
+
+    void setDispDataMainList(const MEventGroup& event);
     // The event's own prince text, else its related princes' names by seq number.
     static std::string getEventPrinceName(const MEventGroup& event);
-    // An event opens in its window, or outside it once one of its stories is read.
-    static bool isReadableEvent(const MEventGroup& event, std::int64_t now);
 
     bool isReadable() const { return _readable; }
     int getShownEventId() const { return _shownEventId; }
 
-    // The row has no buttons of its own: a tap is its list's.
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
-
 private:
+    friend bool eventStoryListItemHolds(const engine::Ref* target, const char* name);
+    engine::Node* memberNamed(const char* name) const;
     void setIcon(const std::string& image);
     void setDescription(const std::string& text);
     void setUnreadable(const std::string& start, const char* image);
 
     bool _readable = false;
+    // Layout members, each retained while held.
+    engine::RefPtr<engine::Label> _eventNameLabel;
+    engine::RefPtr<engine::Sprite> _eventIconSprite;
+    engine::RefPtr<engine::Node> _eventDescriptionNode;
+    engine::RefPtr<engine::Node> _maskNode;
+    engine::RefPtr<engine::Label> _unReadableReasonLabel;
+    engine::RefPtr<engine::Sprite> _unreadSprite;
     int _shownEventId = 0;
 };

@@ -185,9 +185,9 @@ TEST_F(EventLoopRewardLayerTest, APrincesDetailsReopenOnTheGuildListWhereItWasOn
     frames(60);
     screen->onClickedRewardTabButton(EventLoopRewardLayer::kSelfTab);
     ASSERT_TRUE(screen->getTableView(0)->isVisible());
-    EXPECT_FALSE(screen->getTableView(0)->isListItemMoving());
+    EXPECT_FALSE(screen->getTableView(0)->listItemMoving);
     screen->onClickedRewardTabButton(EventLoopRewardLayer::kGuildTab);
-    EXPECT_FALSE(guild->isListItemMoving());
+    EXPECT_FALSE(guild->listItemMoving);
     EXPECT_FLOAT_EQ(guild->getContentOffset().y, left);
     engine::TableViewCell* cell = guild->cellAtIndex(3);
     ASSERT_NE(cell, nullptr);

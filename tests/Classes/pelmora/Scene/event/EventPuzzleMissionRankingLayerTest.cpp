@@ -341,7 +341,7 @@ TEST_F(EventPuzzleMissionRankingLayerTest,
             ASSERT_NE(found, nullptr) << "the shortage popup is on the screen";
             found->invokeButtonEvent("btn_right");
             EXPECT_TRUE(manager->types.empty()) << "the coin shop waits for the caption";
-            EXPECT_TRUE(layer->getTable(layer->getCurrentTab())->isListItemMoving()) << "the list leaves too";
+            EXPECT_TRUE(layer->getTable(layer->getCurrentTab())->listItemMoving) << "the list leaves too";
             ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
             EXPECT_EQ(manager->types, std::vector<int>{SCENE_SHOP_COIN});
         }

@@ -42,6 +42,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "middleware/inspect/Sound.h"
 #include "middleware/sound/SoundBankFormat.h"
@@ -49,6 +50,7 @@
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -131,16 +133,27 @@ protected:
         if (!pumpUntil(
                 [&] {
                     return screen() && count("event/exchange-event/top") == 1 && idle() &&
-                           (!built || screen()->getTableView(0));
+                           (!built || list(screen(), 0));
                 },
                 15s))
             return nullptr;
         frames(30);
         return screen();
     }
+    // The prize list of a tab: the lists are children of "_tableViewArea" in tab order.
+    static JewelExchangeTableView* list(JewelExchangeLayer* s, int tab) {
+        engine::Node* area = s ? s->getObject("_tableViewArea") : nullptr;
+        if (!area) return nullptr;
+        int index = 0;
+        for (engine::Node* child : area->getChildren())
+            if (auto* found = dynamic_cast<JewelExchangeTableView*>(child))
+                if (index++ == tab) return found;
+        return nullptr;
+    }
+    static bool busy(JewelExchangeLayer* s) { return testsupport::TestAccess::movePageOf(*s); }
     static JewelExchangeCellBase* cell(JewelExchangeLayer* s, int tab, int row) {
-        JewelExchangeTableView* list = s->getTableView(tab);
-        engine::TableViewCell* c = list ? list->cellAtIndex(row) : nullptr;
+        JewelExchangeTableView* shown = list(s, tab);
+        engine::TableViewCell* c = shown ? shown->cellAtIndex(row) : nullptr;
         return c ? dynamic_cast<JewelExchangeCellBase*>(
                        c->getChildByName(JewelExchangeTableView::kCellNodeName))
                  : nullptr;
@@ -188,15 +201,22 @@ TEST_F(JewelExchangeLayerTest, TwoCategoriesGiveTwoTabsAndListsTheFirstShown) {
     JewelExchangeLayer* s =
         open(top(prize(11, 2, 2001, 10), prize(21, 2, 2002, 10) + "," + prize(22, 2, 2003, 10)));
     ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->getTableView(1), nullptr);
-    EXPECT_EQ(s->getTableView(2), nullptr);
-    EXPECT_TRUE(s->getTableView(0)->isVisible());
-    EXPECT_FALSE(s->getTableView(1)->isVisible());
-    EXPECT_EQ(dynamic_cast<JewelExchangeTab*>(s->getObject("_firstTab"))->getButtonName(), "_tabBigButton");
-    s->onClickedTabButton(1);
-    EXPECT_TRUE(s->getTableView(1)->isVisible());
+    ASSERT_NE(list(s, 1), nullptr);
+    EXPECT_EQ(list(s, 2), nullptr);
+    EXPECT_TRUE(list(s, 0)->isVisible());
+    EXPECT_FALSE(list(s, 1)->isVisible());
+    // Two tabs use the big button: the shown one's is marked and off, the other's on.
+    for (const auto& [tab, shown] : {std::pair{"_firstTab", true}, std::pair{"_secondTab", false}}) {
+        auto* part = dynamic_cast<JewelExchangeTab*>(s->getObject(tab));
+        ASSERT_NE(part, nullptr) << tab;
+        auto* big = dynamic_cast<engine::ControlButton*>(part->getObject("_tabBigButton"));
+        ASSERT_NE(big, nullptr) << tab;
+        EXPECT_EQ(big->isEnabled(), !shown) << tab;
+    }
+    s->onClickedTabButton(JEWEL_EXCHANGE_TAB_SECOND);
+    EXPECT_TRUE(list(s, 1)->isVisible());
     EXPECT_EQ(JewelExchangeLayer::_currentTab, 1) << "kept for the next visit";
-    EXPECT_EQ(s->getTableView(1)->getDispData().prizeList.size(), 2u);
+    EXPECT_EQ(list(s, 1)->getDispData().prizeList.size(), 2u);
 }
 
 // While an exchange runs the tabs do nothing; otherwise a tab shows its list, and an empty
@@ -204,23 +224,23 @@ TEST_F(JewelExchangeLayerTest, TwoCategoriesGiveTwoTabsAndListsTheFirstShown) {
 TEST_F(JewelExchangeLayerTest, TheTabsWaitWhileBusyAndAnEmptyCategorySaysSoWhileShown) {
     JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
     ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->getTableView(1), nullptr);
+    ASSERT_NE(list(s, 1), nullptr);
     auto emptyShown = [s] {
         engine::Node* text = s->getObject("_txtPrizeEmpty");
         return text && text->isVisible();
     };
     EXPECT_FALSE(emptyShown());
-    s->setBusy(true);
-    s->onClickedTabButton(1);
+    testsupport::TestAccess::setMovePage(*s, true);
+    s->onClickedTabButton(JEWEL_EXCHANGE_TAB_SECOND);
     EXPECT_EQ(JewelExchangeLayer::_currentTab, 0);
-    EXPECT_TRUE(s->getTableView(0)->isVisible());
-    s->setBusy(false);
-    s->onClickedTabButton(1);
+    EXPECT_TRUE(list(s, 0)->isVisible());
+    testsupport::TestAccess::setMovePage(*s, false);
+    s->onClickedTabButton(JEWEL_EXCHANGE_TAB_SECOND);
     EXPECT_EQ(JewelExchangeLayer::_currentTab, 1);
-    EXPECT_TRUE(s->getTableView(1)->isVisible());
-    EXPECT_FALSE(s->getTableView(0)->isVisible());
+    EXPECT_TRUE(list(s, 1)->isVisible());
+    EXPECT_FALSE(list(s, 0)->isVisible());
     EXPECT_TRUE(emptyShown());
-    s->onClickedTabButton(0);
+    s->onClickedTabButton(JEWEL_EXCHANGE_TAB_FIRST);
     EXPECT_FALSE(emptyShown());
 }
 
@@ -235,9 +255,9 @@ TEST_F(JewelExchangeLayerTest, AnotherEnteringAsksAgainAndADroppedChangeEndsTheB
     parent->addChild(s);
     s->release();
     EXPECT_TRUE(pumpUntil([&] { return count("event/exchange-event/top") == 2 && idle(); }, 15s));
-    s->setBusy(true);
+    testsupport::TestAccess::setMovePage(*s, true);
     s->sceneChangeDropped(SCENE_TOP_PAGE);
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(busy(s));
 }
 
 // The caption's back waits while an exchange runs; otherwise it leaves for the previous screen
@@ -245,11 +265,11 @@ TEST_F(JewelExchangeLayerTest, AnotherEnteringAsksAgainAndADroppedChangeEndsTheB
 TEST_F(JewelExchangeLayerTest, TheCaptionBackWaitsWhileBusyThenLeavesForThePreviousScreen) {
     JewelExchangeLayer* s = open(top(prize(11, 2, 2001, 10), ""));
     ASSERT_NE(s, nullptr);
-    s->setBusy(true);
+    testsupport::TestAccess::setMovePage(*s, true);
     s->pressedBack(nullptr);
     frames(60);
     EXPECT_EQ(currentType(), SCENE_JEWEL_EXCHANGE);
-    s->setBusy(false);
+    testsupport::TestAccess::setMovePage(*s, false);
     s->pressedBack(nullptr);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
 }
@@ -276,7 +296,7 @@ TEST_F(JewelExchangeLayerTest, TheBackKeyBeforeTheTopReplyLeavesOnce) {
     fixture::HeldReply held(top(prize(11, 2, 2001, 10), ""), 20s);
     JewelExchangeLayer* s = open("", false, held.handler());
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->getTableView(0), nullptr) << "the reply is still held";
+    ASSERT_EQ(list(s, 0), nullptr) << "the reply is still held";
     s->keyBackClicked(nullptr);
     s->keyBackClicked(nullptr);
     held.release(); // the server answers the screen's other requests only after this one
@@ -302,7 +322,7 @@ TEST_F(JewelExchangeLayerTest, AnExchangeIsConfirmedThenSentOnceWithItsCountAndS
     server->setReply("event/exchange-event/exchange",
                      R"({"status":0,"result":{"gachaResultItemDtos":[{"itemId":2001,"num":2}]}})");
     s->onClickedExchange(cell(s, 0, 0));
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(busy(s));
     auto* confirm = popup<ReleaseConfirmationPopup>(s, JewelExchangeLayer::kReleaseConfirmation);
     ASSERT_NE(confirm, nullptr);
     frames(20);
@@ -326,7 +346,7 @@ TEST_F(JewelExchangeLayerTest, AnExchangeIsConfirmedThenSentOnceWithItsCountAndS
     s->keyBackClicked(nullptr); // the result's OK
     ASSERT_TRUE(pumpUntil(
         [&] { return !popup<JewelExchangeResultPopup>(s, JewelExchangeLayer::kExchangeResult); }, 5s));
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(busy(s));
 }
 
 TEST_F(JewelExchangeLayerTest, ASetResultsOkTwiceStartsThePiecesPopupsOnce) {
@@ -384,13 +404,13 @@ TEST_F(JewelExchangeLayerTest, TooFewJewelsOrAStyleOwnedAreRefusedAndTheBackKeyF
     ASSERT_NE(popup<PelmoraPopupBase>(s, JewelExchangeLayer::kNotEnoughJewel), nullptr);
     frames(20);
     s->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !busy(s); }, 5s));
     s->onClickedExchange(cell(s, 0, 1));
     ASSERT_NE(s->getCurrentPopup(), nullptr);
     EXPECT_EQ(s->getCurrentPopup()->getName(), JewelExchangeLayer::kPrinceStyleAlert);
     frames(20);
     s->keyBackClicked(nullptr);
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(busy(s));
     EXPECT_EQ(count("event/exchange-event/exchange"), 0);
     TUserPrinceStyleDao::destroyInstance();
 }
@@ -399,7 +419,7 @@ TEST_F(JewelExchangeLayerTest, ARefusedTopEndsTheTermAndItsButtonGoesHome) {
     JewelExchangeLayer* s = open(R"({"status":99})", false);
     ASSERT_NE(s, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return popup<PelmoraPopupBase>(s, JewelExchangeLayer::kFinishTerm); }, 10s));
-    EXPECT_EQ(s->getTableView(0), nullptr) << "no view built";
+    EXPECT_EQ(list(s, 0), nullptr) << "no view built";
     frames(20);
     s->keyBackClicked(nullptr);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
@@ -434,7 +454,7 @@ TEST_F(JewelExchangeLayerTest, ADetailPopupOpensOnceAndTheBackKeyClosesItAndFree
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_FALSE(s->isBusy());
+        ASSERT_FALSE(busy(s));
         c.tap();
         frames(5);
         c.tap();
@@ -445,9 +465,9 @@ TEST_F(JewelExchangeLayerTest, ADetailPopupOpensOnceAndTheBackKeyClosesItAndFree
                       childrenNamed(s, JewelExchangeLayer::kSetInfo),
                   1)
             << "nothing else opened meanwhile";
-        EXPECT_TRUE(s->isBusy());
+        EXPECT_TRUE(busy(s));
         s->keyBackClicked(nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return !busy(s); }, 5s));
         frames(20);
         EXPECT_EQ(childrenNamed(s, c.popup), 0);
         EXPECT_EQ(count("event/exchange-event/exchange"), 0);
@@ -463,7 +483,7 @@ TEST_F(JewelExchangeLayerTest, TheBackKeyClosesThePrincesSkillThenItsDetails) {
     frames(20);
     auto* profile = popup<ProfilePopup>(s, JewelExchangeLayer::kProfile);
     ASSERT_NE(profile, nullptr);
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(busy(s));
     profile->skillDetailPopupShow();
     frames(20);
     ASSERT_EQ(childrenNamed(s, JewelExchangeLayer::kPrinceSkill), 1);
@@ -471,9 +491,9 @@ TEST_F(JewelExchangeLayerTest, TheBackKeyClosesThePrincesSkillThenItsDetails) {
     ASSERT_TRUE(pumpUntil([&] { return childrenNamed(s, JewelExchangeLayer::kPrinceSkill) == 0; }, 5s))
         << "the skill popup leaves once closed";
     EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kProfile), 1) << "the details stay";
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(busy(s));
     s->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !busy(s); }, 5s));
     frames(20);
     EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kProfile), 0);
 }
@@ -493,13 +513,13 @@ TEST_F(JewelExchangeLayerTest, AMemoryPiecesDetailOpensOnlyForAKnownPieceAndGive
     frames(20);
     auto* detail = popup<MemopiSimpleDetailPopup>(s, JewelExchangeLayer::kMemopiDetail);
     ASSERT_NE(detail, nullptr);
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(busy(s));
     ASSERT_TRUE(detail->callbackOnSkillDetail);
     detail->callbackOnSkillDetail(detail);
     frames(10);
     EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kMemopiDetail), 0);
     EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kMemopiSkill), 1);
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(busy(s));
     MMemoryPieceDao::destroyInstance();
 }
 
@@ -551,14 +571,14 @@ TEST_F(JewelExchangeLayerTest, AProfileShowsTheCardsOrTheStylesBaseCardsDetail) 
         frames(20);
         auto* profile = popup<PrinceProfilePopup>(s, JewelExchangeLayer::kPrinceProfile);
         ASSERT_NE(profile, nullptr);
-        EXPECT_TRUE(s->isBusy());
+        EXPECT_TRUE(busy(s));
         for (const char* text : {"Own card", "Base card"})
             EXPECT_EQ(shows(profile, text), std::string(text) == c.shown) << text;
         s->onClickedPrinceProfile(cell(s, 0, c.row));
         frames(5);
         EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kPrinceProfile), 1) << "one at a time";
         s->keyBackClicked(nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return !s->isBusy(); }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return !busy(s); }, 5s));
         frames(20);
         EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kPrinceProfile), 0);
     }
@@ -630,7 +650,7 @@ TEST_F(JewelExchangeLayerTest, TheVoiceButtonFetchesTheVoiceAndPlaysTheFirstIntr
     s->onClickedVoice(cell(s, 0, 0));
     ASSERT_TRUE(pumpUntil([&] { return voiceStarts().size() == 1; }, 10s));
     EXPECT_EQ(voiceStarts(), std::vector<std::string>{"v2001_intro1"});
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(busy(s));
     s->onClickedVoice(cell(s, 0, 0));
     ASSERT_TRUE(pumpUntil([&] { return voiceStarts().size() == 2; }, 10s));
     frames(5);

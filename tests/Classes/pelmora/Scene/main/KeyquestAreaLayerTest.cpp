@@ -27,9 +27,11 @@
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
@@ -145,6 +147,36 @@ TEST_F(KeyquestSelectionTest, TheFirstRuleThatHoldsDecidesATap) {
     }
     for (const Case& c : cases)
         EXPECT_EQ(KeyquestAreaLayer::decideKeyquest(c.keyquest), c.expected) << c.what;
+}
+
+// World 3's opening chapter not yet cleared: the tap leads to the quest list of its first group's
+// area, which becomes the selected area too, whatever area was selected before.
+TEST_F(KeyquestSelectionTest, ChapterZeroSelectsItsOwnArea) {
+    appConfig("init_world3_open_quest_group", "3001");
+    TQuestGroupStatus world3;
+    world3.accountId = kAccount;
+    world3.questGroupId = 3001;
+    world3.playStatus = 1;
+    TQuestGroupStatusDao::updateEntity(world3);
+    MQuestGroup group;
+    group.questGroupId = 3001;
+    group.areaId = 30;
+    MQuestGroupDao::updateEntity(group);
+    MArea area;
+    area.areaId = 30;
+    area.areaGroupId = 300;
+    MAreaDao::updateEntity(area);
+    const MKeyquest opening = keyquest(3, 3);
+    ASSERT_EQ(KeyquestAreaLayer::decideKeyquest(opening), Selection::ChapterZero);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->selectAreaId = 5; // the area selected last
+    engine::RefPtr<KeyquestAreaLayer> layer(engine::createAutoreleased<KeyquestAreaLayer>());
+    layer->selectKeyquest(opening);
+    EXPECT_EQ(quest->areaGroupId, 300);
+    EXPECT_EQ(quest->areaId, 30);
+    EXPECT_EQ(quest->selectAreaId, 30);
+    MQuestGroupDao::destroyInstance();
+    MAreaDao::destroyInstance();
 }
 
 // What the screen takes from its parameter: the previous scene (home without one), the tab it

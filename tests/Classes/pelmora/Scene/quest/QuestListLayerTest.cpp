@@ -439,7 +439,7 @@ TEST_F(QuestListRowsTest, TheRowsSlideInOnEntryAndOutOnLeaving) {
         EXPECT_FALSE(rowShown(i)) << "row " << i << " waits for its slide";
 
     layer->showList();
-    EXPECT_TRUE(table->isListItemMoving());
+    EXPECT_TRUE(table->listItemMoving);
     EXPECT_TRUE(rowShown(0));
     EXPECT_FLOAT_EQ(rowX(0), start);
     frames(2);
@@ -448,10 +448,10 @@ TEST_F(QuestListRowsTest, TheRowsSlideInOnEntryAndOutOnLeaving) {
     frames(15);
     for (ssize_t i = 0; i < 3; ++i)
         EXPECT_FLOAT_EQ(rowX(i), rest) << "row " << i;
-    EXPECT_FALSE(table->isListItemMoving());
+    EXPECT_FALSE(table->listItemMoving);
 
     layer->menuCallback()(SCENE_TOP_PAGE);
-    EXPECT_TRUE(table->isListItemMoving());
+    EXPECT_TRUE(table->listItemMoving);
     frames(2);
     EXPECT_GT(rowX(2), rest) << "the last row leaves first";
     frames(15);
@@ -464,7 +464,7 @@ TEST_F(QuestListRowsTest, TheRowsSlideInOnEntryAndOutOnLeaving) {
     ASSERT_FLOAT_EQ(rowX(0), rest);
     layer->setBeforeSceneId(SCENE_QUEST_MAP_DETAIL);
     layer->pressedBack(nullptr);
-    EXPECT_TRUE(table->isListItemMoving());
+    EXPECT_TRUE(table->listItemMoving);
     frames(17);
     for (ssize_t i = 0; i < 3; ++i)
         EXPECT_FLOAT_EQ(rowX(i), start) << "row " << i;

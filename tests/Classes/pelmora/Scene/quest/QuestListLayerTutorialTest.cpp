@@ -64,10 +64,10 @@ TEST_F(QuestListTutorialTest, TheWalkMessagesWaitForTheRowsToSlideIn) {
     ASSERT_NE(table, nullptr);
     ASSERT_GT(list->getCellList().size(), 0u);
     frames(60);
-    ASSERT_FALSE(table->isListItemMoving());
+    ASSERT_FALSE(table->listItemMoving);
     table->setListItemVisible(false);
     list->showList();
-    ASSERT_TRUE(table->isListItemMoving());
+    ASSERT_TRUE(table->listItemMoving);
 
     list->setTakeWalkSectionParts();
     auto* parts =
@@ -76,7 +76,7 @@ TEST_F(QuestListTutorialTest, TheWalkMessagesWaitForTheRowsToSlideIn) {
     EXPECT_EQ(parts->getSectionTutorialId(), 0) << "not while the rows slide";
     frames(1);
     EXPECT_EQ(parts->getSectionTutorialId(), 0);
-    ASSERT_TRUE(pumpUntil([&] { return !table->isListItemMoving(); }, 3s));
+    ASSERT_TRUE(pumpUntil([&] { return !table->listItemMoving; }, 3s));
     frames(2);
     ASSERT_EQ(list->getChildByTag(TutorialMessageParts::kSectionTutorialTag), parts);
     EXPECT_EQ(parts->getSectionTutorialId(), QuestListLayer::kTakeWalkTutorialId);
@@ -94,7 +94,7 @@ TEST_F(QuestListTutorialTest, TheScoreAttackMessagesWaitForTheRowsToSlideIn) {
     frames(60);
     table->setListItemVisible(false);
     list->showList();
-    ASSERT_TRUE(table->isListItemMoving());
+    ASSERT_TRUE(table->listItemMoving);
 
     list->setScoreAttackSectionParts();
     auto* parts =
@@ -102,7 +102,7 @@ TEST_F(QuestListTutorialTest, TheScoreAttackMessagesWaitForTheRowsToSlideIn) {
     ASSERT_NE(parts, nullptr);
     EXPECT_TRUE(list->isScheduled("waitTableViewIn"));
     EXPECT_FALSE(list->isScheduled("checkScrollEnd")) << "no scroll while the rows slide";
-    ASSERT_TRUE(pumpUntil([&] { return !table->isListItemMoving(); }, 3s));
+    ASSERT_TRUE(pumpUntil([&] { return !table->listItemMoving; }, 3s));
     ASSERT_TRUE(pumpUntil([&] { return !list->isScheduled("waitTableViewIn"); }, 1s));
     // Then the scroll to the row, and the messages once it stands.
     ASSERT_TRUE(pumpUntil([&] { return parts->getSectionTutorialId() != 0; }, 3s));

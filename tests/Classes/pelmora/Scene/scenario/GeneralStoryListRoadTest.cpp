@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(GeneralStoryListRoadTest, AStoryFromTheListSurvivesARefusedUnitAndComesBa
     openList();
     ASSERT_TRUE(reach(SCENE_PRINCE_GENERAL_STORY_LIST, 10s));
     ASSERT_TRUE(pumpUntil([&] { return list() && list()->getTableView(); }, 10s));
-    ASSERT_EQ(list()->getEntries().size(), 1u);
+    ASSERT_EQ(list()->numberOfCellsInTableView(list()->getTableView()), 1);
 
     // A unit of two lines and no choice, refused the first time it is asked for.
     server->setHandler(

@@ -27,7 +27,10 @@
 #include "Classes/pelmora/parts/shop/ShopCoinPackBuyPopup.h"
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/pelmora/parts/shop/ShopGatePopups.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -92,6 +95,19 @@ protected:
         }
         return nullptr;
     }
+    // The grey cover of a running purchase.
+    bool covered() const { return shop->getChildByTag(ShopCoinLayer::kGrayCoverTag) != nullptr; }
+    // The table's rows of a kind (by the tag of their part).
+    std::size_t rowsTagged(int tag) const {
+        auto* table = testsupport::findOfClass<PelmoraTableView>(shop);
+        if (!table) return 0;
+        std::size_t n = 0;
+        for (ssize_t i = 0; i < shop->numberOfCellsInTableView(table); ++i) {
+            engine::TableViewCell* cell = table->cellAtIndex(i);
+            n += cell && cell->getChildByTag(tag) ? 1 : 0;
+        }
+        return n;
+    }
     bool says(const char* key) const {
         PelmoraPopupBase* popup = shop->getCurrentPopup();
         if (!popup || !popup->isVisible()) return false;
@@ -117,7 +133,7 @@ TEST_F(ShopCoinLayerTest, ARefusedTapSendsNoOrder) {
         SCOPED_TRACE(c.name);
         config("is_open_shop_coin", c.shopOpen);
         open();
-        ASSERT_EQ(shop->getRows().normal.size(), 2u);
+        ASSERT_EQ(rowsTagged(ShopCoinRows::kTagNormal), 2u);
         shop->buyItem(shopcoinrow::kRowNormalItem, c.position, c.greyed);
         frames(30);
         if (c.message) {
@@ -126,7 +142,7 @@ TEST_F(ShopCoinLayerTest, ARefusedTapSendsNoOrder) {
             EXPECT_NE(find(engine::Director::getInstance()->getRunningScene(), shopgate::kUnablePaymentName),
                       nullptr);
         }
-        EXPECT_FALSE(shop->isGrayedOut());
+        EXPECT_FALSE(covered());
         EXPECT_FALSE(PelmoraPurchaseManager::getInstance()->isBusy());
         waitIdle();
         EXPECT_EQ(sentTo(kOrder), 0);
@@ -138,11 +154,11 @@ TEST_F(ShopCoinLayerTest, ARefusedTapSendsNoOrder) {
 
 TEST_F(ShopCoinLayerTest, APassingTapCoversTheScreenAndStartsOneOrder) {
     open();
-    ASSERT_EQ(shop->getRows().normal.size(), 2u);
+    ASSERT_EQ(rowsTagged(ShopCoinRows::kTagNormal), 2u);
     PelmoraPurchaseManager::getInstance()->setSaleId(9); // left by an earlier purchase
     shop->buyItem(shopcoinrow::kRowNormalItem, 1, false);
     shop->buyItem(shopcoinrow::kRowNormalItem, 1, false); // a second tap under the cover
-    EXPECT_TRUE(shop->isGrayedOut());
+    EXPECT_TRUE(covered());
     const SendPayment payment = PelmoraPurchaseManager::getInstance()->getSendPayment();
     EXPECT_EQ(payment.productId, "coin.3");
     EXPECT_EQ(payment.paymentMoney, 200);
@@ -280,19 +296,30 @@ TEST_F(ShopCoinLayerTest, AFinishedPurchaseClosesItsMessageAroundTheAlert) {
     }
 }
 
+// A screen taken off the scene (its scene fading out) is no longer the one the purchase manager
+// reports to, though it is still alive.
+TEST_F(ShopCoinLayerTest, AScreenOffTheSceneHearsNoMoreOfThePurchase) {
+    open();
+    ASSERT_EQ(PelmoraPurchaseManager::getInstance()->getCalledClass(), static_cast<ShopCoinBase*>(shop));
+    engine::RefPtr<ShopCoinLayer> alive(shop);
+    shop->removeFromParent();
+    EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getCalledClass(), nullptr);
+    shop = nullptr;
+}
+
 // The back key: under a running purchase's cover it does nothing; over a failure's message it
 // is the message's OK (a fresh shop).
 TEST_F(ShopCoinLayerTest, TheBackKeyFollowsWhatIsOnTheShop) {
     server->setReply(kOrder, R"({"status":0,"result":{"orderNo":"O1"}})");
     open();
     shop->buyItem(shopcoinrow::kRowNormalItem, 1, false);
-    ASSERT_TRUE(shop->isGrayedOut());
+    ASSERT_TRUE(covered());
     waitIdle();
     manager->types.clear();
     shop->keyBackClicked(nullptr);
     frames(60);
     EXPECT_TRUE(manager->types.empty()) << "a purchase runs";
-    EXPECT_TRUE(shop->isGrayedOut());
+    EXPECT_TRUE(covered());
 
     shop->failPurchase("refused");
     frames(30);
@@ -326,7 +353,7 @@ TEST_F(ShopCoinLayerTest, AReturningPlayersPackFollowsTheStatus) {
                                       std::to_string(returning) + "}}");
         open();
         EXPECT_EQ(shop->getThisIsReturnAccount(), returning);
-        EXPECT_EQ(shop->getRows().pack.size(), static_cast<std::size_t>(returning));
+        EXPECT_EQ(rowsTagged(ShopCoinRows::kTagPack), static_cast<std::size_t>(returning));
         shop->removeFromParent();
         shop = nullptr;
         frames(2);

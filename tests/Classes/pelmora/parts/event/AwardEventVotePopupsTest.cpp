@@ -41,6 +41,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -183,25 +184,29 @@ TEST_F(AwardEventVotePopupsTest, ConfirmationCountsExtraItemsSinceTheLastGrant) 
         auto* p = onStage(AwardEventVoteConfirmPopup::createFromFile(VotingType::Main, VotingSubType{},
                                                                      5000000001LL, c.votes));
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->getNodeVisible("_whiteRoseGetLabel"), c.shown);
+        // The popup's members, found by their names in its layout.
+        auto node = [p](const char* name) { return testsupport::findNamed(p, name); };
+        auto textOf = [&node](const char* name) {
+            auto* label = dynamic_cast<engine::Label*>(node(name));
+            return label ? label->getString() : std::string("(none)");
+        };
+        auto width = [&node](const char* name) { return node(name)->getContentSize().width; };
+        EXPECT_EQ(node("_whiteRoseGetLabel")->isVisible(), c.shown);
         if (c.shown) {
-            EXPECT_NE(p->getText("_whiteRoseGetLabel").find("x" + std::to_string(c.earned)),
-                      std::string::npos)
-                << p->getText("_whiteRoseGetLabel");
+            EXPECT_NE(textOf("_whiteRoseGetLabel").find("x" + std::to_string(c.earned)), std::string::npos)
+                << textOf("_whiteRoseGetLabel");
         }
-        EXPECT_EQ(p->getText("_afterVoteNumLabel").rfind(std::to_string(40 - c.votes), 0), 0u);
+        EXPECT_EQ(textOf("_afterVoteNumLabel").rfind(std::to_string(40 - c.votes), 0), 0u);
         // The row of three is centred on x = 0.
-        const float w = p->getNodeContentSizeWidth("_voteItemLabel") +
-                        p->getNodeContentSizeWidth("_voteNumLabel") +
-                        p->getNodeContentSizeWidth("_voteLabel");
-        EXPECT_FLOAT_EQ(p->getNodePositionX("_voteItemLabel"), -w / 2);
-        EXPECT_FLOAT_EQ(p->getNodePositionX("_voteLabel") + p->getNodeContentSizeWidth("_voteLabel"), w / 2);
+        const float w = width("_voteItemLabel") + width("_voteNumLabel") + width("_voteLabel");
+        EXPECT_FLOAT_EQ(node("_voteItemLabel")->getPositionX(), -w / 2);
+        EXPECT_FLOAT_EQ(node("_voteLabel")->getPositionX() + width("_voteLabel"), w / 2);
         p->removeFromParent();
     }
     auto* category = onStage(
         AwardEventVoteConfirmPopup::createFromFile(VotingType::Category, VotingSubType{3}, 5000000001LL, 30));
     ASSERT_NE(category, nullptr);
-    EXPECT_FALSE(category->getNodeVisible("_whiteRoseGetLabel"));
+    EXPECT_FALSE(testsupport::findNamed(category, "_whiteRoseGetLabel")->isVisible());
 }
 
 TEST_F(AwardEventVotePopupsTest, ConfirmationActsOnlyWhileOpen) {
@@ -333,10 +338,15 @@ TEST_F(AwardEventVotePopupsTest, VotePopupsLeaveAMemberOfAnotherKindEmptyAndRepo
         LogLines asserts(assertion);
         engine::Node* node = readLayoutText(doc);
         ASSERT_NE(node, nullptr);
-        auto* popup = dynamic_cast<AwardEventVotePopupBase*>(node);
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getObject(c.member), nullptr);
         EXPECT_EQ(asserts.lines().size(), 1u);
+        if (auto* named = dynamic_cast<AwardEventVoteNamedPopupBase*>(node)) {
+            EXPECT_EQ(named->getObject(c.member), nullptr);
+        } else {
+            // The confirmation holds its own members: it fills itself without the empty one.
+            auto* confirm = dynamic_cast<AwardEventVoteConfirmPopup*>(node);
+            ASSERT_NE(confirm, nullptr);
+            confirm->setDispInfo();
+        }
     }
 }
 

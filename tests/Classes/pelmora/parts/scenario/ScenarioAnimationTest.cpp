@@ -25,7 +25,7 @@ protected:
 TEST_F(ScenarioAnimationTest, ValuesWithoutAnAnimationRunNothing) {
     ScenarioAnimation::animationSelect(nullptr, ScenarioAnimation::SHAKE_SMALL, 0.f);
     for (int value : {-1, 0, 5, 6, 7, 8, 13, 30, 1000}) {
-        ScenarioAnimation::animationSelect(node, value, 0.f);
+        ScenarioAnimation::animationSelect(node, static_cast<ScenarioAnimation::AnimSelect>(value), 0.f);
         EXPECT_EQ(node->getNumberOfRunningActions(), 0) << value;
     }
 }
@@ -33,7 +33,7 @@ TEST_F(ScenarioAnimationTest, ValuesWithoutAnAnimationRunNothing) {
 TEST_F(ScenarioAnimationTest, MovesEndWhereTheyBeganAndSlidesWhereTheySay) {
     const float width = engine::Director::getInstance()->getWinSize().width;
     struct Case {
-        int value;
+        ScenarioAnimation::AnimSelect value;
         float delay;
         float x, y;
         int opacity;

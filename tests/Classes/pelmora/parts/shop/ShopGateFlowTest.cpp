@@ -26,7 +26,7 @@ protected:
         view->addChild(inner);
         scene->addChild(view);
         shopgate::openAgeConfirmation(
-            inner, [&sent](int answer) { sent.push_back(answer); },
+            inner, [&sent](AgeCheckStatusType answer) { sent.push_back(answer); },
             [&details](ShopAgeLimitConfirmPopup*) { ++details; });
         auto* popup =
             dynamic_cast<ShopAgeLimitConfirmPopup*>(scene->getChildByName(shopgate::kAgeLimitConfirmName));
@@ -52,8 +52,8 @@ TEST_F(ShopGateFlowTest, TheAgeAnswerIsSentOnceAndClosesThePopup) {
         int details;
         bool open;
     } cases[] = {
-        {"btn_ok", {shopgate::kAgeCheckAccepted}, 0, false},
-        {"btn_cancel", {shopgate::kAgeCheckDeclined}, 0, false},
+        {"btn_ok", {AGE_CHECK_STATUS_CONFIRMED}, 0, false},
+        {"btn_cancel", {AGE_CHECK_STATUS_DECLINED}, 0, false},
         {"btn_info", {}, 1, true},
     };
     for (const auto& c : cases) {
@@ -102,7 +102,7 @@ TEST_F(ShopGateFlowTest, TheBackKeyLeavesOnlyFromTheOpenAgeConfirmation) {
         scene->addChild(view.get());
         std::vector<int> sent;
         shopgate::openAgeConfirmation(
-            view.get(), [&sent](int answer) { sent.push_back(answer); }, nullptr);
+            view.get(), [&sent](AgeCheckStatusType answer) { sent.push_back(answer); }, nullptr);
         auto* popup =
             dynamic_cast<ShopAgeLimitConfirmPopup*>(scene->getChildByName(shopgate::kAgeLimitConfirmName));
         ASSERT_NE(popup, nullptr);

@@ -157,17 +157,16 @@ TEST_F(PrinceEventStoryLayerTest, RowsAreNewestFirst) {
     EXPECT_EQ(ids(rows), (std::vector<int>{2, 3, 1}));
 }
 
-TEST_F(PrinceEventStoryLayerTest, AnEventOpensWithOneReadStoryAGroupOnlyWithAllRead) {
+// (An event row opens with one read story: PrinceEventStoryListItemTest.)
+TEST_F(PrinceEventStoryLayerTest, AGroupOpensOnlyWithAllItsStoriesRead) {
     MEventGroup closed;
     closed.eventId = 7;
     closed.viewableStartDate = kFuture;
     closed.viewableEndDate = kFuture;
     MEventGroupDao::updateEntity(closed);
-    EXPECT_FALSE(PrinceEventStoryListItem::isReadableEvent(closed, kNow)) << "no stories outside its window";
     story(7, 1, 701, 2);
     story(7, 1, 702, 0);
     story(7, 1, 703, -1);
-    EXPECT_TRUE(PrinceEventStoryListItem::isReadableEvent(closed, kNow));
     MEventStoryGroup group;
     group.eventId = 7;
     group.eventStoryGroupId = 1;

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Scene.h"
@@ -148,6 +149,25 @@ protected:
         // The table comes 0.1 s after the icon loader reports, fetched or not.
         ASSERT_TRUE(pumpUntil([&] { return layer->getTableView() != nullptr; }, std::chrono::seconds(5)));
     }
+    // The rows the table shows, in order.
+    std::vector<CellQuestStory> rows() const {
+        std::vector<CellQuestStory> out;
+        PelmoraTableView* table = layer->getTableView();
+        for (ssize_t i = 0; i < layer->numberOfCellsInTableView(table); ++i) {
+            engine::TableViewCell* cell = table->cellAtIndex(i);
+            auto* item =
+                cell ? dynamic_cast<QuestListItem*>(cell->getChildByTag(PrinceQuestStoryListBase::kItemTag))
+                     : nullptr;
+            out.push_back(item ? item->record : CellQuestStory{});
+        }
+        return out;
+    }
+    static std::vector<std::string> titles(const std::vector<CellQuestStory>& rows) {
+        std::vector<std::string> out;
+        for (const CellQuestStory& row : rows)
+            out.push_back(row.title);
+        return out;
+    }
     std::string captionName() const {
         if (!layer || !layer->caption || !layer->caption->getCaptionNameLabel()) return "(no caption)";
         return layer->caption->getCaptionNameLabel()->getString();
@@ -232,14 +252,14 @@ TEST_F(PrinceGeneralStoryListLayerTest, OneDayStoriesShowTheFirstReadStoryOfEach
     quest(3401, 34, 1, 341, 0);
     status(341);
     open(ConfigPrinceStory::STORY_TYPE_ONEDAY_PRINCE);
-    EXPECT_EQ(storyIds(layer->getEntries()), (std::vector<Ids>{{311, 312, 313}, {341}}));
-    EXPECT_EQ(layer->getDispType(), CellQuestStory::DISP_ONEDAY_PRINCE_STORY);
     EXPECT_EQ(captionName(), CCINIParserManager::getInstance()->getCNLang("01098"));
     ASSERT_NE(layer->getTableView(), nullptr);
-    EXPECT_EQ(layer->numberOfCellsInTableView(layer->getTableView()), 2);
-
-    const CellQuestStory cell =
-        PrinceGeneralStoryListLayer::cellOf(layer->getEntries()[1], layer->getDispType());
+    // One row a group, showing its first read story only.
+    const std::vector<CellQuestStory> shown = rows();
+    EXPECT_EQ(titles(shown), (std::vector<std::string>{"Title 311", "Title 341"}));
+    ASSERT_EQ(shown.size(), 2u);
+    const CellQuestStory& cell = shown[1];
+    EXPECT_EQ(shown[0].dispType, CellQuestStory::DISP_ONEDAY_PRINCE_STORY);
     EXPECT_EQ(cell.dispType, CellQuestStory::DISP_ONEDAY_PRINCE_STORY);
     EXPECT_EQ(cell.imageId, "img_34");
     EXPECT_EQ(cell.title, "Title 341");
@@ -275,8 +295,10 @@ TEST_F(PrinceGeneralStoryListLayerTest, AreaStoriesTakeTheAreaGroupNameAndLeadBa
     status(501);
     status(511);
     open(ConfigPrinceStory::STORY_TYPE_AREA, 0);
-    EXPECT_EQ(storyIds(layer->getEntries()), (std::vector<Ids>{{501}, {511}}));
-    EXPECT_EQ(layer->getDispType(), CellQuestStory::DISP_AREA_STORY);
+    const std::vector<CellQuestStory> shown = rows();
+    EXPECT_EQ(titles(shown), (std::vector<std::string>{"Title 501", "Title 511"}));
+    for (const CellQuestStory& row : shown)
+        EXPECT_EQ(row.dispType, CellQuestStory::DISP_AREA_STORY);
     EXPECT_EQ(captionName(), "Area group 10");
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !recorder->types.empty(); }, std::chrono::seconds(3)));
@@ -310,11 +332,9 @@ TEST_F(PrinceGeneralStoryListLayerTest, NoReadStoryGivesAnEmptyListWithoutCoverA
         SCOPED_TRACE(c.kind);
         if (layer) layer->removeFromParent();
         open(c.kind);
-        EXPECT_TRUE(layer->getEntries().empty());
-        EXPECT_EQ(layer->getDispType(), CellQuestStory::DISP_MAIN_STORY);
         EXPECT_EQ(captionName(), c.caption);
         ASSERT_NE(layer->getTableView(), nullptr) << "the table still comes once the loader reports";
-        EXPECT_EQ(layer->numberOfCellsInTableView(layer->getTableView()), 0);
+        EXPECT_TRUE(rows().empty());
         EXPECT_FALSE(layer->openStory(0));
     }
     EXPECT_TRUE(recorder->types.empty());

@@ -14,11 +14,16 @@
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
 #include "Classes/pelmora/data/story/MEventStoryDao.h"
 #include "Classes/pelmora/data/story/MEventStoryGroup.h"
+#include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -62,6 +67,7 @@ TEST_F(PrinceEventStoryListItemTest, TakesItsSixMembersOfTheirKindsAndNoButton) 
         ASSERT_NE(PrinceEventStoryListItem::createFromFile(), nullptr);
         EXPECT_TRUE(asserts.lines().empty()) << "the shipped layout binds every member";
     }
+    // A member is held (one reference more) only when it is of its kind; other names are refused.
     struct Case {
         const char* member;
         engine::Node* offered;
@@ -77,14 +83,73 @@ TEST_F(PrinceEventStoryListItemTest, TakesItsSixMembersOfTheirKindsAndNoButton) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
-        LogLines wrong("Classes/pelmora/parts/prince/story/PrinceEventStoryListItem");
-        item->onAssignCCBMemberVariable(item, c.member, c.offered);
-        EXPECT_EQ(item->getObject(c.member) != nullptr, c.taken);
-        if (std::string(c.member).rfind("btn_", 0) != 0) {
-            EXPECT_EQ(wrong.lines().size(), c.taken ? 0u : 1u);
-        }
+        const unsigned before = c.offered->getReferenceCount();
+        const bool claimed = item->onAssignCCBMemberVariable(item, c.member, c.offered);
+        EXPECT_EQ(claimed, std::string(c.member) != "btn_other");
+        EXPECT_EQ(c.offered->getReferenceCount(), before + (c.taken ? 1u : 0u));
     }
     EXPECT_EQ(item->onResolveCCBCCControlSelector(item, "btnEvent:"), nullptr);
+
+    // A layout that gives the title as a sprite and leaves the reason label out: one assertion
+    // line each once it is read, and the row still fills itself without them.
+    const std::string layout = R"({
+ "pelmoraLayout": 1,
+ "root": {"class": "PrinceEventStoryListItem", "id": 1, "children": [
+  {"class": "Sprite", "id": 2, "member": {"name": "_eventNameLabel", "target": "root"}, "children": []},
+  {"class": "Sprite", "id": 3, "member": {"name": "_eventIconSprite", "target": "root"}, "children": []},
+  {"class": "Node", "id": 4, "member": {"name": "_eventDescriptionNode", "target": "root"}, "children": []},
+  {"class": "Node", "id": 5, "member": {"name": "_maskNode", "target": "root"}, "children": []},
+  {"class": "Sprite", "id": 6, "member": {"name": "_unreadSprite", "target": "root"}, "children": []}
+ ]}
+})";
+    texts.write("ccbi/parts/prince/story/PartialEventStoryListItem.ccbi", layout);
+    LogLines wrong("Classes/pelmora/parts/prince/story/PrinceEventStoryListItem");
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    auto* partial = dynamic_cast<PrinceEventStoryListItem*>(
+        reader->readNodeGraphFromFile("ccbi/parts/prince/story/PartialEventStoryListItem"));
+    reader->release();
+    ASSERT_NE(partial, nullptr);
+    EXPECT_EQ(wrong.lines().size(), 2u);
+    MEventGroup event;
+    event.eventId = 3;
+    event.viewableStartDate = kFuture;
+    event.viewableEndDate = kFuture;
+    partial->setDispDataMainList(event);
+    EXPECT_FALSE(partial->isReadable());
+    EXPECT_EQ(partial->getShownEventId(), 3);
+}
+
+// Outside its window an event opens once one of its stories is read; none read (or none at
+// all) keeps it closed.
+TEST_F(PrinceEventStoryListItemTest, AnEventOutsideItsWindowOpensWithOneReadStory) {
+    MEventGroup closed;
+    closed.eventId = 7;
+    closed.viewableStartDate = kFuture;
+    closed.viewableEndDate = kFuture;
+    MEventGroupDao::updateEntity(closed);
+    auto story = [](std::int64_t storyId, int playStatus) {
+        MEventStory s;
+        s.eventId = 7;
+        s.eventStoryGroupId = 1;
+        s.storyId = storyId;
+        MEventStoryDao::updateEntity(s);
+        if (playStatus < 0) return;
+        TStoryStatus t;
+        t.accountId = 5;
+        t.storyId = storyId;
+        t.playStatus = playStatus;
+        TStoryStatusDao::updateEntity(t);
+    };
+    PrinceEventStoryListItem* item = PrinceEventStoryListItem::create();
+    item->setDispDataMainList(closed);
+    EXPECT_FALSE(item->isReadable()) << "no stories outside its window";
+    story(702, 0);
+    story(703, -1);
+    item->setDispDataMainList(closed);
+    EXPECT_FALSE(item->isReadable()) << "none of them read";
+    story(701, 2);
+    item->setDispDataMainList(closed);
+    EXPECT_TRUE(item->isReadable());
 }
 
 TEST_F(PrinceEventStoryListItemTest, ARowShowsItsPrincesOrTheDateItOpens) {
@@ -138,6 +203,12 @@ TEST_F(PrinceEventStoryListItemTest, ARowShowsItsPrincesOrTheDateItOpens) {
     PrinceEventStoryListItem* item = PrinceEventStoryListItem::createFromFile();
     ASSERT_NE(item, nullptr);
     scene->addChild(item);
+    // The layout's members, found by their names.
+    auto member = [item](const char* name) { return testsupport::findNamed(item, name); };
+    auto text = [&member](const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(member(name));
+        return label ? label->getString() : std::string("(none)");
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.event)
@@ -145,9 +216,9 @@ TEST_F(PrinceEventStoryListItemTest, ARowShowsItsPrincesOrTheDateItOpens) {
         else
             item->setDispData(*c.group);
         EXPECT_EQ(item->isReadable(), c.readable);
-        EXPECT_EQ(item->getText("_eventNameLabel"), c.title);
-        EXPECT_EQ(item->getNodeVisible("_maskNode"), !c.readable);
-        engine::Node* holder = item->getObject("_eventDescriptionNode");
+        EXPECT_EQ(text("_eventNameLabel"), c.title);
+        EXPECT_EQ(member("_maskNode")->isVisible(), !c.readable);
+        engine::Node* holder = member("_eventDescriptionNode");
         ASSERT_NE(holder, nullptr);
         if (*c.description) {
             ASSERT_EQ(holder->getChildrenCount(), 1u);
@@ -160,8 +231,8 @@ TEST_F(PrinceEventStoryListItemTest, ARowShowsItsPrincesOrTheDateItOpens) {
         } else {
             EXPECT_EQ(holder->getChildrenCount(), 0u);
             // The event's window for a group with only a start: it opens in the year 2999.
-            EXPECT_EQ(item->getText("_unReadableReasonLabel"), "Opens 2999/01/01");
-            EXPECT_NE(image(item->getObject("_unreadSprite")).find(c.unreadImage), std::string::npos);
+            EXPECT_EQ(text("_unReadableReasonLabel"), "Opens 2999/01/01");
+            EXPECT_NE(image(member("_unreadSprite")).find(c.unreadImage), std::string::npos);
         }
         EXPECT_EQ(item->getShownEventId(), c.shownEventId) << "a group leaves the event id as it was";
     }
@@ -169,7 +240,7 @@ TEST_F(PrinceEventStoryListItemTest, ARowShowsItsPrincesOrTheDateItOpens) {
     MEventGroup noIcon = open;
     noIcon.storyImageId = "images/ui/none.png";
     item->setDispDataMainList(noIcon);
-    EXPECT_NE(image(item->getObject("_eventIconSprite")).find(PrinceEventStoryListItem::kDefaultIcon),
+    EXPECT_NE(image(member("_eventIconSprite")).find(PrinceEventStoryListItem::kDefaultIcon),
               std::string::npos);
 }
 

@@ -1,7 +1,8 @@
-#include "Classes/pelmora/battle/QuestBossObject.h"
+#include "Classes/pelmora/Scene/quest/QuestBossObject.h"
 
 #include <memory>
 
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/QuestDamage.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -19,9 +20,9 @@ void call(const QuestBossObject::CallFunc& f) {
 engine::FiniteTimeAction* damageShake() {
     return QuestDamage::create(0.4f, 0, 10, 10, false);
 }
-const std::vector<QuestMonster*>& enemiesOf(const QuestBossBattle* battle) {
+const std::vector<QuestMonster*>& enemiesOf(const QuestBattle* battle) {
     static const std::vector<QuestMonster*> kNone;
-    return battle ? battle->getBossFormEnemies() : kNone;
+    return battle ? battle->getMonsterList() : kNone;
 }
 } // namespace
 
@@ -31,16 +32,8 @@ engine::Node* QuestBossObject::createWhiteSprite(engine::Sprite* sprite) {
 
 // --- first form ---
 
-QuestBossObjectTwelfthFirstForm* QuestBossObjectTwelfthFirstForm::create(QuestBossBattle* battle) {
-    auto* form = new QuestBossObjectTwelfthFirstForm();
-    if (!form->init()) {
-        delete form;
-        return nullptr;
-    }
-    form->_battle = battle;
-    form->autorelease();
-    return form;
-}
+QuestBossObjectTwelfthFirstForm::QuestBossObjectTwelfthFirstForm(QuestBattle* battle)
+    : QuestBossObject(battle) {}
 
 void QuestBossObjectTwelfthFirstForm::setupView(float scale) {
     _layout = DispUtils::PartsCreate(kLayoutPath);
@@ -164,16 +157,10 @@ engine::Vec2 QuestBossObjectTwelfthFirstForm::getWingROffsetPosition() const {
 
 // --- last form ---
 
-QuestBossObjectTwelfthLastForm* QuestBossObjectTwelfthLastForm::create(QuestBossBattle* battle) {
-    auto* form = new QuestBossObjectTwelfthLastForm();
-    if (!form->init()) {
-        delete form;
-        return nullptr;
-    }
-    form->_battle = battle;
-    form->autorelease();
-    return form;
-}
+QuestBossObjectTwelfthLastForm::QuestBossObjectTwelfthLastForm(QuestBattle* battle)
+    : QuestBossObject(battle) {}
+
+QuestBossObjectTwelfthLastForm::~QuestBossObjectTwelfthLastForm() = default;
 
 void QuestBossObjectTwelfthLastForm::setupView(float scale) {
     _layout = DispUtils::PartsCreate(kLayoutPath);

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/battle/QuestBossObject.h"
+#include "Classes/pelmora/Scene/quest/QuestBossObject.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/anim/Skeleton.h"
@@ -17,13 +18,21 @@
 
 namespace {
 
-// The battle a form belongs to: its enemies, and the effects of the last form's attacks counted.
-struct StubBattle : QuestBossBattle {
+// The battle a form belongs to, made without its layout and never entered, over the enemies the
+// test gives it.
+struct BossBattle : QuestBattle {
+    static BossBattle* create() { return engine::createAutoreleased<BossBattle>(); }
     std::vector<QuestMonster*> enemies;
-    int attacks = 0, specials = 0;
-    const std::vector<QuestMonster*>& getBossFormEnemies() const override { return enemies; }
-    void setupTwelfthLastBossAttack() override { ++attacks; }
-    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm*) override { ++specials; }
+    const std::vector<QuestMonster*>& getMonsterList() const override { return enemies; }
+    // The effects it shows for the last form: its attack's, or (with the "boss" node the form
+    // moves to) its special attack's scene.
+    int shown(bool special) const {
+        int n = 0;
+        for (engine::Node* child : getChildren())
+            if (auto* part = dynamic_cast<PartsBase*>(child))
+                n += (part->getObject("boss") != nullptr) == special;
+        return n;
+    }
 };
 
 // The form's layout (its first child) and a piece of it by member name.
@@ -50,8 +59,14 @@ protected:
             {std::string(src ? src : ".") + "/tests/fixtures/Classes/battle/"});
         config = new ConfigMonster();
         config->_hp = 100;
+        // The battle sets its own frame interval: the fixture's frames stay at 30 a second.
+        engine::Director* director = engine::Director::getInstance();
+        const double interval = director->getAnimationInterval();
+        battle = BossBattle::create();
+        director->setAnimationInterval(interval);
     }
     void TearDown() override {
+        battle = nullptr;
         config->release();
         BattleLayoutFixture::TearDown();
     }
@@ -64,14 +79,20 @@ protected:
     QuestBossObjectTwelfthFirstForm* firstForm(QuestMonster* left, QuestMonster* right) {
         scene->addChild(left);
         scene->addChild(right);
-        battle.enemies = {left, right};
-        auto* form = QuestBossObjectTwelfthFirstForm::create(&battle);
+        battle->enemies = {left, right};
+        auto* form = made(new QuestBossObjectTwelfthFirstForm(battle.get()));
         form->setupView(1.0f);
         scene->addChild(form);
         return form;
     }
+    // As the battle makes a form: constructed for it, init, autoreleased.
+    template <class Form> static Form* made(Form* form) {
+        EXPECT_TRUE(form->init());
+        form->autorelease();
+        return form;
+    }
     ConfigMonster* config = nullptr;
-    StubBattle battle;
+    engine::RefPtr<BossBattle> battle;
 };
 
 TEST_F(QuestBossObjectTest, WingsTakeOverTheirEnemiesAndNeverStall) {
@@ -101,12 +122,12 @@ TEST_F(QuestBossObjectTest, WingsTakeOverTheirEnemiesAndNeverStall) {
 TEST_F(QuestBossObjectTest, MissingLayoutLeavesTheEnemiesTheirOwnMotions) {
     useNoLayouts();
     QuestMonster* left = enemy(100);
-    battle.enemies = {left};
-    auto* form = QuestBossObjectTwelfthFirstForm::create(&battle);
+    battle->enemies = {left};
+    auto* form = made(new QuestBossObjectTwelfthFirstForm(battle.get()));
     form->setupView(1.0f);
     EXPECT_EQ(layoutOf(form), nullptr);
     EXPECT_FALSE(left->knockBackHook);
-    auto* last = QuestBossObjectTwelfthLastForm::create(&battle);
+    auto* last = made(new QuestBossObjectTwelfthLastForm(battle.get()));
     last->setupView(1.0f);
     EXPECT_FALSE(left->attackHook);
 }
@@ -165,10 +186,10 @@ TEST_F(QuestBossObjectTimingTest, TheFirstFormShakesBlinksAndFallsOnTime) {
 TEST_F(QuestBossObjectTimingTest, TheLastFormsSpecialAttackTakesTenSecondsAndAnyOtherTwo) {
     QuestMonster* boss = enemy(100);
     scene->addChild(boss);
-    battle.enemies = {boss};
-    auto* form = QuestBossObjectTwelfthLastForm::create(&battle);
-    const int& effects = battle.attacks;
-    const int& specials = battle.specials;
+    battle->enemies = {boss};
+    auto* form = made(new QuestBossObjectTwelfthLastForm(battle.get()));
+    auto effects = [this, before = battle->shown(false)] { return battle->shown(false) - before; };
+    auto specials = [this, before = battle->shown(true)] { return battle->shown(true) - before; };
     form->setupView(1.0f);
     scene->addChild(form);
     ASSERT_TRUE(boss->attackHook);
@@ -177,9 +198,9 @@ TEST_F(QuestBossObjectTimingTest, TheLastFormsSpecialAttackTakesTenSecondsAndAny
     boss->doAttackAction(
         100, 0.5f, [&] { ++done; }, nullptr, nullptr, engine::Vec2::ZERO);
     seconds(1.4f);
-    EXPECT_EQ(effects, 0);
+    EXPECT_EQ(effects(), 0);
     seconds(0.2f); // the effect shows at the delay plus 1 s
-    EXPECT_EQ(effects, 1);
+    EXPECT_EQ(effects(), 1);
     seconds(0.8f);
     EXPECT_EQ(done, 0);
     seconds(0.2f);
@@ -188,8 +209,8 @@ TEST_F(QuestBossObjectTimingTest, TheLastFormsSpecialAttackTakesTenSecondsAndAny
     boss->doAttackAction(
         608, 0.0f, [&] { ++done; }, nullptr, nullptr, engine::Vec2::ZERO);
     frames(1);
-    EXPECT_EQ(specials, 1);
-    EXPECT_EQ(effects, 1);
+    EXPECT_EQ(specials(), 1);
+    EXPECT_EQ(effects(), 1);
     seconds(9.8f);
     EXPECT_EQ(done, 1);
     seconds(0.3f);
@@ -201,7 +222,7 @@ TEST_F(QuestBossObjectTimingTest, TheLastFormsSpecialAttackTakesTenSecondsAndAny
 TEST_F(QuestBossObjectTimingTest, TheLastFormsSkeletonFollowsTheContentScaleFactor) {
     QuestMonster* boss = enemy(100);
     scene->addChild(boss);
-    battle.enemies = {boss};
+    battle->enemies = {boss};
     engine::Director* director = engine::Director::getInstance();
     // Put back however the loop ends: a failed assertion returns from the middle of it.
     struct RestoreScale {
@@ -212,7 +233,7 @@ TEST_F(QuestBossObjectTimingTest, TheLastFormsSkeletonFollowsTheContentScaleFact
     for (float factor : {1.0f, 2.0f}) {
         SCOPED_TRACE(factor);
         director->setContentScaleFactor(factor);
-        auto* form = QuestBossObjectTwelfthLastForm::create(&battle);
+        auto* form = made(new QuestBossObjectTwelfthLastForm(battle.get()));
         form->setupView(1.0f);
         PartsBase* layout = layoutOf(form);
         ASSERT_NE(layout, nullptr);

@@ -9,29 +9,18 @@
 #include "engine/scene/Node.h"
 
 class PartsBase;
-class QuestBossObjectTwelfthLastForm;
+class QuestBattle;
 class QuestMonster;
 class SpineLoader;
 namespace engine {
 class Sprite;
 } // namespace engine
 
-// What a boss form asks of the battle it belongs to, which implements it (the battle sits on a
-// layer above the forms).
-class QuestBossBattle {
-public:
-    // The stage's enemies, in battle order.
-    virtual const std::vector<QuestMonster*>& getBossFormEnemies() const = 0;
-    virtual void setupTwelfthLastBossAttack() = 0;
-    virtual void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form) = 0;
-
-protected:
-    ~QuestBossBattle() = default;
-};
-
+// The battle constructs a form for itself, runs init and hands it to the autorelease pool.
 class QuestBossObject : public engine::Node {
 public:
     using CallFunc = std::function<void()>;
+    explicit QuestBossObject(QuestBattle* battle) : _battle(battle) {}
     const char* getTypeName() const override { return "QuestBossObject"; }
     virtual void setupView(float scale) {}
     // A white silhouette of the picture; none without one.
@@ -39,7 +28,7 @@ public:
 
 protected:
     // Not owned: the battle holds the form.
-    QuestBossBattle* _battle = nullptr;
+    QuestBattle* _battle = nullptr;
 };
 
 class QuestBossObjectTwelfthFirstForm : public QuestBossObject {
@@ -50,7 +39,7 @@ public:
     };
     static constexpr const char* kLayoutPath = "ccbi/parts/quest/LastBoss/Last_Boss";
 
-    static QuestBossObjectTwelfthFirstForm* create(QuestBossBattle* battle);
+    explicit QuestBossObjectTwelfthFirstForm(QuestBattle* battle);
     const char* getTypeName() const override { return "QuestBossObjectTwelfthFirstForm"; }
     void setupView(float scale) override;
     void setDoKnockBackAction(QuestMonster* monster, Part* part);
@@ -71,7 +60,8 @@ class QuestBossObjectTwelfthLastForm : public QuestBossObject {
 public:
     static constexpr const char* kLayoutPath = "ccbi/parts/quest/LastBoss/Last_Boss2";
 
-    static QuestBossObjectTwelfthLastForm* create(QuestBossBattle* battle);
+    explicit QuestBossObjectTwelfthLastForm(QuestBattle* battle);
+    ~QuestBossObjectTwelfthLastForm() override;
     const char* getTypeName() const override { return "QuestBossObjectTwelfthLastForm"; }
     void setupView(float scale) override;
     void setDoKnockBackAction(QuestMonster* monster, engine::Node* node);
