@@ -85,7 +85,6 @@ void EventCommunityTopLayer::dispGuildRows(const std::string& block) {
     const std::string guildPoint = comma(R::getDataLL(event->getNextGuildPointRewardDto(), "currentPoint"));
     auto setPoint = [&](const std::string& text) {
         setText(point, text);
-        setNodeVisible(point, true);
         setNodeVisible(defaultPoint, false);
     };
     auto tallied = [&] { // rank still being summed up: the summary in its place
@@ -289,17 +288,17 @@ void EventCommunityTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
             leaveFor(SCENE_EVENT_COMMUNITY_RANKING);
         return;
     }
-    if (name.rfind("btn_ranking_info", 0) == 0) {
+    if (name == "btn_ranking_info" || name == "btn_ranking_info2" || name == "btn_ranking_info3") {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         dispCommunityPeriod();
         return;
     }
-    if (name.rfind("btn_point_info", 0) == 0) {
+    if (name == "btn_point_info" || name == "btn_point_info2" || name == "btn_point_info3") {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         dispNextRewardPopup();
         return;
     }
-    EventTopLayer::btnEvent(sender, event);
+    EventRankingTopBase::btnEvent(sender, event);
 }
 
 void EventCommunityTopLayer::keyBackClicked(engine::Event*) {

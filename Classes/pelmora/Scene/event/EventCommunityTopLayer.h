@@ -2,9 +2,9 @@
 // The top of an event with a guild part (SCENE_EVENT_COMMUNITY_TOP): from the ranking top's reply, the
 // player's and the guild's rank and points while the event runs, is tallied and is fixed, the
 // guild rewards just granted one popup each, then the result notices. Sends nothing itself.
-#include "Classes/pelmora/Scene/event/EventTopLayer.h"
+#include "Classes/pelmora/Scene/event/EventRankingTopBase.h"
 
-class EventCommunityTopLayer : public EventTopLayer {
+class EventCommunityTopLayer : public EventRankingTopBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventCommunityTopLayer";
 

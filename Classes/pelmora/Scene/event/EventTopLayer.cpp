@@ -40,20 +40,10 @@ namespace {
 
 using R = PartsBaseReader;
 
-void sound(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
-}
-
 using cnlang::lang;
 
 std::string comma(std::int64_t v) {
     return PartsBaseReader::longToStringWithComma(v, false);
-}
-
-const MAreaGroup* areaGroupOf(std::int64_t eventId) {
-    for (auto [it, end] = MAreaGroupDao::selectAll(); it != end; ++it)
-        if (it->second.planEventId == eventId) return &it->second;
-    return nullptr;
 }
 
 } // namespace
@@ -99,66 +89,6 @@ void EventTopLayer::onPicturesLoaded() {
     }
     showCaption();
     handOverAfter(0.5f, [this] { moveSceneCommunityEvent(); });
-}
-
-void EventTopLayer::setPicture(const char* member, const char* folder, const std::string& name) {
-    std::string path;
-    engine::Texture2D* texture = !name.empty() && SafePathJoin::join(folder, name, path)
-                                     ? ImageManager::addTextureToCache(path)
-                                     : nullptr;
-    if (texture) setImg(member, texture);
-    setNodeVisible(member, texture != nullptr);
-}
-
-bool EventTopLayer::dispFrame(int princeSituation) {
-    ConfigEvent* event = ConfigEvent::getInstance();
-    const MPlanEvent row = MPlanEventDao::selectById(event->getEventId());
-    setPicture("img_bg", "images/backgrounds/", row.backgroundImgFile);
-    setPicture("img_title", "images/ui/", row.introductionFile);
-    std::vector<std::int64_t> cards;
-    for (auto [it, end] = MEventCardDao::selectAll(); it != end; ++it)
-        if (it->second.planEventId == row.planEventId && it->second.eventCardType == EventCardType::TopPrince)
-            cards.push_back(it->second.cardId);
-    if (!cards.empty())
-        if (auto* first = getObjectAs<engine::Sprite>("img_prince1"))
-            PelmoraResourceUtil::setCardFullImage(first, cards[0], princeSituation);
-    if (cards.size() >= 2) {
-        if (auto* second = getObjectAs<engine::Sprite>("img_prince2"))
-            PelmoraResourceUtil::setCardFullImage(second, cards[1], princeSituation);
-    } else {
-        setNodeVisible("img_prince2", false);
-    }
-    const bool pointEvent = event->getPlanEventType() == 3;
-    if (pointEvent) {
-        setNodeVisible("node_ranking", false);
-        const engine::Vec2 at = getNodePosition("node_ranking");
-        setNodePosition("node_reward", at.x, at.y);
-    }
-    if (!event->getBonusEffect().empty()) {
-        std::string text = event->getBonusEffect();
-        for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-            text.replace(at, 2, "\n");
-        setText("txt_effect", text);
-    } else {
-        setNodeVisible("node_effect", false);
-    }
-    return pointEvent;
-}
-
-void EventTopLayer::installEventButton() {
-    ConfigEvent* event = ConfigEvent::getInstance();
-    auto* button = getObjectAs<PartsBase>("ccb_eventBtn");
-    if (!button) return;
-    if (MPlanEventDao::isById(event->getEventId()) && areaGroupOf(event->getEventId())) {
-        engine::Texture2D* icon = ImageManager::addTextureToCache("images/ui/ico_00267.png");
-        // The start button's icon: under the part's first child's first child, bound or not.
-        engine::Node* holder = button->getChildren().empty() ? nullptr : button->getChildren().front();
-        holder = holder && !holder->getChildren().empty() ? holder->getChildren().front() : nullptr;
-        if (auto* sprite =
-                holder ? dynamic_cast<engine::Sprite*>(holder->getChildByName("btn_mypage_00013")) : nullptr)
-            setImg(sprite, icon);
-    }
-    button->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { onEventButton(); });
 }
 
 void EventTopLayer::dispData() {
@@ -324,87 +254,6 @@ void EventTopLayer::dispRewardSlots() {
     }
 }
 
-void EventTopLayer::onEventButton() {
-    ConfigEvent* event = ConfigEvent::getInstance();
-    if (getIsMovePage() || !MPlanEventDao::isById(event->getEventId())) return;
-    const MPlanEvent& row = MPlanEventDao::selectById(event->getEventId());
-    sound("11001");
-    setIsMovePage(true);
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    if (const MAreaGroup* group = areaGroupOf(event->getEventId())) {
-        quest->areaGroupId = group->areaGroupId;
-        _pendingSceneType = SCENE_QUEST_MAP_DETAIL;
-    } else if (row.playKeyquestId > 0 && MKeyquestDao::isById(row.playKeyquestId)) {
-        quest->keyquestId = row.playKeyquestId;
-        _pendingSceneType = SCENE_KEYQUEST_QUEST_LIST;
-    } else {
-        quest->selectAreaId = row.playStartArea;
-        _pendingSceneType = SCENE_QUEST_LIST;
-    }
-    hideCaption();
-}
-
-void EventTopLayer::leaveFor(int sceneType) {
-    setIsMovePage(true);
-    _pendingSceneType = sceneType;
-    hideCaption();
-}
-
-void EventTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!sender || getIsMovePage() || !button) return;
-    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
-    sound("11001");
-    const std::string name = button->getName();
-    if (name == "btn_ranking") {
-        leaveFor(SCENE_EVENT_RANKING);
-    } else if (name == "btn_reward") {
-        leaveFor(SCENE_EVENT_COMMUNITY_REWARD);
-    } else if (name == "btn_rule") {
-        if (!_noticePopup || _noticePopup->getPopupStatus() == InformationPopup::CLOSED)
-            dispEventDetailPopup();
-    } else if (name == "btn_gacha") {
-        ConfigGacha::getInstance()->setGachaMode(GachaKinds::GACHA_MODE_PRINCE);
-        ConfigGacha::getInstance()->setReturnGachaId(0);
-        leaveFor(SCENE_GACHA_TOP);
-    }
-}
-
-void EventTopLayer::dispEventDetailPopup() {
-    if (!_noticePopup) {
-        _noticePopup = InformationPopup::createFromFile();
-        if (!_noticePopup) return;
-        _noticePopup->setDelegate(this);
-        _noticePopup->setName("InformationPopup");
-        _noticePopup->setCallbackOnClosed([this] { _noticePopup->setVisible(false); });
-        addChild(_noticePopup, InformationPopup::getDefaultZOrder());
-    }
-    _noticePopup->showInformationDetail(ConfigEvent::getInstance()->getinformationId(), false, false, false);
-    _noticePopup->setVisible(true);
-    _noticePopup->openPopup();
-}
-
-bool EventTopLayer::showGuildRewardPopup(const char* subTitle, std::function<void()> onCenter) {
-    ConfigEvent* event = ConfigEvent::getInstance();
-    const engine::ValueVector& list = event->getGuildPointRewardList();
-    if (_guildRewardIndex < 0 || static_cast<std::size_t>(_guildRewardIndex) >= list.size() || !getParent())
-        return false;
-    const engine::Value& value = list[static_cast<std::size_t>(_guildRewardIndex++)];
-    const engine::ValueMap entry =
-        value.getType() == engine::Value::Type::MAP ? value.asValueMap() : engine::ValueMap();
-    const bool full = static_cast<std::size_t>(_guildRewardIndex) == list.size() &&
-                      R::getDataInt(event->getNextGuildPointRewardDto(), "isExistNextPointReward") != 0;
-    EventRewardPopup* popup = EventRewardPopup::createFromFile(full);
-    if (!popup) return false;
-    popup->setDispData(entry);
-    if (full) popup->setDispDataNextReward(event->getNextGuildPointRewardDto());
-    popup->setName(kRewardPopupName);
-    popup->setSubTitle(lang(subTitle));
-    popup->setCallbackOnCenter([onCenter](ScoreModePopup*) { onCenter(); });
-    getParent()->addChild(popup, kPopupZOrder);
-    return true;
-}
-
 void EventTopLayer::dispGuildRewardPopup() {
     engine::RefPtr<EventTopLayer> self(this);
     showGuildRewardPopup("00490", [self] { self->dispGuildRewardPopup(); });
@@ -413,23 +262,6 @@ void EventTopLayer::dispGuildRewardPopup() {
 void EventTopLayer::moveSceneCommunityEvent() {
     hideLoadingLayer(0.2f, 0.2f);
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_EVENT_COMMUNITY_TOP, nullptr));
-}
-
-void EventTopLayer::pressedBack(Caption*) {
-    if (isHandedOver()) return;
-    sound("11002");
-    _pendingSceneType = SCENE_TOP_PAGE;
-    hideCaption();
-}
-
-void EventTopLayer::notifyCaptionEndComplete(Caption*) {
-    if (_pendingSceneType == SCENE_GACHA_TOP) {
-        auto* parameter = new GachaLayerParameter();
-        parameter->backSceneType = SCENE_EVENT_TOP;
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, parameter));
-        return;
-    }
-    changeToPendingScene();
 }
 
 void EventTopLayer::keyBackClicked(engine::Event*) {

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "Classes/pelmora/Scene/event/EventTopScreenBase.h"
+#include "Classes/pelmora/Scene/event/EventRankingTopBase.h"
 
 class EventImageLoader;
 
-class EventTopLayer : public EventTopScreenBase {
+class EventTopLayer : public EventRankingTopBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventTopLayer";
     static const std::string& kApiPath; // "rankingevent/disp/top"
@@ -27,25 +27,10 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
-    void btnEvent(engine::Ref* sender, unsigned int event) override;
 
     void dispData();
-    void dispEventDetailPopup();
     void dispGuildRewardPopup();
     void moveSceneCommunityEvent();
-
-protected:
-    // The frame both tops share: background, logo, princes (full pictures of the situation),
-    // bonus text; true for a point event.
-    bool dispFrame(int princeSituation);
-    void installEventButton();
-    void onEventButton();
-    void leaveFor(int sceneType);
-    void setPicture(const char* member, const char* folder, const std::string& name);
-    // The reward popup of the guild list's next entry; false when none is left.
-    bool showGuildRewardPopup(const char* subTitle, std::function<void()> onCenter);
 
 private:
     void onPicturesLoaded();
@@ -55,5 +40,4 @@ private:
 private:
     int _eventStatus = 0;
     engine::RefPtr<EventImageLoader> _imageLoader;
-    int _guildRewardIndex = 0;
 };

@@ -474,7 +474,6 @@ void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request)
     setIsMovePage(false);
     static const replytable::Row<GachaLayer, const std::string&, engine::Ref*> kRows[] = {
         {ConfigSectionTutorial::kFinishPath, &GachaLayer::tutorialFinishError},
-        {ConfigSectionTutorial::kStartPath, &GachaLayer::tutorialStartError},
         {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, &GachaLayer::lessonStepError},
     };
     if (apiPath != ConfigSectionTutorial::kFinishPath) {
@@ -490,12 +489,6 @@ void GachaLayer::eventConnectionError(std::string apiPath, engine::Ref* request)
 // A failed finish shows no error popup: its introduction goes.
 void GachaLayer::tutorialFinishError(const std::string&, engine::Ref*) {
     removeTutorialParts();
-}
-
-void GachaLayer::tutorialStartError(const std::string& apiPath, engine::Ref* request) {
-    // No introduction without its start: the tab must not stay locked behind it.
-    _isSectionTutorial = false;
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }
 
 // "banshu_gacha_limit": an error gives the prince cells their draw buttons back at once.

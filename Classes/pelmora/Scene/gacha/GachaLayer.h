@@ -16,6 +16,7 @@
 
 #include "Classes/pelmora/data/LimitExchangeTicketDao.h"
 #include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
@@ -66,7 +67,6 @@ public:
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     // Each calls the base class's error popup where the request shows one.
     void tutorialFinishError(const std::string& apiPath, engine::Ref* request);
-    void tutorialStartError(const std::string& apiPath, engine::Ref* request);
     void giveDrawButtonsBack(const std::string& apiPath, engine::Ref* request);
     void lessonStepError(const std::string& apiPath, engine::Ref* request);
 
@@ -209,6 +209,7 @@ private:
     engine::Size _scrollAreaSize;
     std::vector<std::string> _tabCaptions;
     InformationPopup* _informationPopup = nullptr; // a child of the layer, made on first use
+    std::vector<MStoryText> _lessonTexts;          // the lesson's lines still to show
     bool _isDistributionShown = false;
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made with the screen; this screen is its delegate

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/gacha/GachaLayer.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
@@ -34,6 +35,12 @@ constexpr const char* kGuideArrowLayout = "ccbi/parts/tutorial/TutorialGuideArro
 
 BeginnerLessonInfoRepository* lessons() {
     return BeginnerLessonInfoRepository::getInstance();
+}
+
+// The screen's type as the scene manager records it; this screen's without a manager.
+int currentSceneType() {
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_GACHA_TOP;
 }
 
 void playConfirm() {
@@ -75,11 +82,12 @@ void GachaLayer::chooseGuide() {
     }
     const int option = sectionOptionOf(_gachaMode);
     if (option < 0) return;
+    const int sceneType = currentSceneType();
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
-    if (!state->checkShowSectionTutorial(SCENE_GACHA_TOP, option)) return;
+    if (!state->checkShowSectionTutorial(sceneType, option)) return;
     _isSectionTutorial = true;
-    if (state->notStartedSectionTutorial(SCENE_GACHA_TOP, option))
-        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(SCENE_GACHA_TOP, this, option);
+    if (state->notStartedSectionTutorial(sceneType, option))
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(sceneType, this, option);
     else
         setSectionTutorialParts(0);
 }
@@ -105,6 +113,7 @@ bool GachaLayer::reachedTargetLessonByOneself() const {
 }
 
 void GachaLayer::setSectionTutorialParts(float) {
+    const int sceneType = currentSceneType();
     const int option = std::max(sectionOptionOf(_gachaMode), 0);
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) {
@@ -116,16 +125,14 @@ void GachaLayer::setSectionTutorialParts(float) {
     parts->setTag(kTutorialTag);
     parts->setWaitManager(this);
     addChild(parts, kGuideZOrder);
-    // An introduction that cannot start has nothing to finish: the tabs must not stay locked.
-    parts->setCallbackSectionInitialError([this](TutorialMessageParts* shown) {
-        shown->removeFromParent();
-        _isSectionTutorial = false;
-    });
-    parts->setCallbackMessageFinish([this, option](TutorialMessageParts* shown) {
+    // An introduction that cannot start goes; the tabs stay locked until the finish, and the
+    // caption's back and the back key still leave the screen.
+    parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
+    parts->setCallbackMessageFinish([this, sceneType, option](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
-        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_GACHA_TOP, this, option);
+        ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(sceneType, this, option);
     });
-    parts->initializeSectionParts(this, SCENE_GACHA_TOP, option, 0);
+    parts->initializeSectionParts(this, sceneType, option, 0);
 }
 
 // Made with the screen.
@@ -169,8 +176,9 @@ void GachaLayer::setupBeginnerLesson() {
         if (!_storyTextLoader) _storyTextLoader = MStoryTextLoader::create();
         if (!_storyTextLoader) return;
         _storyTextLoader->setCallbackOnComplete([this](const std::vector<MStoryText>& lines) {
-            lessonlines::show(this, this, kLessonTag, kGuideZOrder, lines,
-                              [this] { sendLessonStep([this] { setupBeginnerLesson(); }); });
+            _lessonTexts = lines;
+            lessonlines::showHeld(this, this, kLessonTag, kGuideZOrder, _lessonTexts,
+                                  [this] { sendLessonStep([this] { setupBeginnerLesson(); }); });
         });
         _storyTextLoader->loadTextUnit(step.guideParam);
         return;

@@ -475,8 +475,12 @@ engine::TableViewCell* World2MapLayer::tableCellAtIndex(engine::TableView* table
         if (!button) return cell;
     } else {
         cell = engine::TableViewCell::create();
-        button = VignetteButtonCell::createFromLayout();
-        if (!button) return cell;
+        button = dynamic_cast<VignetteButtonCell*>(PartsBase::loadUI(kCellLayout));
+        if (!button) {
+            engine::log(engine::LogLevel::Error, "World2MapLayer: %s has no country cell at its root",
+                        kCellLayout);
+            return cell;
+        }
         button->setTag(kCellButtonTag);
         cell->addChild(button);
     }

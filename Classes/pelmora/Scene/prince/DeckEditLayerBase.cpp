@@ -90,7 +90,7 @@ void DeckEditLayerBase::loadLists(
     setText("_memberCountLabel", count);
 }
 
-void DeckEditLayerBase::showGrids() {
+void DeckEditLayerBase::setUpSortAndTab() {
     // A thumb just missing the small sort button still sorts.
     if (auto* sort = dynamic_cast<engine::ControlButton*>(getObject("btn_sort")))
         sort->setTouchExtendMargin(5.f);
@@ -102,6 +102,9 @@ void DeckEditLayerBase::showGrids() {
         // The button of the grid shown is off; the other grid's stays tappable.
         tab->setPrinceTabActive(!_screen.isPrinceTab);
     }
+}
+
+void DeckEditLayerBase::showGrids() {
     if (princeView) princeView->setVisible(_screen.isPrinceTab);
     if (memopiView) memopiView->setVisible(!_screen.isPrinceTab);
 }

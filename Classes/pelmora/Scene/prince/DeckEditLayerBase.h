@@ -96,6 +96,8 @@ protected:
     // members the comparators rank first; and the prince count against the limit.
     void loadLists(std::function<int(const TUserCard&, const TUserCard&)> princeRank,
                    std::function<int(const TUserMemoryPiece&, const TUserMemoryPiece&)> memopiRank);
+    // The sort button's wider touch area and the tab strip's callbacks and state.
+    void setUpSortAndTab();
     // The grids with the tab's one shown.
     void showGrids();
     template <class SlotParts> void wireSlotTaps(SlotParts* parts);

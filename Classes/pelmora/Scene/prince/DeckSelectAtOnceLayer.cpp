@@ -176,6 +176,7 @@ void DeckSelectAtOnceLayer::onEnter() {
     setDeckLayout();
     setUpPrinceView();
     setUpMemopiView();
+    setUpSortAndTab();
     showGrids();
     restoreParameter();
 

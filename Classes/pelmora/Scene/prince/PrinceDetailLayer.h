@@ -194,8 +194,9 @@ private:
     int sweetLevel() const;
     void openStoryPopup(int button);
     void leaveForStoryList();
+    // Nothing while an earlier action's answer is awaited.
     void confirmOthersAction(OthersAction action);
-    // False when nothing was sent: an answer is awaited, or no invitation is there to withdraw.
+    // False when nothing was sent: no status, or no invitation is there to withdraw.
     bool sendOthersAction(OthersAction action);
     bool othersActionArrived(const std::string& apiPath);
     void othersActionFailed(const std::string& apiPath);

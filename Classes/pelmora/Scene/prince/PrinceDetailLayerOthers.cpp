@@ -104,7 +104,7 @@ void PrinceDetailLayer::refreshCommunityButton() {
 }
 
 bool PrinceDetailLayer::sendOthersAction(OthersAction action) {
-    if (!_othersStatus || _othersActionSending) return false; // one answer before the next request
+    if (!_othersStatus) return false;
     const std::int64_t account = _othersStatus->targetAccountId;
     ConfigBase* config = nullptr;
     switch (action) {
@@ -136,6 +136,9 @@ bool PrinceDetailLayer::sendOthersAction(OthersAction action) {
 }
 
 void PrinceDetailLayer::confirmOthersAction(OthersAction action) {
+    // One answer before the next request: the tap is refused before anything is asked, so an
+    // action the player has confirmed is always sent.
+    if (_othersActionSending) return;
     playSound("11001");
     if (!_othersStatus) return;
     const OthersActionTexts& texts = textsOf(action);

@@ -138,6 +138,7 @@ void SupporterEditLayer::onEnter() {
               });
 
     setSupportLayout();
+    setUpSortAndTab();
     setUpPrinceView();
     setUpMemopiView();
     showGrids();
@@ -774,8 +775,7 @@ bool SupporterEditLayer::closePopup() {
 
 void SupporterEditLayer::setSectionTutorialParts(float) {
     auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
-    if (sceneType == 0) sceneType = SCENE_SUPPORTER_EDIT; // no recorded screen: this one
+    const int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     // A section that cannot start must not leave the screen covered.
     TutorialMessageParts* parts = sectionoverlay::add(this, kTutorialPartsTag, kTutorialPartsZOrder);
     if (!parts) return;

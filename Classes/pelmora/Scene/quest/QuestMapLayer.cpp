@@ -1389,7 +1389,9 @@ void QuestMapLayer::setupBeginnerLesson() {
     }
     if (entry.guideType != BeginnerLessonInfoRepository::kGuideTypeArrow || !_mapDetail) return;
     const ConfigBeginnerLessonFixedId::AreaIds areas = fixed->getAreaIds();
-    auto button = [this](const char* name) { return _mapDetail->getObject(name); };
+    auto button = [this](const char* name) {
+        return dynamic_cast<engine::ControlButton*>(_mapDetail->getObject(name));
+    };
     bool again = false;
     if (lesson == 1) {
         _mapDetail->showArrow(button("btn_area_1"), 90);

@@ -97,7 +97,7 @@ void ShopItemLayer::onEnter() {
     createTableView();
     // A purchase whose reply was lost: the coins and the item counts shown are read again.
     _paidReload.listen(this, {reqpath::Paying::shopBuyItem}, true, [this] {
-        for (ShopItemMenuItem* item : _liveCells)
+        for (ShopListCell* item : _liveCells)
             item->updateUserItemCount();
     });
 }
@@ -148,8 +148,10 @@ engine::Size ShopItemLayer::tableCellSizeForIndex(engine::TableView*, ssize_t id
 }
 
 void ShopItemLayer::forgetCell(engine::TableViewCell* cell) {
-    auto* item = cell ? dynamic_cast<ShopItemMenuItem*>(cell->getChildByTag(kItemTag)) : nullptr;
-    if (item) _liveCells.erase(std::remove(_liveCells.begin(), _liveCells.end(), item), _liveCells.end());
+    if (!cell) return;
+    _liveCells.erase(std::remove_if(_liveCells.begin(), _liveCells.end(),
+                                    [cell](ShopListCell* part) { return part->getParent() == cell; }),
+                     _liveCells.end());
 }
 
 void ShopItemLayer::tableCellWillRecycle(engine::TableView*, engine::TableViewCell* cell) {
@@ -259,7 +261,7 @@ void ShopItemLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request
         return;
     }
     reloadSetDispData();
-    for (ShopItemMenuItem* item : _liveCells)
+    for (ShopListCell* item : _liveCells)
         item->updateUserItemCount();
     CommonDoubleButtonPopup* popup = CommonDoubleButtonPopup::createPopup(kAfterPurchaseLayout);
     if (!popup) {

@@ -14,6 +14,7 @@
 class ConfigShopBuyItem;
 class PelmoraTableView;
 class ShopItemMenuItem;
+class ShopListCell;
 class SpriteBuilderScrollBar;
 
 class ShopItemLayer : public PelmoraCoreLayer,
@@ -67,13 +68,14 @@ public:
 
 protected:
     void leave(int sceneType);
+    // Drops the cell's part from the live cells.
     void forgetCell(engine::TableViewCell* cell);
 
     std::string _boughtName;
     engine::RefPtr<ConfigShopBuyItem> _buyRequest;
     PelmoraTableView* _tableView = nullptr;       // child of node_scroll
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_scroll
-    std::vector<ShopItemMenuItem*> _liveCells;    // children of the table's cells
+    std::vector<ShopListCell*> _liveCells;        // children of the table's cells
     std::vector<MShopItemUnit> _units;
     int _nextScene = SCENE_SHOP_TOP;
     bool _purchaseBusy = false;

@@ -84,6 +84,15 @@ void ShopLimitedItemLayer::onEnter() {
     list->sendTo(reqpath::ConfigSalesShopList::list);
 }
 
+bool ShopLimitedItemLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                     engine::Node* node) {
+    return ShopItemLayer::onAssignCCBMemberVariable(target, name, node);
+}
+
+void ShopLimitedItemLayer::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
+    ShopItemLayer::onNodeLoaded(node, loader);
+}
+
 void ShopLimitedItemLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
@@ -117,6 +126,8 @@ bool ShopLimitedItemLayer::isTitle(ssize_t row) const {
 }
 
 std::size_t ShopLimitedItemLayer::getIndex(ssize_t row) const {
+    // Row 0 is the first heading: its "row - 1" as an unsigned index would point past the
+    // list, so it gives the first unit, an index every list of units holds.
     if (itemList.empty() || row <= 0) return 0;
     if (!hasBeginnerSection) return static_cast<std::size_t>(row - 1);
     if (row == 1) return 0;
@@ -141,21 +152,10 @@ engine::Size ShopLimitedItemLayer::tableCellSizeForIndex(engine::TableView*, ssi
     return engine::Size(320, height);
 }
 
-void ShopLimitedItemLayer::forgetLimitedCell(engine::TableViewCell* cell) {
-    auto* part = cell ? dynamic_cast<ShopLimitedItemNormalCell*>(cell->getChildByTag(kCellTag)) : nullptr;
-    if (part)
-        _limitedCells.erase(std::remove(_limitedCells.begin(), _limitedCells.end(), part),
-                            _limitedCells.end());
-}
-
-void ShopLimitedItemLayer::tableCellWillRecycle(engine::TableView*, engine::TableViewCell* cell) {
-    forgetLimitedCell(cell);
-}
-
 engine::TableViewCell* ShopLimitedItemLayer::tableCellAtIndex(engine::TableView* table, ssize_t row) {
     engine::TableViewCell* cell = table->dequeueCell();
     if (cell) {
-        forgetLimitedCell(cell);
+        forgetCell(cell);
         cell->removeAllChildren();
     } else {
         cell = engine::TableViewCell::create();
@@ -195,7 +195,7 @@ engine::TableViewCell* ShopLimitedItemLayer::tableCellAtIndex(engine::TableView*
     part->setTag(kCellTag);
     part->setPosition(engine::Vec2(half, part->getContentSize().height / 2));
     cell->addChild(part);
-    _limitedCells.push_back(part);
+    _liveCells.push_back(part);
     part->setItemLabel(unit);
     part->setCallbackOnClickedBtnBuy([this, index](ShopLimitedItemNormalCell*) { buyLimitedItem(index); });
     return cell;
@@ -342,7 +342,7 @@ void ShopLimitedItemLayer::listReply() {
 
 void ShopLimitedItemLayer::shopBuyItemReply() {
     reloadSetDispData();
-    for (ShopLimitedItemNormalCell* part : _limitedCells)
+    for (ShopListCell* part : _liveCells)
         part->updateUserItemCount();
     showCoins();
     if (limitItemIndex >= 0 && limitRemainedCount <= 1 &&
@@ -352,7 +352,9 @@ void ShopLimitedItemLayer::shopBuyItemReply() {
         TShopBuyCount count = TShopBuyCountDao::selectById(me, unitId);
         count.accountId = me;
         count.shopItemUnitId = unitId;
-        ++count.buyCount;
+        // The count is the stored row's: one at the type's limit stays there rather than
+        // overflow.
+        saturate::addTo(count.buyCount, 1);
         TShopBuyCountDao::updateEntity(count);
     }
     CommonDoubleButtonPopup* popup = CommonDoubleButtonPopup::createPopup(kAfterPurchaseLayout);

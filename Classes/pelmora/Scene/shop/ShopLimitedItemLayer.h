@@ -7,8 +7,6 @@
 #include "Classes/pelmora/Config/ConfigSalesShopList.h"
 #include "Classes/pelmora/Scene/shop/ShopItemLayer.h"
 
-class ShopLimitedItemNormalCell;
-
 class ShopLimitedItemLayer : public ShopItemLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/shop/ShopLimitedItemPage2";
@@ -26,12 +24,12 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellWillRecycle(engine::TableView* table, engine::TableViewCell* cell) override;
-    const std::vector<ShopLimitedItemNormalCell*>& getLimitedCells() const { return _limitedCells; }
 
     void setShowItemList() override;
     bool isTitle(ssize_t row) const;
@@ -52,12 +50,9 @@ public:
 
 private:
     void showCoins();
-    void forgetLimitedCell(engine::TableViewCell* cell);
     void reenter();
 
     // Replies, one member per request path.
     void listReply();
     void shopBuyItemReply();
-
-    std::vector<ShopLimitedItemNormalCell*> _limitedCells; // the parts in the table's cells
 };

@@ -79,6 +79,9 @@ constexpr int kTagNewQuestBadge = 104;
 constexpr int kTagHighlight = 107;
 constexpr int kTagNewAreaMark = 108;
 constexpr int kTagCrown = 110;
+// Clear rewards shown with the item marker (the prince card has its own).
+constexpr GameObjectType kRewardFreeStones = static_cast<GameObjectType>(5);
+constexpr GameObjectType kRewardPaidStones = static_cast<GameObjectType>(999);
 const engine::Color3B kGrey(122, 122, 122);
 
 void playSE(const char* cue) {
@@ -311,7 +314,7 @@ void QuestMapDetail::setRoadVisible(std::int64_t roadNo, bool visible) {
     if (auto* road = dynamic_cast<engine::Sprite*>(getObject(name))) road->setVisible(visible);
 }
 
-void QuestMapDetail::showCost(engine::ControlButton* button, const MArea& area) {
+void QuestMapDetail::showCost(engine::ControlButton* button, MArea area) {
     const std::vector<MQuestGroup> groups = MQuestGroupCustomDao::selectByAreaId(area.areaId);
     const MQuestGroup group = groups.empty() ? MQuestGroup{} : groups.front();
     const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
@@ -325,7 +328,7 @@ void QuestMapDetail::showCost(engine::ControlButton* button, const MArea& area) 
     button->addChild(label);
 }
 
-void QuestMapDetail::showAreaName(engine::ControlButton* button, const MArea& area) {
+void QuestMapDetail::showAreaName(engine::ControlButton* button, MArea area) {
     const engine::Size size = button->getContentSize();
     engine::Label* label = engine::Label::createWithTTF(
         DetailAreaChangeLogic::getAreaName(static_cast<long>(area.areaId), area.areaName), kFont, 15,
@@ -338,7 +341,7 @@ void QuestMapDetail::showAreaName(engine::ControlButton* button, const MArea& ar
     button->addChild(label);
 }
 
-void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& area, int shiftGroup,
+void QuestMapDetail::buttonSetting(engine::ControlButton* button, MArea area, int shiftGroup,
                                    const std::string& image, bool isEventCountry) {
     const bool hasStatus = hasAreaStatus(accountId, area.areaId);
     if (area.areaType == 1 || area.areaType == 2) {
@@ -439,7 +442,7 @@ void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& a
     } else if (showEvent) {
         if (world2Type == 0) showEventIcon(button, area);
     } else if (areaStatus.rewardObjectType != 0 && world2Type == 0) {
-        showClearRewardIcon(button, areaStatus.rewardObjectType);
+        showClearRewardIcon(button, static_cast<GameObjectType>(areaStatus.rewardObjectType));
     }
 
     const std::int64_t l = lastSelectedAreaId;
@@ -504,7 +507,7 @@ engine::Node* markerOn(engine::ControlButton* button, const char* layout, float 
 }
 } // namespace
 
-void QuestMapDetail::showNextIcon(engine::ControlButton* button, const MArea& area, bool raised) {
+void QuestMapDetail::showNextIcon(engine::ControlButton* button, MArea area, bool raised) {
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
     if (engine::Node* marker = markerOn(button, "ccbi/parts/anim/country/CountryNextIcon", 0, 10)) {
         nextIcon = marker;
@@ -519,13 +522,13 @@ void QuestMapDetail::showNextIcon(engine::ControlButton* button, const MArea& ar
     nextIconArea = area;
 }
 
-void QuestMapDetail::showEventIcon(engine::ControlButton* button, const MArea& area) {
+void QuestMapDetail::showEventIcon(engine::ControlButton* button, MArea area) {
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished() || nextIcon) return;
     eventIcon = markerOn(button, "ccbi/parts/anim/country/CountryNextIcon2", 0, 10);
     nextIconArea = area;
 }
 
-void QuestMapDetail::showEmergencyIcon(engine::ControlButton* button, const MArea& area, int minutes) {
+void QuestMapDetail::showEmergencyIcon(engine::ControlButton* button, MArea area, int minutes) {
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
     char layout[80];
     std::snprintf(layout, sizeof layout, "ccbi/parts/anim/country/CountryEmergencyIcon_%d", minutes);
@@ -533,7 +536,7 @@ void QuestMapDetail::showEmergencyIcon(engine::ControlButton* button, const MAre
     if (!nextIcon) nextIconArea = area;
 }
 
-void QuestMapDetail::eventAreaSetting(engine::ControlButton* button, const MArea& area, int shiftGroup) {
+void QuestMapDetail::eventAreaSetting(engine::ControlButton* button, MArea area, int shiftGroup) {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     auto [begin, end] = MQuestGroupDao::selectAll();
     for (auto it = begin; it != end; ++it) {
@@ -550,10 +553,11 @@ void QuestMapDetail::eventAreaSetting(engine::ControlButton* button, const MArea
     }
 }
 
-void QuestMapDetail::showClearRewardIcon(engine::ControlButton* button, int rewardType) {
-    const char* layout = rewardType == 1                        ? "ccbi/parts/anim/country/ItemIcon2"
-                         : rewardType == 5 || rewardType == 999 ? "ccbi/parts/anim/country/ItemIcon1"
-                                                                : nullptr;
+void QuestMapDetail::showClearRewardIcon(engine::ControlButton* button, GameObjectType rewardType) {
+    const char* layout = rewardType == GameObjectType::Card ? "ccbi/parts/anim/country/ItemIcon2"
+                         : rewardType == kRewardFreeStones || rewardType == kRewardPaidStones
+                             ? "ccbi/parts/anim/country/ItemIcon1"
+                             : nullptr;
     if (layout) clearRewardIcon = markerOn(button, layout, 0, 10);
 }
 
@@ -581,7 +585,7 @@ void QuestMapDetail::setAreaVisible(int btnNo, bool visible) {
     button->setVisible(visible);
 }
 
-void QuestMapDetail::showArrow(engine::Node* button, int angle) {
+void QuestMapDetail::showArrow(engine::ControlButton* button, int angle) {
     if (!button) return;
     engine::Node* arrow = PartsBase::loadUI("ccbi/parts/tutorial/TutorialGuideArrow");
     if (!arrow) return;
@@ -600,7 +604,7 @@ void QuestMapDetail::showArrow(engine::Node* button, int angle) {
         arrow->setPosition(engine::Vec2(at.x + size.width * 0.5f, at.y));
 }
 
-void QuestMapDetail::removeArrow(engine::Node* button) {
+void QuestMapDetail::removeArrow(engine::ControlButton* button) {
     if (!button) return;
     if (engine::Node* arrow = button->getChildByTag(kTagArrow)) arrow->removeFromParent();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/BaseNodeLoader.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/quest/MArea.h"
 #include "Classes/pelmora/data/quest/MAreaEffect.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffect.h"
@@ -122,21 +123,21 @@ public:
     void btnImageChange(const std::string& image, engine::ControlButton* button, bool highlight,
                         bool newAreaMark);
     void setRoadVisible(std::int64_t roadNo, bool visible);
-    void showCost(engine::ControlButton* button, const MArea& area);
-    void showAreaName(engine::ControlButton* button, const MArea& area);
-    void buttonSetting(engine::ControlButton* button, const MArea& area, int shiftGroupSeq,
-                       const std::string& image, bool isEventCountry);
-    void showNextIcon(engine::ControlButton* button, const MArea& area, bool raised);
-    void showEventIcon(engine::ControlButton* button, const MArea& area);
-    void showClearRewardIcon(engine::ControlButton* button, int rewardType);
-    void showEmergencyIcon(engine::ControlButton* button, const MArea& area, int minutes);
-    void eventAreaSetting(engine::ControlButton* button, const MArea& area, int shiftGroupSeq);
+    void showCost(engine::ControlButton* button, MArea area);
+    void showAreaName(engine::ControlButton* button, MArea area);
+    void buttonSetting(engine::ControlButton* button, MArea area, int shiftGroupSeq, const std::string& image,
+                       bool isEventCountry);
+    void showNextIcon(engine::ControlButton* button, MArea area, bool raised);
+    void showEventIcon(engine::ControlButton* button, MArea area);
+    void showClearRewardIcon(engine::ControlButton* button, GameObjectType rewardType);
+    void showEmergencyIcon(engine::ControlButton* button, MArea area, int minutes);
+    void eventAreaSetting(engine::ControlButton* button, MArea area, int shiftGroupSeq);
     // Tutorial helpers on "btn_area_<n>"; a missing button is ignored.
     void setImageTargetArea(int btnNo, const std::string& image);
     void setImageTargetIcon(int btnNo);
     void setAreaVisible(int btnNo, bool visible);
-    void showArrow(engine::Node* button, int angle);
-    void removeArrow(engine::Node* button);
+    void showArrow(engine::ControlButton* button, int angle);
+    void removeArrow(engine::ControlButton* button);
     // The area pass: the effect that decides the area's look now (the default row when none).
     MAreaEffect currentAreaEffect(const MArea& area, std::int64_t now) const;
     // The effect one priority below, valid now (the default row when none).

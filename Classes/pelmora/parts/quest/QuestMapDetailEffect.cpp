@@ -184,6 +184,8 @@ void QuestMapDetail::showDetailMapEffect(const std::vector<MDetailMapEffect>& ef
 
 void QuestMapDetail::setupBackground(const std::string& image) {
     auto* bg = dynamic_cast<engine::Sprite*>(getObject("img_bg"));
+    // The background is named by a master row: an absolute name or a ".." would put a file
+    // from outside the resources behind the map, so the background stays as it was.
     if (!bg || image.empty() || !resourcenames::isPlainName(image)) return;
     if (engine::Texture2D* texture = ImageManager::addTextureToCache(image)) setImg(bg, texture);
 }
@@ -198,6 +200,8 @@ std::string QuestMapDetail::addSuffixToCCBFileName(const std::string& name) {
 
 void QuestMapDetail::showAreaEffect(engine::ControlButton* button, const std::string& name) {
     if (!button || !button->getParent()) return;
+    // The effect is named by a master row: a name reaching outside the layout folder would
+    // load another file as a layout, so it shows no effect.
     const std::string layout = resourcenames::inside(resourcenames::kLayoutFolder, name);
     if (layout.empty()) return;
     const std::string path = addSuffixToCCBFileName(layout);

@@ -168,6 +168,8 @@ void ScenarioLogPlayGlayScale::btnEvent(engine::Ref*, unsigned int event) {
         _listBox->resetFlag();
         return;
     }
+    // Two releases in one frame close once: a second would tell the reader again, and its
+    // choice check would open the choices twice.
     if (_closed) return;
     _closed = true;
     engine::RefPtr<ScenarioLogPlayGlayScale> keep(this);

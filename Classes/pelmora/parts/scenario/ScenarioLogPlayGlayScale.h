@@ -46,9 +46,9 @@ public:
 private:
     void createListBox();
 
+    ScenarioLogListBox* _listBox = nullptr; // a child of "_scrollArea"
     std::vector<LogEntry> _logEntries;
     ScenarioLogDelegate* _delegate = nullptr; // not owned
-    ScenarioLogListBox* _listBox = nullptr;   // a child of "_scrollArea"
     bool _closed = false;
 };
 

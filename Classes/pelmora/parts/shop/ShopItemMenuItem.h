@@ -6,8 +6,9 @@
 #include "Classes/pelmora/data/MShopItemUnit.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/shop/ShopListCell.h"
 
-class ShopItemMenuItem : public PartsBase {
+class ShopItemMenuItem : public ShopListCell {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopItemMenuItem.ccbi";
     static ShopItemMenuItem* create();
@@ -16,7 +17,7 @@ public:
                                                                const char* name) override;
     void setItemLabel(MShopItemUnit unit);
     // Rewrites the count held only.
-    void updateUserItemCount();
+    void updateUserItemCount() override;
     void setCallbackOnClickedBtnBuy(std::function<void(ShopItemMenuItem*)> f) { _onBuy = std::move(f); }
     void onClickedBtnBuy(engine::Ref* sender, unsigned int event);
     const MShopItemUnit& getUnit() const { return _unit; }

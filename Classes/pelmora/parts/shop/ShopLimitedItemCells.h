@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/Config/ConfigSalesShopList.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/shop/ShopListCell.h"
 
 // The words of a list item's condition line: text ids, "" for none.
 struct ShopBuyConditionTexts {
@@ -29,7 +30,7 @@ std::string limitText(long long now, const std::string& minutes, const std::stri
 // What the two list items of a unit share: the condition line built from the item's unit
 // (`itemInfo`) into its own `buyConditionText` and `buyLimitEndDate`, in its own wording
 // (`Item::kConditionTexts`).
-template <class Item> class ShopBuyConditionParts : public PartsBase {
+template <class Item> class ShopBuyConditionParts : public ShopListCell {
 public:
     // Sorts the unit's conditions by type and builds the line; sets "_buyLimitedLabel" when it
     // is not empty.
@@ -50,7 +51,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     virtual void setItemLabel(const ConfigSalesShopList::ShopLimitedItemInfo& info);
-    void updateUserItemCount() {}
     void setCallbackOnClickedBtnBuy(Callback f) { callbackOnClickedBtnBuy = std::move(f); }
     void onClickedBtnBuy(engine::Ref*, unsigned int) {
         if (callbackOnClickedBtnBuy) callbackOnClickedBtnBuy(this);
@@ -84,7 +84,6 @@ public:
     // Only its own layout's members: another owner's are not the item's.
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setItemLabel(ConfigSalesShopList::ShopLimitedItemInfo info);
-    void updateUserItemCount() {}
     void setCallbackOnClickedBtnBuy(Callback f) { callbackOnClickedBtnBuy = std::move(f); }
     void onClickedBtnBuy(engine::Ref*, unsigned int) {
         if (callbackOnClickedBtnBuy) callbackOnClickedBtnBuy(this);

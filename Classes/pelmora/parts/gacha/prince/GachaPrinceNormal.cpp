@@ -454,8 +454,8 @@ GachaPopupBase* GachaPrinceNormal::newConfirmPopup(engine::ValueMap& disp) {
     // The popup may outlive the list's cell; it keeps the cell until it closes.
     engine::RefPtr<GachaPrinceNormal> cell(this);
     popup->setCallbackOnRight([cell](GachaPopupBase* p) { cell->touchUpRightBtn(p); });
-    // The draw buttons stay off from the tap: after a draw handed on the screen turns them on
-    // again with its answer; any other close gives them back.
+    // The draw buttons stay off from the tap until the screen's answer: a tap while the draw
+    // is on its way would send a paid draw twice. A close without a draw gives them back.
     setEnableBtn(false);
     _isDrawHandedOver = false;
     popup->setCloseCallback([cell] {
@@ -674,15 +674,21 @@ void GachaPrinceNormal::setDispData(const engine::ValueVector& entries, float, b
     std::string stone = "img_stone";
     std::string stoneNormal = "img_stoneNormal";
     bool ticketAmountMode = false;
+    bool pickupSeen = false;
+    bool stampCardSeen = false;
     for (const engine::Value& value : entries) {
         if (value.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& entry = value.asValueMap();
         placeEntry(entry, stone, stoneNormal);
         if (getDataInt(entry, "gachaDetailType") == 60) ticketAmountMode = true;
-        if (entry.count("pickupCustomGachaDto") && _pickupCustomData.empty())
+        if (!pickupSeen && entry.count("pickupCustomGachaDto")) {
+            pickupSeen = true;
             _pickupCustomData = getDataMap(entry, "pickupCustomGachaDto");
-        if (entry.count("gachaStampCardDto") && _stampCardData.empty())
+        }
+        if (!stampCardSeen && entry.count("gachaStampCardDto")) {
+            stampCardSeen = true;
             _stampCardData = getDataMap(entry, "gachaStampCardDto");
+        }
     }
     readStones();
     _gachaId = getDataLL(getActiveGachaData(), "gachaId");

@@ -93,25 +93,28 @@ void GachaStampCardCheckBanner::onNodeLoaded(engine::Node*, engine::NodeLoader*)
 }
 
 void GachaStampCardCheckBanner::setData(Parameter parameter) {
-    _data = parameter;
-    setNodeVisible("_stampPushCountLabel", _data.dream == 0);
-    setNodeVisible("_bannerImageStepUpGacha", _data.dream == 0);
-    setNodeVisible("_bannerImageDreamGacha", _data.dream == 1);
-    if (_data.dream != 0) return;
-    showPushCount(*this, _pushCountFormat, _data.stampCardId);
+    _stampCardId = parameter.stampCardId;
+    _displayCardNumber = parameter.displayCardNumber;
+    _progressCount = parameter.progressCount;
+    _dream = parameter.dream;
+    setNodeVisible("_stampPushCountLabel", _dream == 0);
+    setNodeVisible("_bannerImageStepUpGacha", _dream == 0);
+    setNodeVisible("_bannerImageDreamGacha", _dream == 1);
+    if (_dream != 0) return;
+    showPushCount(*this, _pushCountFormat, _stampCardId);
 }
 
 void GachaStampCardCheckBanner::pressedShowGachaStamp(engine::Ref*, unsigned int) {
     StampAchivementDetailPopup* popup = StampAchivementDetailPopup::createFromFile();
     if (!popup) return;
     playSE("11001");
-    popup->setData(_data.progressCount, _data.stampCardId, _data.displayCardNumber);
+    popup->setData(_progressCount, _stampCardId, _displayCardNumber);
     popup->networkDelegate = networkDelegate;
     popup->setCallBackOnOk([](StampAchivementDetailPopup* shown) {
         playSE("11001");
         shown->close();
     });
-    popup->setCallBackPopupAnimation(_data.progressCount, _data.progressCount, _data.stampCardId);
+    popup->setCallBackPopupAnimation(_progressCount, _progressCount, _stampCardId);
     popup->setName(StampAchivementDetailPopup::kName);
     addToRunningScene(popup);
     popup->open();
@@ -121,7 +124,7 @@ void GachaStampCardCheckBanner::pressedShowGachaStampList(engine::Ref*, unsigned
     GachaStampCardListPopup* popup = GachaStampCardListPopup::createFromCcb();
     if (!popup) return;
     playSE("11001");
-    popup->setup(_data.stampCardId);
+    popup->setup(_stampCardId);
     popup->setName("pelmora-popup-GachaStampCardListPopup");
     addToRunningScene(popup);
     popup->open();

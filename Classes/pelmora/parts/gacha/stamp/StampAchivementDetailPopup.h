@@ -45,14 +45,19 @@ public:
                                                                const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    INetworkManager* networkDelegate = nullptr; // not owned
     void setData(Parameter parameter);
     void pressedShowGachaStamp(engine::Ref* sender, unsigned int event);
     void pressedShowGachaStampList(engine::Ref* sender, unsigned int event);
 
 private:
     std::string _pushCountFormat;
-    Parameter _data;
+    std::int64_t _stampCardId = 0;
+    int _displayCardNumber = 0;
+    int _progressCount = 0;
+    int _dream = 0;
+
+public:
+    INetworkManager* networkDelegate = nullptr; // not owned
 };
 
 class StampAchivementDetailPopup : public PelmoraPopupBase {

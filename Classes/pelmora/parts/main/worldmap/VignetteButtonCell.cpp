@@ -12,7 +12,6 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Director.h"
@@ -29,13 +28,6 @@ void runDefault(PartsBase* owner, const char* member, const char* timeline) {
 
 VignetteButtonCell* VignetteButtonCell::create() {
     return engine::createAutoreleased<VignetteButtonCell>();
-}
-
-VignetteButtonCell* VignetteButtonCell::createFromLayout() {
-    auto* cell = dynamic_cast<VignetteButtonCell*>(PartsBase::loadUI(kLayout));
-    if (!cell)
-        engine::log(engine::LogLevel::Error, "VignetteButtonCell: %s has no cell at its root", kLayout);
-    return cell;
 }
 
 void VignetteButtonCell::onEnter() {

@@ -15,12 +15,9 @@ class Event;
 
 class VignetteButtonCell : public PartsBase {
 public:
-    static constexpr const char* kLayout = "ccbi/parts/main/VignetteButtonCell";
     static constexpr int kCountLimit = 99;
 
     static VignetteButtonCell* create();
-    // The cell read from its layout; null (logged) when the layout lacks it.
-    static VignetteButtonCell* createFromLayout();
     const char* getTypeName() const override { return "VignetteButtonCell"; }
 
     // The button takes its touches through the cell, without swallowing them, so the

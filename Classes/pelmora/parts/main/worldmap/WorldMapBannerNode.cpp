@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/utils/Retained.h"
@@ -51,5 +52,8 @@ void WorldMapBannerNode::onClickedBannerButton(engine::Ref*, unsigned int) {
 }
 
 void WorldMapBannerNode::setBannerImage(const std::string& path) {
-    if (_bannerImage) _bannerImage->setTexture(path);
+    // The banner row names the picture: an absolute name or a ".." would read a file outside
+    // the resources as the banner, so the picture stays as it was.
+    if (!_bannerImage || !resourcenames::isPlainName(path)) return;
+    _bannerImage->setTexture(path);
 }

@@ -22,7 +22,6 @@ public:
     void onClickedBannerButton(engine::Ref* sender, unsigned int event);
     void setBannerImage(const std::string& path);
     void setCallbackOnBannerTap(std::function<void()> f) { _callbackOnBannerTap = std::move(f); }
-    engine::Sprite* getBannerImage() const { return _bannerImage; }
 
 private:
     engine::Sprite* _bannerImage = nullptr; // retained

@@ -513,8 +513,14 @@ protected:
                                std::to_string(friendPoints) + "}}}");
                 ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(0));
                 ConfigGacha::getInstance()->setReturnGachaId(returnGachaId);
+                introductionsRead();
             },
             parameter);
+    }
+    // The tabs' introductions are read: one would lock the tabs until its finish.
+    static void introductionsRead() {
+        for (int option : {0, 1, 3})
+            ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_GACHA_TOP, option, true);
     }
     bool enabled(GachaLayer* top, const char* name) const {
         auto* button = dynamic_cast<engine::Control*>(top->getObject(name));
@@ -522,7 +528,6 @@ protected:
     }
     bool tapTab(GachaLayer* top, const char* name) {
         auto* tab = dynamic_cast<engine::Control*>(top->getObject(name));
-        // The tab's introduction, with no lines to show, ends on its own.
         if (!tab || !pumpUntil([&] { return !top->isSectionTutorial() && idle(); }, 5s)) return false;
         top->btnEvent(tab, PartsBase::kTouchUpInside);
         return pumpUntil([&] { return !top->isTabLoading() && idle(); }, 10s);
@@ -597,8 +602,12 @@ TEST_F(GachaTabListTest, TheCurrentTabAndTabsWithoutGachasCannotBeChosen) {
         << "on the prince tab, no friend gacha";
     ASSERT_TRUE(tapTab(top, "btn_memory"));
     EXPECT_EQ(states(), (std::vector<bool>{true, false, true, false}));
-    // A disabled tab that is pressed anyway changes nothing.
-    top->btnEvent(top->getObject("btn_friend"), PartsBase::kTouchUpInside);
+    // A disabled tab that is tapped anyway changes nothing.
+    engine::Node* friendTab = top->getObject("btn_friend");
+    ASSERT_NE(friendTab, nullptr);
+    const engine::Vec2 at = friendTab->convertToWorldSpace(
+        engine::Vec2(friendTab->getContentSize().width * 0.5f, friendTab->getContentSize().height * 0.5f));
+    engine::input::tap(at.x, at.y);
     frames(5);
     EXPECT_EQ(top->getGachaMode(), 1);
 }
@@ -665,6 +674,7 @@ TEST_F(GachaTabListTest, AFriendListBackAtItsSavedPlaceLeavesNoScrollForThePrinc
         ConfigGacha::getInstance()->setGachaMode(static_cast<ConfigGacha::GachaMode>(3));
         ConfigGacha::getInstance()->setReturnGachaId(
             3101); // the second group: both have one priority, the larger parent first
+        introductionsRead();
     });
     ASSERT_NE(top, nullptr);
     ASSERT_EQ(top->getGachaMode(), 3);
@@ -2129,7 +2139,8 @@ TEST_F(GachaPickupResultTest, TheGaugeDecisionShowsADecidedPrinceOrOpensTheChoic
 } // namespace
 
 // The top's guides: a tab's introduction locks the tabs until it is read; one that cannot
-// start locks nothing; a beginner lesson's arrow step is shown and recorded once.
+// start goes and keeps the tabs locked, and the player can still leave; a beginner lesson's
+// arrow step is shown and recorded once.
 namespace {
 
 class GachaGuideTest : public GachaRoadTest {
@@ -2215,14 +2226,22 @@ TEST_F(GachaGuideTest, ARefusedFinishShowsNoPopupAndUnlocksTheTabs) {
     ASSERT_TRUE(pumpUntil([&] { return top->getGachaMode() == 3 && idle(); }, 10s));
 }
 
-TEST_F(GachaGuideTest, AnIntroductionWithoutItsLinesLocksNothing) {
+TEST_F(GachaGuideTest, AnIntroductionWithoutItsLinesGoesAndTheScreenCanStillBeLeft) {
     GachaLayer* top = openTop();
     ASSERT_NE(top, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !top->isSectionTutorial(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1 && idle(); }, 5s));
+    frames(30);
     EXPECT_EQ(overlay(top, GachaLayer::kTutorialTag), nullptr);
+    EXPECT_TRUE(top->isSectionTutorial()) << "no finish has cleared it";
+    tapTab(top, "btn_friend");
+    frames(10);
+    EXPECT_EQ(top->getGachaMode(), 0) << "the tabs stay locked";
+    EXPECT_EQ(count("tutorial/exec/finish"), 0);
     EXPECT_EQ(GachaLayer::sectionOptionOf(2), -1) << "the event tab has no introduction";
     EXPECT_EQ(GachaLayer::sectionOptionOf(1), 3);
     EXPECT_EQ(GachaLayer::sectionOptionOf(3), 1);
+    top->keyBackClicked(nullptr);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE)) << "the player can still leave";
 }
 
 TEST_F(GachaGuideTest, ALessonsArrowToTheFriendTabIsShownAndItsStepRecordedOnce) {

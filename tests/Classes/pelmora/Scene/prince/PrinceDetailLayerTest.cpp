@@ -60,6 +60,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
 #include "tests/Classes/pelmora/parts/prince/style/StyleFixture.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -1354,6 +1355,54 @@ TEST_F(PrinceDetailGuildTest, AnInvitationIsSentOnceAndWithdrawnAgain) {
     EXPECT_EQ(bodiesOf("guild/invite/cancel"), std::vector<std::string>({R"({"guildInviteId":"900"})"}));
     EXPECT_EQ(shownGuildButton(), "_communityButtonNode");
     EXPECT_FALSE(GuildInvitationOutboxDao::getInstance()->containsAccountId(200002));
+}
+
+// While an answer is awaited no action asks anything, so no confirmed action can be dropped
+// unsent; once the answer is in, the next confirmed one is sent, once.
+TEST_F(PrinceDetailGuildTest, ATapWhileAnAnswerIsAwaitedAsksNothingAndTheNextActionIsSent) {
+    guild(1);
+    fixture::HeldReply invited(
+        R"({"status":0,"result":{"guildInviteId":"900","userInfo":{"accountId":"200002"}}})");
+    server->setHandler("guild/invite/invite", invited.handler());
+    server->setReply("guild/invite/cancel", kOk);
+    ASSERT_NE(openOthers(true, PrinceDetailLayerParameter::kOpenReasonFriend, R"(,"guildJoined":false)"),
+              nullptr);
+    layer->onClickedCommunityButton(nullptr, 32);
+    frames(10);
+    layer->getCurrentPopup()->pressButton(1);
+    ASSERT_TRUE(pumpUntil([&] { return bodiesOf("guild/invite/invite").size() == 1; }, 5s));
+    const struct {
+        const char* button;
+        void (PrinceDetailLayer::*tap)(engine::Ref*, unsigned int);
+    } taps[] = {
+        {"friend request", &PrinceDetailLayer::onClickedFriendApproachButton},
+        {"end of friendship", &PrinceDetailLayer::onClickedFriendDissolveButton},
+        {"invitation", &PrinceDetailLayer::onClickedCommunityButton},
+        {"withdrawal", &PrinceDetailLayer::onClickedDisinviteButton},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.button);
+        (layer->*t.tap)(nullptr, 32);
+        frames(10);
+        PelmoraPopupBase* shown = layer->getCurrentPopup();
+        EXPECT_FALSE(shown && shown->isOpen()) << "a confirmation opened while the answer was awaited";
+    }
+    invited.release();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* shown = layer->getCurrentPopup();
+            return shown && shown->isOpen() && !shown->getTexts().empty() &&
+                   shown->getTexts().front() == "The invitation was sent.";
+        },
+        5s));
+    frames(10);
+    layer->getCurrentPopup()->pressButton(0);
+    frames(10);
+    layer->onClickedDisinviteButton(nullptr, 32);
+    ASSERT_TRUE(acceptAndWaitFor("The invitation was withdrawn."));
+    EXPECT_EQ(bodiesOf("guild/invite/invite").size(), 1u);
+    EXPECT_EQ(bodiesOf("guild/invite/cancel"), std::vector<std::string>({R"({"guildInviteId":"900"})"}));
+    EXPECT_FALSE(covered());
 }
 
 TEST_F(PrinceDetailGuildTest, WithdrawingWithNoInvitationLeftSendsNothing) {

@@ -12,6 +12,7 @@
 
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -120,6 +121,7 @@ protected:
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
+        PelmoraSceneFactory::unregisterScreen(SCENE_SUPPORTER_EDIT);
         engine::Director::getInstance()->mainLoop();
         ConfigSupportDeckSaveTemporary::destroyInstance();
         clearTables();
@@ -150,8 +152,14 @@ protected:
         row.userMemoryPieceId = pieceId;
         TAccountByAttributeSupportDao::updateEntity(row);
     }
+    // The screen as the scene manager builds it, which records it as the current screen.
     SupporterEditLayer* open() {
-        layer = SupporterEditLayer::createFromCcb();
+        PelmoraSceneFactory::registerScreen(
+            SCENE_SUPPORTER_EDIT,
+            [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) -> engine::Layer* {
+                return SupporterEditLayer::createFromCcb();
+            });
+        layer = dynamic_cast<SupporterEditLayer*>(manager->createTopLayer(SCENE_SUPPORTER_EDIT, nullptr));
         if (!layer) return nullptr;
         engine::Director::getInstance()->getRunningScene()->addChild(layer);
         engine::Director::getInstance()->mainLoop();

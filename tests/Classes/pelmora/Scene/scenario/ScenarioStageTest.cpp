@@ -27,19 +27,25 @@
 #include "Classes/pelmora/data/story/MStoryStillDao.h"
 #include "Classes/pelmora/data/story/MStoryTextEffectDao.h"
 #include "Classes/pelmora/data/story/TGetStillDao.h"
+#include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraMovieNode.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EscortEventClearPopup.h"
 #include "Classes/pelmora/parts/movie/MovieAttentionPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/tutorial/TutorialStorySkipButton.h"
 #include "Classes/pelmora/tutorial/StorySkipConfirmPopup.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/platform/Screen.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/scene/Director.h"
+#include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+#include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -606,6 +612,48 @@ TEST_F(ScenarioStageTest, AMovieWithANoticeStartsOnlyOnceTheNoticeIsAnsweredAndC
     frames(20);
     pressPopupButton(reader()->getCurrentPopup(), "10001");
     ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+}
+
+// A skippable movie that plays: the skip question's second answer ends it, the reader goes on
+// to the next line once, and the screen may sleep again.
+TEST_F(ScenarioStageTest, ASkippedMovieEndsAndTheStoryGoesOnOnce) {
+    startRoad();
+    movieOnSecondLine(5, 1, 0);
+    serve(row(1, "a") + "," + row(2, "movie") + "," + row(3, "after") + "," + row(4, "later"));
+    testsupport::TempDir tmp("pelmora-story-movie");
+    std::filesystem::create_directories(tmp.path() + "/packed");
+    const std::string make =
+        fltest::toolPath("movie") + " make '" + tmp.path() +
+        "/packed/op1.usm' --width 8 --height 4 --fps 10 --frames 600 --pattern >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    std::filesystem::create_directories(PelmoraDownloader::getCachePath());
+    ASSERT_TRUE(fltest::packArchive(tmp.path() + "/packed", PelmoraDownloader::getCachePath() + "op1.cpk"));
+    VireDarodAraCommon::getInstance()->initialize(); // as the app starts it, for the movie's archive
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("movie");
+    auto movie = [&]() -> PelmoraMovieNode* {
+        for (engine::Node* child : r->getChildren())
+            if (auto* node = dynamic_cast<PelmoraMovieNode*>(child)) return node;
+        return nullptr;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return movie() != nullptr; }, 10s));
+    frames(10);
+    EXPECT_TRUE(Screen::isKeepScreen());
+    ASSERT_TRUE(movie()->onTap);
+    movie()->onTap(movie());
+    auto question = [&] {
+        return dynamic_cast<PelmoraPopupBase*>(r->getChildByName("pelmora-popup-MovieSkipPopup"));
+    };
+    ASSERT_NE(question(), nullptr);
+    frames(20);
+    pressPopupButton(question(), "01340");
+    ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    frames(30);
+    EXPECT_TRUE(presented("after")) << "the story went on once";
+    EXPECT_EQ(movie(), nullptr);
+    EXPECT_EQ(r->getLastStoryMovieId(), 5);
+    EXPECT_FALSE(Screen::isKeepScreen());
 }
 
 TEST_F(ScenarioStageTest, MissingPiecesOfAScriptArePassedOver) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,14 @@ TEST_F(ShopLimitedItemLayerTest, SectionsTitlesAndRows) {
         std::vector<std::pair<int, int>> indexes; // row, unit
     } cases[] = {
         {"empty", {}, false, 2, {50, 70}, {}, {}},
-        {"normal only", {0, 1}, false, 2, {35, 125, 125, 70}, {0}, {{1, 0}, {2, 1}}},
+        {"normal only", {0, 1}, false, 2, {35, 125, 125, 70}, {0}, {{0, 0}, {1, 0}, {2, 1}}},
         {"both sections",
          {2, 2, 0, 0},
          true,
          3,
          {35, 125, 125, 35, 125, 125, 70},
          {0, 3},
-         {{1, 0}, {2, 1}, {4, 2}, {5, 3}}},
+         {{0, 0}, {1, 0}, {2, 1}, {4, 2}, {5, 3}}},
         {"one beginner unit", {2}, true, 2, {35, 125, 70}, {0}, {{1, 0}}},
         {"beginners only", {2, 2}, true, 3, {35, 125, 125, 70, 70}, {0}, {{1, 0}, {2, 1}}},
         {"a normal unit first", {0, 2}, true, 3, {35, 35, 125, 125, 70}, {0, 1}, {{2, 0}, {3, 1}}},
@@ -336,8 +337,9 @@ TEST_F(ShopLimitedItemBuyTest, TheLastUnitLeftRaisesItsBuyCountAndTheCloseEnters
         int countBefore;
         int countAfter;
     } cases[] = {
-        {"the last one", 1, 0, 1}, {"the last one, bought before", 1, 2, 3}, {"none left", 0, 0, 1},
-        {"two left", 2, 0, 0},     {"no such condition", -1, 0, 0},
+        {"the last one", 1, 0, 1},       {"the last one, bought before", 1, 2, 3},
+        {"none left", 0, 0, 1},          {"two left", 2, 0, 0},
+        {"no such condition", -1, 0, 0}, {"the last one, the stored count at its limit", 1, INT_MAX, INT_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

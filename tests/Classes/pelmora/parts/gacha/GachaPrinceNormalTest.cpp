@@ -11,6 +11,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
@@ -713,6 +714,57 @@ TEST_F(GachaPrinceNormalTest, TheDrawsLeftAreShownOnThePartOfTheirEntry) {
 
 // A pickup gacha whose princes are not chosen yet shows only its choose button, with no draw
 // button; once chosen, the draws come back with the button to choose again.
+// The pickup and stamp-card data are those of the first entry that carries the key, even when
+// that entry's value is empty or no map: a later entry's data never stands in for it.
+TEST_F(GachaPrinceNormalTest, ThePickupAndStampCardComeFromTheFirstEntryWithTheKey) {
+    for (auto [id, parent] : {std::pair<std::int64_t, std::int64_t>{700, 5}, {701, 0}}) {
+        MStampCard card;
+        card.stampCardId = id;
+        card.gachaParentId2 = parent;
+        MStampCardDao::updateEntity(card);
+    }
+    engine::ValueMap master;
+    master["pickupCustomGachaId"] = engine::Value(77);
+    engine::ValueMap unchosen;
+    unchosen["mPickupCustomGacha"] = engine::Value(master);
+    engine::ValueMap chosen = unchosen;
+    chosen["pickupCustomGachaPrinceList"] = engine::Value(engine::ValueVector{
+        engine::Value(engine::ValueMap{{"seqNo", engine::Value(1)}, {"cardId", engine::Value(51)}})});
+    auto stamp = [](std::int64_t id) {
+        return engine::Value(engine::ValueMap{{"stampCardId", engine::Value(id)}});
+    };
+    const engine::Value none;
+    const struct {
+        const char* what;
+        engine::Value firstPickup, firstStamp; // null: the first entry has no such key
+        engine::Value laterPickup, laterStamp;
+        bool choosing, shared;
+    } cases[] = {
+        {"the first entry's data", engine::Value(unchosen), stamp(700), engine::Value(chosen), stamp(701),
+         true, true},
+        {"an empty first value", engine::Value(engine::ValueMap{}), engine::Value(engine::ValueMap{}),
+         engine::Value(unchosen), stamp(700), false, false},
+        {"a first value that is no map", engine::Value("x"), engine::Value(0), engine::Value(unchosen),
+         stamp(700), false, false},
+        {"no first key", none, none, engine::Value(unchosen), stamp(700), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::ValueMap first = gachaEntry(1101, 2, 1, 30, 1);
+        if (!c.firstPickup.isNull()) first["pickupCustomGachaDto"] = c.firstPickup;
+        if (!c.firstStamp.isNull()) first["gachaStampCardDto"] = c.firstStamp;
+        engine::ValueMap later = gachaEntry(1102, 2, 2, 300, 10);
+        later["pickupCustomGachaDto"] = c.laterPickup;
+        later["gachaStampCardDto"] = c.laterStamp;
+        GachaPrinceNormal* cell = makeCell({first, later});
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getNodeVisible("node_pickup_custom"), c.choosing);
+        EXPECT_EQ(cell->isSharedStampCard(), c.shared);
+        cell->removeFromParent();
+    }
+    MStampCardDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST_F(GachaPrinceNormalTest, AnUnchosenPickupShowsOnlyItsChooseButton) {
     for (const bool chosen : {false, true}) {
         SCOPED_TRACE(chosen ? "chosen" : "not chosen");

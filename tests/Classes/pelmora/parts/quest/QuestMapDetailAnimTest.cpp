@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -55,6 +56,7 @@
 #include "tests/support/GameRequestFixture.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -800,7 +802,7 @@ TEST_F(QuestMapDetailButtonTest, MarkersOnlyForKnownRewardsAndNoEventAfterANextM
         auto* b = engine::ControlButton::create();
         b->setContentSize(engine::Size(60, 40));
         const std::size_t own = b->getChildrenCount();
-        map->showClearRewardIcon(b, type);
+        map->showClearRewardIcon(b, static_cast<GameObjectType>(type));
         EXPECT_EQ(b->getChildrenCount() - own, markers) << "reward type " << type;
     }
     const MArea area = MAreaDao::selectById(11);
@@ -813,6 +815,40 @@ TEST_F(QuestMapDetailButtonTest, MarkersOnlyForKnownRewardsAndNoEventAfterANextM
     ASSERT_NE(map->nextIcon, nullptr);
     map->showEventIcon(second, area);
     EXPECT_EQ(second->getChildrenCount(), own);
+}
+
+// The map's background and area effects are named by master rows and reach the texture and
+// layout loaders, which take an absolute name as it is and resolve a ".." against the
+// resources: neither may bring a file from elsewhere onto the map.
+TEST_F(QuestMapDetailButtonTest, NamesOutsideTheResourcesLoadNoBackgroundAndNoEffect) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    const std::string resources = std::string(src ? src : ".") + "/resources/";
+    const std::string picture = "images/hideout/hideout_gauge_bar.png";
+    const std::string effect = "ccbi/parts/anim/country/ItemIcon1";
+    testsupport::TempDir tmp("pelmora-map-names");
+    std::filesystem::copy_file(resources + picture, tmp.path() + "/bg.png");
+    std::filesystem::copy_file(resources + effect + ".ccbi", tmp.path() + "/effect.ccbi");
+    auto* bg = dynamic_cast<engine::Sprite*>(member("img_bg", engine::Sprite::create()));
+    const struct {
+        std::string background;
+        std::string effect;
+        bool loaded;
+    } cases[] = {
+        {picture, effect, true},
+        {tmp.path() + "/bg.png", tmp.path() + "/effect", false},
+        {"../resources/" + picture, "ccbi/../" + effect, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.background + " / " + c.effect);
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::Texture2D* before = bg->getTexture();
+        map->setupBackground(c.background);
+        EXPECT_EQ(bg->getTexture() != before, c.loaded);
+        auto* b = dynamic_cast<engine::ControlButton*>(button(1));
+        const std::size_t beside = map->getChildrenCount();
+        map->showAreaEffect(b, c.effect);
+        EXPECT_EQ(map->getChildrenCount() - beside, c.loaded ? 1u : 0u);
+    }
 }
 
 } // namespace

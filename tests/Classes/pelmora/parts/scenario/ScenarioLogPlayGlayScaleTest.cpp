@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/story/MStoryMobDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -78,6 +81,66 @@ TEST_F(ScenarioLogPlayGlayScaleTest, EveryTagOfALineGoesTwoInARowToo) {
     EXPECT_EQ(ScenarioLogPlayGlayScale::withoutColourTags("<c1>red</><c2>blue</> and plain"),
               "redblue and plain");
     EXPECT_EQ(ScenarioLogPlayGlayScale::withoutColourTags("a < b"), "a < b") << "an unclosed sign stays";
+}
+
+class ScenarioLogOpenTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("100001");
+        TAccount me;
+        me.accountId = 100001;
+        me.characterName = "Mika";
+        TAccountDao::updateEntity(me);
+    }
+    void TearDown() override {
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        PlatformUtils::resetForTests();
+        EngineFixture::TearDown();
+    }
+    static MStoryText line(const std::string& speaker, const std::string& text) {
+        MStoryText l;
+        l.speakerName = speaker;
+        l.textString = text;
+        return l;
+    }
+};
+
+// The log keeps only lines with text, with the player's name in both the speaker and the text
+// and the colour tags gone.
+TEST_F(ScenarioLogOpenTest, LinesWithoutTextAreLeftOutAndThePlayersNameIsFilledIn) {
+    ScenarioLogPlayGlayScale* log = ScenarioLogPlayGlayScale::create();
+    ASSERT_NE(log, nullptr);
+    log->setLog({line("${USER_NAME}", "${USER_NAME}, it is ${USER_NAME}!"), line("Bell", ""),
+                 line("", "<c1>quiet</> now"), line("Hi ${USER_NAME}", "b")},
+                {});
+    const struct {
+        const char* name;
+        const char* log;
+    } expected[] = {{"Mika", "Mika, it is Mika!"}, {"", "quiet now"}, {"Hi Mika", "b"}};
+    ASSERT_EQ(log->getLogEntries().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(log->getLogEntries()[i].name, expected[i].name);
+        EXPECT_EQ(log->getLogEntries()[i].log, expected[i].log);
+    }
+}
+
+// A close tells the reader once, however many releases reach the log before it is gone.
+TEST_F(ScenarioLogOpenTest, TwoReleasesInOneFrameTellTheReaderOnce) {
+    struct Reader : ScenarioLogDelegate {
+        int told = 0;
+        void touchUpLogBtn(ScenarioLogPlayGlayScale*) override { ++told; }
+    } reader;
+    engine::RefPtr<ScenarioLogPlayGlayScale> log(ScenarioLogPlayGlayScale::create());
+    ASSERT_NE(log.get(), nullptr);
+    log->setScenarioLogDelegate(&reader);
+    scene->addChild(log.get());
+    log->btnEvent(nullptr, PartsBase::kTouchUpInside);
+    log->btnEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(reader.told, 1);
+    EXPECT_EQ(log->getParent(), nullptr);
 }
 
 } // namespace

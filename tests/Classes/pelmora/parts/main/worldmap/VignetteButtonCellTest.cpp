@@ -36,7 +36,7 @@ protected:
         oldSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({src + "/resources/"});
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        cell = VignetteButtonCell::createFromLayout();
+        cell = dynamic_cast<VignetteButtonCell*>(PartsBase::loadUI("ccbi/parts/main/VignetteButtonCell"));
         ASSERT_NE(cell, nullptr);
         scene->addChild(cell);
         frames(1);
