@@ -1,10 +1,9 @@
 // The birthday scene the login sequence opens: the text animation once, then the
 // favourite princes (or the main deck) in order, tapped through, then the hand-back.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "Classes/pelmora/parts/common/MessageParts.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TestAccess.h"
@@ -157,6 +157,7 @@ TEST_F(BirthDayAnimSceneTest, WithoutFavouritesTheMainDeckIsShownAndNoPrinceHand
 // prince part that will not load hands back at once, and a prince part without its birthday node
 // shows the princes without a window and is tapped through.
 TEST_F(BirthDayAnimSceneTest, APartThatWillNotLoadOrLacksItsNodeStillHandsBack) {
+    std::unique_ptr<testsupport::EditedLayout> edited;
     struct Case {
         const char* what;
         std::function<void()> spoil;
@@ -165,22 +166,17 @@ TEST_F(BirthDayAnimSceneTest, APartThatWillNotLoadOrLacksItsNodeStillHandsBack) 
         {"damaged text part", [this] { cutLayout("ccbi/scene/startup/BirthDayText.ccbi"); }, {30}},
         {"damaged prince part", [this] { cutLayout("ccbi/scene/startup/BirthDayPrince.ccbi"); }, {}},
         {"prince part without its birthday node",
-         [this] {
-             const char* src = std::getenv("PELMORA_SOURCE_DIR");
-             std::ifstream in(std::string(src ? src : ".") +
-                              "/resources/ccbi/scene/startup/BirthDayPrince.ccbi");
-             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-             const std::size_t at = text.find("\"birthday_Node\"");
-             ASSERT_NE(at, std::string::npos);
-             text.replace(at, 15, "\"renamed_Node\"");
-             writeFile("stripped/ccbi/scene/startup/BirthDayPrince.ccbi", text);
-             engine::FileUtils::getInstance()->addSearchPath(dir + "stripped/", true);
-             engine::FileUtils::getInstance()->purgeCachedEntries();
+         [&] {
+             edited = std::make_unique<testsupport::EditedLayout>(
+                 "ccbi/scene/startup/BirthDayPrince",
+                 testsupport::EditedLayout::withoutMember("birthday_Node"));
+             ASSERT_TRUE(edited->ok());
          },
          {30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        edited.reset();
         TearDown();
         SetUp();
         ownCard(700, 30);
