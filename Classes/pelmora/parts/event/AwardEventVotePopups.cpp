@@ -344,11 +344,12 @@ void AwardEventVoteConfirmPopup::setDispInfo() {
     setImg("_roseSprite", PelmoraResourceUtil::getVotingItemIconPath(info.itemId));
     createConfirmLabel(info.itemName, info.itemId);
     const GapKeeper gap(this, "_roseSprite", "_ownRoseNum");
-    setText("_ownRoseNum",
-            PelmoraResourceUtil::createItemCountAndUnitString(2, info.possessionCount, info.itemId, false));
+    setText("_ownRoseNum", PelmoraResourceUtil::createItemCountAndUnitString(
+                               GameObjectType::Item, info.possessionCount, info.itemId, false));
     setText("_afterVoteNumLabel",
             PelmoraResourceUtil::createItemCountAndUnitString(
-                2, static_cast<long long>(info.possessionCount) - voteCount, info.itemId, false));
+                GameObjectType::Item, static_cast<long long>(info.possessionCount) - voteCount, info.itemId,
+                false));
     gap.restore();
     const SubItemRule rule;
     const long long total =
@@ -369,7 +370,8 @@ void AwardEventVoteConfirmPopup::createConfirmLabel(const std::string& itemName,
     setText("_princeNamaLabel",
             PelmoraFormat::format(text("01837"), std::string(MCardDao::selectById(cardId).name)));
     setText("_voteItemLabel", PelmoraFormat::format(text("01838"), itemName));
-    setText("_voteNumLabel", PelmoraResourceUtil::createItemCountAndUnitString(2, voteCount, itemId, false));
+    setText("_voteNumLabel", PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item,
+                                                                               voteCount, itemId, false));
     const float w1 = getNodeContentSizeWidth("_voteItemLabel");
     const float w2 = getNodeContentSizeWidth("_voteNumLabel");
     const float w3 = getNodeContentSizeWidth("_voteLabel");
@@ -490,7 +492,7 @@ void AwardEventGetSubItemPopup::setDispData(std::int64_t itemId, int count) {
     const SubItemRule rule;
     const VotingItemInfo main = itemInfo(VotingType::Main);
     const VotingItemInfo sub = itemInfo(VotingType::Category);
-    const std::string unit = PelmoraResourceUtil::getObjectUnit(2, itemId, false);
+    const std::string unit = PelmoraResourceUtil::getObjectUnit(GameObjectType::Item, itemId, false);
     const MItem item = MItemDao::selectById(itemId);
     setImg("_itemSprite", PelmoraResourceUtil::getItemImagePath(item));
     setText("_warningLabel", PelmoraFormat::format(text("01835"), rule.per, main.unitName, main.itemName,
