@@ -18,7 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         list->getMD5ValueWithFileName(std::get<0>(key));
         list->isInJsonList(std::get<0>(key));
     }
-    const engine::ValueVector first = list->getStoredList();
+    // The rows read, written back as entries of their own.
+    engine::ValueVector first;
+    for (const auto& [key, row] : ConfigAllFileData::selectAll(list->getStoredListByFile())) {
+        engine::ValueMap entry;
+        entry["file"] = engine::Value(row.file);
+        entry["md5"] = engine::Value(row.md5);
+        entry["path"] = engine::Value(std::string());
+        first.push_back(engine::Value(std::move(entry)));
+    }
     if (list->CreateJsonFileWithList(first)) {
         const ConfigAllFileData::StoredListTable before = list->getStoredListByFile();
         list->loadResListJson();

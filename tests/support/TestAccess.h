@@ -40,6 +40,10 @@ struct TestAccess {
     template <class L> static const auto& stagesOf(const L& layer) { return layer._stages; }
     // The scene a screen leaves for once its caption has gone (0: none yet).
     template <class L> static int nextSceneOf(const L& layer) { return layer._nextScene; }
+    // The birthday scene's message window, its princes in order, and whether it takes touches.
+    template <class L> static auto* messagePartsOf(const L& layer) { return layer._messageParts; }
+    template <class L> static const auto& princeOrderOf(const L& layer) { return layer._princeOrder; }
+    template <class L> static bool touchAcceptOf(const L& layer) { return layer._touchAccept; }
 };
 
 } // namespace testsupport

@@ -100,7 +100,7 @@ void GachaCellExchangeStoryZaDu::setDispData(const ValueMap& row, bool open) {
     setText("txt_required_item_name", MItemDao::selectById(R::getDataLL(*item, "exchangeObjectId")).itemName);
     setImg("img_required_item", "images/ui/ico_00254_zadu.png");
     setText("txt_required_cnt", lang1("10230", std::to_string(R::getDataInt(row, "objectCount"))));
-    setImg("img_item", PelmoraResourceUtil::getObjectImagePath(kind, id));
+    setImg("img_item", PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(kind), id));
     if (kind != 1)
         for (const char* n : {"img_attr", "node_rare", "mask_node"})
             setNodeVisible(n, false);

@@ -113,14 +113,17 @@ void RingExchangePopupZaDu::setDispData(int p, int b, GameObjectType objectType,
     setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] { removeFromParent(); }));
     const int type = static_cast<int>(objectType);
     if (_txtTitle) _txtTitle->setString(RingExchangeFunctionsZaDu::getTitleLabel(objectType, objectId));
-    if (_txtItemName) _txtItemName->setString(PelmoraResourceUtil::getObjectName(type, objectId, false));
+    if (_txtItemName)
+        _txtItemName->setString(
+            PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), objectId, false));
     packDisplay = rewardCount >= 2;
     amount = packDisplay ? 1 : rewardCount;
-    unit = PelmoraResourceUtil::getObjectUnit(type, objectId, false);
+    unit = PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), objectId, false);
     limit = l;
     exchanged = e;
     if (_itemSprite) {
-        const std::string image = PelmoraResourceUtil::getObjectImagePath(type, objectId);
+        const std::string image =
+            PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), objectId);
         if (engine::Texture2D* texture = ImageManager::addTextureToCache(image))
             _itemSprite->setTexture(texture);
     }

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItem.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/zelklib/network/RefusalReaders.h"
@@ -87,8 +88,10 @@ std::vector<JewelExchangeSetSummaryInfo> ConfigJewelExchangeExchange::getResultL
         line.setupFromExchangeResult(v.asValueMap());
         if (static_cast<int>(line.objectType) == 0) continue;
         const int type = static_cast<int>(line.objectType);
-        line.name = PelmoraResourceUtil::getObjectName(type, line.objectId, true);
-        line.unit = PelmoraResourceUtil::getObjectUnit(type, line.objectId, true);
+        line.name =
+            PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), line.objectId, true);
+        line.unit =
+            PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), line.objectId, true);
         lines.push_back(std::move(line));
     }
     return execSummaryList(std::move(lines));
@@ -113,7 +116,7 @@ ConfigJewelExchangeExchange::execSummaryList(std::vector<JewelExchangeSetSummary
             merge(cards, line, [&line](const JewelExchangeSetSummaryInfo& k) { return k.name == line.name; });
             break;
         case kItem:
-            line.itemType = PelmoraResourceUtil::getValidItem(line.objectId).itemType;
+            line.itemType = MItemCustomDao::selectValidById(line.objectId).itemType;
             merge(rest, line,
                   [&line](const JewelExchangeSetSummaryInfo& k) { return k.itemType == line.itemType; });
             break;

@@ -91,7 +91,8 @@ void ConfigMonster::setup(const engine::ValueMap& map) {
                 _dropObjType = o;
                 _dropObjId = num(d, "i");
                 _dropObjCount = c;
-                _boxImgType = PelmoraResourceUtil::getTreasureBoxImgType(o, c, _dropObjId);
+                _boxImgType =
+                    PelmoraResourceUtil::getTreasureBoxImgType(static_cast<GameObjectType>(o), c, _dropObjId);
             }
         }
         return;

@@ -49,7 +49,8 @@ std::string BonusItemData::getIconFilePath() const {
         }
         if (absent) return kDefaultIcon;
     }
-    std::string path = PelmoraResourceUtil::getObjectImagePath(objectType, objectId);
+    std::string path =
+        PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), objectId);
     return path.empty() ? kDefaultIcon : path;
 }
 
@@ -65,7 +66,8 @@ std::string BonusItemData::getCvName() const {
 }
 
 std::string BonusItemData::getItemNameAndCount() const {
-    return PelmoraResourceUtil::createItemNameAndCountString(objectType, count, objectId, "", false);
+    return PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(objectType), count,
+                                                             objectId, "", false);
 }
 
 EventLoginBonusData::EventLoginBonusData(const engine::ValueMap& e) {

@@ -16,8 +16,6 @@ public:
     // Adds every pair of the file (later values replace earlier ones); false when
     // the file cannot be read.
     bool initWithFile(const char* path);
-    // Adds the pairs of a text already in memory.
-    void parseText(const char* data, std::size_t size);
 
     // The value with "\n" escapes turned into line feeds, or the key itself.
     std::string getObjectByKey(std::string key);
@@ -29,8 +27,9 @@ public:
     static void SplitString(const std::string& text, const std::string& delimiter,
                             std::vector<std::string>& out);
 
-    const std::map<std::string, std::string>& entries() const { return m_map; }
-
 private:
+    // Adds the pairs of the file's text.
+    void parseText(const char* data, std::size_t size);
+
     std::map<std::string, std::string> m_map;
 };

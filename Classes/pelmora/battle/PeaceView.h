@@ -116,17 +116,17 @@ public:
     engine::Sprite* getSelHilightImage() const { return selHilightImage; }
 
     // --- date-puzzle looks (kinds 6 to 8; other kinds give empty paths) ---
-    static std::string getDatePieceImagePath(int kind);
-    static std::string getDatePieceEffectCcbPath(int kind);
-    static std::string getDatePieceTwinkleCcbPath(int kind);
-    static std::string getDateHeartEffectImgePath(int kind);
-    static std::string getDatePieceStarEffectImagePath(int kind);
-    static std::string getDateRingEffectImgePath(int kind);
-    void applyDatePiece(int kind);
+    static std::string getDatePieceImagePath(PieceKind kind);
+    static std::string getDatePieceEffectCcbPath(PieceKind kind);
+    static std::string getDatePieceTwinkleCcbPath(PieceKind kind);
+    static std::string getDateHeartEffectImgePath(PieceKind kind);
+    static std::string getDatePieceStarEffectImagePath(PieceKind kind);
+    static std::string getDateRingEffectImgePath(PieceKind kind);
+    void applyDatePiece(PieceKind kind);
     // Only a date rainbow piece gets the turning glow; it replaces any older one.
     void addUnderDatePieceEffect();
     void addEffectForChangingDatePiece();
-    void applyDatePieceTwinkleEffect(int kind);
+    void applyDatePieceTwinkleEffect(PieceKind kind);
     void setDatePieceVisible(bool visible);
     // Throw-away nodes on parent at position; the piece itself is left as it is.
     void addDatePieceDisappearEffect(engine::Node* parent, const engine::Vec2& position);

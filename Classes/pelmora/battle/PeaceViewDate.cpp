@@ -23,7 +23,7 @@ constexpr const char* kChangeRing = "pelmora/images/quest/streak_ring.png";
 constexpr const char* kRainbowGlow = "images/effect/efe_05014.png";
 
 // Index by kind − 6; kinds outside the date puzzle give nothing.
-const char* byDateKind(int kind, const char* normal, const char* golden, const char* rainbow) {
+const char* byDateKind(PieceKind kind, const char* normal, const char* golden, const char* rainbow) {
     switch (kind) {
     case PIECE_KIND_DATE_NORMAL:
         return normal;
@@ -52,32 +52,32 @@ FiniteTimeAction* hideAndRemove() {
 
 } // namespace
 
-std::string PeaceView::getDatePieceImagePath(int kind) {
+std::string PeaceView::getDatePieceImagePath(PieceKind kind) {
     return byDateKind(kind, "images/ui/kaifuku_01.png", "images/ui/kaifuku_02.png",
                       "images/ui/kaifuku_03.png");
 }
 
-std::string PeaceView::getDatePieceEffectCcbPath(int kind) {
+std::string PeaceView::getDatePieceEffectCcbPath(PieceKind kind) {
     return byDateKind(kind, "ccbi/parts/anim/questEffect/DateNormalPiece",
                       "ccbi/parts/anim/questEffect/DateGoldenPiece",
                       "ccbi/parts/anim/questEffect/DateRainbowPiece");
 }
 
-std::string PeaceView::getDatePieceTwinkleCcbPath(int kind) {
+std::string PeaceView::getDatePieceTwinkleCcbPath(PieceKind kind) {
     return byDateKind(kind, "ccbi/parts/anim/questEffect/DateNormalPieceEffect",
                       "ccbi/parts/anim/questEffect/DateGoldenPieceEffect",
                       "ccbi/parts/anim/questEffect/DateRainbowPieceEffect");
 }
 
-std::string PeaceView::getDateHeartEffectImgePath(int kind) {
+std::string PeaceView::getDateHeartEffectImgePath(PieceKind kind) {
     return byDateKind(kind, "images/effect/efe_01103.png", "images/effect/efe_01103.png", "");
 }
 
-std::string PeaceView::getDatePieceStarEffectImagePath(int kind) {
+std::string PeaceView::getDatePieceStarEffectImagePath(PieceKind kind) {
     return byDateKind(kind, "", "images/effect/efe_00010.png", "images/effect/efe_05014.png");
 }
 
-std::string PeaceView::getDateRingEffectImgePath(int kind) {
+std::string PeaceView::getDateRingEffectImgePath(PieceKind kind) {
     return byDateKind(kind, "", "", "images/effect/efe_05610.png");
 }
 
@@ -110,14 +110,14 @@ void PeaceView::addUnderDatePieceEffect() {
     underDateEffect = glow;
 }
 
-void PeaceView::applyDatePiece(int pieceKind) {
+void PeaceView::applyDatePiece(PieceKind pieceKind) {
     const std::string path = getDatePieceImagePath(pieceKind);
     if (path.empty()) return;
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
         setPeaceImage(texture);
 }
 
-void PeaceView::applyDatePieceTwinkleEffect(int pieceKind) {
+void PeaceView::applyDatePieceTwinkleEffect(PieceKind pieceKind) {
     dropLook(twinkleEffect);
     const std::string path = getDatePieceTwinkleCcbPath(pieceKind);
     if (path.empty()) return;
@@ -137,7 +137,7 @@ void PeaceView::setDatePieceVisible(bool visible) {
 
 void PeaceView::addDatePieceDisappearEffect(engine::Node* parent, const engine::Vec2& position) {
     if (!parent) return;
-    const int k = kind;
+    const PieceKind k = static_cast<PieceKind>(kind);
     std::vector<FiniteTimeAction*> starts;
     const auto place = [&](engine::Node* node, FiniteTimeAction* animation) {
         node->setPosition(position);

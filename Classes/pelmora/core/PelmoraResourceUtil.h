@@ -9,6 +9,9 @@
 #include <vector>
 
 class MItem;
+enum class GameObjectType : int;
+enum class ItemType : int;
+enum TreasureBoxImgType : int;
 namespace engine {
 class Sprite;
 class Texture2D;
@@ -105,20 +108,18 @@ public:
     static std::vector<int> getCardFaceIdList(std::int64_t cardId);
 
     // Reward objects: (object type, id, count) as picture, name, unit and texts.
-    static std::string getObjectImagePath(int objectType, std::int64_t objectId);
-    static std::string getObjectTransparentImagePath(int objectType, std::int64_t objectId);
-    static std::string getObjectName(int objectType, std::int64_t objectId, bool summary);
-    static std::string getObjectUnit(int objectType, std::int64_t objectId, bool flag);
+    static std::string getObjectImagePath(GameObjectType objectType, std::int64_t objectId);
+    static std::string getObjectTransparentImagePath(GameObjectType objectType, std::int64_t objectId);
+    static std::string getObjectName(GameObjectType objectType, std::int64_t objectId, bool summary);
+    static std::string getObjectUnit(GameObjectType objectType, std::int64_t objectId, bool flag);
     static std::string getSummaryItemName(const MItem& item);
-    static std::string createItemCountAndUnitString(int objectType, std::int64_t count, std::int64_t objectId,
+    static std::string createItemCountAndUnitString(GameObjectType objectType, std::int64_t count,
+                                                    std::int64_t objectId, bool flag);
+    static std::string createItemNameAndCountString(GameObjectType objectType, std::int64_t count,
+                                                    std::int64_t objectId, const std::string& separator,
                                                     bool flag);
-    static std::string createItemNameAndCountString(int objectType, std::int64_t count, std::int64_t objectId,
-                                                    const std::string& separator, bool flag);
-    static int getTreasureBoxImgType(int objectType, std::int64_t count, std::int64_t objectId);
-    static bool isTicket(int itemType);
-    static bool isCoin(int itemType);
-    // The item row while it is within its period, else the empty row.
-    static const MItem& getValidItem(std::int64_t itemId);
-    // Thousands separators ("12,345,678").
-    static std::string withComma(std::int64_t value);
+    static TreasureBoxImgType getTreasureBoxImgType(GameObjectType objectType, std::int64_t count,
+                                                    std::int64_t objectId);
+    static bool isTicket(ItemType itemType);
+    static bool isCoin(ItemType itemType);
 };

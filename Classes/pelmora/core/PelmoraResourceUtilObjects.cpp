@@ -6,15 +6,18 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/LookupConstants.h"
+#include "Classes/pelmora/constants/TreasureBoxImgType.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -23,43 +26,21 @@
 namespace {
 using cnlang::lang;
 std::string itemPicture(std::int64_t id) {
-    return resourcenames::join("images/ui/", PelmoraResourceUtil::getValidItem(id).itemImageId);
+    return resourcenames::join("images/ui/", MItemCustomDao::selectValidById(id).itemImageId);
 }
 } // namespace
 
-std::string PelmoraResourceUtil::withComma(std::int64_t value) {
-    // The magnitude in unsigned arithmetic: -INT64_MIN does not fit an int64.
-    const std::uint64_t magnitude =
-        value < 0 ? 0ull - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
-}
-
-bool PelmoraResourceUtil::isTicket(int itemType) {
+bool PelmoraResourceUtil::isTicket(ItemType itemType) {
     static const std::set<int> tickets = {0, 14, 16, 20, 22, 23, 25};
-    return tickets.count(itemType) > 0;
+    return tickets.count(static_cast<int>(itemType)) > 0;
 }
-bool PelmoraResourceUtil::isCoin(int itemType) {
+bool PelmoraResourceUtil::isCoin(ItemType itemType) {
     static const std::set<int> coins = {6};
-    return coins.count(itemType) > 0;
+    return coins.count(static_cast<int>(itemType)) > 0;
 }
 
-const MItem& PelmoraResourceUtil::getValidItem(std::int64_t itemId) {
-    const MItem& item = MItemDao::selectById(itemId);
-    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
-    std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    if (DateUtil::timeValueOf(item.validEndDate) < now || now < DateUtil::timeValueOf(item.validStartDate))
-        return MItemDao::NullObject;
-    return item;
-}
-
-std::string PelmoraResourceUtil::getObjectImagePath(int type, std::int64_t id) {
-    switch (type) {
+std::string PelmoraResourceUtil::getObjectImagePath(GameObjectType type, std::int64_t id) {
+    switch (static_cast<int>(type)) {
     case 1:
         return getCardImagePath(id, CARD_IMAGE_SMALL);
     case 2:
@@ -101,22 +82,23 @@ std::string PelmoraResourceUtil::getObjectImagePath(int type, std::int64_t id) {
     }
 }
 
-std::string PelmoraResourceUtil::getObjectTransparentImagePath(int type, std::int64_t id) {
+std::string PelmoraResourceUtil::getObjectTransparentImagePath(GameObjectType type, std::int64_t id) {
     std::string path = getObjectImagePath(type, id);
     static const std::set<int> withVariant = {2, 3, 5, 6, 7, 8, 9, 22, 27};
-    if (path.empty() || !withVariant.count(type)) return path;
+    if (path.empty() || !withVariant.count(static_cast<int>(type))) return path;
     std::string out;
     for (char c : path)
         out += c == '.' ? std::string("_2.") : std::string(1, c);
     return out;
 }
 
-std::string PelmoraResourceUtil::getObjectName(int type, std::int64_t id, bool summary) {
-    switch (type) {
+std::string PelmoraResourceUtil::getObjectName(GameObjectType type, std::int64_t id, bool summary) {
+    switch (static_cast<int>(type)) {
     case 1:
         return MCardDao::selectById(id).name;
     case 2:
-        return summary ? getSummaryItemName(getValidItem(id)) : getValidItem(id).itemName;
+        return summary ? getSummaryItemName(MItemCustomDao::selectValidById(id))
+                       : MItemCustomDao::selectValidById(id).itemName;
     case 3:
     case 6:
         return lang("02620");
@@ -135,7 +117,7 @@ std::string PelmoraResourceUtil::getObjectName(int type, std::int64_t id, bool s
     case 19:
     case 20:
     case 27:
-        return getValidItem(id).itemName;
+        return MItemCustomDao::selectValidById(id).itemName;
     case 21:
         return MHideoutActionDao::selectById(id).detail;
     case 22:
@@ -151,15 +133,16 @@ std::string PelmoraResourceUtil::getObjectName(int type, std::int64_t id, bool s
     }
 }
 
-std::string PelmoraResourceUtil::getObjectUnit(int type, std::int64_t id, bool flag) {
-    switch (type) {
+std::string PelmoraResourceUtil::getObjectUnit(GameObjectType type, std::int64_t id, bool flag) {
+    switch (static_cast<int>(type)) {
     case 1:
     case 15:
         return lang("02624");
     case 2: {
-        int itemType = getValidItem(id).itemType;
+        const int itemType = MItemCustomDao::selectValidById(id).itemType;
         if (itemType == 12) return lang("02625");
-        if (isTicket(itemType) || isCoin(itemType) || itemType == 108) return lang("02626");
+        if (isTicket(ItemType(itemType)) || isCoin(ItemType(itemType)) || itemType == 108)
+            return lang("02626");
         if (itemType == 13) return "pt";
         if (itemType == 1001) return {};
         return lang("02627");
@@ -196,16 +179,18 @@ std::string PelmoraResourceUtil::getSummaryItemName(const MItem& item) {
     return item.itemName;
 }
 
-std::string PelmoraResourceUtil::createItemCountAndUnitString(int type, std::int64_t count, std::int64_t id,
-                                                              bool flag) {
+std::string PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType type, std::int64_t count,
+                                                              std::int64_t id, bool flag) {
     return PartsBaseReader::longToStringWithComma(count, false) + getObjectUnit(type, id, flag);
 }
 
-std::string PelmoraResourceUtil::createItemNameAndCountString(int type, std::int64_t count, std::int64_t id,
-                                                              const std::string& separator, bool flag) {
+std::string PelmoraResourceUtil::createItemNameAndCountString(GameObjectType type, std::int64_t count,
+                                                              std::int64_t id, const std::string& separator,
+                                                              bool flag) {
     std::string countText = createItemCountAndUnitString(type, count, id, flag);
-    if (type == 3 || type == 6 || type == 9) return countText;
-    if (type == 10) {
+    const int kind = static_cast<int>(type);
+    if (kind == 3 || kind == 6 || kind == 9) return countText;
+    if (kind == 10) {
         std::string name;
         auto [begin, end] = MPlanEventDao::selectAll();
         for (auto it = begin; it != end; ++it)
@@ -220,7 +205,9 @@ std::string PelmoraResourceUtil::createItemNameAndCountString(int type, std::int
     return getObjectName(type, id, false) + separator + countText;
 }
 
-int PelmoraResourceUtil::getTreasureBoxImgType(int type, std::int64_t count, std::int64_t id) {
+namespace {
+// The box picture's number, 0 to 3.
+int boxNumber(int type, std::int64_t count, std::int64_t id) {
     switch (type) {
     case 1: {
         int rare = MCardDao::selectById(id).rare;
@@ -238,7 +225,7 @@ int PelmoraResourceUtil::getTreasureBoxImgType(int type, std::int64_t count, std
     case 6:
         return count > 29999 ? 1 : 0;
     case 2: {
-        const MItem& item = getValidItem(id);
+        const MItem& item = MItemCustomDao::selectValidById(id);
         if (item.itemType == 0 || item.itemType == 3) return 1;
         if (item.itemType != 15) return 0;
         auto [begin, end] = MExchangeItemDao::selectAll();
@@ -259,4 +246,10 @@ int PelmoraResourceUtil::getTreasureBoxImgType(int type, std::int64_t count, std
     default:
         return 0;
     }
+}
+} // namespace
+
+TreasureBoxImgType PelmoraResourceUtil::getTreasureBoxImgType(GameObjectType type, std::int64_t count,
+                                                              std::int64_t id) {
+    return TreasureBoxImgType(boxNumber(static_cast<int>(type), count, id));
 }

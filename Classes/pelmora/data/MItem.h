@@ -6,6 +6,9 @@
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
+// The kind of an item, the column itemType.
+enum class ItemType : int {};
+
 class MItem {
 public:
     std::int64_t itemId = 0;

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/MItem.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/event/MAwardEventDao.h"
 #include "Classes/pelmora/data/event/MVotingItemDao.h"
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
@@ -126,7 +127,7 @@ VotingItemInfo AwardEventLogic::getVotingItemInfoByVotingType(const AwardEventIn
     }
     info.itemType = item->itemType;
     info.itemName = item->itemName;
-    info.unitName = PelmoraResourceUtil::getObjectUnit(2, item->itemId, false);
+    info.unitName = PelmoraResourceUtil::getObjectUnit(GameObjectType::Item, item->itemId, false);
     info.possessionCount = UserItemLogic::itemCount(info.itemId);
     info.isValid = true;
     return info;

@@ -22,12 +22,12 @@
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/scene/Application.h"
 
 namespace {
 
-// The app is the Android build: banners marked "never on Android" (2) are left out and
-// those marked "Android only" (3) are kept.
-constexpr bool kRunsOnAndroid = true;
+// On Android, banners marked "never on Android" (2) are left out; elsewhere those marked
+// "Android only" (3) are.
 constexpr int kPlatformNotAndroid = 2;
 constexpr int kPlatformAndroidOnly = 3;
 constexpr int kDisplayAlways = 0;
@@ -68,6 +68,12 @@ std::vector<MBanner> bannersByPriority(int bannerGroupId, bool highFirst) {
     return banners;
 }
 
+// The platform the app runs on; without an application delegate, the Android build's answer.
+bool runsOnAndroid() {
+    engine::Application* app = engine::Application::getInstance();
+    return !app || app->getTargetPlatform() == engine::Platform::OS_ANDROID;
+}
+
 // Whether a banner may be shown at `time` (date window, hours after the account's start,
 // display condition, platform), tested in that order.
 bool isShown(const MBanner& banner, std::int64_t time, std::int64_t accountStart) {
@@ -77,7 +83,7 @@ bool isShown(const MBanner& banner, std::int64_t time, std::int64_t accountStart
         time < accountStart + static_cast<std::int64_t>(banner.disableFromStart) * 3600)
         return false;
     if (!BannerLogic::isVisibleBanner(banner.displayControlType, banner.displayControlParam)) return false;
-    if (kRunsOnAndroid ? banner.platform == kPlatformNotAndroid : banner.platform == kPlatformAndroidOnly)
+    if (runsOnAndroid() ? banner.platform == kPlatformNotAndroid : banner.platform == kPlatformAndroidOnly)
         return false;
     return true;
 }
@@ -152,8 +158,7 @@ std::list<MBanner> BannerLogic::findBannerList(BannerPlaceType place) {
     return result;
 }
 
-std::list<MBanner> BannerLogic::findBannerListByBannerId(BannerPlaceType place,
-                                                         const std::list<long>& bannerIds) {
+std::list<MBanner> BannerLogic::findBannerListByBannerId(BannerPlaceType place, std::list<long> bannerIds) {
     return keepIds(findBannerList(place), bannerIds);
 }
 
@@ -170,7 +175,7 @@ std::list<MBanner> BannerLogic::findInformationBannerList(BannerPlaceType place)
 }
 
 std::list<MBanner> BannerLogic::findInformationBannerListByBannerId(BannerPlaceType place,
-                                                                    const std::list<long>& bannerIds) {
+                                                                    std::list<long> bannerIds) {
     return keepIds(findInformationBannerList(place), bannerIds);
 }
 

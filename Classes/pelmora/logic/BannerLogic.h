@@ -32,12 +32,11 @@ public:
     // One banner per group (a shown banner of display type 3 lets the next one in too), groups
     // by sort order, banners by ascending priority; ties keep key order.
     static std::list<MBanner> findBannerList(BannerPlaceType place);
-    static std::list<MBanner> findBannerListByBannerId(BannerPlaceType place,
-                                                       const std::list<long>& bannerIds);
+    static std::list<MBanner> findBannerListByBannerId(BannerPlaceType place, std::list<long> bannerIds);
     // Every shown banner of every group, banners by descending priority.
     static std::list<MBanner> findInformationBannerList(BannerPlaceType place);
     static std::list<MBanner> findInformationBannerListByBannerId(BannerPlaceType place,
-                                                                  const std::list<long>& bannerIds);
+                                                                  std::list<long> bannerIds);
     // By ascending priority, equal priorities in banner-id order; with checkActive only those
     // whose date window is open now.
     static std::list<MBanner> getBannersFromGroupId(int bannerGroupId, bool checkActive);

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MPaymentAgeLimitDao.h"
+#include "Classes/pelmora/data/MPaymentItemCustomDao.h"
 #include "Classes/pelmora/data/MPaymentItemDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
@@ -117,18 +118,13 @@ std::vector<MSale> PaymentSalesLogic::findPackSaleList() {
         });
 }
 
-int PaymentSalesLogic::findPackActivePaymentItemId(const std::list<int>& packIds) {
+int PaymentSalesLogic::findPackActivePaymentItemId(std::list<int> packIds) {
     for (int packId : packIds) {
         if (packId == 0) continue;
         // Only the pack's first paid item counts.
-        const MPaymentItem* first = nullptr;
-        auto [it, end] = MPaymentItemDao::selectAll();
-        for (; it != end && !first; ++it) {
-            const MPaymentItem& item = it->second;
-            if ((item.platformType == kPlatformNormal || item.platformType == kPlatformBeginner) &&
-                item.packId == packId)
-                first = &item;
-        }
+        const MPaymentItemCustomDao::View items = MPaymentItemCustomDao::selectByPackId(packId);
+        auto it = items.begin();
+        const MPaymentItem* first = it == items.end() ? nullptr : &*it;
         if (!first || first->saleId == 0 || !MSaleDao::isById(first->saleId)) continue;
         if (first->platformType == kPlatformBeginner && !isInBeginnerTerm()) continue;
         if (!openNormal(MSaleDao::selectById(first->saleId))) continue;

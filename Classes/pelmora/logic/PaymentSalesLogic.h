@@ -34,5 +34,5 @@ public:
 
     // The first pack of the list whose first paid item is on sale for the player now:
     // that item's id; 0 when none is.
-    static int findPackActivePaymentItemId(const std::list<int>& packIds);
+    static int findPackActivePaymentItemId(std::list<int> packIds);
 };

@@ -137,8 +137,8 @@ int RepetitionTicketLogic::calcPlayCost(long questGroupId, int tickets) {
 }
 
 std::string RepetitionTicketLogic::getCountString(long count) {
-    return PelmoraResourceUtil::createItemCountAndUnitString(kItemObjectType, count, getTicketItemId(),
-                                                             false);
+    return PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(kItemObjectType),
+                                                             count, getTicketItemId(), false);
 }
 
 int RepetitionTicketLogic::calcStamina(int items, int coinRecoveries) {
@@ -183,5 +183,6 @@ void RepetitionTicketLogic::calcNeedCountForStaminaRecover(int& items, int& coin
 }
 
 std::string RepetitionTicketLogic::getIconImagePath() {
-    return PelmoraResourceUtil::getObjectImagePath(kItemObjectType, getTicketItemId());
+    return PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(kItemObjectType),
+                                                   getTicketItemId());
 }

@@ -21,8 +21,6 @@ public:
     void deleteHideoutPrinces(const std::set<std::string>& keep);
     void deleteAllHideoutPrince() { deleteHideoutPrinces({}); }
 
-    const std::set<std::string>& getBoundCharacterIds() const { return boundCharacterIds; }
-
 private:
     HideoutPrinceCpkManager() = default;
 

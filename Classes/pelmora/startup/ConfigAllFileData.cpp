@@ -36,6 +36,9 @@ namespace {
 
 ConfigAllFileData* s_instance = nullptr;
 
+// The stored list file as downLoadFinishOneFile first read it; empty until then.
+ValueMap storedListDocument;
+
 std::string& networkConfigHost() {
     static std::string host = "https://gs.pelmora-game.cn";
     return host;
@@ -116,6 +119,9 @@ void ConfigAllFileData::destroyInstance() {
     engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(s_instance);
     s_instance->release();
     s_instance = nullptr;
+    // A new instance starts with an empty working list: an old document would keep it from being
+    // read, and the next download would rewrite the list with that one entry.
+    storedListDocument.clear();
 }
 
 ConfigAllFileData::~ConfigAllFileData() = default;
@@ -446,7 +452,6 @@ void ConfigAllFileData::adoptList(const ValueVector& entries) {
         kept["path"] = Value(textField(m, "path"));
         storedList.push_back(Value(std::move(kept)));
     }
-    m_listLoaded = true;
 }
 
 void ConfigAllFileData::loadResListJson() {
@@ -456,17 +461,11 @@ void ConfigAllFileData::loadResListJson() {
     engine::log("load res list json file = %s", path.c_str());
     if (!engine::FileUtils::getInstance()->isFileExist(path)) {
         engine::log("load res list json file = %s is not exist", path.c_str());
-        m_listLoaded = true;
         return;
     }
     ValueVector entries;
     loadListFromFile(entries);
     adoptList(entries);
-}
-
-bool ConfigAllFileData::ensureListLoaded() {
-    if (!m_listLoaded) loadResListJson();
-    return m_listLoaded;
 }
 
 bool ConfigAllFileData::CreateJsonFileWithList(const ValueVector& entries) {
@@ -520,7 +519,6 @@ std::string ConfigAllFileData::getMD5ValueWithFileName(const std::string& file) 
 void ConfigAllFileData::cleanupLocalResJson(const ValueVector& serverEntries) {
     ValueVector entries;
     if (!loadListFromFile(entries)) return;
-    adoptList(entries); // the file is the truth; memory follows it
 
     std::set<std::string> names;
     for (const Value& e : serverEntries)
@@ -528,7 +526,7 @@ void ConfigAllFileData::cleanupLocalResJson(const ValueVector& serverEntries) {
 
     const std::string root = writablePath() + kMainDir + "/";
     ValueVector kept;
-    for (const Value& e : storedList) {
+    for (const Value& e : entries) {
         const std::string name = textField(e.asValueMap(), "file");
         engine::log("####本地文件 %s", name.c_str());
         if (names.count(name)) {
@@ -549,7 +547,7 @@ void ConfigAllFileData::cleanupLocalResJson(const ValueVector& serverEntries) {
     // The working list is pruned the same way: it would otherwise write the pruned entries back at
     // the next download, so the list would record deleted files and isInJsonList would answer true
     // for them. Pruned, not replaced: an entry it keeps because its write failed stays recorded.
-    if (kept.size() < storedList.size() && CreateJsonFileWithList(kept))
+    if (kept.size() < entries.size() && CreateJsonFileWithList(kept))
         workingList.erase(std::remove_if(workingList.begin(), workingList.end(),
                                          [&names](const Value& e) {
                                              return e.getType() != Value::Type::MAP ||
@@ -691,7 +689,6 @@ void ConfigAllFileData::BackupPreVersionJson() {
     const std::string v4010 = writablePath() + getJsonPath_CurrMaxVer();
     const bool hadCurrent = fu->isFileExist(current);
     if (hadCurrent) {
-        ensureListLoaded();
         deleteNotInJsonMaincnCpk();
     } else {
         deleteAllCacheMaincnCpk();

@@ -97,7 +97,6 @@ public:
     std::string getMD5ValueWithFileName(const std::string& file) const;
     void cleanupLocalResJson(const engine::ValueVector& serverEntries);
     void downLoadFinishOneFile(const std::string& file, const std::string& path, const std::string& md5);
-    const engine::ValueVector& getStoredList() const { return storedList; }
 
     const StoredListTable& getStoredListByFile() const { return storedListByFile; }
 
@@ -140,7 +139,6 @@ private:
     void checkAssetsListJsonState_Config(float dt);
     void CheckGameLogout(float dt);
     void downloadTimedOut(float dt);
-    bool ensureListLoaded();
     // The stored list file's entries (and, when asked, the whole document); false when it is
     // missing or no JSON object.
     bool loadListFromFile(engine::ValueVector& entries, engine::ValueMap* document = nullptr) const;
@@ -172,9 +170,6 @@ private:
     StoredListTable storedListByFile;
     engine::ValueVector storedList;
     engine::ValueVector workingList;
-    // The stored list file as downLoadFinishOneFile first read it; empty until then.
-    engine::ValueMap storedListDocument;
-    bool m_listLoaded = false;
     unsigned jsonUrlCounter = 1;
 
     engine::ValueVector pendingDeletes;

@@ -331,8 +331,10 @@ void CampaignTopLayer::showQuestSendItemPopup() {
     const ConfigReward::QuestSendItem item = items.front();
     const int type = static_cast<int>(item.objectType);
     viewSingleButtonPopupWithImageAddAttention(
-        text("00385"), "", "", PelmoraResourceUtil::getObjectImagePath(type, item.objectId),
-        PelmoraResourceUtil::createItemNameAndCountString(type, item.count, item.objectId, ":", false),
+        text("00385"), "", "",
+        PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), item.objectId),
+        PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(type), item.count,
+                                                          item.objectId, ":", false),
         text("10001"), engine::CallFunc::create([this] {
             se("11001");
             hidePopup(false);

@@ -38,7 +38,7 @@ std::string text(const char* id) {
 }
 
 std::string countAndUnit(long long count, std::int64_t itemId) {
-    return PelmoraResourceUtil::createItemCountAndUnitString(2, count, itemId, false);
+    return PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item, count, itemId, false);
 }
 
 } // namespace
@@ -226,13 +226,14 @@ engine::TableViewCell* AwardEventRewardListLayer::tableCellAtIndex(engine::Table
         setRewardEventPoint(part, row);
     } else {
         part->setText("txt_content", row.conditionText);
-        part->setText("txt_content1",
-                      PelmoraResourceUtil::getObjectName(row.objectType, row.objectId, false));
-        part->setText("txt_content2", row.objectType == 9
-                                          ? PelmoraFormat::format(
-                                                text("00369"), longToStringWithComma(row.rewardCount, false))
-                                          : PelmoraResourceUtil::createItemCountAndUnitString(
-                                                row.objectType, row.rewardCount, row.objectId, false));
+        part->setText("txt_content1", PelmoraResourceUtil::getObjectName(
+                                          static_cast<GameObjectType>(row.objectType), row.objectId, false));
+        part->setText(
+            "txt_content2",
+            row.objectType == 9
+                ? PelmoraFormat::format(text("00369"), longToStringWithComma(row.rewardCount, false))
+                : PelmoraResourceUtil::createItemCountAndUnitString(
+                      static_cast<GameObjectType>(row.objectType), row.rewardCount, row.objectId, false));
         if (row.objectType == 1)
             setRewardCard(part, row);
         else if (row.objectType == 15)
@@ -240,7 +241,8 @@ engine::TableViewCell* AwardEventRewardListLayer::tableCellAtIndex(engine::Table
         else if (row.objectType == 16)
             setRewardMemoryPiece(part, row);
         else
-            part->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(row.objectType, row.objectId));
+            part->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(
+                                         static_cast<GameObjectType>(row.objectType), row.objectId));
     }
     if (row.isReceived) {
         part->setNodeVisible("_getNode", true);

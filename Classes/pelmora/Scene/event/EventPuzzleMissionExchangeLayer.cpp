@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/event/EventPuzzleMissionExchangeLayer.h"
 #include "Classes/pelmora/constants/NameConstants.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 
 #include <algorithm>
 
@@ -446,7 +447,7 @@ void EventPuzzleMissionExchangeLayer::configureMedalBar(std::int64_t itemId) {
     auto* bar = dynamic_cast<PartsBase*>(getObject("ccb_medal_bar"));
     if (!bar) return;
     engine::Node* medal = findNamed(bar, "ccb_medal");
-    const MItem& item = PelmoraResourceUtil::getValidItem(itemId);
+    const MItem& item = MItemCustomDao::selectValidById(itemId);
     if (medal) {
         if (auto* button = dynamic_cast<engine::ControlButton*>(findNamed(medal, "btn_medal")))
             jewelrow::setButtonImage(button, PelmoraResourceUtil::getJewelImagePath(item, 1));
@@ -499,7 +500,7 @@ void EventPuzzleMissionExchangeLayer::openPrizeExchangePopup(const JewelExchange
 
 void EventPuzzleMissionExchangeLayer::openNotEnoughMedalMessage(const JewelExchangePrize& prize) {
     const std::int64_t itemId = prize.needItemList.empty() ? 0 : prize.needItemList.front().itemId;
-    const MItem& item = PelmoraResourceUtil::getValidItem(itemId);
+    const MItem& item = MItemCustomDao::selectValidById(itemId);
     viewSingleButtonPopup(CCINIParserManager::getInstance()->getCNLang("10378", "1", item.itemName.c_str()),
                           lang("10001"), engine::CallFunc::create([this] {
                               se("11002");

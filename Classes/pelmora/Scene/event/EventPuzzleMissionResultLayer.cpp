@@ -75,8 +75,8 @@ void EventPuzzleMissionResultLayer::RewardInfo::init(const engine::ValueMap& map
         imagePath = ConfigEvent::getImageName(static_cast<GameObjectType>(objectType), objectId);
         break;
     }
-    text = PelmoraResourceUtil::createItemNameAndCountString(objectType, R::getDataLL(map, "count"), objectId,
-                                                             "", false);
+    text = PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(objectType),
+                                                             R::getDataLL(map, "count"), objectId, "", false);
 }
 
 EventPuzzleMissionResultLayer* EventPuzzleMissionResultLayer::create() {
@@ -370,7 +370,8 @@ void EventPuzzleMissionResultLayer::showMissionRewardPopup() {
         popup->setNodeVisible("imgLabStyle", true);
         break;
     case kMemoryPiece:
-        popup->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(kMemoryPiece, info.objectId));
+        popup->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(
+                                      static_cast<GameObjectType>(kMemoryPiece), info.objectId));
         popup->setNodeVisible("ccb_prince", false);
         break;
     default:

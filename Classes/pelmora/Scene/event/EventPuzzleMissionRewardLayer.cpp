@@ -394,15 +394,17 @@ void EventPuzzleMissionRewardLayer::setupRewardRow(PartsBase* part, const Puzzle
         part->setImg("img_item", "images/ui/ite_140000001.png");
     } else {
         part->setText("txt_content", row.rewardText);
-        part->setText("txt_content1",
-                      type == 15 ? PelmoraFormat::format(lang("00511"), PelmoraResourceUtil::getObjectName(
-                                                                            15, row.objectId, false))
-                                 : PelmoraResourceUtil::getObjectName(type, row.objectId, false));
+        part->setText(
+            "txt_content1",
+            type == 15
+                ? PelmoraFormat::format(lang("00511"), PelmoraResourceUtil::getObjectName(
+                                                           GameObjectType::PrinceStyle, row.objectId, false))
+                : PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), row.objectId, false));
         part->setText(
             "txt_content2",
             type == 9 ? PelmoraFormat::format(lang("00512"), longToStringWithComma(row.rewardCount, false))
-                      : PelmoraResourceUtil::createItemCountAndUnitString(type, row.rewardCount, row.objectId,
-                                                                          false));
+                      : PelmoraResourceUtil::createItemCountAndUnitString(
+                            static_cast<GameObjectType>(type), row.rewardCount, row.objectId, false));
         if (type == 1) {
             part->setNodeVisible("img_item", false);
             part->setNodeVisible("node_memopi", false);
@@ -447,7 +449,8 @@ void EventPuzzleMissionRewardLayer::setupRewardRow(PartsBase* part, const Puzzle
             for (const char* name : {"ccb_prince", "node_memopi", "node_attr"})
                 part->setNodeVisible(name, false);
             part->setImg("img_item", type == 7 ? std::string("images/ui/ite_94000033.png")
-                                               : PelmoraResourceUtil::getObjectImagePath(type, row.objectId));
+                                               : PelmoraResourceUtil::getObjectImagePath(
+                                                     static_cast<GameObjectType>(type), row.objectId));
         }
     }
     if (row.rewardGetFlg) {

@@ -450,9 +450,10 @@ void EventPuzzleMissionSelectLayer::setPieceInfo(int index) {
     part->setNodeVisible("ccb_new_node", false);
     const MissionStatusInfo* info = statusOf(selectedIdAt(index));
     if (info) {
-        const std::string image =
-            info->objectType == 7 ? "images/ui/ite_94000033.png"
-                                  : PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId);
+        const std::string image = info->objectType == 7
+                                      ? "images/ui/ite_94000033.png"
+                                      : PelmoraResourceUtil::getObjectImagePath(
+                                            static_cast<GameObjectType>(info->objectType), info->objectId);
         if (!image.empty()) part->setImg("ite_00001", image);
     }
     const int status = info ? info->status : 0;

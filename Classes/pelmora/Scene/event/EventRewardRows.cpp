@@ -90,9 +90,10 @@ void fillEventRewardRow(PartsBase* row, const EventRewardRowData& reward, const 
         row->setNodeVisible("_node_super_content", false);
         row->setText("txt_content", reward.rewardText);
     }
-    const std::string name = PelmoraResourceUtil::getObjectName(reward.objectType, reward.objectId, false);
+    const std::string name = PelmoraResourceUtil::getObjectName(
+        static_cast<GameObjectType>(reward.objectType), reward.objectId, false);
     const std::string amount = PelmoraResourceUtil::createItemCountAndUnitString(
-        reward.objectType, reward.rewardCount, reward.objectId, false);
+        static_cast<GameObjectType>(reward.objectType), reward.rewardCount, reward.objectId, false);
     auto setName = [row, &style](const std::string& text) {
         if (utf8Length(text) > 11) row->setTextFontSize("txt_content1", style.longNameFontSize);
         row->setText("txt_content1", text);
@@ -115,7 +116,8 @@ void fillEventRewardRow(PartsBase* row, const EventRewardRowData& reward, const 
         row->setText("txt_content2",
                      PelmoraFormat::format(lang(style.countTextId),
                                            R::longToStringWithComma(reward.rewardCount, false)));
-        row->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(reward.objectType, reward.objectId));
+        row->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(
+                                    static_cast<GameObjectType>(reward.objectType), reward.objectId));
         break;
     case 1:
     case 15: {
@@ -172,7 +174,8 @@ void fillEventRewardRow(PartsBase* row, const EventRewardRowData& reward, const 
     default:
         setName(name);
         row->setText("txt_content2", amount);
-        row->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(reward.objectType, reward.objectId));
+        row->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(
+                                    static_cast<GameObjectType>(reward.objectType), reward.objectId));
         break;
     }
     if (reward.rewardGetFlg) {

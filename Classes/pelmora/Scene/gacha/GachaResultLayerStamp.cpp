@@ -176,17 +176,19 @@ void GachaResultLayer::showStampRewardPopup(const MStampCardDetail& reward) {
     CCINIParserManager* texts = CCINIParserManager::getInstance();
     std::string name;
     if (type == 15)
-        name = texts->getCNLang("02248") + PelmoraResourceUtil::getObjectName(type, reward.objectId, false);
+        name = texts->getCNLang("02248") +
+               PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), reward.objectId, false);
     else if (type == 3 || type == 6)
-        name = PelmoraResourceUtil::createItemCountAndUnitString(type, reward.objectCount, reward.objectId,
-                                                                 false);
+        name = PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(type),
+                                                                 reward.objectCount, reward.objectId, false);
     else
-        name = PelmoraResourceUtil::getObjectName(type, reward.objectId, false) +
-               PelmoraResourceUtil::createItemCountAndUnitString(type, reward.objectCount, reward.objectId,
-                                                                 false);
-    popup->setDispDataForStampReward(PelmoraFormat::format(texts->getCNLang("03074"), reward.seq),
-                                     PelmoraResourceUtil::getObjectImagePath(type, reward.objectId), name,
-                                     reward.gameObjectType);
+        name = PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), reward.objectId, false) +
+               PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(type),
+                                                                 reward.objectCount, reward.objectId, false);
+    popup->setDispDataForStampReward(
+        PelmoraFormat::format(texts->getCNLang("03074"), reward.seq),
+        PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), reward.objectId), name,
+        reward.gameObjectType);
     popup->setCallbackOnOk([](MissionClearPopup* shown) { leaveStampReward(shown); });
     popup->setName(kStampRewardPopupName);
     const engine::Size window = engine::Director::getInstance()->getWinSize();

@@ -121,17 +121,19 @@ bool MyPageLayer::showStorySendItemPopup() {
     if (sent.objectType == kObjectItem) {
         const MItem& item = validItem(sent.objectId);
         image = PelmoraResourceUtil::getItemImagePath(item);
-        std::snprintf(
-            text, sizeof text, "%s:%s", item.itemName.c_str(),
-            PelmoraResourceUtil::createItemCountAndUnitString(kObjectItem, sent.count, sent.objectId, false)
-                .c_str());
+        std::snprintf(text, sizeof text, "%s:%s", item.itemName.c_str(),
+                      PelmoraResourceUtil::createItemCountAndUnitString(
+                          static_cast<GameObjectType>(kObjectItem), sent.count, sent.objectId, false)
+                          .c_str());
         caption = text;
     } else if (sent.objectType == kObjectCard) {
         image = PelmoraResourceUtil::getCardImagePath(sent.objectId, 1);
         std::snprintf(
             text, sizeof text, "%s:%s",
-            PelmoraResourceUtil::getObjectName(kObjectCard, sent.objectId, false).c_str(),
-            PelmoraResourceUtil::createItemCountAndUnitString(kObjectCard, sent.count, sent.objectId, false)
+            PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(kObjectCard), sent.objectId, false)
+                .c_str(),
+            PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(kObjectCard),
+                                                              sent.count, sent.objectId, false)
                 .c_str());
         caption = text;
     }

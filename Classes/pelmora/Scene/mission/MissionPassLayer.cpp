@@ -405,9 +405,10 @@ void MissionPassLayer::onReceived() {
         const MMissionPassReward& reward =
             MMissionPassRewardDao::selectById(_passData->getMissionPassRewardGroupId(), received.front());
         _receivedRewardType = reward.missionPassRewardType;
-        std::string name = PelmoraResourceUtil::getObjectName(reward.gameObjectType, reward.objectId, false);
+        std::string name = PelmoraResourceUtil::getObjectName(
+            static_cast<GameObjectType>(reward.gameObjectType), reward.objectId, false);
         const std::string count = PelmoraResourceUtil::createItemCountAndUnitString(
-            reward.gameObjectType, reward.objectCount, reward.objectId, false);
+            static_cast<GameObjectType>(reward.gameObjectType), reward.objectCount, reward.objectId, false);
         if (reward.gameObjectType == 15)
             name = lang("10433") + name;
         else if (reward.gameObjectType == 3 || reward.gameObjectType == 6)
@@ -415,10 +416,10 @@ void MissionPassLayer::onReceived() {
         else
             name += count;
         if (MissionClearPopup* popup = MissionClearPopup::createPopup()) {
-            popup->setDispData(
-                lang("10434"),
-                PelmoraResourceUtil::getObjectImagePath(reward.gameObjectType, reward.objectId), name,
-                static_cast<GameObjectType>(reward.gameObjectType), 0);
+            popup->setDispData(lang("10434"),
+                               PelmoraResourceUtil::getObjectImagePath(
+                                   static_cast<GameObjectType>(reward.gameObjectType), reward.objectId),
+                               name, static_cast<GameObjectType>(reward.gameObjectType), 0);
             popup->setCallbackOnOk([](MissionClearPopup* shown) {
                 playSE("11001");
                 shown->removeFromParent();

@@ -296,9 +296,10 @@ void MissionTopLayer::displayMissionClearPopup() {
         if (!reward || reward->missionId < 1) continue;
 
         std::string text;
-        const std::string name = PelmoraResourceUtil::getObjectName(reward->type, reward->id, false);
+        const std::string name =
+            PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(reward->type), reward->id, false);
         const std::string count = PelmoraResourceUtil::createItemCountAndUnitString(
-            reward->type, reward->amount, reward->id, false);
+            static_cast<GameObjectType>(reward->type), reward->amount, reward->id, false);
         if (reward->type == 15)
             text = lang("02998") + name;
         else if (reward->type == 3 || reward->type == 6)
@@ -307,8 +308,10 @@ void MissionTopLayer::displayMissionClearPopup() {
             text = name + count;
         MissionClearPopup* popup = MissionClearPopup::createPopup();
         if (!popup) continue;
-        popup->setDispData(reward->title, PelmoraResourceUtil::getObjectImagePath(reward->type, reward->id),
-                           text, static_cast<GameObjectType>(reward->type), reward->missionPoint);
+        popup->setDispData(
+            reward->title,
+            PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(reward->type), reward->id),
+            text, static_cast<GameObjectType>(reward->type), reward->missionPoint);
         popup->setCallbackOnOk([this](MissionClearPopup* shown) {
             playSE("11001");
             shown->removeFromParent();

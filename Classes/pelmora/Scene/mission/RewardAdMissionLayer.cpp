@@ -31,13 +31,14 @@ void RewardAdMissionLayer::showRewardAdMissionDetail() {
     if (index < 0) return;
     const ConfigMission::MissionInfo mission =
         _mission->getDailyWeeklyMissionList()[static_cast<std::size_t>(index)];
-    std::string reward = PelmoraResourceUtil::createItemNameAndCountString(mission.objectType, mission.amount,
-                                                                           mission.objectId, "", false);
+    std::string reward = PelmoraResourceUtil::createItemNameAndCountString(
+        static_cast<GameObjectType>(mission.objectType), mission.amount, mission.objectId, "", false);
     if (mission.objectType == 15) reward = CCINIParserManager::getInstance()->getCNLang("10457") + reward;
     MissionHowToPlayPopup* popup = MissionHowToPlayPopup::createPopup();
     if (!popup) return;
     popup->setDispData(mission.title, mission.detail, reward,
-                       PelmoraResourceUtil::getObjectImagePath(mission.objectType, mission.objectId),
+                       PelmoraResourceUtil::getObjectImagePath(
+                           static_cast<GameObjectType>(mission.objectType), mission.objectId),
                        mission.actionLabel, static_cast<GameObjectType>(mission.objectType),
                        mission.missionPoint);
     popup->setCallbackOnOk([this](MissionHowToPlayPopup* shown) {

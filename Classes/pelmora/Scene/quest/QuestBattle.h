@@ -221,13 +221,15 @@ public:
     virtual void resumeInternal(float delay);
     virtual void render(float dt);
     void execReady() override;
-    virtual void completedSoulCSAAction(engine::Node* node);
+    void completedSoulCSAAction(engine::Node* node) override;
     virtual void changeAnimationInterval(double seconds);
     virtual QuestPlayer* getPlayerRandom();
     virtual bool isSpecial() { return false; }
     virtual bool isVisibleEnemyRemainTurn() { return true; }
     virtual bool isShowStageStepCutIn() { return true; }
-    // Battles that can be taken up again after a kill write their resume data.
+    // Battles that can be taken up again after a kill write their resume data. A scripted
+    // tutorial battle writes none: the title would offer it at the next launch as an interrupted
+    // ordinary battle, without its script.
     virtual bool writesResumeData() const { return true; }
     virtual int calcRingAttackDamage();
     // The steps of a resumed battle, one per saved phase; virtual so that a kind of battle can
@@ -266,7 +268,7 @@ public:
     // The stage's music: the boss music in the last stage, else the normal music.
     void playStageBgm() override;
     int currentStageIndex() const;
-    void removeEffectAction(engine::Node* node);
+    void removeEffectAction(engine::Node* node) override;
     int getRestorePhase() const override;
 
     // --- the controller's phases with a cut-in, and the resume ---

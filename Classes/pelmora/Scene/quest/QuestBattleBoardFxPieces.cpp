@@ -17,6 +17,7 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -330,7 +331,7 @@ void showItemDropInfo(PartsBase* box, int objectType, std::int64_t objectId, int
     if (auto* icon = dynamic_cast<engine::Sprite*>(box->getObject("_imgIcon")))
         icon->setTexture(PelmoraResourceUtil::getJewelImagePath(item, 1));
     auto* number = dynamic_cast<engine::Label*>(box->getObject("_txtNum"));
-    if (number) number->setString(PelmoraResourceUtil::withComma(amount));
+    if (number) number->setString(PartsBaseReader::longToStringWithComma(amount, false));
     TextLabelUtil::centering(box, {"_txtSign", "_txtNum"});
     engine::Node* area = box->getObject("_areaText");
     engine::Node* balloon = box->getObject("_imgBalloon");

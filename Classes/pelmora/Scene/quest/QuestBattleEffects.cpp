@@ -50,33 +50,10 @@ bool isChainStep(int chain, int step) {
     return step == 0 ? chain == 0 : chain % step == 0;
 }
 
-// The bursts of a big chain overlap; more than this many ended ones are let go.
-constexpr std::size_t kBurstPoolLimit = 32;
-
-// A burst as a new one from the sheet's first frame would be: an ended one from pool when
-// there is one on no node, else a new one; none when the frame is not in the cache.
-engine::Sprite* takeBurst(SpritePool& pool) {
-    engine::SpriteFrame* frame = EffectObject::getEffectFrame(kBurstKind, 0);
-    if (!frame) return nullptr;
-    engine::Sprite* sprite = takePooledSprite(&pool, [](const engine::Sprite&) { return true; });
-    if (!sprite) return engine::Sprite::createWithSpriteFrame(frame);
-    // The sheet's frames, position, scale and tag are all a burst changes.
-    sprite->setSpriteFrame(frame);
-    return sprite;
-}
-
 float visibleWidth() {
     return engine::Director::getInstance()->getVisibleSize().width;
 }
 } // namespace
-
-void QuestBattleEffects::releaseSoul(engine::Node* node) {
-    if (!node || !(node->getTag() & kBurstSouls)) return;
-    node->setTag(node->getTag() & ~kBurstSouls);
-    const int pending = chain().soulCount()--;
-    // The last burst sends the souls, also when it goes early with the screen.
-    if (pending == 1) soul().moveSoul(node->getPosition());
-}
 
 void QuestBattleEffects::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) {
     EffectSheetRun frames;
@@ -85,7 +62,7 @@ void QuestBattleEffects::showDisappearEffect(const engine::Vec2& position, const
 
 void QuestBattleEffects::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay,
                                              EffectSheetRun& frames) {
-    engine::Sprite* burst = takeBurst(_burstPool);
+    engine::Sprite* burst = EffectObject::getEffectSprite(kBurstKind, 0);
     if (!burst) {
         // Without the burst's art its soul goes at once: the erase waits for every soul.
         if (chain().soulCount() > 0 && chain().soulCount()-- == 1 && !isLeavingScene())
@@ -96,28 +73,25 @@ void QuestBattleEffects::showDisappearEffect(const engine::Vec2& position, const
     burst->setScale(2.0f);
     screenLayer()->addChild(burst, QuestBattleBoard::kEffectZOrder, kBurstTag);
     // The end of the burst, also when it leaves early: the souls go exactly once.
-    auto finish = [this, burst](bool remove) {
-        if (burst->getTag() & kBurstSouls) releaseSoul(burst);
+    auto finish = [this, burst] {
+        if (burst->getTag() & kBurstSouls) completedSoulCSAAction(burst);
         if (!(burst->getTag() & kBurstPending)) return;
         burst->setTag(burst->getTag() & ~kBurstPending);
-        if (!remove) return;
-        engine::RefPtr<engine::Sprite> keep(burst);
-        burst->removeFromParent();
-        if (_burstPool.size() < kBurstPoolLimit) _burstPool.push_back(keep);
+        removeEffectAction(burst);
     };
-    burst->setOnExitCallback([finish] { finish(false); });
+    burst->setOnExitCallback(finish);
     // One burst per erased piece: its few steps stay on the stack.
     engine::FiniteTimeAction* steps[3];
     std::size_t count = 0;
     if (delay > 0) steps[count++] = engine::DelayTime::create(delay);
     engine::FiniteTimeAction* release =
         engine::Sequence::create(engine::DelayTime::create(1.0f / 6.0f),
-                                 engine::CallFunc::create([this, burst] { releaseSoul(burst); }));
+                                 engine::CallFunc::create([this, burst] { completedSoulCSAAction(burst); }));
     if (engine::Animate* sheet = EffectObject::getSpriteSheetEffect(kBurstKind, frames))
         steps[count++] = engine::Spawn::create(sheet, release);
     else
         steps[count++] = release;
-    steps[count++] = engine::CallFunc::create([finish] { finish(true); });
+    steps[count++] = engine::CallFunc::create(finish);
     burst->runAction(engine::Sequence::create(steps, count));
     if (sound) PelmoraSoundManager::getInstance()->playSE(sound, false, 0);
 }

@@ -42,13 +42,13 @@ protected:
     // --- what the effects of the battle ---
     // The screen is on its way out: a burst's end sends no soul.
     virtual bool isLeavingScene() const = 0;
+    // A burst's soul release, and its removal once it has played.
+    virtual void completedSoulCSAAction(engine::Node* node) = 0;
+    virtual void removeEffectAction(engine::Node* node) = 0;
 
     // The last guide number shown, and the digits of the ones taken down (HitImageNumber::SpritePool).
     engine::RefPtr<engine::Node> _hitGuideNumber;
     std::vector<engine::RefPtr<engine::Sprite>> _hitGuideSpritePool;
-    // Piece bursts that have ended, for the next erase: every erased piece shows one.
-    std::vector<engine::RefPtr<engine::Sprite>> _burstPool;
     PartsBase* _goEffect = nullptr;
     engine::Node* _goEffectSub = nullptr;
-    void releaseSoul(engine::Node* node);
 };

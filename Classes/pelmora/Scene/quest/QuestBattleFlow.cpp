@@ -518,6 +518,7 @@ void QuestBattle::playQuestStartCutIn() {
         cutInId,
         [this](int) {
             if (_dimLayer) {
+                // Back to 128 once hidden: a cover shown again at 0 would show nothing.
                 _dimLayer->runAction(engine::Sequence::create(engine::FadeTo::create(0.1f, 0),
                                                               engine::Hide::create(),
                                                               engine::FadeTo::create(0, 128), nullptr));

@@ -826,8 +826,9 @@ bool QuestListLayer::showQuestCompPopup() {
     // A prince is shown only once his files are here; the screen keeps the part meanwhile.
     const long long cardId = PartsBaseObj::getDataLL(reward, "i");
     part->setupData(
-        PelmoraFormat::format(lang("01176"),
-                              PelmoraResourceUtil::getObjectName(kRewardPrinceCard, cardId, false)),
+        PelmoraFormat::format(
+            lang("01176"), PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(kRewardPrinceCard),
+                                                              cardId, false)),
         ConfigEvent::getImageName(static_cast<GameObjectType>(kRewardPrinceCard), static_cast<long>(cardId)));
     _pendingRewardPart = part;
     ResourcePreloader* preloader = getResourcePreloader();

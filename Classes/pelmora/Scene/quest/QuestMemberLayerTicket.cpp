@@ -213,11 +213,12 @@ bool QuestMemberLayer::showRepetitionTicketStaminaRecoverConfirmPopup(std::funct
         if (t1 && t2 && t3) {
             popup->setText("txt_title1_2_1", "");
             popup->setText("txt_title1_2_2", "");
-            popup->setText("txt_title1_2_3",
-                           PelmoraFormat::format(
-                               lang("10249"), PelmoraResourceUtil::getObjectName(2, itemId, false), items));
+            popup->setText("txt_title1_2_3", PelmoraFormat::format(lang("10249"),
+                                                                   PelmoraResourceUtil::getObjectName(
+                                                                       GameObjectType::Item, itemId, false),
+                                                                   items));
         }
-        popup->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(2, itemId));
+        popup->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(GameObjectType::Item, itemId));
         popup->setText(
             "txt_title2_1",
             PelmoraFormat::format(lang("01247"), PartsBaseObj::longToStringWithComma(ownedCount, false)));
@@ -226,11 +227,13 @@ bool QuestMemberLayer::showRepetitionTicketStaminaRecoverConfirmPopup(std::funct
         if (t1 && t2 && t3) {
             popup->setText("txt_title1_2_1", "");
             popup->setText("txt_title1_2_2", "");
-            popup->setText(
-                "txt_title1_2_3",
-                PelmoraFormat::format(lang("10249"), PelmoraResourceUtil::getObjectName(5, 0, false), coins));
+            popup->setText("txt_title1_2_3",
+                           PelmoraFormat::format(
+                               lang("10249"),
+                               PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(5), 0, false),
+                               coins));
         }
-        popup->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(5, 0));
+        popup->setImg("img_item", PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(5), 0));
         popup->setText(
             "txt_title2_1",
             PelmoraFormat::format(lang("01247"), PartsBaseObj::longToStringWithComma(wallet.total(), false)));

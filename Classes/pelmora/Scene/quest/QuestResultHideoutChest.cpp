@@ -15,7 +15,7 @@ void QuestResultHideoutChest::onEnter() {
 }
 
 void QuestResultHideoutChest::setDispData(int objectType, long objectId, int count, bool) {
-    setItemImage(PelmoraResourceUtil::getObjectImagePath(objectType, objectId));
+    setItemImage(PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), objectId));
     setTreasureCountText(objectType, objectId, count);
     listenForOpened();
 }

@@ -31,7 +31,8 @@ void QuestResultTreasureChest::setTreasureBoxImg(int objectType, long objectId, 
         {"images/effect/efe_05003.png", "images/effect/efe_05004.png", "images/effect/efe_05005.png"},
         {"images/effect/efe_05006.png", "images/effect/efe_05007.png", "images/effect/efe_05008.png"},
     };
-    const int grade = PelmoraResourceUtil::getTreasureBoxImgType(objectType, count, objectId);
+    const int grade =
+        PelmoraResourceUtil::getTreasureBoxImgType(static_cast<GameObjectType>(objectType), count, objectId);
     if (grade < 1 || grade > 3) return;
     setImg("_imgClose", kImages[grade - 1][0]);
     setImg("_imgHalf", kImages[grade - 1][1]);
@@ -39,7 +40,8 @@ void QuestResultTreasureChest::setTreasureBoxImg(int objectType, long objectId, 
 }
 
 void QuestResultTreasureChest::setTreasureIconImg(int objectType, long objectId, int, bool isNew) {
-    const std::string path = PelmoraResourceUtil::getObjectImagePath(objectType, objectId);
+    const std::string path =
+        PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), objectId);
     const bool hidden =
         isNew && ((objectType == 1 && MCardDao::selectById(objectId).deckAssignType == 1) ||
                   (objectType == 16 && MMemoryPieceDao::selectById(objectId).deckAssignType == 1));

@@ -54,8 +54,8 @@ void ScoreModeTitleUpLayer::onEnter() {
             part->setText("txt_title", MTitleDao::selectById(
                                            getDataInt(ConfigScoreMode::getInstance()->getUser(), "titleId"))
                                            .titleName.str());
-            const std::string image =
-                PelmoraResourceUtil::getObjectImagePath(getDataInt(first, "o"), getDataLL(first, "i"));
+            const std::string image = PelmoraResourceUtil::getObjectImagePath(
+                static_cast<GameObjectType>(getDataInt(first, "o")), getDataLL(first, "i"));
             part->setImg("img_item1", image);
             part->setImg("img_item2", image);
             if (auto* bonus = dynamic_cast<LogInBonusWaitNode*>(part->getObject("ccb_bonus")))

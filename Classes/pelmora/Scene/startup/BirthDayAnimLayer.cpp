@@ -98,6 +98,15 @@ void BirthDayAnimLayer::runAnimation(BirthAnimType type) {
     if (!part || !holder) {
         engine::log(engine::LogLevel::Error, "BirthDayAnimLayer: no animation part \"%s\" or no _animNode",
                     path.c_str());
+        // No timeline would ever end and no prince be shown: the login sequence would never be
+        // resumed and the player held here. A text part that will not load is skipped; without the
+        // prince part nobody is shown and the scene hands back at once.
+        if (_currentType == TEXT) {
+            refreshAnimType();
+            nextAnimaition();
+        } else if (_currentType == PRINCE) {
+            refreshNextAnimationParam();
+        }
         return;
     }
     part->setTag(kAnimTag);
@@ -138,6 +147,12 @@ void BirthDayAnimLayer::nextAnimaition() {
 }
 
 void BirthDayAnimLayer::createMessageParts() {
+    // Outside the tree the window would be freed at the end of the frame and the next tap would
+    // use it: a prince part without its birthday node shows no window.
+    if (!_birthdayNode) {
+        engine::log(engine::LogLevel::Error, "BirthDayAnimLayer: the prince part has no birthday_Node");
+        return;
+    }
     _messageParts = MessageParts::createMsgParts();
     if (!_messageParts) return;
     _messageParts->setTag(kMessageTag);
@@ -145,7 +160,7 @@ void BirthDayAnimLayer::createMessageParts() {
     _messageParts->setWindowVisible(true);
     _messageParts->setMessageWindow("", 64, 1);
     _messageParts->setWaitManager(this);
-    if (_birthdayNode) _birthdayNode->addChild(_messageParts, kMessageZOrder);
+    _birthdayNode->addChild(_messageParts, kMessageZOrder);
 }
 
 void BirthDayAnimLayer::createOrderPrinceList() {
@@ -211,7 +226,13 @@ bool BirthDayAnimLayer::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 void BirthDayAnimLayer::onTouchEnded(engine::Touch*, engine::Event*) {
-    if (_currentType != PRINCE || !_messageParts) return;
+    if (_currentType != PRINCE) return;
+    // Without a window there is no line to complete: a tap moves on, or the player would be held
+    // on the first prince.
+    if (!_messageParts) {
+        nextBtnGo();
+        return;
+    }
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     if (_messageParts->isVisible()) {
         sound->playSE("14005", false, 0.0f);

@@ -17,6 +17,9 @@ class Sprite;
 enum class CardVoiceType : int;
 class MessageParts;
 class OrderPrince;
+namespace testsupport {
+struct TestAccess;
+}
 
 class BirthDayAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -67,12 +70,11 @@ public:
     void nextBtnGo();
     void stopSeCheck();
 
-    MessageParts* getMessageParts() const { return _messageParts; }
-    const std::vector<OrderPrince*>& getPrinceOrder() const { return _princeOrder; }
-    bool isTouchAccepted() const { return _touchAccept; }
+private:
+    friend struct testsupport::TestAccess;
+
     engine::Node* getAnimationPart() const;
 
-private:
     std::map<BirthAnimType, std::string> _animationFiles;
     BirthAnimType _currentType = TEXT;
     std::vector<OrderPrince*> _princeOrder;   // each retained

@@ -64,12 +64,14 @@ void SNSPleasePopup::onEnter() {
         ConfigChangeDeviceStatus::getInstance()->getSnsReward();
     CCINIParserManager* texts = CCINIParserManager::getInstance();
     if (_rewardText)
-        _rewardText->setString(texts->getCNLang("01732") +
-                               PelmoraResourceUtil::createItemNameAndCountString(
-                                   reward.objectType, reward.count, reward.objectId, "", false) +
-                               texts->getCNLang("01733"));
+        _rewardText->setString(
+            texts->getCNLang("01732") +
+            PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(reward.objectType),
+                                                              reward.count, reward.objectId, "", false) +
+            texts->getCNLang("01733"));
     if (_rewardIcon) {
-        const std::string path = PelmoraResourceUtil::getObjectImagePath(reward.objectType, reward.objectId);
+        const std::string path = PelmoraResourceUtil::getObjectImagePath(
+            static_cast<GameObjectType>(reward.objectType), reward.objectId);
         if (engine::Sprite* image = engine::Sprite::create(path))
             _rewardIcon->setTexture(image->getTexture());
     }

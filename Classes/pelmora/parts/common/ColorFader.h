@@ -26,7 +26,6 @@ public:
     void fadeIn(float duration, std::function<void()> completion) override;
     void fadeOut(float duration, std::function<void()> completion) override;
     void fadeOutAndIn(float duration, std::function<void()> middle, std::function<void()> completion);
-    engine::LayerColor* getCover() const { return m_cover; }
 
 private:
     engine::LayerColor* m_cover = nullptr; // child

@@ -91,10 +91,10 @@ void CommonConfirmPopup::showMessage(PelmoraCustomLabelParts* label) {
 
 void CommonConfirmPopup::setDispData(GameObjectType payType, long payId, int payCount, GameObjectType getType,
                                      long getId, int getCount) {
-    const std::string payName = PelmoraResourceUtil::getObjectName(static_cast<int>(payType), payId, false);
-    const std::string payUnit = PelmoraResourceUtil::getObjectUnit(static_cast<int>(payType), payId, false);
-    const std::string getName = PelmoraResourceUtil::getObjectName(static_cast<int>(getType), getId, false);
-    const std::string getUnit = PelmoraResourceUtil::getObjectUnit(static_cast<int>(getType), getId, false);
+    const std::string payName = PelmoraResourceUtil::getObjectName(payType, payId, false);
+    const std::string payUnit = PelmoraResourceUtil::getObjectUnit(payType, payId, false);
+    const std::string getName = PelmoraResourceUtil::getObjectName(getType, getId, false);
+    const std::string getUnit = PelmoraResourceUtil::getObjectUnit(getType, getId, false);
     const std::string action = RingExchangeFunctions::getActionLabel(getType, getId);
     PelmoraCustomLabelParts* label = newMessage();
     label->append(lang("10340"), kTextColour, kFontSize)
@@ -114,8 +114,8 @@ void CommonConfirmPopup::setDispData(GameObjectType payType, long payId, int pay
 
 void CommonConfirmPopup::setDispDataForOneItem(GameObjectType type, long id, int count,
                                                const std::string& secondLine, const std::string& afterUnit) {
-    const std::string name = PelmoraResourceUtil::getObjectName(static_cast<int>(type), id, false);
-    const std::string unit = PelmoraResourceUtil::getObjectUnit(static_cast<int>(type), id, false);
+    const std::string name = PelmoraResourceUtil::getObjectName(type, id, false);
+    const std::string unit = PelmoraResourceUtil::getObjectUnit(type, id, false);
     PelmoraCustomLabelParts* label = newMessage();
     label->append(lang("10340"), kTextColour, kFontSize)
         ->append(name, kTextColour, kFontSize)

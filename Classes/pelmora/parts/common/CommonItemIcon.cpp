@@ -79,7 +79,8 @@ void CommonItemIcon::setIconImage(const GameObjectDto& object, const std::string
     if (!picture || !frame) return;
     const std::string path = !imageName.empty()
                                  ? resourcenames::join("images/ui/", imageName)
-                                 : PelmoraResourceUtil::getObjectImagePath(typeOf(object), object.objectId);
+                                 : PelmoraResourceUtil::getObjectImagePath(
+                                       static_cast<GameObjectType>(typeOf(object)), object.objectId);
     engine::Texture2D* texture = path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
     if (!texture) return;
     const engine::Color3B tint = isGrayOut ? _color3BGray : _color3BWhite;
@@ -107,7 +108,8 @@ void CommonItemIcon::setIconImage(const GameObjectDto& object, const std::string
 void CommonItemIcon::setAmountLabel(const GameObjectDto& object, bool visible) {
     const int type = typeOf(object);
     const std::string amount = longToStringWithComma(object.amount, false);
-    const std::string withUnit = amount + PelmoraResourceUtil::getObjectUnit(type, object.objectId, true);
+    const std::string withUnit =
+        amount + PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), object.objectId, true);
     std::string text;
     if (type == 3 || type == 6) {
         text = amount;
@@ -126,7 +128,9 @@ void CommonItemIcon::setAmountLabel(const GameObjectDto& object, bool visible, b
         return;
     }
     std::string text = longToStringWithComma(object.amount, false);
-    if (withUnit) text += PelmoraResourceUtil::getObjectUnit(typeOf(object), object.objectId, true);
+    if (withUnit)
+        text += PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(typeOf(object)),
+                                                   object.objectId, true);
     setText("_itemAmountLabel", text);
 }
 

@@ -14,8 +14,6 @@ public:
     const char* getTypeName() const override { return "PageGuidePoint"; }
     bool init() override;
     void setState(bool lit);
-    engine::Sprite* getOnSprite() const { return onSprite; }
-    engine::Sprite* getOffSprite() const { return offSprite; }
 
 private:
     engine::Sprite* onSprite = nullptr;

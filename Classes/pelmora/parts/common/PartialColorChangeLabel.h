@@ -30,10 +30,6 @@ public:
     void alignDispSpritesHorizonal(const engine::Rect& rect, const engine::Size& size, int start, int end,
                                    float fontSize);
 
-    // The character sprites of the last build, in text order.
-    const std::vector<engine::Sprite*>& getCharacterSprites() const { return m_sprites; }
-    const engine::Color3B& getDefaultColor() const { return m_defaultColor; }
-
 private:
     std::vector<engine::Sprite*> m_sprites; // children of the text sprite, not owned
     engine::Color3B m_defaultColor = engine::Color3B::WHITE;

@@ -360,11 +360,12 @@ void AwardEventVoteConfirmPopup::setDispInfo() {
     }
     createConfirmLabel(info.itemName, info.itemId);
     const GapKeeper gap(_roseSprite.get(), _ownRoseNum.get());
-    putText(_ownRoseNum.get(),
-            PelmoraResourceUtil::createItemCountAndUnitString(2, info.possessionCount, info.itemId, false));
+    putText(_ownRoseNum.get(), PelmoraResourceUtil::createItemCountAndUnitString(
+                                   GameObjectType::Item, info.possessionCount, info.itemId, false));
     putText(_afterVoteNumLabel.get(),
             PelmoraResourceUtil::createItemCountAndUnitString(
-                2, static_cast<long long>(info.possessionCount) - voteCount, info.itemId, false));
+                GameObjectType::Item, static_cast<long long>(info.possessionCount) - voteCount, info.itemId,
+                false));
     gap.restore();
     const SubItemRule rule;
     const long long total =
@@ -386,8 +387,8 @@ void AwardEventVoteConfirmPopup::createConfirmLabel(const std::string& itemName,
     putText(_princeNamaLabel.get(),
             PelmoraFormat::format(text("01837"), std::string(MCardDao::selectById(cardId).name)));
     putText(_voteItemLabel.get(), PelmoraFormat::format(text("01838"), itemName));
-    putText(_voteNumLabel.get(),
-            PelmoraResourceUtil::createItemCountAndUnitString(2, voteCount, itemId, false));
+    putText(_voteNumLabel.get(), PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item,
+                                                                                   voteCount, itemId, false));
     auto width = [](const engine::Node* n) { return n ? n->getContentSize().width : 0.f; };
     const float w1 = width(_voteItemLabel.get());
     const float w2 = width(_voteNumLabel.get());
@@ -509,7 +510,7 @@ void AwardEventGetSubItemPopup::setDispData(std::int64_t itemId, int count) {
     const SubItemRule rule;
     const VotingItemInfo main = itemInfo(VotingType::Main);
     const VotingItemInfo sub = itemInfo(VotingType::Category);
-    const std::string unit = PelmoraResourceUtil::getObjectUnit(2, itemId, false);
+    const std::string unit = PelmoraResourceUtil::getObjectUnit(GameObjectType::Item, itemId, false);
     const MItem item = MItemDao::selectById(itemId);
     setImg("_itemSprite", PelmoraResourceUtil::getItemImagePath(item));
     setText("_warningLabel", PelmoraFormat::format(text("01835"), rule.per, main.unitName, main.itemName,

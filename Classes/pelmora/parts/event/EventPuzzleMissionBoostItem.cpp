@@ -6,6 +6,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -47,7 +48,7 @@ std::string nameOf(engine::Ref* sender) {
 }
 
 const MItem& ticketItem() {
-    return PelmoraResourceUtil::getValidItem(
+    return MItemCustomDao::selectValidById(
         MPuzzleEventDao::selectById(ConfigEvent::getInstance()->getEventId()).ticketItemId);
 }
 
@@ -352,11 +353,13 @@ void EventPuzzleMissionBoostItemSelectConfirmPopup::setDispData(const std::vecto
     if (!ids.empty() &&
         MPuzzleBonusEffectDao::selectById(ids.back()).costType == PuzzleBonusCostType::Stone) {
         setText("txt_item", lang("01859"));
-        setText("txt_count", PelmoraResourceUtil::createItemCountAndUnitString(5, sum, 0, false));
+        setText("txt_count", PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(5),
+                                                                               sum, 0, false));
     } else {
         const MItem& ticket = ticketItem();
         setText("txt_item", ticket.itemName);
-        setText("txt_count", PelmoraResourceUtil::createItemCountAndUnitString(2, sum, ticket.itemId, false));
+        setText("txt_count", PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item, sum,
+                                                                               ticket.itemId, false));
     }
 }
 

@@ -213,15 +213,17 @@ void EventPuzzleMissionExchangeCell::setupItemCell(std::int64_t id, int objectTy
     if (clothes) {
         if (auto* item = dynamic_cast<HideoutClothesTableViewItem*>(getObject("hideout_cloth_item")))
             item->setData(id, false);
-        setText("txt_item_name", PelmoraResourceUtil::getObjectName(26, id, false));
+        setText("txt_item_name",
+                PelmoraResourceUtil::getObjectName(GameObjectType::HideoutClothesGroup, id, false));
         setText("txt_item_description", MHideoutClothesGroupDao::selectById(id).clothesText.str());
         return;
     }
     const MItem item = jewelrow::currentItem(id);
     setImg("img_item", objectType == 7 ? std::string("images/ui/ite_94000033.png")
-                                       : PelmoraResourceUtil::getObjectImagePath(objectType, id));
-    setText("txt_item_name",
-            PelmoraResourceUtil::createItemNameAndCountString(objectType, amount, id, "", false));
+                                       : PelmoraResourceUtil::getObjectImagePath(
+                                             static_cast<GameObjectType>(objectType), id));
+    setText("txt_item_name", PelmoraResourceUtil::createItemNameAndCountString(
+                                 static_cast<GameObjectType>(objectType), amount, id, "", false));
     setText("txt_item_description", item.itemText);
 }
 

@@ -93,7 +93,7 @@ void EventPuzzleMissionRewardDispPopup::showReward(int type, std::int64_t id, in
     setNodeVisible("_itemSprite", false);
     setNodeVisible("imgLabStyle", false);
     if (type == kStyle || type == kMemoryPiece || type == kCard) modifyLayout();
-    const std::string path = PelmoraResourceUtil::getObjectImagePath(type, id);
+    const std::string path = PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), id);
     engine::Texture2D* texture = path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
     if (texture) {
         if (type == kStyle && getObject("imgLabStyle") && getObject("_itemSprite")) {
@@ -107,8 +107,8 @@ void EventPuzzleMissionRewardDispPopup::showReward(int type, std::int64_t id, in
         setImg("_itemSprite", path);
         setNodeVisible("_itemSprite", true);
     }
-    setText("_rewardItemLabel",
-            PelmoraResourceUtil::createItemNameAndCountString(type, count, id, "", false));
+    setText("_rewardItemLabel", PelmoraResourceUtil::createItemNameAndCountString(
+                                    static_cast<GameObjectType>(type), count, id, "", false));
 }
 
 void EventPuzzleMissionRewardDispPopup::setLabels(const char* title, const char* message) {
@@ -174,6 +174,7 @@ EventPuzzleMissionChangeNewStillPopup::onResolveCCBCCControlSelector(engine::Ref
 }
 
 void EventPuzzleMissionChangeNewStillPopup::setDispData(int type, std::int64_t id, int count) {
-    setImg("item_img", PelmoraResourceUtil::getObjectImagePath(type, id));
-    setText("item_name", PelmoraResourceUtil::createItemNameAndCountString(type, count, id, "", false));
+    setImg("item_img", PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), id));
+    setText("item_name", PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(type),
+                                                                           count, id, "", false));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/core/ResourceNames.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
@@ -112,7 +113,7 @@ void EventRewardItem::setDispData(const engine::ValueMap& map, const std::string
         return;
     }
     case kItem: {
-        const MItem& item = PelmoraResourceUtil::getValidItem(id);
+        const MItem& item = MItemCustomDao::selectValidById(id);
         other(resourcenames::join("images/ui/", item.itemImageId).c_str(), item.itemName,
               PelmoraFormat::format(lang(item.itemType != 0 ? "01879" : "01878"), amount));
         return;
@@ -142,9 +143,10 @@ void EventRewardItem::setDispData(const engine::ValueMap& map, const std::string
 void EventRewardItem::setDispData(const EventRewardItemDto& dto) {
     resetTexts(dto.rewardText, dto.isGot);
     const int type = static_cast<int>(dto.objectType);
-    setText("txt_content1", PelmoraResourceUtil::getObjectName(type, dto.objectId, false));
-    setText("txt_content2",
-            PelmoraResourceUtil::createItemCountAndUnitString(type, dto.count, dto.objectId, false));
+    setText("txt_content1",
+            PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), dto.objectId, false));
+    setText("txt_content2", PelmoraResourceUtil::createItemCountAndUnitString(
+                                static_cast<GameObjectType>(type), dto.count, dto.objectId, false));
     if (type == kCard) {
         showPrince(dto.objectId);
         if (dto.rewardText.empty()) {
@@ -154,7 +156,8 @@ void EventRewardItem::setDispData(const EventRewardItemDto& dto) {
         return;
     }
     setNodeVisible("ccb_prince", false);
-    setImg("img_item", PelmoraResourceUtil::getObjectImagePath(type, dto.objectId));
+    setImg("img_item",
+           PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), dto.objectId));
 }
 
 void EventTopRewardItem::setDispData(const engine::ValueMap& map) {

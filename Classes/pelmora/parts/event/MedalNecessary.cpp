@@ -3,11 +3,12 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItem.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 void MedalNecessary::setupItem(std::int64_t itemId, int needCount) {
-    const MItem& item = PelmoraResourceUtil::getValidItem(itemId);
+    const MItem& item = MItemCustomDao::selectValidById(itemId);
     if (getObject("medal_icon"))
         setBtnimg("medal_icon", PelmoraResourceUtil::getJewelImagePath(item, 2).c_str());
     const std::int64_t account = PlatformUtils::getAccountId<long long>();

@@ -80,12 +80,13 @@ void HideoutPrinceItemTableViewItem::setData(
     _data = data;
     if (!_data) return;
     setImg(std::string("_iconSprite"), PelmoraResourceUtil::getCardImagePath(_data->cardId, 1));
-    setImg(std::string("_itemSprite"),
-           isItemValidNow(_data->itemId)
-               ? PelmoraResourceUtil::getObjectImagePath(kItemObjectType, _data->itemId)
-               : std::string(kPlaceholderImage));
-    setText("_countLabel", PelmoraResourceUtil::createItemCountAndUnitString(
-                               kItemObjectType, _data->itemCount, _data->itemId, false));
+    setImg(std::string("_itemSprite"), isItemValidNow(_data->itemId)
+                                           ? PelmoraResourceUtil::getObjectImagePath(
+                                                 static_cast<GameObjectType>(kItemObjectType), _data->itemId)
+                                           : std::string(kPlaceholderImage));
+    setText("_countLabel",
+            PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(kItemObjectType),
+                                                              _data->itemCount, _data->itemId, false));
 }
 
 void HideoutPrinceItemTableViewItem::btnEvent(engine::ControlButton* button) {

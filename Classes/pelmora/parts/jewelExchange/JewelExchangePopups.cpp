@@ -80,7 +80,8 @@ void JewelConsumptionItem::setDispData(const JewelExchangeNeed& n) {
     need = n;
     setImg("_imgIcon", PelmoraResourceUtil::getJewelImagePath(jewelrow::currentItem(need.itemId), 2));
     nowCount = UserItemLogic::itemCount(need.itemId);
-    setText("_txtBefore", PelmoraResourceUtil::createItemCountAndUnitString(2, nowCount, need.itemId, true));
+    setText("_txtBefore", PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item, nowCount,
+                                                                            need.itemId, true));
     const int d = nowCount > 0 ? static_cast<int>(std::log10(static_cast<double>(nowCount))) : 0;
     if (engine::Node* icon = getObject("_imgIcon"))
         icon->setPositionX(d <= 3 ? 70.0f : 70.0f - static_cast<float>(d - 3) * 7.5f);
@@ -88,9 +89,9 @@ void JewelConsumptionItem::setDispData(const JewelExchangeNeed& n) {
 }
 
 void JewelConsumptionItem::updateUseCount(int n) {
-    setText("_txtAfter",
-            PelmoraResourceUtil::createItemCountAndUnitString(
-                2, static_cast<std::int64_t>(nowCount) - need.calcNeedNum(n), need.itemId, true));
+    setText("_txtAfter", PelmoraResourceUtil::createItemCountAndUnitString(
+                             GameObjectType::Item, static_cast<std::int64_t>(nowCount) - need.calcNeedNum(n),
+                             need.itemId, true));
 }
 
 // --- the confirmation ---
@@ -184,15 +185,18 @@ void ReleaseConfirmationPopup::setupPrize() {
         picture = jewelrow::parcelImagePath(prize.parcelImage, "ReleaseConfirmationPopup");
     } else {
         if (k == 3 || k == 6 || k == 9) {
-            name = PelmoraResourceUtil::createItemCountAndUnitString(k, first.ammount, first.objectId, false);
+            name = PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(k),
+                                                                     first.ammount, first.objectId, false);
         } else {
-            name = PelmoraResourceUtil::getObjectName(k, first.objectId, false);
+            name = PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(k), first.objectId, false);
             if (k == 1 && MCardDao::selectById(first.objectId).enhanceType == 0)
                 name += lang("02859");
             else if (k == 15)
                 name += lang("02130");
         }
-        picture = k == 7 ? kOrbImage : PelmoraResourceUtil::getObjectImagePath(k, first.objectId);
+        picture =
+            k == 7 ? kOrbImage
+                   : PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(k), first.objectId);
     }
     setText("_name", name);
     fillBox(dynamic_cast<engine::Sprite*>(getObject("_itemSprite")), picture);
@@ -293,12 +297,14 @@ JewelExchangeResultPopup::Reward JewelExchangeResultPopup::rewardOf(const engine
 void JewelExchangeResultPopup::setDispInfo(const engine::ValueMap& reward, int n) {
     const Reward r = rewardOf(reward, n);
     const std::string file =
-        r.objectType == 7 ? kOrbImage : PelmoraResourceUtil::getObjectImagePath(r.objectType, r.objectId);
+        r.objectType == 7
+            ? kOrbImage
+            : PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(r.objectType), r.objectId);
     setNodeVisible("imgLabStyle", false);
     if (fillBox(dynamic_cast<engine::Sprite*>(getObject("_imgItem")), file))
         setNodeVisible("imgLabStyle", r.objectType == 15);
-    setText("_txtItem",
-            PelmoraResourceUtil::createItemNameAndCountString(r.objectType, r.amount, r.objectId, "", false));
+    setText("_txtItem", PelmoraResourceUtil::createItemNameAndCountString(
+                            static_cast<GameObjectType>(r.objectType), r.amount, r.objectId, "", false));
 }
 
 void JewelExchangeResultPopup::onClickedOk(engine::Ref*, unsigned int) {
@@ -432,8 +438,10 @@ void JewelExchangeSetInfoPopup::setDispInfo(const JewelExchangePrize& prize) {
         JewelExchangeSetSummaryInfo info;
         info.setupFromPrizeDetail(detail);
         const int type = static_cast<int>(detail.objectType);
-        info.name = PelmoraResourceUtil::getObjectName(type, detail.objectId, true);
-        info.unit = PelmoraResourceUtil::getObjectUnit(type, detail.objectId, true);
+        info.name =
+            PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), detail.objectId, true);
+        info.unit =
+            PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), detail.objectId, true);
         entries.push_back(info);
     }
     lines = ConfigJewelExchangeExchange::execSummaryList(std::move(entries));

@@ -59,7 +59,8 @@ void JewelDetailPopup::setDispData(long itemId) {
     const JewelInfo* jewel = ConfigJewelExchangeTop::getInstance()->jewelExchangeInfo.getJewelInfo(itemId);
     if (!jewel) return;
     setText("_haveNum", "(所持数" +
-                            PelmoraResourceUtil::createItemCountAndUnitString(2, jewel->num, itemId, false) +
+                            PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item,
+                                                                              jewel->num, itemId, false) +
                             ")");
     setText("_description", jewel->description);
 }

@@ -282,8 +282,9 @@ void AreaStoryListPopup::refreshPrinceInfo(long questGroupId) {
     constexpr int kObjectCard = 1;
     // Without its picture the figure keeps the one it had.
     if (auto* prince = dynamic_cast<engine::Sprite*>(getObject("prince_img")))
-        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
-                PelmoraResourceUtil::getObjectImagePath(kObjectCard, appearance.mainCardId)))
+        if (engine::Texture2D* texture =
+                engine::TextureCache::getInstance()->addImage(PelmoraResourceUtil::getObjectImagePath(
+                    static_cast<GameObjectType>(kObjectCard), appearance.mainCardId)))
             setImg(prince, texture);
     setNodeVisible("appearance_prince_node", true);
     for (std::size_t slot = 0; slot < kAppearanceSlots; ++slot) {
@@ -294,7 +295,8 @@ void AreaStoryListPopup::refreshPrinceInfo(long questGroupId) {
         const std::int64_t cardId = cardOf(appearance, slot);
         if (cardId == 0 || !MCardDao::isById(cardId)) continue;
         auto* sprite = dynamic_cast<engine::Sprite*>(getObject(image));
-        const std::string path = PelmoraResourceUtil::getObjectImagePath(kObjectCard, cardId);
+        const std::string path =
+            PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(kObjectCard), cardId);
         if (!sprite || path.empty()) continue;
         // A slot whose picture has not loaded stays hidden rather than show an empty figure.
         engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);

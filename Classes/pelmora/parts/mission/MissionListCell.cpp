@@ -112,10 +112,11 @@ std::string MissionListCell::createRemainTimeText(std::int64_t s) {
 }
 
 void MissionListCell::setData(const ConfigMission::MissionInfo& info) {
-    const std::string path = PelmoraResourceUtil::getObjectImagePath(info.objectType, info.objectId);
+    const std::string path =
+        PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(info.objectType), info.objectId);
     std::string label = info.objectType == kPrinceStyle ? lang("02682") : std::string();
-    label += PelmoraResourceUtil::createItemNameAndCountString(info.objectType, info.amount, info.objectId,
-                                                               "", false);
+    label += PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(info.objectType),
+                                                               info.amount, info.objectId, "", false);
     _missionTitle = info.title;
     _missionDetail = info.detail;
     _rewardLabel = label;
@@ -208,9 +209,11 @@ void MissionListCell::setRewardAmount(const ConfigMission::MissionInfo& info) {
         text = withComma(info.amount);
     } else if (type == kMemoryPiece) {
         if (MemopiLogic::isMaterial(MMemoryPieceDao::selectById(info.objectId)))
-            text = withComma(info.amount) + PelmoraResourceUtil::getObjectUnit(type, info.objectId, true);
+            text = withComma(info.amount) +
+                   PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), info.objectId, true);
     } else {
-        text = withComma(info.amount) + PelmoraResourceUtil::getObjectUnit(type, info.objectId, true);
+        text = withComma(info.amount) +
+               PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), info.objectId, true);
     }
     setNodeVisible("rewardAmount", !text.empty());
     setNodeVisible("rewardAmountBg", !text.empty());

@@ -69,7 +69,8 @@ void MissionToast::show() {
     if (auto* label = dynamic_cast<engine::Label*>(part->getObject("missionLabel")))
         label->setString(TextLabelUtil::trimLineCount(
             TextLabelUtil::convertLineBreakedString(label, result.title, false), 1, u'\u2026'));
-    part->setImg("imgReward", PelmoraResourceUtil::getObjectImagePath(result.objectType, result.objectId));
+    part->setImg("imgReward", PelmoraResourceUtil::getObjectImagePath(
+                                  static_cast<GameObjectType>(result.objectType), result.objectId));
 
     if (auto* mask = dynamic_cast<engine::ClippingNode*>(part->getObject("maskNode"))) {
         const float start = barFraction(result.beforeCount, result.needCount, result.dispStartCount, false);

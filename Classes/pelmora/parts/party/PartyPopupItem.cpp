@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/parts/party/PartyTexts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -53,7 +54,8 @@ Shown describe(const engine::ValueMap& reward, std::int64_t now) {
                         static_cast<long long>(item->itemId));
             image.clear();
         }
-        return {image, PelmoraResourceUtil::createItemNameAndCountString(2, count, item->itemId, "", false)};
+        return {image, PelmoraResourceUtil::createItemNameAndCountString(GameObjectType::Item, count,
+                                                                         item->itemId, "", false)};
     }
     case 3:
     case 6:

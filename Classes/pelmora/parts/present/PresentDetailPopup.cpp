@@ -48,7 +48,8 @@ void PresentDetail::setItemInfo(ConfigPresent::PresentInfo info) {
     for (const char* member : {"_attrSprite", "_rarityStars", "imgLabStyle"})
         setNodeVisible(member, false);
     const int type = info.objectType;
-    const std::string unit = PelmoraResourceUtil::getObjectUnit(type, info.objectId, false);
+    const std::string unit =
+        PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), info.objectId, false);
     setText("_titleLabel", info.name + info.countText + unit);
     auto* stars = getObjectAs<PrinceRarityStars>("_rarityStars");
     // Pictures of a prince, a style, a memory piece or an item are set only when they load;
@@ -78,8 +79,8 @@ void PresentDetail::setItemInfo(ConfigPresent::PresentInfo info) {
     case 6:
     case 4:
         setImg("_itemSprite", type == 4 ? "images/ui/ite_90000012.png" : "images/ui/ite_90000002.png");
-        setText("_titleLabel", PelmoraResourceUtil::createItemNameAndCountString(type, info.count,
-                                                                                 info.objectId, "", false));
+        setText("_titleLabel", PelmoraResourceUtil::createItemNameAndCountString(
+                                   static_cast<GameObjectType>(type), info.count, info.objectId, "", false));
         break;
     case 5:
     case 999:
@@ -88,7 +89,9 @@ void PresentDetail::setItemInfo(ConfigPresent::PresentInfo info) {
     case 7: {
         setImg("_itemSprite", "images/ui/ico_00126.png");
         const std::string name =
-            info.name.empty() ? PelmoraResourceUtil::getObjectName(type, info.objectId, false) : info.name;
+            info.name.empty()
+                ? PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), info.objectId, false)
+                : info.name;
         setText("_titleLabel", name + info.countText + unit);
         break;
     }
@@ -117,7 +120,8 @@ void PresentDetail::setItemInfo(ConfigPresent::PresentInfo info) {
         break;
     case 26:
     case 28:
-        setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(type, info.objectId));
+        setImg("_itemSprite",
+               PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), info.objectId));
         break;
     default:
         setImg("_itemSprite", "images/ui/ico_00126.png");

@@ -122,8 +122,8 @@ void PresentListItem::setItemInfo(ConfigPresent::PresentInfo info) {
     setText("_historyTimeAndDate", date);
     const int type = _info.objectType;
     setText("_cardNameLabel", type == 3 || type == 6 || type == 9 ? std::string() : _info.name);
-    setText("_numsLabel",
-            PelmoraResourceUtil::createItemCountAndUnitString(type, _info.count, _info.objectId, false));
+    setText("_numsLabel", PelmoraResourceUtil::createItemCountAndUnitString(
+                              static_cast<GameObjectType>(type), _info.count, _info.objectId, false));
 
     // A recycled cell keeps nothing of the present it showed before.
     removeAllChildrenObject("_presentSprite");
@@ -133,8 +133,10 @@ void PresentListItem::setItemInfo(ConfigPresent::PresentInfo info) {
                                "_nodeOrbSubPresent", "imgLabStyle"})
         setNodeVisible(member, false);
 
-    const std::string path = type == 2 ? PelmoraResourceUtil::getItemImagePath(_info.objectId)
-                                       : PelmoraResourceUtil::getObjectImagePath(type, _info.objectId);
+    const std::string path =
+        type == 2
+            ? PelmoraResourceUtil::getItemImagePath(_info.objectId)
+            : PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), _info.objectId);
     if (!presentparts::setImgIfLoads(*this, "_presentSprite", path)) setImg("_presentSprite", kNoPicture);
 
     auto* stars = getObjectAs<PrinceRarityStars>("_rarityStars");

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideCustomDao.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
@@ -286,9 +287,9 @@ void PrinceEvolutionProfilePopup::applyCardStatus(std::int64_t cardId) {
     setText("textCost", PelmoraFormat::format("%d", card.cost));
     setText("textLevel", PelmoraFormat::format("%d", CardLogic::calcMaxLevelWithLimitBreakCount(
                                                          cardId, card.maxLimitBreakCount)));
-    setText("textHp", PelmoraResourceUtil::withComma(card.limitBreakMaxHp));
-    setText("textAttack", PelmoraResourceUtil::withComma(card.limitBreakMaxAttackPoint));
-    setText("textCure", PelmoraResourceUtil::withComma(card.limitBreakMaxRecoveryPoint));
+    setText("textHp", PartsBaseReader::longToStringWithComma(card.limitBreakMaxHp, false));
+    setText("textAttack", PartsBaseReader::longToStringWithComma(card.limitBreakMaxAttackPoint, false));
+    setText("textCure", PartsBaseReader::longToStringWithComma(card.limitBreakMaxRecoveryPoint, false));
 
     if (const MCardHaveSkill* battle = firstSkill(cardId, 1)) {
         const MCardSkill& skill = MCardSkillDao::selectById(battle->skillId);

@@ -38,8 +38,9 @@ void AreaScoreBadgePopup::setDispData(const AreaBagdeReward& reward, std::int64_
                       framed, framed);
     item->setKirakiraParticle(false);
     setText("title", MAreaGroupDao::selectById(areaGroupId).areaGroupName);
-    setText("item_name", PelmoraResourceUtil::createItemNameAndCountString(reward.objectType, reward.count,
-                                                                           reward.objectId, "", false));
+    setText("item_name",
+            PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(reward.objectType),
+                                                              reward.count, reward.objectId, "", false));
     setText("needed_badge_info",
             PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02435"),
                                   MAreaGroupBadgeDao::selectById(reward.badgeId).clearNeedCount));

@@ -20,9 +20,8 @@ QuestRoadBonus* create(const engine::ValueMap& reward, const std::string& name) 
     const int o = PartsBaseObj::getDataInt(reward, "o");
     const long long c = PartsBaseObj::getDataLL(reward, "c");
     const long long i = PartsBaseObj::getDataLL(reward, "i");
-    part->setTreasureBoxImg(
-        static_cast<TreasureBoxImgType>(PelmoraResourceUtil::getTreasureBoxImgType(o, c, i)));
     const auto type = static_cast<GameObjectType>(o);
+    part->setTreasureBoxImg(PelmoraResourceUtil::getTreasureBoxImgType(type, c, i));
     part->setupData(ConfigEvent::getItemName(type, static_cast<long>(c), static_cast<long>(i)),
                     ConfigEvent::getImageName(type, static_cast<long>(i)));
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();

@@ -4,14 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/constants/TreasureBoxImgType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-
-// The three box designs.
-enum TreasureBoxImgType : int {
-    TREASURE_BOX_IMG_TYPE_1 = 1,
-    TREASURE_BOX_IMG_TYPE_2 = 2,
-    TREASURE_BOX_IMG_TYPE_3 = 3,
-};
 
 class QuestRoadBonus : public PartsBase {
 public:

@@ -34,12 +34,12 @@ namespace scorebadge {
 
 std::string rewardName(int objectType, std::int64_t objectId) {
     if (objectType == 3 || objectType == 6) return std::string();
-    return PelmoraResourceUtil::getObjectName(objectType, objectId, false);
+    return PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(objectType), objectId, false);
 }
 
 std::string rewardCount(int objectType, std::int64_t objectId, int count) {
     return PartsBaseObj::longToStringWithComma(count, false) +
-           PelmoraResourceUtil::getObjectUnit(objectType, objectId, true);
+           PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(objectType), objectId, true);
 }
 
 void centreInWindow(PartsBase* popup) {
@@ -84,7 +84,8 @@ void QuestScoreBadgePopup::setDispData(const std::vector<QuestBadgeRewardDto>& r
         ScoreAttackLogic::getConditionalText(condition, score, r.badgeId);
         setText(member("txt_condition%d", n), condition);
         setText(member("txt_score%d", n), score);
-        setImg(member("item_img%d", n), PelmoraResourceUtil::getObjectImagePath(r.objectType, r.objectId));
+        setImg(member("item_img%d", n), PelmoraResourceUtil::getObjectImagePath(
+                                            static_cast<GameObjectType>(r.objectType), r.objectId));
         setText(member("item_name%d", n), scorebadge::rewardName(r.objectType, r.objectId));
         setText(member("item_num%d", n), scorebadge::rewardCount(r.objectType, r.objectId, r.count));
         for (int k = 1; k <= n; ++k) {

@@ -30,7 +30,8 @@ void ScoreAttackRewardCell::setDispData(const QuestBadgeRewardDto& reward, int i
     for (int k = 1; k <= group; ++k)
         setImg("ico_bdg_crown_" + std::to_string(group) + "_" + std::to_string(k),
                held ? "images/ui/ico_bdg_crown_on.png" : "images/ui/ico_bdg_crown_off.png");
-    setImg("item_img", PelmoraResourceUtil::getObjectImagePath(reward.objectType, reward.objectId));
+    setImg("item_img", PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(reward.objectType),
+                                                               reward.objectId));
     if (reward.objectType == kObjectTypeMemoryPiece) {
         const float scale =
             MemopiLogic::isMaterial(MMemoryPieceDao::selectById(reward.objectId)) ? 1.0f : kPieceScale;

@@ -83,10 +83,12 @@ void StaminaRecoverPopup::initialize(StaminaRecoverConsumeType type, int amount,
         }
     }
     setText("labelDescription",
-            PelmoraFormat::format(lang("10471"),
-                                  PelmoraResourceUtil::getObjectName(objectType, objectId, false),
-                                  consumeAmount));
-    setImg("thumbnail", PelmoraResourceUtil::getObjectImagePath(objectType, objectId));
+            PelmoraFormat::format(
+                lang("10471"),
+                PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(objectType), objectId, false),
+                consumeAmount));
+    setImg("thumbnail",
+           PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), objectId));
     setText("textBeforeStamina", std::to_string(staminaBefore));
     setText("textAfterStamina", std::to_string(staminaAfter));
     setText("textStock",

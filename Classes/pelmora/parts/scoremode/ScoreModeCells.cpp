@@ -105,7 +105,9 @@ void ScoreModeTitleItem::setDispData(const MTitle& title) {
     setText("txt_title", title.titleName.str());
     setText("txt_highscore", longToStringWithComma(title.needTitlePoint, false) + "pt");
     if (title.amount == 0) return;
-    setText("txt_item", PelmoraResourceUtil::createItemNameAndCountString(title.objectType, title.amount,
-                                                                          title.objectId, "", false));
-    setImg("img_item", PelmoraResourceUtil::getObjectImagePath(title.objectType, title.objectId));
+    setText("txt_item",
+            PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(title.objectType),
+                                                              title.amount, title.objectId, "", false));
+    setImg("img_item", PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(title.objectType),
+                                                               title.objectId));
 }

@@ -137,11 +137,12 @@ void ShopCoinPackBuyItems::reportMissingMembers() const {
     layoutmembers::registerOwnCheck<ShopCoinPackBuyItems>();
 
 void ShopCoinPackBuyItems::setDispData(int type, long id, long count) {
-    if (_txtName) _txtName->setString(PelmoraResourceUtil::getObjectName(type, id, true));
+    if (_txtName)
+        _txtName->setString(PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), id, true));
     if (_txtNum)
-        _txtNum->setString(
-            engine::StringUtils::format("%lld%s", static_cast<long long>(count),
-                                        PelmoraResourceUtil::getObjectUnit(type, id, true).c_str()));
+        _txtNum->setString(engine::StringUtils::format(
+            "%lld%s", static_cast<long long>(count),
+            PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), id, true).c_str()));
 }
 
 ShopCoinPackBuyMissionPassInfo* ShopCoinPackBuyMissionPassInfo::create() {

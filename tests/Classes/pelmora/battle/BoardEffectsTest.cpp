@@ -218,7 +218,7 @@ TEST_F(BoardEffectsTest, StreakFliesHitsOnceAndEndsAfterTheRing) {
 class DateLooksTest : public BoardEffectsTest {
 protected:
     static void datePictures() {
-        for (int kind = 6; kind <= 8; ++kind) {
+        for (PieceKind kind : {PIECE_KIND_DATE_NORMAL, PIECE_KIND_DATE_GOLDEN, PIECE_KIND_DATE_RAINBOW}) {
             for (const std::string& path :
                  {PeaceView::getDatePieceImagePath(kind), PeaceView::getDateHeartEffectImgePath(kind),
                   PeaceView::getDatePieceStarEffectImagePath(kind),
@@ -325,10 +325,10 @@ TEST_F(DateLooksTest, OnlyARainbowPieceKeepsOneGlowUnderIt) {
     frames(11); // half a turn of 0.7425 s
     EXPECT_NEAR(glow->getRotation(), 180, 10);
 
-    piece->applyDatePiece(8);
+    piece->applyDatePiece(PIECE_KIND_DATE_RAINBOW);
     ASSERT_NE(piece->getPeaceImage(), nullptr);
     piece->setDatePieceVisible(false);
     EXPECT_FALSE(piece->getPeaceImage()->isVisible());
     EXPECT_FALSE(glow->isVisible());
-    EXPECT_EQ(PeaceView::getDatePieceImagePath(5), "");
+    EXPECT_EQ(PeaceView::getDatePieceImagePath(PIECE_KIND_HIDEOUT), "");
 }

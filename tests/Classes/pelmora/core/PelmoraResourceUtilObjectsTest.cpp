@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "tests/support/CoreTestSupport.h"
 
@@ -53,14 +54,14 @@ TEST_F(ObjectTextsTest, UnitsNamesAndBoxes) {
     ex.itemId = 5;
     ex.boxColor = 4;
     MExchangeItemDao::updateEntity(ex);
-    EXPECT_EQ(R::getObjectUnit(2, 1, false), "");
-    EXPECT_EQ(R::getObjectUnit(2, 2, false), "pt");
-    EXPECT_EQ(R::getObjectUnit(2, 3, false), "sheets");
-    EXPECT_EQ(R::getObjectName(2, 4, false), "");
-    EXPECT_EQ(R::getObjectImagePath(2, 4), "images/ui/");
-    EXPECT_EQ(R::getTreasureBoxImgType(2, 1, 5), 3);
-    EXPECT_EQ(R::getTreasureBoxImgType(3, 29999, 0), 0);
-    EXPECT_EQ(R::getTreasureBoxImgType(3, 30000, 0), 1);
+    EXPECT_EQ(R::getObjectUnit(GameObjectType::Item, 1, false), "");
+    EXPECT_EQ(R::getObjectUnit(GameObjectType::Item, 2, false), "pt");
+    EXPECT_EQ(R::getObjectUnit(GameObjectType::Item, 3, false), "sheets");
+    EXPECT_EQ(R::getObjectName(GameObjectType::Item, 4, false), "");
+    EXPECT_EQ(R::getObjectImagePath(GameObjectType::Item, 4), "images/ui/");
+    EXPECT_EQ(R::getTreasureBoxImgType(GameObjectType::Item, 1, 5), 3);
+    EXPECT_EQ(R::getTreasureBoxImgType(static_cast<GameObjectType>(3), 29999, 0), 0);
+    EXPECT_EQ(R::getTreasureBoxImgType(static_cast<GameObjectType>(3), 30000, 0), 1);
     const std::pair<int, int> rarities[] = {{2, 0}, {3, 1}, {4, 2}, {7, 3}};
     for (auto [rare, box] : rarities) {
         MCard card;
@@ -68,36 +69,42 @@ TEST_F(ObjectTextsTest, UnitsNamesAndBoxes) {
         card.rare = rare;
         card.name = "Prince";
         MCardDao::updateEntity(card);
-        EXPECT_EQ(R::getTreasureBoxImgType(1, 1, 10), box) << rare;
+        EXPECT_EQ(R::getTreasureBoxImgType(GameObjectType::Card, 1, 10), box) << rare;
     }
-    EXPECT_EQ(R::getObjectName(1, 10, false), "Prince");
-    EXPECT_EQ(R::getObjectName(8, 0, false), "");
-    EXPECT_EQ(R::getObjectUnit(10, 0, false), "pt");
-    EXPECT_EQ(R::getObjectTransparentImagePath(3, 0), "images/ui/ite_90000002_2.png");
-    EXPECT_EQ(R::getObjectTransparentImagePath(4, 0), "images/ui/ite_90000012.png");
-    EXPECT_EQ(R::getObjectTransparentImagePath(12, 0), "");
+    EXPECT_EQ(R::getObjectName(GameObjectType::Card, 10, false), "Prince");
+    EXPECT_EQ(R::getObjectName(static_cast<GameObjectType>(8), 0, false), "");
+    EXPECT_EQ(R::getObjectUnit(static_cast<GameObjectType>(10), 0, false), "pt");
+    EXPECT_EQ(R::getObjectTransparentImagePath(static_cast<GameObjectType>(3), 0),
+              "images/ui/ite_90000002_2.png");
+    EXPECT_EQ(R::getObjectTransparentImagePath(static_cast<GameObjectType>(4), 0),
+              "images/ui/ite_90000012.png");
+    EXPECT_EQ(R::getObjectTransparentImagePath(static_cast<GameObjectType>(12), 0), "");
 }
 
 TEST_F(ObjectTextsTest, CountLines) {
-    EXPECT_EQ(R::withComma(12345678), "12,345,678");
-    EXPECT_EQ(R::withComma(999), "999");
-    EXPECT_EQ(R::createItemNameAndCountString(3, 30000, 0, " ", false), "30,000Gold");
-    EXPECT_EQ(R::createItemNameAndCountString(10, 1500, 77, " ", false), "Event x1,500");
+    EXPECT_EQ(R::createItemNameAndCountString(static_cast<GameObjectType>(3), 30000, 0, " ", false),
+              "30,000Gold");
+    EXPECT_EQ(R::createItemNameAndCountString(static_cast<GameObjectType>(10), 1500, 77, " ", false),
+              "Event x1,500");
     // Counts past 32 bits are written whole, whatever the width of long on the target.
-    EXPECT_EQ(R::createItemNameAndCountString(3, 3000000000LL, 0, " ", false), "3,000,000,000Gold");
+    EXPECT_EQ(R::createItemNameAndCountString(static_cast<GameObjectType>(3), 3000000000LL, 0, " ", false),
+              "3,000,000,000Gold");
     // The count lines write the count without a sign.
-    EXPECT_EQ(R::createItemNameAndCountString(3, -30000, 0, " ", false), "30,000Gold");
-    EXPECT_EQ(R::createItemNameAndCountString(10, -1500, 77, " ", false), "Event x1,500");
+    EXPECT_EQ(R::createItemNameAndCountString(static_cast<GameObjectType>(3), -30000, 0, " ", false),
+              "30,000Gold");
+    EXPECT_EQ(R::createItemNameAndCountString(static_cast<GameObjectType>(10), -1500, 77, " ", false),
+              "Event x1,500");
     MPlanEvent e;
     e.planEventId = 77;
     e.halfName = "Summer";
     MPlanEventDao::updateEntity(e);
-    EXPECT_EQ(R::createItemNameAndCountString(10, 1500, 77, " ", false), "Summer x1,500");
+    EXPECT_EQ(R::createItemNameAndCountString(static_cast<GameObjectType>(10), 1500, 77, " ", false),
+              "Summer x1,500");
     MCard card;
     card.cardId = 10;
     card.name = "Prince";
     MCardDao::updateEntity(card);
-    EXPECT_EQ(R::createItemNameAndCountString(1, 2, 10, " / ", false), "Prince / 2prince");
+    EXPECT_EQ(R::createItemNameAndCountString(GameObjectType::Card, 2, 10, " / ", false), "Prince / 2prince");
 }
 
 } // namespace

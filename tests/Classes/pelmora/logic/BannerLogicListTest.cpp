@@ -28,6 +28,7 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/scene/Application.h"
 
 namespace {
 
@@ -168,6 +169,26 @@ TEST_F(BannerListTest, HoursAfterTheAccountStartAndPlatform) {
     EXPECT_EQ(ids(BannerLogic::findBannerList(BANNER_PLACE_MYPAGE)), (std::vector<int>{30, 40}));
     at(start + 86400);
     EXPECT_EQ(ids(BannerLogic::findBannerList(BANNER_PLACE_MYPAGE)), (std::vector<int>{10, 30, 40}));
+    // The platform is the one the app runs on.
+    struct App : engine::Application {
+        explicit App(engine::Platform p) : platform(p) {}
+        bool applicationDidFinishLaunching() override { return true; }
+        void applicationDidEnterBackground() override {}
+        void applicationWillEnterForeground() override {}
+        engine::Platform getTargetPlatform() override { return platform; }
+        engine::Platform platform;
+    };
+    const struct Case {
+        engine::Platform platform;
+        std::vector<int> ids;
+    } cases[] = {{engine::Platform::OS_ANDROID, {10, 30, 40}}, {engine::Platform::OS_IPHONE, {10, 20, 40}}};
+    for (const Case& c : cases) {
+        App app(c.platform);
+        EXPECT_EQ(ids(BannerLogic::findBannerList(BANNER_PLACE_MYPAGE)), c.ids)
+            << static_cast<int>(c.platform);
+        EXPECT_EQ(ids(BannerLogic::findInformationBannerList(BANNER_PLACE_MYPAGE)), c.ids)
+            << static_cast<int>(c.platform);
+    }
 }
 
 TEST_F(BannerListTest, SaleConditionFollowsItsPeriodAndPurchases) {

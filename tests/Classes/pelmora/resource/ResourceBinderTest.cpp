@@ -100,14 +100,15 @@ TEST_F(ResourceBinderTest, HideoutArchivesBindOncePerCharacterAndAreDeleted) {
     hm->deleteAllHideoutPrince();
     EXPECT_EQ(count(hm->getFilename("c002")), 0);
     EXPECT_FALSE(std::filesystem::exists(hm->getFilename("c002")));
-    EXPECT_TRUE(hm->getBoundCharacterIds().empty());
     pack("src", "pelmora/hideout/prince/hideout_pri_c002.cpk");
     hm->hideoutPrinceBind({"c002"});
     EXPECT_EQ(count(hm->getFilename("c002")), 1);
 
     HideoutPrinceCpkManager::destroyInstance(); // releases its binds
     EXPECT_EQ(count(root + "/pelmora/hideout/prince/hideout_pri_c002.cpk"), 0);
-    EXPECT_TRUE(HideoutPrinceCpkManager::getInstance()->getBoundCharacterIds().empty());
+    // A new instance has bound nothing yet.
+    HideoutPrinceCpkManager::getInstance()->hideoutPrinceBind({"c002"});
+    EXPECT_EQ(count(root + "/pelmora/hideout/prince/hideout_pri_c002.cpk"), 1);
 }
 
 } // namespace

@@ -39,6 +39,15 @@ protected:
     }
     ConfigAllFileData* data() { return ConfigAllFileData::getInstance(); }
     std::string listText() { return root.read(ConfigAllFileData::getJsonPath_CurrMinVer()); }
+    // The written list's entries as "file path" pairs, in file order.
+    std::vector<std::string> written() {
+        std::vector<std::string> rows;
+        ValueMap doc = CCJSONConverter::getInstance()->dictionaryFrom(listText().c_str());
+        for (const Value& e : doc["assetslist"].asValueVector())
+            rows.push_back(e.asValueMap().at("file").asString() + " " + e.asValueMap().at("path").asString());
+        return rows;
+    }
+    std::size_t rowCount() { return ConfigAllFileData::selectAll(data()->getStoredListByFile()).size(); }
     void mainFile(const std::string& name) { root.write("pelmora/main/" + name, "x"); }
     bool hasMain(const std::string& name) { return root.exists("pelmora/main/" + name); }
 
@@ -78,7 +87,7 @@ TEST_F(AssetList, QuotesAndBackslashesStayReadable) {
     ConfigAllFileData::destroyInstance();
     data()->loadResListJson();
     EXPECT_EQ("m\"5", data()->_findOldResourcesJsonList(odd));
-    EXPECT_EQ("p\\", data()->getStoredList()[0].asValueMap().at("path").asString());
+    EXPECT_EQ((std::vector<std::string>{odd + " p\\"}), written());
 }
 
 TEST_F(AssetList, Lookups) {
@@ -113,9 +122,8 @@ TEST_F(AssetList, RecordPruneRecordRoundTrip) {
     data()->downLoadFinishOneFile("b.cpk", "p/b.cpk", "m2"); // same MD5: untouched
     EXPECT_EQ(before, listText());
     data()->downLoadFinishOneFile("a.cpk", "p2/a.cpk", "m1b"); // new MD5: moves to the end
-    ASSERT_EQ(3u, data()->getStoredList().size());
-    EXPECT_EQ("a.cpk", data()->getStoredList()[2].asValueMap().at("file").asString());
-    EXPECT_EQ("p2/a.cpk", data()->getStoredList()[2].asValueMap().at("path").asString());
+    EXPECT_EQ((std::vector<std::string>{"b.cpk p/b.cpk", "c.cpk p/c.cpk", "a.cpk p2/a.cpk"}), written());
+    EXPECT_EQ("m1b", data()->_findOldResourcesJsonList("a.cpk"));
 
     // A server list without b: its file goes, its record goes.
     mainFile("b.cpk");
@@ -136,12 +144,22 @@ TEST_F(AssetList, RecordPruneRecordRoundTrip) {
     EXPECT_TRUE(data()->isInJsonList("d.cpk"));
 }
 
+// A new instance reads the list again before its first record: one that kept the old document
+// would start from an empty working list and rewrite the list with its one entry.
+TEST_F(AssetList, ANewInstanceRecordsOnTopOfTheStoredList) {
+    data()->downLoadFinishOneFile("a.cpk", "p/a.cpk", "m1");
+    ConfigAllFileData::destroyInstance();
+    data()->downLoadFinishOneFile("b.cpk", "p/b.cpk", "m2");
+    EXPECT_EQ((std::vector<std::string>{"a.cpk p/a.cpk", "b.cpk p/b.cpk"}), written());
+}
+
 TEST_F(AssetList, PruneOfMissingFileDeletesNothing) {
     data()->CreateJsonFileWithList({entry("gone.cpk", "m", ""), entry("kept.cpk", "m", "")});
     mainFile("kept.cpk");
     data()->cleanupLocalResJson({entry("kept.cpk", "m", "")});
     EXPECT_TRUE(hasMain("kept.cpk"));
-    EXPECT_EQ(1u, data()->getStoredList().size());
+    EXPECT_EQ((std::vector<std::string>{"kept.cpk "}), written());
+    EXPECT_EQ(1u, rowCount());
 }
 
 TEST_F(AssetList, PruneNeverLeavesMainFolder) {
@@ -152,7 +170,8 @@ TEST_F(AssetList, PruneNeverLeavesMainFolder) {
     data()->cleanupLocalResJson({});
     EXPECT_TRUE(root.exists("precious.txt"));
     EXPECT_TRUE(root.exists("pelmora/other/x.cpk"));
-    EXPECT_TRUE(data()->getStoredList().empty());
+    EXPECT_TRUE(written().empty());
+    EXPECT_EQ(0u, rowCount());
 }
 
 TEST_F(AssetList, FailedWriteChangesNothing) {
@@ -179,8 +198,7 @@ TEST_F(AssetList, ADownloadWhoseWriteFailedIsRecordedByTheNextWrite) {
     data()->loadResListJson();
     EXPECT_TRUE(data()->isInJsonList("a.cpk"));
     EXPECT_TRUE(data()->isInJsonList("b.cpk"));
-    ASSERT_EQ(2u, data()->getStoredList().size());
-    EXPECT_EQ("a.cpk", data()->getStoredList()[0].asValueMap().at("file").asString());
+    EXPECT_EQ((std::vector<std::string>{"a.cpk p/a.cpk", "b.cpk p/b.cpk"}), written());
 }
 
 // A prune between a download whose write failed and the next one keeps the unwritten entry.
@@ -214,7 +232,7 @@ TEST_F(AssetList, APruneKeepsADownloadWhoseWriteFailed) {
 TEST_F(AssetList, UnreadableListIsLikeMissing) {
     root.write(ConfigAllFileData::getJsonPath_CurrMinVer(), "[not an object]");
     data()->loadResListJson();
-    EXPECT_TRUE(data()->getStoredList().empty());
+    EXPECT_EQ(0u, rowCount());
     data()->cleanupLocalResJson({});
     EXPECT_EQ("[not an object]", listText());
 }
@@ -228,8 +246,8 @@ TEST_F(AssetList, EntriesWithANulInANameAreLeftOut) {
                "{\"file\":\"d.cpk\",\"md5\":\"m3\",\"path\":\"p\\u0000/\"},"
                "{\"file\":\"ok.cpk\",\"md5\":\"m4\",\"path\":\"p/\"}]}");
     data()->loadResListJson();
-    ASSERT_EQ(1u, data()->getStoredList().size());
-    EXPECT_EQ("ok.cpk", data()->getStoredList()[0].asValueMap().at("file").asString());
+    EXPECT_EQ(1u, rowCount());
+    EXPECT_TRUE(data()->isInJsonList("ok.cpk"));
     EXPECT_FALSE(data()->isInJsonList("a"));
     EXPECT_EQ(&ConfigAllFileData::NullObject,
               &ConfigAllFileData::selectById(data()->getStoredListByFile(), "a"));

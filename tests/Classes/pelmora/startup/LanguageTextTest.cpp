@@ -9,36 +9,37 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-std::map<std::string, std::string> parse(const std::string& text) {
-    CCINIParser parser;
-    parser.parseText(text.data(), text.size());
-    return parser.entries();
-}
-
+// Each key's lookup in a table read from text; a key the table lacks answers itself.
 TEST(CCINIParser, LineFormat) {
-    using Map = std::map<std::string, std::string>;
+    using Lookups = std::vector<std::pair<std::string, std::string>>;
     struct Case {
         const char* name;
         std::string text;
-        Map expected;
+        Lookups expected;
     } cases[] = {
-        {"first = splits", "a=b=c\n", Map{{"a", "b=c"}}},
-        {"spaces belong to key and value", "k = v\n", Map{{"k ", " v"}}},
-        {"unterminated last line dropped", "a=1\nb=2", Map{{"a", "1"}}},
-        {"terminated last line kept", "a=1\nb=2\n", Map{{"a", "1"}, {"b", "2"}}},
-        {"later value wins", "a=1\na=2\n", Map{{"a", "2"}}},
-        {"lines without = ignored", "[section]\n; comment\nplain\nx=y\n", Map{{"x", "y"}}},
-        {"section with = is a pair", "[a=b]\n", Map{{"[a", "b]"}}},
+        {"first = splits", "a=b=c\n", Lookups{{"a", "b=c"}, {"a=b", "a=b"}}},
+        {"spaces belong to key and value", "k = v\n", Lookups{{"k ", " v"}, {"k", "k"}}},
+        {"unterminated last line dropped", "a=1\nb=2", Lookups{{"a", "1"}, {"b", "b"}}},
+        {"terminated last line kept", "a=1\nb=2\n", Lookups{{"a", "1"}, {"b", "2"}}},
+        {"later value wins", "a=1\na=2\n", Lookups{{"a", "2"}}},
+        {"lines without = ignored", "[section]\n; comment\nplain\nx=y\n",
+         Lookups{{"x", "y"}, {"[section]", "[section]"}, {"plain", "plain"}}},
+        {"section with = is a pair", "[a=b]\n", Lookups{{"[a", "b]"}}},
         {"CRLF, CR, NUL and empty lines", std::string("a=1\r\n\r\nb=2\rc=3\0d=4\n", 19),
-         Map{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
-        {"empty key", "=v\n", Map{{"", "v"}}},
+         Lookups{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"\r", "\r"}}},
+        {"empty key", "=v\n", Lookups{{"", "v"}}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.expected, parse(c.text)) << c.name;
+    for (const Case& c : cases) {
+        CCINIParser parser;
+        testsupport::addLanguageLines(&parser, c.text);
+        for (const auto& [key, value] : c.expected)
+            EXPECT_EQ(value, parser.getObjectByKey(key)) << c.name << ": " << key;
+    }
 }
 
 class LanguageText : public ::testing::Test {

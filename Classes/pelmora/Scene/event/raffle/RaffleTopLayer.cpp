@@ -212,8 +212,10 @@ bool RaffleTopLayer::openResultPopup() {
     popup->open();
     sendRegisterActionHistory(
         text("02710"),
-        PelmoraFormat::format(text("02714"), info.isDouble ? text("02712") : std::string(),
-                              PelmoraResourceUtil::getObjectName(p.objectType, p.objectId, false), p.count));
+        PelmoraFormat::format(
+            text("02714"), info.isDouble ? text("02712") : std::string(),
+            PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(p.objectType), p.objectId, false),
+            p.count));
     return true;
 }
 

@@ -479,8 +479,7 @@ void TicketExchangeLayer::exchangeAction(int n) {
         }
     } else {
         // The cost's name is an argument, never the format.
-        const std::string name =
-            PelmoraResourceUtil::getObjectName(static_cast<int>(t.useObjectType), t.useObjectId, false);
+        const std::string name = PelmoraResourceUtil::getObjectName(t.useObjectType, t.useObjectId, false);
         showMessage(
             PelmoraFormat::format(kShortageMessage, name.c_str()),
             [this] {

@@ -37,9 +37,11 @@ HideoutDateHistoryItem* HideoutDateHistoryItem::createFromCcb() {
 void HideoutDateHistoryItem::setData(std::shared_ptr<HideoutDateHistoryItemData> data) {
     _data = std::move(data);
     if (!_data || _data->presentNum <= 0) return;
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(kDatePresentObjectType, _data->itemId));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(
+                              static_cast<GameObjectType>(kDatePresentObjectType), _data->itemId));
     setText("_countLabel", PelmoraResourceUtil::createItemCountAndUnitString(
-                               kDatePresentObjectType, _data->presentNum, _data->itemId, false));
+                               static_cast<GameObjectType>(kDatePresentObjectType), _data->presentNum,
+                               _data->itemId, false));
 }
 
 HideoutDateHistoryPageView* HideoutDateHistoryPageView::create() {

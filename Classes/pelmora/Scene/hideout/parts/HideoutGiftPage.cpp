@@ -52,14 +52,15 @@ void HideoutGiftPageItem::setData(std::shared_ptr<HideoutGiftPageItemData> data)
         return;
     }
     setNodeVisible("_itemSprite", true);
-    setImg(std::string("_itemSprite"),
-           PelmoraResourceUtil::getObjectImagePath(kGiftObjectType, _data->itemId));
+    setImg(std::string("_itemSprite"), PelmoraResourceUtil::getObjectImagePath(
+                                           static_cast<GameObjectType>(kGiftObjectType), _data->itemId));
     setNodeVisible("_itemSpriteUnget", false);
     setNodeVisible("_itemSpriteLock", false);
     setNodeVisible("_lockLabelNode", false);
     setNodeVisible("_countLabelNode", true);
-    setText("_countLabel", PelmoraResourceUtil::createItemCountAndUnitString(kGiftObjectType, _data->hasCount,
-                                                                             _data->itemId, false));
+    setText("_countLabel",
+            PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(kGiftObjectType),
+                                                              _data->hasCount, _data->itemId, false));
 }
 
 void HideoutGiftPageItem::btnEvent(engine::Ref* sender, unsigned int event) {

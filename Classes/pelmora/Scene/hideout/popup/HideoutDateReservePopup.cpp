@@ -24,10 +24,13 @@ HideoutDateReservePopup* HideoutDateReservePopup::createFromCcb() {
 }
 
 void HideoutDateReservePopup::setData(const HideoutRewardDto& reward) {
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(reward.objectType, reward.objectId));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(
+                              static_cast<GameObjectType>(reward.objectType), reward.objectId));
     fill(getObject("_infoLabel"), HideoutWork::getCurrentCharacterName());
     fill(getObject("_countLabel"),
-         PelmoraResourceUtil::getObjectName(reward.objectType, reward.objectId, false), reward.rewardCount);
+         PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(reward.objectType), reward.objectId,
+                                            false),
+         reward.rewardCount);
     auto* prefix = dynamic_cast<engine::Label*>(getObject("_countPrefixLabel"));
     auto* count = dynamic_cast<engine::Label*>(getObject("_countLabel"));
     if (prefix && count) TextLabelUtil::centering({prefix, count});

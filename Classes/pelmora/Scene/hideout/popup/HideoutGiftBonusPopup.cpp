@@ -13,9 +13,11 @@ HideoutGiftBonusPopup* HideoutGiftBonusPopup::createFromCcb() {
 
 void HideoutGiftBonusPopup::setData(GameObjectType type, std::int64_t objectId, int count) {
     const int objectType = static_cast<int>(type);
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(objectType, objectId));
+    setImg("_itemSprite",
+           PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), objectId));
     setText("_nameAndCountLabel",
-            PelmoraResourceUtil::createItemNameAndCountString(objectType, count, objectId, "\u3000", false));
+            PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(objectType), count,
+                                                              objectId, "\u3000", false));
 }
 
 void HideoutGiftBonusPopup::setDataWithTitle(const std::string& title, GameObjectType type,

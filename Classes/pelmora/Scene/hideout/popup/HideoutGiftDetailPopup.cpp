@@ -35,8 +35,10 @@ void HideoutGiftDetailPopup::setLastDay(int year, int month, int day) {
 }
 
 void HideoutGiftDetailPopup::setData(std::int64_t giftItemId, bool showLastDay) {
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(kGiftItem, giftItemId));
-    fill(getObject("_nameLabel"), PelmoraResourceUtil::getObjectName(kGiftItem, giftItemId, false));
+    setImg("_itemSprite",
+           PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(kGiftItem), giftItemId));
+    fill(getObject("_nameLabel"),
+         PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(kGiftItem), giftItemId, false));
     setNodeVisible("_lastDayLabel", showLastDay);
     if (!showLastDay) return;
     const std::time_t when = static_cast<std::time_t>(HideoutWork::getGiftReceivedDate(giftItemId));
@@ -77,15 +79,19 @@ void HideoutGiftDetailPopup::setDataByTransparent(std::int64_t objectId, const s
                                                   bool showLastDay) {
     const int objectType = static_cast<int>(type);
     if (!title.empty()) setText("_titleLabel", title);
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectTransparentImagePath(objectType, objectId));
-    fill(getObject("_nameLabel"), PelmoraResourceUtil::getObjectName(objectType, objectId, false));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectTransparentImagePath(
+                              static_cast<GameObjectType>(objectType), objectId));
+    fill(getObject("_nameLabel"),
+         PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(objectType), objectId, false));
     setupTimestamp(timestamp, showLastDay);
 }
 
 void HideoutGiftDetailPopup::setDataByDate(std::int64_t objectId, const std::string& timestamp,
                                            bool showLastDay) {
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectTransparentImagePath(kDatePresent, objectId));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectTransparentImagePath(
+                              static_cast<GameObjectType>(kDatePresent), objectId));
     setText("_titleLabel", CCINIParserManager::getInstance()->getCNLang("03145"));
-    fill(getObject("_nameLabel"), PelmoraResourceUtil::getObjectName(kDatePresent, objectId, false));
+    fill(getObject("_nameLabel"),
+         PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(kDatePresent), objectId, false));
     setupTimestamp(timestamp, showLastDay);
 }

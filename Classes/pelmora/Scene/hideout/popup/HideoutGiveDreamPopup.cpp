@@ -113,7 +113,7 @@ void HideoutGiveDreamPopup::onNodeLoaded() {
     setText("_dreamCountLabel", PelmoraFormat::format(_dreamCountFormat, withComma(_ownedDreamCount)));
     const MItem item = HideoutWork::getCurrentCharacterPrinceItem();
     setText("_thirdTitleLabel", item.itemName);
-    std::string image = PelmoraResourceUtil::getObjectImagePath(19, item.itemId);
+    std::string image = PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(19), item.itemId);
     StrUtil::strReplace(image, ".", "_h.");
     setImg("_itemSprite", image);
 

@@ -30,8 +30,8 @@ void HideoutLevelUpRewardPopup::setRewardData(const std::shared_ptr<HideoutRewar
     if (!reward) return;
     const int type = reward->objectType;
     const std::int64_t id = reward->objectId;
-    const std::string name = PelmoraResourceUtil::getObjectName(type, id, false);
-    const std::string unit = PelmoraResourceUtil::getObjectUnit(type, id, false);
+    const std::string name = PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), id, false);
+    const std::string unit = PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), id, false);
     const std::string count = PartsBaseReader::longToStringWithComma(reward->rewardCount, false);
     setText("_normalLabel", PelmoraFormat::format("%s\u3000\u3000%s%s", name, count, unit));
     fillFormat(this, "_levelLabel", static_cast<long long>(reward->needDearnessLevel));
@@ -57,7 +57,7 @@ void HideoutLevelUpRewardPopup::setRewardData(const std::shared_ptr<HideoutRewar
         break;
     default:
         show("_itemSprite");
-        setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(type, id));
+        setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), id));
         if (type == 3 || type == 6) setText("_normalLabel", PelmoraFormat::format("%s%s", count, unit));
         if (type == 9)
             setText("_normalLabel", PelmoraFormat::format(

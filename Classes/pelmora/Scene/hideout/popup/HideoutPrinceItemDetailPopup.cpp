@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutPrinceItemDetailPopup.h"
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 
 HideoutPrinceItemDetailPopup* HideoutPrinceItemDetailPopup::create() {
     return engine::createAutoreleased<HideoutPrinceItemDetailPopup>();
@@ -13,10 +14,11 @@ HideoutPrinceItemDetailPopup* HideoutPrinceItemDetailPopup::createFromCcb() {
 void HideoutPrinceItemDetailPopup::setData(std::int64_t cardId, const std::string& ownerName,
                                            std::int64_t itemId, int count, bool selectable) {
     setImg("_iconSprite", PelmoraResourceUtil::getCardImagePath(cardId, 1));
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(19, itemId));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(19), itemId));
     setText("_ownerLabel", ownerName);
-    setText("_itemLabel", PelmoraResourceUtil::getObjectName(2, itemId, false));
-    setText("_countLabel", PelmoraResourceUtil::createItemCountAndUnitString(19, count, itemId, false));
+    setText("_itemLabel", PelmoraResourceUtil::getObjectName(GameObjectType::Item, itemId, false));
+    setText("_countLabel", PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(19),
+                                                                             count, itemId, false));
     const engine::Color3B colour =
         selectable ? engine::Color3B(255, 255, 255) : engine::Color3B(128, 128, 128);
     setBtnEnableWithColor("_decisionButton", selectable, colour);

@@ -120,7 +120,8 @@ void HideoutDateTopLayer::updateBonusView() {
     HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
     const std::shared_ptr<HideoutRewardDto>& info = replies->dateBonusInfo;
     if (!info) return;
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(
+                              static_cast<GameObjectType>(info->objectType), info->objectId));
     const int d = replies->dateBonusDenominator;
     // Kept against a hostile reply: with a negative goal every count is "due", so the receive
     // button would offer a bonus not earned; a negative count would draw the gauge past its end.
@@ -129,7 +130,8 @@ void HideoutDateTopLayer::updateBonusView() {
     const bool due = n >= d;
     setText("_bonusDescribeLabel",
             PelmoraFormat::format(bonusDescribeFormat, d,
-                                  PelmoraResourceUtil::getObjectName(info->objectType, info->objectId, false),
+                                  PelmoraResourceUtil::getObjectName(
+                                      static_cast<GameObjectType>(info->objectType), info->objectId, false),
                                   info->rewardCount));
     setText("_bonusProgressLabel", PelmoraFormat::format("%d/%d", n, d));
     if (auto* gauge = getObjectAs<HideoutGiftBonusGauge>("_gauge")) {

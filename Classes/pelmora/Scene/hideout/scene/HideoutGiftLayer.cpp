@@ -231,12 +231,13 @@ void HideoutGiftLayer::updateBonusView() {
     }
     const int n = replies->presentBonusNumerator;
     const int d = replies->presentBonusDenominator;
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(info->objectType, info->objectId));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(
+                              static_cast<GameObjectType>(info->objectType), info->objectId));
     // The layout's text is a format (unsigned, int, text), checked against these arguments.
-    setText(
-        "_bonusDescribeLabel",
-        PelmoraFormat::format(bonusFormat, static_cast<unsigned>(std::max(0, d)), info->rewardCount,
-                              PelmoraResourceUtil::getObjectName(info->objectType, info->objectId, false)));
+    setText("_bonusDescribeLabel",
+            PelmoraFormat::format(bonusFormat, static_cast<unsigned>(std::max(0, d)), info->rewardCount,
+                                  PelmoraResourceUtil::getObjectName(
+                                      static_cast<GameObjectType>(info->objectType), info->objectId, false)));
     setText("_bonusProgressLabel", PelmoraFormat::format("%d/%d", n, d));
     // A denominator of 0 is met by any count that is not negative.
     const bool claimable = n >= d;

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/hideout/HideoutConfigWork.h"
@@ -124,7 +125,8 @@ void HideoutMenuTopLayer::setupPoints() {
     const std::int64_t missing =
         std::max<std::int64_t>(saturate::sub(required, HideoutWork::getCurrentCharacterDearnessPoint()), 0);
     if (auto* label = getObjectAs<engine::Label>("_pointLabel"))
-        label->setString(PelmoraFormat::format(label->getString(), PelmoraResourceUtil::withComma(missing)));
+        label->setString(PelmoraFormat::format(label->getString(),
+                                               PartsBaseReader::longToStringWithComma(missing, false)));
     setNodeVisible("_pointNode", missing > 0);
 }
 

@@ -83,12 +83,13 @@ void HideoutPresentAnimationLayer::setup() {
 }
 
 void HideoutPresentAnimationLayer::setupItemImage(int objectType) {
-    setImg("_presentItemSprite", PelmoraResourceUtil::getObjectImagePath(objectType, _presentItemId));
+    setImg("_presentItemSprite",
+           PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), _presentItemId));
 }
 
 void HideoutPresentAnimationLayer::setupTransparentItemImage(int objectType) {
-    setImg("_presentItemSprite",
-           PelmoraResourceUtil::getObjectTransparentImagePath(objectType, _presentItemId));
+    setImg("_presentItemSprite", PelmoraResourceUtil::getObjectTransparentImagePath(
+                                     static_cast<GameObjectType>(objectType), _presentItemId));
 }
 
 void HideoutPresentAnimationLayer::touchAction() {

@@ -63,11 +63,13 @@ void HideoutPrinceItemLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     const MItem item = HideoutWork::getCurrentCharacterPrinceItem();
     const int count = HideoutWork::getCurrentCharacterPrinceItemCount();
     setImg(std::string("_iconSprite"), PelmoraResourceUtil::getCardImagePath(character.cardId, 1));
-    setImg(std::string("_itemSprite"), PelmoraResourceUtil::getObjectImagePath(kItemObjectType, item.itemId));
+    setImg(std::string("_itemSprite"), PelmoraResourceUtil::getObjectImagePath(
+                                           static_cast<GameObjectType>(kItemObjectType), item.itemId));
     setText("_nameLabel", PelmoraFormat::format(
-                              "%s", PelmoraResourceUtil::getObjectName(kItemObjectType, item.itemId, false)));
-    setText("_countLabel",
-            PelmoraResourceUtil::createItemCountAndUnitString(kItemObjectType, count, item.itemId, false));
+                              "%s", PelmoraResourceUtil::getObjectName(
+                                        static_cast<GameObjectType>(kItemObjectType), item.itemId, false)));
+    setText("_countLabel", PelmoraResourceUtil::createItemCountAndUnitString(
+                               static_cast<GameObjectType>(kItemObjectType), count, item.itemId, false));
     updateSearchState();
     createDataListOrigin();
     updateDataList();

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Scene/ScreenLayout.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/hideout/HideoutApiResponseManager.h"
@@ -45,7 +46,8 @@ void HideoutRewardCell::setDispData(std::shared_ptr<HideoutRewardCellData> row) 
     _data = std::move(row);
     reset();
     if (!_data) return;
-    setText("_nameLabel", PelmoraResourceUtil::getObjectName(_data->objectType, _data->objectId, false));
+    setText("_nameLabel", PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(_data->objectType),
+                                                             _data->objectId, false));
     setText("_requiredLabel", PelmoraFormat::format(_requiredFormat, _data->requiredLevel));
     setNodeVisible("_getNode", _data->reached);
     switch (_data->objectType) {
@@ -73,8 +75,9 @@ void HideoutRewardCell::setDispData(std::shared_ptr<HideoutRewardCellData> row) 
 }
 
 void HideoutRewardCell::setCountText() {
-    setText("_countLabel", PelmoraResourceUtil::createItemCountAndUnitString(_data->objectType, _data->count,
-                                                                             _data->objectId, false));
+    setText("_countLabel",
+            PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(_data->objectType),
+                                                              _data->count, _data->objectId, false));
 }
 
 void HideoutRewardCell::setCard() {
@@ -123,21 +126,25 @@ void HideoutRewardCell::setMemoryPiece() {
 
 void HideoutRewardCell::setGachaPoint() {
     setNodeVisible("_itemSprite", true);
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(_data->objectType, _data->objectId));
-    setText("_countLabel", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("03069"),
-                                                 PelmoraResourceUtil::withComma(_data->count)));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(
+                              static_cast<GameObjectType>(_data->objectType), _data->objectId));
+    setText("_countLabel",
+            PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("03069"),
+                                  PartsBaseReader::longToStringWithComma(_data->count, false)));
 }
 
 void HideoutRewardCell::setItem() {
     setNodeVisible("_itemSprite", true);
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(_data->objectType, _data->objectId));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(
+                              static_cast<GameObjectType>(_data->objectType), _data->objectId));
     setCountText();
 }
 
 void HideoutRewardCell::setAction() {
     setText("_countLabel", "");
     setNodeVisible("_itemSprite", true);
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(_data->objectType, _data->objectId));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(
+                              static_cast<GameObjectType>(_data->objectType), _data->objectId));
 }
 
 HideoutRewardLayer* HideoutRewardLayer::create() {

@@ -78,7 +78,7 @@ void HideoutStoryCell::setCardIcon() {
         setNodeVisible(node, known);
         if (known)
             setImg(PelmoraFormat::format("_princeIcon%02d", static_cast<int>(i)),
-                   PelmoraResourceUtil::getObjectImagePath(1, _data->mainCardIds[i]));
+                   PelmoraResourceUtil::getObjectImagePath(GameObjectType::Card, _data->mainCardIds[i]));
     }
 }
 

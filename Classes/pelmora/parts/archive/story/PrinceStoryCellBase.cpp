@@ -47,7 +47,7 @@ void PrinceStoryCellBase::applyCommonData(const CellQuestStory& row) {
         if (sub >= 3 && sub <= 5) data.cardId = sideCardOf(data.cardId, characterType);
     }
     if (auto* thumbnail = getObjectAs<engine::Sprite>("imageThumbnail")) {
-        const std::string path = PelmoraResourceUtil::getObjectImagePath(1, data.cardId);
+        const std::string path = PelmoraResourceUtil::getObjectImagePath(GameObjectType::Card, data.cardId);
         if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
             thumbnail->setTexture(texture);
         if (engine::Node* mask = getObject("maskThumbnail")) {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/event/eventFrame/EventFrameHalves.h"
 #include "Classes/pelmora/parts/gacha/event/GachaSubInfoTab.h"
@@ -17,7 +18,7 @@ std::string comma(long long value) {
 }
 
 std::string coinImage(long long itemId) {
-    return PelmoraResourceUtil::getJewelImagePath(PelmoraResourceUtil::getValidItem(itemId), 1);
+    return PelmoraResourceUtil::getJewelImagePath(MItemCustomDao::selectValidById(itemId), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -71,7 +72,8 @@ void JewelEventFrameNode::setRewardIcon(const engine::ValueMap& prize) {
     } else if (type == kMemoryPiece) {
         const bool piece = MemopiLogic::isPiece(MMemoryPieceDao::selectById(id));
         show(piece);
-        setImg(piece ? "img_prince" : "img_item", PelmoraResourceUtil::getObjectImagePath(kMemoryPiece, id));
+        setImg(piece ? "img_prince" : "img_item",
+               PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(kMemoryPiece), id));
     } else {
         show(false);
         setImg("img_item", ConfigEvent::getImageName(static_cast<GameObjectType>(type), id));
@@ -88,7 +90,8 @@ void JewelEventFrameNode::setRewardText(const engine::ValueMap& prize) {
     std::string name = getDataStr(event->getExchangeItemDto(), "itemName");
     const int type = getDataInt(prize, "objectType");
     if (name.empty() || type == 3 || type == 5 || type == 6 || type == 9)
-        name = PelmoraResourceUtil::getObjectName(type, getDataLL(prize, "itemId"), false);
+        name = PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type),
+                                                  getDataLL(prize, "itemId"), false);
     setText("txt_item_name", name);
 }
 
@@ -114,7 +117,7 @@ void JewelEventFrameNode::setItemList(const engine::ValueVector& jewels) {
         if (jewels[static_cast<std::size_t>(i)].getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& jewel = jewels[static_cast<std::size_t>(i)].asValueMap();
         setImg(slot("img_jewel%d", i), PelmoraResourceUtil::getJewelImagePath(
-                                           PelmoraResourceUtil::getValidItem(getDataLL(jewel, "itemId")), 1));
+                                           MItemCustomDao::selectValidById(getDataLL(jewel, "itemId")), 1));
         const int count = getDataInt(jewel, "count");
         setText(slot("txt_jewel%d", i), count > 99999 ? longToStringWithComma(99999, false) + "+"
                                                       : longToStringWithComma(count, false));

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
@@ -46,7 +47,7 @@ void PuzzleMissionFrameNode::dispData() {
         engine::log(engine::LogLevel::Warn, "PuzzleMissionFrameNode: no event coin in the reply");
     setText("txt_event_coin_count", longToStringWithComma(getDataLL(coin, "count"), false));
     setImg("ico_gacha_coin", PelmoraResourceUtil::getJewelImagePath(
-                                 PelmoraResourceUtil::getValidItem(getDataLL(coin, "itemId")), 1));
+                                 MItemCustomDao::selectValidById(getDataLL(coin, "itemId")), 1));
 
     setNodeVisible("complete", false);
     setNodeVisible("icon_bg_color", true);
@@ -60,8 +61,9 @@ void PuzzleMissionFrameNode::dispData() {
             selected->second.getType() == engine::Value::Type::MAP ? selected->second.asValueMap() : empty;
         const int type = getDataInt(mission, "objectType");
         const long long id = getDataLL(mission, "objectId");
-        const std::string image = type == kStamina ? "images/ui/ite_94000033.png"
-                                                   : PelmoraResourceUtil::getObjectImagePath(type, id);
+        const std::string image =
+            type == kStamina ? "images/ui/ite_94000033.png"
+                             : PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), id);
         setNodeVisible("img_hatena", false);
         const bool prince =
             type == kCard || (type == kMemoryPiece && MemopiLogic::isPiece(MMemoryPieceDao::selectById(id)));

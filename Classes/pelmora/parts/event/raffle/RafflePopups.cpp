@@ -238,13 +238,15 @@ void RaffleResultPopup::setDispInfo(const std::string& applyStartDate, const std
                                     bool isDouble, const std::string& itemImageFile) {
     if (txt_date) txt_date->setString(RaffleLogic::convertStartEndDateStr(applyStartDate, applyEndDate));
     const std::string picture =
-        itemImageFile.empty() ? PelmoraResourceUtil::getObjectImagePath(objectType, objectId) : itemImageFile;
+        itemImageFile.empty()
+            ? PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), objectId)
+            : itemImageFile;
     if (img_item)
         if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(picture))
             img_item->setTexture(texture);
     if (txt_item)
-        txt_item->setString(PelmoraResourceUtil::createItemNameAndCountString(objectType, count, objectId,
-                                                                              "\xE3\x80\x80", false));
+        txt_item->setString(PelmoraResourceUtil::createItemNameAndCountString(
+            static_cast<GameObjectType>(objectType), count, objectId, "\xE3\x80\x80", false));
     if (txt_receive_type) txt_receive_type->setString(text(outsideOfApp ? "01912" : "01913"));
     if (img_title_normal) img_title_normal->setVisible(!isDouble);
     if (img_title_double) img_title_double->setVisible(isDouble);

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/event/ticketExchange/TicketExchangeConfirmPopup.h"
 #include "Classes/pelmora/core/ResourceNames.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 
 #include <string>
 
@@ -91,10 +92,14 @@ void TicketExchangeConfirmPopup::setDispData(GameObjectType useType, long useId,
                                              int ownedCount) {
     const int use = static_cast<int>(useType);
     const int target = static_cast<int>(targetType);
-    const std::string useName = PelmoraResourceUtil::getObjectName(use, useId, false);
-    const std::string useUnit = PelmoraResourceUtil::getObjectUnit(use, useId, false);
-    const std::string targetName = PelmoraResourceUtil::getObjectName(target, targetId, false);
-    const std::string targetUnit = PelmoraResourceUtil::getObjectUnit(target, targetId, false);
+    const std::string useName =
+        PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(use), useId, false);
+    const std::string useUnit =
+        PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(use), useId, false);
+    const std::string targetName =
+        PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(target), targetId, false);
+    const std::string targetUnit =
+        PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(target), targetId, false);
     auto* label = new PelmoraCustomLabelParts();
     label->autorelease();
     label->close();
@@ -124,7 +129,7 @@ void TicketExchangeConfirmPopup::setTitle(const std::string& path) {
 
 void TicketExchangeConfirmPopup::setExchangeItemImage(GameObjectType type, long id) {
     if (type != GameObjectType::Item) return;
-    const MItem& item = PelmoraResourceUtil::getValidItem(id);
+    const MItem& item = MItemCustomDao::selectValidById(id);
     // The master holds the picture's bare name under "images/ui/" (every item picture of the
     // game is read so): taken as a path of its own it would never load and the item stay blank.
     if (item.itemImageId.empty()) return;

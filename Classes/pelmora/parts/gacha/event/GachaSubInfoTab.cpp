@@ -39,7 +39,7 @@ std::string GachaSubInfoTab::getPrinceName(GameObjectType, long long id) {
 std::string GachaSubInfoTab::getRewardName(GameObjectType type, long long id) {
     if (isPrince(type, id)) return getPrinceName(type, id);
     if (isMemoryPiece(type, id)) return gachaparts::lang("01937");
-    return PelmoraResourceUtil::getObjectName(static_cast<int>(type), id, false);
+    return PelmoraResourceUtil::getObjectName(type, id, false);
 }
 
 void GachaSubInfoTab::setLabel(const std::string& text, const char* label, const char* follower) {
@@ -73,7 +73,7 @@ void GachaSubInfoTab::setDispData(GameObjectType type, long long id, int count, 
         return;
     }
     const bool memory = static_cast<int>(type) == 16;
-    const std::string path = PelmoraResourceUtil::getObjectTransparentImagePath(static_cast<int>(type), id);
+    const std::string path = PelmoraResourceUtil::getObjectTransparentImagePath(type, id);
     setNodeVisible("itemImage", !memory);
     setNodeVisible("memopiImage", memory);
     setImg(std::string(memory ? "memopiImage" : "itemImage"), path);

@@ -51,7 +51,7 @@ void GachaFriendNormal::setEnableBtn(bool enable) {
 }
 
 void GachaFriendNormal::setDispData(const engine::ValueVector& entries) {
-    const std::string unit = PelmoraResourceUtil::getObjectUnit(9, 0, true);
+    const std::string unit = PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(9), 0, true);
     for (const engine::Value& value : entries) {
         if (value.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& entry = value.asValueMap();

@@ -88,7 +88,8 @@ void GachaCellExchangeStory::setDispData(const engine::ValueMap& entry, bool ope
             clothes->setData(id, false);
     } else {
         setNodeVisible("img_item", true);
-        setImg(std::string("img_item"), PelmoraResourceUtil::getObjectImagePath(type, id));
+        setImg(std::string("img_item"),
+               PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), id));
         setNodeVisible("hideout_cloth_item", false);
     }
     setNodeVisible("imgLabStyle", type == 15);
@@ -103,8 +104,8 @@ void GachaCellExchangeStory::setDispData(const engine::ValueMap& entry, bool ope
         setNodeVisible("node_rare", false);
         setNodeVisible("mask_node", type == 15);
     }
-    const std::string count =
-        PelmoraResourceUtil::createItemCountAndUnitString(type, getDataLL(entry, "rewardCount"), id, false);
+    const std::string count = PelmoraResourceUtil::createItemCountAndUnitString(
+        static_cast<GameObjectType>(type), getDataLL(entry, "rewardCount"), id, false);
     if (type == 2) {
         const MItem& item = gachaparts::itemInPeriod(id);
         setText("txt_detail", item.itemText);

@@ -73,8 +73,9 @@ void GachaCellItem::setDispDataItem(const engine::ValueMap& data) {
     const MItem& item = gachaparts::itemInPeriod(getDataLL(data, "itemId"));
     setText("txt_name", item.itemName);
     setText("txt_content",
-            PelmoraFormat::format(lang("01980"), PelmoraResourceUtil::createItemCountAndUnitString(
-                                                     2, getDataInt(data, "num"), item.itemId, false)));
+            PelmoraFormat::format(lang("01980"),
+                                  PelmoraResourceUtil::createItemCountAndUnitString(
+                                      GameObjectType::Item, getDataInt(data, "num"), item.itemId, false)));
     setImg(std::string("img_item"), resourcenames::join("images/ui/", item.itemImageId));
     showItemLike();
 }
@@ -110,10 +111,11 @@ void GachaCellItem::setDispDataRingMultiple(const RingExchangeMultiDto& dto) {
         break;
     }
     case 2:
-        setText("txt_name", PelmoraResourceUtil::getObjectName(2, dto.objectId, false));
+        setText("txt_name", PelmoraResourceUtil::getObjectName(GameObjectType::Item, dto.objectId, false));
         setText("txt_content",
                 PelmoraResourceUtil::createItemCountAndUnitString(
-                    2, static_cast<std::int64_t>(dto.countPerResult) * dto.resultCount, dto.objectId, false));
+                    GameObjectType::Item, static_cast<std::int64_t>(dto.countPerResult) * dto.resultCount,
+                    dto.objectId, false));
         break;
     case 15:
         setText("txt_name",
@@ -125,12 +127,14 @@ void GachaCellItem::setDispDataRingMultiple(const RingExchangeMultiDto& dto) {
     case 26:
         setText("txt_name", MHideoutClothesGroupDao::selectById(dto.objectId).displayClothesName);
         setText("txt_content",
-                PelmoraResourceUtil::createItemCountAndUnitString(26, dto.resultCount, dto.objectId, false));
+                PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::HideoutClothesGroup,
+                                                                  dto.resultCount, dto.objectId, false));
         break;
     default:
         break;
     }
-    setImg(std::string("img_item"), PelmoraResourceUtil::getObjectImagePath(type, dto.objectId));
+    setImg(std::string("img_item"),
+           PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), dto.objectId));
     setNodeVisible("imgLabStyle", type == 15);
     showItemLike();
 }

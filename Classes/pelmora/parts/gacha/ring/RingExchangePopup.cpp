@@ -112,16 +112,18 @@ void RingExchangePopup::setDispData(int cost, int owned, GameObjectType type, st
     const MItem& ring = gachaparts::itemInPeriod(ringItemId);
     const int objectType = static_cast<int>(type);
     setLabel(_txtTitle, RingExchangeFunctions::getTitleLabel(type, static_cast<long>(id), ring));
-    setLabel(_txtItemName, PelmoraResourceUtil::getObjectName(objectType, id, false));
+    setLabel(_txtItemName,
+             PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(objectType), id, false));
     setLabel(_exchangeName, ring.itemName);
     // A reward count below one would make a step of nothing.
     _step = rewardCount > 0 ? rewardCount : 1;
     _amount = _step;
-    _unit = PelmoraResourceUtil::getObjectUnit(objectType, id, false);
+    _unit = PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(objectType), id, false);
     _limit = maxCount;
     _exchanged = madeCount;
     if (_itemSprite) {
-        const std::string path = PelmoraResourceUtil::getObjectImagePath(objectType, id);
+        const std::string path =
+            PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), id);
         if (!path.empty()) _itemSprite->setTexture(path);
     }
     if (imgLabStyle) imgLabStyle->setVisible(type == GameObjectType::PrinceStyle);

@@ -61,10 +61,11 @@ void CompensationPopup::setup(const CompensationDto& dto, const std::function<vo
 }
 
 void CompensationPopup::setupItem(const CompensationDto& dto) {
-    std::string path = PelmoraResourceUtil::getObjectImagePath(dto.objectType, dto.objectId);
+    std::string path =
+        PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(dto.objectType), dto.objectId);
     if (path.empty()) path = kFallbackIcon;
-    const std::string text = PelmoraResourceUtil::createItemNameAndCountString(dto.objectType, dto.amount,
-                                                                               dto.objectId, "", false);
+    const std::string text = PelmoraResourceUtil::createItemNameAndCountString(
+        static_cast<GameObjectType>(dto.objectType), dto.amount, dto.objectId, "", false);
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
         setImg("img_item", texture);
     setText("txt_item", text);

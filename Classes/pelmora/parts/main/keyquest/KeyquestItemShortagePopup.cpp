@@ -77,8 +77,10 @@ void KeyquestItemShortagePopup::setDispData(int keyquestId) {
     const MKeyquest& k = MKeyquestDao::selectById(keyquestId);
     const int owned = KeyquestLogic::countKeyItem(keyquestId);
     constexpr int kItem = 2;
-    const std::string unit = PelmoraResourceUtil::getObjectUnit(kItem, o.needItemId, false);
-    const std::string name = PelmoraResourceUtil::getObjectName(kItem, o.needItemId, false);
+    const std::string unit =
+        PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(kItem), o.needItemId, false);
+    const std::string name =
+        PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(kItem), o.needItemId, false);
     setText(_messageLabel1[1].get(), k.keyquestName);
     setText(_messageLabel2[0].get(), name);
     setText(_messageLabel3[0].get(), std::to_string(o.needItemAmount) + unit);

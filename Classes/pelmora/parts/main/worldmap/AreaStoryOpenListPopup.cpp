@@ -88,7 +88,8 @@ void AreaStoryOpenListCell::setDispData(long id) {
     if (isHead) setupCountryName(static_cast<long>(group.areaId));
     const MQuestGroupAreaStoryAppearance& appearance = MQuestGroupAreaStoryAppearanceDao::selectById(id);
     setNodeVisible("prince_node", true);
-    setImg("prince_img", PelmoraResourceUtil::getObjectImagePath(kCardObject, appearance.mainCardId));
+    setImg("prince_img", PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(kCardObject),
+                                                                 appearance.mainCardId));
     for (int number = kFirstAppearance; number <= kLastAppearance; ++number)
         setAppearancePrince(number, static_cast<long>(appearanceCard(appearance, number)));
     setupCellAnim(static_cast<long>(appearance.appearanceCardId2));
@@ -114,7 +115,7 @@ void AreaStoryOpenListCell::setAppearancePrince(int number, long cardId) {
     setNodeVisible(engine::StringUtils::format("appearance_prince_node_%02d", number), shown);
     if (shown)
         setImg(engine::StringUtils::format("appearance_prince_img_%02d", number),
-               PelmoraResourceUtil::getObjectImagePath(kCardObject, cardId));
+               PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(kCardObject), cardId));
 }
 
 void AreaStoryOpenListCell::setupCellAnim(long cardId) {

@@ -91,9 +91,10 @@ void BadgeGetRewardCell::setupData(const ConfigWorld::BadgeRewardInfo& info) {
         if (info.objectType == kObjectCard)
             box->setFrameImage("images/ui/fra_00010.png", engine::Vec2(0.87f, 0.87f));
     }
-    setText("item_name", PelmoraResourceUtil::getObjectName(info.objectType, info.objectId, false));
-    setText("item_num", PelmoraResourceUtil::createItemCountAndUnitString(info.objectType, info.count,
-                                                                          info.objectId, false));
+    setText("item_name", PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(info.objectType),
+                                                            info.objectId, false));
+    setText("item_num", PelmoraResourceUtil::createItemCountAndUnitString(
+                            static_cast<GameObjectType>(info.objectType), info.count, info.objectId, false));
     if (info.objectType == kObjectCard && MCardDao::selectById(info.objectId).deckAssignType != 0) {
         setNodeVisible("item_second_name", true);
         setText("item_second_name", MCardDao::selectById(info.objectId).shortDetail);

@@ -2908,13 +2908,15 @@ TEST_F(GachaStampResultTest, ARewardWithoutItsNoticeKeepsTheScreen) {
 TEST_F(GachaStampResultTest, TheRewardNoticeNamesTheRewardByItsKind) {
     CCINIParserManager* texts = CCINIParserManager::getInstance();
     auto count = [](int type) {
-        return PelmoraResourceUtil::createItemCountAndUnitString(type, 1, 2001, false);
+        return PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(type), 1, 2001,
+                                                                 false);
     };
     const struct {
         int type;
         std::string name;
     } cases[] = {
-        {15, texts->getCNLang("02248") + PelmoraResourceUtil::getObjectName(15, 2001, false)},
+        {15, texts->getCNLang("02248") +
+                 PelmoraResourceUtil::getObjectName(GameObjectType::PrinceStyle, 2001, false)},
         {3, count(3)},
         {6, count(6)},
         {2, "Ribbon" + count(2)},

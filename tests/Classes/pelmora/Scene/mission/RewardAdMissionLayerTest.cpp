@@ -124,8 +124,8 @@ TEST_F(RewardAdMissionRequestTest, TheListThenEachWatchedAdvertsCompletionGoOutA
         ASSERT_NE(detail, nullptr);
         auto* reward = dynamic_cast<engine::Label*>(detail->getMember("rewardNameLabel"));
         ASSERT_NE(reward, nullptr);
-        const std::string item =
-            PelmoraResourceUtil::createItemNameAndCountString(c.objectType, 3, 1, "", false);
+        const std::string item = PelmoraResourceUtil::createItemNameAndCountString(
+            static_cast<GameObjectType>(c.objectType), 3, 1, "", false);
         EXPECT_EQ(reward->getString(),
                   c.prefixed ? CCINIParserManager::getInstance()->getCNLang("10457") + item : item);
 

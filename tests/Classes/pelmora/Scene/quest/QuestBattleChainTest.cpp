@@ -67,6 +67,12 @@ public:
         soulsSent.push_back(from);
         if (!countSoulsOnly) QuestBattle::moveSoul(from);
     }
+    // The bursts whose souls the battle's own step released.
+    std::vector<engine::Node*> soulSteps;
+    void completedSoulCSAAction(engine::Node* node) override {
+        soulSteps.push_back(node);
+        QuestBattle::completedSoulCSAAction(node);
+    }
     std::vector<int> commands;
     bool recordOnly = false;
     int executeCommand(int command, void* argument) override {
@@ -549,61 +555,24 @@ TEST_F(QuestBattleChainTest, EveryBurstOfAJudgementShowsTheSheetsFramesInStep) {
     EXPECT_EQ(battle->getChildByTag(kBurstTag), nullptr);
 }
 
-// Ended bursts serve the later ones: each must start as a new one from the sheet's first
-// frame would, wherever the last one stopped, and release its soul once.
-TEST_F(QuestBattleChainTest, ALaterBurstStartsAsANewOneAndReleasesItsSoulOnce) {
+// A burst releases its soul once, through the battle's own soul step (a kind of battle may
+// replace it), and removes itself once it has played.
+TEST_F(QuestBattleChainTest, ABurstReleasesItsSoulOnceThroughTheBattleAndRemovesItself) {
     constexpr int kBurstKind = 3, kBurstTag = 3;
     load();
     EffectObject::preloadSpriteSheet(kBurstKind);
-    struct Look {
-        engine::Vec2 position, anchor;
-        engine::Size size;
-        engine::Rect rect;
-        engine::Texture2D* texture;
-        float scale;
-        int tag, z;
-        unsigned char opacity;
-        bool visible;
-        std::string name;
-        bool operator==(const Look&) const = default;
-    };
-    auto lookOf = [](const engine::Sprite* s) {
-        return Look{s->getPosition(),    s->getAnchorPoint(),    s->getContentSize(),
-                    s->getTextureRect(), s->getTexture(),        s->getScale(),
-                    s->getTag(),         s->getLocalZOrder(),    s->getOpacity(),
-                    s->isVisible(),      s->getSpriteFrameName()};
-    };
-    auto burstOnBoard = [&]() -> engine::Sprite* {
-        return dynamic_cast<engine::Sprite*>(battle->getChildByTag(kBurstTag));
-    };
-    // The tag loses its soul mark when the soul goes: the burst is followed by its pointer.
-    auto playOut = [&](const engine::RefPtr<engine::Sprite>& burst) {
-        for (int frame = 0; frame < 120 && burst->getParent(); ++frame)
-            frames(1);
-        EXPECT_EQ(burst->getParent(), nullptr) << "the burst removes itself";
-        EXPECT_EQ(battle->souls(), 0) << "its soul goes exactly once";
-    };
-
+    battle->countSoulsOnly = true;
     ++battle->souls();
     battle->showDisappearEffect(engine::Vec2(40, 50), nullptr, 0);
-    const engine::RefPtr<engine::Sprite> first = burstOnBoard();
-    ASSERT_NE(first, nullptr);
-    playOut(first);
-    ASSERT_FALSE(first->isFrameDisplayed(EffectObject::getEffectFrame(kBurstKind, 0)))
-        << "the burst stopped on a later frame";
-
-    const engine::Vec2 at(120, 80);
-    ++battle->souls();
-    battle->showDisappearEffect(at, nullptr, 0);
-    const engine::RefPtr<engine::Sprite> again = burstOnBoard();
-    ASSERT_EQ(again.get(), first.get()) << "the ended burst is used again";
-    engine::RefPtr<engine::Sprite> fresh = EffectObject::getEffectSprite(kBurstKind, 0);
-    fresh->setPosition(at);
-    fresh->setScale(2.0f);
-    battle->addChild(fresh.get(), again->getLocalZOrder(), kBurstTag);
-    EXPECT_TRUE(lookOf(again.get()) == lookOf(fresh.get()));
-    fresh->removeFromParent();
-    playOut(again);
+    const engine::RefPtr<engine::Node> burst = battle->getChildByTag(kBurstTag);
+    ASSERT_NE(burst, nullptr);
+    for (int frame = 0; frame < 120 && burst->getParent(); ++frame)
+        frames(1);
+    EXPECT_EQ(burst->getParent(), nullptr) << "the burst removes itself";
+    EXPECT_FALSE(burst->isVisible());
+    EXPECT_EQ(battle->souls(), 0) << "its soul goes exactly once";
+    EXPECT_EQ(battle->soulSteps, (std::vector<engine::Node*>{burst.get()}));
+    EXPECT_EQ(battle->soulsSent, (std::vector<engine::Vec2>{engine::Vec2(40, 50)}));
 }
 
 // Bursts taken off with a leaving battle before their soul's moment still count their souls

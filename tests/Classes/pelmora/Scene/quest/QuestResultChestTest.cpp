@@ -63,7 +63,7 @@ protected:
         _folder.reset();
     }
     static std::string image(int type, std::int64_t id) {
-        return PelmoraResourceUtil::getObjectImagePath(type, id);
+        return PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), id);
     }
     void picture(const std::string& path) {
         const fsys::path to = fsys::path(_folder->path()) / path;

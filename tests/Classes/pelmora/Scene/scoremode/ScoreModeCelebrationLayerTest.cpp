@@ -219,7 +219,7 @@ TEST_F(ScoreModeCelebrationTest, TheTitleUpShowsThePlayersRowAndWaitsForItsCeleb
             EXPECT_EQ(prince->getCardId(), 3002);
         }
         EXPECT_EQ(text(anim, "txt_title") == "Champion", listed);
-        const std::string reward = PelmoraResourceUtil::getObjectImagePath(5, 0);
+        const std::string reward = PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(5), 0);
         EXPECT_EQ(picture(anim, "img_item1") == reward, listed);
         EXPECT_EQ(picture(anim, "img_item2") == reward, listed);
 

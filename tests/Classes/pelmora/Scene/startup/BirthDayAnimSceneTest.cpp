@@ -2,6 +2,8 @@
 // favourite princes (or the main deck) in order, tapped through, then the hand-back.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,15 @@
 #include "Classes/pelmora/parts/common/MessageParts.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/EditedLayout.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::TestAccess;
 
 class BirthDayAnimSceneTest : public StartupRoadFixture {
 protected:
@@ -64,7 +70,7 @@ protected:
     }
     std::vector<long> shown(BirthDayAnimLayer* l) const {
         std::vector<long> ids;
-        for (OrderPrince* p : l->getPrinceOrder())
+        for (OrderPrince* p : TestAccess::princeOrderOf(*l))
             if (p->getAnimationActiveType() == OrderPrince::SHOWN) ids.push_back(p->getCardId());
         return ids;
     }
@@ -87,15 +93,16 @@ TEST_F(BirthDayAnimSceneTest, TextOnceThenFavouritesInSetOrderThenTheSequenceGoe
     // Taps during the text animation do nothing.
     engine::input::tap(160, 284);
     ASSERT_TRUE(pumpUntil([&] { return l->getBirthAnimType() == BirthDayAnimLayer::PRINCE; }, 10s));
-    ASSERT_TRUE(l->getMessageParts());
+    MessageParts* window = TestAccess::messagePartsOf(*l);
+    ASSERT_TRUE(window);
     EXPECT_EQ(shown(l), (std::vector<long>{32}));
     for (int advance = 0; advance < 3; ++advance) {
         SCOPED_TRACE(advance);
         // A tap while the line is typed completes it and stays on the prince.
-        if (!l->getMessageParts()->isDisplayedAll()) {
+        if (!window->isDisplayedAll()) {
             engine::input::tap(160, 284);
             frames(2); // a new line is laid out by its first draw, then shown whole
-            EXPECT_TRUE(l->getMessageParts()->isDisplayedAll());
+            EXPECT_TRUE(window->isDisplayedAll());
             EXPECT_EQ(shown(l).size(), static_cast<std::size_t>(advance + 1));
         }
         engine::input::tap(160, 284);
@@ -105,7 +112,7 @@ TEST_F(BirthDayAnimSceneTest, TextOnceThenFavouritesInSetOrderThenTheSequenceGoe
         }
     }
     EXPECT_EQ(shown(l), (std::vector<long>{32, 31, 30}));
-    EXPECT_FALSE(l->isTouchAccepted());
+    EXPECT_FALSE(TestAccess::touchAcceptOf(*l));
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
 }
 
@@ -136,13 +143,70 @@ TEST_F(BirthDayAnimSceneTest, WithoutFavouritesTheMainDeckIsShownAndNoPrinceHand
         ASSERT_TRUE(l);
         ASSERT_TRUE(pumpUntil([&] { return l->getBirthAnimType() == BirthDayAnimLayer::PRINCE; }, 10s));
         std::vector<long> order;
-        for (OrderPrince* p : l->getPrinceOrder())
+        for (OrderPrince* p : TestAccess::princeOrderOf(*l))
             order.push_back(p->getCardId());
         EXPECT_EQ(order, c.order);
-        EXPECT_EQ(l->isTouchAccepted(), c.deck);
+        EXPECT_EQ(TestAccess::touchAcceptOf(*l), c.deck);
         if (!c.deck) {
             ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         }
+    }
+}
+
+// A damaged or stripped part never holds the player: a text part that will not load is skipped, a
+// prince part that will not load hands back at once, and a prince part without its birthday node
+// shows the princes without a window and is tapped through.
+TEST_F(BirthDayAnimSceneTest, APartThatWillNotLoadOrLacksItsNodeStillHandsBack) {
+    std::unique_ptr<testsupport::EditedLayout> edited;
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::vector<long> shownBeforeTaps;
+    } cases[] = {
+        {"damaged text part", [this] { cutLayout("ccbi/scene/startup/BirthDayText.ccbi"); }, {30}},
+        {"damaged prince part", [this] { cutLayout("ccbi/scene/startup/BirthDayPrince.ccbi"); }, {}},
+        {"prince part without its birthday node",
+         [&] {
+             edited = std::make_unique<testsupport::EditedLayout>(
+                 "ccbi/scene/startup/BirthDayPrince",
+                 testsupport::EditedLayout::withoutMember("birthday_Node"));
+             ASSERT_TRUE(edited->ok());
+         },
+         {30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        edited.reset();
+        TearDown();
+        SetUp();
+        ownCard(700, 30);
+        TUserFavoritePrince set;
+        set.seqNo = 1;
+        TUserFavoritePrinceCard entry;
+        entry.slotNo = 1;
+        entry.userCardId = 700;
+        set.cardJson.push_back(entry);
+        TUserFavoritePrinceDao::updateEntity(set);
+        c.spoil();
+        if (c.shownBeforeTaps.empty()) {
+            // Handed back at once: the sequence moves on without a tap.
+            recordScreen(SCENE_TOP_PAGE);
+            app->runWithSceneExec(SceneBuildInfo(SCENE_BIRTHDAY_ANIM, nullptr));
+            ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+            continue;
+        }
+        BirthDayAnimLayer* l = open();
+        ASSERT_TRUE(l);
+        ASSERT_TRUE(pumpUntil([&] { return l->getBirthAnimType() == BirthDayAnimLayer::PRINCE; }, 10s));
+        EXPECT_EQ(shown(l), c.shownBeforeTaps);
+        // The window the layer holds is one of its tree (or none): one outside it is freed.
+        EXPECT_EQ(TestAccess::messagePartsOf(*l), testsupport::findOfClass<MessageParts>(l));
+        for (int tap = 0; tap < 3 && TestAccess::touchAcceptOf(*l); ++tap) {
+            engine::input::tap(160, 284);
+            frames(2);
+        }
+        EXPECT_FALSE(TestAccess::touchAcceptOf(*l));
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
     }
 }
 

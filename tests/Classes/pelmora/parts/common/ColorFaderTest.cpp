@@ -13,6 +13,13 @@
 
 class ColorFaderTest : public PartsFixture {};
 
+namespace {
+// The cover is the fader's only child.
+engine::Node* coverOf(ColorFader* fader) {
+    return fader->getChildren().at(0);
+}
+} // namespace
+
 TEST_F(ColorFaderTest, FadesOutAndInAndBlocksTouchesWhileShown) {
     int below = 0;
     auto* listener = engine::EventListenerTouchOneByOne::create();
@@ -29,16 +36,16 @@ TEST_F(ColorFaderTest, FadesOutAndInAndBlocksTouchesWhileShown) {
     std::vector<std::string> log;
     fader->fadeOut(0, [&] {
         log.push_back("out");
-        EXPECT_EQ(fader->getCover()->getOpacity(), 255);
+        EXPECT_EQ(coverOf(fader)->getOpacity(), 255);
     });
     EXPECT_EQ(log, (std::vector<std::string>{"out"}));
     engine::input::tap(100, 100);
     EXPECT_EQ(below, 1);
     fader->fadeIn(0.3f, [&] { log.push_back("in"); });
     seconds(0.2f);
-    EXPECT_TRUE(fader->getCover()->isVisible());
+    EXPECT_TRUE(coverOf(fader)->isVisible());
     seconds(0.2f);
-    EXPECT_FALSE(fader->getCover()->isVisible());
+    EXPECT_FALSE(coverOf(fader)->isVisible());
     fader->fadeOutAndIn(
         0.2f, [&] { log.push_back("middle"); }, [&] { log.push_back("done"); });
     seconds(0.5f);
@@ -52,7 +59,7 @@ TEST_F(ColorFaderTest, FadeOutAndInCallsMiddleUnderAFullCoverAndEndsHidden) {
         ColorFader* fader = ColorFader::create(engine::Color3B(255, 255, 255));
         ASSERT_NE(fader, nullptr);
         scene->addChild(fader);
-        engine::LayerColor* cover = fader->getCover();
+        engine::Node* cover = coverOf(fader);
         std::vector<std::string> log;
         fader->fadeOutAndIn(
             duration,
@@ -89,5 +96,5 @@ TEST_F(ColorFaderTest, AFadeOverARunningFadeKeepsBothCompletions) {
     fader->fadeIn(0.3f, [&] { log.push_back("in"); });
     seconds(0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"out", "in"}));
-    EXPECT_FALSE(fader->getCover()->isVisible());
+    EXPECT_FALSE(coverOf(fader)->isVisible());
 }

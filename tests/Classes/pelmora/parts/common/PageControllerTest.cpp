@@ -16,7 +16,7 @@ TEST_F(PageControllerTest, PageDotsAreCentredAndOneIsLit) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(pages->getChildByTag(i)->getPositionX(), xs[i]);
     auto lit = [pages](int i) {
-        return dynamic_cast<PageGuidePoint*>(pages->getChildByTag(i))->getOnSprite()->isVisible();
+        return pages->getChildByTag(i)->getChildren().at(0)->isVisible(); // the dot's lit sprite
     };
     EXPECT_FALSE(lit(0));
     pages->setCurrentPage(2);

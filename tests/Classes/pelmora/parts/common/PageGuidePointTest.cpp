@@ -7,11 +7,15 @@
 
 class PageGuidePointTest : public PartsFixture {};
 
+// The lit sprite is the point's first child, the unlit one its second.
 TEST_F(PageGuidePointTest, StartsUnlit) {
     PageGuidePoint* point = PageGuidePoint::create();
-    EXPECT_FALSE(point->getOnSprite()->isVisible());
-    EXPECT_TRUE(point->getOffSprite()->isVisible());
+    ASSERT_EQ(point->getChildrenCount(), 2u);
+    engine::Node* on = point->getChildren().at(0);
+    engine::Node* off = point->getChildren().at(1);
+    EXPECT_FALSE(on->isVisible());
+    EXPECT_TRUE(off->isVisible());
     point->setState(true);
-    EXPECT_TRUE(point->getOnSprite()->isVisible());
-    EXPECT_FALSE(point->getOffSprite()->isVisible());
+    EXPECT_TRUE(on->isVisible());
+    EXPECT_FALSE(off->isVisible());
 }

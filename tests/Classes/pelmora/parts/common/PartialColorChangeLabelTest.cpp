@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/parts/common/PartialColorChangeLabel.h"
 #include "engine/2d/Sprite.h"
@@ -16,11 +17,24 @@ namespace {
 
 const engine::Color4B kText(10, 20, 30, 255);
 
+// The character sprites of the last build: the children of the label's text sprite, in text order.
+std::vector<engine::Sprite*> characterSprites(const PartialColorChangeLabel* label) {
+    std::vector<engine::Sprite*> sprites;
+    for (engine::Node* child : label->getChildren()) {
+        auto* text = dynamic_cast<engine::Sprite*>(child);
+        if (!text) continue;
+        for (engine::Node* character : text->getChildren())
+            if (auto* s = dynamic_cast<engine::Sprite*>(character)) sprites.push_back(s);
+    }
+    return sprites;
+}
+
 // "char:colour@x,y" per character sprite; colours R, R2, B for the tags, d for the
 // label's own colour, the hex value otherwise.
 std::string describe(const PartialColorChangeLabel* label) {
     std::string out;
-    for (engine::Sprite* s : label->getCharacterSprites()) {
+    const engine::Color4B own = label->getTextColor();
+    for (engine::Sprite* s : characterSprites(label)) {
         const engine::Texture2D* t = s->getTexture();
         const engine::Color3B c = t->getStringFillColor();
         std::string colour;
@@ -30,7 +44,7 @@ std::string describe(const PartialColorChangeLabel* label) {
             colour = "R2";
         else if (c == engine::Color3B(187, 136, 68))
             colour = "B";
-        else if (c == label->getDefaultColor())
+        else if (c == engine::Color3B(own.r, own.g, own.b))
             colour = "d";
         else {
             char hex[8];
@@ -125,8 +139,7 @@ TEST_F(PartialColorChangeLabelTest, RebuildsFromTheLabelsOwnColourAndKeepsTextTh
     PartialColorChangeLabel* label = make("a<RED>b</>c", 0);
     scene->addChild(label);
     label->setTextColor(engine::Color4B(1, 2, 3, 255));
-    EXPECT_EQ(label->getDefaultColor(), engine::Color3B(1, 2, 3));
-    EXPECT_EQ(describe(label), "a:d@0,0 b:R@20,0 c:d@40,0");
+    EXPECT_EQ(describe(label), "a:d@0,0 b:R@20,0 c:d@40,0"); // "d" is now 1, 2, 3
     // One text picture at a time: the previous one leaves with the rebuild.
     int textSprites = 0;
     for (engine::Node* child : label->getChildren())

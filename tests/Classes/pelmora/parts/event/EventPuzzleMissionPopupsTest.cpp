@@ -153,7 +153,7 @@ void cachePicture(int type, std::int64_t id, int w, int h) {
     engine::Image image;
     ASSERT_TRUE(image.initWithRawData(rgba.data(), w, h));
     ASSERT_NE(engine::TextureCache::getInstance()->addImage(
-                  &image, PelmoraResourceUtil::getObjectImagePath(type, id)),
+                  &image, PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), id)),
               nullptr);
 }
 
@@ -214,7 +214,8 @@ TEST_F(EventPuzzleMissionPopupsTest, TheRewardGrowsThePanelForAPrinceAndItsLabel
             EXPECT_FLOAT_EQ(popup->getNodePosition("imgLabStyle").y, label.y + step - 5.f);
         }
         EXPECT_EQ(popup->getText("_rewardItemLabel"),
-                  PelmoraResourceUtil::createItemNameAndCountString(c.type, 3, id, "", false));
+                  PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(c.type), 3,
+                                                                    id, "", false));
         const std::string lang = CCINIParserManager::getInstance()->getCNLang(c.complete ? "01872" : "01869");
         EXPECT_EQ(popup->getText("_titleLabel"), lang);
         popup->removeFromParent();

@@ -157,7 +157,7 @@ TEST_F(GachaCellItemTest, ItemLikeRowsAndRingSummary) {
     dto.resultCount = 5;
     ring->setDispDataRingMultiple(dto);
     EXPECT_EQ(ring->getText("txt_content"),
-              PelmoraResourceUtil::createItemCountAndUnitString(2, 15, 2001, false));
+              PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item, 15, 2001, false));
     EXPECT_FALSE(ring->getNodeVisible("imgLabStyle"));
 }
 

@@ -239,7 +239,9 @@ TEST_F(JewelExchangeListTest, TheDetailShowsTheHeldCountOnlyForAJewelOfTheExchan
     scene->addChild(known);
     known->setDispData(61);
     EXPECT_EQ(label(known, "_haveNum"),
-              "(所持数" + PelmoraResourceUtil::createItemCountAndUnitString(2, 1500, 61, false) + ")");
+              "(所持数" +
+                  PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item, 1500, 61, false) +
+                  ")");
     EXPECT_EQ(label(known, "_description"), "A red stone");
     int backs = 0;
     known->setCallbackOnBack([&](JewelDetailPopup*) { ++backs; });

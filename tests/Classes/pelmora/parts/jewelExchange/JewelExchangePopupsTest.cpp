@@ -86,7 +86,7 @@ protected:
         return item ? text(*item, "_txtAfter") : "<none>";
     }
     static std::string units(std::int64_t n, long long itemId = kJewel) {
-        return PelmoraResourceUtil::createItemCountAndUnitString(2, n, itemId, true);
+        return PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item, n, itemId, true);
     }
 };
 
@@ -267,10 +267,13 @@ TEST_F(JewelExchangePopupsTest, ALoadedPictureFillsTheLayoutBoxAndOnlyAStyleShow
         std::string picture;
         bool label;
     } cases[] = {
-        {"a style", {{"princeStyleId", Value(801)}}, PelmoraResourceUtil::getObjectImagePath(15, 801), true},
+        {"a style",
+         {{"princeStyleId", Value(801)}},
+         PelmoraResourceUtil::getObjectImagePath(GameObjectType::PrinceStyle, 801),
+         true},
         {"an item",
          {{"itemId", Value(2001)}, {"num", Value(2)}},
-         PelmoraResourceUtil::getObjectImagePath(2, 2001),
+         PelmoraResourceUtil::getObjectImagePath(GameObjectType::Item, 2001),
          false},
         {"an orb", {{"orb", Value(1)}, {"num", Value(1)}}, "images/ui/ite_94000033.png", false},
     };

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -96,23 +97,27 @@ TEST_F(PresentDetailPopupTest, EachKindGetsItsTitleAndTheDetailItsLineBreaks) {
         const char* picture; // a fixed picture, set whether or not it is there; null: set only when it loads
     } cases[] = {
         {R"({"objectType":1,"objectId":10001,"name":"Prince","count":1,"cardRarity":4})",
-         "Prince1" + PelmoraResourceUtil::getObjectUnit(1, 10001, false), true, true, false, nullptr},
+         "Prince1" + PelmoraResourceUtil::getObjectUnit(GameObjectType::Card, 10001, false), true, true,
+         false, nullptr},
         {R"({"objectType":3,"objectId":0,"name":"Gold","count":1500})",
-         PelmoraResourceUtil::createItemNameAndCountString(3, 1500, 0, "", false), false, false, false,
-         "images/ui/ite_90000002.png"},
+         PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(3), 1500, 0, "",
+                                                           false),
+         false, false, false, "images/ui/ite_90000002.png"},
         {R"({"objectType":7,"objectId":0,"name":"","count":2})",
-         PelmoraResourceUtil::getObjectName(7, 0, false) + "2" +
-             PelmoraResourceUtil::getObjectUnit(7, 0, false),
+         PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(7), 0, false) + "2" +
+             PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(7), 0, false),
          false, false, false, "images/ui/ico_00126.png"},
         {R"({"objectType":10,"objectId":0,"name":"Ticket","count":3})", "3", false, false, false,
          "images/ui/ite_94000024.png"},
         {R"({"objectType":15,"objectId":20001,"name":"Style","count":1})",
-         "Style1" + PelmoraResourceUtil::getObjectUnit(15, 20001, false), false, false, true, nullptr},
+         "Style1" + PelmoraResourceUtil::getObjectUnit(GameObjectType::PrinceStyle, 20001, false), false,
+         false, true, nullptr},
         {R"({"objectType":16,"objectId":5,"name":"Piece","count":1,"memoryPieceRarity":5})",
-         "Piece1" + PelmoraResourceUtil::getObjectUnit(16, 5, false), true, false, false, nullptr},
+         "Piece1" + PelmoraResourceUtil::getObjectUnit(GameObjectType::MemoryPiece, 5, false), true, false,
+         false, nullptr},
         {R"({"objectType":21,"objectId":0,"name":"Odd","count":4})",
-         "Odd4" + PelmoraResourceUtil::getObjectUnit(21, 0, false), false, false, false,
-         "images/ui/ico_00126.png"},
+         "Odd4" + PelmoraResourceUtil::getObjectUnit(GameObjectType::HideoutAction, 0, false), false, false,
+         false, "images/ui/ico_00126.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.present);

@@ -80,7 +80,8 @@ TEST_F(ScoreBadgePopupsTest, RowsFollowTheStatusesAndEarnedBadgesAreRevealedInTu
     }
     EXPECT_FALSE(shown(popup, "ico_clear3"));
     EXPECT_FALSE(shown(popup, "clear3"));
-    EXPECT_EQ(popup->getText("item_num2"), "1,500" + PelmoraResourceUtil::getObjectUnit(2, 1, true));
+    EXPECT_EQ(popup->getText("item_num2"),
+              "1,500" + PelmoraResourceUtil::getObjectUnit(GameObjectType::Item, 1, true));
     EXPECT_EQ(popup->getText("title"), "Badges");
 
     ASSERT_EQ(popup->animList.size(), 3u);

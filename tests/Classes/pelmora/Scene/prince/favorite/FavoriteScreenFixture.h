@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/LanguageLines.h"
 
 namespace favoritefixture {
 
@@ -140,10 +141,7 @@ protected:
             if (r.apiPath == path) found = r;
         return found;
     }
-    static void text(const std::string& entries) {
-        if (CCINIParser* parser = CCINIParserManager::getInstance()->TextINIManagerCN())
-            parser->parseText(entries.data(), entries.size());
-    }
+    static void text(const std::string& entries) { testsupport::addLanguageLines(entries); }
 };
 
 } // namespace favoritefixture

@@ -144,7 +144,8 @@ TEST_F(EventFramesTest, ThePrizeOnOfferAndTheJewelSlots) {
         EXPECT_TRUE(shown(*node, "node_item_name"));
         EXPECT_FALSE(shown(*node, "node_get_prince"));
         EXPECT_EQ(text(*node, "txt_item_name"),
-                  c.name ? std::string(c.name) : PelmoraResourceUtil::getObjectName(9, 0, false));
+                  c.name ? std::string(c.name)
+                         : PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(9), 0, false));
         EXPECT_EQ(text(*node, "txt_jewel0"), "99,999+");
         EXPECT_EQ(text(*node, "txt_jewel1"), "99,999");
         EXPECT_FALSE(shown(*node, "node_jewel3"));

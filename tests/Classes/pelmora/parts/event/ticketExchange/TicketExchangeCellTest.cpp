@@ -222,7 +222,7 @@ TEST_F(TicketExchangeCellTest, TheQuestionNamesVerbAndOwnedCountAndIsAnsweredOnc
     ticket.itemId = 94001;
     ticket.itemName = "Ticket";
     MItemDao::updateEntity(ticket);
-    const std::string unit = PelmoraResourceUtil::getObjectUnit(2, 94001, false);
+    const std::string unit = PelmoraResourceUtil::getObjectUnit(GameObjectType::Item, 94001, false);
     struct Case {
         GameObjectType target;
         const char* verb;

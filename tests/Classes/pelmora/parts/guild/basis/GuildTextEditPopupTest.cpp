@@ -17,6 +17,7 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/LanguageLines.h"
 
 namespace {
 
@@ -106,10 +107,7 @@ TEST_F(GuildTextEditPopupTest, TheCounterCountsUtf16UnitsOverTheMaximum) {
 
 // The name has no display label: the box holds the text, as typed.
 TEST_F(GuildTextEditPopupTest, TheGuildNameIsTheBoxsTextCheckedAsTyped) {
-    if (CCINIParser* parser = CCINIParserManager::getInstance()->TextINIManagerCN()) {
-        const std::string entries = "02105=%d/%d\n";
-        parser->parseText(entries.data(), entries.size());
-    }
+    testsupport::addLanguageLines("02105=%d/%d\n");
     config("guild_name_max_length", "300"); // the box itself cuts a text to its maximum
     GuildNameEditPopup* popup = GuildNameEditPopup::createFromFile();
     ASSERT_NE(popup, nullptr);
