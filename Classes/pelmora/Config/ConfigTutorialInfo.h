@@ -102,7 +102,9 @@ private:
     std::vector<MessageUnit> m_nextSceneMessageList;
     int m_unitCounter = 0;
     bool m_alreadyRegist = false;
-    ConfigTutorialTextLoad m_textLoad; // the story texts of every step
+    // The story texts of every step. Held by value, so it is never sent, retained or
+    // autoreleased: a release would delete a member.
+    ConfigTutorialTextLoad m_textLoad;
     long long m_selectPrinceCardId = 0;
     bool m_resumedFromCheckPoint = false;
     bool m_skipped = false;

@@ -60,7 +60,7 @@ public:
     int getPreviousSceneId() const;
     int getUnrepeatedPreviousSceneId() const;
     SceneBuildInfo getSceneInfoStackById(int sceneType) const;
-    // The limited-item shop's back reads the newest entry, and goes to its default when empty.
+    // The newest history entry, for a back that depends on where the player came from.
     const std::list<SceneBuildInfo>& getSceneHistory() const { return m_sceneHistory; }
 
     using HistoryPosition = std::list<SceneBuildInfo>::iterator;

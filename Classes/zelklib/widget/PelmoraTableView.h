@@ -105,7 +105,8 @@ public:
     void setHorizontalCellOriginType(int origin) { horizontalCellOriginType = origin; }
     void setHorizontalFillOrder(int order);
     int getHorizontalFillOrder() const { return horizontalFillOrder; }
-    // Hide the vertical view's slides: these run on the y axis.
+    // Shadow, not override, the vertical view's slides (these run on the y axis): call them
+    // through a PelmoraHorizontalTableView*.
     void showListItem();
     void hideListItem();
 

@@ -85,10 +85,10 @@ QuestBattle::~QuestBattle() {
     }
     clearQueue();
     // Automatic play's controller goes before the views: its pending pieces hold board pieces.
+    // The turn timer reads its speed and lives on until the turn room goes, so it lets go first.
+    if (_turnTimer) _turnTimer->attachAutoBattleController(nullptr);
     delete _autoBattleController;
     _autoBattleController = nullptr;
-    // The timer would otherwise keep the freed controller.
-    if (_turnTimer) _turnTimer->attachAutoBattleController(nullptr);
     for (engine::Texture2D* texture : _royalAttackTextureList)
         engine::TextureCache::getInstance()->removeTexture(texture);
     _royalAttackTextureList.clear();

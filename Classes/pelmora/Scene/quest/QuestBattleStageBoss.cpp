@@ -116,6 +116,10 @@ bool QuestBattleStageBoss::setupBossObjectView(float scale) {
         object = new QuestBossObjectTwelfthFirstForm(battle);
     else if (battle && isTwelfthLastBossLastForm())
         object = new QuestBossObjectTwelfthLastForm(battle);
+    else if (!battle && (isTwelfthLastBossFirstForm() || isTwelfthLastBossLastForm()))
+        // Else the boss would stand without its form and nothing would say why.
+        engine::log(engine::LogLevel::Error,
+                    "QuestBattleStageBoss: the screen is not a battle; no boss form");
     if (!object) return false;
     if (!object->init()) {
         delete object;

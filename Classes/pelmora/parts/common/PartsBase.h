@@ -78,9 +78,9 @@ public:
     void setEllipsisText(const std::string& member, const std::string& text, int lines);
     bool setEllipsisTextWithIsTextOverBoxWidth(const std::string& member, const std::string& text, int lines);
 
-    // Images.
-    void setImg(engine::Sprite* sprite, engine::Texture2D* texture);
-    void setImg(engine::Sprite* sprite, const char* path);
+    // Images. The two that take the sprite read no member: rows that are not parts use them too.
+    static void setImg(engine::Sprite* sprite, engine::Texture2D* texture);
+    static void setImg(engine::Sprite* sprite, const char* path);
     void setImg(const char* member, const char* path);
     void setImg(const std::string& member, const std::string& path);
     void setImg(const char* member, engine::Texture2D* texture);

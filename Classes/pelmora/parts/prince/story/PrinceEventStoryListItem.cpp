@@ -15,16 +15,15 @@
 #include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/EventStoryLogic.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/renderer/Texture2D.h"
-#include "engine/renderer/TextureCache.h"
 
 namespace {
 
@@ -55,21 +54,6 @@ bool isReadableEvent(const MEventGroup& event, std::int64_t now) {
     return false;
 }
 
-void putTexture(engine::Sprite* sprite, engine::Texture2D* texture) {
-    if (!sprite || !texture) return;
-    sprite->setTexture(texture);
-    const engine::Size size = texture->getContentSize();
-    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
-}
-
-void putImage(engine::Sprite* sprite, const char* path) {
-    if (!sprite || !path || !*path) return;
-    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))
-        putTexture(sprite, texture);
-    else
-        sprite->setMissingArt(path); // drawn as a placeholder at the sprite's size
-}
-
 void putText(engine::Label* label, const std::string& text) {
     if (label) label->setString(text);
 }
@@ -88,18 +72,16 @@ const layoutmembers::Contract* membersOfPrinceEventStoryListItem() {
     return &kContract;
 }
 
-// Binds the field to the node when it is of the field's kind, else leaves it empty.
-template <class T> void keep(engine::RefPtr<T>& field, engine::Node* node) {
-    field = dynamic_cast<T*>(node);
-}
-
 } // namespace
 
 // Whether the item holds the member of that name: once its layout is read, each member left out
 // or given of another kind is reported.
 bool eventStoryListItemHolds(const engine::Ref* target, const char* name) {
     const auto* item = dynamic_cast<const PrinceEventStoryListItem*>(target);
-    return item && name && item->memberNamed(name) != nullptr;
+    bool held = false;
+    if (item && name)
+        PrinceEventStoryListItem::withField(*item, name, [&](const auto& field) { held = field != nullptr; });
+    return held;
 }
 [[maybe_unused]] const bool kPrinceEventStoryListItemRegistered =
     layoutmembers::registerContract<PrinceEventStoryListItem>(&membersOfPrinceEventStoryListItem,
@@ -110,10 +92,7 @@ PrinceEventStoryListItem* PrinceEventStoryListItem::create() {
 }
 
 PrinceEventStoryListItem* PrinceEventStoryListItem::createFromFile() {
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
-    reader->release();
-    auto* item = dynamic_cast<PrinceEventStoryListItem*>(root);
+    auto* item = dynamic_cast<PrinceEventStoryListItem*>(PartsBase::loadUI(kLayout));
     if (!item) engine::log(engine::LogLevel::Error, "PrinceEventStoryListItem: %s gives no item", kLayout);
     return item;
 }
@@ -129,36 +108,25 @@ engine::SEL_CCControlHandler PrinceEventStoryListItem::onResolveCCBCCControlSele
     return nullptr;
 }
 
-bool PrinceEventStoryListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                         engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string_view n = name;
-    if (n == "_eventNameLabel")
-        keep(_eventNameLabel, node);
-    else if (n == "_eventIconSprite")
-        keep(_eventIconSprite, node);
-    else if (n == "_eventDescriptionNode")
-        keep(_eventDescriptionNode, node);
-    else if (n == "_maskNode")
-        keep(_maskNode, node);
-    else if (n == "_unReadableReasonLabel")
-        keep(_unReadableReasonLabel, node);
-    else if (n == "_unreadSprite")
-        keep(_unreadSprite, node);
-    else
-        return false;
-    return true;
+template <class Self, class F>
+bool PrinceEventStoryListItem::withField(Self& self, std::string_view name, F&& f) {
+    if (name == "_eventNameLabel") return f(self._eventNameLabel), true;
+    if (name == "_eventIconSprite") return f(self._eventIconSprite), true;
+    if (name == "_eventDescriptionNode") return f(self._eventDescriptionNode), true;
+    if (name == "_maskNode") return f(self._maskNode), true;
+    if (name == "_unReadableReasonLabel") return f(self._unReadableReasonLabel), true;
+    if (name == "_unreadSprite") return f(self._unreadSprite), true;
+    return false;
 }
 
-engine::Node* PrinceEventStoryListItem::memberNamed(const char* name) const {
-    const std::string_view n = name;
-    if (n == "_eventNameLabel") return _eventNameLabel.get();
-    if (n == "_eventIconSprite") return _eventIconSprite.get();
-    if (n == "_eventDescriptionNode") return _eventDescriptionNode.get();
-    if (n == "_maskNode") return _maskNode.get();
-    if (n == "_unReadableReasonLabel") return _unReadableReasonLabel.get();
-    if (n == "_unreadSprite") return _unreadSprite.get();
-    return nullptr;
+bool PrinceEventStoryListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                         engine::Node* node) {
+    const layoutmembers::Contract& contract = *membersOfPrinceEventStoryListItem();
+    const layoutmembers::Member* member = target == this && name ? contract.find(name) : nullptr;
+    if (!member) return false;
+    // The name is ours; a node of a wrong kind leaves the member empty (reported once read).
+    withField(*this, member->name, [&](auto& field) { memberbinding::take(field, contract, *member, node); });
+    return true;
 }
 
 std::string PrinceEventStoryListItem::getEventPrinceName(const MEventGroup& event) {
@@ -180,7 +148,7 @@ std::string PrinceEventStoryListItem::getEventPrinceName(const MEventGroup& even
 void PrinceEventStoryListItem::setIcon(const std::string& image) {
     engine::Texture2D* texture = image.empty() ? nullptr : ImageManager::addTextureToCache(image);
     if (!texture) texture = ImageManager::addTextureToCache(kDefaultIcon);
-    putTexture(_eventIconSprite.get(), texture);
+    PartsBaseObj::setImg(_eventIconSprite.get(), texture);
 }
 
 void PrinceEventStoryListItem::setDescription(const std::string& text) {
@@ -203,7 +171,7 @@ void PrinceEventStoryListItem::setUnreadable(const std::string& start, const cha
     const std::string date =
         DateUtil::format(texts->getCNLang("01091").c_str(), DateUtil::timeValueOf(start));
     putText(_unReadableReasonLabel.get(), PelmoraFormat::format(texts->getCNLang("01092"), date));
-    putImage(_unreadSprite.get(), image);
+    PartsBaseObj::setImg(_unreadSprite.get(), image);
 }
 
 void PrinceEventStoryListItem::setDispDataMainList(const MEventGroup& event) {

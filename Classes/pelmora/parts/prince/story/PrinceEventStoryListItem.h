@@ -2,7 +2,9 @@
 // A row of the event story lists: a whole event or one story group of it, with its title and
 // icon, and either its princes or subtitle (readable) or a mask with the date it opens. The
 // readable flag decided while filling is what the lists check before opening anything.
+// Not a part: PelmoraTableView::setListItemVisible does not slide these rows.
 #include <string>
+#include <string_view>
 
 #include "Classes/pelmora/data/story/MEventStoryGroup.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
@@ -44,7 +46,8 @@ public:
 
 private:
     friend bool eventStoryListItemHolds(const engine::Ref* target, const char* name);
-    engine::Node* memberNamed(const char* name) const;
+    // Calls f with the field of that member name; false for a name that is not one of the six.
+    template <class Self, class F> static bool withField(Self& self, std::string_view name, F&& f);
     void setIcon(const std::string& image);
     void setDescription(const std::string& text);
     void setUnreadable(const std::string& start, const char* image);

@@ -44,6 +44,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/MonsterSpecialAction.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ParallaxLayer.h"
 #include "engine/2d/Label.h"
@@ -58,6 +59,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/SkillCorrections.h"
 #include "tests/support/TempDir.h"
 
@@ -112,6 +114,11 @@ struct RecordingBattle : QuestBattle {
             return true;
         }
         return QuestBattle::showCutIn(cutInId, std::move(callback), delay);
+    }
+    // The screen the rooms see, when a test gives one other than the battle.
+    engine::RefPtr<PelmoraCoreLayer> otherScreen;
+    PelmoraCoreLayer* screenLayer() override {
+        return otherScreen ? otherScreen.get() : QuestBattle::screenLayer();
     }
     int clears = 0; // quest-clear commands, passed on
     int executeCommand(int command, void* argument) override {
@@ -667,6 +674,20 @@ TEST_F(QuestBattleEnemyTest, StageEventsPlayInListOrderAndOnlyInTheirStage) {
     battle->onTurnTimeUp();
     frames(450);
     EXPECT_EQ(pendingUnits(), (std::vector<std::int64_t>{803}));
+}
+
+// A boss form asked for on a screen that is not the battle is not built, and says so.
+TEST_F(QuestBattleEnemyTest, ABossFormOffTheBattleIsLogged) {
+    enter(10000, 10000, "lastboss", 101);
+    ASSERT_TRUE(battle->isTwelfthLastBossFirstForm());
+    battle->destroyBossObjectView();
+    recording->otherScreen = PelmoraCoreLayer::create();
+    ErrorLines errors;
+    EXPECT_FALSE(battle->setupBossObjectView(1.0f));
+    recording->otherScreen = nullptr;
+    EXPECT_EQ(battle->getBossObjectNode(), nullptr);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("not a battle"), std::string::npos);
 }
 
 TEST_F(QuestBattleEnemyTest, TwelfthLastBossWithdrawsUntilItsLastFormIsDefeated) {
