@@ -37,6 +37,12 @@ struct TestAccess {
     template <class L> static const auto& stagesOf(const L& layer) { return layer._stages; }
     // The scene a screen leaves for once its caption has gone (0: none yet).
     template <class L> static int nextSceneOf(const L& layer) { return layer._nextScene; }
+    // The steps a sequence has still to run.
+    template <class S> static std::size_t stepsLeftOf(const S& sequence) {
+        return sequence._sequenceList.size();
+    }
+    // A screen's skip button.
+    template <class L> static auto* skipButtonOf(const L& layer) { return layer._skipButton; }
 };
 
 } // namespace testsupport
