@@ -5,6 +5,7 @@
 
 #include "engine/2d/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneDump.h"
 
 namespace testsupport {
 
@@ -32,6 +33,16 @@ inline void labelTexts(const engine::Node* node, std::vector<std::string>& out) 
     if (auto* label = dynamic_cast<const engine::Label*>(node)) out.push_back(label->getString());
     for (const engine::Node* child : node->getChildren())
         labelTexts(child, out);
+}
+
+// The value a node gives `key` on its own scene dump line; empty when it gives none.
+inline std::string dumpedField(const engine::Node* node, const std::string& key) {
+    if (!node) return "";
+    engine::DumpWriter out;
+    node->dumpProperties(out);
+    for (const auto& [name, value] : out.fields())
+        if (name == key) return value;
+    return "";
 }
 
 } // namespace testsupport

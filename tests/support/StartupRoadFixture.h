@@ -55,6 +55,7 @@
 #include "tests/support/FramePump.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/TestAccess.h"
 
 // The game's resources on the search path and a 320 x 568 window, as the screens expect.
 inline void useGameResourcesAndWindow() {
@@ -128,7 +129,7 @@ protected:
         PelmoraSceneFactory::unregisterScreen(SCENE_RIRE_MESSAAGE);
         PelmoraSceneFactory::unregisterScreen(SCENE_RESOURCE_DOWNLOAD);
         engine::Director::getInstance()->getRunningScene();
-        LoginSequenceManager::destroyInstance();
+        testsupport::TestAccess::destroy<LoginSequenceManager>();
         ResourceDownloader::destroyInstance();
         ConfigLogInBonus::destroyInstance();
         ConfigChangeDeviceStatus::destroyInstance();

@@ -44,6 +44,12 @@ struct TestAccess {
     template <class L> static auto* messagePartsOf(const L& layer) { return layer._messageParts; }
     template <class L> static const auto& princeOrderOf(const L& layer) { return layer._princeOrder; }
     template <class L> static bool touchAcceptOf(const L& layer) { return layer._touchAccept; }
+    // The steps a sequence has still to run.
+    template <class S> static std::size_t stepsLeftOf(const S& sequence) {
+        return sequence._sequenceList.size();
+    }
+    // A screen's skip button.
+    template <class L> static auto* skipButtonOf(const L& layer) { return layer._skipButton; }
 };
 
 } // namespace testsupport

@@ -628,10 +628,6 @@ std::vector<float> panelWeights(const std::vector<PanelProb>& chances, int recov
 
 } // namespace
 
-void ConfigQuestBattle::seedPieceRandom(unsigned seed) {
-    randomSource().seed(seed);
-}
-
 int ConfigQuestBattle::getPeaceTypeWithProb(int recoveryPiecesOnBoard) {
     if (!puzzleLib || puzzleLib->getPeaceLibCount() == 0) return -1;
     const std::vector<float> weights = panelWeights(configPanelProbs, recoveryPiecesOnBoard, isPuzzleMission);

@@ -204,9 +204,6 @@ public:
     // The type of one new piece, or -1 when no piece can be made.
     int getPeaceTypeWithProb(int recoveryPiecesOnBoard);
     int getIntervalMax() const;
-    // The pieces draw from the engine's shared generator, which every draw of the app takes
-    // from; this seeds it again so that a test replays a run's draws.
-    static void seedPieceRandom(unsigned seed);
     void setupHideoutPiece();
 
     // --- damage ---

@@ -35,8 +35,6 @@ ConfigStyleNewFlg::ConfigStyleNewFlg() {
     init();
 }
 
-const std::string& ConfigStyleNewFlg::RequestTag = reqpath::ConfigStyleNewFlg::RequestTag;
-
 engine::ValueMap ConfigStyleNewFlg::putBack() {
     engine::ValueVector ids;
     for (std::int64_t id : princeStyleIds)
@@ -50,10 +48,6 @@ void ConfigStyleNewFlg::setup(const engine::ValueMap& reply) {
     for (std::int64_t id : princeStyleIds)
         changeStyle(id, 2, nullptr);
 }
-
-const std::string& ConfigStyleChange::changeStatusPath = reqpath::ConfigStyleChange::changeStatus;
-const std::string& ConfigStyleChange::equipPath = reqpath::PrinceDetailLayer::styleEquip;
-const std::string& ConfigStyleChange::removePath = reqpath::PrinceDetailLayer::styleRemove;
 
 ConfigStyleChange::ConfigStyleChange() {
     init();
@@ -71,9 +65,9 @@ void ConfigStyleChange::setup(const engine::ValueMap& reply) {
     if (getResultCode() != 0) return;
     const std::string& path = getApiPath();
     const std::int64_t nobody = 0;
-    if (path == changeStatusPath) {
+    if (path == reqpath::ConfigStyleChange::changeStatus) {
         changeStyle(princeStyleId, status, nullptr);
-    } else if (path == equipPath) {
+    } else if (path == reqpath::PrinceDetailLayer::styleEquip) {
         const std::int64_t accountId = PlatformUtils::getAccountId<long>();
         if (TUserCardDao::isById(userCardId)) {
             const std::int64_t worn = TUserCardDao::selectById(userCardId).princeStyleId;
@@ -89,7 +83,7 @@ void ConfigStyleChange::setup(const engine::ValueMap& reply) {
             if (other != 0 && other != userCardId) wear(other, 0);
         }
         changeStyle(princeStyleId, 3, &userCardId);
-    } else if (path == removePath) {
+    } else if (path == reqpath::PrinceDetailLayer::styleRemove) {
         changeStyle(princeStyleId, 2, &nobody);
         wear(userCardId, 0);
     }

@@ -10,7 +10,6 @@
 
 class ConfigStyleNewFlg : public ConfigBase {
 public:
-    static const std::string& RequestTag;
     ConfigStyleNewFlg();
 
     engine::ValueMap putBack() override;
@@ -21,9 +20,6 @@ public:
 
 class ConfigStyleChange : public ConfigBase {
 public:
-    static const std::string& changeStatusPath;
-    static const std::string& equipPath;
-    static const std::string& removePath;
     ConfigStyleChange();
 
     engine::ValueMap putBack() override;

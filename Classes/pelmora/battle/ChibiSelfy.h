@@ -32,16 +32,14 @@ public:
     virtual TouchCallback getonTouchCallback() const { return m_onTouch; }
     virtual void setonTouchCallback(TouchCallback callback) { m_onTouch = std::move(callback); }
     void setTouchEnable(bool enabled) { setUseTouchEvent(enabled); }
-    int getMotionState() const { return m_motionState; }
-    // The name of the motion of the state: "run", "wait", "attack", "pose", "damage" or "win".
-    std::string getCurrentMotion() const;
-    std::int64_t getCardId() const { return m_cardId; }
 
     void onAnimationEnded() override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void dumpProperties(engine::DumpWriter& out) const override;
 
 private:
+    // The name of the motion of the state: "run", "wait", "attack", "pose", "damage" or "win".
+    std::string getCurrentMotion() const;
     void play(Motion motion);
     void placeBody();
 

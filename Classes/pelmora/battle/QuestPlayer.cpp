@@ -477,7 +477,8 @@ void QuestPlayer::updateBoneBaseOfs(float) {
     if (_bodyBone) _boneBaseOfs = engine::Vec2(_bodyBone->x, _bodyBone->y);
 }
 
-void QuestPlayer::doAttackAction(float delay, const engine::Vec2& target, CallFunc onHit, CallFunc onEnd) {
+void QuestPlayer::doAttackAction(float delay, const engine::Vec2& target, engine::CallFunc* onHit,
+                                 engine::CallFunc* onEnd) {
     if (!_motionNode) return;
     const float h = footHeight();
     const bool inPlace = _config && _config->attackMotionType == 2;
@@ -509,17 +510,21 @@ void QuestPlayer::doAttackAction(float delay, const engine::Vec2& target, CallFu
         if (!inPlace && _shadowSprite) _shadowSprite->setVisible(true);
         _awayFromBase = false;
     };
-    _motionNode->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::CallFunc::create(leave), jump(),
-        engine::Spawn::create(
-            engine::CallFunc::create([this] { doAttackMotion(); }),
-            engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([onHit] {
-                                         if (onHit) onHit();
-                                     }))),
-        engine::DelayTime::create(0.5f), engine::CallFunc::create(leave), back(),
-        engine::CallFunc::create(home), engine::DelayTime::create(0.1f), engine::CallFunc::create([onEnd] {
-            if (onEnd) onEnd();
-        })));
+    // The sequence retains the caller's actions, so an autoreleased one lives until it has run.
+    engine::FiniteTimeAction* hitAfterDelay = engine::DelayTime::create(0.2f);
+    if (onHit) hitAfterDelay = engine::Sequence::create(hitAfterDelay, onHit, nullptr);
+    std::vector<engine::FiniteTimeAction*> steps{
+        engine::DelayTime::create(delay),
+        engine::CallFunc::create(leave),
+        jump(),
+        engine::Spawn::create(engine::CallFunc::create([this] { doAttackMotion(); }), hitAfterDelay, nullptr),
+        engine::DelayTime::create(0.5f),
+        engine::CallFunc::create(leave),
+        back(),
+        engine::CallFunc::create(home),
+        engine::DelayTime::create(0.1f)};
+    if (onEnd) steps.push_back(onEnd);
+    _motionNode->runAction(engine::Sequence::create(steps));
 }
 
 void QuestPlayer::doDamageShakeAction(float delay, bool backToWait, float shakeDuration) {

@@ -3,7 +3,6 @@
 // skill gauge, the pieces it erased this turn, its own timed effects and its share of
 // the resume data; also its figure, shadow, status icon and motions.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@ class PartsBase;
 namespace engine {
 class Sprite;
 class Bone;
+class CallFunc;
 } // namespace engine
 
 class QuestPlayer : public GameObject {
@@ -33,7 +33,6 @@ public:
         kMotionDamage = 4,
         kMotionWin = 5
     };
-    using CallFunc = std::function<void()>;
 
     static QuestPlayer* create(int playerIndex, ConfigPlayer* config);
     ~QuestPlayer() override;
@@ -112,7 +111,9 @@ public:
     void doDamageMotion();
     void doVictoryMotion();
     bool doAttackMotionAfterPoseWithCurrent();
-    void doAttackAction(float delay, const engine::Vec2& target, CallFunc onHit, CallFunc onEnd);
+    // onHit and onEnd may be null; the run holds them until it is over or stopped.
+    void doAttackAction(float delay, const engine::Vec2& target, engine::CallFunc* onHit,
+                        engine::CallFunc* onEnd);
     void doDamageShakeAction(float delay, bool backToWait, float shakeDuration);
     void doJumpAction();
     engine::Vec2 getBottomPosition() const;

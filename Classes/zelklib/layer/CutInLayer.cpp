@@ -6,11 +6,6 @@
 #include "engine/scene/Director.h"
 
 namespace {
-std::function<double()>& cutInClock() {
-    static std::function<double()> c = [] { return TimeUtil::getTime(); };
-    return c;
-}
-
 template <class Init> CutInLayer* makeLayer(Init init, CutInLayer::CompleteCallback callback) {
     auto* layer = new CutInLayer();
     if (!init(layer)) {
@@ -22,13 +17,6 @@ template <class Init> CutInLayer* makeLayer(Init init, CutInLayer::CompleteCallb
     return layer;
 }
 } // namespace
-
-void CutInLayer::setClock(std::function<double()> c) {
-    cutInClock() = c ? std::move(c) : [] { return TimeUtil::getTime(); };
-}
-double CutInLayer::now() {
-    return cutInClock()();
-}
 
 CutInLayer* CutInLayer::create(CompleteCallback callback) {
     return makeLayer([](CutInLayer* l) { return l->init(); }, std::move(callback));
@@ -52,7 +40,7 @@ CutInLayer::CutInLayer() {
 void CutInLayer::initOnce(bool build) {
     if (m_viewsBuilt) return;
     setTouchMode(TouchMode::ONE_BY_ONE);
-    m_displayStartTime = now();
+    m_displayStartTime = TimeUtil::getTime();
     if (build) buildViews();
     m_viewsBuilt = true;
 }
@@ -84,7 +72,7 @@ bool CutInLayer::initWithColor(const engine::Color4B& colour) {
 void CutInLayer::start() {
     CoreLayer::start();
     m_finishable = true;
-    m_displayStartTime = now();
+    m_displayStartTime = TimeUtil::getTime();
     if (m_startAnimationTime > 0)
         startAnimation();
     else
@@ -196,7 +184,7 @@ void CutInLayer::onTouchEnded(engine::Touch*, engine::Event*) {
     m_touching = false;
     if (!m_finishable) return;
     m_finishable = false;
-    const double shown = now() - m_displayStartTime;
+    const double shown = TimeUtil::getTime() - m_displayStartTime;
     if (shown < m_minimumDispTime)
         scheduleOnce([this](float dt) { finishDelayHandler(dt); },
                      static_cast<float>(m_minimumDispTime - shown), "finishDelayHandler");

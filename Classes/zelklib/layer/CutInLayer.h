@@ -59,10 +59,6 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancelled(engine::Touch*, engine::Event*) override {}
 
-    // The clock the minimum display time is measured on (seconds); tests replace it.
-    static void setClock(std::function<double()> clock);
-    static double now();
-
 protected:
     // What every kind's create() does: init, the callback, autoreleased; null (and deleted)
     // when init fails.

@@ -228,7 +228,7 @@ void resetGame() {
     QuestResultSequenceManager::destroyInstance();
     ScenarioLayerResourcePreloader::destroyInstance();
     ChangeDeviceSequenceManager::destroyInstance();
-    LoginSequenceManager::destroyInstance();
+    testsupport::TestAccess::destroy<LoginSequenceManager>();
     ResourceDownloader::destroyInstance();
     EventEffectController::destroyInstance();
     AIController::destroyInstance();

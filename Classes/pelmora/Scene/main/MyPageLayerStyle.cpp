@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/CNLang.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
@@ -121,7 +122,7 @@ bool MyPageLayer::checkNewPriceStyle() {
     styleChangeRequest->princeStyleId = style.princeStyleId;
     styleChangeRequest->userCardId = 0;
     styleChangeRequest->status = 1;
-    styleChangeRequest->sendTo(ConfigStyleChange::changeStatusPath, false, false);
+    styleChangeRequest->sendTo(reqpath::ConfigStyleChange::changeStatus, false, false);
     return true;
 }
 

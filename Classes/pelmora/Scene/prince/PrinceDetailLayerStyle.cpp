@@ -11,6 +11,7 @@
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/NameConstants.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -251,7 +252,7 @@ void PrinceDetailLayer::styleTabEntered() {
     }
     if (_hasNewStyle && _styleNewFlg) {
         _styleNewFlg->setDelegate(this);
-        _styleNewFlg->sendTo(ConfigStyleNewFlg::RequestTag, false, false);
+        _styleNewFlg->sendTo(reqpath::ConfigStyleNewFlg::RequestTag, false, false);
         _hasNewStyle = false;
     }
 }
@@ -404,8 +405,8 @@ void PrinceDetailLayer::requestStyleChange(long styleId) {
     _styleChange->userCardId = _userCard.userCardId;
     _styleChange->princeStyleId = styleId;
     showLoadingConnect();
-    _styleChange->sendTo(styleId == _userCard.princeStyleId ? ConfigStyleChange::removePath
-                                                            : ConfigStyleChange::equipPath,
+    _styleChange->sendTo(styleId == _userCard.princeStyleId ? reqpath::PrinceDetailLayer::styleRemove
+                                                            : reqpath::PrinceDetailLayer::styleEquip,
                          false, false);
 }
 
@@ -465,7 +466,7 @@ void PrinceDetailLayer::reopenOnStyleTab() {
 
 void PrinceDetailLayer::styleChangeArrived(const std::string& apiPath) {
     if (!_styleChange) return;
-    if (apiPath == ConfigStyleChange::equipPath) {
+    if (apiPath == reqpath::PrinceDetailLayer::styleEquip) {
         const std::int64_t shown = CardStyleLogic::getDispCardId(_userCard);
         _userCard.princeStyleId = _styleChange->princeStyleId;
         styleChangeAnimation(static_cast<long>(shown), static_cast<long>(_styleChange->princeStyleId));
@@ -476,5 +477,6 @@ void PrinceDetailLayer::styleChangeArrived(const std::string& apiPath) {
 }
 
 bool PrinceDetailLayer::isStyleChangePath(const std::string& apiPath) {
-    return apiPath == ConfigStyleChange::equipPath || apiPath == ConfigStyleChange::removePath;
+    return apiPath == reqpath::PrinceDetailLayer::styleEquip ||
+           apiPath == reqpath::PrinceDetailLayer::styleRemove;
 }

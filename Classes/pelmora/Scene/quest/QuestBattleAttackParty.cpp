@@ -297,7 +297,8 @@ void memberAttack(engine::Node* host, QuestPlayer* player, float delay, const en
         if (end) end();
     });
     const engine::Vec2 local = player->getParent() ? player->getParent()->convertToNodeSpace(aim) : aim;
-    player->doAttackAction(delay, local, hitOnce, endOnce);
+    player->doAttackAction(delay, local, engine::CallFunc::create(hitOnce),
+                           engine::CallFunc::create(endOnce));
 }
 
 bool damageMonster(QuestMonster* monster, int damage) {

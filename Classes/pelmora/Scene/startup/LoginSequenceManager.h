@@ -17,6 +17,9 @@ struct LoginSequenceFunc {
 };
 
 class SceneParameter;
+namespace testsupport {
+struct TestAccess;
+}
 
 class LoginSequenceManager : public INetworkManager, public engine::Ref {
 public:
@@ -24,7 +27,6 @@ public:
     static constexpr const char* kWorldMapLayout = "ccbi/scene/main/World2Map";
 
     static LoginSequenceManager* getInstance();
-    static void destroyInstance();
 
     void startSequence(INetworkManager* delegate);
     void nextSequence(float dt);
@@ -58,23 +60,24 @@ public:
     void checkLoginJack();
     void adjustPrinceResource();
     void checkMypageAction();
-    // A home action whose screen cannot be built resumes nothing: the sequence then goes on.
-    void watchActionScreen();
-    // A change to a screen that resumes the sequence when it is done; false (logged) when
-    // the change was refused, and the caller goes on.
-    bool changeToAndWait(int type, SceneParameter* parameter = nullptr);
     void waitForStopBGM(float delay);
     void startMyPage();
 
     bool checkEndEventLoginBonus();
     bool isExistEventMovie();
 
-    std::size_t remainingSteps() const { return _sequenceList.size(); }
-    INetworkManager* getDelegate() const { return _delegate; }
-
 private:
+    friend struct testsupport::TestAccess;
+
     LoginSequenceManager() = default;
     ~LoginSequenceManager() override;
+    // Kept for the life of the process; tests start each case from a fresh one.
+    static void destroyInstance();
+    // A home action whose screen cannot be built resumes nothing: the sequence then goes on.
+    void watchActionScreen();
+    // A change to a screen that resumes the sequence when it is done; false (logged) when
+    // the change was refused, and the caller goes on.
+    bool changeToAndWait(int type, SceneParameter* parameter = nullptr);
     // False when the bonus screen did not open (the sequence then goes on by itself).
     bool openLoginBonus(int kind);
 

@@ -14,10 +14,12 @@ class ConfigTerms;
 namespace engine {
 class EventListenerCustom;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class PublisherLayer : public PelmoraCoreLayer {
 public:
-    static constexpr const char* kLayout = "ccbi/scene/startup/Publisher";
     static constexpr const char* kStartTimeline = "start";
     static constexpr float kVoiceDelay = 0.2f;
 
@@ -40,10 +42,9 @@ public:
                                     std::function<void(std::string, engine::Ref*)> onError);
     void onClickedSkip(engine::Ref* sender, unsigned int event);
 
-    bool isChangingScene() const { return _isChangingScene; }
-    engine::Node* getSkipButton() const { return _skipButton; }
-
 private:
+    friend struct testsupport::TestAccess;
+
     engine::Node* _skipButton = nullptr;
     bool _isChangingScene = false;
     ConfigTerms* _terms = nullptr; // not owned

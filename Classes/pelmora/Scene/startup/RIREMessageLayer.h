@@ -45,9 +45,6 @@ public:
         return nullptr;
     }
 
-    bool isFinished() const { return _isFinished; }
-    const RIREMessageLayerParam& getParam() const { return _param; }
-
 private:
     engine::Sprite* qoro_logo = nullptr;
     engine::Sprite* qoro_right = nullptr;

@@ -6,7 +6,6 @@
 
 class SoundAlertLayer : public PelmoraCoreLayer {
 public:
-    static constexpr const char* kLayout = "ccbi/scene/startup/SoundAlert";
     static SoundAlertLayer* create();
     ~SoundAlertLayer() override;
     const char* getTypeName() const override { return "SoundAlertLayer"; }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -109,7 +110,7 @@ void DateTurnResultCutIn::onEnter() {
 
 void DateTurnResultCutIn::onTouchEnded(engine::Touch*, engine::Event*) {
     m_touching = false;
-    if (m_finishable && now() - m_displayStartTime >= m_minimumDispTime) {
+    if (m_finishable && TimeUtil::getTime() - m_displayStartTime >= m_minimumDispTime) {
         m_finishable = false;
         finish();
     }

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -264,7 +265,7 @@ void QuestTurnResultCutIn::onEnter() {
 void QuestTurnResultCutIn::onTouchEnded(engine::Touch*, engine::Event*) {
     m_touching = false;
     // An early tap is ignored, nothing is scheduled.
-    if (m_finishable && now() - m_displayStartTime >= m_minimumDispTime) {
+    if (m_finishable && TimeUtil::getTime() - m_displayStartTime >= m_minimumDispTime) {
         m_finishable = false;
         finish();
     }

@@ -87,7 +87,7 @@ void GlowNode::setupShader() {
     state->setUniformFloat("u_threshold", 1.0f);
     state->setUniformFloat("u_weight", m_weight);
     state->setUniformInt("u_radius", m_radius);
-    state->setUniformVec2("u_resolution", shader_support::resolutionOf(getContentSize()));
+    state->setUniformVec2("u_resolution", engine::Vec2(getContentSize().width, getContentSize().height));
     setGLProgramState(state);
     if (!m_stable)
         state->setUniformCallback(
@@ -104,12 +104,6 @@ void GlowNode::callbackCTime(engine::GLProgram* program, const std::string& unif
     if (program)
         program->setUniformLocationWith1f(program->getUniformLocation(uniform),
                                           0.75f + 0.3f * std::sin(m_time));
-}
-
-float GlowNode::getCTimeValue() const {
-    const engine::GLProgramState* state = getGLProgramState();
-    const engine::UniformValue* u = state ? state->getUniformValue("u_ctime") : nullptr;
-    return u ? u->v[0] : 1.f;
 }
 
 GlowNodeLoader* GlowNodeLoader::loader() {

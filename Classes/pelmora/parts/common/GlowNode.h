@@ -30,18 +30,11 @@ public:
                                    const engine::Value& value) override;
 
     void setEnableGlow(bool enable);
-    bool isGlowEnabled() const { return m_glowEnabled; }
     void setupShader();
     void removeShader();
     void callbackCTime(engine::GLProgram* program, const std::string& uniform);
 
     void setGlowColor(const ShaderColor& colour) { m_glowColor = colour; }
-    const ShaderColor& getGlowColor() const { return m_glowColor; }
-    bool isStable() const { return m_stable; }
-    float getWeight() const { return m_weight; }
-    int getRadius() const { return m_radius; }
-    // The value "u_ctime" hands the renderer: the pulse at the last draw (1 for a stable node).
-    float getCTimeValue() const;
 
 private:
     bool m_glowEnabled = false;

@@ -10,7 +10,6 @@ public:
         m_layer = layer;
         return true;
     }
-    PelmoraCoreLayer* getLayer() const { return m_layer; }
 
 protected:
     PelmoraCoreLayer* m_layer = nullptr; // not owned

@@ -7,6 +7,16 @@
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
 
+namespace {
+// "pelmora-<vertex>-<fragment>-shader-program", or without the vertex part.
+std::string programKey(const std::string& vertex, const std::string& fragment) {
+    std::string combined = vertex;
+    if (!vertex.empty()) combined += "-";
+    combined += fragment;
+    return "pelmora-" + combined + "-shader-program";
+}
+} // namespace
+
 ShaderNode::~ShaderNode() = default;
 
 void ShaderNode::onEnter() {
@@ -36,15 +46,8 @@ bool ShaderNode::onAssignCCBCustomProperty(engine::Ref* target, const char* name
     return false;
 }
 
-std::string ShaderNode::programKey() const {
-    std::string combined = m_vShader;
-    if (!m_vShader.empty()) combined += "-";
-    combined += m_fShader;
-    return "pelmora-" + combined + "-shader-program";
-}
-
 void ShaderNode::setupShader() {
-    const std::string key = programKey();
+    const std::string key = programKey(m_vShader, m_fShader);
     engine::GLProgram* program = engine::GLProgramCache::getInstance()->getGLProgram(key);
     if (!program) {
         const std::string vertex = m_vShader.empty()
@@ -65,7 +68,7 @@ void ShaderNode::setupShader() {
         state->setUniformFloat(uniform, v);
     for (const auto& [uniform, v] : m_intUniforms)
         state->setUniformInt(uniform, v);
-    state->setUniformVec2("u_resolution", shader_support::resolutionOf(getContentSize()));
+    state->setUniformVec2("u_resolution", engine::Vec2(getContentSize().width, getContentSize().height));
     setGLProgramState(state);
 }
 

@@ -23,15 +23,8 @@ public:
 
     void setupShader();
     void removeShader();
-    // "pelmora-<vertex>-<fragment>-shader-program", or without the vertex part.
-    std::string programKey() const;
 
     void setColor4F(const ShaderColor& colour) { m_color = colour; }
-    const ShaderColor& getColor4F() const { return m_color; }
-    const std::string& getVertexShaderName() const { return m_vShader; }
-    const std::string& getFragmentShaderName() const { return m_fShader; }
-    const std::vector<std::pair<std::string, float>>& getFloatUniforms() const { return m_floatUniforms; }
-    const std::vector<std::pair<std::string, int>>& getIntUniforms() const { return m_intUniforms; }
 
 private:
     ShaderColor m_color;

@@ -30,9 +30,4 @@ engine::GLProgram* programFor(const std::string& key, const std::string& vertexS
     return program;
 }
 
-engine::Vec2 resolutionOf(const engine::Size& contentSize) {
-    return engine::Vec2(contentSize.width > 0 ? contentSize.width : 1.f,
-                        contentSize.height > 0 ? contentSize.height : 1.f);
-}
-
 } // namespace shader_support

@@ -317,7 +317,8 @@ void QuestMapDetail::showAreaAnim() {
     engine::ControlButton* button = addAreaParam.targetButton;
     auto* part = holder && button ? dynamic_cast<PartsBase*>(PartsBase::loadUI(kAreaAddLayout)) : nullptr;
     if (!part) {
-        // Without the animation the area appears at once and the map goes on as after it.
+        // Without the animation the area appears at once and the opening is finished here:
+        // waiting for it would leave the map under "area_back_ground" with its buttons off.
         engine::log(engine::LogLevel::Error, "QuestMapDetail: the area opening cannot play");
         revealNewArea();
         finishAreaAnim(holder, nullptr);

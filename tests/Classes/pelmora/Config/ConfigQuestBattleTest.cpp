@@ -509,7 +509,7 @@ TEST_F(ConfigQuestBattleTest, DrawsFollowTheDampedChances) {
     };
     ConfigQuestBattle battle;
     battle.setupPuzzleLib();
-    ConfigQuestBattle::seedPieceRandom(77u);
+    engine::random::seed(77u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         battle.configPanelProbs = c.chances;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "tests/support/GameRequestFixture.h"
@@ -57,7 +58,7 @@ TEST_F(ConfigStyleChangeTest, EquipTakesTheStyleFromItsWearerAndTheCardOffItsOld
     change->release();
     change->userCardId = 1;
     change->princeStyleId = kStyleB;
-    send(change.get(), ConfigStyleChange::equipPath);
+    send(change.get(), reqpath::PrinceDetailLayer::styleEquip);
     EXPECT_EQ(lastBody(), R"({"princeStyleId":"70002","userCardId":"1"})") << "no status when 0";
     EXPECT_EQ(row(kStyleA).status, 2);
     EXPECT_EQ(row(kStyleA).ownUserCardId, 0);
@@ -67,7 +68,7 @@ TEST_F(ConfigStyleChangeTest, EquipTakesTheStyleFromItsWearerAndTheCardOffItsOld
     EXPECT_EQ(row(kStyleB).ownUserCardId, 1);
 
     // Remove: no wearer, seen.
-    send(change.get(), ConfigStyleChange::removePath);
+    send(change.get(), reqpath::PrinceDetailLayer::styleRemove);
     EXPECT_EQ(row(kStyleB).status, 2);
     EXPECT_EQ(row(kStyleB).ownUserCardId, 0);
     EXPECT_EQ(TUserCardDao::selectById(1).princeStyleId, 0);
@@ -76,7 +77,7 @@ TEST_F(ConfigStyleChangeTest, EquipTakesTheStyleFromItsWearerAndTheCardOffItsOld
     server->setReply("card/style/equip", R"({"status":12,"result":{}})");
     change->userCardId = 3;
     change->princeStyleId = kStyleC;
-    send(change.get(), ConfigStyleChange::equipPath);
+    send(change.get(), reqpath::PrinceDetailLayer::styleEquip);
     EXPECT_EQ(TUserCardDao::selectById(3).princeStyleId, 0);
     EXPECT_EQ(row(kStyleC).status, 0);
 }
@@ -86,17 +87,17 @@ TEST_F(ConfigStyleChangeTest, StatusAndSeenMarks) {
     change->release();
     change->princeStyleId = kStyleC;
     change->status = 1;
-    send(change.get(), ConfigStyleChange::changeStatusPath);
+    send(change.get(), reqpath::ConfigStyleChange::changeStatus);
     EXPECT_EQ(lastBody(), R"({"princeStyleId":"70003","status":"1","userCardId":"0"})");
     EXPECT_EQ(row(kStyleC).status, 1);
 
     engine::RefPtr<ConfigStyleNewFlg> seen(new ConfigStyleNewFlg());
     seen->release();
-    send(seen.get(), ConfigStyleNewFlg::RequestTag);
+    send(seen.get(), reqpath::ConfigStyleNewFlg::RequestTag);
     EXPECT_EQ(lastBody(), R"({"princeStyleIds":[]})");
     EXPECT_EQ(row(kStyleC).status, 1);
     seen->princeStyleIds = {kStyleC, kStyleA, 79999}; // one the player does not hold
-    send(seen.get(), ConfigStyleNewFlg::RequestTag);
+    send(seen.get(), reqpath::ConfigStyleNewFlg::RequestTag);
     EXPECT_EQ(lastBody(), R"({"princeStyleIds":["70003","70001","79999"]})");
     EXPECT_EQ(row(kStyleC).status, 2);
     EXPECT_EQ(row(kStyleA).status, 2);

@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 // The figure of card 1 from the test figures: each motion a loop of 0.5 s.
 class ChibiSelfyTest : public PartsFixture {
@@ -25,6 +26,8 @@ protected:
         engine::TrackEntry* entry = body ? body->getCurrent(0) : nullptr;
         return entry ? entry->getAnimationName() : "";
     }
+    // The motion the figure reports in the scene dump.
+    static std::string motionOf(const ChibiSelfy* f) { return testsupport::dumpedField(f, "motion"); }
     // The middle of the body's box, on the screen.
     static engine::Vec2 bodyMiddle(ChibiSelfy* f) {
         const engine::Rect box = f->getBodyNode()->getBoundingBox();
@@ -37,12 +40,11 @@ TEST_F(ChibiSelfyTest, AnAttackPlaysOnceAndTheOtherMotionsLoop) {
     const struct {
         void (ChibiSelfy::*start)();
         const char* motion;
-        int state;
         const char* after; // two loops later
     } cases[] = {
-        {&ChibiSelfy::doAttackAction, "attack", 2, "wait"},   {&ChibiSelfy::doRunAction, "run", 0, "run"},
-        {&ChibiSelfy::doWaitAction, "wait", 1, "wait"},       {&ChibiSelfy::doPoseAction, "pose", 3, "pose"},
-        {&ChibiSelfy::doDamageAction, "damage", 4, "damage"}, {&ChibiSelfy::doVictoryAction, "win", 5, "win"},
+        {&ChibiSelfy::doAttackAction, "attack", "wait"},   {&ChibiSelfy::doRunAction, "run", "run"},
+        {&ChibiSelfy::doWaitAction, "wait", "wait"},       {&ChibiSelfy::doPoseAction, "pose", "pose"},
+        {&ChibiSelfy::doDamageAction, "damage", "damage"}, {&ChibiSelfy::doVictoryAction, "win", "win"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.motion);
@@ -51,13 +53,12 @@ TEST_F(ChibiSelfyTest, AnAttackPlaysOnceAndTheOtherMotionsLoop) {
         EXPECT_EQ(f->getBodyNode()->getPosition(), engine::Vec2(0, -14));
         EXPECT_EQ(playing(f), "wait");
         (f->*c.start)();
-        EXPECT_EQ(f->getMotionState(), c.state);
-        EXPECT_EQ(f->getCurrentMotion(), c.motion);
+        EXPECT_EQ(motionOf(f), c.motion);
         EXPECT_EQ(playing(f), c.motion);
         seconds(0.4f);
-        EXPECT_EQ(f->getCurrentMotion(), c.motion);
+        EXPECT_EQ(motionOf(f), c.motion);
         seconds(1.0f);
-        EXPECT_EQ(f->getCurrentMotion(), c.after);
+        EXPECT_EQ(motionOf(f), c.after);
         EXPECT_EQ(playing(f), c.after);
         f->removeFromParent();
     }
@@ -80,7 +81,7 @@ TEST_F(ChibiSelfyTest, TheEndCallbackRunsOnceAtTheNextLoopEnd) {
     std::string seen;
     f->doAttackAction();
     f->setAnimEndedCallback([&] {
-        seen = f->getCurrentMotion();
+        seen = motionOf(f);
         f->doPoseAction();
     });
     int waited = 0;
@@ -89,7 +90,7 @@ TEST_F(ChibiSelfyTest, TheEndCallbackRunsOnceAtTheNextLoopEnd) {
     EXPECT_EQ(seen, "attack");
     EXPECT_GE(waited, 14);
     frames(2);
-    EXPECT_EQ(f->getCurrentMotion(), "wait");
+    EXPECT_EQ(motionOf(f), "wait");
 }
 
 // A touch calls back only inside the body's box, with a callback set and touches on.
@@ -129,7 +130,7 @@ TEST_F(ChibiSelfyTest, ATouchInsideTheBodyCallsBack) {
 // A card without figure files leaves the figure empty: motions, callbacks and touches
 // do nothing and nothing fails.
 TEST_F(ChibiSelfyTest, ACardWithoutFilesLeavesTheFigureEmpty) {
-    EXPECT_EQ(ChibiSelfy::create()->getMotionState(), ChibiSelfy::kWait); // before any figure
+    EXPECT_EQ(motionOf(ChibiSelfy::create()), "wait"); // before any figure
     ChibiSelfy* f = figure(99);
     EXPECT_EQ(f->getBodyNode(), nullptr);
     EXPECT_TRUE(f->getChildren().empty());
@@ -143,7 +144,7 @@ TEST_F(ChibiSelfyTest, ACardWithoutFilesLeavesTheFigureEmpty) {
     EXPECT_EQ(touched, 0);
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(f->getChildren().empty());
-    EXPECT_EQ(f->getMotionState(), ChibiSelfy::kAttack); // no end of a loop brings it back
+    EXPECT_EQ(motionOf(f), "attack"); // no end of a loop brings it back
 
     ChibiSelfy* red = ChibiSelfy::create();
     scene->addChild(red);

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/SceneDump.h"
@@ -241,8 +242,8 @@ TEST_F(QuestPlayerTest, ViewWithoutFigureStillRuns) {
     EXPECT_EQ(p->getBodyNode(), nullptr);
     ASSERT_NE(statusIconOf(p), nullptr);
     int hit = 0, end = 0;
-    p->doAttackAction(
-        0.1f, engine::Vec2(100, 300), [&] { ++hit; }, [&] { ++end; });
+    p->doAttackAction(0.1f, engine::Vec2(100, 300), engine::CallFunc::create([&] { ++hit; }),
+                      engine::CallFunc::create([&] { ++end; }));
     frames(16); // 0.1 s wait, 0.2 s run, the hit 0.2 s into the attack
     EXPECT_FALSE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO)); // away from home
     EXPECT_EQ(hit, 1);
@@ -250,6 +251,13 @@ TEST_F(QuestPlayerTest, ViewWithoutFigureStillRuns) {
     frames(30);
     EXPECT_EQ(end, 1);
     EXPECT_TRUE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO)); // at home
+    // With neither callback the run still goes there and back.
+    p->doAttackAction(0.0f, engine::Vec2(100, 300), nullptr, nullptr);
+    frames(12);
+    EXPECT_FALSE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO));
+    frames(30);
+    EXPECT_TRUE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO));
+    EXPECT_EQ(p->getCurrentMotion(), QuestPlayer::kMotionWait);
 }
 
 // An attack motion plays once: its loop's end brings back the pose it interrupted, else the
@@ -414,8 +422,8 @@ TEST_F(QuestPlayerViewTest, TheAttackRunHidesOrTakesTheShadowByItsType) {
         engine::Node* anchor = shadow->getParent()->getParent();
         const engine::Vec2 foot = anchor->getPosition();
         int hit = 0, end = 0;
-        p->doAttackAction(
-            0.1f, engine::Vec2(250, 260), [&] { ++hit; }, [&] { ++end; });
+        p->doAttackAction(0.1f, engine::Vec2(250, 260), engine::CallFunc::create([&] { ++hit; }),
+                          engine::CallFunc::create([&] { ++end; }));
         frames(1); // 30 frames a second
         EXPECT_TRUE(shadow->isVisible());
         EXPECT_TRUE(motionNodeOf(p)->getPosition().equals(engine::Vec2::ZERO)); // at home

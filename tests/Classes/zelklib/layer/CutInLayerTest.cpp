@@ -4,12 +4,11 @@
 
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/events/Input.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
-
-double g_now = 0;
 
 struct TypedCutIn : CutInLayer {
     static TypedCutIn* create(int effect, std::function<void(int)> cb) {
@@ -41,21 +40,14 @@ class CutInLayerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        g_now = 100;
-        CutInLayer::setClock([] { return g_now; });
+        // The app's clock follows the frames, so frame time and the cut-in's clock move together.
+        engine::clock::useSteppedTime(100);
     }
     void TearDown() override {
-        CutInLayer::setClock(nullptr);
+        engine::clock::useWallTime();
         EngineFixture::TearDown();
     }
-    // Frame time and the cut-in's clock move together.
-    void advance(double seconds) {
-        const int n = static_cast<int>(seconds * 30 + 0.5);
-        for (int i = 0; i < n; ++i) {
-            g_now += 1.0 / 30;
-            frames(1);
-        }
-    }
+    void advance(double seconds) { frames(static_cast<int>(seconds * 30 + 0.5)); }
     CutInLayer* show(std::vector<int>& results, int effect = CutInLayer::kEffectScale) {
         CutInLayer* layer = TypedCutIn::create(effect, [&results](int r) { results.push_back(r); });
         scene->addChild(layer);
@@ -167,7 +159,7 @@ TEST_F(CutInLayerTest, EveryInitRoadBuildsTheViewsOnce) {
     for (const auto& r : roads) {
         SCOPED_TRACE(r.road);
         results.clear();
-        g_now = 100;
+        engine::clock::useSteppedTime(100);
         auto* layer = new PictureCutIn();
         ASSERT_TRUE(r.init(layer));
         layer->autorelease();

@@ -61,6 +61,7 @@
 #include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
 #include "tests/Classes/pelmora/parts/prince/style/StyleFixture.h"
 #include "tests/support/HeldReply.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -1215,7 +1216,7 @@ TEST_F(PrinceDetailStoryTest, TheSmallFigureStandsForADeckPrinceAndAttacksOnATap
         if (auto* f = dynamic_cast<ChibiSelfy*>(child)) figure = f;
     ASSERT_NE(figure, nullptr);
     layer->onClickedSelfyButton(nullptr, 32);
-    EXPECT_EQ(figure->getCurrentMotion(), "attack");
+    EXPECT_EQ(testsupport::dumpedField(figure, "motion"), "attack");
     close();
 
     // A material has no figure.

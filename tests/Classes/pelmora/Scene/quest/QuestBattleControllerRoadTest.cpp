@@ -36,6 +36,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
@@ -158,7 +159,7 @@ TEST_F(QuestBattleControllerRoadTest, StartUpHandsTheBattleToAutoPlayWhichClears
     // One board and one run: the pieces and the battle's draws replay from a seed.
     const unsigned seed = 7;
     QuestBattle::s_random.seed(seed);
-    ConfigQuestBattle::seedPieceRandom(seed);
+    engine::random::seed(seed);
     std::srand(seed);
     PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_NORMAL, true);
     controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
@@ -221,7 +222,7 @@ TEST_F(QuestBattleControllerRoadTest, ATwelfthChapterClearResumesWithTheEnemiesO
 TEST_F(QuestBattleControllerRoadTest, ResumeTextOfTheFirstTurnIsPinned) {
     const unsigned seed = 7;
     QuestBattle::s_random.seed(seed);
-    ConfigQuestBattle::seedPieceRandom(seed);
+    engine::random::seed(seed);
     std::srand(seed);
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->title = "The long road to the sea";

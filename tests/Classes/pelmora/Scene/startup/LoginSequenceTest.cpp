@@ -106,7 +106,8 @@ TEST_F(LoginSequenceTest, NoBonusDayOpensHomeAboutOneSecondAfterTheMusicStops) {
     recordScreen(SCENE_TOP_PAGE);
     openTitle();
     tapAndLogIn();
-    ASSERT_TRUE(pumpUntil([] { return LoginSequenceManager::getInstance()->remainingSteps() == 1; }, 15s));
+    ASSERT_TRUE(pumpUntil(
+        [] { return testsupport::TestAccess::stepsLeftOf(*LoginSequenceManager::getInstance()) == 1; }, 15s));
     // The last step waits for its timer: a second at the title's 60 frames a second.
     const int before = currentType();
     frames(50);
@@ -125,7 +126,7 @@ TEST_F(LoginSequenceTest, OnTheBirthdayTheBirthdayScreenComesBeforeTheRestOfTheS
     openTitle();
     tapAndLogIn();
     ASSERT_TRUE(reach(SCENE_BIRTHDAY_ANIM, 15s));
-    const std::size_t left = LoginSequenceManager::getInstance()->remainingSteps();
+    const std::size_t left = testsupport::TestAccess::stepsLeftOf(*LoginSequenceManager::getInstance());
     EXPECT_GT(left, 1u); // the login bonus and the rest still wait
     LoginSequenceManager::getInstance()->resumeSequence(lastBuilt);
     ASSERT_TRUE(reach(SCENE_TOP_PAGE, 15s));
@@ -200,8 +201,9 @@ TEST_F(LoginSequenceTest, TheEventMoviesActionRunsInsteadOfHomeAndFallsBackToHom
         openTitle();
         tapAndLogIn();
         // Movies switched on once the master data is in, before the last step.
-        ASSERT_TRUE(
-            pumpUntil([] { return LoginSequenceManager::getInstance()->remainingSteps() == 1; }, 15s));
+        ASSERT_TRUE(pumpUntil(
+            [] { return testsupport::TestAccess::stepsLeftOf(*LoginSequenceManager::getInstance()) == 1; },
+            15s));
         MAppConfig movies;
         movies.name = PelmoraAppConfig::getConfigKeyString(APP_CONFIG_ENABLE_MOVIE_PLAY_API);
         movies.val = "1";
@@ -217,7 +219,7 @@ TEST_F(LoginSequenceTest, LateEndAfterTheLastStepOpensHome) {
     startServer("startup");
     recordScreen(SCENE_TOP_PAGE);
     LoginSequenceManager* manager = LoginSequenceManager::getInstance();
-    ASSERT_EQ(manager->remainingSteps(), 0u);
+    ASSERT_EQ(testsupport::TestAccess::stepsLeftOf(*manager), 0u);
     manager->eventConnectionEnd("event/mypage-interupt/update", nullptr);
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
 }

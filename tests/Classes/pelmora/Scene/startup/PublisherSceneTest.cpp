@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -112,13 +113,62 @@ TEST_F(PublisherSceneTest, TheSkipIsOfferedOnceTheTermsRequestIsOverHoweverItEnd
         ConfigTerms::destroyInstance();
         engine::RefPtr<PublisherLayer> layer(open([&] { c.arrange(*server); }));
         ASSERT_NE(layer.get(), nullptr);
-        ASSERT_NE(layer->getSkipButton(), nullptr);
+        ASSERT_NE(testsupport::TestAccess::skipButtonOf(*layer), nullptr);
         // The button goes with the layer when its timeline ends first.
-        EXPECT_TRUE(
-            pumpUntil([&] { return layer->getSkipButton() && layer->getSkipButton()->isVisible(); }, 5s));
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                return testsupport::TestAccess::skipButtonOf(*layer) &&
+                       testsupport::TestAccess::skipButtonOf(*layer)->isVisible();
+            },
+            5s));
         EXPECT_EQ(currentType(), SCENE_PUBLISHER);
     }
     ConfigTerms::setAddresses("", "");
+}
+
+// The notice that follows the logo ends at the end of a timeline or at a tap; when both
+// come, the next screen is still opened once.
+TEST_F(PublisherSceneTest, TheNoticeLeavesOnceWhenItsTimelineEndAndATapBothCome) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> steps; // "tap", or the name of a timeline that ends
+    } cases[] = {
+        {"the timeline, then a tap", {"end", "tap"}},
+        {"a tap, then the timeline", {"tap", "end"}},
+        {"two timelines", {"end", "other"}},
+        {"two taps", {"tap", "tap"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        recordScreen(SCENE_SOUND_ALERT);
+        RIREMessageLayerParam param;
+        param.nextSceneType = SCENE_SOUND_ALERT;
+        app->runWithSceneExec(SceneBuildInfo(SCENE_RIRE_MESSAAGE, new RIREMessageLayerParam(param)));
+        auto notice = []() -> RIREMessageLayer* {
+            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+            if (!scene) return nullptr;
+            for (engine::Node* child : scene->getChildren())
+                if (auto* layer = dynamic_cast<RIREMessageLayer*>(child)) return layer;
+            return nullptr;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr && idle(); }, 10s));
+        RIREMessageLayer* layer = notice();
+        opened.clear();
+        for (const char* step : c.steps) {
+            if (std::string(step) == "tap") {
+                layer->onTouchBegan(nullptr, nullptr);
+                layer->onTouchEnded(nullptr, nullptr);
+            } else {
+                layer->completedAnimationSequenceNamed(step);
+            }
+        }
+        ASSERT_TRUE(reach(SCENE_SOUND_ALERT));
+        frames(10);
+        EXPECT_EQ(opened, std::vector<int>{SCENE_SOUND_ALERT});
+    }
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/events/Input.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
@@ -70,7 +71,7 @@ protected:
         registerTutorialScreens();
         const unsigned seed = 11;
         QuestBattle::s_random.seed(seed);
-        ConfigQuestBattle::seedPieceRandom(seed);
+        engine::random::seed(seed);
         std::srand(seed);
         // The quest the tutorial sets for its battles, its piece chances and the princes.
         MQuest quest;

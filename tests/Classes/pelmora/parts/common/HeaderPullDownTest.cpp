@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/HudFixture.h"
+#include "tests/support/NodeSearch.h"
 
 class HeaderPullDownTest : public HudFixture {
 protected:
@@ -120,14 +121,14 @@ TEST_F(HeaderPullDownTest, FavouritesStandOnTheirPlacesAndPopInOneByOne) {
     seconds(0.3f);
     seconds(0.2f); // 0.2 s after the keyframe: the first is growing, the third not yet
     EXPECT_GT(figures[0]->getChibiSelfy()->getScale(), 0.f);
-    EXPECT_EQ(figures[0]->getChibiSelfy()->getCurrentMotion(), "win");
+    EXPECT_EQ(testsupport::dumpedField(figures[0]->getChibiSelfy(), "motion"), "win");
     EXPECT_EQ(figures[2]->getChibiSelfy()->getScale(), 0.f);
     EXPECT_EQ(pullDown->getState(), HeaderPullDown::STATE_OPEN);
     seconds(0.4f);
     for (const auto& f : figures)
         EXPECT_FLOAT_EQ(f->getChibiSelfy()->getScale(), 1.f);
     seconds(0.5f); // popped in, freed, waiting
-    EXPECT_EQ(figures[0]->getChibiSelfy()->getCurrentMotion(), "wait");
+    EXPECT_EQ(testsupport::dumpedField(figures[0]->getChibiSelfy(), "motion"), "wait");
     EXPECT_EQ(figures[0]->getRequestedLevel(), 0);
     // Idle play starts 2 s after the open timeline ended and repeats until closing.
     EXPECT_FALSE(pullDown->isScheduled("freeMotionChibiSelfy"));
@@ -147,17 +148,17 @@ TEST_F(HeaderPullDownTest, ATappedFavouriteCheersOnceAndIsFreeAfterwards) {
     HeaderChibiSelfy* figure = pullDown->getChibiSelfyList()[0].get();
     rank();
     seconds(2.0f); // open, popped in, waiting
-    ASSERT_EQ(figure->getChibiSelfy()->getCurrentMotion(), "wait");
+    ASSERT_EQ(testsupport::dumpedField(figure->getChibiSelfy(), "motion"), "wait");
     ASSERT_EQ(figure->getRequestedLevel(), 0);
     const engine::Vec2 at = figure->getChibiSelfy()->convertToWorldSpace(engine::Vec2(10, 10));
     engine::input::tap(at.x, at.y);
     const int tapLevel = figure->getRequestedLevel();
     EXPECT_GT(tapLevel, 0);
     frames(1);
-    EXPECT_EQ(figure->getChibiSelfy()->getCurrentMotion(), "win");
+    EXPECT_EQ(testsupport::dumpedField(figure->getChibiSelfy(), "motion"), "win");
     EXPECT_FALSE(figure->changeStateTap()) << "busy with the first tap";
     seconds(1.5f);
-    EXPECT_EQ(figure->getChibiSelfy()->getCurrentMotion(), "wait");
+    EXPECT_EQ(testsupport::dumpedField(figure->getChibiSelfy(), "motion"), "wait");
     EXPECT_EQ(figure->getRequestedLevel(), 0);
     EXPECT_TRUE(figure->changeStateTap());
 }
@@ -251,11 +252,11 @@ TEST_F(HeaderChibiSelfyTest, AHigherLevelMayInterruptALowerOneOnly) {
 TEST_F(HeaderChibiSelfyTest, ADelayedMotionStartsAtOnceOnlyForANegativeDelay) {
     HeaderChibiSelfy* f = make();
     f->doDelayAttackAction(-1.f, nullptr);
-    EXPECT_EQ(f->getChibiSelfy()->getCurrentMotion(), "attack");
+    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "attack");
     f->doDelayDamageAction(0.f, nullptr);
-    EXPECT_EQ(f->getChibiSelfy()->getCurrentMotion(), "attack");
+    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "attack");
     frames(1);
-    EXPECT_EQ(f->getChibiSelfy()->getCurrentMotion(), "damage");
+    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "damage");
     EXPECT_EQ(f->getLastAction(), HeaderChibiSelfy::kDamage);
     // A new delayed motion drops the earlier end callback unrun.
     int first = 0, second = 0;
@@ -276,7 +277,7 @@ TEST_F(HeaderChibiSelfyTest, ASwipeNeedsOneAndAHalfPointsInsideTheBody) {
     engine::input::touchMoved(1, 111.5f, 110);
     EXPECT_EQ(f->getRequestedLevel(), 10);
     frames(1);
-    EXPECT_EQ(f->getChibiSelfy()->getCurrentMotion(), "attack");
+    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "attack");
     engine::input::touchEnded(1, 111.5f, 110);
     // A swipe outside the body does nothing.
     HeaderChibiSelfy* g = make();
@@ -293,13 +294,13 @@ TEST_F(HeaderChibiSelfyTest, FourQuickTapsMakeTheFigureEscapeAndComeBack) {
         engine::input::tap(110, 110);
     EXPECT_EQ(f->getTapCount(), 4);
     frames(1);
-    EXPECT_EQ(f->getChibiSelfy()->getCurrentMotion(), "damage");
+    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "damage");
     seconds(0.75f);
     EXPECT_FALSE(f->isVisibleChibiselfy());
     EXPECT_EQ(f->getTapCount(), 0);
     seconds(1.3f); // 2 s after the fourth tap it pops back in
     EXPECT_TRUE(f->isVisibleChibiselfy());
-    EXPECT_EQ(f->getChibiSelfy()->getCurrentMotion(), "win");
+    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "win");
     seconds(0.3f);
     EXPECT_FLOAT_EQ(f->getChibiSelfy()->getScale(), 1.f);
 }
@@ -322,7 +323,7 @@ TEST_F(HeaderChibiSelfyTest, ATouchCancelsAPendingIdleMotion) {
     engine::input::touchBegan(3, 300, 500);
     engine::input::touchEnded(3, 300, 500);
     seconds(1.0f);
-    EXPECT_NE(f->getChibiSelfy()->getCurrentMotion(), "attack");
+    EXPECT_NE(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "attack");
     EXPECT_EQ(f->getRequestedLevel(), 1);
     EXPECT_FALSE(f->changeStateAuto());
 }

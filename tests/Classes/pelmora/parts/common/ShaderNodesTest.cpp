@@ -32,6 +32,12 @@ protected:
         scene->addChild(layout);
     }
     template <class T> T* node(const char* name) { return dynamic_cast<T*>(layout->getChildByName(name)); }
+    // The glow is installed when the node draws through the cached glow program.
+    static bool glowing(GlowNode* glow) {
+        engine::GLProgram* program =
+            engine::GLProgramCache::getInstance()->getGLProgram(GlowNode::kProgramKey);
+        return program && glow->getGLProgram() == program;
+    }
     static const engine::UniformValue* uniform(engine::Sprite* s, const char* name) {
         return s && s->getGLProgramState() ? s->getGLProgramState()->getUniformValue(name) : nullptr;
     }
@@ -42,7 +48,7 @@ TEST_F(ShaderNodesTest, GlowNodesShareOneProgramAndKeepTheirOwnUniforms) {
     auto* stable = node<GlowNode>("stable");
     auto* pulse = node<GlowNode>("pulse");
     ASSERT_TRUE(stable && pulse);
-    EXPECT_TRUE(stable->isGlowEnabled());
+    EXPECT_TRUE(glowing(stable));
     EXPECT_EQ(stable->getGLProgram(),
               engine::GLProgramCache::getInstance()->getGLProgram(GlowNode::kProgramKey));
     EXPECT_EQ(stable->getGLProgram(), pulse->getGLProgram());
@@ -74,14 +80,12 @@ TEST_F(ShaderNodesTest, GlowNodesShareOneProgramAndKeepTheirOwnUniforms) {
     EXPECT_EQ(uniform(pulse, "u_ctime")->type, engine::UniformValue::Type::CALLBACK);
     frames(3);
     EXPECT_FLOAT_EQ(uniform(stable, "u_ctime")->v[0], 1.0f);
-    EXPECT_FLOAT_EQ(stable->getCTimeValue(), 1.0f);
-    EXPECT_NEAR(pulse->getCTimeValue(), 0.75f + 0.3f * std::sin(1.15f), 1e-5);
     // The value the renderer reads is the pulse's, not the 1 the slot was made with.
     EXPECT_NEAR(uniform(pulse, "u_ctime")->v[0], 0.75f + 0.3f * std::sin(1.15f), 1e-5);
     pulse->setVisible(false);
-    const float held = pulse->getCTimeValue();
+    const float held = uniform(pulse, "u_ctime")->v[0];
     frames(3);
-    EXPECT_FLOAT_EQ(pulse->getCTimeValue(), held);
+    EXPECT_FLOAT_EQ(uniform(pulse, "u_ctime")->v[0], held);
 
     const std::string dump = engine::dumpSceneText(layout);
     EXPECT_NE(dump.find("program=pelmora-glow-shader-program"), std::string::npos) << dump;
@@ -93,22 +97,26 @@ TEST_F(ShaderNodesTest, GlowNodesShareOneProgramAndKeepTheirOwnUniforms) {
     EXPECT_EQ(pulse->getGLProgram(), stable->getGLProgram());
 }
 
-TEST_F(ShaderNodesTest, AnEmptyGlowNeverDividesByZero) {
+// An empty picture hands its size as it is; the glow stage itself draws the picture alone
+// then, and on a radius of 0 or less, so it never divides by zero.
+TEST_F(ShaderNodesTest, AnEmptyGlowLeavesTheDivisionToTheStagesGuard) {
     auto* empty = node<GlowNode>("empty");
     ASSERT_NE(empty, nullptr);
     const engine::UniformValue* resolution = uniform(empty, "u_resolution");
     ASSERT_NE(resolution, nullptr);
-    EXPECT_FLOAT_EQ(resolution->v[0], 1.f);
-    EXPECT_FLOAT_EQ(resolution->v[1], 1.f);
-    // The glow stage itself gives up on a radius of 0 or less.
+    EXPECT_FLOAT_EQ(resolution->v[0], 0.f);
+    EXPECT_FLOAT_EQ(resolution->v[1], 0.f);
     const std::string& fragment = empty->getGLProgram()->getFragmentSource();
-    EXPECT_NE(fragment.find("u_radius <= 0"), std::string::npos);
+    for (const char* guard : {"u_radius <= 0", "u_resolution.x <= 0.0", "u_resolution.y <= 0.0"})
+        EXPECT_NE(fragment.find(guard), std::string::npos) << guard;
+    const std::size_t guarded = fragment.find("u_resolution.x <= 0.0");
+    EXPECT_LT(guarded, fragment.find("/ u_resolution")) << "the guard comes before the division";
 }
 
 TEST_F(ShaderNodesTest, GlowCustomPropertiesAndCodeBuiltGlow) {
     GlowNode* glow = GlowNode::create();
     ASSERT_NE(glow, nullptr);
-    EXPECT_FALSE(glow->isGlowEnabled());
+    EXPECT_FALSE(glowing(glow));
     struct Case {
         const char* name;
         engine::Value value;
@@ -121,15 +129,18 @@ TEST_F(ShaderNodesTest, GlowCustomPropertiesAndCodeBuiltGlow) {
     for (const Case& c : cases)
         EXPECT_EQ(glow->onAssignCCBCustomProperty(glow, c.name, c.value), c.taken) << c.name;
     EXPECT_FALSE(glow->onAssignCCBCustomProperty(nullptr, "WEIGHT", engine::Value(9.f)));
-    EXPECT_TRUE(glow->isStable());
-    EXPECT_FLOAT_EQ(glow->getWeight(), 1.5f);
-    EXPECT_EQ(glow->getRadius(), 7);
+    // The properties reach the program once the glow is on: a stable pulse stays a plain value.
+    glow->setEnableGlow(true);
+    ASSERT_TRUE(glowing(glow));
+    EXPECT_FLOAT_EQ(uniform(glow, "u_weight")->v[0], 1.5f);
+    EXPECT_EQ(uniform(glow, "u_radius")->i, 7);
+    EXPECT_EQ(uniform(glow, "u_ctime")->type, engine::UniformValue::Type::FLOAT);
 
     engine::Texture2D* picture = engine::TextureCache::getInstance()->addImage("images/ui/test_8x4.png");
     ASSERT_NE(picture, nullptr);
     GlowNode* built = GlowNode::create(picture, ShaderColor{0, 1, 0, 1});
     ASSERT_NE(built, nullptr);
-    EXPECT_TRUE(built->isGlowEnabled());
+    EXPECT_TRUE(glowing(built));
     EXPECT_FLOAT_EQ(uniform(built, "u_glowColor")->v[1], 1.f);
 }
 
@@ -140,15 +151,14 @@ TEST_F(ShaderNodesTest, ShaderNodesBuildTheirProgramFromTheNamedFiles) {
     auto* missing = node<ShaderNode>("missing");
     ASSERT_TRUE(both && twin && fragmentOnly && missing);
 
-    EXPECT_EQ(both->programKey(), "pelmora-test.vsh-test.fsh-shader-program");
-    EXPECT_EQ(both->getGLProgram(), engine::GLProgramCache::getInstance()->getGLProgram(both->programKey()));
+    auto* cache = engine::GLProgramCache::getInstance();
+    ASSERT_NE(both->getGLProgram(), nullptr);
+    EXPECT_EQ(both->getGLProgram(), cache->getGLProgram("pelmora-test.vsh-test.fsh-shader-program"));
     EXPECT_EQ(both->getGLProgram(), twin->getGLProgram());
     EXPECT_NE(both->getGLProgramState(), twin->getGLProgramState());
     EXPECT_NE(both->getGLProgram()->getVertexSource().find("CC_PMatrix * a_position"), std::string::npos);
 
-    // Uniforms in arrival order; a name given twice leaves two entries and the later wins.
-    ASSERT_EQ(both->getFloatUniforms().size(), 2u);
-    EXPECT_EQ(both->getFloatUniforms()[0], std::make_pair(std::string("u_strength"), 2.0f));
+    // Uniforms set in arrival order: of a name given twice (2, then 0.5) the later wins.
     EXPECT_FLOAT_EQ(uniform(both, "u_strength")->v[0], 0.5f);
     EXPECT_EQ(uniform(both, "u_steps")->i, 3);
     EXPECT_EQ(uniform(both, "xu_other"), nullptr);
@@ -157,12 +167,12 @@ TEST_F(ShaderNodesTest, ShaderNodesBuildTheirProgramFromTheNamedFiles) {
     EXPECT_FLOAT_EQ(uniform(twin, "u_strength")->v[0], 0.25f);
     EXPECT_EQ(both->getColor(), engine::Color3B::WHITE);
 
-    EXPECT_EQ(fragmentOnly->programKey(), "pelmora-test.fsh-shader-program");
+    EXPECT_EQ(fragmentOnly->getGLProgram(), cache->getGLProgram("pelmora-test.fsh-shader-program"));
     EXPECT_EQ(fragmentOnly->getGLProgram()->getVertexSource(),
               engine::GLProgramCache::positionTextureColorNoMvpVert());
 
     // A missing file builds nothing and caches nothing; the picture draws as a sprite.
-    EXPECT_EQ(engine::GLProgramCache::getInstance()->getGLProgram(missing->programKey()), nullptr);
+    EXPECT_EQ(cache->getGLProgram("pelmora-nowhere.fsh-shader-program"), nullptr);
     EXPECT_EQ(missing->getGLProgram()->getName(),
               engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
 

@@ -55,6 +55,7 @@
 #include "tests/support/FramePump.h"
 #include "tests/support/GameRequestFixture.h"
 #include "tests/support/LayoutWithoutTimelines.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 
@@ -529,15 +530,15 @@ TEST_F(QuestMapDetailAnimTest, FiguresStandForTheirCardsAndCheerThroughTheJumpIn
     ConfigQuest::getInstance()->selectAreaId = 11;
     map->showChibiJumpIn(b);
     EXPECT_FLOAT_EQ(b->getChildByTag(105)->getPositionX(), 0.f) << "a figure stands there: not moved";
-    EXPECT_EQ(player->getSelfy()->getCurrentMotion(), "win");
-    EXPECT_NE(story->getSelfy()->getCurrentMotion(), "win");
+    EXPECT_EQ(testsupport::dumpedField(player->getSelfy(), "motion"), "win");
+    EXPECT_NE(testsupport::dumpedField(story->getSelfy(), "motion"), "win");
     seconds(0.3f);
-    EXPECT_EQ(story->getSelfy()->getCurrentMotion(), "win");
+    EXPECT_EQ(testsupport::dumpedField(story->getSelfy(), "motion"), "win");
     seconds(0.5f);
-    EXPECT_EQ(player->getSelfy()->getCurrentMotion(), "wait");
-    EXPECT_EQ(story->getSelfy()->getCurrentMotion(), "win");
+    EXPECT_EQ(testsupport::dumpedField(player->getSelfy(), "motion"), "wait");
+    EXPECT_EQ(testsupport::dumpedField(story->getSelfy(), "motion"), "win");
     seconds(0.2f);
-    EXPECT_EQ(story->getSelfy()->getCurrentMotion(), "wait");
+    EXPECT_EQ(testsupport::dumpedField(story->getSelfy(), "motion"), "wait");
     EXPECT_TRUE(scenes.changes.empty());
     seconds(0.3f);
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_QUEST_LIST});
@@ -562,11 +563,12 @@ TEST_F(QuestMapDetailAnimTest, FocusCheersTheFiguresAndAStoryFigureKeepsTheMarke
     enter();
     map->focusedAreaBtnId = 1;
     map->showAreaFocusIn(true, false);
-    EXPECT_EQ(player->getSelfy()->getCurrentMotion(), "win") << "at once, as the holders unfold";
-    EXPECT_EQ(story->getSelfy()->getCurrentMotion(), "win");
+    EXPECT_EQ(testsupport::dumpedField(player->getSelfy(), "motion"), "win")
+        << "at once, as the holders unfold";
+    EXPECT_EQ(testsupport::dumpedField(story->getSelfy(), "motion"), "win");
     seconds(0.8f);
-    EXPECT_EQ(player->getSelfy()->getCurrentMotion(), "wait");
-    EXPECT_EQ(story->getSelfy()->getCurrentMotion(), "wait");
+    EXPECT_EQ(testsupport::dumpedField(player->getSelfy(), "motion"), "wait");
+    EXPECT_EQ(testsupport::dumpedField(story->getSelfy(), "motion"), "wait");
 
     map->lastSelectedAreaId = 11;
     const float storyX = b->getChildByTag(106)->getPositionX();

@@ -36,6 +36,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -442,8 +443,8 @@ TEST_F(GuildTopLayerTest, ATwiceEvolvedLeaderWalksAsTheCardTwoStepsBefore) {
             const std::vector<ChibiSelfy*> bodies = guildscreen::nodesOf<ChibiSelfy>(slot);
             ChibiSelfy* figure = bodies.empty() ? nullptr : bodies.front();
             if (!slot || !slot->isVisible() || !figure) continue;
-            const std::pair<std::int64_t, std::int64_t> seen{slot->getDispData().leaderCardId,
-                                                             figure->getCardId()};
+            const std::pair<std::int64_t, std::int64_t> seen{
+                slot->getDispData().leaderCardId, std::stoll(testsupport::dumpedField(figure, "card"))};
             if (std::find(figures.begin(), figures.end(), seen) == figures.end()) figures.push_back(seen);
         }
         layer->removeFromParent();
