@@ -615,7 +615,8 @@ TEST_F(ScenarioStageTest, AMovieWithANoticeStartsOnlyOnceTheNoticeIsAnsweredAndC
 }
 
 // A skippable movie that plays: the skip question's second answer ends it, the reader goes on
-// to the next line once, and the screen may sleep again.
+// to the next line once, even when the player's completion still arrives after the skip, and
+// the screen may sleep again.
 TEST_F(ScenarioStageTest, ASkippedMovieEndsAndTheStoryGoesOnOnce) {
     startRoad();
     movieOnSecondLine(5, 1, 0);
@@ -641,6 +642,9 @@ TEST_F(ScenarioStageTest, ASkippedMovieEndsAndTheStoryGoesOnOnce) {
     frames(10);
     EXPECT_TRUE(Screen::isKeepScreen());
     ASSERT_TRUE(movie()->onTap);
+    // A completion the player had already queued when the skip came.
+    const auto lateCompletion = movie()->onCompletion;
+    ASSERT_TRUE(lateCompletion);
     movie()->onTap(movie());
     auto question = [&] {
         return dynamic_cast<PelmoraPopupBase*>(r->getChildByName("pelmora-popup-MovieSkipPopup"));
@@ -649,6 +653,7 @@ TEST_F(ScenarioStageTest, ASkippedMovieEndsAndTheStoryGoesOnOnce) {
     frames(20);
     pressPopupButton(question(), "01340");
     ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    lateCompletion();
     frames(30);
     EXPECT_TRUE(presented("after")) << "the story went on once";
     EXPECT_EQ(movie(), nullptr);
