@@ -125,8 +125,8 @@ void GachaLayer::setSectionTutorialParts(float) {
     parts->setTag(kTutorialTag);
     parts->setWaitManager(this);
     addChild(parts, kGuideZOrder);
-    // An introduction that cannot start goes; the tabs stay locked until the finish, and the
-    // caption's back and the back key still leave the screen.
+    // An introduction that cannot start goes; no finish follows, so the tabs stay locked for
+    // this visit, while the caption's back and the back key still leave.
     parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
     parts->setCallbackMessageFinish([this, sceneType, option](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);
