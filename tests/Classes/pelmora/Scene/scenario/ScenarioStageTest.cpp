@@ -623,10 +623,7 @@ TEST_F(ScenarioStageTest, ASkippedMovieEndsAndTheStoryGoesOnOnce) {
     serve(row(1, "a") + "," + row(2, "movie") + "," + row(3, "after") + "," + row(4, "later"));
     testsupport::TempDir tmp("pelmora-story-movie");
     std::filesystem::create_directories(tmp.path() + "/packed");
-    const std::string make =
-        fltest::toolPath("movie") + " make '" + tmp.path() +
-        "/packed/op1.usm' --width 8 --height 4 --fps 10 --frames 600 --pattern >/dev/null 2>&1";
-    ASSERT_EQ(std::system(make.c_str()), 0);
+    ASSERT_TRUE(fltest::makeMovie(tmp.path() + "/packed/op1.usm", 8, 4, 10, 600));
     std::filesystem::create_directories(PelmoraDownloader::getCachePath());
     ASSERT_TRUE(fltest::packArchive(tmp.path() + "/packed", PelmoraDownloader::getCachePath() + "op1.cpk"));
     VireDarodAraCommon::getInstance()->initialize(); // as the app starts it, for the movie's archive
