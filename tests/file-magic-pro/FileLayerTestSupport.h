@@ -59,6 +59,15 @@ inline bool packArchive(const std::string& folder, const std::string& out, const
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// movie make OUT with a test pattern; true when the tool succeeded.
+inline bool makeMovie(const std::string& out, int width, int height, int fps, int frames) {
+    const std::string cmd = toolPath("movie") + " make '" + out + "' --width " + std::to_string(width) +
+                            " --height " + std::to_string(height) + " --fps " + std::to_string(fps) +
+                            " --frames " + std::to_string(frames) + " --pattern >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Runs a test inside a fresh folder, with the file layer started and the override
 // installed; the search starts at the folder (relative names are taken from there).
 class FileLayerTest : public ::testing::Test {

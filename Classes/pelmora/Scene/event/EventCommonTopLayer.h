@@ -30,12 +30,6 @@ public:
     static constexpr const char* kParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
     static constexpr const char* kArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
 
-    // Where the start button leads: the quest map of an area group (31), a key quest's list
-    // (47) or an area's quest list (32), with the id it selects.
-    struct StartTarget {
-        int sceneType = 0;
-        std::int64_t id = 0;
-    };
     // The bonus-hour badge: a running period, or the hour the next one starts (-1: none).
     struct BonusBadge {
         bool running = false;
@@ -47,6 +41,7 @@ public:
     ~EventCommonTopLayer() override;
     const char* getTypeName() const override { return "EventCommonTopLayer"; }
 
+    // The start target with this top's area group: the event's or the rerun's, with a start area.
     static StartTarget startTarget(const MPlanEvent& event, std::int64_t eventId);
     // The badge for the player's two hours, periods of `period` seconds, inside the event's
     // dates: `now` is read for the running period and, when none runs, read again for the next.

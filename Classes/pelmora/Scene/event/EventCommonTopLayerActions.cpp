@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
-#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryLayer.h"
@@ -12,7 +11,6 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
-#include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
@@ -66,11 +64,7 @@ std::int64_t atHour(std::int64_t now, int hour) {
 
 EventCommonTopLayer::StartTarget EventCommonTopLayer::startTarget(const MPlanEvent& event,
                                                                   std::int64_t eventId) {
-    if (const MAreaGroup* group = eventAreaGroup(event, eventId))
-        return {SCENE_QUEST_MAP_DETAIL, group->areaGroupId};
-    if (event.playKeyquestId > 0 && MKeyquestDao::isById(event.playKeyquestId))
-        return {SCENE_KEYQUEST_QUEST_LIST, event.playKeyquestId};
-    return {SCENE_QUEST_LIST, event.playStartArea};
+    return EventTopScreenBase::startTarget(event, eventAreaGroup(event, eventId));
 }
 
 EventCommonTopLayer::BonusBadge
@@ -149,8 +143,8 @@ void EventCommonTopLayer::addEventStartBtn() {
     bool areaOpen = false;
     if (row.planEventId != 0) {
         if (const MAreaGroup* group = eventAreaGroup(row, eventId)) {
-            engine::Texture2D* icon = ImageManager::addTextureToCache("images/ui/ico_00267.png");
-            if (button && icon) button->setImg("btn_mypage_00013", icon);
+            showAreaStartIcon(button ? dynamic_cast<engine::Sprite*>(button->getObject("btn_mypage_00013"))
+                                     : nullptr);
             areaOpen = DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
                                                  group->eventAreaStartDate, group->eventAreaEndDate);
         }
@@ -187,17 +181,7 @@ void EventCommonTopLayer::onStart() {
     const MPlanEvent row = currentEvent();
     if (row.planEventId == 0) return;
     sound("11001");
-    const StartTarget target = startTarget(row, ConfigEvent::getInstance()->getEventId());
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    if (target.sceneType == SCENE_QUEST_MAP_DETAIL)
-        quest->areaGroupId = target.id;
-    else if (target.sceneType == SCENE_KEYQUEST_QUEST_LIST)
-        quest->keyquestId = static_cast<int>(target.id);
-    else
-        quest->selectAreaId = target.id;
-    setIsMovePage(true);
-    _pendingSceneType = target.sceneType;
-    hideCaption();
+    startAt(startTarget(row, ConfigEvent::getInstance()->getEventId()));
 }
 
 bool EventCommonTopLayer::isPrologueRead() const {

@@ -14,10 +14,10 @@
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/ui/ControlButton.h"
 
 namespace {
 
@@ -275,30 +275,27 @@ void EventCommunityTopLayer::dispCommunityPeriod() {
     getParent()->addChild(popup, kPopupZOrder);
 }
 
-void EventCommunityTopLayer::btnEvent(engine::Ref* sender, unsigned int event) {
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!sender || getIsMovePage() || !button) return;
-    if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
-    const std::string name = button->getName();
+engine::Sprite* EventCommunityTopLayer::startIconOf(PartsBase& eventButton) const {
+    return dynamic_cast<engine::Sprite*>(eventButton.getObject("btn_mypage_00013"));
+}
+
+bool EventCommunityTopLayer::namedButton(const std::string& name) {
     if (name == "btn_ranking") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         if (personalRanks())
             leaveFor(SCENE_EVENT_RANKING);
         else if (ConfigEvent::getInstance()->getGuildEventStatus() != 5 && guildRanks())
             leaveFor(SCENE_EVENT_COMMUNITY_RANKING);
-        return;
+        return true;
     }
     if (name == "btn_ranking_info" || name == "btn_ranking_info2" || name == "btn_ranking_info3") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         dispCommunityPeriod();
-        return;
+        return true;
     }
     if (name == "btn_point_info" || name == "btn_point_info2" || name == "btn_point_info3") {
-        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
         dispNextRewardPopup();
-        return;
+        return true;
     }
-    EventRankingTopBase::btnEvent(sender, event);
+    return false;
 }
 
 void EventCommunityTopLayer::keyBackClicked(engine::Event*) {

@@ -63,11 +63,6 @@ void changeScene(int type, SceneParameter* parameter) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
 }
 
-int sceneType() {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_PUZZLE_MISSION_SELECT;
-}
-
 } // namespace
 
 EventPuzzleMissionSelectLayer* EventPuzzleMissionSelectLayer::create() {
@@ -184,12 +179,13 @@ void EventPuzzleMissionSelectLayer::onEnter() {
 void EventPuzzleMissionSelectLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(sceneType(), this,
-                                                                     [this] { showSectionTutorial(); });
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
+        PelmoraSceneManager::currentSceneTypeOr(SCENE_PUZZLE_MISSION_SELECT), this,
+        [this] { showSectionTutorial(); });
 }
 
 void EventPuzzleMissionSelectLayer::showSectionTutorial() {
-    const int type = sceneType();
+    const int type = PelmoraSceneManager::currentSceneTypeOr(SCENE_PUZZLE_MISSION_SELECT);
     if (TutorialMessageParts* parts = TutorialMessageParts::createMsgParts()) {
         parts->setWindowVisible(false);
         parts->setTag(kTutorialTag);

@@ -5,11 +5,9 @@
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
-#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/event/MEventCardDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
@@ -88,12 +86,8 @@ void EventRankingTopBase::installEventButton() {
     ConfigEvent* event = ConfigEvent::getInstance();
     auto* button = getObjectAs<PartsBase>("ccb_eventBtn");
     if (!button) return;
-    if (MPlanEventDao::isById(event->getEventId()) && areaGroupOf(event->getEventId())) {
-        engine::Texture2D* icon = ImageManager::addTextureToCache("images/ui/ico_00267.png");
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(button->getObject("btn_mypage_00013"));
-            sprite && icon)
-            setImg(sprite, icon);
-    }
+    if (MPlanEventDao::isById(event->getEventId()) && areaGroupOf(event->getEventId()))
+        showAreaStartIcon(startIconOf(*button));
     button->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { onEventButton(); });
 }
 
@@ -102,19 +96,7 @@ void EventRankingTopBase::onEventButton() {
     if (getIsMovePage() || !MPlanEventDao::isById(event->getEventId())) return;
     const MPlanEvent& row = MPlanEventDao::selectById(event->getEventId());
     sound("11001");
-    setIsMovePage(true);
-    ConfigQuest* quest = ConfigQuest::getInstance();
-    if (const MAreaGroup* group = areaGroupOf(event->getEventId())) {
-        quest->areaGroupId = group->areaGroupId;
-        _pendingSceneType = SCENE_QUEST_MAP_DETAIL;
-    } else if (row.playKeyquestId > 0 && MKeyquestDao::isById(row.playKeyquestId)) {
-        quest->keyquestId = row.playKeyquestId;
-        _pendingSceneType = SCENE_KEYQUEST_QUEST_LIST;
-    } else {
-        quest->selectAreaId = row.playStartArea;
-        _pendingSceneType = SCENE_QUEST_LIST;
-    }
-    hideCaption();
+    startAt(startTarget(row, areaGroupOf(event->getEventId())));
 }
 
 void EventRankingTopBase::leaveFor(int sceneType) {
@@ -129,6 +111,7 @@ void EventRankingTopBase::btnEvent(engine::Ref* sender, unsigned int event) {
     if (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside) return;
     sound("11001");
     const std::string name = button->getName();
+    if (namedButton(name)) return;
     if (name == "btn_ranking") {
         leaveFor(SCENE_EVENT_RANKING);
     } else if (name == "btn_reward") {

@@ -20,6 +20,10 @@ protected:
     // bonus text; true for a point event.
     bool dispFrame(int princeSituation);
     void installEventButton();
+    // The start icon's sprite in the event button: each top finds it its own way.
+    virtual engine::Sprite* startIconOf(PartsBase& eventButton) const = 0;
+    // A button only one top has, after the shared guard and sound; true when it was taken.
+    virtual bool namedButton(const std::string&) { return false; }
     void onEventButton();
     void leaveFor(int sceneType);
     void setPicture(const char* member, const char* folder, const std::string& name);

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
-#include "Classes/pelmora/Config/ConfigGacha.h"
-#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/event/EventTopStory.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
@@ -12,27 +10,19 @@
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
-#include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
-#include "Classes/pelmora/data/event/MEventCardDao.h"
-#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/download/EventImageLoader.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
-#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/ui/ControlButton.h"
-#include "file-magic-pro/SafePathJoin.h"
 
 const std::string& EventTopLayer::kApiPath = reqpath::ConfigEvent::rankingTop;
 
@@ -53,6 +43,13 @@ EventTopLayer::EventTopLayer() : _imageLoader(engine::RefPtr<EventImageLoader>(n
 }
 
 EventTopLayer::~EventTopLayer() = default;
+
+engine::Sprite* EventTopLayer::startIconOf(PartsBase& eventButton) const {
+    // Under the part's first child's first child, bound or not.
+    engine::Node* holder = eventButton.getChildren().empty() ? nullptr : eventButton.getChildren().front();
+    holder = holder && !holder->getChildren().empty() ? holder->getChildren().front() : nullptr;
+    return holder ? dynamic_cast<engine::Sprite*>(holder->getChildByName("btn_mypage_00013")) : nullptr;
+}
 
 void EventTopLayer::onEnter() {
     PelmoraCoreLayer::onEnter();

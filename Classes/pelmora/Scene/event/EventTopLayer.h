@@ -4,8 +4,6 @@
 // guild part, and otherwise shows rank, points and the next reward by event status, with the
 // ways to the quests, the ranking, the rewards, the gacha and the notice.
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "Classes/pelmora/Scene/event/EventRankingTopBase.h"
@@ -31,6 +29,9 @@ public:
     void dispData();
     void dispGuildRewardPopup();
     void moveSceneCommunityEvent();
+
+protected:
+    engine::Sprite* startIconOf(PartsBase& eventButton) const override;
 
 private:
     void onPicturesLoaded();

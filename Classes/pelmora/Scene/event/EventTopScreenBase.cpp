@@ -3,8 +3,12 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/event/EventTopStory.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MPlanEvent.h"
+#include "Classes/pelmora/data/quest/MAreaGroup.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
@@ -12,7 +16,9 @@
 #include "Classes/pelmora/parts/event/EventNoticePopups.h"
 #include "Classes/pelmora/parts/event/EventRewardParts.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -22,6 +28,32 @@ EventTopScreenBase::~EventTopScreenBase() {
     // Only while it is this screen: the next screen may have made itself the delegate already,
     // and clearing that would lose its reply.
     if (event->getDelegate() == this) event->setDelegate(nullptr);
+}
+
+EventTopScreenBase::StartTarget EventTopScreenBase::startTarget(const MPlanEvent& event,
+                                                                const MAreaGroup* group) {
+    if (group) return {SCENE_QUEST_MAP_DETAIL, group->areaGroupId};
+    if (event.playKeyquestId > 0 && MKeyquestDao::isById(event.playKeyquestId))
+        return {SCENE_KEYQUEST_QUEST_LIST, event.playKeyquestId};
+    return {SCENE_QUEST_LIST, event.playStartArea};
+}
+
+void EventTopScreenBase::startAt(const StartTarget& target) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (target.sceneType == SCENE_QUEST_MAP_DETAIL)
+        quest->areaGroupId = target.id;
+    else if (target.sceneType == SCENE_KEYQUEST_QUEST_LIST)
+        quest->keyquestId = static_cast<int>(target.id);
+    else
+        quest->selectAreaId = target.id;
+    setIsMovePage(true);
+    _pendingSceneType = target.sceneType;
+    hideCaption();
+}
+
+void EventTopScreenBase::showAreaStartIcon(engine::Sprite* sprite) {
+    engine::Texture2D* icon = ImageManager::addTextureToCache("images/ui/ico_00267.png");
+    if (sprite && icon) setImg(sprite, icon);
 }
 
 bool EventTopScreenBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

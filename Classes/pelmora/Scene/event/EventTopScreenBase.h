@@ -9,6 +9,11 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class InformationPopup;
+class MAreaGroup;
+class MPlanEvent;
+namespace engine {
+class Sprite;
+}
 
 class EventTopScreenBase : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -28,7 +33,21 @@ public:
 
     int getPendingSceneType() const { return _pendingSceneType; }
 
+    // Where a start button leads: the quest map of an area group (31), a key quest's list
+    // (47) or an area's quest list (32), with the id it selects.
+    struct StartTarget {
+        int sceneType = 0;
+        std::int64_t id = 0;
+    };
+    // The event's area group when it has one, else its key quest, else its start area.
+    static StartTarget startTarget(const MPlanEvent& event, const MAreaGroup* group);
+
 protected:
+    // Selects the target's quest and leaves for it through the caption.
+    void startAt(const StartTarget& target);
+    // The start icon of an event with an area group: the texture is cached even without the
+    // sprite, and set only when both exist.
+    void showAreaStartIcon(engine::Sprite* sprite);
     // The main menu and status bar; a menu press leaves through the caption once there is one.
     void showTopMenus();
     // Hides the page and asks the event's top.

@@ -61,25 +61,21 @@ namespace {
 
 constexpr const char* kTutorialKey = "ExchangeListLayerBase.tutorial";
 
-int currentSceneType(int fallback) {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return scenes ? scenes->getCurrentPelmoraSceneType() : fallback;
-}
-
 } // namespace
 
 void ExchangeListLayerBase::onEnterTransitionDidFinish() {
     PurgeUtil::purgeCachedDataWithoutFont();
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentSceneType(_shop.sceneType), this,
-                                                                     [this] { setSectionTutorialParts(0); });
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
+        PelmoraSceneManager::currentSceneTypeOr(_shop.sceneType), this,
+        [this] { setSectionTutorialParts(0); });
 }
 
 void ExchangeListLayerBase::setSectionTutorialParts(float) {
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
-    const int type = currentSceneType(_shop.sceneType);
+    const int type = PelmoraSceneManager::currentSceneTypeOr(_shop.sceneType);
     parts->setWindowVisible(false);
     parts->setTag(kTutorialTag);
     parts->setWaitManager(this);

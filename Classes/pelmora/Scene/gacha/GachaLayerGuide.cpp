@@ -19,7 +19,6 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/base/Log.h"
@@ -35,12 +34,6 @@ constexpr const char* kGuideArrowLayout = "ccbi/parts/tutorial/TutorialGuideArro
 
 BeginnerLessonInfoRepository* lessons() {
     return BeginnerLessonInfoRepository::getInstance();
-}
-
-// The screen's type as the scene manager records it; this screen's without a manager.
-int currentSceneType() {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_GACHA_TOP;
 }
 
 void playConfirm() {
@@ -82,7 +75,7 @@ void GachaLayer::chooseGuide() {
     }
     const int option = sectionOptionOf(_gachaMode);
     if (option < 0) return;
-    const int sceneType = currentSceneType();
+    const int sceneType = PelmoraSceneManager::currentSceneTypeOr(SCENE_GACHA_TOP);
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     if (!state->checkShowSectionTutorial(sceneType, option)) return;
     _isSectionTutorial = true;
@@ -113,7 +106,7 @@ bool GachaLayer::reachedTargetLessonByOneself() const {
 }
 
 void GachaLayer::setSectionTutorialParts(float) {
-    const int sceneType = currentSceneType();
+    const int sceneType = PelmoraSceneManager::currentSceneTypeOr(SCENE_GACHA_TOP);
     const int option = std::max(sectionOptionOf(_gachaMode), 0);
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) {
@@ -125,8 +118,8 @@ void GachaLayer::setSectionTutorialParts(float) {
     parts->setTag(kTutorialTag);
     parts->setWaitManager(this);
     addChild(parts, kGuideZOrder);
-    // An introduction that cannot start goes; the tabs stay locked until the finish, and the
-    // caption's back and the back key still leave the screen.
+    // An introduction that cannot start goes; no finish follows, so the tabs stay locked for
+    // this visit, while the caption's back and the back key still leave.
     parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
     parts->setCallbackMessageFinish([this, sceneType, option](TutorialMessageParts* shown) {
         shown->setWindowVisible(false);

@@ -35,11 +35,6 @@ using R = PartsBaseReader;
 
 namespace {
 
-int currentSceneType() {
-    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return manager ? manager->getCurrentPelmoraSceneType() : SCENE_PARTY_ANIM;
-}
-
 int rareOf(const engine::Value& party) {
     if (party.getType() != engine::Value::Type::MAP) return -1;
     return MCardDao::selectById(R::getDataLL(party.asValueMap(), "cardId")).rare;
@@ -129,7 +124,7 @@ void PartyAnimLayer::onEnter() {
     _animationFileList.push_back(kAnimationLayout);
     runAnimation();
     sound->stopBGMNoWait(true);
-    const int scene = currentSceneType();
+    const int scene = PelmoraSceneManager::currentSceneTypeOr(SCENE_PARTY_ANIM);
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     // A screen type with no tutorial of its own sends nothing, so nothing may hold the button.
     if (state->checkShowSectionTutorial(scene, 0) && state->notStartedSectionTutorial(scene, 0) &&
@@ -411,7 +406,7 @@ void PartyAnimLayer::setSectionTutorialParts() {
         shown->setWindowVisible(false);
         sectionTutorialEnd();
     });
-    parts->initializeSectionParts(this, currentSceneType(), 0, 0);
+    parts->initializeSectionParts(this, PelmoraSceneManager::currentSceneTypeOr(SCENE_PARTY_ANIM), 0, 0);
 }
 
 void PartyAnimLayer::removeTutorial() {

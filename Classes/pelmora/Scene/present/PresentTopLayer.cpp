@@ -27,18 +27,12 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ReplyTable.h"
-#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 
 namespace {
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
-}
-
-int currentSceneType() {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return scenes ? scenes->getCurrentPelmoraSceneType() : SCENE_PRESENT_TOP;
 }
 
 } // namespace
@@ -86,12 +80,13 @@ void PresentTopLayer::onEnter() {
 
 void PresentTopLayer::onEnterTransitionDidFinish() {
     PresentBaseLayer::onEnterTransitionDidFinish();
-    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentSceneType(), this,
-                                                                     [this] { setSectionTutorialParts(0); });
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
+        PelmoraSceneManager::currentSceneTypeOr(SCENE_PRESENT_TOP), this,
+        [this] { setSectionTutorialParts(0); });
 }
 
 void PresentTopLayer::setSectionTutorialParts(float) {
-    const int type = currentSceneType();
+    const int type = PelmoraSceneManager::currentSceneTypeOr(SCENE_PRESENT_TOP);
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
     parts->setWindowVisible(false);

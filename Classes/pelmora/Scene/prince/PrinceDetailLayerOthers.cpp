@@ -104,7 +104,8 @@ void PrinceDetailLayer::refreshCommunityButton() {
 }
 
 bool PrinceDetailLayer::sendOthersAction(OthersAction action) {
-    if (!_othersStatus) return false;
+    // A kept-callback accept pressed twice in one frame reaches here twice; one answer first.
+    if (!_othersStatus || _othersActionSending) return false;
     const std::int64_t account = _othersStatus->targetAccountId;
     ConfigBase* config = nullptr;
     switch (action) {

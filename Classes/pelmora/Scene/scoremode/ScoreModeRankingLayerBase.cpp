@@ -64,13 +64,8 @@ bool showWeeklyHighScorePopup(PelmoraCoreLayer* screen) {
     return true;
 }
 
-int currentSceneType(int own) {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return scenes ? scenes->getCurrentPelmoraSceneType() : own;
-}
-
 void startSectionTutorialIfDue(PelmoraCoreLayer* screen, int own) {
-    const int t = currentSceneType(own);
+    const int t = PelmoraSceneManager::currentSceneTypeOr(own);
     ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
     if (!tutorials->checkShowSectionTutorial(t, 0)) return;
     if (tutorials->notStartedSectionTutorial(t, 0))
@@ -80,7 +75,7 @@ void startSectionTutorialIfDue(PelmoraCoreLayer* screen, int own) {
 }
 
 void setSectionTutorialParts(PelmoraCoreLayer* screen, int own) {
-    const int t = currentSceneType(own);
+    const int t = PelmoraSceneManager::currentSceneTypeOr(own);
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
     parts->setWindowVisible(false);

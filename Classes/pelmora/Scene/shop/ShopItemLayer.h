@@ -13,7 +13,6 @@
 
 class ConfigShopBuyItem;
 class PelmoraTableView;
-class ShopItemMenuItem;
 class ShopListCell;
 class SpriteBuilderScrollBar;
 

@@ -127,7 +127,8 @@ bool ShopLimitedItemLayer::isTitle(ssize_t row) const {
 
 std::size_t ShopLimitedItemLayer::getIndex(ssize_t row) const {
     // Row 0 is the first heading: its "row - 1" as an unsigned index would point past the
-    // list, so it gives the first unit, an index every list of units holds.
+    // list, so it gives the first unit's index. An empty list gives 0 too, which holds
+    // nothing: callers check the size first.
     if (itemList.empty() || row <= 0) return 0;
     if (!hasBeginnerSection) return static_cast<std::size_t>(row - 1);
     if (row == 1) return 0;

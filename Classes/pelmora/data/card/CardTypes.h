@@ -40,11 +40,13 @@ enum class CardAttr : int {
 enum class GameObjectType : int {
     Card = 1,
     Item = 2,
+    Stone = 5,
     Story = 14,
     PrinceStyle = 15,
     MemoryPiece = 16,
     HideoutAction = 21,
     HideoutClothesGroup = 26,
+    PaidStone = 999,
 };
 
 // The situation in which a prince speaks (home greeting, battle, gacha, ...).

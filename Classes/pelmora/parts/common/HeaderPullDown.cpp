@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TAccount.h"
 #include "Classes/pelmora/data/TCoin.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
@@ -30,7 +31,6 @@
 namespace {
 constexpr const char* kAutoPlayKey = "autoPlayChibiSelfy";
 constexpr const char* kFreeMotionKey = "freeMotionChibiSelfy";
-constexpr int kStoneObjectType = 5;
 } // namespace
 
 HeaderPullDown* HeaderPullDown::create() {
@@ -93,9 +93,9 @@ void HeaderPullDown::setDispDataNextExp(const TAccount& account, const MPlayerLe
 
 void HeaderPullDown::setDispDataCoin(const TCoin& coin) {
     setText("stone_paid_num", PelmoraResourceUtil::createItemCountAndUnitString(
-                                  static_cast<GameObjectType>(kStoneObjectType), coin.coin, 0, false));
+                                  GameObjectType::Stone, coin.coin, 0, false));
     setText("stone_free_num", PelmoraResourceUtil::createItemCountAndUnitString(
-                                  static_cast<GameObjectType>(kStoneObjectType), coin.fCoin, 0, false));
+                                  GameObjectType::Stone, coin.fCoin, 0, false));
 }
 
 void HeaderPullDown::showFavoritePrince() {

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -80,8 +81,6 @@ constexpr int kTagHighlight = 107;
 constexpr int kTagNewAreaMark = 108;
 constexpr int kTagCrown = 110;
 // Clear rewards shown with the item marker (the prince card has its own).
-constexpr GameObjectType kRewardFreeStones = static_cast<GameObjectType>(5);
-constexpr GameObjectType kRewardPaidStones = static_cast<GameObjectType>(999);
 const engine::Color3B kGrey(122, 122, 122);
 
 void playSE(const char* cue) {
@@ -555,7 +554,7 @@ void QuestMapDetail::eventAreaSetting(engine::ControlButton* button, MArea area,
 
 void QuestMapDetail::showClearRewardIcon(engine::ControlButton* button, GameObjectType rewardType) {
     const char* layout = rewardType == GameObjectType::Card ? "ccbi/parts/anim/country/ItemIcon2"
-                         : rewardType == kRewardFreeStones || rewardType == kRewardPaidStones
+                         : rewardType == GameObjectType::Stone || rewardType == GameObjectType::PaidStone
                              ? "ccbi/parts/anim/country/ItemIcon1"
                              : nullptr;
     if (layout) clearRewardIcon = markerOn(button, layout, 0, 10);

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItem.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -19,7 +20,6 @@
 
 namespace {
 constexpr int kObjectTypeItem = 2;
-constexpr int kObjectTypeStone = 5;
 const engine::Color3B kEnabledColour(255, 255, 255);
 const engine::Color3B kDisabledColour(128, 128, 128);
 
@@ -60,7 +60,7 @@ void StaminaRecoverPopup::initialize(StaminaRecoverConsumeType type, int amount,
     rewardAdCallback = std::move(rewardAd);
     rewardAdRemaining = remaining;
 
-    int objectType = kObjectTypeStone;
+    int objectType = static_cast<int>(GameObjectType::Stone);
     std::int64_t objectId = 0;
     long long stock = 0;
     if (type == STAMINA_RECOVER_CONSUME_STONE) {

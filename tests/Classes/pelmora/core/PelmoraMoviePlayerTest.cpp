@@ -39,9 +39,7 @@ protected:
     }
     // A three-frame movie on the server's volatile folder.
     bool serveMovie(const std::string& name) {
-        const std::string cmd = fltest::toolPath("movie") + " make '" + path("served/volatile/" + name) +
-                                "' --width 8 --height 4 --fps 10 --frames 3 --pattern >/dev/null 2>&1";
-        return std::system(cmd.c_str()) == 0;
+        return fltest::makeMovie(path("served/volatile/" + name), 8, 4, 10, 3);
     }
     std::unique_ptr<fixture::FixtureServer> server;
 };

@@ -25,10 +25,7 @@ protected:
     }
     std::string makeMovie(const std::string& name, int frames, int width = 8, int height = 4) {
         const std::string out = path(name);
-        const std::string cmd = fltest::toolPath("movie") + " make '" + out + "' --width " +
-                                std::to_string(width) + " --height " + std::to_string(height) +
-                                " --fps 10 --frames " + std::to_string(frames) + " --pattern >/dev/null 2>&1";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(fltest::makeMovie(out, width, height, 10, frames));
         return out;
     }
     // Updates until the status is one of the wanted ones; the clock moves 1/20 s a step.

@@ -11,10 +11,7 @@ namespace {
 class MovieManagerTest : public fltest::FileLayerTest {
 protected:
     void makeMovie(const std::string& out, int frames) {
-        const std::string cmd = fltest::toolPath("movie") + " make '" + out +
-                                "' --width 8 --height 4 --fps 10 --frames " + std::to_string(frames) +
-                                " --pattern >/dev/null 2>&1";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        ASSERT_TRUE(fltest::makeMovie(out, 8, 4, 10, frames));
     }
     void step(MovieManager& m, int n) {
         for (int i = 0; i < n; ++i) {

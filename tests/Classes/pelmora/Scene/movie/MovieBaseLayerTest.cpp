@@ -116,10 +116,7 @@ class MoviePlaybackTest : public MovieBaseLayerTest {
 protected:
     std::string makeMovie(const std::string& name, int frames) {
         const std::string out = dir.file(name);
-        const std::string cmd = fltest::toolPath("movie") + " make '" + out +
-                                "' --width 8 --height 4 --fps 10 --frames " + std::to_string(frames) +
-                                " --pattern >/dev/null 2>&1";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        EXPECT_TRUE(fltest::makeMovie(out, 8, 4, 10, frames));
         return out;
     }
     // Frames of the app, the movie's clock moving with them.

@@ -43,6 +43,7 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
@@ -1256,6 +1257,7 @@ protected:
     // Accepts the open confirmation and waits for the report of the answer.
     bool acceptAndWaitFor(const char* report) {
         frames(10);
+        if (!layer->getCurrentPopup()) return false;
         layer->getCurrentPopup()->pressButton(1);
         return pumpUntil(
             [&] {
@@ -1370,6 +1372,7 @@ TEST_F(PrinceDetailGuildTest, ATapWhileAnAnswerIsAwaitedAsksNothingAndTheNextAct
               nullptr);
     layer->onClickedCommunityButton(nullptr, 32);
     frames(10);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
     layer->getCurrentPopup()->pressButton(1);
     ASSERT_TRUE(pumpUntil([&] { return bodiesOf("guild/invite/invite").size() == 1; }, 5s));
     const struct {
@@ -1397,6 +1400,7 @@ TEST_F(PrinceDetailGuildTest, ATapWhileAnAnswerIsAwaitedAsksNothingAndTheNextAct
         },
         5s));
     frames(10);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
     layer->getCurrentPopup()->pressButton(0);
     frames(10);
     layer->onClickedDisinviteButton(nullptr, 32);
@@ -1404,6 +1408,35 @@ TEST_F(PrinceDetailGuildTest, ATapWhileAnAnswerIsAwaitedAsksNothingAndTheNextAct
     EXPECT_EQ(bodiesOf("guild/invite/invite").size(), 1u);
     EXPECT_EQ(bodiesOf("guild/invite/cancel"), std::vector<std::string>({R"({"guildInviteId":"900"})"}));
     EXPECT_FALSE(covered());
+}
+
+// Once an update notice has kept popup actions, an accept pressed twice in one frame runs its
+// action twice; the request still goes once.
+TEST_F(PrinceDetailGuildTest, AKeptAcceptPressedTwiceInOneFrameSendsOnce) {
+    guild(1);
+    server->setReply("guild/invite/invite",
+                     R"({"status":0,"result":{"guildInviteId":"900","userInfo":{"accountId":"200002"}}})");
+    ASSERT_NE(openOthers(true, PrinceDetailLayerParameter::kOpenReasonFriend, R"(,"guildJoined":false)"),
+              nullptr);
+    PopupButton::set_DoNowDeleteCallBack(true);
+    layer->onClickedCommunityButton(nullptr, 32);
+    frames(10);
+    PelmoraPopupBase* question = layer->getCurrentPopup();
+    ASSERT_NE(question, nullptr);
+    question->pressButton(1);
+    question->pressButton(1);
+    frames(30);
+    waitIdle();
+    PopupButton::set_DoNowDeleteCallBack(false);
+    EXPECT_EQ(bodiesOf("guild/invite/invite").size(), 1u);
+    EXPECT_FALSE(covered());
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* shown = layer->getCurrentPopup();
+            return shown && shown->isOpen() && !shown->getTexts().empty() &&
+                   shown->getTexts().front() == "The invitation was sent.";
+        },
+        5s));
 }
 
 TEST_F(PrinceDetailGuildTest, WithdrawingWithNoInvitationLeftSendsNothing) {
@@ -1414,6 +1447,7 @@ TEST_F(PrinceDetailGuildTest, WithdrawingWithNoInvitationLeftSendsNothing) {
     GuildInvitationOutboxDao::getInstance()->resetEntities({}); // withdrawn elsewhere meanwhile
     layer->onClickedDisinviteButton(nullptr, 32);
     frames(10);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
     layer->getCurrentPopup()->pressButton(1);
     frames(30);
     waitIdle();

@@ -615,17 +615,15 @@ TEST_F(ScenarioStageTest, AMovieWithANoticeStartsOnlyOnceTheNoticeIsAnsweredAndC
 }
 
 // A skippable movie that plays: the skip question's second answer ends it, the reader goes on
-// to the next line once, and the screen may sleep again.
+// to the next line once, even when the player's completion still arrives after the skip, and
+// the screen may sleep again.
 TEST_F(ScenarioStageTest, ASkippedMovieEndsAndTheStoryGoesOnOnce) {
     startRoad();
     movieOnSecondLine(5, 1, 0);
     serve(row(1, "a") + "," + row(2, "movie") + "," + row(3, "after") + "," + row(4, "later"));
     testsupport::TempDir tmp("pelmora-story-movie");
     std::filesystem::create_directories(tmp.path() + "/packed");
-    const std::string make =
-        fltest::toolPath("movie") + " make '" + tmp.path() +
-        "/packed/op1.usm' --width 8 --height 4 --fps 10 --frames 600 --pattern >/dev/null 2>&1";
-    ASSERT_EQ(std::system(make.c_str()), 0);
+    ASSERT_TRUE(fltest::makeMovie(tmp.path() + "/packed/op1.usm", 8, 4, 10, 600));
     std::filesystem::create_directories(PelmoraDownloader::getCachePath());
     ASSERT_TRUE(fltest::packArchive(tmp.path() + "/packed", PelmoraDownloader::getCachePath() + "op1.cpk"));
     VireDarodAraCommon::getInstance()->initialize(); // as the app starts it, for the movie's archive
@@ -641,6 +639,9 @@ TEST_F(ScenarioStageTest, ASkippedMovieEndsAndTheStoryGoesOnOnce) {
     frames(10);
     EXPECT_TRUE(Screen::isKeepScreen());
     ASSERT_TRUE(movie()->onTap);
+    // A completion the player had already queued when the skip came.
+    const auto lateCompletion = movie()->onCompletion;
+    ASSERT_TRUE(lateCompletion);
     movie()->onTap(movie());
     auto question = [&] {
         return dynamic_cast<PelmoraPopupBase*>(r->getChildByName("pelmora-popup-MovieSkipPopup"));
@@ -649,6 +650,7 @@ TEST_F(ScenarioStageTest, ASkippedMovieEndsAndTheStoryGoesOnOnce) {
     frames(20);
     pressPopupButton(question(), "01340");
     ASSERT_TRUE(pumpUntil([&] { return presented("after"); }, 10s));
+    lateCompletion();
     frames(30);
     EXPECT_TRUE(presented("after")) << "the story went on once";
     EXPECT_EQ(movie(), nullptr);

@@ -66,9 +66,7 @@ protected:
 TEST_F(MovieNodeTest, ThePictureFitsTheWindowAndTurns) {
     const std::string movie = PelmoraDownloader::getCachePath() + "m.usm"; // already here: no fetch
     std::filesystem::create_directories(PelmoraDownloader::getCachePath());
-    const std::string cmd = fltest::toolPath("movie") + " make '" + movie +
-                            "' --width 8 --height 4 --fps 10 --frames 6 --pattern >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_TRUE(fltest::makeMovie(movie, 8, 4, 10, 6));
 
     addNode();
     EXPECT_FLOAT_EQ(1.f, node->getMovieSpriteScale(0)); // no picture yet

@@ -712,8 +712,6 @@ TEST_F(GachaPrinceNormalTest, TheDrawsLeftAreShownOnThePartOfTheirEntry) {
     }
 }
 
-// A pickup gacha whose princes are not chosen yet shows only its choose button, with no draw
-// button; once chosen, the draws come back with the button to choose again.
 // The pickup and stamp-card data are those of the first entry that carries the key, even when
 // that entry's value is empty or no map: a later entry's data never stands in for it.
 TEST_F(GachaPrinceNormalTest, ThePickupAndStampCardComeFromTheFirstEntryWithTheKey) {
@@ -765,6 +763,8 @@ TEST_F(GachaPrinceNormalTest, ThePickupAndStampCardComeFromTheFirstEntryWithTheK
     MStampCardDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
+// A pickup gacha whose princes are not chosen yet shows only its choose button, with no draw
+// button; once chosen, the draws come back with the button to choose again.
 TEST_F(GachaPrinceNormalTest, AnUnchosenPickupShowsOnlyItsChooseButton) {
     for (const bool chosen : {false, true}) {
         SCOPED_TRACE(chosen ? "chosen" : "not chosen");

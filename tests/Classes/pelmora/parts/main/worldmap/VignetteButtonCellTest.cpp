@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
@@ -36,7 +37,7 @@ protected:
         oldSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({src + "/resources/"});
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        cell = dynamic_cast<VignetteButtonCell*>(PartsBase::loadUI("ccbi/parts/main/VignetteButtonCell"));
+        cell = dynamic_cast<VignetteButtonCell*>(PartsBase::loadUI(World2MapLayer::kCellLayout));
         ASSERT_NE(cell, nullptr);
         scene->addChild(cell);
         frames(1);

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Sprite.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
@@ -32,10 +32,8 @@ protected:
     }
     // The banner as the quest map holds it: read from its layout and on the scene.
     WorldMapBannerNode* loadBanner() {
-        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-        engine::Node* root = reader->readNodeGraphFromFile("ccbi/parts/main/worldmap/WorldMapBannerNode");
-        reader->release();
-        auto* banner = dynamic_cast<WorldMapBannerNode*>(root);
+        auto* banner = dynamic_cast<WorldMapBannerNode*>(
+            PartsBase::loadUI("ccbi/parts/main/worldmap/WorldMapBannerNode"));
         if (banner) scene->addChild(banner);
         return banner;
     }
