@@ -84,8 +84,7 @@ protected:
         caption->setCaptionTitle(title);
     }
 
-    // Hides the caption, locks the screen, and runs next once the caption is hidden (at once
-    // without a caption).
+    // Hides the caption, locks the screen, and runs next once the caption is hidden.
     void leaveAfterCaption(std::function<void()> next) {
         // Set before the hide starts, so an end reported at once still finds it.
         self().afterCaptionHideAction = std::move(next);
@@ -99,6 +98,8 @@ protected:
         if (HideoutCaption* caption = self()._captionView.get())
             caption->hide();
         else
+            // No caption reports the end of a hide: waiting for it would leave touch off and
+            // the screen could never be left. The way out runs at once.
             onCompletedAnimationHide(nullptr);
     }
 };

@@ -71,6 +71,8 @@ public:
         if (listView) listView->hideList();
         afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
         setTouchEnabled(false);
+        // No caption reports the end of a hide: waiting for it would leave touch off and the
+        // screen could never be left. The way out runs at once.
         if (!_captionView) onCompletedAnimationHide(nullptr);
     }
     void onCompletedAnimationHide(HideoutCaption* caption) override {

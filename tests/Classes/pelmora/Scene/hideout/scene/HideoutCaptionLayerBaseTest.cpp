@@ -1,5 +1,6 @@
 // The captioned hideout screens let go of their caption as they go: a caption that outlives
-// its screen (kept by a running timeline) reports its ends to nobody.
+// its screen (kept by a running timeline) reports its ends to nobody. Without a caption they
+// still leave.
 #include "Classes/pelmora/Scene/hideout/scene/HideoutCaptionLayerBase.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "Classes/pelmora/Scene/hideout/scene/HideoutMenuTopLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceItemLayer.h"
 #include "Classes/pelmora/Scene/hideout/scene/HideoutPrinceSelectLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutRewardLayer.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutStoryLayer.h"
 #include "engine/base/Ref.h"
 #include "tests/support/EngineFixture.h"
 
@@ -20,6 +23,15 @@ namespace {
 class HideoutCaptionLayerBaseTest : public EngineFixture {
 protected:
     // The screen is bound to the caption as its layout does, then dropped; the caption stays.
+    // A screen built without its layout, so without "_captionView", left by the back key:
+    // true when its way out ran and touch is off meanwhile.
+    template <class Screen> bool leavesWithoutACaption() {
+        engine::RefPtr<Screen> screen(Screen::create());
+        EXPECT_NE(screen.get(), nullptr);
+        if (!screen) return false;
+        screen->keyBackClicked(nullptr);
+        return !screen->touchEnabled && !screen->afterCaptionHideAction;
+    }
     template <class Screen> HideoutCaptionDelegate* delegateAfterTheScreenWent(HideoutCaption* caption) {
         {
             engine::RefPtr<Screen> screen(Screen::create());
@@ -57,6 +69,28 @@ TEST_F(HideoutCaptionLayerBaseTest, AGoneScreenIsNoLongerItsCaptionsDelegate) {
         engine::RefPtr<HideoutCaption> caption(HideoutCaption::create());
         ASSERT_NE(caption.get(), nullptr);
         EXPECT_EQ(c.run(caption.get()), nullptr);
+    }
+}
+
+// No caption reports the end of a hide: the screens leave at once instead of waiting for good.
+TEST_F(HideoutCaptionLayerBaseTest, AScreenWithoutItsCaptionStillLeaves) {
+    struct Case {
+        const char* screen;
+        std::function<bool()> run;
+    };
+    const Case cases[] = {
+        {"menu", [this] { return leavesWithoutACaption<HideoutMenuTopLayer>(); }},
+        {"date top", [this] { return leavesWithoutACaption<HideoutDateTopLayer>(); }},
+        {"gift", [this] { return leavesWithoutACaption<HideoutGiftLayer>(); }},
+        {"date history", [this] { return leavesWithoutACaption<HideoutDateHistoryLayer>(); }},
+        {"prince select", [this] { return leavesWithoutACaption<HideoutPrinceSelectLayer>(); }},
+        {"prince item", [this] { return leavesWithoutACaption<HideoutPrinceItemLayer>(); }},
+        {"story list", [this] { return leavesWithoutACaption<HideoutStoryLayer>(); }},
+        {"reward list", [this] { return leavesWithoutACaption<HideoutRewardLayer>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        EXPECT_TRUE(c.run());
     }
 }
 
