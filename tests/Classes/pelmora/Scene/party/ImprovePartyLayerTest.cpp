@@ -385,6 +385,30 @@ TEST_F(ImprovePartyLayerTest, ABulkCelebrationOfEveryOpenRowShowsTheNoticeOnClos
     EXPECT_FALSE(visible("_emptyInvitePartyNode"));
 }
 
+// The same with a return popup that cannot be read: the list and its notice come at once.
+TEST_F(ImprovePartyLayerTest, ABulkCelebrationWithoutItsPopupShowsTheListAtOnce) {
+    server->setReply("party/disp/celebrateall",
+                     R"({"status":0,"result":{"rewardCoinAmount":8,"partyId":[9002,9004]}})");
+    ImprovePartyLayerParameter p(false, 1, 0, 0);
+    ASSERT_NE(open(&p), nullptr);
+    layer->onClickedSortButton(nullptr, 32);
+    ASSERT_EQ(layer->getDispType(), PARTY_DISP_NOT_YET);
+    testsupport::TempDir dir("party-popup");
+    dir.write(std::string(ImprovePartyReturnCelebrationPopup::kLayout) + ".ccbi", "damaged");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    files->addSearchPath(dir.path() + "/", true);
+    layer->onClickedAllInvite(nullptr, 32);
+    waitIdle();
+    frames(15);
+    files->setSearchPaths(paths);
+    EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr);
+    EXPECT_EQ(coins(), 108);
+    EXPECT_TRUE(shownInvited().empty());
+    EXPECT_TRUE(visible("_emptyInviteNotYetPartyNode"));
+    EXPECT_FALSE(visible("_emptyInvitePartyNode"));
+}
+
 TEST_F(ImprovePartyLayerTest, NothingToCelebrateSendsNothing) {
     server->setReply("party/disp/listAll",
                      listReply(0, party(9003, 1, -1, 0, false) + "," + party(9005, 1, 0, 0, false) + "," +
