@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/logInBonus/LogInBonusHelpers.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -87,7 +88,7 @@ void TotalLoginBonus::onEnterTransitionDidFinish() {
 }
 
 void TotalLoginBonus::build(bool second) {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     const int d = dayIndexOf(e.nowCount);
     if (!e.eventImageId.empty()) setImg("img_bg", findWithoutExcludedPath(e.eventImageId));
     if (!e.effectId.empty()) {
@@ -110,7 +111,7 @@ void TotalLoginBonus::build(bool second) {
         const int situation = second ? kSecondSituation : kFirstSituation;
         const float scale =
             second ? PrinceImageUtil::getImageScale(card, CardViewSituationType(situation), 1.0f) : 1.0f;
-        _prince = addPrince(getObject("img_prince"), card, face, situation, scale);
+        _prince = loginbonus::addPrince(getObject("img_prince"), card, face, situation, scale);
         if (second) {
             const bool black =
                 PrinceImageUtil::getBlackBackgroundFlg(card, CardViewSituationType(situation)) == 1;
@@ -167,7 +168,7 @@ void TotalLoginBonus::onTimelineCompleted(const char* name) {
         return;
     }
     if (timeline != "in_timeline" || _logInBonusInfo.events.empty()) return;
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     const int n = e.nowCount;
     setNextItem();
     setNextAdditionalItem();
@@ -201,7 +202,7 @@ void TotalLoginBonus::playMove() {
 }
 
 void TotalLoginBonus::setNextItem() {
-    auto [path, count] = firstOf(currentEvent().nextBonus);
+    auto [path, count] = firstOf(loginbonus::currentEvent(_logInBonusInfo).nextBonus);
     const bool shown = !path.empty() && ImageManager::addTextureToCache(path);
     setShown(_itemTomorrow, shown);
     setNodeVisible("node_tommorow_item", shown);
@@ -209,7 +210,7 @@ void TotalLoginBonus::setNextItem() {
 }
 
 void TotalLoginBonus::setNextAdditionalItem() {
-    const BonusItemList& next = currentEvent().nextBonus;
+    const BonusItemList& next = loginbonus::currentEvent(_logInBonusInfo).nextBonus;
     if (next.size() < 2 || next[1].count == 0) return;
     auto [path, count] = firstOf(next, 1);
     auto* item = dynamic_cast<LoginBonusItem*>(getObject("ccb_tomorrow_additional_item"));
@@ -220,7 +221,7 @@ void TotalLoginBonus::setNextAdditionalItem() {
 }
 
 void TotalLoginBonus::setNextMessage() {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     if (!MCardDao::isById(e.listCardId) || e.nextBonusMessage.empty()) return;
     std::string text = e.nextBonusMessage;
     if (text.find('\n') == std::string::npos) text = StrUtil::strInsertUTF8(text, "\n", kQuoteLineLength);
@@ -229,7 +230,7 @@ void TotalLoginBonus::setNextMessage() {
 }
 
 void TotalLoginBonus::setMoveCursor() {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     const int d = dayIndexOf(e.nowCount);
     if (e.nextBonus.empty()) {
         for (engine::Node* cursor : _stepCursors)
@@ -246,5 +247,6 @@ void TotalLoginBonus::setMoveCursor() {
 }
 
 void TotalLoginBonus::setNextItems() {
-    if (_itemListNext) _itemListNext->setData(entriesOf(currentEvent().nextLoginBonusList));
+    if (_itemListNext)
+        _itemListNext->setData(entriesOf(loginbonus::currentEvent(_logInBonusInfo).nextLoginBonusList));
 }
