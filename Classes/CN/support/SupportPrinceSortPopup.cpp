@@ -490,7 +490,7 @@ void SupportPrinceSortPopup::pressedPrinceName(engine::Ref*, unsigned int) {
         baseCardIds.push_back(c.cardId);
         labels.push_back(c.label);
     }
-    popup->setDispData(CardSelectLogic::kStoryPrinceNameCaption, labels, "");
+    popup->setDispData(CardSelectLogic::kStoryPrinceNameCaption, conditions, "");
     popup->setTextbox();
     std::weak_ptr<bool> self = alive;
     popup->setCallbackOnClick([this, self, labels, baseCardIds](std::int64_t index, bool found) {
