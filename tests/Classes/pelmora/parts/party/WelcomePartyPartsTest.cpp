@@ -285,6 +285,38 @@ TEST_F(WelcomePartyPartsTest, ConfirmPartShowsItsButtonsAndAnswersOnce) {
     frames(15);
 }
 
+// An OK answer that takes the popup away, or sets another answer in its place: the popup
+// still hides itself unharmed (run under the address sanitizer, a freed popup shows here).
+TEST_F(WelcomePartyPartsTest, AnOkAnswerThatTakesThePopupAwayStillHidesIt) {
+    struct Case {
+        const char* name;
+        bool replaces;
+    } cases[] = {{"removed", false}, {"answer replaced", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* popup = dynamic_cast<PartyPopupItem*>(PartsBase::loadUI(PartyPopupItem::kLayout));
+        ASSERT_NE(popup, nullptr);
+        addToScene(popup);
+        frames(1); // the parent holds the last reference
+        int answers = 0;
+        const std::string said = "a text the answer holds";
+        std::string heard;
+        popup->setCallbackOnOk([&answers, &heard, said, replaces = c.replaces](PartyPopupItem* p) {
+            ++answers;
+            if (replaces)
+                p->setCallbackOnOk(nullptr);
+            else
+                p->removeFromParent();
+            heard = said;
+        });
+        popup->btnEvent(popup->getObject("btn_ok"), PartsBase::kTouchUpInside);
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(heard, said);
+        frames(2);
+        if (c.replaces) popup->removeFromParent();
+    }
+}
+
 // An owner that takes the part away in its answer: the part still closes itself unharmed
 // (run under the address sanitizer, a freed part shows here).
 TEST_F(WelcomePartyPartsTest, ConfirmPartTakenAwayByItsOwnersAnswerStillCloses) {
