@@ -317,11 +317,34 @@ TEST_F(WelcomePartyPartsTest, AnOkAnswerThatTakesThePopupAwayStillHidesIt) {
     }
 }
 
-// An owner that takes the part away in its answer: the part still closes itself unharmed
-// (run under the address sanitizer, a freed part shows here).
+// An owner that takes the part away in its answer, or sets another answer in its place: the
+// part still closes itself unharmed (run under the address sanitizer, a freed part shows here).
 TEST_F(WelcomePartyPartsTest, ConfirmPartTakenAwayByItsOwnersAnswerStillCloses) {
     for (const char* button : {"btn_right", "btn_center", "btn_left"}) {
         SCOPED_TRACE(button);
+        {
+            auto* part =
+                dynamic_cast<PartyPopupConfirm*>(PartsBase::loadUI("ccbi/parts/party/PartyPopupConfirm"));
+            ASSERT_NE(part, nullptr);
+            addToScene(part);
+            part->setDispData("Sure?", static_cast<PartyPopupConfirm::DispType>(2));
+            frames(1);
+            const std::string said = "a text the answer holds";
+            std::string heard;
+            const auto replace = [&heard, said](PartyPopupConfirm* p) {
+                p->setCallbackOnRight(nullptr);
+                p->setCallbackOnCenter(nullptr);
+                p->setCallbackOnLeft(nullptr);
+                heard = said;
+            };
+            part->setCallbackOnRight(replace);
+            part->setCallbackOnCenter(replace);
+            part->setCallbackOnLeft(replace);
+            part->btnEvent(part->getObject(button), PartsBase::kTouchUpInside);
+            EXPECT_EQ(heard, said);
+            part->removeFromParent();
+            frames(2);
+        }
         auto* part =
             dynamic_cast<PartyPopupConfirm*>(PartsBase::loadUI("ccbi/parts/party/PartyPopupConfirm"));
         ASSERT_NE(part, nullptr);
