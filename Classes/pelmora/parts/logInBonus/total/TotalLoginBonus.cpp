@@ -90,14 +90,7 @@ void TotalLoginBonus::onEnterTransitionDidFinish() {
 void TotalLoginBonus::build(bool second) {
     const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     const int d = dayIndexOf(e.nowCount);
-    if (!e.eventImageId.empty()) setImg("img_bg", findWithoutExcludedPath(e.eventImageId));
-    if (!e.effectId.empty()) {
-        engine::Node* holder = getObject("node_effect");
-        if (holder && isReadableLayoutPath(e.effectId)) {
-            holder->removeAllChildren();
-            if (engine::Node* effect = PartsBase::loadUI(e.effectId.c_str())) holder->addChild(effect);
-        }
-    }
+    loginbonus::showEventBackground(*this, e);
     if (!e.titleImageId.empty()) setImg("img_title", findWithoutExcludedPath(e.titleImageId));
     setText("txt_date", e.loginBonusDate);
     setTextColor("txt_date", convertColor(static_cast<EventDateTextColorType>(e.eventDateTextColorType)));
