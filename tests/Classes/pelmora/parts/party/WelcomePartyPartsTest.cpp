@@ -320,49 +320,38 @@ TEST_F(WelcomePartyPartsTest, AnOkAnswerThatTakesThePopupAwayStillHidesIt) {
 // An owner that takes the part away in its answer, or sets another answer in its place: the
 // part still closes itself unharmed (run under the address sanitizer, a freed part shows here).
 TEST_F(WelcomePartyPartsTest, ConfirmPartTakenAwayByItsOwnersAnswerStillCloses) {
-    for (const char* button : {"btn_right", "btn_center", "btn_left"}) {
-        SCOPED_TRACE(button);
-        {
+    for (const char* button : {"btn_right", "btn_center", "btn_left"})
+        for (bool replaces : {false, true}) {
+            SCOPED_TRACE(testing::Message() << button << (replaces ? ", answer replaced" : ", removed"));
             auto* part =
                 dynamic_cast<PartyPopupConfirm*>(PartsBase::loadUI("ccbi/parts/party/PartyPopupConfirm"));
             ASSERT_NE(part, nullptr);
             addToScene(part);
-            part->setDispData("Sure?", static_cast<PartyPopupConfirm::DispType>(2));
-            frames(1);
+            part->setDispData("Sure?", static_cast<PartyPopupConfirm::DispType>(2)); // all three
+            frames(1); // the parent holds the last reference
+            int answers = 0;
             const std::string said = "a text the answer holds";
             std::string heard;
-            const auto replace = [&heard, said](PartyPopupConfirm* p) {
-                p->setCallbackOnRight(nullptr);
-                p->setCallbackOnCenter(nullptr);
-                p->setCallbackOnLeft(nullptr);
+            const auto answer = [&answers, &heard, said, replaces](PartyPopupConfirm* p) {
+                ++answers;
+                if (replaces) {
+                    p->setCallbackOnRight(nullptr);
+                    p->setCallbackOnCenter(nullptr);
+                    p->setCallbackOnLeft(nullptr);
+                } else {
+                    p->removeFromParent();
+                }
                 heard = said;
             };
-            part->setCallbackOnRight(replace);
-            part->setCallbackOnCenter(replace);
-            part->setCallbackOnLeft(replace);
+            part->setCallbackOnRight(answer);
+            part->setCallbackOnCenter(answer);
+            part->setCallbackOnLeft(answer);
             part->btnEvent(part->getObject(button), PartsBase::kTouchUpInside);
+            EXPECT_EQ(answers, 1);
             EXPECT_EQ(heard, said);
-            part->removeFromParent();
+            if (replaces) part->removeFromParent();
             frames(2);
         }
-        auto* part =
-            dynamic_cast<PartyPopupConfirm*>(PartsBase::loadUI("ccbi/parts/party/PartyPopupConfirm"));
-        ASSERT_NE(part, nullptr);
-        addToScene(part);
-        part->setDispData("Sure?", static_cast<PartyPopupConfirm::DispType>(2)); // all three
-        frames(1); // the parent holds the last reference
-        int answers = 0;
-        const auto takeAway = [&answers](PartyPopupConfirm* p) {
-            ++answers;
-            p->removeFromParent();
-        };
-        part->setCallbackOnRight(takeAway);
-        part->setCallbackOnCenter(takeAway);
-        part->setCallbackOnLeft(takeAway);
-        part->btnEvent(part->getObject(button), PartsBase::kTouchUpInside);
-        EXPECT_EQ(answers, 1);
-        frames(2);
-    }
 }
 
 } // namespace

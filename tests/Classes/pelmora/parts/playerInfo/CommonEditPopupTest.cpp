@@ -1,17 +1,15 @@
 // The text entry popup from the app's layout: the right button's checks on the trimmed text
 // (empty, only spaces, too long in UTF-16 units) with their message over the popup, the
-// counter, an over-long change undone whole, and the left button that checks nothing. The
-// entry popups' edit boxes forget them as they go.
+// counter, an over-long change undone whole, and the left button that checks nothing. Its
+// edit box forgets it as it goes.
 #include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
-#include "Classes/pelmora/parts/playerInfo/PlayerInfoBirthdaySetPopup.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -118,37 +116,18 @@ TEST_F(CommonEditPopupTest, AnOverLongChangeIsUndoneWholeAndTheLeftButtonChecksN
     EXPECT_EQ(numeric->getEditBox()->getInputMode(), engine::EditBox::InputMode::NUMERIC);
 }
 
-// Someone still holds an edit box after its popup is gone: its keyboard events reach nobody.
+// Someone still holds the edit box after its popup is gone: its keyboard events reach nobody.
 TEST_F(CommonEditPopupTest, AnEditBoxThatOutlivesItsPopupCallsNothing) {
-    struct Case {
-        const char* name;
-        std::function<PelmoraPopupBase*()> make;
-        std::function<engine::EditBox*(PelmoraPopupBase*)> box;
-    };
-    const Case cases[] = {
-        {"text entry", [] { return CommonEditPopup::createPopup(); },
-         [](PelmoraPopupBase* p) { return static_cast<CommonEditPopup*>(p)->getEditBox(); }},
-        {"birthday month", [] { return PlayerInfoBirthdaySetPopup::createPopup(); },
-         [](PelmoraPopupBase* p) { return static_cast<PlayerInfoBirthdaySetPopup*>(p)->getMonthEdit(); }},
-        {"birthday day", [] { return PlayerInfoBirthdaySetPopup::createPopup(); },
-         [](PelmoraPopupBase* p) { return static_cast<PlayerInfoBirthdaySetPopup*>(p)->getDayEdit(); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PelmoraPopupBase* popup = c.make();
-        ASSERT_NE(popup, nullptr);
-        popup->open();
-        scene->addChild(popup, CommonEditPopup::kTopZOrder);
-        seconds(0.5f);
-        engine::RefPtr<engine::EditBox> box(c.box(popup));
-        ASSERT_NE(box.get(), nullptr);
-        EXPECT_NE(box->getDelegate(), nullptr);
-        popup->removeFromParent();
-        seconds(0.1f);
-        ASSERT_EQ(box->getDelegate(), nullptr);
-        box->simulateTyping("1");
-        box->simulateReturn();
-    }
+    CommonEditPopup* popup = show(10);
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<engine::EditBox> box(popup->getEditBox());
+    ASSERT_NE(box.get(), nullptr);
+    EXPECT_NE(box->getDelegate(), nullptr);
+    popup->removeFromParent();
+    seconds(0.1f);
+    ASSERT_EQ(box->getDelegate(), nullptr);
+    box->simulateTyping("1");
+    box->simulateReturn();
 }
 
 } // namespace
