@@ -484,25 +484,19 @@ void SupportPrinceSortPopup::pressedPrinceName(engine::Ref*, unsigned int) {
         owned.insert(beforeEvolution(card.cardId));
     const std::vector<CardSelectCondtion> conditions = CardSelectLogic::createPrinceNameConditionList(
         false, [owned](const MCard& m) { return owned.count(m.cardId) != 0; }, true);
-    std::vector<std::int64_t> baseCardIds;
-    std::vector<std::string> labels;
-    for (const CardSelectCondtion& c : conditions) {
-        baseCardIds.push_back(c.cardId);
-        labels.push_back(c.label);
-    }
-    popup->setDispData(CardSelectLogic::kStoryPrinceNameCaption, labels, "");
+    popup->setDispData(CardSelectLogic::kStoryPrinceNameCaption, conditions, "");
     popup->setTextbox();
     std::weak_ptr<bool> self = alive;
-    popup->setCallbackOnClick([this, self, labels, baseCardIds](std::int64_t index, bool found) {
+    popup->setCallbackOnClick([this, self, conditions](std::int64_t index, bool found) {
         // An answer after this popup went is dropped.
         if (self.expired() || !*self.lock()) return;
         // Index 0 and an empty list: a found entry is taken; nothing found, or no entry at that
         // index, leaves no name filter. Read first: showing the popup again takes the list, and
         // this callback with it, away.
-        const bool named = found && index >= 0 && static_cast<std::size_t>(index) < baseCardIds.size();
-        const std::string label = named ? labels[static_cast<std::size_t>(index)] : lang("10085");
+        const bool named = found && index >= 0 && static_cast<std::size_t>(index) < conditions.size();
+        const std::string label = named ? conditions[static_cast<std::size_t>(index)].label : lang("10085");
         if (named) {
-            baseCardId = baseCardIds[static_cast<std::size_t>(index)];
+            baseCardId = conditions[static_cast<std::size_t>(index)].cardId;
             selectBtn(_btnPrinceName, kKeySelected.c_str());
         } else {
             baseCardId = 0;

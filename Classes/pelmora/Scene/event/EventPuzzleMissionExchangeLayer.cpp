@@ -170,7 +170,6 @@ void EventPuzzleMissionExchangeLayer::eventConnectionEnd(std::string apiPath, en
 void EventPuzzleMissionExchangeLayer::jewelExchangeTopReply(engine::Ref* request) {
     auto* top = dynamic_cast<ConfigJewelExchangeTop*>(request);
     if (!top || lastResultCode != 0) {
-        hideLoadingLayer(0.2f, 0.2f);
         setNodeVisible("node_base", true);
         openTermFinishedMessage();
         return;
@@ -593,10 +592,6 @@ void EventPuzzleMissionExchangeLayer::pressedBack(Caption*) {
     se("11002");
     ApplicationManager::getInstance()->changePreviousScene();
     hideCaption();
-}
-
-void EventPuzzleMissionExchangeLayer::notifyCaptionStartComplete(Caption*) {
-    setCaptionEnable(true);
 }
 
 void registerEventPuzzleMissionExchangeScreen() {

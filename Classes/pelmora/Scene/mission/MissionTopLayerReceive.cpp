@@ -375,6 +375,8 @@ void MissionTopLayer::popupCompleteClose() {
     _errorShown = false;
     // A retry is on its way: its reply releases the screen.
     if (HttpRequestCommon::getInstance()->getInFlightCount() > 0) return;
+    // Without a retry no later reply comes: the busy flag would refuse the menus, the caption's
+    // back and the back key for good and the player could never leave.
     releaseAfterError();
 }
 

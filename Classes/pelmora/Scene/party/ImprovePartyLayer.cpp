@@ -676,13 +676,7 @@ void ImprovePartyLayer::celebratedAll(ConfigPartyCelebrate* request) {
         list->setRows(rows);
         list->setCellCount(static_cast<long long>(rows.size()));
     }
-    auto* popup = ImprovePartyReturnCelebrationPopup::createFromFile();
-    if (!popup) return;
-    popup->setIsCelebrateAll(true);
-    popup->setName(kReturnPopupName);
-    auto closeAndShow = [this, popup](const char* cue) {
-        se(cue);
-        popup->close();
+    auto showCelebrated = [this] {
         if (auto* invited = _listViews[1]) {
             invited->reloadData();
             invited->showList();
@@ -692,6 +686,20 @@ void ImprovePartyLayer::celebratedAll(ConfigPartyCelebrate* request) {
         for (int type = PARTY_DISP_ALL; type <= PARTY_DISP_JOINED; ++type)
             show(emptyInviteNode(type), false);
         if (filtered(_inviteParties, _dispType).empty()) show(emptyInviteNode(_dispType), true);
+    };
+    auto* popup = ImprovePartyReturnCelebrationPopup::createFromFile();
+    if (!popup) {
+        // The list holds the new rows already: waiting for a popup that never comes would leave
+        // it drawing cells of the old rows, and the notice of an emptied tab unset.
+        showCelebrated();
+        return;
+    }
+    popup->setIsCelebrateAll(true);
+    popup->setName(kReturnPopupName);
+    auto closeAndShow = [this, popup, showCelebrated](const char* cue) {
+        se(cue);
+        popup->close();
+        showCelebrated();
     };
     popup->setCallbackOnOk([closeAndShow] { closeAndShow("11001"); });
     popup->setCallbackOnCancel([closeAndShow] { closeAndShow("11002"); });

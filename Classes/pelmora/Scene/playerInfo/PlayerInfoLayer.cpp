@@ -360,7 +360,7 @@ void PlayerInfoLayer::openPopup(int index) {
     if (isProfileOnItsWay()) return;
     play("11001");
     if (index < 0 || index >= kRowCount || getChildByName(kEditPopupName)) return;
-    CommonEditPopup* popup = CommonEditPopup::createPopup();
+    auto* popup = static_cast<CommonEditPopup*>(CommonEditPopup::createPopup());
     if (!popup) return;
     popup->setName(kEditPopupName);
     popup->setPopupTitle(PelmoraFormat::format(lang("00834"), rowLabel(index)).c_str());

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/present/PresentListBox.h"
 #include "Classes/pelmora/parts/present/PresentListItem.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ReplyTable.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 
 namespace {
@@ -15,8 +16,7 @@ void playSE(const char* cue) {
 } // namespace
 
 PresentHistoryLayer::~PresentHistoryLayer() {
-    if (ConfigPresent::getInstance()->getDelegate() == this)
-        ConfigPresent::getInstance()->setDelegate(nullptr);
+    replytable::unhook(this, {ConfigPresent::getInstance()});
 }
 
 engine::SEL_CCControlHandler PresentHistoryLayer::onResolveCCBCCControlSelector(engine::Ref* target,

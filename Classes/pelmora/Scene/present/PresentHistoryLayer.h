@@ -7,7 +7,6 @@ class PresentListItem;
 
 class PresentHistoryLayer : public PresentBaseLayer {
 public:
-    static constexpr const char* kLayout = "ccbi/scene/present/PresentHistoryLayer";
     static constexpr int kPopupZ = 2147483647;
 
     ~PresentHistoryLayer() override;

@@ -69,8 +69,6 @@ void QuestMemberLayer::pointArrowAtStartButton(TutorialMessageParts* parts) {
     parts->initializeArrowMode();
     parts->createGuideArrow();
     parts->setArrowAdjustPosition(target, 270, 0);
-    // The arrow asks for the start: the button must take the tap through the overlay.
-    parts->setTouchEnableArea(target, false);
 }
 
 void QuestMemberLayer::setSectionTutorialParts() {

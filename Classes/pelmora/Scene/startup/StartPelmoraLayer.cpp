@@ -991,7 +991,7 @@ void StartPelmoraLayer::onClickTapArea2(engine::Ref*, unsigned int) {
 
 void StartPelmoraLayer::openPlayerInfoPopup(int area) {
     startup::playConfirmSound();
-    CommonEditPopup* popup = CommonEditPopup::createPopup();
+    auto* popup = static_cast<CommonEditPopup*>(CommonEditPopup::createPopup());
     if (!popup) return;
     const bool account = area == 1;
     if (account) popup->setKeyboardMode(engine::EditBox::InputMode::NUMERIC);

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/hideout/HideoutCharacterMessageBalloon.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/Autoreleased.h"
+#include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/TouchForwarding.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -92,7 +93,8 @@ void HideoutCharacterView::dispatch(const char* name) {
 
 void HideoutCharacterView::update(float delta) {
     (void)delta;
-    setLocalZOrder(_isGrabbed ? INT_MAX : static_cast<int>(_model->_roomSize.height - getPositionY()));
+    // A position far out of range (or NaN) would make the plain conversion undefined.
+    setLocalZOrder(_isGrabbed ? INT_MAX : saturate::clamp<int>(_model->_roomSize.height - getPositionY()));
 }
 
 engine::TrackEntry* HideoutCharacterView::playMotion(const std::string& name, bool loop) {

@@ -3,7 +3,10 @@
 
 class IHideoutObjectZOrder {
 public:
-    virtual ~IHideoutObjectZOrder() = default;
     // baseHeight is the height of the room content.
     virtual void updateZOrder(float baseHeight) = 0;
+
+protected:
+    // Never deleted through the interface.
+    ~IHideoutObjectZOrder() = default;
 };

@@ -4,7 +4,6 @@
 
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
-#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/base/Log.h"
 #include "file-magic-pro/SafePathJoin.h"
 
@@ -87,45 +86,4 @@ std::string LogInBonusBaseNode::readableImagePath(const std::string& path) {
         return "";
     }
     return path;
-}
-
-const EventLoginBonusData& LogInBonusBaseNode::currentEvent() const {
-    static const EventLoginBonusData kNone;
-    return _logInBonusInfo.events.empty() ? kNone : _logInBonusInfo.events.front();
-}
-
-void LogInBonusBaseNode::showEventBackground(const EventLoginBonusData& e) {
-    if (!e.eventImageId.empty()) setImg("img_bg", findWithoutExcludedPath(e.eventImageId));
-    if (!e.effectId.empty() && isReadableLayoutPath(e.effectId)) {
-        removeAllChildrenObject("node_effect");
-        if (engine::Node* effect = PartsBase::loadUI(e.effectId.c_str()))
-            addChildObject("node_effect", effect);
-    }
-}
-
-EmotionalPrince* LogInBonusBaseNode::createPrince(std::int64_t cardId, int face, int situation) {
-    EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(situation));
-    if (!prince) {
-        engine::log(engine::LogLevel::Error, "login bonus: no picture of card %lld",
-                    static_cast<long long>(cardId));
-        return nullptr;
-    }
-    prince->setCardId(static_cast<long>(cardId));
-    prince->setFaceId(face);
-    if (!prince->reload())
-        engine::log(engine::LogLevel::Error, "login bonus: images of card %lld face %d not found",
-                    static_cast<long long>(cardId), face);
-    prince->startBlinking();
-    return prince;
-}
-
-EmotionalPrince* LogInBonusBaseNode::addPrince(engine::Node* holder, std::int64_t cardId, int face,
-                                               int situation, float scale) {
-    if (!holder) return nullptr;
-    EmotionalPrince* prince = createPrince(cardId, face, situation);
-    if (!prince) return nullptr;
-    prince->setAnchorPointToFaceCenter();
-    holder->addChild(prince);
-    prince->setScale(scale);
-    return prince;
 }

@@ -3,11 +3,12 @@
 #include <string_view>
 
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/logInBonus/LogInBonusHelpers.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 void LogInBonusOpeningBase::onEnter() {
     LogInBonusBaseNode::onEnter();
-    const std::string& background = currentEvent().eventImageId;
+    const std::string& background = loginbonus::currentEvent(_logInBonusInfo).eventImageId;
     if (!background.empty()) setImg("imgBk", findWithoutExcludedPath(background));
 }
 

@@ -4,7 +4,7 @@
 
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
-#include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
+#include "Classes/pelmora/parts/logInBonus/LogInBonusHelpers.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Sprite.h"
@@ -32,9 +32,8 @@ void LogInBonusViewNode::runTimeline() {
 }
 
 void LogInBonusViewNode::addPrince(engine::Node* holder, std::int64_t cardId, int face, int situation) {
-    LogInBonusBaseNode::addPrince(
-        holder, cardId, face, situation,
-        PrinceImageUtil::getImageScale(cardId, CardViewSituationType(situation), 1.0f));
+    loginbonus::addPrince(holder, cardId, face, situation,
+                          PrinceImageUtil::getImageScale(cardId, CardViewSituationType(situation), 1.0f));
 }
 
 LogInBonusWaitNode::~LogInBonusWaitNode() {

@@ -189,18 +189,19 @@ void PartyPopupConfirm::btnEvent(engine::Ref* sender, unsigned int event) {
     button->setEnabled(false);
     const std::string name = button->getName();
     // The owner's callback may take the part out of its parent, which held the last reference:
-    // hide(0) below would run on a freed part.
+    // hide(0) below would run on a freed part. It may also set another callback in its place,
+    // so a copy runs.
     engine::RefPtr<PartyPopupConfirm> self(this);
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     if (name == "btn_right") {
         sound->playSE("11001", false, 0.0f);
-        if (_callbackOnRight) _callbackOnRight(this);
+        if (auto answer = _callbackOnRight) answer(this);
     } else if (name == "btn_center") {
         sound->playSE("11002", false, 0.0f);
-        if (_callbackOnCenter) _callbackOnCenter(this);
+        if (auto answer = _callbackOnCenter) answer(this);
     } else if (name == "btn_left") {
         sound->playSE("11002", false, 0.0f);
-        if (_callbackOnLeft) _callbackOnLeft(this);
+        if (auto answer = _callbackOnLeft) answer(this);
     }
     hide(0);
 }

@@ -91,7 +91,10 @@ void PartyPopupItem::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!button || (event != kTouchUpInside && event != kTouchUpOutside)) return;
     button->setEnabled(false);
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    if (_callbackOnOk) _callbackOnOk(this);
+    // The callback may take the popup off its parent (its last reference) or set another
+    // callback: the popup is held and a copy runs, so the hide never touches freed memory.
+    engine::RefPtr<PartyPopupItem> keep(this);
+    if (Callback ok = _callbackOnOk) ok(this);
     hide(0);
 }
 

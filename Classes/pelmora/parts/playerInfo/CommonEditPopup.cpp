@@ -19,7 +19,7 @@ CommonEditPopup* CommonEditPopup::create() {
     return engine::createAutoreleased<CommonEditPopup>();
 }
 
-CommonEditPopup* CommonEditPopup::createPopup() {
+PelmoraPopupBase* CommonEditPopup::createPopup() {
     auto* popup = dynamic_cast<CommonEditPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) {
         engine::log(engine::LogLevel::Error, "%s cannot be read as a text entry popup", kLayout);
@@ -78,7 +78,8 @@ void CommonEditPopup::onEnter() {
 }
 
 void CommonEditPopup::onExit() {
-    // A keyboard event after the popup left reaches nobody.
+    // The edit box keeps a bare pointer to its delegate and may outlive the popup (whoever holds
+    // it): its next keyboard event would call into the freed popup.
     if (_valueEditBox && _valueEditBox->getDelegate() == this) _valueEditBox->setDelegate(nullptr);
     PelmoraPopupBase::onExit();
 }

@@ -20,7 +20,7 @@ public:
 
     static CommonEditPopup* create();
     // Null (logged) when the layout cannot be read or its root is another class.
-    static CommonEditPopup* createPopup();
+    static PelmoraPopupBase* createPopup();
     const char* getTypeName() const override { return "CommonEditPopup"; }
 
     void onEnter() override;

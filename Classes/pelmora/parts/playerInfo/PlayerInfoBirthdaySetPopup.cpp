@@ -87,6 +87,8 @@ void PlayerInfoBirthdaySetPopup::onEnter() {
 }
 
 void PlayerInfoBirthdaySetPopup::onExit() {
+    // The edit boxes keep a bare pointer to their delegate and may outlive the popup (whoever
+    // holds them): their next keyboard event would call into the freed popup.
     for (engine::EditBox* edit : {_monthEdit.get(), _dayEdit.get()})
         if (edit && edit->getDelegate() == this) edit->setDelegate(nullptr);
     PelmoraPopupBase::onExit();

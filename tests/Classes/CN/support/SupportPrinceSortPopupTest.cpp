@@ -25,6 +25,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/logic/TypedLists.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
@@ -347,6 +348,41 @@ TEST_F(SupportPrinceSortPopupTest, APrinceChosenByNameFiltersByHisBaseCard) {
     EXPECT_FALSE(popup->isDirty()) << "Briar's base card, 30011";
     EXPECT_EQ(text(popup, "_txtPrinceName"), "Briar");
     EXPECT_EQ(image(popup, "_btnPrinceName"), kKeySelected);
+}
+
+// A name typed in the list's box narrows it; the row chosen there filters by that prince's base card.
+TEST_F(SupportPrinceSortPopupTest, ATypedNameNarrowsTheListAndItsRowIsChosen) {
+    card(30001, "Aster");
+    card(30011, "Briar");
+    card(30012, "Briar evolved");
+    evolves(30011, 30012);
+    owned(1, 30001);
+    owned(2, 30012);
+    ConfigSortPrince settings = config;
+    settings.princeBaseCardId = 30011;
+    SupportPrinceSortPopup* popup = open(&settings);
+    ASSERT_NE(popup, nullptr);
+    popup->onClickedCancel(nullptr, 0); // no name filter
+    popup->pressedPrinceName(nullptr, 0);
+    PrinceGallerySelectPopup* list = nameList();
+    ASSERT_NE(list, nullptr);
+    frames(1);
+    auto* field = dynamic_cast<engine::EditBox*>(list->getObject("input_field"));
+    ASSERT_NE(field, nullptr);
+    field->setText("Br");
+    auto press = [list](const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(list->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
+    press("btn_filter_ok");
+    ASSERT_EQ(list->getDispLabels(), std::vector<std::string>{"Briar"});
+    engine::TableView* table = list->getTableView();
+    ASSERT_NE(table, nullptr);
+    list->tableCellTouched(table, table->cellAtIndex(0));
+    press("_btnOk");
+    EXPECT_FALSE(popup->isDirty()) << "Briar's base card, 30011";
+    EXPECT_EQ(text(popup, "_txtPrinceName"), "Briar");
 }
 
 // The name list's OK pressed on a later frame, when the screen holds the list's last reference:

@@ -16,6 +16,27 @@ namespace hideoutcaption {
 // Logs the assertion of a layout member bound to a node of another kind.
 void reportWrongMember(const char* typeName, int line);
 void changeToPreviousScene();
+
+// The leave of every hideout screen with a caption: hides it, locks the screen, and runs next
+// once the caption is hidden.
+template <class Screen>
+void leaveAfterCaption(Screen& screen, engine::RefPtr<HideoutCaption>& caption, std::function<void()> next) {
+    // Set before the hide starts, so an end reported at once still finds it.
+    screen.afterCaptionHideAction = std::move(next);
+    screen.setTouchEnabled(false);
+    // A change the scene manager drops keeps this screen: without the record it would stay
+    // with touch off, its caption hidden and the back key dead.
+    screen.lockForLeave([&screen, &caption] {
+        screen.setTouchEnabled(true);
+        if (caption) caption->show();
+    });
+    if (caption)
+        caption->hide();
+    else
+        // No caption reports the end of a hide: waiting for it would leave touch off and
+        // the screen could never be left. The way out runs at once.
+        screen.onCompletedAnimationHide(static_cast<HideoutCaption*>(nullptr));
+}
 } // namespace hideoutcaption
 
 template <class Self>
@@ -84,21 +105,8 @@ protected:
         caption->setCaptionTitle(title);
     }
 
-    // Hides the caption, locks the screen, and runs next once the caption is hidden (at once
-    // without a caption).
+    // Hides the caption, locks the screen, and runs next once the caption is hidden.
     void leaveAfterCaption(std::function<void()> next) {
-        // Set before the hide starts, so an end reported at once still finds it.
-        self().afterCaptionHideAction = std::move(next);
-        setTouchEnabled(false);
-        // A change the scene manager drops keeps this screen: without the record it would stay
-        // with touch off, its caption hidden and the back key dead.
-        lockForLeave([this] {
-            setTouchEnabled(true);
-            if (HideoutCaption* caption = self()._captionView.get()) caption->show();
-        });
-        if (HideoutCaption* caption = self()._captionView.get())
-            caption->hide();
-        else
-            onCompletedAnimationHide(nullptr);
+        hideoutcaption::leaveAfterCaption(self(), self()._captionView, std::move(next));
     }
 };

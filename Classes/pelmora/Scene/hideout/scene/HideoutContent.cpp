@@ -56,7 +56,9 @@ void HideoutContent::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader
 void HideoutContent::addObject(engine::Node* node) {
     engine::Node* objects = getObject("_object");
     if (!node || !objects) return;
-    objects->addChild(node, static_cast<int>(getContentSize().height - node->getPositionY()));
+    // A position anywhere a float reaches: clamped before the conversion, which is undefined
+    // out of the int range (NaN gives 0).
+    objects->addChild(node, saturate::clamp<int>(getContentSize().height - node->getPositionY()));
 }
 
 void HideoutContent::updateBackground() {

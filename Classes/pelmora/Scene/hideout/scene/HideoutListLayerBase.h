@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/hideout/parts/HideoutCaption.h"
+#include "Classes/pelmora/Scene/hideout/scene/HideoutCaptionLayerBase.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
@@ -67,11 +68,13 @@ public:
         if (!touchEnabled) return;
         PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
         scrollPosition() = HideoutListScrollPosition{};
-        if (_captionView) _captionView->hide();
-        if (listView) listView->hideList();
-        afterCaptionHideAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
-        setTouchEnabled(false);
-        if (!_captionView) onCompletedAnimationHide(nullptr);
+        if (listView) {
+            listView->hideList();
+            lockForLeave([this] {
+                if (listView) listView->showList();
+            });
+        }
+        hideoutcaption::leaveAfterCaption(*this, _captionView, hideoutcaption::changeToPreviousScene);
     }
     void onCompletedAnimationHide(HideoutCaption* caption) override {
         (void)caption;

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/logInBonus/LogInBonusHelpers.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
@@ -104,7 +105,7 @@ void AdventLoginBonus::setBonusItem(PartsBase* part, const BonusItemData& item, 
 }
 
 void AdventLoginBonus::fillDayCell(PartsBase* cell, const BonusItemList& day) {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     const BonusItemData& item = day.front();
     cell->setImg("_itemSprite", item.getIconFilePath());
     // As in setBonusItem: an unsafe box name from the reply shows no box.
@@ -123,8 +124,8 @@ void AdventLoginBonus::fillDayCell(PartsBase* cell, const BonusItemList& day) {
 
 void AdventLoginBonus::onEnter() {
     LogInBonusBaseNode::onEnter();
-    const EventLoginBonusData e = currentEvent();
-    showEventBackground(e);
+    const EventLoginBonusData e = loginbonus::currentEvent(_logInBonusInfo);
+    loginbonus::showEventBackground(*this, e);
     if (!e.titleImageId.empty()) setImg("img_title", findWithoutExcludedPath(e.titleImageId));
     // The language text is a format of one text; a text with other conversions is shown as it is.
     setText("txt_date",
@@ -132,8 +133,8 @@ void AdventLoginBonus::onEnter() {
     setTextColor("txt_date", convertColor(static_cast<EventDateTextColorType>(e.eventDateTextColorType)));
     if (MCardDao::isById(e.listCardId)) {
         const int face = MVoiceDao::isById(e.voiceId) ? MVoiceDao::selectById(e.voiceId).charaFaceId : 1;
-        _prince = addPrince(getObject("node_prince"), e.listCardId, face, kSituation,
-                            PrinceImageUtil::getImageScale(e.listCardId, kSituationType, 1.0f));
+        _prince = loginbonus::addPrince(getObject("node_prince"), e.listCardId, face, kSituation,
+                                        PrinceImageUtil::getImageScale(e.listCardId, kSituationType, 1.0f));
         setNodeVisible("node_bk_background",
                        PrinceImageUtil::getBlackBackgroundFlg(e.listCardId, kSituationType) == 1);
     }
@@ -177,7 +178,7 @@ void AdventLoginBonus::onEnterTransitionDidFinish() {
 void AdventLoginBonus::onTimelineEnded(const char* name) {
     const std::string_view timeline(name ? name : "");
     if (timeline == "InTimeline") {
-        createPrinceMessage(currentEvent().nowBonusMessage);
+        createPrinceMessage(loginbonus::currentEvent(_logInBonusInfo).nowBonusMessage);
         _nextReady = true;
     } else if (timeline == "OutTimeline") {
         playNextMessage();
@@ -187,7 +188,7 @@ void AdventLoginBonus::onTimelineEnded(const char* name) {
 }
 
 void AdventLoginBonus::createPrinceMessage(const std::string& text) {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     if (_prince && _quoteTextNode) {
         const engine::Size area = _quoteTextNode->getContentSize();
         _messageLabel =
@@ -217,7 +218,7 @@ void AdventLoginBonus::createPrinceMessage(const std::string& text) {
 }
 
 void AdventLoginBonus::playNextMessage() {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     if (!_messageLabel) {
         _finished = true;
         return;

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/logInBonus/LogInBonusHelpers.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
@@ -54,7 +55,7 @@ static const layoutmembers::Contract* membersOfAdventLoginBonusOpening() {
     registerMemberContract<AdventLoginBonusOpening>(&membersOfAdventLoginBonusOpening);
 
 int AdventLoginBonusOpening::getRemainTargetDays() const {
-    return remainDays(currentEvent(), now());
+    return remainDays(loginbonus::currentEvent(_logInBonusInfo), now());
 }
 
 void AdventLoginBonusOpening::onEnter() {
@@ -113,14 +114,14 @@ AdventLoginBonusOpeningSpecial::~AdventLoginBonusOpeningSpecial() {
 
 void AdventLoginBonusOpeningSpecial::onEnter() {
     AdventOpeningBase::onEnter();
-    const EventLoginBonusData e = currentEvent();
+    const EventLoginBonusData e = loginbonus::currentEvent(_logInBonusInfo);
     bool black = false;
     const std::pair<std::int64_t, const char*> princes[] = {{e.cardId, "_leftPrinceNode"},
                                                             {e.adventCardId, "_rightPrinceNode"}};
     for (const auto& [card, holder] : princes) {
         if (card < 1 || !MCardDao::isById(card)) continue;
-        addPrince(getObject(holder), card, 1, kSituation,
-                  PrinceImageUtil::getImageScale(card, kSituationType, 0.8f));
+        loginbonus::addPrince(getObject(holder), card, 1, kSituation,
+                              PrinceImageUtil::getImageScale(card, kSituationType, 0.8f));
         black = black || PrinceImageUtil::getBlackBackgroundFlg(card, kSituationType) == 1;
     }
     setNodeVisible("node_bk_background", black);
@@ -132,7 +133,8 @@ void AdventLoginBonusOpeningSpecial::onEnter() {
 
 void AdventLoginBonusOpeningSpecial::setTitleImage() {
     setText("_dayChangeTimeLabel", getDayChangeTimeString());
-    const bool lastDay = DateUtil::timeValueOf(currentEvent().adventEndDate) - now() < kDaySeconds;
+    const bool lastDay =
+        DateUtil::timeValueOf(loginbonus::currentEvent(_logInBonusInfo).adventEndDate) - now() < kDaySeconds;
     setNodeVisible("_changeTimeInfoNode", !lastDay);
     if (engine::Texture2D* title = ImageManager::addTextureToCache(lastDay ? kLastDayTitle : kTitle))
         setImg("_titleSprite", title);
@@ -151,7 +153,7 @@ void AdventLoginBonusOpeningSpecial::playVoice(std::int64_t cardId, int voiceTyp
 }
 
 void AdventLoginBonusOpeningSpecial::playLeftPrinceMessage() {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     engine::Node* area = getObject("_messageAreaNode");
     if (area)
         _messageLabel = CharByCharLabel::createWithSysData(
@@ -174,7 +176,7 @@ void AdventLoginBonusOpeningSpecial::playLeftPrinceMessage() {
 }
 
 void AdventLoginBonusOpeningSpecial::playRightPrinceMessage() {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     if (!_messageLabel) {
         _nextReady = true;
         _rightMessageDone = true;

@@ -37,6 +37,8 @@ std::string BeginnerLogInBonusSimple::buildMessage() const {
 
 void BeginnerLogInBonusSimple::createPopup() {
     engine::Node* parent = getParent();
+    // Entered again while its popup is up, a second popup would stack on the first and the
+    // screen's action would run once per popup; with no parent the popup would be added to null.
     if (_popup || !parent) return;
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
     auto* popup = dynamic_cast<PelmoraPopupBase*>(reader->readNodeGraphFromFile(kPopupLayout));

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/ItemBox.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/logInBonus/LogInBonusHelpers.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
@@ -69,8 +70,8 @@ engine::SEL_CCControlHandler CountAdventlLoginBonus::onResolveCCBCCControlSelect
 
 void CountAdventlLoginBonus::onEnter() {
     LogInBonusBaseNode::onEnter();
-    const EventLoginBonusData e = currentEvent();
-    showEventBackground(e);
+    const EventLoginBonusData e = loginbonus::currentEvent(_logInBonusInfo);
+    loginbonus::showEventBackground(*this, e);
     _princeCenter = setEmotionalPrince(getObject("node_prince_center"), e.cardId, e.voiceType, e.seqNo);
     _princeLeft =
         setEmotionalPrince(getObject("node_prince_left"), e.adventCardId, e.adventVoiceType, e.adventSeqNo);
@@ -140,7 +141,7 @@ EmotionalPrince* CountAdventlLoginBonus::setEmotionalPrince(engine::Node* node, 
         const int voiceFace = CardVoiceLogic::findVoice(cardId, voiceType, seqNo).charaFaceId;
         if (voiceFace > 0) face = voiceFace;
     }
-    EmotionalPrince* prince = createPrince(cardId, face, kSituation);
+    EmotionalPrince* prince = loginbonus::createPrince(cardId, face, kSituation);
     if (!prince) return nullptr;
     prince->setAnchorPointToFootCenter();
     const MCardViewOption& option = MCardViewOptionDao::selectById(cardId, kViewOptionSituation);
@@ -194,7 +195,7 @@ bool CountAdventlLoginBonus::playStep(engine::Node* balloon, EmotionalPrince* pr
 void CountAdventlLoginBonus::doNext() {
     _nextReady = false;
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
-    const EventLoginBonusData e = currentEvent();
+    const EventLoginBonusData e = loginbonus::currentEvent(_logInBonusInfo);
     auto hide = [](engine::Node* balloon) {
         if (balloon) balloon->setVisible(false);
     };

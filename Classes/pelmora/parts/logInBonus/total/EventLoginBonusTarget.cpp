@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/logInBonus/LogInBonusHelpers.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
@@ -34,14 +35,14 @@ bool EventLoginBonusTarget::onAssignCCBMemberVariable(engine::Ref* target, const
 
 void EventLoginBonusTarget::onEnter() {
     LogInBonusOpeningBase::onEnter();
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     const bool prince = !e.targetBonus.empty() && e.targetBonus.front().objectType == 1;
     const MCard& card = prince ? MCardDao::selectById(e.targetBonus.front().objectId) : MCardDao::NullObject;
     if (prince) {
         // A card the table lacks has no picture to show.
         if (MCardDao::isById(card.cardId))
-            addPrince(_princeSprite, card.cardId, 1, kSituation,
-                      PrinceImageUtil::getImageScale(card.cardId, kSituationType, 1.0f));
+            loginbonus::addPrince(_princeSprite, card.cardId, 1, kSituation,
+                                  PrinceImageUtil::getImageScale(card.cardId, kSituationType, 1.0f));
         if (MCardVoiceDao::isById(e.cardId, static_cast<CardVoiceType>(e.voiceType), e.seqNo)) {
             const MCardVoice& line =
                 MCardVoiceDao::selectById(e.cardId, static_cast<CardVoiceType>(e.voiceType), e.seqNo);
@@ -72,7 +73,7 @@ void EventLoginBonusTarget::completedAnimationSequenceNamed(const char* name) {
 
 void EventLoginBonusTarget::doNext() {
     if (!_ready) return;
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     if (e.nowCount == e.targetCount || _endPlayed) {
         if (e.message.empty() && _endCallback) {
             runEnd();
@@ -99,8 +100,8 @@ void EventLoginBonusTarget::startMessage() {
     }
     const engine::Size area = _messageAreaNode->getContentSize();
     _messageLabel = CharByCharLabel::createWithSysData(
-        currentEvent().message, kFont, kFontSize, engine::Color4B(64, 38, 0, 255), area,
-        PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(), engine::TextHAlignment::LEFT,
+        loginbonus::currentEvent(_logInBonusInfo).message, kFont, kFontSize, engine::Color4B(64, 38, 0, 255),
+        area, PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(), engine::TextHAlignment::LEFT,
         engine::TextVAlignment::TOP);
     if (!_messageLabel) {
         _messageFinished = true;

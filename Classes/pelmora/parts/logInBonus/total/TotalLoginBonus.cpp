@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/parts/logInBonus/LogInBonusHelpers.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -87,16 +88,9 @@ void TotalLoginBonus::onEnterTransitionDidFinish() {
 }
 
 void TotalLoginBonus::build(bool second) {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     const int d = dayIndexOf(e.nowCount);
-    if (!e.eventImageId.empty()) setImg("img_bg", findWithoutExcludedPath(e.eventImageId));
-    if (!e.effectId.empty()) {
-        engine::Node* holder = getObject("node_effect");
-        if (holder && isReadableLayoutPath(e.effectId)) {
-            holder->removeAllChildren();
-            if (engine::Node* effect = PartsBase::loadUI(e.effectId.c_str())) holder->addChild(effect);
-        }
-    }
+    loginbonus::showEventBackground(*this, e);
     if (!e.titleImageId.empty()) setImg("img_title", findWithoutExcludedPath(e.titleImageId));
     setText("txt_date", e.loginBonusDate);
     setTextColor("txt_date", convertColor(static_cast<EventDateTextColorType>(e.eventDateTextColorType)));
@@ -110,7 +104,7 @@ void TotalLoginBonus::build(bool second) {
         const int situation = second ? kSecondSituation : kFirstSituation;
         const float scale =
             second ? PrinceImageUtil::getImageScale(card, CardViewSituationType(situation), 1.0f) : 1.0f;
-        _prince = addPrince(getObject("img_prince"), card, face, situation, scale);
+        _prince = loginbonus::addPrince(getObject("img_prince"), card, face, situation, scale);
         if (second) {
             const bool black =
                 PrinceImageUtil::getBlackBackgroundFlg(card, CardViewSituationType(situation)) == 1;
@@ -167,7 +161,7 @@ void TotalLoginBonus::onTimelineCompleted(const char* name) {
         return;
     }
     if (timeline != "in_timeline" || _logInBonusInfo.events.empty()) return;
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     const int n = e.nowCount;
     setNextItem();
     setNextAdditionalItem();
@@ -201,7 +195,7 @@ void TotalLoginBonus::playMove() {
 }
 
 void TotalLoginBonus::setNextItem() {
-    auto [path, count] = firstOf(currentEvent().nextBonus);
+    auto [path, count] = firstOf(loginbonus::currentEvent(_logInBonusInfo).nextBonus);
     const bool shown = !path.empty() && ImageManager::addTextureToCache(path);
     setShown(_itemTomorrow, shown);
     setNodeVisible("node_tommorow_item", shown);
@@ -209,7 +203,7 @@ void TotalLoginBonus::setNextItem() {
 }
 
 void TotalLoginBonus::setNextAdditionalItem() {
-    const BonusItemList& next = currentEvent().nextBonus;
+    const BonusItemList& next = loginbonus::currentEvent(_logInBonusInfo).nextBonus;
     if (next.size() < 2 || next[1].count == 0) return;
     auto [path, count] = firstOf(next, 1);
     auto* item = dynamic_cast<LoginBonusItem*>(getObject("ccb_tomorrow_additional_item"));
@@ -220,7 +214,7 @@ void TotalLoginBonus::setNextAdditionalItem() {
 }
 
 void TotalLoginBonus::setNextMessage() {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     if (!MCardDao::isById(e.listCardId) || e.nextBonusMessage.empty()) return;
     std::string text = e.nextBonusMessage;
     if (text.find('\n') == std::string::npos) text = StrUtil::strInsertUTF8(text, "\n", kQuoteLineLength);
@@ -229,7 +223,7 @@ void TotalLoginBonus::setNextMessage() {
 }
 
 void TotalLoginBonus::setMoveCursor() {
-    const EventLoginBonusData& e = currentEvent();
+    const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
     const int d = dayIndexOf(e.nowCount);
     if (e.nextBonus.empty()) {
         for (engine::Node* cursor : _stepCursors)
@@ -246,5 +240,6 @@ void TotalLoginBonus::setMoveCursor() {
 }
 
 void TotalLoginBonus::setNextItems() {
-    if (_itemListNext) _itemListNext->setData(entriesOf(currentEvent().nextLoginBonusList));
+    if (_itemListNext)
+        _itemListNext->setData(entriesOf(loginbonus::currentEvent(_logInBonusInfo).nextLoginBonusList));
 }

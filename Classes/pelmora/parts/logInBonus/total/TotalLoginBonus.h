@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItemList.h"
 
+class EmotionalPrince;
 class LoginBonusItem;
 
 class TotalLoginBonus : public LogInBonusBaseNode {

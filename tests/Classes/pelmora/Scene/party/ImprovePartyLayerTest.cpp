@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -81,6 +82,21 @@ protected:
         frames(10);
         return layer;
     }
+    // Opens the screen under the not-yet filter and celebrates every open row at once (the reply
+    // names both); `beforeTheTap` runs just before it. False when the screen did not open on
+    // that filter.
+    bool celebrateEveryOpenRowUnderNotYet(const std::function<void()>& beforeTheTap = nullptr) {
+        server->setReply("party/disp/celebrateall",
+                         R"({"status":0,"result":{"rewardCoinAmount":8,"partyId":[9002,9004]}})");
+        if (!open(&notYetParameter)) return false;
+        layer->onClickedSortButton(nullptr, 32);
+        if (layer->getDispType() != PARTY_DISP_NOT_YET) return false;
+        if (beforeTheTap) beforeTheTap();
+        layer->onClickedAllInvite(nullptr, 32);
+        waitIdle();
+        frames(15);
+        return true;
+    }
     static int coins() { return TMyAccountDao::selectMyTAccount().freeGachaPoint; }
     std::vector<std::int64_t> shownInvited() {
         std::vector<std::int64_t> ids;
@@ -100,6 +116,7 @@ protected:
         return n && n->isVisible();
     }
     ImprovePartyLayer* layer = nullptr;
+    ImprovePartyLayerParameter notYetParameter{false, 1, 0, 0};
 };
 
 TEST_F(ImprovePartyLayerTest, OpensOnTheTabTheReplyCallsFor) {
@@ -365,15 +382,7 @@ TEST_F(ImprovePartyLayerTest, BulkCelebrationRepliesThatChangeNothing) {
 // Under the not-yet filter a bulk celebration of every open row leaves none: the tab shows
 // its notice once the popup closes, not a blank list.
 TEST_F(ImprovePartyLayerTest, ABulkCelebrationOfEveryOpenRowShowsTheNoticeOnClose) {
-    server->setReply("party/disp/celebrateall",
-                     R"({"status":0,"result":{"rewardCoinAmount":8,"partyId":[9002,9004]}})");
-    ImprovePartyLayerParameter p(false, 1, 0, 0);
-    ASSERT_NE(open(&p), nullptr);
-    layer->onClickedSortButton(nullptr, 32);
-    ASSERT_EQ(layer->getDispType(), PARTY_DISP_NOT_YET);
-    layer->onClickedAllInvite(nullptr, 32);
-    waitIdle();
-    frames(15);
+    ASSERT_TRUE(celebrateEveryOpenRowUnderNotYet());
     EXPECT_TRUE(shownInvited().empty());
     auto* popup = dynamic_cast<ImprovePartyReturnCelebrationPopup*>(
         layer->getChildByName(ImprovePartyLayer::kReturnPopupName));
@@ -381,6 +390,23 @@ TEST_F(ImprovePartyLayerTest, ABulkCelebrationOfEveryOpenRowShowsTheNoticeOnClos
     EXPECT_FALSE(visible("_emptyInviteNotYetPartyNode")) << "not before the popup closes";
     popup->invokeCancelButton();
     frames(15);
+    EXPECT_TRUE(visible("_emptyInviteNotYetPartyNode"));
+    EXPECT_FALSE(visible("_emptyInvitePartyNode"));
+}
+
+// The same with a return popup that cannot be read: the list and its notice come at once.
+TEST_F(ImprovePartyLayerTest, ABulkCelebrationWithoutItsPopupShowsTheListAtOnce) {
+    testsupport::TempDir dir("party-popup");
+    dir.write(std::string(ImprovePartyReturnCelebrationPopup::kLayout) + ".ccbi", "damaged");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    const bool celebrated =
+        celebrateEveryOpenRowUnderNotYet([&] { files->addSearchPath(dir.path() + "/", true); });
+    files->setSearchPaths(paths);
+    ASSERT_TRUE(celebrated);
+    EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr);
+    EXPECT_EQ(coins(), 108);
+    EXPECT_TRUE(shownInvited().empty());
     EXPECT_TRUE(visible("_emptyInviteNotYetPartyNode"));
     EXPECT_FALSE(visible("_emptyInvitePartyNode"));
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -25,6 +26,11 @@ protected:
         layer = nullptr;
         RecordedScreenTest::TearDown();
     }
+    // The layout the scene table names for the screen.
+    static PresentHistoryLayer* load() {
+        const PelmoraSceneFactory::Row* row = PelmoraSceneFactory::row(SCENE_PRESENT_HISTORY);
+        return row ? dynamic_cast<PresentHistoryLayer*>(PartsBase::loadUI(row->layoutPath)) : nullptr;
+    }
     PresentHistoryLayer* layer = nullptr;
     PresentSceneParameter parameter{1, 0, SCENE_SCORE_MODE_TOP};
 };
@@ -35,7 +41,7 @@ TEST_F(PresentHistoryLayerTest, BothTabsComeFromOneReplyAndTheListButtonLeavesOn
     server->setReply("account/present/history", R"({"status":0,"result":[
         {"presentId":5,"objectType":7,"updDate":"2026-12-01 10:00:00"},
         {"presentId":6,"objectType":2},{"presentId":7,"objectType":2}]})");
-    layer = dynamic_cast<PresentHistoryLayer*>(PartsBase::loadUI(PresentHistoryLayer::kLayout));
+    layer = load();
     ASSERT_NE(layer, nullptr);
     layer->setSceneParameter(&parameter);
     addToScene(layer);
@@ -68,7 +74,7 @@ TEST_F(PresentHistoryLayerTest, AFailedHistoryShowsTheEmptyListUnderTheErrorPopu
     fixture::Fault down;
     down.httpStatus = 500;
     server->setFault("account/present/history", down);
-    layer = dynamic_cast<PresentHistoryLayer*>(PartsBase::loadUI(PresentHistoryLayer::kLayout));
+    layer = load();
     ASSERT_NE(layer, nullptr);
     layer->setSceneParameter(&parameter);
     addToScene(layer);
@@ -92,7 +98,7 @@ TEST_F(PresentHistoryLayerTest, AFailedHistoryShowsTheEmptyListUnderTheErrorPopu
 // A history row opens its read-only detail; the back key closes it before it leaves.
 TEST_F(PresentHistoryLayerTest, ARowOpensItsDetailWhichTheBackKeyClosesFirst) {
     server->setReply("account/present/history", R"({"status":0,"result":[{"presentId":6,"objectType":2}]})");
-    layer = dynamic_cast<PresentHistoryLayer*>(PartsBase::loadUI(PresentHistoryLayer::kLayout));
+    layer = load();
     ASSERT_NE(layer, nullptr);
     layer->setSceneParameter(&parameter);
     addToScene(layer);
@@ -123,7 +129,7 @@ TEST_F(PresentHistoryLayerTest, ARowOpensItsDetailWhichTheBackKeyClosesFirst) {
 // comes up and the change waits for the download; the cover then goes with the screen.
 TEST_F(PresentHistoryLayerTest, ALeaveDuringADownloadWaitsUnderACoverUntilItEnds) {
     server->setReply("account/present/history", R"({"status":0,"result":[]})");
-    layer = dynamic_cast<PresentHistoryLayer*>(PartsBase::loadUI(PresentHistoryLayer::kLayout));
+    layer = load();
     ASSERT_NE(layer, nullptr);
     layer->setSceneParameter(&parameter);
     addToScene(layer);
@@ -150,6 +156,23 @@ TEST_F(PresentHistoryLayerTest, ALeaveDuringADownloadWaitsUnderACoverUntilItEnds
     frames(5);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRESENT_TOP}));
     server->clearFault("*");
+}
+
+// The screen goes before its history reply: the reply reaches nobody.
+TEST_F(PresentHistoryLayerTest, AHistoryReplyAfterTheScreenWentReachesNobody) {
+    server->setReply("account/present/history", R"({"status":0,"result":[{"presentId":5,"objectType":2}]})");
+    layer = load();
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(&parameter);
+    addToScene(layer);
+    EXPECT_EQ(ConfigPresent::getInstance()->getDelegate(), layer);
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(1);
+    EXPECT_EQ(ConfigPresent::getInstance()->getDelegate(), nullptr);
+    waitIdle();
+    frames(2);
+    EXPECT_EQ(count(reqpath::ConfigPresent::history), 1);
 }
 
 } // namespace

@@ -333,7 +333,11 @@ TEST_F(PartyRoadTest, TheSectionTutorialEndsWithTheFirstStart) {
     EXPECT_EQ(arrow->getLocalZOrder(), QuestMemberLayer::kGuideZOrder);
     EXPECT_FALSE(arrow->isWindowVisible());
     EXPECT_NE(arrow->getGuideArrow(0), nullptr);
-    ASSERT_FALSE(arrow->getTouchEnableAreas().empty()) << "the start button takes the tap";
+    ASSERT_FALSE(arrow->getTouchEnableAreas().empty());
+    auto* start = dynamic_cast<engine::Node*>(party->getObject("btn_start"));
+    ASSERT_TRUE(start && start->getParent());
+    EXPECT_TRUE(arrow->isTouchEnableArea(start->getParent()->convertToWorldSpace(start->getPosition())))
+        << "the start button takes the tap";
     EXPECT_EQ(sent(*server, "tutorial/exec/start"), 1u);
 
     server->clearRequests();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -531,6 +532,28 @@ TEST_F(CharacterControllerTest, HeFacesTheWayHeWalks) {
         view->walk();
         EXPECT_EQ(childOf<CustomSkeletonAnimation>(view)->getScaleX() < 0, c.mirrored);
         EXPECT_EQ(view->getDirection(), !c.mirrored);
+    }
+}
+
+// A prince placed far out of the room (or at NaN) gets the nearest depth an int holds.
+TEST_F(CharacterControllerTest, HisDepthOutOfTheIntRangeIsClamped) {
+    ASSERT_TRUE(make());
+    HideoutCharacterView* view = controller->getView();
+    const float height = room->getContentSize().height;
+    const struct {
+        float y;
+        int depth;
+    } cases[] = {
+        {1e30f, std::numeric_limits<int>::min()},
+        {-1e30f, std::numeric_limits<int>::max()},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {height - 250.5f, 250},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        view->setPosition(engine::Vec2(0, c.y));
+        view->update(0);
+        EXPECT_EQ(view->getLocalZOrder(), c.depth);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Classes/pelmora/parts/logInBonus/LogInBonusHelpers.h"
 #include "engine/2d/Sprite.h"
 
 namespace {
@@ -68,7 +69,8 @@ public:
     static StillPart* create() { return engine::createAutoreleased<StillPart>(); }
     void finish() { _finished = true; }
     void waitForTouch(bool waiting) { _nextReady = waiting; }
-    int frontEventId() const { return currentEvent().eventLoginBonusId; }
+    int frontEventId() const { return loginbonus::currentEvent(_logInBonusInfo).eventLoginBonusId; }
+    const LogInBonusInfo& info() const { return _logInBonusInfo; }
 };
 
 TEST(LogInBonusBaseNodeTest, TheNodeKeepsItsOwnCopyAndItsFlagsStartClear) {
@@ -97,10 +99,10 @@ TEST(LogInBonusBaseNodeTest, TheNodeKeepsItsOwnCopyAndItsFlagsStartClear) {
     part->setLogInBonusInfo(info);
     info.events.clear(); // the screen's copy may go; the node's stays
     info.beginner.totalLoginCount = 0;
-    EXPECT_EQ(part->getLogInBonusInfo().events.size(), 2u);
+    EXPECT_EQ(part->info().events.size(), 2u);
     EXPECT_EQ(part->frontEventId(), 11);
-    EXPECT_EQ(part->getLogInBonusInfo().beginner.totalLoginCount, 4);
-    EXPECT_EQ(part->getLogInBonusInfo().normal.seriesLoginCount, 6);
+    EXPECT_EQ(part->info().beginner.totalLoginCount, 4);
+    EXPECT_EQ(part->info().normal.seriesLoginCount, 6);
 
     part->waitForTouch(true);
     part->finish();

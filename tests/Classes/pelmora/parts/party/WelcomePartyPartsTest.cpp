@@ -285,29 +285,73 @@ TEST_F(WelcomePartyPartsTest, ConfirmPartShowsItsButtonsAndAnswersOnce) {
     frames(15);
 }
 
-// An owner that takes the part away in its answer: the part still closes itself unharmed
-// (run under the address sanitizer, a freed part shows here).
-TEST_F(WelcomePartyPartsTest, ConfirmPartTakenAwayByItsOwnersAnswerStillCloses) {
-    for (const char* button : {"btn_right", "btn_center", "btn_left"}) {
-        SCOPED_TRACE(button);
-        auto* part =
-            dynamic_cast<PartyPopupConfirm*>(PartsBase::loadUI("ccbi/parts/party/PartyPopupConfirm"));
-        ASSERT_NE(part, nullptr);
-        addToScene(part);
-        part->setDispData("Sure?", static_cast<PartyPopupConfirm::DispType>(2)); // all three
+// An OK answer that takes the popup away, or sets another answer in its place: the popup
+// still hides itself unharmed (run under the address sanitizer, a freed popup shows here).
+TEST_F(WelcomePartyPartsTest, AnOkAnswerThatTakesThePopupAwayStillHidesIt) {
+    struct Case {
+        const char* name;
+        bool replaces;
+    } cases[] = {{"removed", false}, {"answer replaced", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* popup = dynamic_cast<PartyPopupItem*>(PartsBase::loadUI(PartyPopupItem::kLayout));
+        ASSERT_NE(popup, nullptr);
+        addToScene(popup);
         frames(1); // the parent holds the last reference
         int answers = 0;
-        const auto takeAway = [&answers](PartyPopupConfirm* p) {
+        const std::string said = "a text the answer holds";
+        std::string heard;
+        popup->setCallbackOnOk([&answers, &heard, said, replaces = c.replaces](PartyPopupItem* p) {
             ++answers;
-            p->removeFromParent();
-        };
-        part->setCallbackOnRight(takeAway);
-        part->setCallbackOnCenter(takeAway);
-        part->setCallbackOnLeft(takeAway);
-        part->btnEvent(part->getObject(button), PartsBase::kTouchUpInside);
+            if (replaces)
+                p->setCallbackOnOk(nullptr);
+            else
+                p->removeFromParent();
+            heard = said;
+        });
+        popup->btnEvent(popup->getObject("btn_ok"), PartsBase::kTouchUpInside);
         EXPECT_EQ(answers, 1);
+        EXPECT_EQ(heard, said);
         frames(2);
+        if (c.replaces) popup->removeFromParent();
     }
+}
+
+// An owner that takes the part away in its answer, or sets another answer in its place: the
+// part still closes itself unharmed (run under the address sanitizer, a freed part shows here).
+TEST_F(WelcomePartyPartsTest, ConfirmPartTakenAwayByItsOwnersAnswerStillCloses) {
+    for (const char* button : {"btn_right", "btn_center", "btn_left"})
+        for (bool replaces : {false, true}) {
+            SCOPED_TRACE(testing::Message() << button << (replaces ? ", answer replaced" : ", removed"));
+            auto* part =
+                dynamic_cast<PartyPopupConfirm*>(PartsBase::loadUI("ccbi/parts/party/PartyPopupConfirm"));
+            ASSERT_NE(part, nullptr);
+            addToScene(part);
+            part->setDispData("Sure?", static_cast<PartyPopupConfirm::DispType>(2)); // all three
+            frames(1); // the parent holds the last reference
+            int answers = 0;
+            const std::string said = "a text the answer holds";
+            std::string heard;
+            const auto answer = [&answers, &heard, said, replaces](PartyPopupConfirm* p) {
+                ++answers;
+                if (replaces) {
+                    p->setCallbackOnRight(nullptr);
+                    p->setCallbackOnCenter(nullptr);
+                    p->setCallbackOnLeft(nullptr);
+                } else {
+                    p->removeFromParent();
+                }
+                heard = said;
+            };
+            part->setCallbackOnRight(answer);
+            part->setCallbackOnCenter(answer);
+            part->setCallbackOnLeft(answer);
+            part->btnEvent(part->getObject(button), PartsBase::kTouchUpInside);
+            EXPECT_EQ(answers, 1);
+            EXPECT_EQ(heard, said);
+            if (replaces) part->removeFromParent();
+            frames(2);
+        }
 }
 
 } // namespace

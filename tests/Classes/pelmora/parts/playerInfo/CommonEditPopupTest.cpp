@@ -1,6 +1,7 @@
 // The text entry popup from the app's layout: the right button's checks on the trimmed text
 // (empty, only spaces, too long in UTF-16 units) with their message over the popup, the
-// counter, an over-long change undone whole, and the left button that checks nothing.
+// counter, an over-long change undone whole, and the left button that checks nothing. Its
+// edit box forgets it as it goes.
 #include "Classes/pelmora/parts/playerInfo/CommonEditPopup.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
     }
     CommonEditPopup* show(int max) {
-        CommonEditPopup* popup = CommonEditPopup::createPopup();
+        auto* popup = static_cast<CommonEditPopup*>(CommonEditPopup::createPopup());
         if (!popup) return nullptr;
         popup->setMaxInputLength(max);
         popup->open();
@@ -107,12 +108,26 @@ TEST_F(CommonEditPopupTest, AnOverLongChangeIsUndoneWholeAndTheLeftButtonChecksN
     EXPECT_EQ(errorOf(popup), nullptr);
 
     // A keyboard chosen before the popup enters stays in force.
-    CommonEditPopup* numeric = CommonEditPopup::createPopup();
+    auto* numeric = static_cast<CommonEditPopup*>(CommonEditPopup::createPopup());
     ASSERT_NE(numeric, nullptr);
     numeric->setKeyboardMode(engine::EditBox::InputMode::NUMERIC);
     scene->addChild(numeric);
     seconds(0.1f);
     EXPECT_EQ(numeric->getEditBox()->getInputMode(), engine::EditBox::InputMode::NUMERIC);
+}
+
+// Someone still holds the edit box after its popup is gone: its keyboard events reach nobody.
+TEST_F(CommonEditPopupTest, AnEditBoxThatOutlivesItsPopupCallsNothing) {
+    CommonEditPopup* popup = show(10);
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<engine::EditBox> box(popup->getEditBox());
+    ASSERT_NE(box.get(), nullptr);
+    EXPECT_NE(box->getDelegate(), nullptr);
+    popup->removeFromParent();
+    seconds(0.1f);
+    ASSERT_EQ(box->getDelegate(), nullptr);
+    box->simulateTyping("1");
+    box->simulateReturn();
 }
 
 } // namespace

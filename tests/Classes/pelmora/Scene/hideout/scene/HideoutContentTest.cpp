@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -131,6 +133,35 @@ TEST_F(HideoutContentTest, ASlotShowsItsFirstBuildableVariantByPriority) {
         EXPECT_EQ(content->getRecordPlayer()->getCcb() != nullptr, c.expectHigh);
         EXPECT_EQ(content->getRecordPlayer()->getSprite() != nullptr, !c.expectHigh);
         content->removeFromParent();
+    }
+}
+
+// An object placed by depth: the lower it stands the further in front, kept within an int
+// wherever it stands.
+TEST_F(HideoutContentTest, AnAddedObjectIsOrderedByItsHeightWithinAnInt) {
+    engine::RefPtr<HideoutContent> content(HideoutContent::createFromCcb(1));
+    ASSERT_NE(content.get(), nullptr);
+    engine::Node* objects = content->getObject("_object");
+    ASSERT_NE(objects, nullptr);
+    const float height = content->getContentSize().height;
+    struct Case {
+        const char* name;
+        float y;
+        int z;
+    } cases[] = {
+        {"in the room", 10.f, static_cast<int>(height - 10.f)},
+        {"far below", -1e20f, INT_MAX},
+        {"far above", 1e20f, INT_MIN},
+        {"not a number", std::nanf(""), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* node = engine::Node::create();
+        node->setPositionY(c.y);
+        content->addObject(node);
+        EXPECT_EQ(node->getParent(), objects);
+        EXPECT_EQ(node->getLocalZOrder(), c.z);
+        node->removeFromParent();
     }
 }
 

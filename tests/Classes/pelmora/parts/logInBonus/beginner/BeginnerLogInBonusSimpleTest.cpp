@@ -59,4 +59,35 @@ TEST_F(BeginnerLogInBonusSimpleTest, TheClosedPopupIsForgottenAndOneThatOutlives
     }
 }
 
+// Entering again while the popup is up keeps the one popup, whose button runs the action once.
+TEST_F(BeginnerLogInBonusSimpleTest, EnteringAgainKeepsTheOnePopup) {
+    int actions = 0;
+    BeginnerLogInBonusSimple* part = show(&actions);
+    engine::RefPtr<BeginnerLogInBonusSimple> keep(part);
+    engine::RefPtr<PelmoraPopupBase> popup = part->getPopup();
+    ASSERT_TRUE(popup);
+    part->removeFromParentAndCleanup(false);
+    scene->addChild(part);
+    frames(1);
+    int popups = 0;
+    for (engine::Node* child : scene->getChildren())
+        popups += child->getName() == BeginnerLogInBonusSimple::kPopupName ? 1 : 0;
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(part->getPopup(), popup.get());
+    ASSERT_TRUE(settle(popup.get(), PelmoraPopupBase::kOpen));
+    popup->pressButton(0);
+    frames(2);
+    EXPECT_EQ(actions, 1);
+    part->removeFromParentAndCleanup(true);
+    popup->removeFromParentAndCleanup(true);
+}
+
+// A part entered with no parent has nowhere to show its popup.
+TEST_F(BeginnerLogInBonusSimpleTest, NoParentNoPopup) {
+    engine::RefPtr<BeginnerLogInBonusSimple> part(engine::createAutoreleased<BeginnerLogInBonusSimple>());
+    part->onEnter();
+    EXPECT_EQ(part->getPopup(), nullptr);
+    part->onExit();
+}
+
 } // namespace
