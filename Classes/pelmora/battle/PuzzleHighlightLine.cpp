@@ -1,6 +1,5 @@
 #include "Classes/pelmora/battle/PuzzleHighlightLine.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/2d/Sprite.h"
@@ -44,59 +43,7 @@ bool PuzzleHighlightLine::initWithPos(const std::string& image, const engine::Ve
     return true;
 }
 
-bool PuzzleHighlightLine::reuseWithPos(const std::string& image, const engine::Vec2& startMatrix,
-                                       const engine::Vec2& endMatrix) {
-    if (getParent() || !_children.empty() || !isVisible()) return false;
-    if (m_texture) m_texture->release();
-    m_texture = nullptr;
-    m_startPos = m_endPos = m_step = engine::Vec2::ZERO;
-    m_dots.clear();
-    m_balls.clear();
-    return initWithPos(image, startMatrix, endMatrix);
-}
-
-namespace {
-// A pooled sprite of the picture as it is loaded now, else a new one made by make. A picture
-// loaded again is another texture, so a sprite of the old one is let go.
-template <class Make> engine::Sprite* takeOf(SpritePool* pool, engine::Texture2D* texture, Make make) {
-    if (engine::Sprite* pooled = takePooledSprite(
-            texture ? pool : nullptr, [&](const engine::Sprite& s) { return s.getTexture() == texture; }))
-        return pooled;
-    return make();
-}
-
-engine::Sprite* takeDot(SpritePool* pool, engine::Texture2D* texture) {
-    return takeOf(pool, texture, [&] { return engine::Sprite::createWithTexture(texture); });
-}
-
-engine::Sprite* takeBall(SpritePool* pool, engine::Texture2D* texture) {
-    return takeOf(pool, texture, [] { return engine::Sprite::create(kEndBall); });
-}
-} // namespace
-
-void PuzzleHighlightLine::recycleDots(DotPool& pool) {
-    recycleSprites(m_dots, pool);
-}
-
-void PuzzleHighlightLine::recycleBalls(DotPool& pool) {
-    recycleSprites(m_balls, pool);
-}
-
-void PuzzleHighlightLine::recycleSprites(std::vector<engine::RefPtr<engine::Sprite>>& list, DotPool& pool) {
-    // Last first, as they stand among the children: each one is then found near the end.
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        engine::Sprite* sprite = it->get();
-        if (sprite->getParent() != this) continue;
-        const auto at = std::find(_children.rbegin(), _children.rend(), sprite);
-        if (at == _children.rend()) continue;
-        if (pool.size() < kDotPoolLimit) pool.emplace_back(sprite);
-        detachChild(sprite, static_cast<std::size_t>(_children.rend() - at - 1), true);
-    }
-    list.clear();
-}
-
-void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::Vec2& endPos, DotPool* pool,
-                                    DotPool* ballPool) {
+void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::Vec2& endPos) {
     m_startPos = startPos;
     m_endPos = endPos;
     if (!m_texture) return;
@@ -113,27 +60,20 @@ void PuzzleHighlightLine::setupView(const engine::Vec2& startPos, const engine::
         n = count < 1e6f ? static_cast<int>(count) : 1000000;
         if (n > 0) m_step = engine::Vec2(dx / static_cast<float>(n), dy / static_cast<float>(n));
     }
-    // One allocation for a line's dots; an absurd length still grows as it goes.
-    if (n > 0) m_dots.reserve(m_dots.size() + static_cast<std::size_t>(std::min(n, 4096)));
     for (int i = 0; i < n; ++i) {
-        engine::Sprite* dot = takeDot(pool, m_texture);
-        if (!dot) break;
+        engine::Sprite* dot = engine::Sprite::createWithTexture(m_texture);
+        if (!dot) continue;
         dot->setPosition(startPos + m_step * static_cast<float>(i));
         dot->setScale(kDotScale);
         dot->setOpacity(kDotOpacity);
         addChild(dot, kDotZOrder);
-        m_dots.emplace_back(dot);
     }
-    // Looked up once for both balls, and only when there are pooled ones to match.
-    engine::Texture2D* ballTexture =
-        ballPool && !ballPool->empty() ? engine::TextureCache::getInstance()->addImage(kEndBall) : nullptr;
     for (const engine::Vec2& end : {startPos, endPos}) {
-        engine::Sprite* ball = takeBall(ballPool, ballTexture);
+        engine::Sprite* ball = engine::Sprite::create(kEndBall);
         if (!ball) continue;
         ball->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         ball->setScale(kBallScale);
         ball->setPosition(end);
         addChild(ball, kBallZOrder);
-        m_balls.emplace_back(ball);
     }
 }

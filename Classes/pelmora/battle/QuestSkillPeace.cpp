@@ -40,7 +40,6 @@ constexpr const char* kTapAvailable = "ccbi/parts/quest/skilActivation/TapAvaila
 constexpr const char* kSealLayout = "ccbi/parts/quest/skilActivation/skillSeal";
 constexpr const char* kParalysisLayout = "ccbi/parts/quest/skilActivation/skillParalysis";
 constexpr const char* kAttackNumber = "ccbi/parts/quest/attackNumberEffect/AttackNumber";
-constexpr const char* kAttackPointPerFrameKey = "QuestSkillPeace::popAttackPointValuePerFrame";
 
 const char* framePicture(int attr) {
     switch (attr) {
@@ -395,8 +394,12 @@ PartsBase* QuestSkillPeace::clonePartsAttackPoint() {
     return clone;
 }
 
+void QuestSkillPeace::popAttackPointValuePerFrame(float) {
+    popAttackPointValue(_attackPointValue);
+}
+
 void QuestSkillPeace::popAttackPointEnd() {
-    unschedule(kAttackPointPerFrameKey);
+    unschedule(schedule_selector(QuestSkillPeace::popAttackPointValuePerFrame));
     if (_attackPointParts) _attackPointParts->setVisible(false);
 }
 
@@ -417,8 +420,8 @@ void QuestSkillPeace::popAttackPointToFade(int chainCount, int value) {
             });
             DispUtils::PartsRunSequenceNamed(_attackPointParts, "");
             // The timeline may reset the labels: the value is shown again each frame while it runs.
-            unschedule(kAttackPointPerFrameKey);
-            schedule([this](float) { popAttackPointValue(_attackPointValue); }, kAttackPointPerFrameKey);
+            unschedule(schedule_selector(QuestSkillPeace::popAttackPointValuePerFrame));
+            schedule(schedule_selector(QuestSkillPeace::popAttackPointValuePerFrame));
         }
     }
     const ConfigGameState* state = ConfigGameState::getInstance();
@@ -453,6 +456,6 @@ void QuestSkillPeace::onExit() {
     if (_tapAvailableParts) _tapAvailableParts->removeFromParent();
     _tapAvailableParts = nullptr;
     _attackPointParts = nullptr;
-    unschedule(kAttackPointPerFrameKey);
+    unschedule(schedule_selector(QuestSkillPeace::popAttackPointValuePerFrame));
     removeEffect();
 }

@@ -57,6 +57,8 @@ public:
     bool isLocked() const { return _locked; }
 
     void popAttackPointValue(int value);
+    // Scheduled every frame while the confirmed number's timeline runs: attackPointValue again.
+    void popAttackPointValuePerFrame(float dt);
     void popAttackPointEffect(int value);
     void popAttackPointEnd();
     // The confirmed attack: the number's timeline plays out and hides it; long chains get a rating.

@@ -89,6 +89,13 @@ void QuestStageEvent::eraseStageEvent(std::int64_t unitId) {
     if (it != _events.end()) _events.erase(it);
 }
 
+void QuestStageEvent::eraseStageEvent(std::int64_t unitId, QuestEventTriggerType type, int stageIndex) {
+    auto it = std::find_if(_events.begin(), _events.end(), [&](const auto& e) {
+        return e.unitId == unitId && e.triggerType == type && e.stageSeqNo == stageIndex;
+    });
+    if (it != _events.end()) _events.erase(it);
+}
+
 void QuestStageEvent::setup(const engine::ValueMap& map) {
     _events.clear();
     for (const engine::Value& v : field(map, kListKey).asValueVector()) {

@@ -33,6 +33,8 @@ public:
     int getStageEventCount(QuestEventTriggerType type, int turnCount, int stageIndex,
                            const std::vector<QuestMonster*>& monsters) const;
     void eraseStageEvent(std::int64_t unitId);
+    // The row that played: one story unit may be listed at several triggers or stages.
+    void eraseStageEvent(std::int64_t unitId, QuestEventTriggerType type, int stageIndex);
     static bool isHPToThresholdOrLess(int rate, int threshold) { return rate <= threshold; }
     void setup(const engine::ValueMap& map);
     engine::Value putBack() const;

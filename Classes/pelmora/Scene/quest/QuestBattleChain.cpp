@@ -40,7 +40,6 @@ const std::string kWhiteBall = "pelmora/images/quest/quest_white_ball.png";
 const std::string kLineDot = "pelmora/images/quest/quest_white_ball1.png";
 constexpr const char* kStreakRing = "pelmora/images/quest/streak_ring.png";
 constexpr int kHighlightZOrder = 19;
-constexpr std::size_t kHighlightLinePoolLimit = 64;
 // Skill types whose change guards count down by chains.
 constexpr int kChainGuardSkillTypes[] = {82, 83};
 constexpr int kGuardByChain = 1;
@@ -62,24 +61,6 @@ void playSe(const char* cue, float pitch = 0) {
 
 engine::Vec2 cellOf(const PeaceView* piece) {
     return engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row));
-}
-
-// A line taken down by an earlier chain, made again, else a new one: a line is made on every
-// trace step.
-PuzzleHighlightLine* takeHighlightLine(std::vector<engine::RefPtr<engine::Node>>& pool,
-                                       const engine::Vec2& start, const engine::Vec2& end) {
-    while (!pool.empty()) {
-        engine::RefPtr<engine::Node> node = std::move(pool.back());
-        pool.pop_back();
-        auto* line = static_cast<PuzzleHighlightLine*>(node.get());
-        if (line && line->reuseWithPos(kLineDot, start, end)) {
-            // Kept alive by the pool's reference until the effect node holds it.
-            line->retain();
-            line->autorelease();
-            return line;
-        }
-    }
-    return PuzzleHighlightLine::createWithPos(kLineDot, start, end);
 }
 
 // A normal piece is marked; rainbow and hideout pieces too; other kinds are not.
@@ -377,16 +358,7 @@ void QuestBattleChain::deselectPeace(PeaceView* removed, PeaceView* newHead) {
 
 void QuestBattleChain::clearSelHighlightEffects() {
     _highlightLineList.clear();
-    if (!_selHighlightEffectNode) return;
-    for (engine::Node* child : _selHighlightEffectNode->getChildren())
-        if (auto* line = dynamic_cast<PuzzleHighlightLine*>(child)) {
-            // The balls stand after the dots: taken first, each dot is then the last child.
-            line->recycleBalls(_highlightBallPool);
-            line->recycleDots(_highlightDotPool);
-            if (_highlightLinePool.size() < kHighlightLinePoolLimit && line->getChildrenCount() == 0)
-                _highlightLinePool.emplace_back(line);
-        }
-    _selHighlightEffectNode->removeAllChildren();
+    if (_selHighlightEffectNode) _selHighlightEffectNode->removeAllChildren();
 }
 
 void QuestBattleChain::resetSelectPeaceState() {
@@ -483,10 +455,9 @@ void QuestBattleChain::doSelHighlightEffect(PeaceView* piece) {
 
 void QuestBattleChain::addHighlightLineEffect(PeaceView* from, PeaceView* to) {
     if (!from || !to) return;
-    PuzzleHighlightLine* line = takeHighlightLine(_highlightLinePool, cellOf(from), cellOf(to));
+    PuzzleHighlightLine* line = PuzzleHighlightLine::createWithPos(kLineDot, cellOf(from), cellOf(to));
     if (!line) return;
-    line->setupView(board().getPeacePosition(from), board().getPeacePosition(to), &_highlightDotPool,
-                    &_highlightBallPool);
+    line->setupView(board().getPeacePosition(from), board().getPeacePosition(to));
     if (!_selHighlightEffectNode) {
         _selHighlightEffectNode = engine::Node::create();
         screenLayer()->addChild(_selHighlightEffectNode.get(), kHighlightZOrder);

@@ -150,9 +150,6 @@ protected:
     engine::Vec2 _touchBeganPoint, _touchPoint;
     PeaceView* _lastSelectedPeace = nullptr;
     std::vector<PuzzleHighlightLine*> _highlightLineList;
-    std::vector<engine::RefPtr<engine::Sprite>> _highlightDotPool;  // PuzzleHighlightLine::DotPool
-    std::vector<engine::RefPtr<engine::Sprite>> _highlightBallPool; // the lines' end balls
-    std::vector<engine::RefPtr<engine::Node>> _highlightLinePool;   // bare PuzzleHighlightLines
     engine::Vec2 _chainStartPos;
     PeaceView* _lastTouchPeace = nullptr;
     // The piece the touch began on (cleared by each touch); the same, kept for the chain.

@@ -42,11 +42,15 @@ void QuestBattleStageEvent::startStageEvent(QuestEventTriggerType trigger, std::
                                             Done continuation, bool savedLock, int savedFormat) {
     // Every way the story overlay ends (finished, no section, no text) ends the event alike,
     // so a broken story unit never holds the battle.
-    auto end = [this, trigger, unitId, continuation, savedLock, savedFormat](TutorialMessageParts* parts) {
+    const int stageIndex = currentStageIndex();
+    auto end = [this, trigger, unitId, stageIndex, continuation, savedLock,
+                savedFormat](TutorialMessageParts* parts) {
         setTimeScaleFixed(savedLock);
         engine::Texture2D::setDefaultAlphaPixelFormat(
             static_cast<engine::Texture2D::PixelFormat>(savedFormat));
-        ConfigQuest::getInstance()->questStageEvent.eraseStageEvent(unitId);
+        // The row that played, not the first of its unit: a unit listed at two triggers would
+        // play this one again and lose the other.
+        ConfigQuest::getInstance()->questStageEvent.eraseStageEvent(unitId, trigger, stageIndex);
         execDelay(kStageEventInterval,
                   [this, trigger, continuation] { checkStageEvent(trigger, continuation); });
         if (parts) parts->removeFromParentAndCleanup(true);

@@ -82,7 +82,7 @@ bool QuestListLayer::showNewRingPrincePopup() {
     if (ConfigQuest::getInstance()->getIsOpenedNewObject() == 0 ||
         MAreaDao::selectById(_areaId).areaType != 0)
         return false;
-    NewRingPrincePopup* popup = NewRingPrincePopup::createPopup();
+    auto* popup = static_cast<NewRingPrincePopup*>(NewRingPrincePopup::createPopup());
     if (!popup) return false;
     popup->setName(kNewRingPrincePopupName);
     popup->setCallbackOnSelect([](NewRingPrincePopup* shown) {

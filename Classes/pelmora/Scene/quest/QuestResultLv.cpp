@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -18,6 +19,20 @@
 namespace {
 constexpr const char* kBar = "img_bar";
 constexpr const char* kLevelAfter = "ccb_lv_after";
+
+const layoutmembers::Contract* membersOfQuestResultLv() {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("ccb_lvUp", engine::Node),
+        LAYOUT_MEMBER("ccb_lvMax", engine::Node),
+        LAYOUT_MEMBER(kBar, engine::Scale9Sprite),
+        LAYOUT_MEMBER_OPTIONAL(kLevelAfter, engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/quest/QuestResultLv", kMembers,
+                                                   false);
+    return &kContract;
+}
+[[maybe_unused]] const bool kQuestResultLvRegistered =
+    registerMemberContract<QuestResultLv>(&membersOfQuestResultLv);
 } // namespace
 
 QuestResultLv* QuestResultLv::create() {

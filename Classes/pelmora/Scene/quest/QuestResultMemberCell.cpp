@@ -13,6 +13,18 @@ namespace {
 std::string plus(int v) {
     return "(+" + std::to_string(v) + ")";
 }
+
+const layoutmembers::Contract* membersOfQuestResultMemberCell() {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("img_leader", engine::Node),
+        LAYOUT_MEMBER("ccb_lv", QuestResultLv),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/quest/QuestResultMemberCell",
+                                                   kMembers, false);
+    return &kContract;
+}
+[[maybe_unused]] const bool kQuestResultMemberCellRegistered =
+    registerMemberContract<QuestResultMemberCell>(&membersOfQuestResultMemberCell);
 } // namespace
 
 QuestResultMemberCell* QuestResultMemberCell::create() {

@@ -49,7 +49,8 @@ void QuestResultMemberTableCell::setDispData(const TUserDeck& deck) {
         QuestResultMemberCell* member = cell(index++);
         if (!member) continue;
         auto it = before.find(slot.userCardId);
-        // A card the finish reply did not snapshot shows as it is stored now.
+        // A card the finish reply did not snapshot shows as it is stored now: a look-up that
+        // insisted on it would throw out of the result screen and end the app.
         TUserCard card = it != before.end() ? it->second : TUserCardDao::selectById(slot.userCardId);
         if (it == before.end())
             engine::log(engine::LogLevel::Error, "QuestResultMemberTableCell: no battle data for card %lld",

@@ -7,8 +7,28 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/Saturate.h"
+#include "engine/2d/Label.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
+
+namespace {
+const layoutmembers::Contract* membersOfQuestResultPopup() {
+    static constexpr layoutmembers::Member kMembers[] = {
+        LAYOUT_MEMBER("txt_rankBefore", engine::Label),
+        LAYOUT_MEMBER("txt_rankAfter", engine::Label),
+        LAYOUT_MEMBER("node_cost1", engine::Node),
+        LAYOUT_MEMBER("node_cost3", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("txt_recStaminaValue", engine::Label),
+        LAYOUT_MEMBER_OPTIONAL("node_rank", engine::Node),
+        LAYOUT_MEMBER_OPTIONAL("node_recStamina", engine::Node),
+    };
+    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/quest/QuestResultPopup", kMembers,
+                                                   false);
+    return &kContract;
+}
+[[maybe_unused]] const bool kQuestResultPopupRegistered =
+    registerMemberContract<QuestResultPopup>(&membersOfQuestResultPopup);
+} // namespace
 
 QuestResultPopup* QuestResultPopup::create() {
     auto* p = new QuestResultPopup();
@@ -90,10 +110,10 @@ void QuestResultPopup::onEnter() {
 }
 
 void QuestResultPopup::btnEvent(engine::Ref* sender, unsigned int event) {
-    if (!dynamic_cast<engine::ControlButton*>(sender) || buttonLocked) return;
+    if (!dynamic_cast<engine::ControlButton*>(sender) || getButtonLock()) return;
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0);
-    buttonLocked = true;
+    setButtonLock(true);
     if (popupDelegate) popupDelegate->touchUpCenterBtn(this);
     // Without a closing timeline the popup goes at once rather than staying for good.
     engine::LayoutAnimationManager* manager = getAnimationManager();

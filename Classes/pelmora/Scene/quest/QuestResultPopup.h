@@ -31,5 +31,4 @@ public:
     static long long refilledStamina(int before, int after, int staminaLimitBefore);
 
     QuestResultPopupDelegate* popupDelegate = nullptr; // not owned
-    bool buttonLocked = false;
 };

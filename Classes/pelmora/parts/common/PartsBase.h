@@ -231,6 +231,9 @@ public:
     }
     virtual ClickCallback getCallbackOnClickBtnRelease() const { return _onRelease; }
     virtual void setCallbackOnClickBtnRelease(ClickCallback f) { _onRelease = std::move(f); }
+    // The button lock: a part's button handler sets it on the first press and ignores later ones.
+    bool getButtonLock() const { return _buttonLock; }
+    void setButtonLock(bool locked) { _buttonLock = locked; }
 
     // Reads a layout under "ccbi/parts/" (".ccbi" optional); null when unreadable.
     static engine::Node* loadUI(const char* path);
@@ -257,6 +260,7 @@ private:
     // it did not clear or replace itself meanwhile.
     unsigned _animCallbackSets = 0;
     unsigned _onClickSets = 0;
+    bool _buttonLock = false;
 };
 
 class PartsBaseLoader : public engine::NodeLoader {

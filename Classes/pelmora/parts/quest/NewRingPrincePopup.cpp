@@ -10,7 +10,7 @@ NewRingPrincePopup* NewRingPrincePopup::create() {
     return engine::createAutoreleased<NewRingPrincePopup>();
 }
 
-NewRingPrincePopup* NewRingPrincePopup::createPopup() {
+PelmoraPopupBase* NewRingPrincePopup::createPopup() {
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
     engine::Node* root = reader->readNodeGraphFromFile(kLayout);
     reader->release();
@@ -19,8 +19,7 @@ NewRingPrincePopup* NewRingPrincePopup::createPopup() {
         engine::log(engine::LogLevel::Error, "NewRingPrincePopup: no popup from %s", kLayout);
         return nullptr;
     }
-    popup->initPopup();
-    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->initRemovedOnClose();
     return popup;
 }
 

@@ -14,7 +14,7 @@ public:
     static NewRingPrincePopup* create();
     // Null when the layout cannot be read or its root is another class. The popup removes
     // itself from its parent once closed.
-    static NewRingPrincePopup* createPopup();
+    static PelmoraPopupBase* createPopup();
     const char* getTypeName() const override { return "NewRingPrincePopup"; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;

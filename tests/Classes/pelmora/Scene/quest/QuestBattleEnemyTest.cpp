@@ -690,6 +690,30 @@ TEST_F(QuestBattleEnemyTest, ABossFormOffTheBattleIsLogged) {
     EXPECT_NE(errors.lines[0].find("not a battle"), std::string::npos);
 }
 
+// One story unit listed at the stage end and at the stage start: the start plays it once and
+// the stage end keeps its own row.
+TEST_F(QuestBattleEnemyTest, AUnitListedAtTwoTriggersPlaysOnceAtEach) {
+    enter();
+    auto row = [](int seq, int trigger) {
+        return engine::Value(engine::ValueMap{{"stageSeq", engine::Value(seq)},
+                                              {"stageSeqNo", engine::Value(1)},
+                                              {"unitId", engine::Value("801")},
+                                              {"triggerType", engine::Value(trigger)},
+                                              {"triggerParam", engine::Value("0")},
+                                              {"triggerSubParam", engine::Value(0)}});
+    };
+    QuestStageEvent& events = ConfigQuest::getInstance()->questStageEvent;
+    events.setup(engine::ValueMap{
+        {QuestStageEvent::kListKey, engine::Value(engine::ValueVector{row(0, 3), row(1, 4)})}});
+    const int started = count("ViewEventEndStageStartEvent");
+    battle->playStageEventStageStart();
+    frames(30);
+    EXPECT_EQ(counted(started), 1);
+    ASSERT_EQ(events.getList().size(), 1u);
+    EXPECT_EQ(events.getList()[0].unitId, 801);
+    EXPECT_EQ(events.getList()[0].triggerType, 3) << "the stage end's row is kept";
+}
+
 TEST_F(QuestBattleEnemyTest, TwelfthLastBossWithdrawsUntilItsLastFormIsDefeated) {
     enter(10000, 10000, "lastboss", 101);
     const int moved = count("ViewEventEndMoveNextStage");

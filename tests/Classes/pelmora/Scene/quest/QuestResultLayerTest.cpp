@@ -213,7 +213,7 @@ TEST_F(QuestResultLayerTest, ARankUpShowsItsPopupAndItsButtonStartsTheParty) {
     EXPECT_EQ(screen->resultStep, 1);
 
     screen->keyBackClicked(nullptr); // presses the popup's button
-    EXPECT_TRUE(popup->buttonLocked);
+    EXPECT_TRUE(popup->getButtonLock());
     ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 2; }, 5s));
     EXPECT_EQ(screen->getParent()->getChildByName("QuestResultPopup"), nullptr);
 }

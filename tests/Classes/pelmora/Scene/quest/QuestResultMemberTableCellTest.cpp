@@ -192,4 +192,16 @@ TEST_F(QuestResultMemberTableCellTest, AStoryMarksTheFirstCellOfItsPrinceOnly) {
     }
 }
 
+// A party card the finish reply left out of its snapshot shows as it is stored now.
+TEST_F(QuestResultMemberTableCellTest, ACardMissingFromTheBattleDataShowsAsStored) {
+    std::vector<TUserCard>& before = ConfigQuest::getInstance()->tUserCardList;
+    before.erase(before.begin() + 2); // 5000003
+    QuestResultMemberTableCell* row = open();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(cell(row, 3), nullptr);
+    EXPECT_EQ(cell(row, 3)->memberCardId, 10002);
+    EXPECT_TRUE(shown(cell(row, 3), "ccb_lv"));
+    row->removeFromParent();
+}
+
 } // namespace
