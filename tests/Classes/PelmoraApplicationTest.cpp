@@ -446,6 +446,22 @@ TEST_F(AppTest, LaunchRunsItsStepsInOrder) {
     ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
 }
 
+// The launch loads the stored list before it cleans the earlier version: the archives the list
+// records stay, the others go.
+TEST_F(AppTest, LaunchKeepsTheArchivesTheStoredListRecords) {
+    ConfigAllFileData::setNetworkConfigHost("http://127.0.0.1:9");
+    root.write("json_6009_uo.json", R"({"assetslist":[{"file":"maincn_a.cpk","md5":"m","path":""}]})");
+    root.write("pelmora/main/maincn_a.cpk", "x");
+    root.write("pelmora/main/maincn_b.cpk", "x");
+    {
+        PelmoraApplication app;
+        EXPECT_TRUE(engine::app::launch());
+    }
+    EXPECT_TRUE(root.exists("pelmora/main/maincn_a.cpk"));
+    EXPECT_FALSE(root.exists("pelmora/main/maincn_b.cpk"));
+    ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
+}
+
 // The background and foreground steps in their order: what each later step finds done.
 TEST_F(AppTest, BackgroundAndForegroundStepsInOrder) {
     struct Recorder : CoreLayer {

@@ -3,6 +3,8 @@
 // read through the parser.
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "Classes/pelmora/base/CCINIParser.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "tests/support/TempDir.h"
@@ -14,7 +16,8 @@ inline void addLanguageLines(CCINIParser* parser, const std::string& lines) {
     if (!parser) return;
     TempDir folder("language");
     folder.write("lines.ini", lines);
-    parser->initWithFile(folder.file("lines.ini").c_str());
+    // A file that fails to write or read adds nothing: the cases would pass untested.
+    EXPECT_TRUE(parser->initWithFile(folder.file("lines.ini").c_str()));
 }
 
 // The same for the table the screens read.

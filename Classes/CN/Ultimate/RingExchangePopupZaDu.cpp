@@ -111,19 +111,16 @@ engine::SEL_CCControlHandler RingExchangePopupZaDu::onResolveCCBCCControlSelecto
 void RingExchangePopupZaDu::setDispData(int p, int b, GameObjectType objectType, std::int64_t objectId,
                                         int rewardCount, int l, int e) {
     setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] { removeFromParent(); }));
-    const int type = static_cast<int>(objectType);
     if (_txtTitle) _txtTitle->setString(RingExchangeFunctionsZaDu::getTitleLabel(objectType, objectId));
     if (_txtItemName)
-        _txtItemName->setString(
-            PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), objectId, false));
+        _txtItemName->setString(PelmoraResourceUtil::getObjectName(objectType, objectId, false));
     packDisplay = rewardCount >= 2;
     amount = packDisplay ? 1 : rewardCount;
-    unit = PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), objectId, false);
+    unit = PelmoraResourceUtil::getObjectUnit(objectType, objectId, false);
     limit = l;
     exchanged = e;
     if (_itemSprite) {
-        const std::string image =
-            PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), objectId);
+        const std::string image = PelmoraResourceUtil::getObjectImagePath(objectType, objectId);
         if (engine::Texture2D* texture = ImageManager::addTextureToCache(image))
             _itemSprite->setTexture(texture);
     }

@@ -289,13 +289,12 @@ std::string ConfigEvent::getItemName(GameObjectType type, long count, long objec
         const MStory& story = MStoryDao::selectById(objectId);
         return story.storyTitle + story.storySubtitle;
     }
-    return PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(t), count, objectId,
-                                                             "", false);
+    return PelmoraResourceUtil::createItemNameAndCountString(type, count, objectId, "", false);
 }
 
 std::string ConfigEvent::getImageName(GameObjectType type, std::int64_t objectId) {
     const int t = static_cast<int>(type);
-    std::string path = PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(t), objectId);
+    std::string path = PelmoraResourceUtil::getObjectImagePath(type, objectId);
     if (!path.empty()) return path;
     if (t == kObjectTypePlanEventItem) return "images/ui/ite_94000024.png";
     if (t == kObjectTypeStory) return "images/ui/ite_140000001.png";

@@ -87,11 +87,8 @@ std::vector<JewelExchangeSetSummaryInfo> ConfigJewelExchangeExchange::getResultL
         JewelExchangeSetSummaryInfo line;
         line.setupFromExchangeResult(v.asValueMap());
         if (static_cast<int>(line.objectType) == 0) continue;
-        const int type = static_cast<int>(line.objectType);
-        line.name =
-            PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), line.objectId, true);
-        line.unit =
-            PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(type), line.objectId, true);
+        line.name = PelmoraResourceUtil::getObjectName(line.objectType, line.objectId, true);
+        line.unit = PelmoraResourceUtil::getObjectUnit(line.objectType, line.objectId, true);
         lines.push_back(std::move(line));
     }
     return execSummaryList(std::move(lines));

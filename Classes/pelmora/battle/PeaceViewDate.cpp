@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kChangeRing = "pelmora/images/quest/streak_ring.png";
 constexpr const char* kRainbowGlow = "images/effect/efe_05014.png";
 
-// Index by kind − 6; kinds outside the date puzzle give nothing.
+// The look for each date kind; other kinds give nothing.
 const char* byDateKind(PieceKind kind, const char* normal, const char* golden, const char* rainbow) {
     switch (kind) {
     case PIECE_KIND_DATE_NORMAL:

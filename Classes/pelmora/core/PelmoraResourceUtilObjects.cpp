@@ -41,9 +41,9 @@ bool PelmoraResourceUtil::isCoin(ItemType itemType) {
 
 std::string PelmoraResourceUtil::getObjectImagePath(GameObjectType type, std::int64_t id) {
     switch (static_cast<int>(type)) {
-    case 1:
+    case static_cast<int>(GameObjectType::Card):
         return getCardImagePath(id, CARD_IMAGE_SMALL);
-    case 2:
+    case static_cast<int>(GameObjectType::Item):
     case 19:
     case 20:
     case 27:
@@ -63,15 +63,15 @@ std::string PelmoraResourceUtil::getObjectImagePath(GameObjectType type, std::in
         return "images/ui/ite_90000003.png";
     case 10:
         return "images/ui/ite_94000024.png";
-    case 15:
+    case static_cast<int>(GameObjectType::PrinceStyle):
         return getCardImagePath(id, CARD_IMAGE_SMALL);
-    case 16:
+    case static_cast<int>(GameObjectType::MemoryPiece):
         return getMemopiImagePath(id, MEMOPI_IMAGE_SMALL);
-    case 21:
+    case static_cast<int>(GameObjectType::HideoutAction):
         return "images/ui/ite_140000005.png";
     case 22:
         return "images/ui/ite_90000011.png";
-    case 26:
+    case static_cast<int>(GameObjectType::HideoutClothesGroup):
         return getHideoutClothesImagePath(MHideoutClothesGroupDao::selectById(id).clothesImageId);
     case 28:
         return "images/ui/ite_91000090.png";
@@ -94,11 +94,12 @@ std::string PelmoraResourceUtil::getObjectTransparentImagePath(GameObjectType ty
 
 std::string PelmoraResourceUtil::getObjectName(GameObjectType type, std::int64_t id, bool summary) {
     switch (static_cast<int>(type)) {
-    case 1:
+    case static_cast<int>(GameObjectType::Card):
         return MCardDao::selectById(id).name;
-    case 2:
-        return summary ? getSummaryItemName(MItemCustomDao::selectValidById(id))
-                       : MItemCustomDao::selectValidById(id).itemName;
+    case static_cast<int>(GameObjectType::Item): {
+        const MItem& item = MItemCustomDao::selectValidById(id);
+        return summary ? getSummaryItemName(item) : item.itemName;
+    }
     case 3:
     case 6:
         return lang("02620");
@@ -110,19 +111,19 @@ std::string PelmoraResourceUtil::getObjectName(GameObjectType type, std::int64_t
         return lang("02623");
     case 9:
         return lang("02621");
-    case 15:
+    case static_cast<int>(GameObjectType::PrinceStyle):
         return MCardDao::selectById(MPrinceStyleDao::selectById(id).baseCardId).name;
-    case 16:
+    case static_cast<int>(GameObjectType::MemoryPiece):
         return MMemoryPieceDao::selectById(id).name;
     case 19:
     case 20:
     case 27:
         return MItemCustomDao::selectValidById(id).itemName;
-    case 21:
+    case static_cast<int>(GameObjectType::HideoutAction):
         return MHideoutActionDao::selectById(id).detail;
     case 22:
         return lang("02987");
-    case 26:
+    case static_cast<int>(GameObjectType::HideoutClothesGroup):
         return MHideoutClothesGroupDao::selectById(id).displayClothesName;
     case 28:
         return lang("10474");
@@ -135,10 +136,10 @@ std::string PelmoraResourceUtil::getObjectName(GameObjectType type, std::int64_t
 
 std::string PelmoraResourceUtil::getObjectUnit(GameObjectType type, std::int64_t id, bool flag) {
     switch (static_cast<int>(type)) {
-    case 1:
-    case 15:
+    case static_cast<int>(GameObjectType::Card):
+    case static_cast<int>(GameObjectType::PrinceStyle):
         return lang("02624");
-    case 2: {
+    case static_cast<int>(GameObjectType::Item): {
         const int itemType = MItemCustomDao::selectValidById(id).itemType;
         if (itemType == 12) return lang("02625");
         if (isTicket(ItemType(itemType)) || isCoin(ItemType(itemType)) || itemType == 108)
@@ -158,9 +159,9 @@ std::string PelmoraResourceUtil::getObjectUnit(GameObjectType type, std::int64_t
     case 22:
     case 28:
         return "pt";
-    case 16:
+    case static_cast<int>(GameObjectType::MemoryPiece):
         return memopikind::isPiece(MMemoryPieceDao::selectById(id)) ? lang("02633") : lang("02627");
-    case 21:
+    case static_cast<int>(GameObjectType::HideoutAction):
         return {};
     case 999:
         return lang("10304");

@@ -6,6 +6,10 @@
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
+// The platform types of the offers the shop lists.
+constexpr int kPlatformNormal = 2;
+constexpr int kPlatformBeginner = 22;
+
 class MPaymentItem {
 public:
     int paymentItemId = 0;
@@ -13,7 +17,7 @@ public:
     std::string itemText;
     int saleId = 0;
     int parentPaymentItemId = 0;
-    int platformType = 0; // 2 ordinary, 22 beginner offers
+    int platformType = 0; // kPlatformNormal or kPlatformBeginner
     std::string productId;
     std::int64_t amount = 0;
     int num = 0;

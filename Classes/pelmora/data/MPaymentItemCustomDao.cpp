@@ -2,6 +2,7 @@
 
 MPaymentItemCustomDao::View MPaymentItemCustomDao::selectByPackId(int packId) {
     return collectionOf<MPaymentItemDao>().filter([packId](const MPaymentItem& r) {
-        return (r.platformType == 2 || r.platformType == 22) && r.packId == packId;
+        return (r.platformType == kPlatformNormal || r.platformType == kPlatformBeginner) &&
+               r.packId == packId;
     });
 }

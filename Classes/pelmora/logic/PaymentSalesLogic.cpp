@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kPlatformNormal = 2;
-constexpr int kPlatformBeginner = 22;
-
 std::int64_t now() {
     return TimeSyncLogic::getInstance()->getSyncedUnixTime();
 }

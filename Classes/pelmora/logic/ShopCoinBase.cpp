@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kPlatformNormal = 2;
-constexpr int kPlatformBeginner = 22;
 constexpr int kItemMonthCard = 2;
 constexpr int kPackBeginner = 1;
 constexpr int kPackNever = 998;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
@@ -219,9 +220,9 @@ void CardResourceManager::updateCatalog(std::int64_t cardId, CardResourceType ty
     engine::ValueMap& record = recordValue.asValueMap();
 
     const MObjectResourceVersion& row =
-        MObjectResourceVersionDao::isById(cardId, static_cast<GameObjectType>(1))
-            ? MObjectResourceVersionDao::selectById(cardId, static_cast<GameObjectType>(1))
-            : MObjectResourceVersionDao::selectById(cardId, static_cast<GameObjectType>(15));
+        MObjectResourceVersionDao::isById(cardId, GameObjectType::Card)
+            ? MObjectResourceVersionDao::selectById(cardId, GameObjectType::Card)
+            : MObjectResourceVersionDao::selectById(cardId, GameObjectType::PrinceStyle);
     bool touched = false;
     if (memberString(record, "localfile") != path) {
         record["localfile"] = path;

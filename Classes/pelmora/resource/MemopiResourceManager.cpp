@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/core/MemopiModeSelection.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
@@ -20,7 +21,7 @@
 namespace {
 
 MemopiResourceManager* s_instance = nullptr;
-constexpr GameObjectType kMemoryPieceObjectType = static_cast<GameObjectType>(16);
+constexpr GameObjectType kMemoryPieceObjectType = GameObjectType::MemoryPiece;
 
 int currentVersion(std::int64_t id) {
     return MObjectResourceVersionDao::isById(id, kMemoryPieceObjectType)

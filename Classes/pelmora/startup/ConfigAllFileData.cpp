@@ -689,6 +689,8 @@ void ConfigAllFileData::BackupPreVersionJson() {
     const std::string v4010 = writablePath() + getJsonPath_CurrMaxVer();
     const bool hadCurrent = fu->isFileExist(current);
     if (hadCurrent) {
+        // Needs the stored list already loaded (the launch binds it first): with no list in
+        // memory every downloaded "maincn_" archive would count as unlisted and be deleted.
         deleteNotInJsonMaincnCpk();
     } else {
         deleteAllCacheMaincnCpk();

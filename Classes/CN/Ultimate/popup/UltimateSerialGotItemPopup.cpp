@@ -226,7 +226,7 @@ std::string UltimateSerialGotItemPopup::lineOf(int objectType, int count, const 
             unit = itemType == 0 ? lang("02478") : itemType >= 1 && itemType <= 3 ? lang("02473") : "";
         }
     }
-    return name + PartsBaseReader::longToStringWithComma(count, false) + unit;
+    return name + PartsBaseReader::longToStringWithComma(count, count < 0) + unit;
 }
 
 template <class Item> void UltimateSerialGotItemPopup::fill(const std::vector<Item>& items, bool serial) {

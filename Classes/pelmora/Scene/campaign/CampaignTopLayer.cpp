@@ -329,12 +329,11 @@ void CampaignTopLayer::showQuestSendItemPopup() {
     std::vector<ConfigReward::QuestSendItem>& items = ConfigReward::getInstance()->questSendItemList;
     if (items.empty()) return;
     const ConfigReward::QuestSendItem item = items.front();
-    const int type = static_cast<int>(item.objectType);
     viewSingleButtonPopupWithImageAddAttention(
         text("00385"), "", "",
-        PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), item.objectId),
-        PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(type), item.count,
-                                                          item.objectId, ":", false),
+        PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(item.objectType), item.objectId),
+        PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(item.objectType),
+                                                          item.count, item.objectId, ":", false),
         text("10001"), engine::CallFunc::create([this] {
             se("11001");
             hidePopup(false);

@@ -899,11 +899,8 @@ void EventPuzzleMissionTopLayer::showNewPrizeInfoPopup() {
             continue;
         }
         for (const JewelExchangePrizeDetail& detail : prize.prizeDetailDtoList) {
-            const int type = static_cast<int>(detail.objectType);
-            std::string name =
-                PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(type), detail.objectId, false);
-            std::string image =
-                PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), detail.objectId);
+            std::string name = PelmoraResourceUtil::getObjectName(detail.objectType, detail.objectId, false);
+            std::string image = PelmoraResourceUtil::getObjectImagePath(detail.objectType, detail.objectId);
             if (name.empty() || image.empty()) continue;
             names.push_back(std::move(name));
             images.push_back(std::move(image));

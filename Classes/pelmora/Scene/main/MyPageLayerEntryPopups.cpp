@@ -17,6 +17,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/information/InformationPopup.h"
@@ -30,9 +31,6 @@
 #include "engine/scene/Director.h"
 
 namespace {
-
-constexpr int kObjectCard = 1;
-constexpr int kObjectItem = 2;
 
 using cnlang::lang;
 
@@ -118,23 +116,21 @@ bool MyPageLayer::showStorySendItemPopup() {
     std::string image;
     std::string caption;
     char text[512];
-    if (sent.objectType == kObjectItem) {
+    if (sent.objectType == static_cast<int>(GameObjectType::Item)) {
         const MItem& item = validItem(sent.objectId);
         image = PelmoraResourceUtil::getItemImagePath(item);
         std::snprintf(text, sizeof text, "%s:%s", item.itemName.c_str(),
-                      PelmoraResourceUtil::createItemCountAndUnitString(
-                          static_cast<GameObjectType>(kObjectItem), sent.count, sent.objectId, false)
+                      PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item, sent.count,
+                                                                        sent.objectId, false)
                           .c_str());
         caption = text;
-    } else if (sent.objectType == kObjectCard) {
+    } else if (sent.objectType == static_cast<int>(GameObjectType::Card)) {
         image = PelmoraResourceUtil::getCardImagePath(sent.objectId, 1);
-        std::snprintf(
-            text, sizeof text, "%s:%s",
-            PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(kObjectCard), sent.objectId, false)
-                .c_str(),
-            PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(kObjectCard),
-                                                              sent.count, sent.objectId, false)
-                .c_str());
+        std::snprintf(text, sizeof text, "%s:%s",
+                      PelmoraResourceUtil::getObjectName(GameObjectType::Card, sent.objectId, false).c_str(),
+                      PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Card, sent.count,
+                                                                        sent.objectId, false)
+                          .c_str());
         caption = text;
     }
     viewSingleButtonPopupWithImageAddAttention(
@@ -213,7 +209,7 @@ bool MyPageLayer::showCollaborationRewardPopup() {
     CompensationDto dto;
     dto.setup(engine::ValueMap{{"presentTitle", engine::Value(lang("10455"))},
                                {"presentMessage", engine::Value(lang("10456"))},
-                               {"objectType", engine::Value(kObjectItem)},
+                               {"objectType", engine::Value(static_cast<int>(GameObjectType::Item))},
                                {"objectId", engine::Value(95002991)},
                                {"amount", engine::Value(0)}});
     CompensationPopup* popup = CompensationPopup::createPopup(dto, [this] { executeNextAsyncFunction(); });

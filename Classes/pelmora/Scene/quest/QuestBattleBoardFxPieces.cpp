@@ -9,16 +9,16 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardFx.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleSkillGuard.h"
-#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestFeverDeco.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
-#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -310,28 +310,17 @@ constexpr const char* kItemDropLayouts[] = {
     "ccbi/parts/quest/itemDrop/ItemDrop3", "ccbi/parts/quest/itemDrop/ItemDrop4"};
 constexpr const char* kItemDropShadow = "images/questEffect/shadow_small.png";
 constexpr int kItemDropZOrder = 3;
-constexpr int kObjectTypeItem = 2;
-
-// The item row, or the empty row when its dates do not cover the server's time.
-const MItem& itemInPeriod(std::int64_t itemId) {
-    const MItem& item = MItemDao::selectById(itemId);
-    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    if (now < DateUtil::timeValueOf(item.validStartDate) || now > DateUtil::timeValueOf(item.validEndDate))
-        return MItemDao::NullObject;
-    return item;
-}
 
 // The jewel and the amount over the box, for the item kinds that carry one.
 void showItemDropInfo(PartsBase* box, int objectType, std::int64_t objectId, int amount) {
     box->setNodeVisible("_itemInfo", false);
-    if (objectType != kObjectTypeItem) return;
-    const MItem& item = itemInPeriod(objectId);
+    if (objectType != static_cast<int>(GameObjectType::Item)) return;
+    const MItem& item = MItemCustomDao::selectValidById(objectId);
     if (item.itemType != 6 && item.itemType != 15) return;
     if (auto* icon = dynamic_cast<engine::Sprite*>(box->getObject("_imgIcon")))
         icon->setTexture(PelmoraResourceUtil::getJewelImagePath(item, 1));
     auto* number = dynamic_cast<engine::Label*>(box->getObject("_txtNum"));
-    if (number) number->setString(PartsBaseReader::longToStringWithComma(amount, false));
+    if (number) number->setString(PartsBaseReader::longToStringWithComma(amount, amount < 0));
     TextLabelUtil::centering(box, {"_txtSign", "_txtNum"});
     engine::Node* area = box->getObject("_areaText");
     engine::Node* balloon = box->getObject("_imgBalloon");

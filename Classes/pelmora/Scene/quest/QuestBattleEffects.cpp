@@ -64,9 +64,12 @@ void QuestBattleEffects::showDisappearEffect(const engine::Vec2& position, const
                                              EffectSheetRun& frames) {
     engine::Sprite* burst = EffectObject::getEffectSprite(kBurstKind, 0);
     if (!burst) {
-        // Without the burst's art its soul goes at once: the erase waits for every soul.
-        if (chain().soulCount() > 0 && chain().soulCount()-- == 1 && !isLeavingScene())
-            soul().moveSoul(position);
+        // Without the burst's art its soul goes at once, through the same soul step as a
+        // burst's: the erase waits for every soul.
+        engine::Node* stand = engine::Node::create();
+        stand->setPosition(position);
+        stand->setTag(kBurstSouls);
+        completedSoulCSAAction(stand);
         return;
     }
     burst->setPosition(position);

@@ -39,7 +39,7 @@ public:
 protected:
     virtual ~QuestBattleEffects();
 
-    // --- what the effects of the battle ---
+    // --- what the effects ask of the battle ---
     // The screen is on its way out: a burst's end sends no soul.
     virtual bool isLeavingScene() const = 0;
     // A burst's soul release, and its removal once it has played.

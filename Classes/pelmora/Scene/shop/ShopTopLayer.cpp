@@ -42,7 +42,6 @@
 namespace {
 
 constexpr int kNaviVoiceId = 6655;
-constexpr int kPlatformBeginner = 22;
 const char* const kGroups[] = {"node_ToCoinShop", "node_CureStamina", "node_ExpandCardLimit",
                                "node_ToItemShop", "node_ToLimitedItemShop"};
 const char* const kMonthCardMembers[] = {

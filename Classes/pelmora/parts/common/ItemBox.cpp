@@ -13,9 +13,7 @@ void ItemBox::onEnter() {
 }
 
 void ItemBox::setDispData(GameObjectType type, long objectId, bool showFrame, bool showBox) {
-    const int kind = static_cast<int>(type);
-    setImg("_itemSprite",
-           PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(kind), objectId));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(type, objectId));
     if (type == GameObjectType::Card || type == GameObjectType::PrinceStyle) {
         setNodeScale("_itemSprite", 0.8f, 0.8f);
     } else if (type == GameObjectType::MemoryPiece) {

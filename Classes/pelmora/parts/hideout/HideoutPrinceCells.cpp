@@ -3,7 +3,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MItemCustomDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 
@@ -67,12 +67,9 @@ void HideoutPrinceItemTableViewItem::onNodeLoaded(engine::Node*, engine::NodeLoa
 }
 
 bool HideoutPrinceItemTableViewItem::isItemValidNow(std::int64_t itemId) {
-    if (!MItemDao::isById(itemId)) return false;
-    const MItem& item = MItemDao::selectById(itemId);
-    if (item.validStartDate.empty() || item.validEndDate.empty()) return true;
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    return DateUtil::timeValueOf(item.validStartDate) <= now &&
-           now <= DateUtil::timeValueOf(item.validEndDate);
+    return MItemDao::isById(itemId) &&
+           MItemCustomDao::isValid(MItemDao::selectById(itemId),
+                                   TimeSyncLogic::getInstance()->getSyncedUnixTime());
 }
 
 void HideoutPrinceItemTableViewItem::setData(

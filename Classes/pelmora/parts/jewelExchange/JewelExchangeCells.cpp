@@ -106,11 +106,10 @@ void JewelExchangeItemCell::setupDispInfo() {
         setNodeVisible("_btnInfo", true);
     } else {
         const MItem item = jewelrow::currentItem(reward.objectId);
-        setImg("_icon",
-               PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(t), reward.objectId));
+        setImg("_icon", PelmoraResourceUtil::getObjectImagePath(reward.objectType, reward.objectId));
         setText("_description", item.itemText);
-        setText("_name", PelmoraResourceUtil::createItemNameAndCountString(
-                             static_cast<GameObjectType>(t), reward.ammount, reward.objectId, "", false));
+        setText("_name", PelmoraResourceUtil::createItemNameAndCountString(reward.objectType, reward.ammount,
+                                                                           reward.objectId, "", false));
     }
     if (prize.changeableStatus == kStatusUnreleased) setNodeColor("_icon", PartsBaseObj::_color3BGray);
     if (prize.forceHideInformationFlg) setNodeVisible("_btnInfo", false);

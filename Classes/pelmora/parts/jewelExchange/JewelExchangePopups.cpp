@@ -185,18 +185,17 @@ void ReleaseConfirmationPopup::setupPrize() {
         picture = jewelrow::parcelImagePath(prize.parcelImage, "ReleaseConfirmationPopup");
     } else {
         if (k == 3 || k == 6 || k == 9) {
-            name = PelmoraResourceUtil::createItemCountAndUnitString(static_cast<GameObjectType>(k),
-                                                                     first.ammount, first.objectId, false);
+            name = PelmoraResourceUtil::createItemCountAndUnitString(first.objectType, first.ammount,
+                                                                     first.objectId, false);
         } else {
-            name = PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(k), first.objectId, false);
+            name = PelmoraResourceUtil::getObjectName(first.objectType, first.objectId, false);
             if (k == 1 && MCardDao::selectById(first.objectId).enhanceType == 0)
                 name += lang("02859");
             else if (k == 15)
                 name += lang("02130");
         }
         picture =
-            k == 7 ? kOrbImage
-                   : PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(k), first.objectId);
+            k == 7 ? kOrbImage : PelmoraResourceUtil::getObjectImagePath(first.objectType, first.objectId);
     }
     setText("_name", name);
     fillBox(dynamic_cast<engine::Sprite*>(getObject("_itemSprite")), picture);

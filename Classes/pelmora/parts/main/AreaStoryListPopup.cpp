@@ -11,6 +11,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -279,12 +280,10 @@ void AreaStoryListPopup::refreshPrinceInfo(long questGroupId) {
     setNodeVisible("selected_prince_node", true);
     setText("prince_country_name", CardCountryLogic::getCountryNameAndRoleText(appearance.mainCardId));
     setText("prince_name", card.name);
-    constexpr int kObjectCard = 1;
     // Without its picture the figure keeps the one it had.
     if (auto* prince = dynamic_cast<engine::Sprite*>(getObject("prince_img")))
-        if (engine::Texture2D* texture =
-                engine::TextureCache::getInstance()->addImage(PelmoraResourceUtil::getObjectImagePath(
-                    static_cast<GameObjectType>(kObjectCard), appearance.mainCardId)))
+        if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
+                PelmoraResourceUtil::getObjectImagePath(GameObjectType::Card, appearance.mainCardId)))
             setImg(prince, texture);
     setNodeVisible("appearance_prince_node", true);
     for (std::size_t slot = 0; slot < kAppearanceSlots; ++slot) {
@@ -295,8 +294,7 @@ void AreaStoryListPopup::refreshPrinceInfo(long questGroupId) {
         const std::int64_t cardId = cardOf(appearance, slot);
         if (cardId == 0 || !MCardDao::isById(cardId)) continue;
         auto* sprite = dynamic_cast<engine::Sprite*>(getObject(image));
-        const std::string path =
-            PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(kObjectCard), cardId);
+        const std::string path = PelmoraResourceUtil::getObjectImagePath(GameObjectType::Card, cardId);
         if (!sprite || path.empty()) continue;
         // A slot whose picture has not loaded stays hidden rather than show an empty figure.
         engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/data/MPaymentItem.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
@@ -15,10 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
-namespace {
-constexpr int kPlatformNormal = 2;
-constexpr int kPlatformBeginner = 22;
-} // namespace
+namespace {} // namespace
 
 ShopCoinMenuItem* ShopCoinMenuItem::create() {
     return engine::createAutoreleased<ShopCoinMenuItem>();

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MPackDao.h"
+#include "Classes/pelmora/data/MPaymentItem.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
@@ -20,7 +21,6 @@
 namespace {
 constexpr int kPackReturning = 999;
 constexpr int kPackReturningToo = 1000;
-constexpr int kPlatformBeginner = 22;
 } // namespace
 
 ShopCoinPackItemCell* ShopCoinPackItemCell::create() {

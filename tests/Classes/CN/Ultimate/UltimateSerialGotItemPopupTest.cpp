@@ -56,7 +56,8 @@ TEST_F(UltimateSerialGotItemPopupTest, ALineIsTheNameTheGroupedCountAndTheUnitOf
         {5, 10, {}, false, "妖精石10个"},
         {7, 2, {}, true, lang("02475") + "2" + lang("02473")},
         {9, 20, {}, false, "20友情币"},
-        {4, 8, {}, false, "8"}, // a kind without a name or unit
+        {9, -1500, {}, false, "-1,500友情币"}, // a negative count keeps its sign
+        {4, 8, {}, false, "8"},                // a kind without a name or unit
         {8, 8, {}, true, "8"},
     };
     for (const Case& c : cases) {

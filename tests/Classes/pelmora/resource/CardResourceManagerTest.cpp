@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 
@@ -61,7 +62,7 @@ TEST_F(CardResourceManagerTest, CatalogueRecordsDownloadsAndRoundTrips) {
 
     MObjectResourceVersion v;
     v.objectId = 5;
-    v.objectType = static_cast<GameObjectType>(15);
+    v.objectType = GameObjectType::PrinceStyle;
     v.imageResourceVersion = 3;
     v.checkSum = "abc";
     MObjectResourceVersionDao::updateEntity(v);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Classes/pelmora/core/MemopiModeSelection.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
@@ -29,7 +30,7 @@ protected:
         if (version) {
             MObjectResourceVersion v;
             v.objectId = id;
-            v.objectType = static_cast<GameObjectType>(16);
+            v.objectType = GameObjectType::MemoryPiece;
             v.imageResourceVersion = version;
             MObjectResourceVersionDao::updateEntity(v);
         }
@@ -57,7 +58,7 @@ TEST_F(MemopiResourceManagerTest, VersionsDecideTheUpdateCheck) {
     EXPECT_FALSE(mm()->updateCheck(2));
     MObjectResourceVersion v;
     v.objectId = 2;
-    v.objectType = static_cast<GameObjectType>(16);
+    v.objectType = GameObjectType::MemoryPiece;
     v.imageResourceVersion = 5;
     MObjectResourceVersionDao::updateEntity(v);
     EXPECT_TRUE(mm()->updateCheck(2)); // outdated: image deleted, entry gone

@@ -12,12 +12,9 @@ HideoutGiftBonusPopup* HideoutGiftBonusPopup::createFromCcb() {
 }
 
 void HideoutGiftBonusPopup::setData(GameObjectType type, std::int64_t objectId, int count) {
-    const int objectType = static_cast<int>(type);
-    setImg("_itemSprite",
-           PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), objectId));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectImagePath(type, objectId));
     setText("_nameAndCountLabel",
-            PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(objectType), count,
-                                                              objectId, "\u3000", false));
+            PelmoraResourceUtil::createItemNameAndCountString(type, count, objectId, "\u3000", false));
 }
 
 void HideoutGiftBonusPopup::setDataWithTitle(const std::string& title, GameObjectType type,

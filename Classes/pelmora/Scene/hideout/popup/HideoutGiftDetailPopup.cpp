@@ -77,12 +77,9 @@ void HideoutGiftDetailPopup::setupTimestamp(const std::string& timestamp, bool s
 void HideoutGiftDetailPopup::setDataByTransparent(std::int64_t objectId, const std::string& title,
                                                   GameObjectType type, const std::string& timestamp,
                                                   bool showLastDay) {
-    const int objectType = static_cast<int>(type);
     if (!title.empty()) setText("_titleLabel", title);
-    setImg("_itemSprite", PelmoraResourceUtil::getObjectTransparentImagePath(
-                              static_cast<GameObjectType>(objectType), objectId));
-    fill(getObject("_nameLabel"),
-         PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(objectType), objectId, false));
+    setImg("_itemSprite", PelmoraResourceUtil::getObjectTransparentImagePath(type, objectId));
+    fill(getObject("_nameLabel"), PelmoraResourceUtil::getObjectName(type, objectId, false));
     setupTimestamp(timestamp, showLastDay);
 }
 

@@ -130,7 +130,7 @@ void HideoutRewardCell::setGachaPoint() {
                               static_cast<GameObjectType>(_data->objectType), _data->objectId));
     setText("_countLabel",
             PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("03069"),
-                                  PartsBaseReader::longToStringWithComma(_data->count, false)));
+                                  PartsBaseReader::longToStringWithComma(_data->count, _data->count < 0)));
 }
 
 void HideoutRewardCell::setItem() {

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/TPhotoForegroundDao.h"
 #include "Classes/pelmora/data/TPhotoStampDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -330,7 +331,7 @@ void FavoritePrinceStudioLayer::showUnlockConfirm(const UnlockMember& member, in
     }
     CommonConfirmPopup* confirm = CommonConfirmPopup::createFromFile();
     if (!confirm) return;
-    confirm->setDispDataForOneItem(static_cast<GameObjectType>(2), static_cast<long>(itemId), cost, name,
+    confirm->setDispDataForOneItem(GameObjectType::Item, static_cast<long>(itemId), cost, name,
                                    lang(member.confirmText));
     confirm->setCallbackOnOkButton([this, &member, id, confirm] {
         sendUnlock(member, id);

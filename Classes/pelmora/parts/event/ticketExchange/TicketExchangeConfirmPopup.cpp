@@ -90,16 +90,10 @@ void TicketExchangeConfirmPopup::press(const Callback& handler) {
 void TicketExchangeConfirmPopup::setDispData(GameObjectType useType, long useId, int useCount,
                                              GameObjectType targetType, long targetId, int targetCount,
                                              int ownedCount) {
-    const int use = static_cast<int>(useType);
-    const int target = static_cast<int>(targetType);
-    const std::string useName =
-        PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(use), useId, false);
-    const std::string useUnit =
-        PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(use), useId, false);
-    const std::string targetName =
-        PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(target), targetId, false);
-    const std::string targetUnit =
-        PelmoraResourceUtil::getObjectUnit(static_cast<GameObjectType>(target), targetId, false);
+    const std::string useName = PelmoraResourceUtil::getObjectName(useType, useId, false);
+    const std::string useUnit = PelmoraResourceUtil::getObjectUnit(useType, useId, false);
+    const std::string targetName = PelmoraResourceUtil::getObjectName(targetType, targetId, false);
+    const std::string targetUnit = PelmoraResourceUtil::getObjectUnit(targetType, targetId, false);
     auto* label = new PelmoraCustomLabelParts();
     label->autorelease();
     label->close();

@@ -33,11 +33,9 @@ using gachaparts::lang;
 using R = PartsBaseReader;
 
 namespace {
+// The shared comma form, with the minus kept for a negative value.
 std::string withComma(long long n) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return n < 0 ? "-" + digits : digits;
+    return R::longToStringWithComma(n, n < 0);
 }
 } // namespace
 

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/data/MBpRewardQoroDao.h"
 #include "Classes/pelmora/data/MPackDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -58,7 +59,7 @@ void reward(int lv, int type, std::int64_t objectId) {
     MBpRewardQoro row;
     row.lv = lv;
     row.type = type;
-    row.objectType = static_cast<GameObjectType>(2);
+    row.objectType = GameObjectType::Item;
     row.objectId = objectId;
     row.amount = 1;
     MBpRewardQoroDao::updateEntity(row);

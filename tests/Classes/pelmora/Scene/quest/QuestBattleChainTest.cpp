@@ -601,6 +601,23 @@ TEST_F(QuestBattleChainTest, TheLastBurstTakenOffByALeaveStillSendsTheSouls) {
     battle->setLeaving(false);
 }
 
+// Without the burst's picture the soul goes at once through the same soul step, and is sent
+// while leaving as a burst's is.
+TEST_F(QuestBattleChainTest, WithoutTheBurstsPictureTheSoulGoesThroughTheSameStep) {
+    constexpr int kBurstKind = 3, kBurstTag = 3;
+    load();
+    EffectObject::unloadSpriteSheet(kBurstKind);
+    battle->countSoulsOnly = true;
+    battle->souls() = 1;
+    battle->setLeaving(true);
+    battle->showDisappearEffect(engine::Vec2(60, 70), nullptr, 0);
+    battle->setLeaving(false);
+    EXPECT_EQ(battle->getChildByTag(kBurstTag), nullptr);
+    EXPECT_EQ(battle->souls(), 0);
+    EXPECT_EQ(battle->soulSteps.size(), 1u);
+    EXPECT_EQ(battle->soulsSent, (std::vector<engine::Vec2>{engine::Vec2(60, 70)}));
+}
+
 TEST_F(QuestBattleChainTest, RemovedPiecesCountByKindAndColour) {
     load();
     struct Case {

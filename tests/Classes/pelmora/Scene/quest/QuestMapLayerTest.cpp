@@ -34,6 +34,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
@@ -717,7 +718,7 @@ TEST_F(QuestMapLayerTest, APrinceCompletionRewardShowsOnceHisFilesAreFetched) {
     ASSERT_NE(box, nullptr);
     engine::Node* picture = box->getObject("img_item1");
     ASSERT_NE(picture, nullptr);
-    const std::string expected = ConfigEvent::getImageName(static_cast<GameObjectType>(15), 10001);
+    const std::string expected = ConfigEvent::getImageName(GameObjectType::PrinceStyle, 10001);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(picture->getMissingArt(), expected);
 }

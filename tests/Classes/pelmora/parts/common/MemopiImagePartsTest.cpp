@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
 #include "Classes/pelmora/parts/common/MemopiLoader.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
@@ -116,7 +117,7 @@ TEST_F(MemopiImagePartsTest, ANewerPictureReplacesTheCachedOne) {
 
     MObjectResourceVersion version;
     version.objectId = 5;
-    version.objectType = static_cast<GameObjectType>(16);
+    version.objectType = GameObjectType::MemoryPiece;
     version.imageResourceVersion = 1;
     MObjectResourceVersionDao::updateEntity(version);
     serve(5, "mp_50x20.png");

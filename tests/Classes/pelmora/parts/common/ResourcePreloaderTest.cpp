@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/MKeyquest.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
 #include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
@@ -654,7 +655,7 @@ TEST_F(ResourcePreloaderTest, AMemoryPieceIsFetchedWhenOutdatedAndIsCurrentAfter
     MMemoryPieceDao::updateEntity(piece);
     MObjectResourceVersion version;
     version.objectId = 81;
-    version.objectType = static_cast<GameObjectType>(16);
+    version.objectType = GameObjectType::MemoryPiece;
     version.imageResourceVersion = 2;
     MObjectResourceVersionDao::updateEntity(version);
     fltest::writeFile(path("served/volatile/images/mp/mp_00081.png"), "piece art");

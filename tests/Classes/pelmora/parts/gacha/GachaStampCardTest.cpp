@@ -12,6 +12,7 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/MStampCardDao.h"
 #include "Classes/pelmora/data/MStampCardDetailDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/CommonItemIcon.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardItem.h"
 #include "Classes/pelmora/parts/gacha/stamp/GachaStampCardListPopup.h"
@@ -55,7 +56,7 @@ protected:
                 slot.stampCardId = kCard;
                 slot.cardNumber = number;
                 slot.seq = seq;
-                slot.gameObjectType = static_cast<GameObjectType>(2);
+                slot.gameObjectType = GameObjectType::Item;
                 slot.objectId = 2001;
                 slot.objectCount = number;
                 MStampCardDetailDao::updateEntity(slot);

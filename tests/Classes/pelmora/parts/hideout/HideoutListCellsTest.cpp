@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceActionDao.h"
 #include "Classes/pelmora/data/MHideoutPrincePresentDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/gacha/others/GachaCellExchangeStory.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
@@ -91,7 +92,7 @@ TEST_F(HideoutListCellsTest, WardrobeTilesShowTheirGroupsMarks) {
     MHideoutPrinceActionDao::updateEntity(action);
     MHideoutPrincePresent present;
     present.hideoutPrincePresentId = "p1";
-    present.triggerObjectType = static_cast<GameObjectType>(26);
+    present.triggerObjectType = GameObjectType::HideoutClothesGroup;
     present.triggerObjectId = 6;
     MHideoutPrincePresentDao::updateEntity(present);
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
@@ -75,7 +76,7 @@ TEST_F(MissionClearPopupTest, WhereTheRewardWentFollowsItsKindAndPoints) {
     }
     MissionClearPopup* stamp = MissionClearPopup::createPopup();
     ASSERT_NE(stamp, nullptr);
-    stamp->setDispDataForStampReward("Stamp 3", "", "Ring", static_cast<GameObjectType>(2));
+    stamp->setDispDataForStampReward("Stamp 3", "", "Ring", GameObjectType::Item);
     EXPECT_EQ(text(stamp, "clearMessageLabel"), "Stamp 3");
     EXPECT_TRUE(shown(stamp, "receiveDirectlyLabel"));
     EXPECT_FALSE(shown(stamp, "receiveFromPresentLabel") || shown(stamp, "node_mission_point"));

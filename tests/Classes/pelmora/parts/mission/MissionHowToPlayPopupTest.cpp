@@ -4,6 +4,7 @@
 // layout whose reward picture is a label and which has no scene label reports both and fills
 // the rest.
 #include "Classes/pelmora/parts/mission/MissionHowToPlayPopup.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST_F(MissionHowToPlayPopupTest, TheLongTitleArrangementStartsPastTwiceTheWidth
         MissionHowToPlayPopup* popup = MissionHowToPlayPopup::createPopup();
         ASSERT_NE(popup, nullptr);
         popup->setDispData(std::string(static_cast<std::size_t>(length), 'a'), "d", "Ring", "", "Go",
-                           static_cast<GameObjectType>(2), 10);
+                           GameObjectType::Item, 10);
         const bool longTitle = length > limit;
         EXPECT_EQ(shown(popup, "missionTitleLabel"), !longTitle) << length;
         EXPECT_EQ(shown(popup, "missionTitleLabelSub"), longTitle) << length;
@@ -52,7 +53,7 @@ TEST_F(MissionHowToPlayPopupTest, WithoutADestinationOnlyTheBackButtonStandsAndA
     int ok = 0, cancel = 0;
     popup->setCallbackOnOk([&ok](MissionHowToPlayPopup*) { ++ok; });
     popup->setCallbackOnCancel([&cancel](MissionHowToPlayPopup*) { ++cancel; });
-    popup->setDispData("Daily", "d", "Ring", "", "", static_cast<GameObjectType>(15), 0);
+    popup->setDispData("Daily", "d", "Ring", "", "", GameObjectType::PrinceStyle, 0);
     EXPECT_FALSE(shown(popup, "nodeNextBtn"));
     EXPECT_EQ(popup->getMember("backBtn")->getPosition(), engine::Vec2(0, 0));
     EXPECT_TRUE(shown(popup, "imgLabStyle"));
@@ -124,7 +125,7 @@ TEST_F(MissionHowToPlayPopupTest, AMemberOfAnotherKindOrLeftOutIsReportedAndStay
     EXPECT_EQ(popup->getMember("rewardImg"), nullptr) << "a label is no sprite";
     EXPECT_EQ(popup->getMember("sceneLabel"), nullptr);
     EXPECT_EQ(popup->getMember("otherLabel"), nullptr) << "a name the popup does not bind";
-    popup->setDispData("Daily", "d", "Ring", "images/none.png", "Go", static_cast<GameObjectType>(2), 5);
+    popup->setDispData("Daily", "d", "Ring", "images/none.png", "Go", GameObjectType::Item, 5);
     auto* reward = dynamic_cast<engine::Label*>(popup->getMember("rewardNameLabel"));
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->getString(), "Ring");
