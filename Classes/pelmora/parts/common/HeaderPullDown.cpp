@@ -92,10 +92,10 @@ void HeaderPullDown::setDispDataNextExp(const TAccount& account, const MPlayerLe
 }
 
 void HeaderPullDown::setDispDataCoin(const TCoin& coin) {
-    setText("stone_paid_num", PelmoraResourceUtil::createItemCountAndUnitString(
-                                  GameObjectType::Stone, coin.coin, 0, false));
-    setText("stone_free_num", PelmoraResourceUtil::createItemCountAndUnitString(
-                                  GameObjectType::Stone, coin.fCoin, 0, false));
+    setText("stone_paid_num",
+            PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Stone, coin.coin, 0, false));
+    setText("stone_free_num",
+            PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Stone, coin.fCoin, 0, false));
 }
 
 void HeaderPullDown::showFavoritePrince() {
