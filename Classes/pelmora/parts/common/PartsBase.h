@@ -79,8 +79,9 @@ public:
     bool setEllipsisTextWithIsTextOverBoxWidth(const std::string& member, const std::string& text, int lines);
 
     // Images.
-    void setImg(engine::Sprite* sprite, engine::Texture2D* texture);
-    void setImg(engine::Sprite* sprite, const char* path);
+    // The two sprite forms read nothing of the popup: callable for a sprite held outside the map.
+    static void setImg(engine::Sprite* sprite, engine::Texture2D* texture);
+    static void setImg(engine::Sprite* sprite, const char* path);
     void setImg(const char* member, const char* path);
     void setImg(const std::string& member, const std::string& path);
     void setImg(const char* member, engine::Texture2D* texture);
