@@ -79,10 +79,6 @@ void ShopCoinLayer::setSceneParameter(ShopCoinLayerParameter* parameter) {
     if (parameter) _parameterValue = parameter->value;
 }
 
-bool ShopCoinLayer::gateOn() {
-    return PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
-}
-
 void ShopCoinLayer::buildViews() {
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
 }
@@ -136,7 +132,7 @@ void ShopCoinLayer::onEnterTransitionDidFinish() {
     showCaption();
     showList();
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (gateOn() && account.birthYearMonth.empty()) showBirthRegisterPopup();
+    if (shopgate::gateOn() && account.birthYearMonth.empty()) showBirthRegisterPopup();
     _statusRequested = true;
     _status = ConfigPaymentAmountStatus::create();
     _status->setDelegate(this);
@@ -177,7 +173,7 @@ void ShopCoinLayer::onStatusReply() {
 void ShopCoinLayer::onImagesReady() {
     if (_statusRequested) {
         const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-        if (!gateOn() || !account.birthYearMonth.empty()) {
+        if (!shopgate::gateOn() || !account.birthYearMonth.empty()) {
             setUpMinorUserNode();
             setShowItemList();
             createSaleInfoinformation();
@@ -191,11 +187,12 @@ void ShopCoinLayer::onImagesReady() {
 void ShopCoinLayer::setShowItemList() {
     // The items above the month's limit go before the sale terms are summed: an unlisted
     // item's sale chooses no banner.
-    _rows.build(*this, gateOn(), gateOn() ? PaymentSalesLogic::getPaymentLimitAmount() : 0);
+    _rows.build(*this, shopgate::gateOn(),
+                shopgate::gateOn() ? PaymentSalesLogic::getPaymentLimitAmount() : 0);
 }
 
 void ShopCoinLayer::setUpMinorUserNode() {
-    if (gateOn()) {
+    if (shopgate::gateOn()) {
         const int limit = PaymentSalesLogic::getPaymentLimitAmount();
         if (limit <= 0) return;
         setNodeVisible("_minorInfoNode", true);
@@ -215,7 +212,7 @@ void ShopCoinLayer::setUpMinorUserNode() {
 }
 
 bool ShopCoinLayer::isLimitOver(const MPaymentItem& item) const {
-    if (!gateOn()) return false;
+    if (!shopgate::gateOn()) return false;
     return ShopCoinRows::isPaymentItemLimitOver(PaymentSalesLogic::getPaymentLimitAmount(),
                                                 _status ? _status->getThisMonthPaymentAmount() : 0,
                                                 item.amount);
@@ -304,7 +301,7 @@ void ShopCoinLayer::buyItem(int rowKind, std::int64_t position, bool grayedOut) 
         message("01382");
         return;
     }
-    if (gateOn() && grayedOut) {
+    if (shopgate::gateOn() && grayedOut) {
         // Over the month's limit; the normal list keeps the refusal open beneath its detail.
         showUnablePaymentPopup(rowKind != shopcoinrow::kRowNormalItem);
         return;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Classes/pelmora/data/AgeCheckStatusType.h"
 #include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -120,8 +121,6 @@ public:
     void AgeCheckRegisterCallback(AgeCheckStatusType ageCheckStatusType);
 
 private:
-    // The spending-limit gate is on ("payment_limit_func_enable").
-    static bool gateOn();
     void onStatusReply();
     void onBirthRegistered();
     void birthReply(const std::string& apiPath, engine::Ref* request);

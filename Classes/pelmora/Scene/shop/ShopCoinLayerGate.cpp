@@ -72,8 +72,8 @@ void ShopCoinLayer::showUnablePaymentPopup(bool closeOnDetail) {
 void ShopCoinLayer::showPaymentAlertOr(int amount, std::function<void()> next,
                                        const std::function<void()>& closeMessage) {
     // The message closes before an alert opens, or after `next` when none does.
-    shopgate::openAlertOr(gateHost(), gateOn(), _status ? _status->getThisMonthPaymentAmount() : 0, amount,
-                          std::move(next), closeMessage, closeMessage);
+    shopgate::openAlertOr(gateHost(), shopgate::gateOn(), _status ? _status->getThisMonthPaymentAmount() : 0,
+                          amount, std::move(next), closeMessage, closeMessage);
 }
 
 // ---- the age confirmation

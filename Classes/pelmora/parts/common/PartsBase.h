@@ -78,7 +78,8 @@ public:
     void setEllipsisText(const std::string& member, const std::string& text, int lines);
     bool setEllipsisTextWithIsTextOverBoxWidth(const std::string& member, const std::string& text, int lines);
 
-    // Images. The two that take the sprite read no member: rows that are not parts use them too.
+    // Images. The two that take the sprite read no member: rows and popups that hold a sprite
+    // outside the member map use them too.
     static void setImg(engine::Sprite* sprite, engine::Texture2D* texture);
     static void setImg(engine::Sprite* sprite, const char* path);
     void setImg(const char* member, const char* path);

@@ -28,8 +28,6 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/renderer/Texture2D.h"
-#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
@@ -318,22 +316,38 @@ engine::SEL_CCControlHandler AwardEventVoteConfirmPopup::onResolveCCBCCControlSe
 AwardEventVoteConfirmPopup::AwardEventVoteConfirmPopup() = default;
 AwardEventVoteConfirmPopup::~AwardEventVoteConfirmPopup() = default;
 
+namespace {
+constexpr const char* kConfirmSource = "Classes/pelmora/parts/event/AwardEventVotePopups";
+} // namespace
+
 bool AwardEventVoteConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                            engine::Node* node) {
     if (target == this && name) {
-        PELMORA_BIND_MEMBER("_categoryLabel", _categoryLabel)
-        PELMORA_BIND_MEMBER("_ownRoseNum", _ownRoseNum)
-        PELMORA_BIND_MEMBER("_voteRoseNum", _voteRoseNum)
-        PELMORA_BIND_MEMBER("_afterVoteNumLabel", _afterVoteNumLabel)
-        PELMORA_BIND_MEMBER("_roseSprite", _roseSprite)
-        PELMORA_BIND_MEMBER("_princeNamaLabel", _princeNamaLabel)
-        PELMORA_BIND_MEMBER("_voteItemLabel", _voteItemLabel)
-        PELMORA_BIND_MEMBER("_voteNumLabel", _voteNumLabel)
-        PELMORA_BIND_MEMBER("_voteLabel", _voteLabel)
-        PELMORA_BIND_MEMBER("_whiteRoseGetLabel", _whiteRoseGetLabel)
+        PELMORA_BIND_LISTED_MEMBER(kConfirmSource, "_categoryLabel", _categoryLabel)
+        PELMORA_BIND_LISTED_MEMBER(kConfirmSource, "_ownRoseNum", _ownRoseNum)
+        PELMORA_BIND_LISTED_MEMBER(kConfirmSource, "_voteRoseNum", _voteRoseNum)
+        PELMORA_BIND_LISTED_MEMBER(kConfirmSource, "_afterVoteNumLabel", _afterVoteNumLabel)
+        PELMORA_BIND_LISTED_MEMBER(kConfirmSource, "_roseSprite", _roseSprite)
+        PELMORA_BIND_LISTED_MEMBER(kConfirmSource, "_princeNamaLabel", _princeNamaLabel)
+        PELMORA_BIND_LISTED_MEMBER(kConfirmSource, "_voteItemLabel", _voteItemLabel)
+        PELMORA_BIND_LISTED_MEMBER(kConfirmSource, "_voteNumLabel", _voteNumLabel)
+        PELMORA_BIND_LISTED_MEMBER(kConfirmSource, "_voteLabel", _voteLabel)
+        PELMORA_BIND_LISTED_MEMBER(kConfirmSource, "_whiteRoseGetLabel", _whiteRoseGetLabel)
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
+
+void AwardEventVoteConfirmPopup::reportMissingMembers() const {
+    static constexpr memberbinding::Required kRequired[] = {
+        {"_categoryLabel", __LINE__},     {"_ownRoseNum", __LINE__},   {"_voteRoseNum", __LINE__},
+        {"_afterVoteNumLabel", __LINE__}, {"_roseSprite", __LINE__},   {"_princeNamaLabel", __LINE__},
+        {"_voteItemLabel", __LINE__},     {"_voteNumLabel", __LINE__}, {"_voteLabel", __LINE__},
+        {"_whiteRoseGetLabel", __LINE__},
+    };
+    memberbinding::reportLeftOut(kConfirmSource, kRequired, _offeredMembers);
+}
+[[maybe_unused]] const bool kAwardEventVoteConfirmPopupCheckRegistered =
+    layoutmembers::registerOwnCheck<AwardEventVoteConfirmPopup>();
 
 void AwardEventVoteConfirmPopup::initialize(VotingType type, VotingSubType subType, std::int64_t card,
                                             int count) {
@@ -347,17 +361,7 @@ void AwardEventVoteConfirmPopup::initialize(VotingType type, VotingSubType subTy
 
 void AwardEventVoteConfirmPopup::setDispInfo() {
     const VotingItemInfo info = itemInfo(votingType);
-    if (_roseSprite) {
-        const std::string icon = PelmoraResourceUtil::getVotingItemIconPath(info.itemId);
-        if (engine::Texture2D* texture =
-                icon.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(icon)) {
-            _roseSprite->setTexture(texture);
-            const engine::Size size = texture->getContentSize();
-            _roseSprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
-        } else if (!icon.empty()) {
-            _roseSprite->setMissingArt(icon); // drawn as a placeholder at the sprite's size
-        }
-    }
+    PartsBaseObj::setImg(_roseSprite.get(), PelmoraResourceUtil::getVotingItemIconPath(info.itemId).c_str());
     createConfirmLabel(info.itemName, info.itemId);
     const GapKeeper gap(_roseSprite.get(), _ownRoseNum.get());
     putText(_ownRoseNum.get(), PelmoraResourceUtil::createItemCountAndUnitString(

@@ -4,6 +4,7 @@
 // of the vote; their owner (the vote process, the award screens) gets their buttons.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigAwardTop.h"
@@ -107,11 +108,14 @@ public:
                                                       std::int64_t cardId, int voteCount);
     const char* getTypeName() const override { return "AwardEventVoteConfirmPopup"; }
 
+    // Out of line: the RefPtr members hold Label and Sprite, declared only here.
     AwardEventVoteConfirmPopup();
     ~AwardEventVoteConfirmPopup() override;
     // The ten members of their kinds, each held while bound; other names and targets go to
     // the popup base.
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    // Once the layout is read: each of the ten the layout left out is reported.
+    void reportMissingMembers() const;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void initialize(VotingType votingType, VotingSubType votingSubType, std::int64_t cardId, int voteCount);
@@ -135,6 +139,7 @@ private:
     engine::RefPtr<engine::Label> _voteNumLabel;
     engine::RefPtr<engine::Label> _voteLabel;
     engine::RefPtr<engine::Label> _whiteRoseGetLabel;
+    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
     VotingType votingType{};
     VotingSubType votingSubType{};
     std::int64_t cardId = 0;

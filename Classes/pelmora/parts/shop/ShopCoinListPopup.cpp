@@ -119,7 +119,7 @@ void ShopCoinListPopup::onEnter() {
     }
     PelmoraPurchaseManager::getInstance()->setCalledClass(this);
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (gateOn()) {
+    if (shopgate::gateOn()) {
         if (!account.birthYearMonth.empty()) sendSalesShopStatus();
         return;
     }
@@ -132,7 +132,7 @@ void ShopCoinListPopup::onEnter() {
 void ShopCoinListPopup::onEnterTransitionDidFinish() {
     PelmoraPopupBase::onEnterTransitionDidFinish();
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (gateOn() && account.birthYearMonth.empty())
+    if (shopgate::gateOn() && account.birthYearMonth.empty())
         shopgate::openBirthRegistration(
             gateHost(), "02502", "02501", [this] { back(); },
             [this](const std::string& birth) { sendProfileUpdateYearMonth(birth); }, true);
@@ -175,7 +175,7 @@ void ShopCoinListPopup::onImagesReady() {
 }
 
 void ShopCoinListPopup::setShowItemList() {
-    _rows.build(*this, gateOn(), PaymentSalesLogic::getPaymentLimitAmount());
+    _rows.build(*this, shopgate::gateOn(), PaymentSalesLogic::getPaymentLimitAmount());
 }
 
 void ShopCoinListPopup::createTableView(bool keepAmountStrip) {
@@ -209,7 +209,8 @@ engine::Size ShopCoinListPopup::tableCellSizeForIndex(engine::TableView*, ssize_
 
 engine::TableViewCell* ShopCoinListPopup::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     return _rows.cellAt(
-        table, idx, [this](const MPaymentItem& item) { return gateOn() && isPaymentItemLimitOver(item); },
+        table, idx,
+        [this](const MPaymentItem& item) { return shopgate::gateOn() && isPaymentItemLimitOver(item); },
         [this](int kind, std::int64_t position, bool grayedOut) { buyItem(kind, position, grayedOut); },
         nullptr);
 }
@@ -249,7 +250,7 @@ void ShopCoinListPopup::buyItem(int kind, std::int64_t position, bool grayedOut)
         message(lang("02495"), nullptr);
         return;
     }
-    if (gateOn() && grayedOut) {
+    if (shopgate::gateOn() && grayedOut) {
         // The refusal stays open beneath the table of limits for every list.
         const int month = _status ? _status->getThisMonthPaymentAmount() : 0;
         shopgate::openRefusal(gateHost(), saturate::sub(PaymentSalesLogic::getPaymentLimitAmount(), month),
@@ -302,8 +303,9 @@ void ShopCoinListPopup::back() {
 void ShopCoinListPopup::finishPurchase(const char* body) {
     const SendPayment paid = PelmoraPurchaseManager::getInstance()->getSendPayment();
     message(body ? body : "", [this, paid] {
-        shopgate::openAlertOr(gateHost(), gateOn(), _status ? _status->getThisMonthPaymentAmount() : 0,
-                              paid.paymentMoney, [this] { endPurchase(); });
+        shopgate::openAlertOr(gateHost(), shopgate::gateOn(),
+                              _status ? _status->getThisMonthPaymentAmount() : 0, paid.paymentMoney,
+                              [this] { endPurchase(); });
     });
 }
 
@@ -328,7 +330,7 @@ void ShopCoinListPopup::finishCoinPackBuy(const ConfigSalesPurchasePut* put) {
         shopgate::Host host = gateHost();
         host.alertZOrder = kPackPopupZOrder;
         shopgate::openAlertOr(
-            host, gateOn(), _status ? _status->getThisMonthPaymentAmount() : 0, paid,
+            host, shopgate::gateOn(), _status ? _status->getThisMonthPaymentAmount() : 0, paid,
             [this] { endPurchase(); }, [held] { held->close(); });
     });
     popup->setPosition(engine::Vec2(-popup->getContentSize().width / 2, -popup->getContentSize().height / 2));
@@ -390,10 +392,6 @@ void ShopCoinListPopup::birthReply(const std::string& apiPath, engine::Ref* requ
 
 void ShopCoinListPopup::statusReply(const std::string& apiPath, engine::Ref* request) {
     if (!shopgate::refused(*this, apiPath, request) && _status) onStatusReply();
-}
-
-bool ShopCoinListPopup::gateOn() {
-    return PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
 }
 
 shopgate::Host ShopCoinListPopup::gateHost() {

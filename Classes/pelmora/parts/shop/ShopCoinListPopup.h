@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/pelmora/data/AgeCheckStatusType.h"
 #include "Classes/pelmora/logic/ShopCoinBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -120,8 +121,6 @@ private:
     void sendProfileUpdateYearMonth(const std::string& birth);
     void onBirthRegistered();
     shopgate::Host gateHost();
-    // The spending limit's switch (app config entry 67), read each time it is asked.
-    static bool gateOn();
     // A message over the popup whose OK sounds, closes it and then runs `then`.
     void message(const std::string& text, std::function<void()> then);
     void endPurchase();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PaymentLimitLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -18,6 +19,10 @@ namespace shopgate {
 bool isRefusal(engine::Ref* request) {
     auto* reply = dynamic_cast<ConfigBase*>(request);
     return reply && reply->getResultCode() != 0;
+}
+
+bool gateOn() {
+    return PelmoraAppConfig::getAsBool(APP_CONFIG_PAYMENT_LIMIT_FUNC_ENABLE, false);
 }
 namespace {
 

@@ -27,6 +27,9 @@ constexpr int kBirthRegisterZOrder = 2147483645;
 
 // A reply the server refused (a request's result code other than 0).
 bool isRefusal(engine::Ref* request);
+
+// The spending limit's switch ("payment_limit_func_enable"), read each time it is asked.
+bool gateOn();
 // A refused registration or status changed nothing: a birth the server did not take is never
 // kept on the device. The refusal goes to the view's error road; true then.
 template <class View> bool refused(View& view, const std::string& apiPath, engine::Ref* request) {

@@ -205,7 +205,7 @@ TEST_F(JewelExchangeLayerTest, TwoCategoriesGiveTwoTabsAndListsTheFirstShown) {
     EXPECT_EQ(list(s, 2), nullptr);
     EXPECT_TRUE(list(s, 0)->isVisible());
     EXPECT_FALSE(list(s, 1)->isVisible());
-    // Two tabs use the big button: the shown one's is marked and off, the other's on.
+    // Two tabs use the big button: the shown one's is off, the other's on.
     for (const auto& [tab, shown] : {std::pair{"_firstTab", true}, std::pair{"_secondTab", false}}) {
         auto* part = dynamic_cast<JewelExchangeTab*>(s->getObject(tab));
         ASSERT_NE(part, nullptr) << tab;

@@ -97,7 +97,8 @@ protected:
     }
     // The grey cover of a running purchase.
     bool covered() const { return shop->getChildByTag(ShopCoinLayer::kGrayCoverTag) != nullptr; }
-    // The table's rows of a kind (by the tag of their part).
+    // The table's rows of a kind (by the tag of their part), counting only the rows on screen:
+    // only those have a cell, so a row of the kind scrolled out is not counted.
     std::size_t rowsTagged(int tag) const {
         auto* table = testsupport::findOfClass<PelmoraTableView>(shop);
         if (!table) return 0;

@@ -190,6 +190,9 @@ TEST_F(AwardEventVotePopupsTest, ConfirmationCountsExtraItemsSinceTheLastGrant) 
             auto* label = dynamic_cast<engine::Label*>(node(name));
             return label ? label->getString() : std::string("(none)");
         };
+        for (const char* name :
+             {"_whiteRoseGetLabel", "_afterVoteNumLabel", "_voteItemLabel", "_voteNumLabel", "_voteLabel"})
+            ASSERT_NE(node(name), nullptr) << name;
         auto width = [&node](const char* name) { return node(name)->getContentSize().width; };
         EXPECT_EQ(node("_whiteRoseGetLabel")->isVisible(), c.shown);
         if (c.shown) {
@@ -206,7 +209,9 @@ TEST_F(AwardEventVotePopupsTest, ConfirmationCountsExtraItemsSinceTheLastGrant) 
     auto* category = onStage(
         AwardEventVoteConfirmPopup::createFromFile(VotingType::Category, VotingSubType{3}, 5000000001LL, 30));
     ASSERT_NE(category, nullptr);
-    EXPECT_FALSE(testsupport::findNamed(category, "_whiteRoseGetLabel")->isVisible());
+    engine::Node* categoryExtra = testsupport::findNamed(category, "_whiteRoseGetLabel");
+    ASSERT_NE(categoryExtra, nullptr);
+    EXPECT_FALSE(categoryExtra->isVisible());
 }
 
 TEST_F(AwardEventVotePopupsTest, ConfirmationActsOnlyWhileOpen) {
@@ -310,19 +315,21 @@ TEST_F(AwardEventVotePopupsTest, RewardPopupLeavesAMemberOfAnotherKindEmptyAndRe
 }
 
 // The counting, confirm and end-reward popups check their members' kinds as the reward popup
-// does: the shipped layouts bind them all, and one of another kind is reported and left empty.
+// does: the shipped layouts bind them all, and one of another kind (or, for the confirmation,
+// one left out) is reported and left empty.
 TEST_F(AwardEventVotePopupsTest, VotePopupsLeaveAMemberOfAnotherKindEmptyAndReportIt) {
     const std::string assertion =
         std::string("Classes/pelmora/parts/event/AwardEventVotePopups") + kMemberAssertion;
     struct Case {
         const char* layout;
         const char* member;
-        const char* kind; // the class the layout gives it
+        const char* kind; // the class the layout gives it; nullptr: the layout leaves it out
     } cases[] = {
         {AwardEventVoteCountingPopup::kLayout, "_warningLabel", "Sprite"},
         {AwardEventVoteCountingPopup::kLayout, "_addButton", "Node"},
         {AwardEventVoteConfirmPopup::kLayout, "_roseSprite", "LabelTTF"},
         {AwardEventVoteConfirmPopup::kLayout, "_voteNumLabel", "Node"},
+        {AwardEventVoteConfirmPopup::kLayout, "_voteLabel", nullptr},
         {AwardEventEndRewardPopup::kLayout, "_itemSprite", "LabelTTF"},
         {AwardEventEndRewardPopup::kLayout, "_princeNamesLabel", "Sprite"},
     };
@@ -333,7 +340,8 @@ TEST_F(AwardEventVotePopupsTest, VotePopupsLeaveAMemberOfAnotherKindEmptyAndRepo
             ASSERT_NE(PartsBase::loadUI(c.layout), nullptr);
             EXPECT_TRUE(asserts.lines().empty()) << "the shipped layout binds every member";
         }
-        const std::string doc = layoutWithMemberAs(c.layout, c.member, c.kind);
+        const std::string doc =
+            c.kind ? layoutWithMemberAs(c.layout, c.member, c.kind) : layoutWithoutMember(c.layout, c.member);
         ASSERT_FALSE(doc.empty());
         LogLines asserts(assertion);
         engine::Node* node = readLayoutText(doc);
@@ -342,10 +350,17 @@ TEST_F(AwardEventVotePopupsTest, VotePopupsLeaveAMemberOfAnotherKindEmptyAndRepo
         if (auto* named = dynamic_cast<AwardEventVoteNamedPopupBase*>(node)) {
             EXPECT_EQ(named->getObject(c.member), nullptr);
         } else {
-            // The confirmation holds its own members: it fills itself without the empty one.
+            // The confirmation holds its own members: filling it leaves the unbound node where
+            // the layout put it (a bound one is moved beside its neighbour).
             auto* confirm = dynamic_cast<AwardEventVoteConfirmPopup*>(node);
             ASSERT_NE(confirm, nullptr);
+            engine::Node* unbound =
+                testsupport::findNamed(confirm, c.kind ? c.member : std::string(c.member) + "-left-out");
+            ASSERT_NE(unbound, nullptr);
+            const engine::Vec2 laidOut = unbound->getPosition();
             confirm->setDispInfo();
+            EXPECT_FLOAT_EQ(unbound->getPositionX(), laidOut.x);
+            EXPECT_FLOAT_EQ(unbound->getPositionY(), laidOut.y);
         }
     }
 }
