@@ -53,8 +53,18 @@ template <class Row, class Dao> void storeRowMember(const char* key, const engin
     if (const engine::Value* v = member(key, reply)) storeRow<Row, Dao>(v->asValueMap());
 }
 
+// An element that is no map is skipped: read as an empty map it would be stored as a default
+// row keyed (0, 0), a row the player never owned.
 template <class Row, class Dao> void storeRowsMember(const char* key, const engine::ValueMap& reply) {
-    forEachMap(key, reply, [](const engine::ValueMap& m) { storeRow<Row, Dao>(m); });
+    if (const engine::Value* v = member(key, reply))
+        for (const engine::Value& element : v->asValueVector()) {
+            if (element.getType() != engine::Value::Type::MAP) {
+                engine::log(engine::LogLevel::Error, "hideout reply: an element of \"%s\" is no map; skipped",
+                            key);
+                continue;
+            }
+            storeRow<Row, Dao>(element.asValueMap());
+        }
 }
 
 template <class Dto> std::shared_ptr<Dto> createDto(const engine::ValueMap& map) {

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/HideoutApiRequestParameterFactory.h"
 #include "Classes/pelmora/data/MHideoutConfigDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceDao.h"
+#include "Classes/pelmora/data/TAccountHideoutClothesDao.h"
 #include "Classes/pelmora/data/TAccountHideoutDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
@@ -223,16 +224,22 @@ TEST(HideoutReplyStoreTest, RowsAreWrittenOneByOne) {
         return Value(ValueMap{
             {"accountId", Value(100001)}, {"characterId", Value(id)}, {"dearnessLevel", Value(level)}});
     };
-    store->setInfo({{"tAccountHideoutPrinceList", Value(ValueVector{prince("c001", 2), prince("c002", 4)})},
-                    {"tAccountHideout",
-                     Value(ValueMap{{"accountId", Value(100001)}, {"setCharacterId", Value("c002")}})},
-                    {"tUserItem",
-                     Value(ValueMap{{"accountId", Value(100001)}, {"itemId", Value(77)}, {"num", Value(0)}})},
-                    {"princeCharacterIdList",
-                     Value(ValueMap{{"c002", Value(ValueVector{Value(4294967296LL), Value("12")})}})}});
+    // An element that is no map stores nothing: a default row would be a prince or clothes the
+    // player never had.
+    store->setInfo(
+        {{"tAccountHideoutPrinceList", Value(ValueVector{prince("c001", 2), Value(), prince("c002", 4)})},
+         {"tAccountHideoutClothesList", Value(ValueVector{Value(), Value("not a map")})},
+         {"tAccountHideout",
+          Value(ValueMap{{"accountId", Value(100001)}, {"setCharacterId", Value("c002")}})},
+         {"tUserItem",
+          Value(ValueMap{{"accountId", Value(100001)}, {"itemId", Value(77)}, {"num", Value(0)}})},
+         {"princeCharacterIdList",
+          Value(ValueMap{{"c002", Value(ValueVector{Value(4294967296LL), Value("12")})}})}});
     EXPECT_EQ(TAccountHideoutPrinceDao::selectById(100001, "c001").dearnessLevel, 2);
     EXPECT_EQ(TAccountHideoutPrinceDao::selectById(100001, "c002").dearnessLevel, 4);
     EXPECT_EQ(TAccountHideoutPrinceDao::selectById(100001, "c009").dearnessLevel, 9);
+    EXPECT_FALSE(TAccountHideoutPrinceDao::isById(0, ""));
+    EXPECT_FALSE(TAccountHideoutClothesDao::isById(0, 0));
     EXPECT_EQ(HideoutWork::getCurrentCharacterId(), "c002");
     EXPECT_FALSE(TUserItemDao::isById(100001, 77));
     EXPECT_EQ(HideoutWork::getPrinceCardIdList("c002"), (std::vector<std::int64_t>{4294967296LL, 12}));
