@@ -116,6 +116,8 @@ engine::SEL_CCControlHandler MessageParts::onResolveCCBCCControlSelector(engine:
 
 void MessageParts::onEnter() {
     CoreCCBNode::onEnter();
+    // Made once: the engine resumes the node's listener on re-entry, so a second one would answer
+    // the same touch again and run the touch-began step twice.
     if (m_canTouchEvent && !m_touchListener) {
         m_touchListener = engine::EventListenerTouchOneByOne::create();
         m_touchListener->retain();
