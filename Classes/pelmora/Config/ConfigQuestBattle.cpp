@@ -722,6 +722,7 @@ int ConfigQuestBattle::correctFeverLevelAddCount(int count) const {
 int ConfigQuestBattle::calcRingAttackPoint(int aliveMonsterCount) const {
     const int total = _battleMemberDataManager ? _battleMemberDataManager->getTotalAttackPoint() : 0;
     const float rate = DebugParam::getInstance()->getAsFloat("JewelDamageRate");
+    // A negative count too: it would make the ring's damage negative and heal every monster.
     if (aliveMonsterCount <= 0) return 0;
     return saturate::clamp<int>(rate * static_cast<float>(total) / static_cast<float>(aliveMonsterCount));
 }
