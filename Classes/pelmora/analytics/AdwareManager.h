@@ -31,9 +31,6 @@ public:
                                       const char* d);
     virtual void requestTrackingAuthorization(void (*callback)(int));
 
-    // Tests: forget the registered objects.
-    void clearForTests() { m_adwares.clear(); }
-
 private:
     AdwareManager() = default;
     std::vector<IAdwareObject*> m_adwares;

@@ -36,13 +36,14 @@ public:
 };
 
 // Reports made while no object is registered are not kept for a later one, and the
-// list starts empty again after a clear.
+// list starts empty again once the instance is dropped.
 TEST(AdwareManager, EmptyListReportsChangeNothing) {
     std::vector<std::string> log;
     Recorder early("early", log), late("late", log);
     auto* m = AdwareManager::getInstance();
     m->addAdware(&early);
-    m->clearForTests();
+    AdwareManager::destroyInstance();
+    m = AdwareManager::getInstance();
     m->appDidEnterBackground();
     m->playGacha("12");
     m->setDebugMode(true);
@@ -52,14 +53,14 @@ TEST(AdwareManager, EmptyListReportsChangeNothing) {
     EXPECT_TRUE(log.empty());
     m->completeTutorial();
     EXPECT_EQ(log, std::vector<std::string>{"late:tutorial"});
-    m->clearForTests();
+    AdwareManager::destroyInstance();
 }
 
 TEST(AdwareManager, ReportsReachObjectsInOrder) {
     std::vector<std::string> log;
     Recorder a("a", log), b("b", log);
+    AdwareManager::destroyInstance();
     auto* m = AdwareManager::getInstance();
-    m->clearForTests();
     m->addAdware(&a);
     m->addAdware(nullptr); // not listed: the reports below would crash on it
     m->addAdware(&b);
@@ -72,7 +73,7 @@ TEST(AdwareManager, ReportsReachObjectsInOrder) {
                                         "a:beginner", "b:beginner", "a:beginner once", "b:beginner once",
                                         "a:rankup", "b:rankup"}),
               log);
-    m->clearForTests();
+    AdwareManager::destroyInstance();
 }
 
 } // namespace

@@ -254,7 +254,7 @@ TEST_F(QuestResultLayerTest, TheRankUpReportGoesOutOnlyWhenTheRankReachesFive) {
         }
         static Reports reports; // outlives a failed case's registration
         reports.rankUps = 0;
-        AdwareManager::getInstance()->clearForTests();
+        AdwareManager::destroyInstance();
         AdwareManager::getInstance()->addAdware(&reports);
         finishAndOpen(finishReply(c.after, expOf[c.after] + 10, 1), [&] {
             quest->tAccount.lv = c.before;
@@ -264,7 +264,7 @@ TEST_F(QuestResultLayerTest, TheRankUpReportGoesOutOnlyWhenTheRankReachesFive) {
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(pumpUntil([&] { return screen->getParent()->getChildByName("QuestResultPopup"); }, 10s));
         EXPECT_EQ(reports.rankUps, c.reports);
-        AdwareManager::getInstance()->clearForTests();
+        AdwareManager::destroyInstance();
     }
 }
 

@@ -69,7 +69,7 @@ protected:
         server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
     }
     void TearDown() override {
-        AdwareManager::getInstance()->clearForTests();
+        AdwareManager::destroyInstance();
         ConfigTutorialInfo::setBattleLoaderHook(nullptr);
         ConfigSectionTutorial::destroyInstance();
         ConfigTutorialInfo::resetInstance();
