@@ -300,9 +300,8 @@ void FrameUpdater::update(float) {
 bool PrinceTrainingTopLayer::s_isPrinceMode = true;
 bool PrinceTrainingTopLayer::s_isAfterTraining = false;
 
-std::vector<std::int64_t>& PrinceTrainingTopLayer::usedMaterialCardIds() {
-    return CardMaterialLogic::usedMaterialCardIds();
-}
+std::vector<std::int64_t>& PrinceTrainingTopLayer::s_usedMaterialCardIds =
+    CardMaterialLogic::usedMaterialCardIds();
 
 PrinceTrainingTopLayer* PrinceTrainingTopLayer::create() {
     return engine::createAutoreleased<PrinceTrainingTopLayer>();
@@ -416,7 +415,7 @@ void PrinceTrainingTopLayer::onEnter() {
     const bool tutorialFinished = ConfigTutorialState::getInstance()->isForceTutorialFinished();
     // The pending ids are the merge lists, not the merge request's own ids: those stay from the
     // last merge sent (on leaving, say) and would be merged a second time.
-    const bool pending = !CardMaterialLogic::goodbyeCardIds().empty() || !usedMaterialCardIds().empty();
+    const bool pending = !CardMaterialLogic::goodbyeCardIds().empty() || !s_usedMaterialCardIds.empty();
     bool merging = false;
     if (princetraining::mergesOnEntry(tutorialFinished, s_isAfterTraining,
                                       selection().materialUserCardIds.size(), pending))
@@ -908,7 +907,8 @@ void PrinceTrainingTopLayer::longTouchedThumbnailCard(const TUserCard& card) {
         reloadCardThumbnailViewData();
         // The lock may have been set inside the popup: a locked ordinary prince is no material.
         const TUserCard row = TUserCardDao::selectById(userCardId);
-        if (row.protectionExists == 1 && MCardDao::selectById(row.cardId).enhanceType == 0) {
+        if (row.protectionExists == CARD_PROTECTION_LOCKED &&
+            MCardDao::selectById(row.cardId).enhanceType == 0) {
             const std::vector<std::int64_t>& chosen = selection().materialUserCardIds;
             const auto at = std::find(chosen.begin(), chosen.end(), userCardId);
             if (at != chosen.end()) touchedMaterialIconCard(static_cast<int>(at - chosen.begin()));
@@ -1322,7 +1322,7 @@ void PrinceTrainingTopLayer::sectionTutorialFinishReply(engine::Ref*) {
 void PrinceTrainingTopLayer::receiveCardEnhance() {
     // Only a training the server took spends its materials: now they wait for the merge.
     if (!_pendingSpentCardIds.empty()) {
-        std::vector<std::int64_t>& used = usedMaterialCardIds();
+        std::vector<std::int64_t>& used = s_usedMaterialCardIds;
         used.insert(used.end(), _pendingSpentCardIds.begin(), _pendingSpentCardIds.end());
         ConfigCardMaterial::getInstance()->setCardIds(_pendingSpentCardIds);
         _pendingSpentCardIds.clear();

@@ -128,7 +128,7 @@ public:
     // A prince training result came: the next entry sends no merge.
     static bool s_isAfterTraining;
     // Master ids spent by trainings and not yet merged (the merge's own queue).
-    static std::vector<std::int64_t>& usedMaterialCardIds();
+    static std::vector<std::int64_t>& s_usedMaterialCardIds;
 
     static PrinceTrainingTopLayer* create();
     PrinceTrainingTopLayer();

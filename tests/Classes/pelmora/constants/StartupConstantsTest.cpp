@@ -3,11 +3,14 @@
 #include <set>
 #include <string>
 
+#include "Classes/CN/support/SupportSelectAtOnceLayer.h"
 #include "Classes/pelmora/Config/ConfigBeginnerLesson.h"
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigIncentiveRecieve.h"
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
+#include "Classes/pelmora/Config/ConfigMemopiEnhance.h"
 #include "Classes/pelmora/Config/ConfigMissionPassReceive.h"
 #include "Classes/pelmora/Config/ConfigMissionReceive.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
@@ -164,26 +167,49 @@ TEST(SortDefaultsTest, ScreensStartAsListed) {
 // The screens' working states are built from the defaults while the program starts, from
 // another file's constants: each must hold its screen's values when the first screen opens.
 TEST(SortDefaultsTest, WorkingStatesStartFromTheirScreensDefaults) {
-    const struct Case {
+    struct Case {
         const char* what;
-        const ConfigSortPrince& state;
         int sortType;
-        bool ascending, membersFirst;
-    } cases[] = {
-        {"warehouse", PrinceWarehouseLayer::g_configSort, 9, true, false},
-        {"farewell", PrinceGoodbyLayer::g_configSort, 6, false, false},
-        {"member replace, all", MemberReplaceLayer::g_configSortAll, 9, true, false},
-        {"member replace, warehouse", MemberReplaceLayer::g_configSortWarehouse, 9, true, false},
-        {"deck select at once", DeckSelectAtOnceLayer::g_configSortPrince, 0, false, true},
-        {"supporter edit", SupporterEditLayer::g_configSortPrince, 0, false, true},
+        bool ascending, membersFirst, defaultAscending;
+        int wantSort;
+        bool wantAscending, wantMembersFirst;
+    };
+    const auto row = [](const char* what, const auto& state, int sort, bool asc, bool members) {
+        return Case{what,
+                    static_cast<int>(state.getSortType()),
+                    state.isSelectAsc(),
+                    state.isSelectHighPriorityMembar(),
+                    state.getDefaultIsSelectAsc(),
+                    sort,
+                    asc,
+                    members};
+    };
+    const Case cases[] = {
+        row("warehouse", PrinceWarehouseLayer::g_configSort, 9, true, false),
+        row("farewell", PrinceGoodbyLayer::g_configSort, 6, false, false),
+        row("member replace, all", MemberReplaceLayer::g_configSortAll, 9, true, false),
+        row("member replace, warehouse", MemberReplaceLayer::g_configSortWarehouse, 9, true, false),
+        row("deck select at once", DeckSelectAtOnceLayer::g_configSortPrince, 0, false, true),
+        row("supporter edit", SupporterEditLayer::g_configSortPrince, 0, false, true),
+        row("deck select at once, pieces", DeckSelectAtOnceLayer::g_configSortMemopi, 0, false, true),
+        row("supporter edit, pieces", SupporterEditLayer::g_configSortMemopi, 0, false, true),
+        row("support select at once, pieces", SupportSelectAtOnceLayer::g_configSortMemopi, 0, false, true),
+        row("prince training", ConfigCardEnhance::s_onMemorySaveData, 9, true, true),
+        row("piece training", ConfigMemopiEnhance::s_onMemorySaveData, 0, false, true),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(static_cast<int>(c.state.getSortType()), c.sortType);
-        EXPECT_EQ(c.state.isSelectAsc(), c.ascending);
-        EXPECT_EQ(c.state.isSelectHighPriorityMembar(), c.membersFirst);
-        EXPECT_EQ(c.state.getDefaultIsSelectAsc(), c.ascending);
+        EXPECT_EQ(c.sortType, c.wantSort);
+        EXPECT_EQ(c.ascending, c.wantAscending);
+        EXPECT_EQ(c.membersFirst, c.wantMembersFirst);
+        EXPECT_EQ(c.defaultAscending, c.wantAscending);
     }
+    // The training selections start with nothing chosen and room for ten materials.
+    EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, 0);
+    EXPECT_TRUE(ConfigCardEnhance::s_onMemorySaveData.materialUserCardIds.empty());
+    EXPECT_GE(ConfigCardEnhance::s_onMemorySaveData.materialUserCardIds.capacity(), 10u);
+    EXPECT_TRUE(ConfigMemopiEnhance::s_onMemorySaveData.materialUserMemoryPieceIdList.empty());
+    EXPECT_GE(ConfigMemopiEnhance::s_onMemorySaveData.materialUserMemoryPieceIdList.capacity(), 10u);
 }
 
 TEST(LookupTest, MapsAnswerOrHaveNoEntry) {
