@@ -48,6 +48,8 @@ struct TestAccess {
     template <class S> static std::size_t stepsLeftOf(const S& sequence) {
         return sequence._sequenceList.size();
     }
+    // A screen's memory-piece sort settings back to its default.
+    template <class L> static void resetMemopiSort() { L::s_configSortMemopi = L::s_defaultConfigSortMemopi; }
     // A screen's skip button.
     template <class L> static auto* skipButtonOf(const L& layer) { return layer._skipButton; }
 };

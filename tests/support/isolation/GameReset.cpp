@@ -224,7 +224,7 @@ void resetGame() {
     // The prince list's tab and sort settings.
     PrinceListAllLayer::s_isPrinceTab = true;
     PrinceListAllLayer::s_configSortPrince = PrinceListAllLayer::s_defaultConfigSortPrince;
-    PrinceListAllLayer::s_configSortMemopi = PrinceListAllLayer::s_defaultConfigSortMemopi;
+    testsupport::TestAccess::resetMemopiSort<PrinceListAllLayer>();
     QuestResultSequenceManager::destroyInstance();
     ScenarioLayerResourcePreloader::destroyInstance();
     ChangeDeviceSequenceManager::destroyInstance();

@@ -22,6 +22,9 @@ class SortedCardContainer;
 class SortedMemopiContainer;
 class TUserCard;
 class TUserMemoryPiece;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrinceListAllLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
@@ -37,8 +40,6 @@ public:
     static bool s_isPrinceTab;
     static const ConfigSortPrince s_defaultConfigSortPrince;
     static ConfigSortPrince s_configSortPrince;
-    static const ConfigSortMemopi s_defaultConfigSortMemopi;
-    static ConfigSortMemopi s_configSortMemopi;
 
     static PrinceListAllLayer* create();
     PrinceListAllLayer();
@@ -123,6 +124,11 @@ public:
     PrinceThumbnailView* getCardThumbnailView() const { return _cardThumbnailView.get(); }
 
 private:
+    friend struct testsupport::TestAccess;
+    // The memory-piece tab's settings, shared by every visit; only the screen reads them.
+    static const ConfigSortMemopi s_defaultConfigSortMemopi;
+    static ConfigSortMemopi s_configSortMemopi;
+
     // New settings from the sort popup; false when they would show nothing.
     bool applyPrinceSort(const PrinceSortPopup* popup);
     void applyMemopiSort(MemopiSortPopup* popup);
