@@ -20,7 +20,8 @@ ConfigPrinceProtection* ConfigPrinceProtection::create() {
 bool ConfigPrinceProtection::request(std::int64_t id, int state) {
     // Callers write the row after the send: it still holds the state before the tap.
     return request(id, state,
-                   TUserCardDao::isById(id) ? TUserCardDao::selectById(id).protectionExists : state);
+                   TUserCardDao::isById(id) ? static_cast<int>(TUserCardDao::selectById(id).protectionExists)
+                                            : state);
 }
 
 bool ConfigPrinceProtection::request(std::int64_t id, int state, int previous) {
@@ -54,7 +55,7 @@ void ConfigPrinceProtection::restore() {
     if (card.protectionExists != protectionState) return;
     engine::log(engine::LogLevel::Warn, "ConfigPrinceProtection: lock of %lld not taken; back to %d",
                 static_cast<long long>(userCardId), previousState);
-    card.protectionExists = previousState;
+    card.protectionExists = static_cast<CardProtectionExists>(previousState);
     TUserCardDao::updateEntity(card);
 }
 

@@ -107,7 +107,7 @@ void ConfigQuest::setupPlayStart(const ValueMap& reply) {
         TUserCardStoryStatus row =
             TUserCardStoryStatusDao::selectById(userCard, card.cardId, getInt(s, "cardStorySeqNo"));
         if (row.userCardId != 0) {
-            row.playStatus = getInt(s, "playStatus");
+            row.playStatus = static_cast<PlayStatus>(getInt(s, "playStatus"));
             TUserCardStoryStatusDao::updateEntity(row);
         }
     }

@@ -297,7 +297,8 @@ void ConfigScenario::applyCardStory(const engine::ValueMap& result) {
         } else if (TUserCardStoryStatusDao::isById(cardOwner, cardId, seqNo)) {
             if (has(userCardStoryStatus, "playStatus")) {
                 cardStoryStatusRecord = TUserCardStoryStatusDao::selectById(cardOwner, cardId, seqNo);
-                cardStoryStatusRecord.playStatus = R::getDataInt(userCardStoryStatus, "playStatus");
+                cardStoryStatusRecord.playStatus =
+                    static_cast<PlayStatus>(R::getDataInt(userCardStoryStatus, "playStatus"));
                 TUserCardStoryStatusDao::updateEntity(cardStoryStatusRecord);
             }
         } else {

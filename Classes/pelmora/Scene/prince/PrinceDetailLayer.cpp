@@ -399,7 +399,7 @@ void PrinceDetailLayer::buildPreviewCard(std::int64_t cardId) {
     _userCard.hp = master.baseHp;
     _userCard.recoveryPoint = master.baseRecoveryPoint;
     _userCard.cardStatus = 3;
-    _userCard.protectionExists = 2;
+    _userCard.protectionExists = static_cast<CardProtectionExists>(2);
     auto [it, end] = MCardHaveSkillDao::selectAll();
     std::vector<MCardHaveSkill> rows;
     for (; it != end; ++it)
@@ -701,7 +701,9 @@ void PrinceDetailLayer::refreshLockButton() {
                        _parameter->openReason != PrinceDetailLayerParameter::kOpenReasonTrainingMaterial &&
                        MCardDao::selectById(_userCard.cardId).deckAssignType == 1;
     setNodeVisible("_lockButton", shown);
-    if (shown) setImg("_lockButtonImage", _userCard.protectionExists == 1 ? kLockedImage : kUnlockedImage);
+    if (shown)
+        setImg("_lockButtonImage",
+               _userCard.protectionExists == CARD_PROTECTION_LOCKED ? kLockedImage : kUnlockedImage);
 }
 
 void PrinceDetailLayer::refreshStoryButton() {
@@ -894,7 +896,7 @@ bool PrinceDetailLayer::isVisibleBallon() const {
 void PrinceDetailLayer::onClickedLockButton(engine::Ref*, unsigned int) {
     if (_isBusy || _userCard.userCardId == 0) return;
     playSound("11001");
-    if (_userCard.protectionExists == 1 &&
+    if (_userCard.protectionExists == CARD_PROTECTION_LOCKED &&
         _userCard.cardId == ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi &&
         BeginnerLessonInfoRepository::getInstance()->getTotalLessonStatus() == 0) {
         // The lessons' prince stays locked until the lessons are done.
@@ -910,7 +912,8 @@ void PrinceDetailLayer::onClickedLockButton(engine::Ref*, unsigned int) {
         return;
     }
     const int previous = _userCard.protectionExists;
-    _userCard.protectionExists = previous == 1 ? 0 : 1;
+    _userCard.protectionExists =
+        previous == CARD_PROTECTION_LOCKED ? CARD_PROTECTION_NOT_LOCKED : CARD_PROTECTION_LOCKED;
     // The lock counts at once; a failed or refused reply puts the row back.
     TUserCardDao::updateEntity(_userCard);
     if (_princeProtection) {

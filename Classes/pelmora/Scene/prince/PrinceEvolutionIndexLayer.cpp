@@ -78,7 +78,8 @@ float PrinceEvolutionIndexLayer::_scrollOffsetY = 0;
 
 // --- readiness ---
 
-std::vector<TUserCard> PrinceEvolutionIndexLayer::getMaterialData(std::int64_t cardId, int protectionExists) {
+std::vector<TUserCard> PrinceEvolutionIndexLayer::getMaterialData(std::int64_t cardId,
+                                                                  CardProtectionExists protectionExists) {
     std::vector<TUserCard> cards;
     auto [it, end] = TUserCardDao::selectAll();
     for (; it != end; ++it)
@@ -114,7 +115,7 @@ bool PrinceEvolutionIndexLayer::isEnableEvolution(const TUserCard& card) {
             hasRows = true;
             int available = 0;
             // Copy counts of the player's rows: their sum stays at the int's top.
-            for (const TUserCard& copy : getMaterialData(row.sacrificeCardId, 0))
+            for (const TUserCard& copy : getMaterialData(row.sacrificeCardId, CARD_PROTECTION_NOT_LOCKED))
                 saturate::addTo(available, copy.cardCount);
             if (row.sacrificeCount > available) materialsMet = false;
         }

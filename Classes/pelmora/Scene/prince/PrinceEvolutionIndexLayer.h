@@ -52,7 +52,7 @@ public:
     // materials, stories).
     static bool isEnableEvolution(const TUserCard& card);
     // The player's cards of that id and lock state, main box first, then warehouses by house.
-    static std::vector<TUserCard> getMaterialData(std::int64_t cardId, int protectionExists);
+    static std::vector<TUserCard> getMaterialData(std::int64_t cardId, CardProtectionExists protectionExists);
     // Main-box cards with an evolution row that are no material cards.
     static std::vector<TUserCard> candidates();
 

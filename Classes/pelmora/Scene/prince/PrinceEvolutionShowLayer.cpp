@@ -148,7 +148,7 @@ std::vector<EvolutionMaterialInfo> buildMaterials(std::int64_t baseCardId, Chara
                                   : -1;
             saturate::addTo(owned, std::max(card.cardCount, 0));
             for (int i = 0; i < std::min(card.cardCount, count); ++i)
-                copies.push_back({card.userCardId, card.protectionExists == 1, house});
+                copies.push_back({card.userCardId, card.protectionExists == CARD_PROTECTION_LOCKED, house});
         }
         std::stable_sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
             if (a.isProtected != b.isProtected) return !a.isProtected;

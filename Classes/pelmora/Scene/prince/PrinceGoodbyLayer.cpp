@@ -118,7 +118,7 @@ std::int64_t cappedSaleGold(std::int64_t total, std::int64_t gold, std::int64_t 
 }
 
 bool isBlocked(const TUserCard& card) {
-    return CardLogic::isBattleMember(card) || card.protectionExists == 1 ||
+    return CardLogic::isBattleMember(card) || card.protectionExists == CARD_PROTECTION_LOCKED ||
            CardSupporterLogic::isCurrentSupporterCard(card.userCardId) || CardLogic::isProfilePrince(card) ||
            FavoritePrinceLogic::isFavoritePrince(card.userCardId);
 }
@@ -398,7 +398,7 @@ void PrinceGoodbyLayer::afterDetailPopupClosed(std::int64_t userCardId) {
     if (shown) shown->updateLockStatusEx_wemdolq();
     // A prince locked in the popup is one the player keeps: it leaves the selection at once.
     const TUserCard card = TUserCardDao::selectById(userCardId);
-    if (card.protectionExists == 1) {
+    if (card.protectionExists == CARD_PROTECTION_LOCKED) {
         s_goodbyeCards.erase(userCardId);
         if (shown)
             shown->setGoodbyStatus(static_cast<long>(userCardId), true, CardLogic::isBattleMember(card),
@@ -426,11 +426,12 @@ void PrinceGoodbyLayer::fillItem(PrinceBookItem* item, long index) {
     if (princegoodbye::isBlocked(card)) s_goodbyeCards.erase(card.userCardId);
     auto chosen = s_goodbyeCards.find(card.userCardId);
     // The limit counts entries, not copies: a stack of many copies is one entry.
-    item->setGoodbyStatus(
-        static_cast<long>(card.userCardId), card.protectionExists == 1, CardLogic::isBattleMember(card),
-        CardLogic::isProfilePrince(card), FavoritePrinceLogic::isFavoritePrince(card.userCardId),
-        chosen != s_goodbyeCards.end(), s_goodbyeCards.size() >= static_cast<std::size_t>(kMaxEntries),
-        chosen != s_goodbyeCards.end() ? chosen->second : 0);
+    item->setGoodbyStatus(static_cast<long>(card.userCardId), card.protectionExists == CARD_PROTECTION_LOCKED,
+                          CardLogic::isBattleMember(card), CardLogic::isProfilePrince(card),
+                          FavoritePrinceLogic::isFavoritePrince(card.userCardId),
+                          chosen != s_goodbyeCards.end(),
+                          s_goodbyeCards.size() >= static_cast<std::size_t>(kMaxEntries),
+                          chosen != s_goodbyeCards.end() ? chosen->second : 0);
     item->setDoubleTapEnable(false);
     if (MCardDao::selectById(card.cardId).deckAssignType != kPrinceDeckAssignType) {
         item->setDoubleTapEnable(true);

@@ -18,6 +18,13 @@ enum class SkillDivisionType : int {
     Hidden = 3, // the event bonus skill
 };
 
+// Whether the player has locked a card: a locked card is offered neither as a material nor for
+// farewell. Cards shown without an owner's row carry other values.
+enum CardProtectionExists : int {
+    CARD_PROTECTION_NOT_LOCKED = 0,
+    CARD_PROTECTION_LOCKED = 1,
+};
+
 // A card's rarity in stars, 1 to 7.
 using CardRarity = int;
 

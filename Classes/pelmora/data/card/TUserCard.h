@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/TUserCardSkill.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
@@ -22,7 +23,7 @@ public:
     int characterMoon = 0;
     int totalExp = 0;
     int cardStatus = 0;
-    int protectionExists = 0;
+    CardProtectionExists protectionExists = CARD_PROTECTION_NOT_LOCKED;
     int skillCount = 0;
     int skillUpFailCount = 0;
     int saleGold = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Classes/pelmora/data/PlayStatus.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class TUserCardStoryStatus {
@@ -11,7 +12,7 @@ public:
     std::int64_t cardId = 0;
     int cardStorySeqNo = 0;
     std::int64_t accountId = 0;
-    int playStatus = 0;
+    PlayStatus playStatus = PLAY_STATUS_NOT_PLAYED;
 
     PELMORA_GAME_RECORD(TUserCardStoryStatus)
 };

@@ -93,7 +93,7 @@ bool setReservedMark(Status& s, std::int64_t id) {
     if (FavoritePrinceLogic::isFavoritePrince(id)) return s.favoriteIcon = true;
     if (CardLogic::isBattleMember(id)) return s.battleMemberIcon = true;
     if (CardSupporterLogic::isCurrentSupporterCard(id)) return s.supportIcon = true;
-    if (card(id).protectionExists == 1) return s.lockIcon = true;
+    if (card(id).protectionExists == CARD_PROTECTION_LOCKED) return s.lockIcon = true;
     return false;
 }
 
@@ -120,7 +120,7 @@ Status Status::createPrinceAllStatus(std::int64_t userCardId, int sortType) {
     setCommon(s, c);
     s.sortType = sortType;
     s.statusCount = c.cardCount;
-    s.lockIcon = c.protectionExists == 1;
+    s.lockIcon = c.protectionExists == CARD_PROTECTION_LOCKED;
     s.buttonEnabled = true;
     return s;
 }

@@ -20,13 +20,6 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/main/worldmap/AreaStoryListPopup";
     static constexpr std::size_t kStoriesPerPage = 10;
     static constexpr std::size_t kAppearanceSlots = 7;
-    // The area group play statuses that count as open; their meaning is the server's.
-    enum PlayStatus : int {
-        PLAY_STATUS_NOT_PLAYED = 0,
-        PLAY_STATUS_PLAYING = 1,
-        PLAY_STATUS_CLEARED = 2,
-        PLAY_STATUS_COMPLETED = 3,
-    };
     using Callback = std::function<void(AreaStoryListPopup*)>;
     using IntoQuestCallback = std::function<void(AreaStoryListPopup*, long)>;
 

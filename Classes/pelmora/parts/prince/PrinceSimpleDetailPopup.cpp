@@ -160,7 +160,8 @@ void PrinceSimpleDetailPopup::setDispData(const TUserCard& card, bool isLove, in
 }
 
 void PrinceSimpleDetailPopup::setBtnProtectionExistsImg(const TUserCard& card) {
-    setImg("_lockButtonImage", card.protectionExists == 1 ? kLockedImage : kUnlockedImage);
+    setImg("_lockButtonImage",
+           card.protectionExists == CARD_PROTECTION_LOCKED ? kLockedImage : kUnlockedImage);
 }
 
 void PrinceSimpleDetailPopup::setDetailButtonVisible(bool visible) {
@@ -215,10 +216,10 @@ void PrinceSimpleDetailPopup::toggleLock() {
     }
     TUserCard card = TUserCardDao::selectById(_userCardId);
     const int before = card.protectionExists;
-    if (card.protectionExists == 1)
-        card.protectionExists = 0;
-    else if (card.protectionExists == 0)
-        card.protectionExists = 1;
+    if (card.protectionExists == CARD_PROTECTION_LOCKED)
+        card.protectionExists = CARD_PROTECTION_NOT_LOCKED;
+    else if (card.protectionExists == CARD_PROTECTION_NOT_LOCKED)
+        card.protectionExists = CARD_PROTECTION_LOCKED;
     // A lock the server does not take is put back by the request itself: the popup may be gone.
     ConfigPrinceProtection::create()->request(card.userCardId, card.protectionExists, before);
     setBtnProtectionExistsImg(card);

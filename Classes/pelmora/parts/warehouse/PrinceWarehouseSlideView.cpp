@@ -347,7 +347,7 @@ void PrinceWarehouseSlideView::showItemStatus(PrinceTableView* table, PrinceBook
     const long id = static_cast<long>(card.userCardId);
     const int badge = table->getSelectionBadgeNo(id);
     item->setBadgeIconFlg(badge > 0);
-    item->setWarehouseStatus(id, card.protectionExists == 1, table->isBattleMember(id), badge,
-                             table->getSelectionNum() >= PrinceWarehouseLogic::getWarehouseCapacity(),
+    item->setWarehouseStatus(id, card.protectionExists == CARD_PROTECTION_LOCKED, table->isBattleMember(id),
+                             badge, table->getSelectionNum() >= PrinceWarehouseLogic::getWarehouseCapacity(),
                              pageView, inPageView);
 }

@@ -58,7 +58,7 @@ protected:
         c.userCardId = userCardId;
         c.accountId = 100001;
         c.cardId = 10010;
-        c.protectionExists = protectionExists;
+        c.protectionExists = static_cast<CardProtectionExists>(protectionExists);
         return c;
     }
     PrinceSimpleDetailPopup* show(const TUserCard& shown) {

@@ -218,7 +218,7 @@ TEST_F(ConfigScenarioTest, CardStoryRepliesWriteTheirStatusesAndKeepWhatTheNextO
     met.cardId = 10001;
     met.cardStorySeqNo = 3;
     met.accountId = kAccount;
-    met.playStatus = 0;
+    met.playStatus = PLAY_STATUS_NOT_PLAYED;
     TUserCardStoryStatusDao::updateEntity(met);
     scenario->choiceStoryId = 7001;
     scenario->choiceUserCardId = 5000001;

@@ -223,7 +223,7 @@ TEST_F(NewStoryLogicTest, ThePrinceTabListsTheUnreadStoriesOfTheOwnedCards) {
         status.cardId = r.cardId;
         status.cardStorySeqNo = r.seqNo;
         status.accountId = 77;
-        status.playStatus = r.playStatus;
+        status.playStatus = static_cast<PlayStatus>(r.playStatus);
         TUserCardStoryStatusDao::updateEntity(status);
         MCardStory story;
         story.cardId = r.cardId;
@@ -255,7 +255,8 @@ TEST_F(NewStoryLogicTest, ThePrinceTabOfALargeCollectionReadsEachCardsOwnRows) {
             status.cardId = card.cardId;
             status.cardStorySeqNo = seqNo;
             status.accountId = 77;
-            status.playStatus = seqNo == 1 ? 0 : 2; // the second story is finished
+            status.playStatus =
+                seqNo == 1 ? PLAY_STATUS_NOT_PLAYED : PLAY_STATUS_CLEARED; // the second story is finished
             TUserCardStoryStatusDao::updateEntity(status);
         }
     }

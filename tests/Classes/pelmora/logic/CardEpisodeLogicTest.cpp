@@ -52,7 +52,7 @@ protected:
         r.userCardId = 7;
         r.cardId = 100;
         r.cardStorySeqNo = seqNo;
-        r.playStatus = playStatus;
+        r.playStatus = static_cast<PlayStatus>(playStatus);
         TUserCardStoryStatusDao::updateEntity(r);
     }
     static TUserCard card(int sun, int moon) {

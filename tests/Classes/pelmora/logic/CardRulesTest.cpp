@@ -148,7 +148,7 @@ protected:
         s.userCardId = userCardId;
         s.cardId = cardId;
         s.cardStorySeqNo = storySeqNo;
-        s.playStatus = playStatus;
+        s.playStatus = static_cast<PlayStatus>(playStatus);
         TUserCardStoryStatusDao::updateEntity(s);
     }
     static TUserDeck deck(int deckNo, std::vector<std::int64_t> userCardIds) {

@@ -38,7 +38,7 @@ protected:
         s.userCardId = userCardId;
         s.cardId = cardId;
         s.cardStorySeqNo = seqNo;
-        s.playStatus = playStatus;
+        s.playStatus = static_cast<PlayStatus>(playStatus);
         TUserCardStoryStatusDao::updateEntity(s);
     }
 };

@@ -132,7 +132,7 @@ TEST_F(SortedCardContainerTest, ListsAndCheckedPositions) {
     EXPECT_EQ(list.getUserAllCard(2).userCardId, 3);
 
     TUserCard locked = card(1, 10001);
-    locked.protectionExists = 1;
+    locked.protectionExists = CARD_PROTECTION_LOCKED;
     TUserCardDao::updateEntity(locked);
     list.setCardProtectionExistsByUserCardId(1);
     EXPECT_EQ(list.getCardAllCount(), 2); // the hidden card is gone from the full list too

@@ -72,9 +72,9 @@ void PrinceWarehouseLayer::onEnter() {
             _princeTableView->setCallbackOnDisplayItem([](PrinceTableView* table, PrinceBookItem* item,
                                                           const TUserCard& card) {
                 if (item)
-                    item->setWarehouseStatus(static_cast<long>(card.userCardId), card.protectionExists == 1,
-                                             table->isBattleMember(static_cast<long>(card.userCardId)), 0,
-                                             false, nullptr, false);
+                    item->setWarehouseStatus(
+                        static_cast<long>(card.userCardId), card.protectionExists == CARD_PROTECTION_LOCKED,
+                        table->isBattleMember(static_cast<long>(card.userCardId)), 0, false, nullptr, false);
             });
             if (_sceneParameter && _sceneParameter->cardId != 0) {
                 g_configSort.allReset();

@@ -209,7 +209,7 @@ void PrinceBookItem::reloadCard() {
 }
 
 void PrinceBookItem::setPrinceStatus() {
-    if (_card.protectionExists == 1) setLockedIconVisible(true);
+    if (_card.protectionExists == CARD_PROTECTION_LOCKED) setLockedIconVisible(true);
 }
 
 bool PrinceBookItem::isBattleMembers() const {
@@ -394,13 +394,13 @@ void PrinceBookItem::setGoodbyStatus(long userCardId, bool locked, bool member, 
 
 void PrinceBookItem::updateLockStatus_wemdolq() {
     reloadCard();
-    setLockedIconVisible(_card.protectionExists == 1);
+    setLockedIconVisible(_card.protectionExists == CARD_PROTECTION_LOCKED);
 }
 
 void PrinceBookItem::updateLockStatusEx_wemdolq() {
     reloadCard();
     _freeAgain = false;
-    if (_card.protectionExists == 1) {
+    if (_card.protectionExists == CARD_PROTECTION_LOCKED) {
         setLockedIconVisible(true);
         setMaskVisible(true);
         return;

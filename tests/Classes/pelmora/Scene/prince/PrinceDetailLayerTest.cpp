@@ -117,7 +117,7 @@ protected:
         c.cardLevel = 3;
         c.maxCardLevel = 10;
         c.hp = 600;
-        c.protectionExists = locked;
+        c.protectionExists = static_cast<CardProtectionExists>(locked);
         TUserCardDao::updateEntity(c);
     }
     PrinceDetailLayer* open(int dispType, std::int64_t targetId, std::int64_t subTargetId = 0) {
@@ -810,7 +810,7 @@ TEST_F(PrinceDetailStoryTest, TheHeartFollowsTheLoveStory) {
             row.userCardId = 1005;
             row.cardId = c.cardId;
             row.cardStorySeqNo = 1;
-            row.playStatus = c.playStatus;
+            row.playStatus = static_cast<PlayStatus>(c.playStatus);
             TUserCardStoryStatusDao::updateEntity(row);
         }
         ASSERT_NE(open(0, 1005), nullptr);
@@ -858,7 +858,7 @@ TEST_F(PrinceDetailStoryTest, TheStatusShowsTheDearnessBonusOnlyForAPrinceInLove
             read.userCardId = 1002; // prince 10001
             read.cardId = 10001;
             read.cardStorySeqNo = 1;
-            read.playStatus = 2;
+            read.playStatus = PLAY_STATUS_CLEARED;
             TUserCardStoryStatusDao::updateEntity(read);
         }
         TAccountHideoutPrince prince;

@@ -132,7 +132,7 @@ protected:
         read.userCardId = kBase;
         read.cardId = kBaseCard;
         read.cardStorySeqNo = 1;
-        read.playStatus = 2;
+        read.playStatus = PLAY_STATUS_CLEARED;
         TUserCardStoryStatusDao::updateEntity(read);
         owned(kBase, kBaseCard, 20);
         owned(1004, kSacrificeCard, 1);
@@ -191,7 +191,7 @@ protected:
         c.cardId = cardId;
         c.cardLevel = level;
         c.cardCount = copies;
-        c.protectionExists = locked;
+        c.protectionExists = static_cast<CardProtectionExists>(locked);
         TUserCardDao::updateEntity(c);
         return c;
     }
@@ -265,12 +265,12 @@ TEST_F(PrinceEvolutionTest, MaterialCopiesComeFromTheMainBoxThenTheHousesInOrder
     const struct Case {
         const char* name;
         std::int64_t cardId;
-        int locked;
+        CardProtectionExists locked;
         std::vector<std::int64_t> userCardIds;
     } cases[] = {
-        {"unlocked", kSacrificeCard, 0, {1004, 1020, 1006, 1005}},
-        {"locked", kSacrificeCard, 1, {1021, 1007}},
-        {"not owned", 99999, 0, {}},
+        {"unlocked", kSacrificeCard, CARD_PROTECTION_NOT_LOCKED, {1004, 1020, 1006, 1005}},
+        {"locked", kSacrificeCard, CARD_PROTECTION_LOCKED, {1021, 1007}},
+        {"not owned", 99999, CARD_PROTECTION_NOT_LOCKED, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

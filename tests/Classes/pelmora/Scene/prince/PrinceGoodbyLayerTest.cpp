@@ -123,7 +123,7 @@ protected:
         c.cardId = cardId;
         c.cardCount = copies;
         c.saleGold = saleGold;
-        c.protectionExists = locked;
+        c.protectionExists = static_cast<CardProtectionExists>(locked);
         TUserCardDao::updateEntity(c);
     }
     PrinceGoodbyLayer* open(PrinceGoodbyLayerParameter* parameter) {
@@ -437,7 +437,7 @@ TEST_F(PrinceGoodbyLayerTest, APrinceLockedOutOfSightIsNeitherConfirmedNorSold) 
     layer->tapPrince(TUserCardDao::selectById(2001));
     layer->tapPrince(TUserCardDao::selectById(2002));
     TUserCard locked = TUserCardDao::selectById(2001);
-    locked.protectionExists = 1;
+    locked.protectionExists = CARD_PROTECTION_LOCKED;
     TUserCardDao::updateEntity(locked);
     layer->onClickedGoodbyeButton(nullptr, 32);
     PrinceGoodbyePopup* popup = layer->findGoodbyePopup();
@@ -445,7 +445,7 @@ TEST_F(PrinceGoodbyLayerTest, APrinceLockedOutOfSightIsNeitherConfirmedNorSold) 
     EXPECT_EQ(popup->getCardCountMap(), (std::map<std::int64_t, int>{{2002, 1}}));
     EXPECT_EQ(layer->getSaleTotalGold(), 10);
     TUserCard alsoLocked = TUserCardDao::selectById(2002);
-    alsoLocked.protectionExists = 1;
+    alsoLocked.protectionExists = CARD_PROTECTION_LOCKED;
     TUserCardDao::updateEntity(alsoLocked);
     layer->sendSale();
     waitIdle();

@@ -140,7 +140,7 @@ protected:
         s.cardId = kCard;
         s.cardStorySeqNo = seqNo;
         s.accountId = kAccount;
-        s.playStatus = playStatus;
+        s.playStatus = static_cast<PlayStatus>(playStatus);
         TUserCardStoryStatusDao::updateEntity(s);
     }
     void open() {

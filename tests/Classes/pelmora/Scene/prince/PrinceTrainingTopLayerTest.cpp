@@ -716,7 +716,7 @@ TEST_F(PrinceTrainingTopLayerTest, LockingAMaterialInItsDetailTakesItOut) {
         dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
     ASSERT_NE(detail, nullptr);
     TUserCard locked = TUserCardDao::selectById(kPrinceMaterial);
-    locked.protectionExists = 1;
+    locked.protectionExists = CARD_PROTECTION_LOCKED;
     TUserCardDao::updateEntity(locked);
     detail->invokeButtonEvent("btn_close");
     EXPECT_TRUE(materials().empty());

@@ -674,7 +674,7 @@ TEST_F(ScenarioLayerTest, TheNextStoryIsOfferedOnlyAfterTheReport) {
     next.cardId = 10001;
     next.cardStorySeqNo = 2;
     next.accountId = kAccount;
-    next.playStatus = 0;
+    next.playStatus = PLAY_STATUS_NOT_PLAYED;
     TUserCardStoryStatusDao::updateEntity(next);
     MCardStory story;
     story.cardId = 10001;
@@ -1651,7 +1651,7 @@ TEST_F(ScenarioLayerTest, TheNextCardStoryIsOfferedOnlyByTheRulesOfItsRow) {
             row.userCardId = kOwned;
             row.cardId = kCard;
             row.cardStorySeqNo = 2;
-            row.playStatus = c.statusOfNext;
+            row.playStatus = static_cast<PlayStatus>(c.statusOfNext);
             TUserCardStoryStatusDao::updateEntity(row);
         }
         ScenarioLayerParameter parameter;
@@ -1739,7 +1739,7 @@ TEST_F(ScenarioLayerTest, AnEvolvedPrinceIsOfferedTheStoryOfItsPresentForm) {
             row.userCardId = kOwned;
             row.cardId = kForm;
             row.cardStorySeqNo = c.rowAt;
-            row.playStatus = 2;
+            row.playStatus = PLAY_STATUS_CLEARED;
             TUserCardStoryStatusDao::updateEntity(row);
         }
         ScenarioLayerParameter parameter;

@@ -185,7 +185,7 @@ TEST(CardListColumns, MapsWrittenAndReadBackRestoreEveryColumnAndEntry) {
     card.userCardId = 9007199254740993LL;
     card.cardId = 1001;
     card.cardCount = 3;
-    card.protectionExists = 1;
+    card.protectionExists = CARD_PROTECTION_LOCKED;
     cardtest::Json cell =
         parse(R"({"l": [{"i": "5000000000", "a": "1", "u": "2", "s": "7", "l": 3, "d": 1}, {"i": "6"}]})");
     card.setSkillJson(cell.get());

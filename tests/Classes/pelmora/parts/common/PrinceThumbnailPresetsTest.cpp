@@ -78,8 +78,8 @@ protected:
         card(8, 47, 4);
         card(9, 48, 4);
         card(10, 43, 8);
-        edit(1, [](TUserCard& c) { c.protectionExists = 1; });
-        edit(8, [](TUserCard& c) { c.protectionExists = 1; });
+        edit(1, [](TUserCard& c) { c.protectionExists = CARD_PROTECTION_LOCKED; });
+        edit(8, [](TUserCard& c) { c.protectionExists = CARD_PROTECTION_LOCKED; });
         edit(4, [](TUserCard& c) { c.cardCount = 5; });
         master(70001, [](MCard& m) { m.deckAssignType = 0; });
         master(44, [](MCard& m) { m.attr = 1; });

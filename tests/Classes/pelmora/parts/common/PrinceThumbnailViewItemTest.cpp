@@ -29,7 +29,7 @@ protected:
         card(2, 43, 8);
         card(3, 42, 4);
         TUserCard first = TUserCardDao::selectById(1);
-        first.protectionExists = 1;
+        first.protectionExists = CARD_PROTECTION_LOCKED;
         first.limitBreakCount = 4;
         TUserCardDao::updateEntity(first);
         account(10);

@@ -99,7 +99,7 @@ TEST_F(PrinceSimpleDetailPopupTest, AnOwnPrinceWithTheDearnessBonusAndItsSkills)
     MDearnessLevelDao::updateEntity(dearness);
     ConfigSupporter lent; // the supporter form carries the love and the level
     lent.supportCardDto = owned();
-    lent.supportCardDto.protectionExists = 1;
+    lent.supportCardDto.protectionExists = CARD_PROTECTION_LOCKED;
     lent.supportCardDto.skillJson = {learned(2, 1, 2), learned(1, 3, 1)};
     lent.isLove = true;
     lent.dearnessLevel = 3;

@@ -70,7 +70,7 @@ protected:
         r.userCardId = user;
         r.cardId = cardId;
         r.cardStorySeqNo = seq;
-        r.playStatus = playStatus;
+        r.playStatus = static_cast<PlayStatus>(playStatus);
         TUserCardStoryStatusDao::updateEntity(r);
     }
     static void storyStatus(std::int64_t storyId, int playStatus) {
@@ -306,7 +306,7 @@ TEST_F(PrincePrinceStoryListScreenTest, ARowOpensItsEpisodeOnceForTheCardThatHol
         status.userCardId = 7;
         status.cardId = 100;
         status.cardStorySeqNo = 1;
-        status.playStatus = c.playStatus;
+        status.playStatus = static_cast<PlayStatus>(c.playStatus);
         TUserCardStoryStatusDao::updateEntity(status);
         TStoryStatus read;
         read.accountId = 5;

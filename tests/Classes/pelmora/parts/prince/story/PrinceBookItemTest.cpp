@@ -63,7 +63,7 @@ protected:
         card.cardLevel = 12;
         card.maxCardLevel = 40;
         card.cardCount = 1;
-        card.protectionExists = protection;
+        card.protectionExists = static_cast<CardProtectionExists>(protection);
         TUserCardDao::updateEntity(card);
         return card;
     }

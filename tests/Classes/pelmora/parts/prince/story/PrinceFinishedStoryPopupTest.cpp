@@ -57,7 +57,7 @@ protected:
         status.userCardId = userCardId;
         status.cardId = kCard;
         status.cardStorySeqNo = seqNo;
-        status.playStatus = playStatus;
+        status.playStatus = static_cast<PlayStatus>(playStatus);
         TUserCardStoryStatusDao::updateEntity(status);
     }
     Popup* open() {
@@ -99,7 +99,7 @@ TEST_F(PrinceFinishedStoryPopupTest, FinishedStoriesFallBeforeOrAfterTheDividerA
     orphan.userCardId = kUserCard;
     orphan.cardId = kCard;
     orphan.cardStorySeqNo = 40;
-    orphan.playStatus = 2;
+    orphan.playStatus = PLAY_STATUS_CLEARED;
     TUserCardStoryStatusDao::updateEntity(orphan);
 
     Popup* popup = open();

@@ -1,0 +1,9 @@
+#pragma once
+// The play status the server gives a player's quest, story or area group row.
+
+enum PlayStatus : int {
+    PLAY_STATUS_NOT_PLAYED = 0,
+    PLAY_STATUS_PLAYING = 1,   // played, not cleared
+    PLAY_STATUS_CLEARED = 2,   // cleared; a story: read
+    PLAY_STATUS_COMPLETED = 3, // battle won, the play not yet finished on the server
+};
