@@ -24,6 +24,7 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -679,7 +680,7 @@ float ConfigQuestBattle::panelCoefficient(const std::vector<int>& pieceCounts) {
     cacheForDamageRateMap();
     DamageRateType type = DAMAGE_RATE_PANEL;
     if (!damageRateMap[DAMAGE_RATE_PANEL_SKILL].empty() &&
-        QuestSkill::hasTargetKind(skillCorrect, kTargetKindPanelRate))
+        QuestSkill::hasTargetKind(skillCorrect, SKILL_TARGET_KIND_PANEL_RATE))
         type = DAMAGE_RATE_PANEL_SKILL;
     if (isPuzzleMission && !damageRateMap[DAMAGE_RATE_PANEL_MISSION].empty())
         type = DAMAGE_RATE_PANEL_MISSION;
@@ -705,18 +706,9 @@ float ConfigQuestBattle::calcTurnAttackPoint(int attackPoint, const std::vector<
     return static_cast<float>(attackPoint) * panelCoefficient(pieceCounts) * chainCoefficient(chainNum);
 }
 
-float ConfigQuestBattle::calcAttrCorrect(int a, int b) {
-    auto beats = [](int x, int y) {
-        return (x == 1 && y == 3) || (x == 3 && y == 2) || (x == 2 && y == 1) || (x == 4 && y == 5) ||
-               (x == 5 && y == 4);
-    };
-    if (beats(a, b)) return 1.5f;
-    if (beats(b, a)) return 0.5f;
-    return 1.0f;
-}
-
 int ConfigQuestBattle::correctFeverLevelAddCount(int count) const {
-    return QuestSkill::correct(scoreModeInfo.isScoreMode ? count * 2 : count, kTargetKindFever, skillCorrect);
+    return QuestSkill::correct(scoreModeInfo.isScoreMode ? count * 2 : count, SKILL_TARGET_KIND_FEVER,
+                               skillCorrect);
 }
 
 int ConfigQuestBattle::calcRingAttackPoint(int aliveMonsterCount) const {
@@ -731,7 +723,7 @@ int ConfigQuestBattle::getIntervalMax() const {
     int total = DebugParam::getInstance()->getUpper(isPuzzleMission ? "MissionIntervalMax" : "IntervalMax");
     if (total < 1) total = 1;
     QuestSkill::eachWithTarget(
-        skillCorrect, kTargetKindTurnTime,
+        skillCorrect, SKILL_TARGET_KIND_INTERVAL_MAX,
         [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) { saturate::addTo(total, r.val); });
     if (isPuzzleMission)
         PuzzleMissionLogic::applyIntervalMaxBonusEffect(total,

@@ -36,10 +36,6 @@ public:
     };
     // The recovery piece's type in the piece library.
     static constexpr int kRecoveryPanelType = 5;
-    // Skill-correction target kinds the battle state reads.
-    static constexpr int kTargetKindTurnTime = 11;
-    static constexpr int kTargetKindFever = 18;
-    static constexpr int kTargetKindPanelRate = 27;
 
     struct PanelProb {
         int panelType = 0;
@@ -212,7 +208,6 @@ public:
     float panelCoefficient(const std::vector<int>& pieceCounts);
     float chainCoefficient(int chainNum);
     float calcTurnAttackPoint(int attackPoint, const std::vector<int>& pieceCounts, int chainNum);
-    static float calcAttrCorrect(int playerAttr, int monsterAttr);
     float calcAttrCorrect(QuestPlayer* player, QuestMonster* monster);
     float calcTotalDamage(QuestPlayer* player, QuestMonster* monster, int chainNum, int hpRatePercent,
                           bool critical, bool ignoreDefense, int pieceColorType,

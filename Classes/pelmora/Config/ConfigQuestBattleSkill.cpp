@@ -4,6 +4,8 @@
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
+#include "Classes/pelmora/logic/SkillRange.h"
 #include "Classes/zelklib/utils/LocalizedString.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
@@ -11,31 +13,9 @@ using SkillCorrectInfo = QuestSkill::SkillCorrectInfo;
 
 namespace {
 
-enum Kind : int {
-    INTERVAL_MAX = 11,
-    BOMB_CHANGE_INTERVAL = 19,
-    BOMB_WITH_ENHANCED = 20,
-    RECOVERY_BY_STAGE = 23,
-    DAMAGE_PLAYER_BY_TURN = 25,
-    POISON_BY_PEACE_GUARD = 26,
-    ATTACK_UP_BY_CHAIN = 28,
-    CHANGE_GUARD_82 = 29,
-    CHANGE_GUARD_83 = 30,
-    ERASE_ENTRAINMENT = 31,
-    ADDITIONAL_DAMAGE = 32,
-    ERASE_LINE_BY_FLICK = 35,
-    CHANGE_PANEL_WHEN_MOVE_STAGE = 37,
-    APPLY_PEACE_STATUS_WHEN_MOVE_STAGE = 38,
-};
 constexpr int kGuardSlot = 3;
 constexpr int kDefaultBombInterval = 6;
 
-bool validByRange(int value, int rangeType, int rangeVal) {
-    if (rangeType == 0) return true;
-    if (rangeType == 1) return value >= rangeVal;
-    if (rangeType == 2) return value <= rangeVal;
-    return false;
-}
 int unlimitedIfZero(int count) {
     return count == 0 ? QuestSkill::kUnlimited : count;
 }
@@ -75,7 +55,7 @@ SkillCorrectInfo fresh(int skillType, int kind) {
 void ConfigQuestBattle::setSkillSlotIntervalMax(int slot, int skillType, int countTurn, int countStage,
                                                 int val) {
     if (!inSlots(slot)) return;
-    SkillCorrectInfo r = fresh(skillType, INTERVAL_MAX);
+    SkillCorrectInfo r = fresh(skillType, SKILL_TARGET_KIND_INTERVAL_MAX);
     r.val = val;
     r.countTurn = unlimitedIfZero(countTurn);
     r.countStage = unlimitedIfZero(countStage);
@@ -84,19 +64,20 @@ void ConfigQuestBattle::setSkillSlotIntervalMax(int slot, int skillType, int cou
 
 void ConfigQuestBattle::setSkillSlotBombChangeInterval(int slot, int skillType, int interval) {
     if (!inSlots(slot)) return;
-    SkillCorrectInfo r = fresh(skillType, BOMB_CHANGE_INTERVAL);
+    SkillCorrectInfo r = fresh(skillType, SKILL_TARGET_KIND_BOMB_CHANGE_INTERVAL);
     r.val = interval;
     skillCorrect[static_cast<std::size_t>(slot)][skillType] = r;
 }
 
 void ConfigQuestBattle::setSkillSlotBombWithEnhanced(int slot, int skillType) {
     if (inSlots(slot))
-        skillCorrect[static_cast<std::size_t>(slot)][skillType] = fresh(skillType, BOMB_WITH_ENHANCED);
+        skillCorrect[static_cast<std::size_t>(slot)][skillType] =
+            fresh(skillType, SKILL_TARGET_KIND_BOMB_WITH_ENHANCED);
 }
 
 void ConfigQuestBattle::setRecoveryByStage(int slot, int skillType, int countStage, int val) {
     if (!inSlots(slot)) return;
-    SkillCorrectInfo r = fresh(skillType, RECOVERY_BY_STAGE);
+    SkillCorrectInfo r = fresh(skillType, SKILL_TARGET_KIND_RECOVERY_BY_STAGE);
     r.val = val;
     r.countStage = unlimitedIfZero(countStage);
     skillCorrect[static_cast<std::size_t>(slot)][skillType] = r;
@@ -105,7 +86,7 @@ void ConfigQuestBattle::setRecoveryByStage(int slot, int skillType, int countSta
 void ConfigQuestBattle::setDamagePlayerByTurn(int slot, int skillType, int skillEffectId, int countTurn,
                                               int attr, int val) {
     if (!inSlots(slot)) return;
-    SkillCorrectInfo r = fresh(skillType, DAMAGE_PLAYER_BY_TURN);
+    SkillCorrectInfo r = fresh(skillType, SKILL_TARGET_KIND_DAMAGE_PLAYER_BY_TURN);
     r.skillEffectId = skillEffectId;
     r.countTurn = countTurn;
     r.attrList = {attr};
@@ -116,7 +97,7 @@ void ConfigQuestBattle::setDamagePlayerByTurn(int slot, int skillType, int skill
 void ConfigQuestBattle::setSkillSlotPoisonByPeaceGuard(int slot, int skillType, int countTurn,
                                                        int guardCount) {
     if (!inSlots(slot)) return;
-    SkillCorrectInfo r = fresh(skillType, POISON_BY_PEACE_GUARD);
+    SkillCorrectInfo r = fresh(skillType, SKILL_TARGET_KIND_POISON_BY_PEACE_GUARD);
     r.countTurn = countTurn;
     if (guardCount > 0) r.params = {guardCount};
     skillCorrect[static_cast<std::size_t>(slot)][skillType] = r;
@@ -125,7 +106,7 @@ void ConfigQuestBattle::setSkillSlotPoisonByPeaceGuard(int slot, int skillType, 
 void ConfigQuestBattle::setAdditionalDamage(int slot, int skillType, int skillEffectId, int val,
                                             int rangeVal) {
     if (!inSlots(slot)) return;
-    SkillCorrectInfo r = fresh(skillType, ADDITIONAL_DAMAGE);
+    SkillCorrectInfo r = fresh(skillType, SKILL_TARGET_KIND_ADDITIONAL_DAMAGE);
     r.skillEffectId = skillEffectId;
     r.val = val;
     r.rangeVal = rangeVal;
@@ -136,9 +117,11 @@ void ConfigQuestBattle::setAdditionalDamage(int slot, int skillType, int skillEf
 int ConfigQuestBattle::setChangeGuard(int skillType, int skillEffectId, ChangeGuardType type, int count) {
     int own, opposite, oppositeSkill;
     if (skillType == 82) {
-        own = CHANGE_GUARD_82, opposite = CHANGE_GUARD_83, oppositeSkill = 83;
+        own = SKILL_TARGET_KIND_CHANGE_GUARD_82, opposite = SKILL_TARGET_KIND_CHANGE_GUARD_83,
+        oppositeSkill = 83;
     } else if (skillType == 83) {
-        own = CHANGE_GUARD_83, opposite = CHANGE_GUARD_82, oppositeSkill = 82;
+        own = SKILL_TARGET_KIND_CHANGE_GUARD_83, opposite = SKILL_TARGET_KIND_CHANGE_GUARD_82,
+        oppositeSkill = 82;
     } else {
         return 0;
     }
@@ -175,70 +158,72 @@ template <class F> void eachActive(const SkillCorrectTable& table, int kind, F&&
 } // namespace
 
 bool ConfigQuestBattle::isChangePanelWhenMoveStage() const {
-    return QuestSkill::hasTargetKind(skillCorrect, CHANGE_PANEL_WHEN_MOVE_STAGE);
+    return QuestSkill::hasTargetKind(skillCorrect, SKILL_TARGET_KIND_CHANGE_PANEL_WHEN_MOVE_STAGE);
 }
 
 ConfigQuestBattle::SkillCorrectList
 ConfigQuestBattle::getChangePanelWhenMoveStageSkillCorrect(int slot) const {
     SkillCorrectList out;
-    eachActive(skillCorrect, CHANGE_PANEL_WHEN_MOVE_STAGE, [&](int s, const SkillCorrectInfo& r) {
-        if (s == slot) out.push_back(r);
-    });
+    eachActive(skillCorrect, SKILL_TARGET_KIND_CHANGE_PANEL_WHEN_MOVE_STAGE,
+               [&](int s, const SkillCorrectInfo& r) {
+                   if (s == slot) out.push_back(r);
+               });
     return out;
 }
 
 bool ConfigQuestBattle::isApplyPeaceStatusWhenMoveStage() const {
-    return QuestSkill::hasTargetKind(skillCorrect, APPLY_PEACE_STATUS_WHEN_MOVE_STAGE);
+    return QuestSkill::hasTargetKind(skillCorrect, SKILL_TARGET_KIND_APPLY_PEACE_STATUS_WHEN_MOVE_STAGE);
 }
 
 ConfigQuestBattle::SkillCorrectList
 ConfigQuestBattle::getApplyPeaceStatusWhenMoveStageSkillCorrect(int slot) const {
     SkillCorrectList out;
-    eachActive(skillCorrect, APPLY_PEACE_STATUS_WHEN_MOVE_STAGE, [&](int s, const SkillCorrectInfo& r) {
-        if (s == slot) out.push_back(r);
-    });
+    eachActive(skillCorrect, SKILL_TARGET_KIND_APPLY_PEACE_STATUS_WHEN_MOVE_STAGE,
+               [&](int s, const SkillCorrectInfo& r) {
+                   if (s == slot) out.push_back(r);
+               });
     return out;
 }
 
 bool ConfigQuestBattle::isRecoveryByStage() const {
-    return QuestSkill::hasTargetKind(skillCorrect, RECOVERY_BY_STAGE);
+    return QuestSkill::hasTargetKind(skillCorrect, SKILL_TARGET_KIND_RECOVERY_BY_STAGE);
 }
 
 int ConfigQuestBattle::correctRecoveryPointByStage(int recovery) const {
-    return QuestSkill::correctWithoutOne(recovery, RECOVERY_BY_STAGE, skillCorrect);
+    return QuestSkill::correctWithoutOne(recovery, SKILL_TARGET_KIND_RECOVERY_BY_STAGE, skillCorrect);
 }
 
 int ConfigQuestBattle::getDamagePlayerByTurn() const {
     int sum = 0;
-    eachActive(skillCorrect, DAMAGE_PLAYER_BY_TURN,
+    eachActive(skillCorrect, SKILL_TARGET_KIND_DAMAGE_PLAYER_BY_TURN,
                [&](int, const SkillCorrectInfo& r) { saturate::addTo(sum, r.val); });
     return sum;
 }
 
 int ConfigQuestBattle::getDamagePlayerByTurnEffectId() const {
     int id = 0;
-    eachActive(skillCorrect, DAMAGE_PLAYER_BY_TURN,
+    eachActive(skillCorrect, SKILL_TARGET_KIND_DAMAGE_PLAYER_BY_TURN,
                [&](int, const SkillCorrectInfo& r) { id = r.skillEffectId; });
     return id;
 }
 
 int ConfigQuestBattle::getDamagePlayerByTurnAttr() const {
     int attr = 0;
-    eachActive(skillCorrect, DAMAGE_PLAYER_BY_TURN,
+    eachActive(skillCorrect, SKILL_TARGET_KIND_DAMAGE_PLAYER_BY_TURN,
                [&](int, const SkillCorrectInfo& r) { attr = r.attrList.empty() ? -1 : r.attrList.front(); });
     return attr;
 }
 
 bool ConfigQuestBattle::isEraseEntrainment() const {
     int sum = 0;
-    eachActive(skillCorrect, ERASE_ENTRAINMENT,
+    eachActive(skillCorrect, SKILL_TARGET_KIND_ERASE_ENTRAINMENT,
                [&](int, const SkillCorrectInfo& r) { saturate::addTo(sum, r.val); });
     return sum > 0;
 }
 
 bool ConfigQuestBattle::isEraseLineByFlick() const {
     int sum = 0;
-    eachActive(skillCorrect, ERASE_LINE_BY_FLICK,
+    eachActive(skillCorrect, SKILL_TARGET_KIND_ERASE_LINE_BY_FLICK,
                [&](int, const SkillCorrectInfo& r) { saturate::addTo(sum, r.val); });
     return sum > 0;
 }
@@ -256,11 +241,11 @@ void useCharge(SkillCorrectTable& table, int kind) {
 } // namespace
 
 void ConfigQuestBattle::decEraseEntrainment() {
-    useCharge(skillCorrect, ERASE_ENTRAINMENT);
+    useCharge(skillCorrect, SKILL_TARGET_KIND_ERASE_ENTRAINMENT);
 }
 
 void ConfigQuestBattle::decEraseLineByFlick() {
-    useCharge(skillCorrect, ERASE_LINE_BY_FLICK);
+    useCharge(skillCorrect, SKILL_TARGET_KIND_ERASE_LINE_BY_FLICK);
 }
 
 ConfigQuestBattle::SkillCorrectList
@@ -268,8 +253,9 @@ ConfigQuestBattle::getValidAttackUpByChainNumWithSlotKind(int slot, int chainNum
     SkillCorrectList out;
     if (slot < 0 || static_cast<std::size_t>(slot) >= skillCorrect.size()) return out;
     QuestSkill::eachWithTarget(
-        skillCorrect, ATTACK_UP_BY_CHAIN, [&](SkillSlotKind in, const SkillCorrectInfo& r) {
-            if (in == slot && r.chain > 0 && validByRange(chainNum, r.rangeType, r.rangeVal) &&
+        skillCorrect, SKILL_TARGET_KIND_ATTACK_UP_BY_CHAIN, [&](SkillSlotKind in, const SkillCorrectInfo& r) {
+            if (in == slot && r.chain > 0 &&
+                QuestBattleCalculator::Utility::isValidByRange(chainNum, r.rangeType, r.rangeVal) &&
                 chainNum % r.chain == 0)
                 out.push_back(r);
         });
@@ -278,49 +264,50 @@ ConfigQuestBattle::getValidAttackUpByChainNumWithSlotKind(int slot, int chainNum
 
 bool ConfigQuestBattle::isAdditionalDamage(int value) const {
     bool any = false;
-    eachActive(skillCorrect, ADDITIONAL_DAMAGE, [&](int, const SkillCorrectInfo& r) {
-        any = any || validByRange(value, r.rangeType, r.rangeVal);
+    eachActive(skillCorrect, SKILL_TARGET_KIND_ADDITIONAL_DAMAGE, [&](int, const SkillCorrectInfo& r) {
+        any = any || QuestBattleCalculator::Utility::isValidByRange(value, r.rangeType, r.rangeVal);
     });
     return any;
 }
 
 int ConfigQuestBattle::getAdditionalDamageValue(int base, int value) const {
     std::vector<std::int32_t> vals;
-    eachActive(skillCorrect, ADDITIONAL_DAMAGE, [&](int, const SkillCorrectInfo& r) {
-        if (validByRange(value, r.rangeType, r.rangeVal)) vals.push_back(r.val);
+    eachActive(skillCorrect, SKILL_TARGET_KIND_ADDITIONAL_DAMAGE, [&](int, const SkillCorrectInfo& r) {
+        if (QuestBattleCalculator::Utility::isValidByRange(value, r.rangeType, r.rangeVal))
+            vals.push_back(r.val);
     });
     return vals.empty() ? 0 : QuestSkill::correctWithParamsWithoutOne(base, vals);
 }
 
 int ConfigQuestBattle::getAdditionalDamageEffectId() const {
     int id = 0;
-    eachActive(skillCorrect, ADDITIONAL_DAMAGE,
+    eachActive(skillCorrect, SKILL_TARGET_KIND_ADDITIONAL_DAMAGE,
                [&](int, const SkillCorrectInfo& r) { id = r.skillEffectId; });
     return id;
 }
 
 int ConfigQuestBattle::getBombChangeInterval() const {
     int interval = kDefaultBombInterval;
-    eachActive(skillCorrect, BOMB_CHANGE_INTERVAL, [&](int, const SkillCorrectInfo& r) {
+    eachActive(skillCorrect, SKILL_TARGET_KIND_BOMB_CHANGE_INTERVAL, [&](int, const SkillCorrectInfo& r) {
         if (r.val > 0) interval = std::min(interval, r.val);
     });
     return interval;
 }
 
 bool ConfigQuestBattle::hasBombWithEnhanced() const {
-    return QuestSkill::hasTargetKind(skillCorrect, BOMB_WITH_ENHANCED);
+    return QuestSkill::hasTargetKind(skillCorrect, SKILL_TARGET_KIND_BOMB_WITH_ENHANCED);
 }
 
 bool ConfigQuestBattle::hasPoisonByPeaceGuardAll() const {
     bool any = false;
-    eachActive(skillCorrect, POISON_BY_PEACE_GUARD,
+    eachActive(skillCorrect, SKILL_TARGET_KIND_POISON_BY_PEACE_GUARD,
                [&](int, const SkillCorrectInfo& r) { any = any || r.params.empty(); });
     return any;
 }
 
 int ConfigQuestBattle::getPoisonByPeaceGuardCount() const {
     int sum = 0;
-    eachActive(skillCorrect, POISON_BY_PEACE_GUARD, [&](int, const SkillCorrectInfo& r) {
+    eachActive(skillCorrect, SKILL_TARGET_KIND_POISON_BY_PEACE_GUARD, [&](int, const SkillCorrectInfo& r) {
         // 64-bit counts of skill data; a count below 1 (a damaged resume file) guards nothing.
         if (!r.params.empty() && r.params.front() > 0) saturate::addTo(sum, r.params.front());
     });
@@ -331,18 +318,18 @@ void ConfigQuestBattle::decPoisonByPeaceGuardCount(int n) {
     int remaining = n;
     // Switching a slot's records off keeps them in the map: the walk goes on over the others.
     QuestSkill::eachWithTargetVariable(
-        skillCorrect, POISON_BY_PEACE_GUARD, [&](SkillSlotKind slot, SkillCorrectInfo& r) {
+        skillCorrect, SKILL_TARGET_KIND_POISON_BY_PEACE_GUARD, [&](SkillSlotKind slot, SkillCorrectInfo& r) {
             if (remaining <= 0 || r.params.empty()) return;
             // A resumed count is taken within the int range; one below 1 is used up and takes
             // nothing from the poison, which would otherwise raise what is left to guard.
             const int guard = saturate::clamp<int>(r.params.front());
             if (guard <= 0) {
-                removeSkillByTargetKindWithSlotKind(POISON_BY_PEACE_GUARD, slot);
+                removeSkillByTargetKindWithSlotKind(SKILL_TARGET_KIND_POISON_BY_PEACE_GUARD, slot);
                 return;
             }
             if (remaining >= guard) {
                 remaining -= guard;
-                removeSkillByTargetKindWithSlotKind(POISON_BY_PEACE_GUARD, slot);
+                removeSkillByTargetKindWithSlotKind(SKILL_TARGET_KIND_POISON_BY_PEACE_GUARD, slot);
             } else {
                 r.params.front() = guard - remaining;
                 remaining = 0;
@@ -380,8 +367,10 @@ bool ConfigQuestBattle::hasChangeGuard(int skillType, ChangeGuardType type) cons
     const auto& guards = skillCorrect[kGuardSlot];
     auto it = guards.find(skillType);
     if (it == guards.end() || it->second.val == 0) return false;
-    if (skillType == 82 && !QuestSkill::hasTargetKind(skillCorrect, CHANGE_GUARD_82)) return false;
-    if (skillType == 83 && !QuestSkill::hasTargetKind(skillCorrect, CHANGE_GUARD_83)) return false;
+    if (skillType == 82 && !QuestSkill::hasTargetKind(skillCorrect, SKILL_TARGET_KIND_CHANGE_GUARD_82))
+        return false;
+    if (skillType == 83 && !QuestSkill::hasTargetKind(skillCorrect, SKILL_TARGET_KIND_CHANGE_GUARD_83))
+        return false;
     if (skillType != 82 && skillType != 83) return false;
     return type == -1 || type == it->second.rangeVal;
 }

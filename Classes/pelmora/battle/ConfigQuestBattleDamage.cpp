@@ -8,12 +8,17 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/logic/QuestAttrRules.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h" // QuestPlayer's inline members need it
 #include "Classes/zelklib/utils/Saturate.h"
 
 float ConfigQuestBattle::calcAttrCorrect(QuestPlayer* player, QuestMonster* monster) {
     if (!player || !monster) return 1.0f;
-    return calcAttrCorrect(player->getPlayerAttr(), monster->getAttr());
+    const int a = player->getPlayerAttr();
+    const int b = monster->getAttr();
+    if (questattr::isAdvantageAttr(a, b)) return 1.5f;
+    if (questattr::isDisadvantageAttr(a, b)) return 0.5f;
+    return 1.0f;
 }
 
 float ConfigQuestBattle::calcTotalDamage(QuestPlayer* player, QuestMonster* monster, int chainNum,

@@ -30,19 +30,6 @@ template <class PointOf> int sumByOwner(const Members& members, int skillType, P
 } // namespace
 
 namespace Utility {
-bool isValidByRange(int value, SkillRangeType rangeType, int threshold) {
-    switch (rangeType) {
-    case 0:
-        return true;
-    case 1:
-        return value >= threshold;
-    case 2:
-        return value <= threshold;
-    default:
-        return false;
-    }
-}
-
 bool isValueToThresholdOrLess(int value, int threshold) {
     return value <= threshold;
 }

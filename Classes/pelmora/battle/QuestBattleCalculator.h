@@ -6,19 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/pelmora/logic/SkillRange.h" // isValidByRange
+
 class BattleMemberLogicManager;
 class QuestMonster;
 class QuestPlayer;
-
-// How a range-limited correction compares: 0 always, 1 at or above, 2 at or below the
-// threshold; any other value never holds.
-using SkillRangeType = int;
 
 namespace QuestBattleCalculator {
 using Members = std::unique_ptr<BattleMemberLogicManager>;
 
 namespace Utility {
-bool isValidByRange(int value, SkillRangeType rangeType, int threshold);
 bool isValueToThresholdOrLess(int value, int threshold);
 } // namespace Utility
 

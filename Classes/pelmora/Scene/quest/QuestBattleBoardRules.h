@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/logic/QuestAttrRules.h"
 #include "engine/base/Random.h"
 #include "engine/math/Geometry.h"
 
@@ -29,9 +30,9 @@ using GroupMap = std::map<int, std::vector<Cell>>;
 int peaceColorTypeToQuestAttr(int colorType);
 int questAttrToPeaceColorType(int attr);
 bool isNormalPeaceByColorType(int colorType);
-int getAdvantageAttr(int attr);
-bool isAdvantageAttr(int attacker, int defender);
-bool isDisadvantageAttr(int attacker, int defender);
+using questattr::getAdvantageAttr;
+using questattr::isAdvantageAttr;
+using questattr::isDisadvantageAttr;
 engine::Color3B questAttrToSprColor(int attr);
 engine::Color3B getSkillLineEffectColor(int colorType);
 

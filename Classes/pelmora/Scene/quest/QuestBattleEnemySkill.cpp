@@ -40,6 +40,7 @@
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/ReplyLimits.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -545,7 +546,7 @@ bool QuestBattleEnemySkill::enemySkillFeverCorrect(EnemySkillCall& c) {
     QuestSkill::SkillCorrectInfo info;
     info.skillType = 47;
     info.skillEffectId = effect._skillEffectId;
-    info.targetKind = ConfigQuestBattle::kTargetKindFever;
+    info.targetKind = SKILL_TARGET_KIND_FEVER;
     info.val = effect._skillEffectParam;
     const int turns = static_cast<int>(param0(effect._effectApplyParamList));
     info.countTurn = outsideTurn ? turns : turns + 1;

@@ -36,6 +36,7 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -60,9 +61,6 @@ using questskillparams::firstApply;
 namespace {
 constexpr int kMarkLayerTag = 10000;
 constexpr int kLineClipTag = 101010;
-constexpr int kTargetKindChangePanel = 37;
-constexpr int kTargetKindEntrainment = 31;
-constexpr int kTargetKindFlickLine = 35;
 constexpr int kGuardPanelRate = 82;
 constexpr int kGuardRecolour = 83;
 constexpr const char* kWhiteMask = "pelmora/images/quest/skill_peace_white_mask.png";
@@ -894,7 +892,7 @@ void QuestBattleSkillBoard::execChangePanelSkill(SkillSlotKind slot, QuestPlayer
     SkillCorrectInfo record;
     record.skillType = type;
     record.skillEffectId = data.skillEffectId;
-    record.targetKind = kTargetKindChangePanel;
+    record.targetKind = SKILL_TARGET_KIND_CHANGE_PANEL_WHEN_MOVE_STAGE;
     record.countStage = QuestSkill::kUnlimited;
     const std::int64_t eap0 = first(data.effectApplyParams);
     switch (type) {
@@ -948,7 +946,7 @@ void QuestBattleSkillBoard::execChangePanelSkill(SkillSlotKind, QuestMonster*,
     SkillCorrectInfo record;
     record.skillType = type;
     record.skillEffectId = effect._skillEffectId;
-    record.targetKind = kTargetKindChangePanel;
+    record.targetKind = SKILL_TARGET_KIND_CHANGE_PANEL_WHEN_MOVE_STAGE;
     record.countStage = QuestSkill::kUnlimited;
     const std::int64_t eap0 = first(effect._effectApplyParamList);
     switch (type) {
@@ -1319,16 +1317,17 @@ void QuestBattleSkillBoard::boardSkillSlotRule(const BoardSkillCall& c) {
     }
     if (type == 79 && getConfig()) {
         if (getConfig()->isEraseLineByFlick()) {
-            getConfig()->removeSkillByTargetKindWithSlotKind(kTargetKindFlickLine, SKILL_SLOT_ACTIVE);
+            getConfig()->removeSkillByTargetKindWithSlotKind(SKILL_TARGET_KIND_ERASE_LINE_BY_FLICK,
+                                                             SKILL_SLOT_ACTIVE);
             if (memberLogic() && memberLogic()->getSkillEffectLogicManager())
-                memberLogic()->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
-                                                                        kTargetKindFlickLine);
+                memberLogic()->getSkillEffectLogicManager()->invalidate(
+                    SKILL_SLOT_ACTIVE, SKILL_TARGET_KIND_ERASE_LINE_BY_FLICK);
             boardFx().applyBoardBgEffect(0);
             boardSkillHintsOff();
         }
         SkillCorrectInfo record;
         record.skillType = 79;
-        record.targetKind = kTargetKindEntrainment;
+        record.targetKind = SKILL_TARGET_KIND_ERASE_ENTRAINMENT;
         record.val = apply;
         getConfig()->applySkillCorrect(slot, record);
     }
@@ -1342,14 +1341,15 @@ void QuestBattleSkillBoard::boardSkillFlickLine(const BoardSkillCall& c) {
     if (getConfig()) {
         SkillCorrectInfo record;
         record.skillType = 94;
-        record.targetKind = kTargetKindFlickLine;
+        record.targetKind = SKILL_TARGET_KIND_ERASE_LINE_BY_FLICK;
         record.val = firstApply(c.data);
         getConfig()->applySkillCorrect(c.slot, record);
         if (getConfig()->isEraseEntrainment()) {
-            getConfig()->removeSkillByTargetKindWithSlotKind(kTargetKindEntrainment, SKILL_SLOT_ACTIVE);
+            getConfig()->removeSkillByTargetKindWithSlotKind(SKILL_TARGET_KIND_ERASE_ENTRAINMENT,
+                                                             SKILL_SLOT_ACTIVE);
             if (memberLogic() && memberLogic()->getSkillEffectLogicManager())
                 memberLogic()->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
-                                                                        kTargetKindEntrainment);
+                                                                        SKILL_TARGET_KIND_ERASE_ENTRAINMENT);
         }
     }
     boardSkillHintsOff();

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -73,12 +74,8 @@ const std::unordered_map<int, const char*>& effectSeTable() {
     return table;
 }
 
-constexpr int kTargetKindDamageCut = 8;
 constexpr int kTargetKindSeal = QuestBattleIds::kTargetKindSeal;
-constexpr int kTargetKindSealGuard = 14;
 constexpr int kTargetKindParalysis = QuestBattleIds::kTargetKindParalysis;
-constexpr int kTargetKindParalysisGuard = 17;
-constexpr int kTargetKindPieceStatus = 38;
 constexpr int kTargetKindGuardReduce83 = 39;
 constexpr int kTargetKindGuardReduce82 = 40;
 constexpr int kAnyAttr = 9999;
@@ -137,7 +134,7 @@ void QuestBattleSkillGuard::execDamageCutSkill(SkillSlotKind slot, QuestMonster*
     SkillCorrectInfo record;
     record.skillType = effect._skillType;
     record.skillEffectId = effect._skillEffectId;
-    record.targetKind = kTargetKindDamageCut;
+    record.targetKind = SKILL_TARGET_KIND_DAMAGE_CUT;
     record.val = effect._skillEffectParam;
     record.countTurn = saturate::clamp<int>(first(effect._effectApplyParamList));
     const int type = effect._skillType;
@@ -175,7 +172,8 @@ void QuestBattleSkillGuard::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer*
         SkillCorrectInfo record;
         record.skillType = data.skillType;
         record.skillEffectId = data.skillEffectId;
-        record.targetKind = paralysis ? kTargetKindParalysisGuard : kTargetKindSealGuard;
+        record.targetKind =
+            paralysis ? SKILL_TARGET_KIND_SKILL_SEAL_OTHER_GUARD : SKILL_TARGET_KIND_SKILL_SEAL_GUARD;
         record.countTurn = QuestBattleBoard::s_random.draw(
             data.skillEffectParam, saturate::clamp<int>(first(data.effectApplyParams)));
         record.params = {data.effectApplyProbability};
@@ -222,7 +220,8 @@ QuestBattleSkillGuard::createGuardPlayerListsWithSkillType(const std::vector<Que
                                                            int skillType) {
     std::vector<QuestPlayer*> guarded;
     if (skillType != 39 && skillType != 43) return guarded;
-    const int kind = skillType == 39 ? kTargetKindSealGuard : kTargetKindParalysisGuard;
+    const int kind =
+        skillType == 39 ? SKILL_TARGET_KIND_SKILL_SEAL_GUARD : SKILL_TARGET_KIND_SKILL_SEAL_OTHER_GUARD;
     for (QuestPlayer* p : players)
         if (isSkillGuarded(p, kind)) guarded.push_back(p);
     return guarded;
@@ -527,7 +526,7 @@ void QuestBattleSkillGuard::execApplyPeaceStatusSkill(SkillSlotKind slot, QuestP
     SkillCorrectInfo record;
     record.skillType = data.skillType;
     record.skillEffectId = data.skillEffectId;
-    record.targetKind = kTargetKindPieceStatus;
+    record.targetKind = SKILL_TARGET_KIND_APPLY_PEACE_STATUS_WHEN_MOVE_STAGE;
     record.countStage = QuestSkill::kUnlimited;
     record.params = {t,
                      data.skillTargetParam,

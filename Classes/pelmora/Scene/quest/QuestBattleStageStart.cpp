@@ -19,6 +19,7 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/utils/Saturate.h"
@@ -31,8 +32,6 @@ constexpr int kMemopiNormalSlot = 4;
 constexpr int kMemopiExtraSlot = 10;
 // Slots collected at a stage start, in order (1 and 3 never are).
 constexpr int kStageStartSlots[] = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-constexpr int kTargetKindChangePanel = 37;
-constexpr int kTargetKindPieceStatus = 38;
 constexpr int kBombType = 20, kEnhancedBombType = 50, kStatusTypeA = 65, kStatusTypeB = 68;
 constexpr int kBombKind = 2;
 constexpr int kHideoutKind = 5;
@@ -180,9 +179,9 @@ void QuestBattleStageStart::beginPlayerStageStartSkillEffect() {
     const QuestSkill::SkillCorrectInfo record = stageStartSkillQueue.back();
     stageStartSkillQueue.pop_back();
     auto then = [this] { postViewEvent("PlayerStageSkillEffectOne"); };
-    if (record.targetKind == kTargetKindChangePanel)
+    if (record.targetKind == SKILL_TARGET_KIND_CHANGE_PANEL_WHEN_MOVE_STAGE)
         skillBoard().invokeChangePanelSkill(record, then, true);
-    else if (record.targetKind == kTargetKindPieceStatus)
+    else if (record.targetKind == SKILL_TARGET_KIND_APPLY_PEACE_STATUS_WHEN_MOVE_STAGE)
         skillguard().invokeApplyPeaceStatusSkill(record, then);
     else
         then();

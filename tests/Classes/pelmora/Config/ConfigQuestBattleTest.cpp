@@ -34,6 +34,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Random.h"
@@ -631,17 +632,6 @@ TEST_F(ConfigQuestBattleTest, CoefficientsFromTheMasterRows) {
     EXPECT_FLOAT_EQ(battle.panelCoefficient({3}), 2.0f);
 }
 
-TEST_F(ConfigQuestBattleTest, AttributeFactors) {
-    const struct {
-        int player, monster;
-        float factor;
-    } cases[] = {{1, 3, 1.5f}, {3, 2, 1.5f}, {2, 1, 1.5f}, {3, 1, 0.5f}, {1, 2, 0.5f},
-                 {4, 5, 1.5f}, {5, 4, 1.5f}, {1, 1, 1.0f}, {6, 3, 1.0f}, {1, 4, 1.0f}};
-    for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(ConfigQuestBattle::calcAttrCorrect(c.player, c.monster), c.factor)
-            << c.player << " vs " << c.monster;
-}
-
 TEST_F(ConfigQuestBattleTest, FeverIncrementDoublesInScoreMode) {
     ConfigQuestBattle battle;
     EXPECT_EQ(battle.correctFeverLevelAddCount(3), 3);
@@ -658,10 +648,11 @@ TEST_F(ConfigQuestBattleTest, TurnTimeAndRingDamageFromTheTuningTable) {
     DebugParam::getInstance()->setup(
         nullptr, {{"IntervalMax", "0000.0000", {}}, {"JewelDamageRate", "0001.5000", {}}}, 0, 0);
     ConfigQuestBattle battle;
+    EXPECT_EQ(battle.calcRingAttackPoint(2), 0) << "no member data yet";
     EXPECT_EQ(battle.getIntervalMax(), 1);
     QuestSkill::SkillCorrectInfo turnTime;
     turnTime.skillType = 7;
-    turnTime.targetKind = ConfigQuestBattle::kTargetKindTurnTime;
+    turnTime.targetKind = SKILL_TARGET_KIND_INTERVAL_MAX;
     turnTime.val = 3;
     battle.skillCorrect[3][7] = turnTime;
     EXPECT_EQ(battle.getIntervalMax(), 4);

@@ -84,6 +84,23 @@ TEST_F(ConfigQuestBattleDamageTest, TheHitGoesThroughEveryFactorAndNeverFallsBel
     }
 }
 
+// The battle's attribute rules, advantage asked first: 4 and 5 beat each other.
+TEST_F(ConfigQuestBattleDamageTest, AttributeFactors) {
+    const struct {
+        int player, monster;
+        float factor;
+    } cases[] = {{1, 3, 1.5f}, {3, 2, 1.5f}, {2, 1, 1.5f}, {3, 1, 0.5f}, {1, 2, 0.5f},
+                 {4, 5, 1.5f}, {5, 4, 1.5f}, {1, 1, 1.0f}, {6, 3, 1.0f}, {1, 4, 1.0f}};
+    for (const auto& c : cases) {
+        prince->attr = c.player;
+        enemyConfig->_attr = c.monster;
+        QuestPlayer* player = QuestPlayer::create(0, prince);
+        QuestMonster* enemy = QuestMonster::create(enemyConfig);
+        EXPECT_FLOAT_EQ(battle.calcAttrCorrect(player, enemy), c.factor) << c.player << " vs " << c.monster;
+    }
+    EXPECT_FLOAT_EQ(battle.calcAttrCorrect(nullptr, nullptr), 1.0f);
+}
+
 TEST_F(ConfigQuestBattleDamageTest, ThePrincesCorrectionAgainstThisEnemyRaisesTheHit) {
     enemyConfig->_attr = 1;
     QuestMonster* enemy = QuestMonster::create(enemyConfig);

@@ -45,6 +45,7 @@
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -539,7 +540,7 @@ TEST_F(QuestBattleTest, TheNextTurnStartsByTheReadyCutInAfterTheTurnEnd) {
         SCOPED_TRACE(std::to_string(c.longDelay) + " " + std::to_string(c.hp));
         QuestSkill::SkillCorrectInfo turnTime;
         turnTime.skillType = 7;
-        turnTime.targetKind = ConfigQuestBattle::kTargetKindTurnTime;
+        turnTime.targetKind = SKILL_TARGET_KIND_INTERVAL_MAX;
         turnTime.val = 2;
         battle->getConfig()->skillCorrect[3][7] = turnTime;
         battle->setPlayerHP(c.hp);
