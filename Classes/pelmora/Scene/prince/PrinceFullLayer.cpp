@@ -7,7 +7,6 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
-#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -53,11 +52,7 @@ bool PrinceFullLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
                             : std::strcmp(name, "_backButton") == 0         ? &_backButton
                                                                             : nullptr;
     if (!member) return false;
-    _offeredMembers.insert(name);
-    if (!node) {
-        layoutmembers::reportAssertion(kSource, __LINE__);
-        return true;
-    }
+    if (!node) return true; // still empty once the layout is read: reported then
     node->retain();
     if (*member) (*member)->release();
     *member = node;
@@ -65,12 +60,16 @@ bool PrinceFullLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
 }
 
 void PrinceFullLayer::reportMissingMembers() const {
-    static constexpr memberbinding::Required kRequired[] = {
-        {"_princePositionAnchor", __LINE__},
-        {"_effectAnchor", __LINE__},
-        {"_backButton", __LINE__},
+    const struct {
+        const engine::Node* member;
+        int line;
+    } kRequired[] = {
+        {_princePositionAnchor, __LINE__},
+        {_effectAnchor, __LINE__},
+        {_backButton, __LINE__},
     };
-    memberbinding::reportLeftOut(kSource, kRequired, _offeredMembers);
+    for (const auto& required : kRequired)
+        if (!required.member) layoutmembers::reportAssertion(kSource, required.line);
 }
 [[maybe_unused]] const bool kPrinceFullLayerCheckRegistered =
     layoutmembers::registerOwnCheck<PrinceFullLayer>();

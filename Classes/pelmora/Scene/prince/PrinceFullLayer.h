@@ -2,8 +2,6 @@
 // The full-screen view of one prince (SCENE_PRINCE_FULL): the picture alone, pinch zoom where the
 // opener allows it, a heart and a random line on a tap of an animated picture.
 #include <cstdint>
-#include <set>
-#include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
@@ -50,5 +48,4 @@ private:
     bool _isTouchEnabled = true;
     bool _isPinchEnabled = true;
     bool _isMultiTouch = false;
-    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };
