@@ -231,6 +231,8 @@ void World2MapLayer::releaseNewCountry() {
 void World2MapLayer::showNewCountryRelease(float) {
     playSE("11030");
     auto released = [this] {
+        // Nothing waits for a release: a second run would save 0 as the latest country seen.
+        if (_pendingNewAreaGroupId == 0) return;
         if (_nodeCloudCover) _nodeCloudCover->setVisible(false);
         const int current = getCurrentAreaGroupIndex();
         if (current < 0 || current >= static_cast<int>(_vignettes.size())) {
@@ -254,7 +256,13 @@ void World2MapLayer::showNewCountryRelease(float) {
         released();
         return;
     }
-    _wmapCloud->setCallFuncCcb2([released](engine::Node*, PartsBase*) { released(); });
+    _wmapCloud->setCallFuncCcb2([released](engine::Node*, PartsBase* cloud) {
+        // The cloud's later timelines ("moveL", "moveR") may fire this callback too: it must not
+        // release again, marking the country moved to as released and replaying its activation.
+        const auto run = released;
+        cloud->setCallFuncCcb2(nullptr); // this closure goes: only the copy is used from here
+        run();
+    });
     _wmapCloud->runAnimationsForSequenceNamed("release", 0);
 }
 

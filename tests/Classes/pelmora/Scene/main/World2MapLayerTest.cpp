@@ -41,6 +41,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/StartupRoadFixture.h"
 
@@ -323,6 +324,51 @@ TEST_F(World2MapLayerTest, ANewCountryIsAnnouncedThenReleasedAndRemembered) {
     EXPECT_FALSE(layer->getVignettes()[1].isActive);
     EXPECT_FALSE(layer->getCloudCover()->isVisible());
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getLatestAreaGroupId(), 13);
+}
+
+// A cloud whose moves carry a second callback too (the layout decides): the release runs once,
+// and the moves after it keep the country it remembered.
+TEST_F(World2MapLayerTest, MovesAfterAReleaseDoNotReleaseAgain) {
+    testsupport::EditedLayout cloud("ccbi/parts/main/worldmap/WorldMapCloud", [](cJSON* root) {
+        cJSON* sequences = cJSON_GetObjectItem(root, "sequences");
+        int edited = 0;
+        for (int i = 0; i < cJSON_GetArraySize(sequences); ++i) {
+            cJSON* sequence = cJSON_GetArrayItem(sequences, i);
+            const std::string name = cJSON_GetStringValue(cJSON_GetObjectItem(sequence, "name"));
+            if (name != "moveL" && name != "moveR") continue;
+            cJSON* second = cJSON_CreateObject();
+            cJSON_AddNumberToObject(second, "time", 0.3);
+            cJSON_AddStringToObject(second, "selector", "callFunc2");
+            cJSON_AddStringToObject(second, "target", "root");
+            cJSON_AddItemToArray(cJSON_GetObjectItem(sequence, "callbacks"), second);
+            ++edited;
+        }
+        return edited == 2;
+    });
+    ASSERT_TRUE(cloud.ok());
+    country(11, 1, true);
+    country(12, 2, true);
+    country(13, 3, true); // opened since the last visit
+    questGroup(12, 1201, 2);
+    World2MapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return popupName() == World2MapLayer::kNewCountryPopupName; }, 5s));
+    layer->getCurrentPopup()->pressButton(0);
+    ASSERT_TRUE(touchable());
+    ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 2);
+    ASSERT_EQ(PelmoraOptionManager::getInstance()->getLatestAreaGroupId(), 13);
+
+    const engine::Vec2 picture = centreOf(layer->getVinetClickArea());
+    drag(picture, picture + engine::Vec2(40, 0)); // back to the second country
+    ASSERT_TRUE(touchable());
+    frames(30); // past the cloud's second callback
+    EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 1);
+    drag(picture, picture + engine::Vec2(-40, 0));
+    ASSERT_TRUE(touchable());
+    frames(30);
+    EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 2);
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getLatestAreaGroupId(), 13);
+    EXPECT_TRUE(layer->isInterfaceTouchable());
 }
 
 TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
