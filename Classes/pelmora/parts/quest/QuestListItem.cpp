@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -30,6 +31,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/quest/QuestCompItemInfo.h"
+#include "Classes/pelmora/parts/quest/QuestListItemNodes.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -70,17 +72,72 @@ QuestListItem* QuestListItem::createNode() {
     return dynamic_cast<QuestListItem*>(PartsBase::loadUI(kLayout));
 }
 
-QuestListItem::~QuestListItem() {
-    if (infoTouch)
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(infoTouch.get());
+// The info button's listener goes with the node.
+QuestListItem::~QuestListItem() = default;
+
+namespace {
+template <class T>
+bool takeField(const char* name, const char* member, engine::RefPtr<T>& field, engine::Node* node) {
+    if (std::strcmp(name, member) != 0) return false;
+    field = dynamic_cast<T*>(node);
+    return true;
+}
+template <class T, std::size_t N>
+bool takeListField(const char* name, const char* prefix, engine::RefPtr<T> (&fields)[N], engine::Node* node) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (takeField(name, (prefix + std::to_string(i + 1)).c_str(), fields[i], node)) return true;
+    return false;
 }
 
-// The cell's own members: each is checked for its kind, and a missing one is logged. A name
-// bound again takes the new node.
+void takeQuestListItemField(QuestListItem& c, const char* name, engine::Node* node) {
+    takeField(name, "_txtQuestNameLabel", c._txtQuestNameLabel, node) ||
+        takeListField(name, "_img_progress_icon", c._imgProgressIcon, node) ||
+        takeListField(name, "_img_free_icon", c._imgFreeIcon, node) ||
+        takeField(name, "node_FreeQuestItemframe", c._nodeFreeQuestItemframe, node) ||
+        takeListField(name, "_imgExchangeItem", c._imgExchangeItem, node) ||
+        takeField(name, "_itemSelectButton", c._itemSelectButton, node) ||
+        takeField(name, "_itemInfoButton", c._itemInfoButton, node) ||
+        takeField(name, "_img_bk", c._imgBk, node) || takeField(name, "ccb_new", c._ccbNew, node) ||
+        takeField(name, "ccb_attribute", c._ccbAttribute, node) ||
+        takeField(name, "node_lv", c._nodeLv, node) ||
+        takeField(name, "node_storyCount", c._nodeStoryCount, node) ||
+        takeField(name, "node_chapter", c._nodeChapter, node) ||
+        takeField(name, "_img_dropitem", c._imgDropitem, node) ||
+        takeField(name, "_txtEnemyLvLabel", c._txtEnemyLvLabel, node) ||
+        takeField(name, "_txtHpLabel", c._txtHpLabel, node) ||
+        takeField(name, "_txt_lvValue", c._txtLvValue, node) ||
+        takeField(name, "_txt_storyCount", c._txtStoryCount, node) ||
+        takeField(name, "_img_storyCount", c._imgStoryCount, node) ||
+        takeField(name, "_txt_chapValue", c._txtChapValue, node) ||
+        takeField(name, "node_quest", c._nodeQuest, node) ||
+        takeField(name, "node_story", c._nodeStory, node) ||
+        takeField(name, "node_heart", c._nodeHeart, node) ||
+        takeField(name, "txt_correlation_story", c._txtCorrelationStory, node) ||
+        takeField(name, "_txt_story", c._txtStory, node) ||
+        takeField(name, "node_mainStory", c._nodeMainStory, node) ||
+        takeField(name, "_txt_event", c._txtEvent, node) ||
+        takeField(name, "node_eventStory", c._nodeEventStory, node) ||
+        takeField(name, "node_grayout", c._nodeGrayout, node) ||
+        takeField(name, "txt_restriction", c._txtRestriction, node) ||
+        takeField(name, "img_restriction_continue_disable", c._imgRestrictionContinueDisable, node) ||
+        takeField(name, "img_restriction_npc", c._imgRestrictionNpc, node) ||
+        takeField(name, "node_restriction", c._nodeRestriction, node) ||
+        takeField(name, "txt_hp", c._txtHp, node) || takeField(name, "txt_lv", c._txtLv, node) ||
+        takeField(name, "node_badge", c._nodeBadge, node) ||
+        takeListField(name, "img_badge_on", c._imgBadgeOn, node) ||
+        takeListField(name, "img_badge_off", c._imgBadgeOff, node);
+}
+} // namespace
+
+// The cell's own members: each is checked for its kind by the member table below, and a missing
+// one is logged; the field takes what the check let through. A name bound again takes the new
+// node and lets the old one go.
 bool QuestListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
-    if (target == this && name && layoutmembers::listedMember(this, name) && getObject(name))
-        forgetMember(name);
-    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+    const bool listed = target == this && name && layoutmembers::listedMember(this, name);
+    if (listed && getObject(name)) forgetMember(name);
+    const bool taken = PartsBase::onAssignCCBMemberVariable(target, name, node);
+    if (listed) takeQuestListItemField(*this, name, getObject(name));
+    return taken;
 }
 
 static const layoutmembers::Contract* membersOfQuestListItem() {
@@ -176,22 +233,21 @@ bool QuestListItem::isActive() {
 }
 
 bool QuestListItem::isGrayout() const {
-    engine::Node* cover = getObject("node_grayout");
+    engine::Node* cover = _nodeGrayout.get();
     return cover && cover->isVisible();
 }
 
 void QuestListItem::installInfoTouch() {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    if (infoTouch) dispatcher->removeEventListener(infoTouch.get());
+    // A reused cell keeps one listener: the former row's goes (the cell registers no other).
+    dispatcher->removeEventListenersForTarget(this);
     // The info button hears its touches through this listener only, so that a hold can be
     // timed and the list still scrolls.
-    if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton")))
-        button->setTouchEnabled(false);
-    infoTouch =
-        engine::RefPtr<engine::EventListenerTouchOneByOne>(engine::EventListenerTouchOneByOne::create());
+    if (_itemInfoButton) _itemInfoButton->setTouchEnabled(false);
+    auto* infoTouch = engine::EventListenerTouchOneByOne::create();
     infoTouch->setSwallowTouches(true);
     infoTouch->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
-        auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton"));
+        engine::ControlButton* button = _itemInfoButton.get();
         if (!button || !button->onTouchBegan(touch, event)) return false;
         touchStart = touch->getLocation();
         touchMoved = false;
@@ -202,8 +258,7 @@ void QuestListItem::installInfoTouch() {
         return true;
     };
     infoTouch->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
-        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton")))
-            button->onTouchMoved(touch, event);
+        if (engine::ControlButton* button = _itemInfoButton.get()) button->onTouchMoved(touch, event);
         const engine::Vec2 at = touch->getLocation();
         if (std::fabs(at.x - touchStart.x) > kHoldMoveLimit ||
             std::fabs(at.y - touchStart.y) > kHoldMoveLimit)
@@ -215,16 +270,14 @@ void QuestListItem::installInfoTouch() {
             unschedule(kHoldKey);
             holdTime = 0;
         }
-        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton")))
-            button->onTouchEnded(touch, event);
+        if (engine::ControlButton* button = _itemInfoButton.get()) button->onTouchEnded(touch, event);
         if (listView) listView->onTouchEnded(touch, event);
     };
     infoTouch->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton")))
-            button->onTouchCancelled(touch, event);
+        if (engine::ControlButton* button = _itemInfoButton.get()) button->onTouchCancelled(touch, event);
         if (listView) listView->onTouchCancelled(touch, event);
     };
-    dispatcher->addEventListenerWithSceneGraphPriority(infoTouch.get(), this);
+    dispatcher->addEventListenerWithSceneGraphPriority(infoTouch, this);
 }
 
 void QuestListItem::updateTapHold(float dt) {
@@ -240,17 +293,18 @@ void QuestListItem::updateTapHold(float dt) {
 }
 
 void QuestListItem::resetDisplay() {
-    runTimeline(getObject("ccb_new"), "idle");
-    runTimeline(getObject("ccb_attribute"), "Default Timeline");
-    for (int i = 1; i <= 4; ++i) {
-        setNodeVisible("_img_progress_icon" + std::to_string(i), false);
-        setNodeVisible("_img_free_icon" + std::to_string(i), false);
+    runTimeline(_ccbNew.get(), "idle");
+    runTimeline(_ccbAttribute.get(), "Default Timeline");
+    for (int i = 0; i < 4; ++i) {
+        questlistitem::setVisible(_imgProgressIcon[i].get(), false);
+        questlistitem::setVisible(_imgFreeIcon[i].get(), false);
     }
-    for (const char* name : {"node_FreeQuestItemframe", "node_heart", "node_restriction", "node_badge",
-                             "node_grayout", "node_bonus", "node_special", "node_time", "_nodeExchangeItem"})
+    questlistitem::setVisible({_nodeFreeQuestItemframe.get(), _nodeHeart.get(), _nodeRestriction.get(),
+                               _nodeBadge.get(), _nodeGrayout.get()},
+                              false);
+    for (const char* name : {"node_bonus", "node_special", "node_time", "_nodeExchangeItem"})
         setNodeVisible(name, false);
-    for (const char* name : {"_txtEnemyLvLabel", "_txtHpLabel", "txt_lv", "txt_hp"})
-        setNodeVisible(name, true);
+    questlistitem::setVisible({_txtEnemyLvLabel.get(), _txtHpLabel.get(), _txtLv.get(), _txtHp.get()}, true);
     if (!record.remainTimeProvider) unschedule("updateRemainTime");
 }
 
@@ -261,30 +315,30 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
     currentDispType = record.dispType;
     switch (record.dispType) {
     case CellQuestStory::DISP_QUEST:
-        setImg("_img_bk", kFrameQuest);
+        questlistitem::setImg(_imgBk.get(), kFrameQuest);
         setQuestRowIcon();
-        setNodeVisible("node_lv", false);
-        setNodeVisible("node_storyCount", false);
-        setNodeVisible("node_chapter", true);
-        setBtnEnable("_itemInfoButton", false);
+        questlistitem::setVisible(_nodeLv.get(), false);
+        questlistitem::setVisible(_nodeStoryCount.get(), false);
+        questlistitem::setVisible(_nodeChapter.get(), true);
+        questlistitem::setEnabled(_itemInfoButton.get(), false);
         dispQuestInfo();
         break;
     case CellQuestStory::DISP_STORY_QUEST:
-        setImg("_img_bk", kFrameStoryQuest);
+        questlistitem::setImg(_imgBk.get(), kFrameStoryQuest);
         setImg("_img_quest_icon", PelmoraResourceUtil::getCardImagePath(record.cardId, 1));
-        setNodeVisible("node_lv", true);
-        setNodeVisible("node_storyCount", false);
-        setNodeVisible("node_chapter", false);
-        setText("_txt_lvValue", std::to_string(record.levelValue));
+        questlistitem::setVisible(_nodeLv.get(), true);
+        questlistitem::setVisible(_nodeStoryCount.get(), false);
+        questlistitem::setVisible(_nodeChapter.get(), false);
+        questlistitem::setText(_txtLvValue.get(), std::to_string(record.levelValue));
         dispQuestInfo();
         break;
     case CellQuestStory::DISP_FREE_QUEST:
-        setImg("_img_bk", kFrameFree);
+        questlistitem::setImg(_imgBk.get(), kFrameFree);
         setQuestRowIcon();
-        setNodeVisible("node_lv", false);
-        setNodeVisible("node_storyCount", false);
-        setNodeVisible("node_chapter", false);
-        setBtnEnable("_itemInfoButton", false);
+        questlistitem::setVisible(_nodeLv.get(), false);
+        questlistitem::setVisible(_nodeStoryCount.get(), false);
+        questlistitem::setVisible(_nodeChapter.get(), false);
+        questlistitem::setEnabled(_itemInfoButton.get(), false);
         dispQuestInfo();
         break;
     case CellQuestStory::DISP_CARD_STORY:
@@ -329,9 +383,9 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
         break;
     }
     if (record.isDisabled || isGrayout()) {
-        setNodeVisible("node_grayout", true);
-        for (const char* name : {"ccb_new", "ccb_attribute", "node_restriction", "node_bonus", "node_special",
-                                 "node_time", "node_limit"})
+        questlistitem::setVisible(_nodeGrayout.get(), true);
+        questlistitem::setVisible({_ccbNew.get(), _ccbAttribute.get(), _nodeRestriction.get()}, false);
+        for (const char* name : {"node_bonus", "node_special", "node_time", "node_limit"})
             setNodeVisible(name, false);
     }
     if (arrowDrawQuestId == questId)
@@ -352,14 +406,15 @@ void QuestListItem::setQuestRowIcon() {
 
 void QuestListItem::setChapterLabel() {
     if (record.questGroupId == 0 || record.rootSeqNo == 0) {
-        setNodeVisible("_txt_chapValue", false);
+        questlistitem::setVisible(_txtChapValue.get(), false);
         return;
     }
     const MQuestRoot& root =
         MQuestRootDao::selectById(MQuestGroupDao::selectById(record.questGroupId).questRootId);
-    setText("_txt_chapValue", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02425"),
-                                                    root.partNo, record.rootOrTotalSeqNo, record.rootSeqNo));
-    setNodeVisible("_txt_chapValue", true);
+    questlistitem::setText(_txtChapValue.get(),
+                           PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02425"),
+                                                 root.partNo, record.rootOrTotalSeqNo, record.rootSeqNo));
+    questlistitem::setVisible(_txtChapValue.get(), true);
 }
 
 void QuestListItem::updateRemainTime(float) {
@@ -394,11 +449,11 @@ void QuestListItem::dispRemainTime() {
 void QuestListItem::dispPlayLimit() {
     if (!record.hasPlayLimit) {
         setNodeVisible("node_limit", false);
-        setNodeVisible("node_grayout", false);
+        questlistitem::setVisible(_nodeGrayout.get(), false);
         return;
     }
     setNodeVisible("node_limit", record.remainingPlays > 0);
-    setNodeVisible("node_grayout", record.remainingPlays == 0);
+    questlistitem::setVisible(_nodeGrayout.get(), record.remainingPlays == 0);
     setText("txt_limit", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02997"),
                                                record.remainingPlays));
 }
@@ -413,22 +468,22 @@ std::string clearRewardImage(const MQuestGroup& group, bool complete) {
 } // namespace
 
 void QuestListItem::setClearRewardIcom() {
-    if (!getObject("_img_dropitem")) return;
+    if (!_imgDropitem.get()) return;
     const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
     if (record.dispType == CellQuestStory::DISP_STORY_ONLY && group.clearRewardLotteryId == 0) {
-        setNodeVisible("_img_dropitem", false);
+        questlistitem::setVisible(_imgDropitem.get(), false);
         return;
     }
     const TQuestGroupStatus& status =
         TQuestGroupStatusDao::selectById(PlatformUtils::getAccountId<long long>(), group.questGroupId);
     const std::string image = clearRewardImage(group, status.playStatus == 2);
     if (!loads(image)) return;
-    setImg("_img_dropitem", image);
-    setNodeVisible("_img_dropitem", true);
+    questlistitem::setImg(_imgDropitem.get(), image);
+    questlistitem::setVisible(_imgDropitem.get(), true);
 }
 
 void QuestListItem::setTreasureIcom() {
-    setNodeVisible("node_FreeQuestItemframe", true);
+    questlistitem::setVisible(_nodeFreeQuestItemframe.get(), true);
     const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
     const std::string today = DateUtil::format("%Y-%m-%d", TimeSyncLogic::getInstance()->getSyncedUnixTime());
@@ -470,26 +525,26 @@ void QuestListItem::setTreasureIcom() {
             break;
         }
         engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image);
-        const std::string member = "_img_free_icon" + std::to_string(slot);
-        if (!texture) continue;
-        setImg(member, image);
+        engine::Sprite* icon = _imgFreeIcon[slot - 1].get();
+        if (!texture || !icon) continue;
+        questlistitem::setImg(icon, image);
         const engine::Size size = texture->getContentSize();
-        if (size.width > 0 && size.height > 0) setNodeScale(member, 26 / size.width, 26 / size.height);
-        setNodeVisible(member, true);
+        if (size.width > 0 && size.height > 0) icon->setScale(26 / size.width, 26 / size.height);
+        icon->setVisible(true);
     }
-    if (getObject("_img_dropitem")) {
+    if (_imgDropitem.get()) {
         const std::string image = clearRewardImage(group, obtainedCount == static_cast<int>(infos.size()));
         if (loads(image)) {
-            setImg("_img_dropitem", image);
-            setNodeVisible("_img_dropitem", true);
+            questlistitem::setImg(_imgDropitem.get(), image);
+            questlistitem::setVisible(_imgDropitem.get(), true);
         } else {
-            setNodeVisible("_img_dropitem", false);
+            questlistitem::setVisible(_imgDropitem.get(), false);
         }
     }
 }
 
 void QuestListItem::setExchangeItemIcom() {
-    setNodeVisible("node_FreeQuestItemframe", false);
+    questlistitem::setVisible(_nodeFreeQuestItemframe.get(), false);
     const std::int64_t groupId = MQuestDao::selectById(questId).questGroupId;
     std::vector<MQuestGroupCompItem> items;
     auto [begin, end] = MQuestGroupCompItemDao::selectAll();
@@ -501,40 +556,40 @@ void QuestListItem::setExchangeItemIcom() {
         items.begin(), items.end(),
         [](const MQuestGroupCompItem& a, const MQuestGroupCompItem& b) { return a.seqNo < b.seqNo; });
     setNodeVisible("_nodeExchangeItem", true);
-    for (int n = 1; n <= 4; ++n)
-        setNodeVisible("_imgExchangeItem" + std::to_string(n), false);
+    for (const auto& icon : _imgExchangeItem)
+        questlistitem::setVisible(icon.get(), false);
     for (std::size_t n = 0; n < items.size() && n < 4; ++n) {
         const std::string image = resourcenames::join("images/ui/", items[n].itemImageId);
         if (!loads(image)) continue;
-        const std::string member = "_imgExchangeItem" + std::to_string(n + 1);
-        setImg(member, image);
-        setNodeVisible(member, true);
+        questlistitem::setImg(_imgExchangeItem[n].get(), image);
+        questlistitem::setVisible(_imgExchangeItem[n].get(), true);
     }
     setClearRewardIcom();
 }
 
 void QuestListItem::setProgressIcon(int done, int count) {
     for (int i = 1; i <= count && i <= 4; ++i) {
-        const std::string member = "_img_progress_icon" + std::to_string(i);
+        engine::Sprite* icon = _imgProgressIcon[i - 1].get();
         const char* image = i <= done ? "images/ui/ico_00006.png" : "images/ui/ico_00007.png";
-        if (loads(image)) setImg(member, image);
-        setNodeVisible(member, true);
+        if (loads(image)) questlistitem::setImg(icon, image);
+        questlistitem::setVisible(icon, true);
     }
 }
 
 void QuestListItem::dispRestrictionInfo(std::int64_t forQuestId) {
-    if (!getObject("node_restriction") || !getObject("img_restriction_continue_disable") ||
-        !getObject("img_restriction_npc") || !getObject("txt_restriction"))
+    if (!_nodeRestriction.get() || !_imgRestrictionContinueDisable.get() || !_imgRestrictionNpc.get() ||
+        !_txtRestriction.get())
         return;
     const MQuestGroup& group = MQuestGroupDao::selectById(record.questGroupId);
     if (group.unquitableFlg == 1) return;
     const bool npcOnly = QuestNpcSupportLogic::isNpcOnly(static_cast<long>(forQuestId));
     const bool noContinue = group.continueEnableFlg != 1;
     if (!npcOnly && !noContinue) return;
-    setNodeVisible("node_restriction", true);
-    setNodeVisible("img_restriction_continue_disable", noContinue);
-    setNodeVisible("img_restriction_npc", npcOnly);
-    setText("txt_restriction", CCINIParserManager::getInstance()->getCNLang(npcOnly ? "02422" : "02423"));
+    questlistitem::setVisible(_nodeRestriction.get(), true);
+    questlistitem::setVisible(_imgRestrictionContinueDisable.get(), noContinue);
+    questlistitem::setVisible(_imgRestrictionNpc.get(), npcOnly);
+    questlistitem::setText(_txtRestriction.get(),
+                           CCINIParserManager::getInstance()->getCNLang(npcOnly ? "02422" : "02423"));
 }
 
 namespace {
@@ -596,44 +651,45 @@ void QuestListItem::dispBonusEffects() {
 }
 
 void QuestListItem::dispQuestInfo() {
-    setText("_txtQuestNameLabel", record.questGroupName);
-    setNodeVisible("node_quest", true);
-    for (const char* name :
-         {"node_story", "node_mainStory", "node_eventStory", "node_rela", "node_special", "node_bonus"})
+    questlistitem::setText(_txtQuestNameLabel.get(), record.questGroupName);
+    questlistitem::setVisible(_nodeQuest.get(), true);
+    questlistitem::setVisible({_nodeStory.get(), _nodeMainStory.get(), _nodeEventStory.get()}, false);
+    for (const char* name : {"node_rela", "node_special", "node_bonus"})
         setNodeVisible(name, false);
     dispBonusEffects();
     if (MQuestGroupDao::selectById(record.questGroupId).unquitableFlg == 1) {
         setNodeVisible("node_special", false);
         setNodeVisible("node_bonus", false);
     }
-    if (SuddenQuestLogic::isSuddenQuest(record.questGroupId)) setImg("_img_bk", kFrameSudden);
+    if (SuddenQuestLogic::isSuddenQuest(record.questGroupId))
+        questlistitem::setImg(_imgBk.get(), kFrameSudden);
     dispRemainTime();
     dispPlayLimit();
     const int t = record.questGroupType;
     if (t == 0 || t == 4 || t == 5 || t == 17) {
         setChapterLabel();
-        setNodeVisible("_txt_chapValue", true);
+        questlistitem::setVisible(_txtChapValue.get(), true);
     } else {
-        setNodeVisible("_txt_chapValue", false);
+        questlistitem::setVisible(_txtChapValue.get(), false);
     }
-    setText("_txtEnemyLvLabel", record.monsterLevel);
-    setText("_txtHpLabel", std::to_string(record.playCost));
+    questlistitem::setText(_txtEnemyLvLabel.get(), record.monsterLevel);
+    questlistitem::setText(_txtHpLabel.get(), std::to_string(record.playCost));
 
     // The current quest: the first not yet cleared, or with replays the first cleared.
     const std::vector<MQuest> quests = questsOfGroupAscending(record.questGroupId);
-    setNodeVisible("ccb_new", false);
+    questlistitem::setVisible(_ccbNew.get(), false);
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
     const MQuest* current = nullptr;
     int progress = 0;
     for (const MQuest& q : quests) {
         current = &q;
         if (!TQuestStatusDao::isById(account, q.questId)) {
-            setNodeVisible("ccb_new", true);
+            questlistitem::setVisible(_ccbNew.get(), true);
             break;
         }
         const int status = TQuestStatusDao::selectById(account, q.questId).playStatus;
         if (status == 0) {
-            setNodeVisible("ccb_new", true);
+            questlistitem::setVisible(_ccbNew.get(), true);
             break;
         }
         if (status == 1) break;
@@ -651,12 +707,11 @@ void QuestListItem::dispQuestInfo() {
     if (quest.questEffectiveAttr != 0) {
         const std::string path = PelmoraResourceUtil::getCardAttrImagePath(quest.questEffectiveAttr, 0);
         if (engine::TextureCache::getInstance()->addImage(path)) {
-            if (auto* attr = dynamic_cast<PartsBase*>(getObject("ccb_attribute")))
-                attr->setImg("img_attr", path);
-            setNodeVisible("ccb_attribute", true);
+            if (_ccbAttribute) _ccbAttribute->setImg("img_attr", path);
+            questlistitem::setVisible(_ccbAttribute.get(), true);
         }
     } else {
-        setNodeVisible("ccb_attribute", false);
+        questlistitem::setVisible(_ccbAttribute.get(), false);
     }
     questId = quest.questId;
     relatedStoryId = quest.questBeforeStoryId;
@@ -692,13 +747,12 @@ void QuestListItem::setBadgeIcon() {
     int total = 0;
     ScoreAttackLogic::getBadgeProgress(earned, total, record.questGroupId);
     if (total == 0) return;
-    setNodeVisible("node_badge", true);
+    questlistitem::setVisible(_nodeBadge.get(), true);
     for (int slot = 0; slot < 3; ++slot) {
-        const std::string n = std::to_string(slot + 1);
-        setNodeVisible("img_badge_on" + n, slot < total && slot < earned);
-        setNodeVisible("img_badge_off" + n, slot < total && slot >= earned);
+        questlistitem::setVisible(_imgBadgeOn[slot].get(), slot < total && slot < earned);
+        questlistitem::setVisible(_imgBadgeOff[slot].get(), slot < total && slot >= earned);
     }
-    setNodeVisible("_img_dropitem", false);
+    questlistitem::setVisible(_imgDropitem.get(), false);
 }
 
 void QuestListItem::setTutorialArrow() {

@@ -8,10 +8,14 @@
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
-#include "engine/events/EventListenerTouch.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
+class ControlButton;
+class Label;
+class Scale9Sprite;
 class ScrollView;
+class Sprite;
 } // namespace engine
 
 class QuestListItem : public PartsBase {
@@ -62,6 +66,46 @@ public:
     Callback onSelect;
     Callback onRelation;
     Callback onBadgeDetail;
+    // The layout's members, each kept while bound; one given as none or of another kind stays
+    // empty (and is reported).
+    engine::RefPtr<engine::Label> _txtQuestNameLabel;
+    engine::RefPtr<engine::Sprite> _imgProgressIcon[4];
+    engine::RefPtr<engine::Sprite> _imgFreeIcon[4];
+    engine::RefPtr<engine::Node> _nodeFreeQuestItemframe;
+    engine::RefPtr<engine::Sprite> _imgExchangeItem[4];
+    engine::RefPtr<engine::ControlButton> _itemSelectButton;
+    engine::RefPtr<engine::ControlButton> _itemInfoButton;
+    engine::RefPtr<engine::Sprite> _imgBk;
+    engine::RefPtr<engine::Node> _ccbNew; // a sub-layout with the timeline "idle"
+    engine::RefPtr<PartsBase> _ccbAttribute;
+    engine::RefPtr<engine::Node> _nodeLv;
+    engine::RefPtr<engine::Node> _nodeStoryCount;
+    engine::RefPtr<engine::Node> _nodeChapter;
+    engine::RefPtr<engine::Sprite> _imgDropitem;
+    engine::RefPtr<engine::Label> _txtEnemyLvLabel;
+    engine::RefPtr<engine::Label> _txtHpLabel;
+    engine::RefPtr<engine::Label> _txtLvValue;
+    engine::RefPtr<engine::Label> _txtStoryCount;
+    engine::RefPtr<engine::Sprite> _imgStoryCount;
+    engine::RefPtr<engine::Label> _txtChapValue;
+    engine::RefPtr<engine::Node> _nodeQuest;
+    engine::RefPtr<engine::Node> _nodeStory;
+    engine::RefPtr<engine::Node> _nodeHeart;
+    engine::RefPtr<engine::Label> _txtCorrelationStory;
+    engine::RefPtr<engine::Label> _txtStory;
+    engine::RefPtr<engine::Node> _nodeMainStory;
+    engine::RefPtr<engine::Label> _txtEvent;
+    engine::RefPtr<engine::Node> _nodeEventStory;
+    engine::RefPtr<engine::Node> _nodeGrayout;
+    engine::RefPtr<engine::Label> _txtRestriction;
+    engine::RefPtr<engine::Scale9Sprite> _imgRestrictionContinueDisable;
+    engine::RefPtr<engine::Scale9Sprite> _imgRestrictionNpc;
+    engine::RefPtr<engine::Node> _nodeRestriction;
+    engine::RefPtr<engine::Label> _txtHp;
+    engine::RefPtr<engine::Label> _txtLv;
+    engine::RefPtr<engine::Node> _nodeBadge;
+    engine::RefPtr<engine::Sprite> _imgBadgeOn[3];
+    engine::RefPtr<engine::Sprite> _imgBadgeOff[3];
     engine::ScrollView* listView = nullptr; // the owner's list, not owned
     engine::Vec2 touchStart;
     bool touchMoved = false;
@@ -95,5 +139,4 @@ private:
     void dispPrinceDetailSubQuestInfo();
     void eventStoryCommon();
     void showKeyText();
-    engine::RefPtr<engine::EventListenerTouchOneByOne> infoTouch; // also held by the dispatcher
 };

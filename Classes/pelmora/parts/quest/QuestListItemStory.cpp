@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/story/MStoryExpendDao.h"
 #include "Classes/pelmora/logic/CardStoryLogic.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestListItemNodes.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -50,45 +51,47 @@ bool isLoveStory(const CellQuestStory& r) {
 } // namespace
 
 void QuestListItem::setBackIconImg(const std::string& frame, const std::string& icon) {
-    if (!frame.empty()) setImg("_img_bk", frame);
+    if (!frame.empty()) questlistitem::setImg(_imgBk.get(), frame);
     if (!icon.empty()) setImg("_img_quest_icon", loads(icon) ? icon : std::string(kFallbackIcon));
 }
 
 void QuestListItem::dispCardStoryInfo() {
     const bool love = isLoveStory(record);
-    setImg("_img_bk", love ? kFrameLoveStory : kFrameCardStory);
-    setNodeVisible("node_heart", love);
+    questlistitem::setImg(_imgBk.get(), love ? kFrameLoveStory : kFrameCardStory);
+    questlistitem::setVisible(_nodeHeart.get(), love);
     setImg("_img_quest_icon", PelmoraResourceUtil::getCardImagePath(record.cardId, 1));
     setNodeScale("_img_quest_icon", 0.9f, 0.9f);
-    setNodeVisible("node_lv", false);
-    setNodeVisible("node_chapter", false);
-    setNodeVisible("node_storyCount", true);
+    questlistitem::setVisible(_nodeLv.get(), false);
+    questlistitem::setVisible(_nodeChapter.get(), false);
+    questlistitem::setVisible(_nodeStoryCount.get(), true);
     if (love) {
-        setText("_txt_storyCount", lang("02398"));
-        setTextColor("_txt_storyCount", kWhite);
-        if (loads(kCounterLove)) setImg("_img_storyCount", kCounterLove);
+        questlistitem::setText(_txtStoryCount.get(), lang("02398"));
+        setTextColor(_txtStoryCount.get(), kWhite);
+        if (loads(kCounterLove)) questlistitem::setImg(_imgStoryCount.get(), kCounterLove);
     } else {
         const MCardStory& story = MCardStoryDao::selectById(record.cardId, record.cardStorySeqNo);
         if (CardStoryLogic::isLastCardStory(record.cardId, record.cardStorySeqNo))
-            setText("_txt_storyCount", lang("02399"));
+            questlistitem::setText(_txtStoryCount.get(), lang("02399"));
         else
-            setText("_txt_storyCount", PelmoraFormat::format(lang("02400"), story.cardStoryTotalSeqNo));
-        setTextColor("_txt_storyCount", _color3BMain);
-        if (loads(kCounter)) setImg("_img_storyCount", kCounter);
+            questlistitem::setText(_txtStoryCount.get(),
+                                   PelmoraFormat::format(lang("02400"), story.cardStoryTotalSeqNo));
+        setTextColor(_txtStoryCount.get(), _color3BMain);
+        if (loads(kCounter)) questlistitem::setImg(_imgStoryCount.get(), kCounter);
     }
-    setNodeVisible("_img_dropitem", false);
+    questlistitem::setVisible(_imgDropitem.get(), false);
     dispStoryInfo();
 }
 
 void QuestListItem::dispStoryInfo() {
-    setText("_txtQuestNameLabel", record.title);
-    setText("txt_correlation_story", record.subtitle);
-    for (const char* name :
-         {"node_quest", "ccb_new", "ccb_attribute", "node_mainStory", "node_eventStory", "node_rela"})
-        setNodeVisible(name, false);
-    setNodeVisible("node_story", true);
-    setText("_txt_lvValue", std::to_string(record.levelValue));
-    setNodeVisible("ccb_new", !record.isRead);
+    questlistitem::setText(_txtQuestNameLabel.get(), record.title);
+    questlistitem::setText(_txtCorrelationStory.get(), record.subtitle);
+    questlistitem::setVisible(
+        {_nodeQuest.get(), _ccbNew.get(), _ccbAttribute.get(), _nodeMainStory.get(), _nodeEventStory.get()},
+        false);
+    setNodeVisible("node_rela", false);
+    questlistitem::setVisible(_nodeStory.get(), true);
+    questlistitem::setText(_txtLvValue.get(), std::to_string(record.levelValue));
+    questlistitem::setVisible(_ccbNew.get(), !record.isRead);
     relatedStoryId = record.storyId;
     userCardId = record.userCardId;
     questId = 0;
@@ -97,31 +100,33 @@ void QuestListItem::dispStoryInfo() {
 
 void QuestListItem::dispMainStoryInfo() {
     setBackIconImg(kFrameMain, uiImage(record.imageId));
-    setNodeVisible("node_lv", false);
-    setNodeVisible("node_storyCount", false);
-    setNodeVisible("node_chapter", true);
-    setBtnEnable("_itemInfoButton", false);
-    setText("_txtQuestNameLabel", record.rootSeqNo < 1
-                                      ? record.title
-                                      : PelmoraFormat::format(lang("02408"), record.rootSeqNo, record.title));
-    setText("_txt_story", record.subtitle);
-    setNodeVisible("node_mainStory", true);
-    for (const char* name : {"node_quest", "node_story", "node_eventStory", "ccb_new", "node_rela"})
-        setNodeVisible(name, false);
+    questlistitem::setVisible(_nodeLv.get(), false);
+    questlistitem::setVisible(_nodeStoryCount.get(), false);
+    questlistitem::setVisible(_nodeChapter.get(), true);
+    questlistitem::setEnabled(_itemInfoButton.get(), false);
+    questlistitem::setText(_txtQuestNameLabel.get(),
+                           record.rootSeqNo < 1
+                               ? record.title
+                               : PelmoraFormat::format(lang("02408"), record.rootSeqNo, record.title));
+    questlistitem::setText(_txtStory.get(), record.subtitle);
+    questlistitem::setVisible(_nodeMainStory.get(), true);
+    questlistitem::setVisible({_nodeQuest.get(), _nodeStory.get(), _nodeEventStory.get(), _ccbNew.get()},
+                              false);
+    setNodeVisible("node_rela", false);
     setChapterLabel();
 }
 
 void QuestListItem::eventStoryCommon() {
     setBackIconImg(kFrameEvent, uiImage(record.imageId));
-    setNodeVisible("node_lv", false);
-    setNodeVisible("node_storyCount", false);
-    setBtnEnable("_itemInfoButton", false);
-    setText("_txtQuestNameLabel", record.title);
-    setText("_txt_event", record.subtitle);
-    setNodeVisible("node_eventStory", true);
-    for (const char* name :
-         {"node_quest", "node_story", "node_mainStory", "node_chapter", "ccb_new", "node_rela"})
-        setNodeVisible(name, false);
+    questlistitem::setVisible(_nodeLv.get(), false);
+    questlistitem::setVisible(_nodeStoryCount.get(), false);
+    questlistitem::setEnabled(_itemInfoButton.get(), false);
+    questlistitem::setText(_txtQuestNameLabel.get(), record.title);
+    questlistitem::setText(_txtEvent.get(), record.subtitle);
+    questlistitem::setVisible(_nodeEventStory.get(), true);
+    questlistitem::setVisible(
+        {_nodeQuest.get(), _nodeStory.get(), _nodeMainStory.get(), _nodeChapter.get(), _ccbNew.get()}, false);
+    setNodeVisible("node_rela", false);
 }
 
 void QuestListItem::dispEventStoryInfo() {
@@ -135,18 +140,18 @@ void QuestListItem::dispAreaStoryInfo() {
 
 void QuestListItem::dispOneDayPrinceStoryInfo() {
     eventStoryCommon();
-    setNodeVisible("_txt_chapValue", false);
+    questlistitem::setVisible(_txtChapValue.get(), false);
 }
 
 void QuestListItem::dispFreeQuestStoryInfo() {
     setBackIconImg(kFrameFree, uiImage(record.imageId));
-    for (const char* name : {"node_lv", "node_storyCount", "node_chapter"})
-        setNodeVisible(name, false);
-    setBtnEnable("_itemInfoButton", false);
-    setText("_txtQuestNameLabel", record.title);
-    for (const char* name :
-         {"node_quest", "node_story", "node_mainStory", "node_eventStory", "ccb_new", "node_rela"})
-        setNodeVisible(name, false);
+    questlistitem::setVisible({_nodeLv.get(), _nodeStoryCount.get(), _nodeChapter.get()}, false);
+    questlistitem::setEnabled(_itemInfoButton.get(), false);
+    questlistitem::setText(_txtQuestNameLabel.get(), record.title);
+    questlistitem::setVisible(
+        {_nodeQuest.get(), _nodeStory.get(), _nodeMainStory.get(), _nodeEventStory.get(), _ccbNew.get()},
+        false);
+    setNodeVisible("node_rela", false);
 }
 
 void QuestListItem::dispMemoryStoryInfo() {
@@ -155,17 +160,15 @@ void QuestListItem::dispMemoryStoryInfo() {
     setBackIconImg(kFrameEvent, PelmoraResourceUtil::getMemopiImagePath(record.memoryPieceId, 0));
     convertMaskNode("clip_mask_node", "_img_quest_icon", 0.01f);
     setNodeScale("_img_quest_icon", 0.9f, 0.9f);
-    setText("_txtQuestNameLabel", record.title);
-    setNodeVisible("node_story", true);
-    setText("txt_correlation_story", record.subtitle);
-    for (const char* name : {"node_lv", "node_storyCount", "node_chapter"})
-        setNodeVisible(name, false);
-    setBtnEnable("_itemInfoButton", false);
-    for (const char* name : {"node_quest", "node_mainStory", "node_eventStory"})
-        setNodeVisible(name, false);
-    setNodeVisible("ccb_new", true);
-    for (const char* name : {"node_rela", "node_special", "node_restriction", "node_time", "node_limit",
-                             "node_bonus", "node_grayout"})
+    questlistitem::setText(_txtQuestNameLabel.get(), record.title);
+    questlistitem::setVisible(_nodeStory.get(), true);
+    questlistitem::setText(_txtCorrelationStory.get(), record.subtitle);
+    questlistitem::setVisible({_nodeLv.get(), _nodeStoryCount.get(), _nodeChapter.get()}, false);
+    questlistitem::setEnabled(_itemInfoButton.get(), false);
+    questlistitem::setVisible({_nodeQuest.get(), _nodeMainStory.get(), _nodeEventStory.get()}, false);
+    questlistitem::setVisible(_ccbNew.get(), true);
+    questlistitem::setVisible({_nodeRestriction.get(), _nodeGrayout.get()}, false);
+    for (const char* name : {"node_rela", "node_special", "node_time", "node_limit", "node_bonus"})
         setNodeVisible(name, false);
 }
 
@@ -174,11 +177,11 @@ void QuestListItem::dispSideStoryInfo() {
     std::string icon = kSideIcon;
     if (!record.imageId.empty() && loads(uiImage(record.imageId))) icon = uiImage(record.imageId);
     setBackIconImg(kFrameMain, icon);
-    setNodeVisible("node_lv", false);
-    setNodeVisible("node_storyCount", false);
-    setNodeVisible("node_chapter", true);
+    questlistitem::setVisible(_nodeLv.get(), false);
+    questlistitem::setVisible(_nodeStoryCount.get(), false);
+    questlistitem::setVisible(_nodeChapter.get(), true);
     setChapterLabel();
-    setBtnEnable("_itemInfoButton", false);
+    questlistitem::setEnabled(_itemInfoButton.get(), false);
 }
 
 void QuestListItem::dispStoryOnlyInfo() {
@@ -194,24 +197,25 @@ void QuestListItem::dispStoryOnlyInfo() {
     userCardId = 0;
     displayedCost = 0;
     setBackIconImg(kFrameMain, uiImage(record.imageId));
-    setNodeVisible("node_lv", false);
-    setNodeVisible("node_storyCount", false);
-    setBtnEnable("_itemInfoButton", false);
-    setText("_txtQuestNameLabel", record.questGroupName);
+    questlistitem::setVisible(_nodeLv.get(), false);
+    questlistitem::setVisible(_nodeStoryCount.get(), false);
+    questlistitem::setEnabled(_itemInfoButton.get(), false);
+    questlistitem::setText(_txtQuestNameLabel.get(), record.questGroupName);
     const bool chapter = record.questGroupType == 17;
-    setNodeVisible("node_chapter", chapter);
-    setNodeVisible("_txt_chapValue", chapter);
+    questlistitem::setVisible(_nodeChapter.get(), chapter);
+    questlistitem::setVisible(_txtChapValue.get(), chapter);
     if (chapter) setChapterLabel();
-    setNodeVisible("node_quest", true);
-    for (const char* name : {"_txtEnemyLvLabel", "_txtHpLabel", "txt_hp", "txt_lv", "ccb_attribute",
-                             "node_mainStory", "node_eventStory", "node_rela"})
-        setNodeVisible(name, false);
+    questlistitem::setVisible(_nodeQuest.get(), true);
+    questlistitem::setVisible({_txtEnemyLvLabel.get(), _txtHpLabel.get(), _txtHp.get(), _txtLv.get(),
+                               _ccbAttribute.get(), _nodeMainStory.get(), _nodeEventStory.get()},
+                              false);
+    setNodeVisible("node_rela", false);
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
     const bool unplayed = !TQuestStatusDao::isById(account, first.questId) ||
                           TQuestStatusDao::selectById(account, first.questId).playStatus == 0;
-    setNodeVisible("ccb_new",
-                   MQuestGroupDao::selectById(record.questGroupId).clearRewardLotteryId != 0 && unplayed);
-    setNodeVisible("node_story", true);
+    questlistitem::setVisible(
+        _ccbNew.get(), MQuestGroupDao::selectById(record.questGroupId).clearRewardLotteryId != 0 && unplayed);
+    questlistitem::setVisible(_nodeStory.get(), true);
     setClearRewardIcom();
     if (!record.remainTimeText.empty()) {
         setNodeVisible("node_time", true);
@@ -235,23 +239,23 @@ void QuestListItem::showKeyText() {
 }
 
 void QuestListItem::dispCorrelativeStoryInfo() {
-    for (const char* name : {"node_lv", "node_storyCount", "node_chapter"})
-        setNodeVisible(name, false);
-    setBtnEnable("_itemInfoButton", false);
+    questlistitem::setVisible({_nodeLv.get(), _nodeStoryCount.get(), _nodeChapter.get()}, false);
+    questlistitem::setEnabled(_itemInfoButton.get(), false);
     setNodeScale("_img_quest_icon", 0.9f, 0.9f);
-    setText("_txtQuestNameLabel", record.title);
-    for (const char* name : {"node_quest", "node_mainStory", "node_eventStory", "ccb_new", "node_story"})
-        setNodeVisible(name, false);
+    questlistitem::setText(_txtQuestNameLabel.get(), record.title);
+    questlistitem::setVisible(
+        {_nodeQuest.get(), _nodeMainStory.get(), _nodeEventStory.get(), _ccbNew.get(), _nodeStory.get()},
+        false);
     setNodeVisible("node_rela", true);
     setNodeVisible("node_mask", false);
     setNodeVisible("node_key", false);
     setText("txt_notice", "");
     bool open = false;
     if (record.isRead) {
-        setNodeVisible("node_mainStory", true);
-        setText("_txt_story", record.subtitle);
+        questlistitem::setVisible(_nodeMainStory.get(), true);
+        questlistitem::setText(_txtStory.get(), record.subtitle);
     } else if (record.openFlagA && record.openFlagSub) {
-        setNodeVisible("ccb_new", true);
+        questlistitem::setVisible(_ccbNew.get(), true);
         if (record.storyExpendId != 0)
             showKeyText();
         else
@@ -260,7 +264,7 @@ void QuestListItem::dispCorrelativeStoryInfo() {
         setNodeVisible("node_mask", true);
         setText("txt_notice", lang("02410"));
     } else if (record.openFlagB) {
-        setNodeVisible("ccb_new", true);
+        questlistitem::setVisible(_ccbNew.get(), true);
         if (record.storyExpendId != 0)
             showKeyText();
         else
@@ -280,12 +284,13 @@ void QuestListItem::dispCorrelativeStoryInfo() {
             setNodeVisible("node_mask", false);
             setNodeVisible("node_key", false);
         } else {
-            setNodeVisible("node_story", true);
+            questlistitem::setVisible(_nodeStory.get(), true);
         }
     }
     if (record.partnerCardId != 0) {
-        setText("_txt_storyCount", PelmoraFormat::format("%d-%d", record.rootOrTotalSeqNo, record.rootSeqNo));
-        setNodeVisible("node_storyCount", true);
+        questlistitem::setText(_txtStoryCount.get(),
+                               PelmoraFormat::format("%d-%d", record.rootOrTotalSeqNo, record.rootSeqNo));
+        questlistitem::setVisible(_nodeStoryCount.get(), true);
         setNodeVisible("node_select", false);
         setBackIconImg(kFrameFree, PelmoraResourceUtil::getCardImagePath(record.partnerCardId, 1));
     } else {
@@ -297,35 +302,36 @@ void QuestListItem::dispPrinceDetailStoryInfo() {
     const bool love = isLoveStory(record);
     setBackIconImg(love ? kFrameLoveStory : kFrameCardStory,
                    PelmoraResourceUtil::getCardImagePath(record.cardId, 1));
-    setNodeVisible("node_heart", love);
+    questlistitem::setVisible(_nodeHeart.get(), love);
     setNodeScale("_img_quest_icon", 0.9f, 0.9f);
-    setNodeVisible("node_lv", false);
-    setNodeVisible("node_chapter", false);
-    setNodeVisible("node_storyCount", true);
-    setBtnEnable("_itemInfoButton", false);
-    setText("_txtQuestNameLabel", record.title);
-    for (const char* name : {"node_quest", "node_mainStory", "node_eventStory", "ccb_new", "node_story"})
-        setNodeVisible(name, false);
+    questlistitem::setVisible(_nodeLv.get(), false);
+    questlistitem::setVisible(_nodeChapter.get(), false);
+    questlistitem::setVisible(_nodeStoryCount.get(), true);
+    questlistitem::setEnabled(_itemInfoButton.get(), false);
+    questlistitem::setText(_txtQuestNameLabel.get(), record.title);
+    questlistitem::setVisible(
+        {_nodeQuest.get(), _nodeMainStory.get(), _nodeEventStory.get(), _ccbNew.get(), _nodeStory.get()},
+        false);
     setNodeVisible("node_rela", true);
     for (const char* name : {"node_mask", "node_key", "node_select"})
         setNodeVisible(name, false);
     setText("txt_notice", "");
     auto levelNotice = [this, love] {
-        setNodeVisible("node_lv", false);
+        questlistitem::setVisible(_nodeLv.get(), false);
         setNodeVisible("node_mask", true);
         setText("txt_notice", PelmoraFormat::format(lang(love ? "02412" : "02413"), record.requiredLevel));
     };
     bool open = false;
     if (record.isRead) {
-        setNodeVisible("node_mainStory", true);
-        setText("_txt_story", record.subtitle);
+        questlistitem::setVisible(_nodeMainStory.get(), true);
+        questlistitem::setText(_txtStory.get(), record.subtitle);
     } else if (record.openFlagA) {
         if (record.requiredLevel == 0)
             open = true;
         else
             levelNotice();
     } else if (!record.openFlagB) {
-        setNodeVisible("node_lv", false);
+        questlistitem::setVisible(_nodeLv.get(), false);
         setNodeVisible("node_mask", true);
         if (record.requiredLevel == 0)
             setText("txt_notice", lang(love ? "02418" : "02419"));
@@ -340,14 +346,15 @@ void QuestListItem::dispPrinceDetailStoryInfo() {
         if (record.isQuestDisp) {
             dispPrinceDetailSubQuestInfo();
         } else {
-            setNodeVisible("node_story", true);
-            setText("txt_correlation_story", record.subtitle);
+            questlistitem::setVisible(_nodeStory.get(), true);
+            questlistitem::setText(_txtCorrelationStory.get(), record.subtitle);
         }
     }
     const MCardStory& story = MCardStoryDao::selectById(record.cardId, record.cardStorySeqNo);
-    setText("_txt_storyCount", PelmoraFormat::format(lang("02400"), story.cardStoryTotalSeqNo));
-    setTextColor("_txt_storyCount", _color3BMain);
-    setImg("_img_storyCount", kCounter);
+    questlistitem::setText(_txtStoryCount.get(),
+                           PelmoraFormat::format(lang("02400"), story.cardStoryTotalSeqNo));
+    setTextColor(_txtStoryCount.get(), _color3BMain);
+    questlistitem::setImg(_imgStoryCount.get(), kCounter);
 }
 
 void QuestListItem::dispPrinceDetailSubQuestInfo() {
