@@ -27,8 +27,17 @@ const std::map<int, int> SPECIAL_UP_EFFECT_TYPE = {{35, 1},   {1038, 1}, {1034, 
                                                    {1040, 4}, {1045, 5}, {1043, 5}, {1044, 5}, {1046, 6}};
 }
 namespace StoryDesignVersionLogic {
-const std::map<int, int> FORCE_DESIGN_VERSION = {{1, 1}, {2, 2}, {3, 3}, {4, 3}, {5, 5}, {6, 6}, {7, 7}};
-}
+const std::map<int, DesignVersion> FORCE_DESIGN_VERSION = {
+    {1, DESIGN_VERSION_FIRST},           {2, DESIGN_VERSION_PART_TWO},
+    {3, DESIGN_VERSION_FIRST_NEW_STILL}, {4, DESIGN_VERSION_FIRST_NEW_STILL},
+    {5, DESIGN_VERSION_REMINISCENCE},    {6, DESIGN_VERSION_REMINISCENCE_PART_TWO},
+    {7, DESIGN_VERSION_PART_THREE},
+};
+const std::set<DesignVersion> REMINISCENCE_DESIGN_VERSIONS = {DESIGN_VERSION_REMINISCENCE,
+                                                              DESIGN_VERSION_REMINISCENCE_PART_TWO};
+const std::set<DesignVersion> PART_TWO_DESIGN_VERSIONS = {
+    DESIGN_VERSION_PART_TWO, DESIGN_VERSION_REMINISCENCE_PART_TWO, DESIGN_VERSION_PART_THREE};
+} // namespace StoryDesignVersionLogic
 
 namespace DeckStatusLogic {
 const std::set<int> STATUS_EFFECT_SKILL_TYPES = {1043, 1044, 1045};

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/constants/DesignVersion.h"
+
 namespace lookup {
 
 namespace DispUtils {
@@ -25,8 +27,11 @@ namespace SkillLogic {
 extern const std::map<int, int> SPECIAL_UP_EFFECT_TYPE;
 } // namespace SkillLogic
 namespace StoryDesignVersionLogic {
-extern const std::map<int, int> FORCE_DESIGN_VERSION;
-}
+// A line's forced version to the design drawn; 4 draws as 3.
+extern const std::map<int, DesignVersion> FORCE_DESIGN_VERSION;
+extern const std::set<DesignVersion> REMINISCENCE_DESIGN_VERSIONS;
+extern const std::set<DesignVersion> PART_TWO_DESIGN_VERSIONS;
+} // namespace StoryDesignVersionLogic
 
 namespace DeckStatusLogic {
 extern const std::set<int> STATUS_EFFECT_SKILL_TYPES;

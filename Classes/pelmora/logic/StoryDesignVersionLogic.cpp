@@ -6,12 +6,12 @@
 
 namespace {
 
-const std::map<int, int>& forceTable() {
+const std::map<int, DesignVersion>& forceTable() {
     return lookup::StoryDesignVersionLogic::FORCE_DESIGN_VERSION;
 }
 
 bool partTwoOrThree(DesignVersion v) {
-    return v == 2 || v == 6 || v == 7;
+    return lookup::StoryDesignVersionLogic::PART_TWO_DESIGN_VERSIONS.count(v) != 0;
 }
 
 bool firstDesigns(DesignVersion v) {
@@ -28,7 +28,7 @@ const char* byPart(DesignVersion v, const char* partTwo, const char* partThree, 
 
 DesignVersion StoryDesignVersionLogic::effective(DesignVersion version, int force) {
     auto it = forceTable().find(force);
-    return it == forceTable().end() ? version : static_cast<DesignVersion>(it->second);
+    return it == forceTable().end() ? version : it->second;
 }
 
 bool StoryDesignVersionLogic::isDesignVersion(int value) {
@@ -37,7 +37,7 @@ bool StoryDesignVersionLogic::isDesignVersion(int value) {
 
 DesignVersion StoryDesignVersionLogic::convertForceDesignVersionToDesignVersion(int value) {
     auto it = forceTable().find(value);
-    return it == forceTable().end() ? DESIGN_VERSION_PART_THREE : static_cast<DesignVersion>(it->second);
+    return it == forceTable().end() ? DESIGN_VERSION_PART_THREE : it->second;
 }
 
 std::string StoryDesignVersionLogic::findScenarioTopLayerCcbFile(DesignVersion v) {
@@ -105,8 +105,7 @@ bool StoryDesignVersionLogic::needToApplyPartTwoViewOption(DesignVersion v, int 
     return partTwoOrThree(effective(v, force));
 }
 bool StoryDesignVersionLogic::isDesignVersionReminiscence(DesignVersion v, int force) {
-    const DesignVersion e = effective(v, force);
-    return e == 5 || e == 6;
+    return lookup::StoryDesignVersionLogic::REMINISCENCE_DESIGN_VERSIONS.count(effective(v, force)) != 0;
 }
 bool StoryDesignVersionLogic::isDesignVersionPartTwo(DesignVersion v, int force) {
     return partTwoOrThree(effective(v, force));

@@ -214,11 +214,11 @@ TEST(SortDefaultsTest, WorkingStatesStartFromTheirScreensDefaults) {
 
 TEST(LookupTest, MapsAnswerOrHaveNoEntry) {
     const auto& design = lookup::StoryDesignVersionLogic::FORCE_DESIGN_VERSION;
-    EXPECT_EQ(3, design.at(4));
+    EXPECT_EQ(DESIGN_VERSION_FIRST_NEW_STILL, design.at(4));
     EXPECT_EQ(0u, design.count(0));
     EXPECT_EQ(0u, design.count(8));
     for (const auto& [k, v] : design)
-        EXPECT_NE(4, v) << k;
+        EXPECT_NE(DESIGN_VERSION_FOUR, v) << k;
     EXPECT_EQ(5, lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE.at(1044));
     EXPECT_EQ(0u, lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE.count(36));
     EXPECT_EQ("", lookup::PrinceSortPopupFilterCellNode::CARD_TYPE_BUTTONS.at(5));
