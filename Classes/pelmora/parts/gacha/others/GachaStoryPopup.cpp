@@ -1,7 +1,5 @@
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
 
-#include <cstring>
-
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -9,10 +7,10 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/gacha/GachaPartsUtil.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
-#include "Classes/zelklib/layer/LayoutMembers.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -22,25 +20,8 @@
 
 namespace {
 
-enum Member {
-    kPopupNode,
-    kTopNode,
-    kBottomNode,
-    kScroll,
-    kScrollArea,
-    kPrinceName,
-    kFrame,
-    kTitle0,
-    kTitle1,
-    kMessage0,
-    kMessage1
-};
-constexpr const char* kMemberNames[11] = {"_popupNode",   "_topNode",       "_bottomNode",   "_scroll",
-                                          "_scrollArea",  "_princeName",    "popupFrame",    "txt_title[0]",
-                                          "txt_title[1]", "txt_message[0]", "txt_message[1]"};
-
-void setLabel(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(node)) label->setString(text);
+void setLabel(engine::Label* label, const std::string& text) {
+    if (label) label->setString(text);
 }
 
 void append(std::string& text, int& count, const std::string& name) {
@@ -68,28 +49,23 @@ GachaStoryPopup* GachaStoryPopup::createPopup() {
     return popup;
 }
 
-GachaStoryPopup::~GachaStoryPopup() {
-    for (engine::Node*& node : _members) {
-        if (node) node->release();
-        node = nullptr;
-    }
-}
+GachaStoryPopup::~GachaStoryPopup() = default;
 
+// Each of the eleven is this popup's alone (the frame too: the base's uses of its frame, the
+// outside-touch test and the item column, are not this popup's); other names go to the base.
 bool GachaStoryPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target == this && name) {
-        for (int i = 0; i < 11; ++i) {
-            if (std::strcmp(name, kMemberNames[i]) != 0) continue;
-            if (!node)
-                layoutmembers::reportAssertion("Classes/pelmora/parts/gacha/others/GachaStoryPopup",
-                                               __LINE__);
-            if (node != _members[i]) {
-                if (node) node->retain();
-                if (_members[i]) _members[i]->release();
-                _members[i] = node;
-            }
-            // The frame is also the base's.
-            if (i != kFrame) return true;
-        }
+        PELMORA_BIND_MEMBER("_popupNode", _popupNode)
+        PELMORA_BIND_MEMBER("_topNode", _topNode)
+        PELMORA_BIND_MEMBER("_bottomNode", _bottomNode)
+        PELMORA_BIND_MEMBER("_scroll", _scroll)
+        PELMORA_BIND_MEMBER("_scrollArea", _scrollArea)
+        PELMORA_BIND_MEMBER("_princeName", _princeName)
+        PELMORA_BIND_MEMBER("popupFrame", _popupFrame)
+        PELMORA_BIND_MEMBER("txt_title[0]", _titles[0])
+        PELMORA_BIND_MEMBER("txt_title[1]", _titles[1])
+        PELMORA_BIND_MEMBER("txt_message[0]", _messages[0])
+        PELMORA_BIND_MEMBER("txt_message[1]", _messages[1])
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
@@ -161,32 +137,31 @@ std::string GachaStoryPopup::namesText(int& count) {
 void GachaStoryPopup::setDispData() {
     const int mode = static_cast<int>(ConfigGacha::getInstance()->getPopupMode());
     if (mode == 1) {
-        setLabel(member(kTitle1), gachaparts::lang("10540"));
+        setLabel(_titles[1].get(), gachaparts::lang("10540"));
     } else if (mode == 2) {
-        setLabel(member(kTitle0), gachaparts::lang("10541"));
-        setLabel(member(kTitle1), gachaparts::lang("10542"));
+        setLabel(_titles[0].get(), gachaparts::lang("10541"));
+        setLabel(_titles[1].get(), gachaparts::lang("10542"));
     }
     if (mode == 1 || mode == 2) {
-        for (int index : {kMessage0, kMessage1})
-            if (member(index)) member(index)->setVisible(false);
+        for (const auto& message : _messages)
+            if (message) message->setVisible(false);
     }
     int count = 0;
     const std::string text = namesText(count);
-    engine::Node* frame = member(kFrame);
-    auto* name = dynamic_cast<engine::Label*>(member(kPrinceName));
+    engine::Scale9Sprite* frame = _popupFrame.get();
+    engine::Label* name = _princeName.get();
     if (!frame || !name) return;
     const engine::Size f = frame->getContentSize();
     const float cx = f.width * 0.5f;
     const float n = name->getContentSize().height;
     auto place = [&](float height) {
         frame->setPosition(cx, height * 0.5f);
-        if (member(kTopNode)) member(kTopNode)->setPosition(cx, height - 30);
-        if (member(kBottomNode)) member(kBottomNode)->setPosition(cx, 41);
+        if (_topNode) _topNode->setPosition(cx, height - 30);
+        if (_bottomNode) _bottomNode->setPosition(cx, 41);
     };
     auto resize = [&](float height) {
-        if (member(kPopupNode)) member(kPopupNode)->setContentSize(engine::Size(f.width, height));
-        if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(frame))
-            nine->setPreferredSize(engine::Size(f.width, height));
+        if (_popupNode) _popupNode->setContentSize(engine::Size(f.width, height));
+        frame->setPreferredSize(engine::Size(f.width, height));
         frame->setContentSize(engine::Size(f.width, height));
     };
     if (count <= kPlainNames) {
@@ -197,8 +172,8 @@ void GachaStoryPopup::setDispData() {
         return;
     }
     name->setVisible(false);
-    if (member(kScroll)) member(kScroll)->setVisible(true);
-    engine::Node* area = member(kScrollArea);
+    if (_scroll) _scroll->setVisible(true);
+    engine::Node* area = _scrollArea.get();
     if (!area) return;
     const engine::Size a = area->getContentSize();
     auto* container = engine::Node::create();
@@ -229,9 +204,9 @@ void GachaStoryPopup::setDispData() {
     }
     resize(440);
     frame->setPosition(cx, 220);
-    if (member(kTopNode)) member(kTopNode)->setPosition(cx, 410);
-    if (member(kBottomNode)) member(kBottomNode)->setPosition(cx, 41);
-    if (member(kScroll)) member(kScroll)->setPosition(0, -48);
+    if (_topNode) _topNode->setPosition(cx, 410);
+    if (_bottomNode) _bottomNode->setPosition(cx, 41);
+    if (_scroll) _scroll->setPosition(0, -48);
 }
 
 void GachaStoryPopup::scrollViewDidScroll(engine::ScrollView* view) {

@@ -6,9 +6,14 @@
 #include <string>
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/ScrollView.h"
 
 class SpriteBuilderScrollBar;
+namespace engine {
+class Label;
+class Scale9Sprite;
+} // namespace engine
 
 class GachaStoryPopup : public PelmoraPopupBase, public engine::ScrollViewDelegate {
 public:
@@ -36,8 +41,16 @@ public:
     bool isScrolling() const { return _scrollBar != nullptr; }
 
 private:
-    engine::Node* _members[11] = {}; // each retained, by the order of the member names
-    engine::Node* member(int index) const { return _members[index]; }
     OkCallback _onOk;
-    SpriteBuilderScrollBar* _scrollBar = nullptr; // a child of the scroll area
+    // The layout's members, each kept while bound.
+    engine::RefPtr<engine::Node> _popupNode;
+    engine::RefPtr<engine::Node> _topNode;
+    engine::RefPtr<engine::Node> _bottomNode;
+    engine::RefPtr<engine::Node> _scroll;     // the frame of the scrolling variant
+    engine::RefPtr<engine::Node> _scrollArea; // takes the scroll view and its bar
+    engine::RefPtr<engine::Label> _princeName;
+    engine::RefPtr<engine::Scale9Sprite> _popupFrame;
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // a child of the scroll area, not owned
+    engine::RefPtr<engine::Label> _titles[2];
+    engine::RefPtr<engine::Label> _messages[2];
 };
