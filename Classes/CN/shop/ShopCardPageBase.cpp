@@ -19,6 +19,8 @@ const engine::Color3B kWhite(255, 255, 255);
 } // namespace
 
 ShopCardPageBase::~ShopCardPageBase() {
+    // Only while this screen is still the called class: the old scene is deleted after the new one
+    // has entered, and clearing regardless would drop the next screen's purchase callbacks.
     PelmoraPurchaseManager::forgetCalledClass(this);
 }
 
@@ -49,6 +51,8 @@ void ShopCardPageBase::onEnterTransitionDidFinish() {
 void ShopCardPageBase::onExit() {
     shopcell::cancelPurchaseCheck(this);
     PelmoraCoreLayer::onExit();
+    // Off the stage no purchase answer may reach it (the player would never see it); only while it
+    // is still the called class, so that a next screen that has registered keeps its callbacks.
     PelmoraPurchaseManager::forgetCalledClass(this);
 }
 
