@@ -187,9 +187,10 @@ void QuestMemberLayer::onEnter() {
     // A wrapper of a layout the base layer read itself: the screen's nodes are not its own.
     if (m_rootNode) return;
 
-    // While a start is on its way, or once leaving, the menus wait.
+    // While a start is on its way, or once a scene change has been issued, the menus wait. A leave
+    // still waiting for the caption to go is replaced: the later one runs.
     auto guard = [this](PelmoraSceneType type) {
-        if (!_controlsEnabled || getIsMovePage()) return false;
+        if (!_controlsEnabled || (getIsMovePage() && !_callbackOnCaptionEnd)) return false;
         leaveThroughCaption([type] { changeTo(type); });
         return true;
     };

@@ -923,6 +923,20 @@ TEST_F(QuestMemberLayer_UltimateScreen, ARefusedStartLeavesTheWaysOutOpen) {
     }
 }
 
+// Two leaves through the caption before it has gone: the later one's scene runs, once.
+TEST_F(QuestMemberLayer_UltimateScreen, AMenuTapWhileTheCaptionGoesReplacesTheBack) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(layer->getGlobalMenu(), nullptr);
+    ASSERT_NE(layer->caption, nullptr);
+    layer->pressedBack(nullptr);
+    frames(1);
+    ASSERT_TRUE(manager->types.empty()) << "the caption is still going";
+    layer->getGlobalMenu()->changeScene(SCENE_GACHA_TOP);
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+    frames(30);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_GACHA_TOP});
+}
+
 // The back key over the restriction notice presses its button: the notice goes and the screen
 // stays; the next back key leaves for the challenge's supporters.
 TEST_F(QuestMemberLayer_UltimateScreen, TheBackKeyOverTheRestrictionNoticePressesItsButton) {
