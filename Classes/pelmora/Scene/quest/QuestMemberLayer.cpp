@@ -188,10 +188,14 @@ void QuestMemberLayer::onEnter() {
     if (m_rootNode) return;
 
     // While a start is on its way, or once a scene change has been issued, the menus wait. A leave
-    // still waiting for the caption to go is replaced: the later one runs.
+    // still waiting for the caption to go is replaced: the later one runs. The menu's leave marks
+    // the screen leaving: unmarked, the start (which spends stamina) and the deck button still
+    // acted while the caption went, and the pending change then left a second time.
     auto guard = [this](PelmoraSceneType type) {
         if (!_controlsEnabled || (getIsMovePage() && !_callbackOnCaptionEnd)) return false;
+        setIsMovePage(true);
         leaveThroughCaption([type] { changeTo(type); });
+        _menuLeaveWaits = static_cast<bool>(_callbackOnCaptionEnd);
         return true;
     };
     showGlobalMainMenu(true, 0.4f, 0.2f, guard);
@@ -1094,6 +1098,7 @@ void QuestMemberLayer::tutorialFinishError() {
 }
 
 void QuestMemberLayer::leaveThroughCaption(std::function<void()> change) {
+    _menuLeaveWaits = false;
     _callbackOnCaptionEnd = std::move(change);
     if (caption) {
         hideCaption();
@@ -1107,8 +1112,9 @@ void QuestMemberLayer::leaveThroughCaption(std::function<void()> change) {
 }
 
 void QuestMemberLayer::pressedBack(Caption*) {
-    // Once leaving, a second press would cue and leave again: ignored, nothing is lost.
-    if (!_controlsEnabled || getIsMovePage()) return;
+    // Once leaving, a second press would cue and leave again: ignored, nothing is lost. A menu's
+    // leave still waiting for the caption is replaced, as before the menu marked the screen.
+    if (!_controlsEnabled || (getIsMovePage() && !_menuLeaveWaits)) return;
     setIsMovePage(true);
     playSe("11002");
     const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
@@ -1127,6 +1133,7 @@ void QuestMemberLayer::notifyCaptionStartComplete(Caption*) {
 }
 
 void QuestMemberLayer::notifyCaptionEndComplete(Caption*) {
+    _menuLeaveWaits = false;
     if (!_callbackOnCaptionEnd) return;
     auto run = std::move(_callbackOnCaptionEnd);
     _callbackOnCaptionEnd = nullptr;

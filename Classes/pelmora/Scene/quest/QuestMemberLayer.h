@@ -375,7 +375,8 @@ private:
     bool _controlsEnabled = true;
     bool _isKeyquest = false;
     std::function<void()> _callbackOnCaptionEnd;
-    std::list<MStoryText> _lessonLines;              // the lesson's lines still to show
+    bool _menuLeaveWaits = false;       // the pending caption leave is a menu's: a back may replace it
+    std::list<MStoryText> _lessonLines; // the lesson's lines still to show
     MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
     ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained; made with the screen
     std::function<void()> _leaderSkillAction;

@@ -937,6 +937,45 @@ TEST_F(QuestMemberLayer_UltimateScreen, AMenuTapWhileTheCaptionGoesReplacesTheBa
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_GACHA_TOP});
 }
 
+// A menu tap marks the screen leaving while the caption goes: the start and the deck button do
+// nothing, and only the menu's scene runs; a caption back still replaces the menu's leave.
+TEST_F(QuestMemberLayer_UltimateScreen, AMenuTapWhileTheCaptionGoesHoldsTheButtons) {
+    struct Case {
+        const char* then;
+        std::function<void()> act;
+        int scene;
+    };
+    const std::vector<Case> cases = {
+        {"the start", [&] { layer->btnEvent(layer->getObject("btn_start"), PartsBase::kTouchUpInside); },
+         SCENE_GACHA_TOP},
+        {"the deck button", [&] { layer->btnEvent(layer->getObject("btn_deck"), PartsBase::kTouchUpInside); },
+         SCENE_GACHA_TOP},
+        {"the caption's back", [&] { layer->pressedBack(nullptr); }, SCENE_SELECT_SUPPORTER_ULTIMATE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.then);
+        ASSERT_NE(open(), nullptr);
+        ASSERT_NE(layer->getGlobalMenu(), nullptr);
+        ASSERT_NE(layer->caption, nullptr);
+        frames(2);
+        server->clearRequests();
+        layer->getGlobalMenu()->changeScene(SCENE_GACHA_TOP);
+        frames(1);
+        ASSERT_TRUE(manager->types.empty()) << "the caption is still going";
+        c.act();
+        ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
+        frames(30);
+        EXPECT_EQ(manager->types, std::vector<int>{c.scene});
+        // The entry's section tutorial start may still be on its way; nothing the buttons send is.
+        for (const std::string& path : server->apiPaths())
+            EXPECT_EQ(path, "tutorial/exec/start");
+        manager->types.clear();
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
 // The back key over the restriction notice presses its button: the notice goes and the screen
 // stays; the next back key leaves for the challenge's supporters.
 TEST_F(QuestMemberLayer_UltimateScreen, TheBackKeyOverTheRestrictionNoticePressesItsButton) {
