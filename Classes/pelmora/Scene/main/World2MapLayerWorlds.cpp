@@ -231,8 +231,13 @@ void World2MapLayer::releaseNewCountry() {
 void World2MapLayer::showNewCountryRelease(float) {
     playSE("11030");
     auto released = [this] {
-        // Nothing waits for a release: a second run would save 0 as the latest country seen.
-        if (_pendingNewAreaGroupId == 0) return;
+        // Nothing waits for a release: a second run would save 0 as the latest country seen. The
+        // map takes touches again, or the player could not leave it.
+        if (_pendingNewAreaGroupId == 0) {
+            engine::log(engine::LogLevel::Warn, "World2MapLayer: a country release with none waiting");
+            setInterfaceTouchable(true);
+            return;
+        }
         if (_nodeCloudCover) _nodeCloudCover->setVisible(false);
         const int current = getCurrentAreaGroupIndex();
         if (current < 0 || current >= static_cast<int>(_vignettes.size())) {

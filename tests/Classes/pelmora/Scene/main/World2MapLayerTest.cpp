@@ -324,6 +324,12 @@ TEST_F(World2MapLayerTest, ANewCountryIsAnnouncedThenReleasedAndRemembered) {
     EXPECT_FALSE(layer->getVignettes()[1].isActive);
     EXPECT_FALSE(layer->getCloudCover()->isVisible());
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getLatestAreaGroupId(), 13);
+
+    // A second release, with nothing waiting, saves nothing and leaves the map touchable.
+    layer->setInterfaceTouchable(false);
+    layer->showNewCountryRelease(0);
+    EXPECT_TRUE(touchable());
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getLatestAreaGroupId(), 13);
 }
 
 // A cloud whose moves carry a second callback too (the layout decides): the release runs once,
