@@ -19,8 +19,6 @@ const engine::Color3B kWhite(255, 255, 255);
 } // namespace
 
 ShopCardPageBase::~ShopCardPageBase() {
-    // Only while this screen is still the called class: the old scene is deleted after the new one
-    // has entered, and clearing regardless would drop the next screen's purchase callbacks.
     PelmoraPurchaseManager::forgetCalledClass(this);
 }
 
@@ -51,8 +49,7 @@ void ShopCardPageBase::onEnterTransitionDidFinish() {
 void ShopCardPageBase::onExit() {
     shopcell::cancelPurchaseCheck(this);
     PelmoraCoreLayer::onExit();
-    // Off the stage no purchase answer may reach it (the player would never see it); only while it
-    // is still the called class, so that a next screen that has registered keeps its callbacks.
+    // Off the stage no purchase answer may reach it: the player would never see it.
     PelmoraPurchaseManager::forgetCalledClass(this);
 }
 

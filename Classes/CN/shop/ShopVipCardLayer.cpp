@@ -37,8 +37,6 @@ ShopVipCardLayer* ShopVipCardLayer::createWithSpriteBuilderFile(const char* file
 ShopVipCardLayer::ShopVipCardLayer() : _imageLoader(new ShopImageLoader()) {}
 
 ShopVipCardLayer::~ShopVipCardLayer() {
-    // Only while this screen is still the called class: the old scene is deleted after the new one
-    // has entered, and clearing regardless would drop the next screen's purchase callbacks.
     PelmoraPurchaseManager::forgetCalledClass(this);
     if (_status && _status->getDelegate() == this) _status->setDelegate(nullptr);
     if (_imageLoader) _imageLoader->release(); // cancels what it still fetches
@@ -103,8 +101,7 @@ void ShopVipCardLayer::onEnterTransitionDidFinish() {
 
 void ShopVipCardLayer::onExit() {
     PelmoraCoreLayer::onExit();
-    // Off the stage no purchase answer may reach it (the player would never see it); only while it
-    // is still the called class, so that a next screen that has registered keeps its callbacks.
+    // Off the stage no purchase answer may reach it: the player would never see it.
     PelmoraPurchaseManager::forgetCalledClass(this);
 }
 

@@ -76,7 +76,9 @@ public:
     // The screen that receives the callbacks; not owned. Null when it leaves.
     void setCalledClass(ShopCoinBase* screen);
     ShopCoinBase* getCalledClass() const { return _calledClass; }
-    // A screen that goes away stops the callbacks, without creating the manager.
+    // A screen that goes away stops the callbacks, without creating the manager. Only while that
+    // screen is still the called class: the old scene is deleted after the new one has entered,
+    // and clearing regardless would drop the next screen's purchase callbacks.
     static void forgetCalledClass(const ShopCoinBase* screen);
     // Closes a message the manager asked its screen for; built beside the popup's class.
     static void closeMessage(CommonSingleButtonPopup* popup);

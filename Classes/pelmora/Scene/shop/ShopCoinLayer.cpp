@@ -70,8 +70,6 @@ ShopCoinLayer* ShopCoinLayer::createWithSpriteBuilderFile(const char* file) {
 ShopCoinLayer::ShopCoinLayer() : _rows({"01389", false, true, true}), _imageLoader(new ShopImageLoader()) {}
 
 ShopCoinLayer::~ShopCoinLayer() {
-    // Only while this screen is still the called class: the old scene is deleted after the new one
-    // has entered, and clearing regardless would drop the next screen's purchase callbacks.
     PelmoraPurchaseManager::forgetCalledClass(this);
     if (_imageLoader) _imageLoader->release(); // cancels what it still fetches
     if (_status && _status->getDelegate() == this) _status->setDelegate(nullptr);
@@ -125,8 +123,7 @@ void ShopCoinLayer::onEnter() {
 
 void ShopCoinLayer::onExit() {
     shopcell::cancelPurchaseCheck(this);
-    // Off the stage no purchase answer may reach it (the player would never see it); only while it
-    // is still the called class, so that a next screen that has registered keeps its callbacks.
+    // Off the stage no purchase answer may reach it: the player would never see it.
     PelmoraPurchaseManager::forgetCalledClass(this);
     PelmoraCoreLayer::onExit();
 }
