@@ -1,5 +1,5 @@
 #pragma once
-// The play status the server gives a player's quest, story or area group row.
+// The play status the server gives a player's card story row (TUserCardStoryStatus).
 
 enum PlayStatus : int {
     PLAY_STATUS_NOT_PLAYED = 0,

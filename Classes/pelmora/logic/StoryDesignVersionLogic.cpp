@@ -15,12 +15,13 @@ bool partTwoOrThree(DesignVersion v) {
 }
 
 bool firstDesigns(DesignVersion v) {
-    return v == 1 || v == 3 || v == 5;
+    return v == DESIGN_VERSION_FIRST || v == DESIGN_VERSION_FIRST_NEW_STILL ||
+           v == DESIGN_VERSION_REMINISCENCE;
 }
 
 const char* byPart(DesignVersion v, const char* partTwo, const char* partThree, const char* other) {
-    if (v == 2 || v == 6) return partTwo;
-    if (v == 7) return partThree;
+    if (v == DESIGN_VERSION_PART_TWO || v == DESIGN_VERSION_REMINISCENCE_PART_TWO) return partTwo;
+    if (v == DESIGN_VERSION_PART_THREE) return partThree;
     return other;
 }
 

@@ -1153,7 +1153,8 @@ bool ScenarioLayer::showNextPrinceStoryPopup() {
         if (m < 0 || !TUserCardStoryStatusDao::isById(userCardId, w, m + 1)) return false;
         offerCard = w;
         offerSeq = m + 1;
-        isNew = TUserCardStoryStatusDao::selectById(userCardId, w, m + 1).playStatus == 0;
+        isNew =
+            TUserCardStoryStatusDao::selectById(userCardId, w, m + 1).playStatus == PLAY_STATUS_NOT_PLAYED;
     }
     return createNextPrinceStoryPopup(offerCard, offerSeq, isNew);
 }

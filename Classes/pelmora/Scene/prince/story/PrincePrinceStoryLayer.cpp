@@ -102,7 +102,7 @@ void PrincePrinceStoryLayer::onEnter() {
     bool hasNew = false;
     auto [begin, end] = TUserCardStoryStatusDao::selectAll();
     for (auto it = begin; it != end && !hasNew; ++it)
-        hasNew = it->second.playStatus == 0;
+        hasNew = it->second.playStatus == PLAY_STATUS_NOT_PLAYED;
     setNodeVisible("node_story", hasNew);
     bindArrows();
 }
