@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
 #include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -782,7 +783,7 @@ void QuestMonster::setHpBarColor(const engine::Color3B& colour) {
 void QuestMonster::updateMonsterFrontEffect() {
     if (!_frontEffectContainer) return;
     engine::Node* existing = _frontEffectContainer->getChildByTag(kDamageLimitEffectTag);
-    if (QuestSkill::hasTargetKind(_skillCorrect, 36)) {
+    if (QuestSkill::hasTargetKind(_skillCorrect, SKILL_TARGET_KIND_DAMAGE_LIMIT)) {
         if (existing) return;
         PartsBase* part = DispUtils::PartsCreate("ccbi/parts/anim/questEffect/qef_00613");
         if (!part) return;

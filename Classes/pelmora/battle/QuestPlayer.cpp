@@ -9,6 +9,7 @@
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -302,10 +303,12 @@ void QuestPlayer::applyDispSkillRatio(bool force) {
 
 void QuestPlayer::updateSkillMeterEffect() {
     if (!_skillMeterNode) return;
-    if (hasSkillTargetKind(13)) {
-        _skillMeterNode->setSealRemainValue(QuestSkill::getCountTurnByTargetKind(_skillCorrect, 13));
-    } else if (hasSkillTargetKind(16)) {
-        _skillMeterNode->setSealRemainValue(QuestSkill::getCountTurnByTargetKind(_skillCorrect, 16));
+    if (hasSkillTargetKind(SKILL_TARGET_KIND_SKILL_SEAL)) {
+        _skillMeterNode->setSealRemainValue(
+            QuestSkill::getCountTurnByTargetKind(_skillCorrect, SKILL_TARGET_KIND_SKILL_SEAL));
+    } else if (hasSkillTargetKind(SKILL_TARGET_KIND_SKILL_SEAL_OTHER)) {
+        _skillMeterNode->setSealRemainValue(
+            QuestSkill::getCountTurnByTargetKind(_skillCorrect, SKILL_TARGET_KIND_SKILL_SEAL_OTHER));
     } else {
         _skillMeterNode->setSealRemainValue(0);
         _skillMeterNode->removeSealEffect();

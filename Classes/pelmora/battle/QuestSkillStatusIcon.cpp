@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -184,7 +185,7 @@ std::set<QuestSkillStatusIconType> QuestSkillStatusIcon::createIconTypeSet(const
         if (attr >= 1 && attr <= 5) set.insert(static_cast<QuestSkillStatusIconType>(7 + attr));
         if (attr == 9999) set.insert(kStatusIconDamageCut);
     }
-    if (QuestSkill::hasTargetKind(table, 36)) set.insert(kStatusIconDamageLimit);
+    if (QuestSkill::hasTargetKind(table, SKILL_TARGET_KIND_DAMAGE_LIMIT)) set.insert(kStatusIconDamageLimit);
     return set;
 }
 

@@ -562,7 +562,7 @@ bool QuestBattleEnemySkill::enemySkillGaugeMax(EnemySkillCall& c) {
     QuestSkill::SkillCorrectInfo info;
     info.skillType = 51;
     info.skillEffectId = effect._skillEffectId;
-    info.targetKind = 21;
+    info.targetKind = SKILL_TARGET_KIND_SKILL_MAX;
     info.val = effect._skillEffectParam;
     for (QuestPlayer* p :
          skills().getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
@@ -894,7 +894,7 @@ void QuestBattleEnemySkill::enemySkillEndFrontMark(EnemySkillEndCall& c) {
     const std::shared_ptr<Join>& join = c.join;
     QuestSkill::SkillCorrectInfo& info = c.info;
     info.skillEffectId = 0;
-    info.targetKind = 36;
+    info.targetKind = SKILL_TARGET_KIND_DAMAGE_LIMIT;
     info.params = {QuestSkill::kUnlimited};
     info.countTurn = turns + (!outsideTurn && turns > 0 ? 1 : 0);
     for (QuestMonster* m : getMonsterListWithSkillParam(monster, effect._skillTargetType, 9999)) {

@@ -74,10 +74,6 @@ const std::unordered_map<int, const char*>& effectSeTable() {
     return table;
 }
 
-constexpr int kTargetKindSeal = QuestBattleIds::kTargetKindSeal;
-constexpr int kTargetKindParalysis = QuestBattleIds::kTargetKindParalysis;
-constexpr int kTargetKindGuardReduce83 = 39;
-constexpr int kTargetKindGuardReduce82 = 40;
 constexpr int kAnyAttr = 9999;
 constexpr int kGuardEffectOnRow = 618;
 constexpr const char* kAbilityCircle = "ccbi/parts/quest/avility/AbilityPuzzleEffect";
@@ -166,7 +162,7 @@ void QuestBattleSkillGuard::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer*
         return;
     }
     const bool paralysis = data.skillType == 45;
-    const int cured = paralysis ? kTargetKindParalysis : kTargetKindSeal;
+    const int cured = paralysis ? QuestBattleIds::kTargetKindParalysis : QuestBattleIds::kTargetKindSeal;
     std::vector<engine::Vec2> at;
     for (QuestPlayer* p : targets) {
         SkillCorrectInfo record;
@@ -210,7 +206,8 @@ QuestBattleSkillGuard::createSkillCorrectInfoWithSkillEffectData(const ConfigMon
     if (effect._skillType != 39 && effect._skillType != 43) return record;
     record.skillType = effect._skillType;
     record.skillEffectId = effect._skillEffectId;
-    record.targetKind = effect._skillType == 39 ? kTargetKindSeal : kTargetKindParalysis;
+    record.targetKind =
+        effect._skillType == 39 ? QuestBattleIds::kTargetKindSeal : QuestBattleIds::kTargetKindParalysis;
     record.countTurn = saturate::add(effect._skillEffectParam, fromOtherSlot ? 0 : 1);
     return record;
 }
@@ -235,7 +232,8 @@ void QuestBattleSkillGuard::applySkillCorrectGreaterToPlayers(const std::vector<
     for (QuestPlayer* p : players) {
         if (!p) continue;
         p->applySkillCorrectGreater(slot, record);
-        p->removeSkillByTargetKind(effect._skillType == 39 ? kTargetKindParalysis : kTargetKindSeal);
+        p->removeSkillByTargetKind(effect._skillType == 39 ? QuestBattleIds::kTargetKindParalysis
+                                                           : QuestBattleIds::kTargetKindSeal);
     }
 }
 
@@ -415,8 +413,8 @@ int QuestBattleSkillGuard::getGuardReduceCount(int kind, int guardType) {
 
 void QuestBattleSkillGuard::invokeGuardReduceSkill(const std::string& file, float scale, bool fromOtherSlot,
                                                    int skillType, int guardType, int count, Done onDone) {
-    const int reduce =
-        getGuardReduceCount(skillType == 82 ? kTargetKindGuardReduce82 : kTargetKindGuardReduce83, guardType);
+    const int reduce = getGuardReduceCount(
+        skillType == 82 ? SKILL_TARGET_KIND_GUARD_REDUCE_82 : SKILL_TARGET_KIND_GUARD_REDUCE_83, guardType);
     if (reduce == 0) {
         if (onDone) onDone();
         return;
@@ -453,7 +451,8 @@ void QuestBattleSkillGuard::execGuardReduceSkill(SkillSlotKind slot, QuestPlayer
     if (player) {
         SkillCorrectInfo record;
         record.skillType = data.skillType;
-        record.targetKind = data.skillType == 100 ? kTargetKindGuardReduce82 : kTargetKindGuardReduce83;
+        record.targetKind =
+            data.skillType == 100 ? SKILL_TARGET_KIND_GUARD_REDUCE_82 : SKILL_TARGET_KIND_GUARD_REDUCE_83;
         record.params = {data.skillTargetType, data.skillEffectParam, first(data.effectApplyParams)};
         player->applySkillCorrect(slot, record);
         if (memberLogic()) player->updateStatusIcon(memberLogic()->getSkillEffectLogicManager());
