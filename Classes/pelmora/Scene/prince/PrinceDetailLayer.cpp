@@ -399,7 +399,7 @@ void PrinceDetailLayer::buildPreviewCard(std::int64_t cardId) {
     _userCard.hp = master.baseHp;
     _userCard.recoveryPoint = master.baseRecoveryPoint;
     _userCard.cardStatus = 3;
-    _userCard.protectionExists = static_cast<CardProtectionExists>(2);
+    _userCard.protectionExists = CARD_PROTECTION_PREVIEW;
     auto [it, end] = MCardHaveSkillDao::selectAll();
     std::vector<MCardHaveSkill> rows;
     for (; it != end; ++it)

@@ -24,6 +24,8 @@ enum CardProtectionExists : int {
     CARD_PROTECTION_NOT_LOCKED = 0,
     CARD_PROTECTION_LOCKED = 1,
 };
+// A card shown without an owner's row (a preview): neither locked nor free.
+constexpr CardProtectionExists CARD_PROTECTION_PREVIEW = static_cast<CardProtectionExists>(2);
 
 // A card's rarity in stars, 1 to 7.
 using CardRarity = int;
