@@ -7,6 +7,7 @@
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -60,16 +61,12 @@ bool PrinceFullLayer::onAssignCCBMemberVariable(engine::Ref* target, const char*
 }
 
 void PrinceFullLayer::reportMissingMembers() const {
-    const struct {
-        const engine::Node* member;
-        int line;
-    } kRequired[] = {
+    const memberbinding::Filled required[] = {
         {_princePositionAnchor, __LINE__},
         {_effectAnchor, __LINE__},
         {_backButton, __LINE__},
     };
-    for (const auto& required : kRequired)
-        if (!required.member) layoutmembers::reportAssertion(kSource, required.line);
+    memberbinding::reportEmpty(kSource, required);
 }
 [[maybe_unused]] const bool kPrinceFullLayerCheckRegistered =
     layoutmembers::registerOwnCheck<PrinceFullLayer>();

@@ -57,6 +57,19 @@ void reportLeftOut(const char* source, const Required (&members)[N], const std::
         if (!offered.count(member.name)) layoutmembers::reportAssertion(source, member.line);
 }
 
+// A required field of a class that binds into typed fields, and the line its assertion names.
+struct Filled {
+    const engine::Node* field;
+    int line;
+};
+
+// The check once the layout is read, for such a class: each field still empty is reported (one
+// offered of another kind was reported when it came).
+template <std::size_t N> void reportEmpty(const char* source, const Filled (&fields)[N]) {
+    for (const Filled& required : fields)
+        if (!required.field) layoutmembers::reportAssertion(source, required.line);
+}
+
 // A typed field bound through a member table (layoutmembers::Contract): the node when it is of
 // the member's kind, else the table's assertion line and none. The member is marked as given
 // in `offered`, one bit per row of the table (at most 32 rows).

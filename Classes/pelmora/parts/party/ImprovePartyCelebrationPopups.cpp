@@ -24,10 +24,6 @@ engine::Node* ImprovePartyPopupBase::loadPopup(const char* layout) {
     return node;
 }
 
-void ImprovePartyPopupBase::reportLeftOut(const engine::Node* member, const char* source, int line) {
-    if (!member) layoutmembers::reportAssertion(source, line);
-}
-
 ImprovePartyReceiveCelebrationPopup* ImprovePartyReceiveCelebrationPopup::create() {
     return engine::createAutoreleased<ImprovePartyReceiveCelebrationPopup>();
 }
@@ -53,11 +49,17 @@ bool ImprovePartyReceiveCelebrationPopup::onAssignCCBMemberVariable(engine::Ref*
 }
 
 void ImprovePartyReceiveCelebrationPopup::reportLeftOutMembers() const {
-    reportLeftOut(nodeCelebration.get(), kReceiveSource, __LINE__);
-    reportLeftOut(_nodeComment.get(), kReceiveSource, __LINE__);
-    reportLeftOut(_labelCelebrationCount.get(), kReceiveSource, __LINE__);
-    reportLeftOut(_labelCommentCount.get(), kReceiveSource, __LINE__);
-    reportLeftOut(_labelGetCoin.get(), kReceiveSource, __LINE__);
+    // One member a line: the line names the member left out.
+    // clang-format off
+    const memberbinding::Filled required[] = {
+        {nodeCelebration.get(), __LINE__},
+        {_nodeComment.get(), __LINE__},
+        {_labelCelebrationCount.get(), __LINE__},
+        {_labelCommentCount.get(), __LINE__},
+        {_labelGetCoin.get(), __LINE__},
+    };
+    // clang-format on
+    memberbinding::reportEmpty(kReceiveSource, required);
 }
 
 engine::SEL_CCControlHandler
@@ -110,10 +112,13 @@ bool ImprovePartyReturnCelebrationPopup::onAssignCCBMemberVariable(engine::Ref* 
 }
 
 void ImprovePartyReturnCelebrationPopup::reportLeftOutMembers() const {
-    reportLeftOut(_rewardCoinLabel.get(), kReturnSource, __LINE__);
-    reportLeftOut(_okButton.get(), kReturnSource, __LINE__);
-    reportLeftOut(_cancelButton.get(), kReturnSource, __LINE__);
-    reportLeftOut(_dummyButton.get(), kReturnSource, __LINE__);
+    const memberbinding::Filled required[] = {
+        {_rewardCoinLabel.get(), __LINE__},
+        {_okButton.get(), __LINE__},
+        {_cancelButton.get(), __LINE__},
+        {_dummyButton.get(), __LINE__},
+    };
+    memberbinding::reportEmpty(kReturnSource, required);
 }
 
 void ImprovePartyReturnCelebrationPopup::onEnter() {

@@ -29,9 +29,6 @@ protected:
                            engine::CallFunc::create([popup] { popup->removeFromParent(); }));
         return popup;
     }
-    // Once the layout is read: a member it left out (or gave of another kind, reported as it
-    // came) writes the assertion line of `source` with `line`.
-    static void reportLeftOut(const engine::Node* member, const char* source, int line);
 
 private:
     static engine::Node* loadPopup(const char* layout);
