@@ -89,45 +89,44 @@ bool takeListField(const char* name, const char* prefix, engine::RefPtr<T> (&fie
     return false;
 }
 
-void takeQuestListItemField(QuestListItem& c, const char* name, engine::Node* node) {
-    takeField(name, "_txtQuestNameLabel", c._txtQuestNameLabel, node) ||
-        takeListField(name, "_img_progress_icon", c._imgProgressIcon, node) ||
-        takeListField(name, "_img_free_icon", c._imgFreeIcon, node) ||
-        takeField(name, "node_FreeQuestItemframe", c._nodeFreeQuestItemframe, node) ||
-        takeListField(name, "_imgExchangeItem", c._imgExchangeItem, node) ||
-        takeField(name, "_itemSelectButton", c._itemSelectButton, node) ||
-        takeField(name, "_itemInfoButton", c._itemInfoButton, node) ||
-        takeField(name, "_img_bk", c._imgBk, node) || takeField(name, "ccb_new", c._ccbNew, node) ||
-        takeField(name, "ccb_attribute", c._ccbAttribute, node) ||
-        takeField(name, "node_lv", c._nodeLv, node) ||
-        takeField(name, "node_storyCount", c._nodeStoryCount, node) ||
-        takeField(name, "node_chapter", c._nodeChapter, node) ||
-        takeField(name, "_img_dropitem", c._imgDropitem, node) ||
-        takeField(name, "_txtEnemyLvLabel", c._txtEnemyLvLabel, node) ||
-        takeField(name, "_txtHpLabel", c._txtHpLabel, node) ||
-        takeField(name, "_txt_lvValue", c._txtLvValue, node) ||
-        takeField(name, "_txt_storyCount", c._txtStoryCount, node) ||
-        takeField(name, "_img_storyCount", c._imgStoryCount, node) ||
-        takeField(name, "_txt_chapValue", c._txtChapValue, node) ||
-        takeField(name, "node_quest", c._nodeQuest, node) ||
-        takeField(name, "node_story", c._nodeStory, node) ||
-        takeField(name, "node_heart", c._nodeHeart, node) ||
-        takeField(name, "txt_correlation_story", c._txtCorrelationStory, node) ||
-        takeField(name, "_txt_story", c._txtStory, node) ||
-        takeField(name, "node_mainStory", c._nodeMainStory, node) ||
-        takeField(name, "_txt_event", c._txtEvent, node) ||
-        takeField(name, "node_eventStory", c._nodeEventStory, node) ||
-        takeField(name, "node_grayout", c._nodeGrayout, node) ||
-        takeField(name, "txt_restriction", c._txtRestriction, node) ||
-        takeField(name, "img_restriction_continue_disable", c._imgRestrictionContinueDisable, node) ||
-        takeField(name, "img_restriction_npc", c._imgRestrictionNpc, node) ||
-        takeField(name, "node_restriction", c._nodeRestriction, node) ||
-        takeField(name, "txt_hp", c._txtHp, node) || takeField(name, "txt_lv", c._txtLv, node) ||
-        takeField(name, "node_badge", c._nodeBadge, node) ||
-        takeListField(name, "img_badge_on", c._imgBadgeOn, node) ||
-        takeListField(name, "img_badge_off", c._imgBadgeOff, node);
-}
 } // namespace
+
+void QuestListItem::takeLayoutField(const char* name, engine::Node* node) {
+    takeField(name, "_txtQuestNameLabel", _txtQuestNameLabel, node) ||
+        takeListField(name, "_img_progress_icon", _imgProgressIcon, node) ||
+        takeListField(name, "_img_free_icon", _imgFreeIcon, node) ||
+        takeField(name, "node_FreeQuestItemframe", _nodeFreeQuestItemframe, node) ||
+        takeListField(name, "_imgExchangeItem", _imgExchangeItem, node) ||
+        takeField(name, "_itemSelectButton", _itemSelectButton, node) ||
+        takeField(name, "_itemInfoButton", _itemInfoButton, node) ||
+        takeField(name, "_img_bk", _imgBk, node) || takeField(name, "ccb_new", _ccbNew, node) ||
+        takeField(name, "ccb_attribute", _ccbAttribute, node) || takeField(name, "node_lv", _nodeLv, node) ||
+        takeField(name, "node_storyCount", _nodeStoryCount, node) ||
+        takeField(name, "node_chapter", _nodeChapter, node) ||
+        takeField(name, "_img_dropitem", _imgDropitem, node) ||
+        takeField(name, "_txtEnemyLvLabel", _txtEnemyLvLabel, node) ||
+        takeField(name, "_txtHpLabel", _txtHpLabel, node) ||
+        takeField(name, "_txt_lvValue", _txtLvValue, node) ||
+        takeField(name, "_txt_storyCount", _txtStoryCount, node) ||
+        takeField(name, "_img_storyCount", _imgStoryCount, node) ||
+        takeField(name, "_txt_chapValue", _txtChapValue, node) ||
+        takeField(name, "node_quest", _nodeQuest, node) || takeField(name, "node_story", _nodeStory, node) ||
+        takeField(name, "node_heart", _nodeHeart, node) ||
+        takeField(name, "txt_correlation_story", _txtCorrelationStory, node) ||
+        takeField(name, "_txt_story", _txtStory, node) ||
+        takeField(name, "node_mainStory", _nodeMainStory, node) ||
+        takeField(name, "_txt_event", _txtEvent, node) ||
+        takeField(name, "node_eventStory", _nodeEventStory, node) ||
+        takeField(name, "node_grayout", _nodeGrayout, node) ||
+        takeField(name, "txt_restriction", _txtRestriction, node) ||
+        takeField(name, "img_restriction_continue_disable", _imgRestrictionContinueDisable, node) ||
+        takeField(name, "img_restriction_npc", _imgRestrictionNpc, node) ||
+        takeField(name, "node_restriction", _nodeRestriction, node) ||
+        takeField(name, "txt_hp", _txtHp, node) || takeField(name, "txt_lv", _txtLv, node) ||
+        takeField(name, "node_badge", _nodeBadge, node) ||
+        takeListField(name, "img_badge_on", _imgBadgeOn, node) ||
+        takeListField(name, "img_badge_off", _imgBadgeOff, node);
+}
 
 // The cell's own members: each is checked for its kind by the member table below, and a missing
 // one is logged; the field takes what the check let through. A name bound again takes the new
@@ -136,7 +135,7 @@ bool QuestListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* n
     const bool listed = target == this && name && layoutmembers::listedMember(this, name);
     if (listed && getObject(name)) forgetMember(name);
     const bool taken = PartsBase::onAssignCCBMemberVariable(target, name, node);
-    if (listed) takeQuestListItemField(*this, name, getObject(name));
+    if (listed) takeLayoutField(name, getObject(name));
     return taken;
 }
 

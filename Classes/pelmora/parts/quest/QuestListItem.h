@@ -66,6 +66,10 @@ public:
     Callback onSelect;
     Callback onRelation;
     Callback onBadgeDetail;
+
+private:
+    // Fills the layout field of that name with the node its kind check let through.
+    void takeLayoutField(const char* name, engine::Node* node);
     // The layout's members, each kept while bound; one given as none or of another kind stays
     // empty (and is reported).
     engine::RefPtr<engine::Label> _txtQuestNameLabel;
@@ -106,6 +110,8 @@ public:
     engine::RefPtr<engine::Node> _nodeBadge;
     engine::RefPtr<engine::Sprite> _imgBadgeOn[3];
     engine::RefPtr<engine::Sprite> _imgBadgeOff[3];
+
+public:
     engine::ScrollView* listView = nullptr; // the owner's list, not owned
     engine::Vec2 touchStart;
     bool touchMoved = false;
