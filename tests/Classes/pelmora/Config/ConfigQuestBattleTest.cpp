@@ -648,7 +648,6 @@ TEST_F(ConfigQuestBattleTest, TurnTimeAndRingDamageFromTheTuningTable) {
     DebugParam::getInstance()->setup(
         nullptr, {{"IntervalMax", "0000.0000", {}}, {"JewelDamageRate", "0001.5000", {}}}, 0, 0);
     ConfigQuestBattle battle;
-    EXPECT_EQ(battle.calcRingAttackPoint(2), 0) << "no member data yet";
     EXPECT_EQ(battle.getIntervalMax(), 1);
     QuestSkill::SkillCorrectInfo turnTime;
     turnTime.skillType = 7;
@@ -660,6 +659,7 @@ TEST_F(ConfigQuestBattleTest, TurnTimeAndRingDamageFromTheTuningTable) {
     battle.skillCorrect[3][7] = turnTime;
     EXPECT_EQ(battle.getIntervalMax(), 1);
 
+    EXPECT_EQ(battle.calcRingAttackPoint(2), 0) << "no member data yet";
     auto* player = new ConfigPlayer();
     player->attackPoint = 100;
     player->_userMemoryPieceAttackPoint = 20;
