@@ -963,6 +963,8 @@ TEST_F(QuestMemberLayer_UltimateScreen, AMenuTapWhileTheCaptionGoesHoldsTheButto
         frames(1);
         ASSERT_TRUE(manager->types.empty()) << "the caption is still going";
         c.act();
+        EXPECT_EQ(layer->getCurrentPopup(), nullptr) << "nothing the buttons open";
+        EXPECT_TRUE(layer->isControlsEnabled()) << "no start on its way";
         ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
         frames(30);
         EXPECT_EQ(manager->types, std::vector<int>{c.scene});
