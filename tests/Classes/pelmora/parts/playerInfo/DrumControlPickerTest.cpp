@@ -61,6 +61,17 @@ TEST_F(DrumControlPickerTest, ClosingReportsTheCentredTextOnce) {
     EXPECT_EQ(picker->getParent(), nullptr);
 }
 
+// Without a timeline manager the close button closes at once; a second press reports nothing.
+TEST_F(DrumControlPickerTest, WithoutATimelineASecondCloseReportsNothing) {
+    engine::RefPtr<DrumControlPicker> picker(DrumControlPicker::create());
+    picker->delegate = this;
+    scene->addChild(picker.get());
+    picker->onClickedCloseButton(nullptr, 32);
+    picker->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(closed, std::vector<std::string>{"#0"});
+    EXPECT_EQ(picker->getParent(), nullptr);
+}
+
 // A drum let go between rows glides to the nearest one (more than half a row toward the first
 // text goes one row further) and stops on it exactly; let go past an end it is left to the
 // bounce.
