@@ -105,8 +105,10 @@ engine::ValueMap ConfigGuildChatDelCN::putBack() {
 }
 
 void ConfigGuildChatDelCN::setup(const engine::ValueMap& reply) {
+    // The request's own code: a reply without "status" reaches setup too, and read as 0 it would
+    // change the line while the screen reports the delete as failed.
     const engine::ValueMap* r = resultOf(reply);
-    if (!r || PartsBaseReader::getDataInt(reply, "status") != 0) return;
+    if (!r || getResultCode() != 0) return;
     if (r->count("chat")) chat()->updateEntities(PartsBaseReader::getDataMap(*r, "chat"));
 }
 

@@ -36,9 +36,10 @@ engine::ValueMap ConfigGuildEntryExec::putBack() {
 }
 
 void ConfigGuildEntryExec::setup(const engine::ValueMap& reply) {
-    // A refused entry's "result" holds only its error: no request was made.
+    // No entry was made without a result or with a code other than 0. The request's own code:
+    // a reply without "status" reaches setup too, and read as 0 it would be kept as sent.
     const engine::ValueMap* r = resultOf(reply);
-    if (!r || PartsBaseReader::getDataInt(reply, "status") != 0) return;
+    if (!r || getResultCode() != 0) return;
     entry = GuildEntryOutbox();
     entry.setup(*r);
     GuildEntryOutboxDao::getInstance()->update(entry);

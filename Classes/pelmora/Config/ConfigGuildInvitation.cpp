@@ -56,10 +56,11 @@ engine::ValueMap ConfigGuildInvitationExec::putBack() {
 }
 
 void ConfigGuildInvitationExec::setup(const engine::ValueMap& reply) {
-    _resultCode = PartsBaseReader::getDataInt(reply, "status");
-    // A refused invitation's "result" holds only its error: nothing was sent.
+    // A refused invitation's "result" holds only its error: nothing was sent. The request's own
+    // code, not the reply's "status": a reply without one reaches setup too, and read as 0 it
+    // would be reported and stored as an invitation made.
     const engine::ValueMap* r = resultOf(reply);
-    if (!r || _resultCode != 0) return;
+    if (!r || getResultCode() != 0) return;
     GuildInvitationOutbox sent;
     sent.setup(*r);
     GuildInvitationOutboxDao::getInstance()->update(sent);
@@ -69,15 +70,16 @@ engine::ValueMap ConfigGuildInvitationReply::putBack() {
     return {{"guildInviteId", engine::Value(std::to_string(static_cast<long long>(_guildInviteId)))}};
 }
 
-void ConfigGuildInvitationReply::setup(const engine::ValueMap& reply) {
-    // Whatever the answer, the invitation leaves both boxes; the status is kept for the screens.
+void ConfigGuildInvitationReply::setup(const engine::ValueMap&) {
+    // Whatever the answer, the invitation leaves both boxes; the screens read the request's own
+    // code.
     GuildInvitationInboxDao::getInstance()->remove(_guildInviteId);
     GuildInvitationOutboxDao::getInstance()->remove(_guildInviteId);
-    _resultCode = PartsBaseReader::getDataInt(reply, "status");
 }
 
 namespace {
-// A refused invitation or answer keeps only its status (setup reads nothing else then).
+// The screens read a refused invitation's or answer's status; a refused answer still takes the
+// invitation out of both boxes.
 [[maybe_unused]] const bool kReadsRefusalGuildInvitation =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
         if (auto* exec = dynamic_cast<ConfigGuildInvitationExec*>(&request)) {
