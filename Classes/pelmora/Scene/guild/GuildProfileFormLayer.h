@@ -3,7 +3,7 @@
 // of one (127): the four labels (name, playing and agreement policy, profile comment), the
 // popups that edit each, the back key that closes them in a fixed order, leaving through the
 // caption, and the screen's one request at a time: a second tap while one runs does nothing,
-// and a reply that arrives while the screen leaves opens nothing.
+// and a reply that arrives while the screen leaves opens nothing but its error.
 #include <functional>
 #include <string>
 

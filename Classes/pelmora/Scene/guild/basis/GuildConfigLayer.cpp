@@ -174,7 +174,7 @@ void GuildConfigLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
 }
 
 void GuildConfigLayer::validationReply(const std::string& apiPath, engine::Ref* request) {
-    if (accepted(apiPath, request)) handleValidationResult();
+    if (accepted(apiPath, request) && !isLeaving()) handleValidationResult();
 }
 
 void GuildConfigLayer::editReply(const std::string& apiPath, engine::Ref* request) {
@@ -183,7 +183,7 @@ void GuildConfigLayer::editReply(const std::string& apiPath, engine::Ref* reques
 
 bool GuildConfigLayer::accepted(const std::string& apiPath, engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
-    if (!config || isLeaving()) return false;
+    if (!config) return false;
     if (config->getResultCode() != 0) {
         showApiError(apiPath, *config, "00577");
         return false;
