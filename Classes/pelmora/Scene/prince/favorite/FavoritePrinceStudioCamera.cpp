@@ -115,7 +115,9 @@ void FavoritePrinceStudioLayer::endSurfaceWait() {
     dispatcher()->removeCustomEventListeners(kSurfaceGone);
     std::function<void()> then = std::move(afterSurfaceGone);
     afterSurfaceGone = nullptr;
-    resetCameraBusy(0);
+    // The old surface may still be held: input given back at once would let the camera start
+    // again and the next wait take the old stop's late report.
+    resetCameraBusyLater();
     if (then) then();
 }
 

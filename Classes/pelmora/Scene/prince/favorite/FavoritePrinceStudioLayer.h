@@ -321,7 +321,8 @@ private:
     std::vector<engine::RefPtr<engine::EventListenerCustom>> addedListeners;
     // The camera's answers the studio waits for with its input held: a picture taken, the
     // preview started, the surface let go. Each wait ends as nothing happened when it cannot be
-    // answered or the back key is pressed, or the player would be held in the studio for good.
+    // answered or the back key is pressed, or the player would be held in the studio for good,
+    // except the surface wait after a photo, which the shutter's end closes.
     bool awaitingPhoto = false;
     bool awaitingPreview = false;
     bool awaitingSurface = false;

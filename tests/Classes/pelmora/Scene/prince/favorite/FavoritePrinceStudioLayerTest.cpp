@@ -791,13 +791,16 @@ TEST_F(FavoritePrinceStudioTest, LeavingWithTheCameraOnWaitsForItsSurfaceBeforeT
 }
 
 // A camera that never reports its surface gone: the back key gives the wait up and the studio
-// goes on as if it had been reported, leaving or taking input again.
+// goes on as if it had been reported, leaving or taking input again after the camera settles.
 TEST_F(FavoritePrinceStudioTest, ASurfaceNeverReportedGoneHoldsNoOneInTheStudio) {
     struct Case {
         const char* what;
         bool leaving;
+        bool cameraAgainAtOnce;
     };
-    const Case cases[] = {{"leaving with the camera on", true}, {"the camera turned off", false}};
+    const Case cases[] = {{"leaving with the camera on", true, false},
+                          {"the camera turned off", false, false},
+                          {"the camera turned on right after giving up", false, true}};
     FavoritePrinceStudioLayer::s_needCameraNotice = false;
     favorites({{1, 1}});
     for (const Case& c : cases) {
@@ -829,7 +832,11 @@ TEST_F(FavoritePrinceStudioTest, ASurfaceNeverReportedGoneHoldsNoOneInTheStudio)
             events->dispatchCustomEvent("ROTATED");
             EXPECT_EQ(manager->types, std::vector<int>{SCENE_FAVORITE_PRINCE});
         } else {
-            EXPECT_TRUE(layer->isTouchable());
+            if (c.cameraAgainAtOnce) {
+                layer->chooseCamera(); // the old surface may still be held
+                EXPECT_EQ(calls.back(), "stopCamera");
+            }
+            ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
             EXPECT_FALSE(layer->isCameraOnNow());
             EXPECT_EQ(layer->getCurrentPopup(), nullptr) << "the key only ended the wait";
         }
