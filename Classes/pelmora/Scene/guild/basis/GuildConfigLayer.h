@@ -32,16 +32,12 @@ public:
     void showAgreementPolicyEditPopup();
     void showProfileCommentEditPopup();
     void doPrecheck();
-    void handleValidationResult();
+    void handleValidationResult() override;
     void showConfirmPopup();
     void updateContent();
 
 private:
-    void validationReply(const std::string& apiPath, engine::Ref* request);
     void editReply(const std::string& apiPath, engine::Ref* request);
-    // False for a reply the server refused (its error shown, also while the screen leaves: the
-    // player would otherwise leave believing the change was made).
-    bool accepted(const std::string& apiPath, engine::Ref* request);
     void editGuildName() override { showGuildNameEditPopup(); }
     void editPlayingPolicy() override { showPlayingPolicyEditPopup(); }
     void editAgreementPolicy() override { showAgreementPolicyEditPopup(); }

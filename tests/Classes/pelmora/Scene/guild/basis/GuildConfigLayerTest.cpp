@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "tests/Classes/pelmora/Scene/guild/GuildProfileFormFixture.h"
 
 namespace {
@@ -107,6 +108,9 @@ TEST_F(GuildConfigLayerTest, AnEditConfirmedWhileTheScreenLeavesIsSentAndARefusa
         GuildBasisDao::getInstance()->update(guild);
         server->setReply("guild/organize/edit", c.reply);
         server->clearRequests();
+        engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+        history->standIn(SCENE_GUILD_MANAGEMENT_MENU, SCENE_GUILD_CONFIG);
+        history->types.clear();
         ASSERT_NE(open(), nullptr);
         tap(layer, "btn_agreementPolicy");
         choose(layer, GuildProfileFormLayer::kAgreementPolicyPopupName, "By request");
@@ -127,6 +131,9 @@ TEST_F(GuildConfigLayerTest, AnEditConfirmedWhileTheScreenLeavesIsSentAndARefusa
         }
         EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
         EXPECT_TRUE(layer->isLeaving());
+        // The error told, the screen still goes: leaving holds every button off.
+        EXPECT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 5s));
+        EXPECT_EQ(history->types, std::vector<int>{SCENE_GUILD_MANAGEMENT_MENU});
         layer->removeFromParent();
         layer = nullptr;
         frames(2);
