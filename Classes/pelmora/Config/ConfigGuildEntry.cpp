@@ -10,6 +10,7 @@
 
 namespace {
 using guildrequest::idText;
+using guildrequest::madeResult;
 using guildrequest::resultOf;
 } // namespace
 
@@ -36,10 +37,9 @@ engine::ValueMap ConfigGuildEntryExec::putBack() {
 }
 
 void ConfigGuildEntryExec::setup(const engine::ValueMap& reply) {
-    // No entry was made without a result or with a code other than 0. The request's own code:
-    // a reply without "status" reaches setup too, and read as 0 it would be kept as sent.
-    const engine::ValueMap* r = resultOf(reply);
-    if (!r || getResultCode() != 0) return;
+    // No entry was made without a result or with a code other than 0.
+    const engine::ValueMap* r = madeResult(*this, reply);
+    if (!r) return;
     entry = GuildEntryOutbox();
     entry.setup(*r);
     GuildEntryOutboxDao::getInstance()->update(entry);

@@ -14,7 +14,9 @@ const std::string& ConfigGuildInvitationReply::API_ACCEPT = reqpath::Guild::invi
 const std::string& ConfigGuildInvitationReply::API_CANCEL = reqpath::Guild::inviteCancel;
 
 namespace {
+using guildrequest::madeResult;
 using guildrequest::resultOf;
+using guildrequest::succeeded;
 } // namespace
 
 engine::ValueMap ConfigGuildAwaiting::putBack() {
@@ -23,8 +25,7 @@ engine::ValueMap ConfigGuildAwaiting::putBack() {
 }
 
 void ConfigGuildAwaiting::setup(const engine::ValueMap&) {
-    // The request's own code: a reply without "status" reads 0 but is no success.
-    if (getResultCode() != 0) return;
+    if (!succeeded(*this)) return;
     TGuildInviteAwaiting row;
     row.accountId = PlatformUtils::getAccountId<long long>();
     row.playingPolicy = playingPolicy;
@@ -56,11 +57,9 @@ engine::ValueMap ConfigGuildInvitationExec::putBack() {
 }
 
 void ConfigGuildInvitationExec::setup(const engine::ValueMap& reply) {
-    // A refused invitation's "result" holds only its error: nothing was sent. The request's own
-    // code, not the reply's "status": a reply without one reaches setup too, and read as 0 it
-    // would be reported and stored as an invitation made.
-    const engine::ValueMap* r = resultOf(reply);
-    if (!r || getResultCode() != 0) return;
+    // A refused invitation's "result" holds only its error: nothing was sent.
+    const engine::ValueMap* r = madeResult(*this, reply);
+    if (!r) return;
     GuildInvitationOutbox sent;
     sent.setup(*r);
     GuildInvitationOutboxDao::getInstance()->update(sent);
@@ -78,14 +77,11 @@ void ConfigGuildInvitationReply::setup(const engine::ValueMap&) {
 }
 
 namespace {
-// The screens read a refused invitation's or answer's status; a refused answer still takes the
-// invitation out of both boxes.
+// The screens read a refused invitation's or answer's code: a refused invitation keeps
+// nothing, a refused answer still takes the invitation out of both boxes.
 [[maybe_unused]] const bool kReadsRefusalGuildInvitation =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
-        if (auto* exec = dynamic_cast<ConfigGuildInvitationExec*>(&request)) {
-            exec->setup(reply);
-            return true;
-        }
+        if (dynamic_cast<ConfigGuildInvitationExec*>(&request)) return true;
         if (auto* answer = dynamic_cast<ConfigGuildInvitationReply*>(&request)) {
             answer->setup(reply);
             return true;

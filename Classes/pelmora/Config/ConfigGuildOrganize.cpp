@@ -12,11 +12,7 @@
 namespace {
 using guildrequest::idText;
 using guildrequest::resultOf;
-// The request's own code: a reply without a numeric "status" reaches setup too, and is no
-// success (reading the map's "status" would take a missing one for 0).
-bool succeeded(ConfigBase& request) {
-    return request.getResultCode() == 0;
-}
+using guildrequest::succeeded;
 } // namespace
 
 engine::ValueMap ConfigGuildProfileRequest::putBack() {

@@ -483,9 +483,9 @@ TEST_F(ConfigGuildRepliesTest, EditRoleAndDismissAreKeptOnlyForASuccess) {
 }
 
 // Only a reply whose own code is 0 made what was asked: an entry or an invitation kept as sent,
-// a guild joined, a chat line changed. A refusal reaches setup only by its reader, and a reply
-// without a numeric "status" has code 4: neither changes anything, and the screens read that
-// code.
+// a guild joined (the party flag cleared), a chat line changed. A refusal reaches setup only
+// through its refusalreaders entry, and a reply without a numeric "status" has code 4: neither
+// changes anything, and the screens read that code.
 TEST_F(ConfigGuildRepliesTest, OnlyAReplyWhoseCodeIsZeroMakesWhatWasAsked) {
     const char* const made = R"({"status":0,"result":{"guildEntryId":"9001","guildInviteId":"7101",
         "entryStatus":1,"guildInfo":{"guildId":302},"userInfo":{"accountId":"200002"},
@@ -512,6 +512,7 @@ TEST_F(ConfigGuildRepliesTest, OnlyAReplyWhoseCodeIsZeroMakesWhatWasAsked) {
         GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
         belonging->setJoinedGuild(false);
         belonging->setReadChatId(55);
+        belonging->setPartyOpened(true);
         GuildBasisDao::getInstance()->update(GuildBasis());
         GuildChatDao::getInstance()->resetEntities(twoLines);
         for (const std::string& path : {reqpath::Guild::entry, reqpath::Guild::invite, reqpath::Guild::create,
@@ -537,6 +538,7 @@ TEST_F(ConfigGuildRepliesTest, OnlyAReplyWhoseCodeIsZeroMakesWhatWasAsked) {
         EXPECT_EQ(entry->entry.entryStatus, ok ? 1 : 0);
         EXPECT_EQ(belonging->isJoinedGuild(), ok);
         EXPECT_EQ(belonging->getReadChatId(), ok ? 0 : 55);
+        EXPECT_EQ(belonging->isPartyOpened(), !ok);
         EXPECT_EQ(GuildBasisDao::getInstance()->find().guildId, ok ? 8 : 0);
         EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), ok ? 1u : 2u) << "the deleted line";
     }
