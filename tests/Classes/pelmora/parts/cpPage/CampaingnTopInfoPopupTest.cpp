@@ -109,13 +109,15 @@ TEST_F(CampaingnTopInfoPopupTest, TheOpeningTimelineFollowsTheFirstPage) {
             CampaingnTopInfoPopup::createPopup({entry(c.image, "Title", ""), entry("", "B", "")});
         ASSERT_NE(popup, nullptr);
         addToScene(popup);
+        const std::string layoutImage = centreImage(popup);
         popup->firstPageDisp();
         popup->playOpenAnimation();
         engine::LayoutAnimationManager* manager = popup->getAnimationManager();
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(manager->getRunningSequenceName(), nullptr);
         EXPECT_STREQ(manager->getRunningSequenceName(), c.timeline);
-        EXPECT_EQ(centreImage(popup), "") << "several pages keep the layout's button";
+        EXPECT_EQ(centreImage(popup), layoutImage) << "several pages keep the layout's button";
+        EXPECT_NE(centreImage(popup), CampaingnTopInfoPopup::kSingleButtonImage);
         popup->removeFromParent();
         frames(1);
     }
