@@ -11,6 +11,7 @@
 
 namespace {
 using guildrequest::idText;
+using guildrequest::madeResult;
 using guildrequest::resultOf;
 GuildChatDao* chat() {
     return GuildChatDao::getInstance();
@@ -105,8 +106,9 @@ engine::ValueMap ConfigGuildChatDelCN::putBack() {
 }
 
 void ConfigGuildChatDelCN::setup(const engine::ValueMap& reply) {
-    const engine::ValueMap* r = resultOf(reply);
-    if (!r || PartsBaseReader::getDataInt(reply, "status") != 0) return;
+    // A line changed by a reply that made nothing would disagree with the failed delete shown.
+    const engine::ValueMap* r = madeResult(*this, reply);
+    if (!r) return;
     if (r->count("chat")) chat()->updateEntities(PartsBaseReader::getDataMap(*r, "chat"));
 }
 

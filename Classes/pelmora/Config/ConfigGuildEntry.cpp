@@ -10,6 +10,7 @@
 
 namespace {
 using guildrequest::idText;
+using guildrequest::madeResult;
 using guildrequest::resultOf;
 } // namespace
 
@@ -36,9 +37,9 @@ engine::ValueMap ConfigGuildEntryExec::putBack() {
 }
 
 void ConfigGuildEntryExec::setup(const engine::ValueMap& reply) {
-    // A refused entry's "result" holds only its error: no request was made.
-    const engine::ValueMap* r = resultOf(reply);
-    if (!r || PartsBaseReader::getDataInt(reply, "status") != 0) return;
+    // No entry was made without a result or with a code other than 0.
+    const engine::ValueMap* r = madeResult(*this, reply);
+    if (!r) return;
     entry = GuildEntryOutbox();
     entry.setup(*r);
     GuildEntryOutboxDao::getInstance()->update(entry);

@@ -25,9 +25,9 @@ const engine::ValueVector kNone;
 bool has(const engine::ValueMap& map, const char* key) {
     return map.count(key) != 0;
 }
-} // namespace
 
-void ConfigGuildInclusive::resetMembership() {
+// Outside a guild: no flags, no event, a default guild and none of its members, history or chat.
+void resetMembership() {
     GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
     belonging->setJoinedGuild(false);
     belonging->setPartyOpened(false);
@@ -40,13 +40,13 @@ void ConfigGuildInclusive::resetMembership() {
     GuildHistoryDao::getInstance()->resetEntities(kNone);
     GuildChatDao::getInstance()->resetEntities(kNone);
 }
+} // namespace
 
 void ConfigGuildInclusive::setup(const engine::ValueMap& reply) {
     m_facilityLevelupList.clear();
     auto it = reply.find("result");
     if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) {
         engine::log(engine::LogLevel::Warn, "guild data reply without a \"result\" object: no guild");
-        m_joinedGuild = false;
         resetMembership();
         GuildEntryOutboxDao::getInstance()->resetEntities(kNone);
         GuildEntryInboxDao::getInstance()->resetEntities(kNone);
@@ -57,12 +57,12 @@ void ConfigGuildInclusive::setup(const engine::ValueMap& reply) {
         return;
     }
     const engine::ValueMap& r = it->second.asValueMap();
-    m_joinedGuild = has(r, "joinedGuild") && PartsBaseReader::getDataBool(r, "joinedGuild");
+    const bool joinedGuild = has(r, "joinedGuild") && PartsBaseReader::getDataBool(r, "joinedGuild");
     GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
     auto list = [&r](const char* key) -> const engine::ValueVector& {
         return PartsBaseReader::getDataVec(r, key);
     };
-    if (m_joinedGuild) {
+    if (joinedGuild) {
         belonging->setJoinedGuild(true);
         if (has(r, "basisDto"))
             GuildBasisDao::getInstance()->resetEntity(PartsBaseReader::getDataMap(r, "basisDto"));
@@ -71,8 +71,9 @@ void ConfigGuildInclusive::setup(const engine::ValueMap& reply) {
         if (has(r, "memberList")) GuildMemberDao::getInstance()->resetEntities(list("memberList"));
         if (has(r, "historyList")) GuildHistoryDao::getInstance()->resetEntities(list("historyList"));
         if (has(r, "chatList")) {
-            // Past what a chat reply may bring the lines are not taken; the chat screen reads
-            // them again on entry.
+            // Past what a chat reply may bring the lines are not taken: the chat screen builds
+            // one balloon per line, and a list of unbounded length would stall it. The chat
+            // screen reads them again on entry.
             if (list("chatList").size() > replylimits::kMaxGuildChatLines)
                 engine::log(engine::LogLevel::Error, "guild data reply brings %zu chat lines; not taken",
                             list("chatList").size());

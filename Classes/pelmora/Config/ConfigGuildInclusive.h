@@ -16,15 +16,9 @@ public:
 
     void setup(const engine::ValueMap& reply) override;
 
-    bool isJoinedGuild() const { return m_joinedGuild; }
     // The level-ups a member's reply reported, for the level-up popups.
     const std::vector<FacilityLevelupStatus>& getFacilityLevelupList() const { return m_facilityLevelupList; }
 
-    // Outside a guild: no flags, no event, a default guild and none of its members, history
-    // or chat.
-    static void resetMembership();
-
 private:
-    bool m_joinedGuild = false;
     std::vector<FacilityLevelupStatus> m_facilityLevelupList;
 };

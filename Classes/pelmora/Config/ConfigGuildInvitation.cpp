@@ -14,7 +14,9 @@ const std::string& ConfigGuildInvitationReply::API_ACCEPT = reqpath::Guild::invi
 const std::string& ConfigGuildInvitationReply::API_CANCEL = reqpath::Guild::inviteCancel;
 
 namespace {
+using guildrequest::madeResult;
 using guildrequest::resultOf;
+using guildrequest::succeeded;
 } // namespace
 
 engine::ValueMap ConfigGuildAwaiting::putBack() {
@@ -23,8 +25,7 @@ engine::ValueMap ConfigGuildAwaiting::putBack() {
 }
 
 void ConfigGuildAwaiting::setup(const engine::ValueMap&) {
-    // The request's own code: a reply without "status" reads 0 but is no success.
-    if (getResultCode() != 0) return;
+    if (!succeeded(*this)) return;
     TGuildInviteAwaiting row;
     row.accountId = PlatformUtils::getAccountId<long long>();
     row.playingPolicy = playingPolicy;
@@ -56,10 +57,9 @@ engine::ValueMap ConfigGuildInvitationExec::putBack() {
 }
 
 void ConfigGuildInvitationExec::setup(const engine::ValueMap& reply) {
-    _resultCode = PartsBaseReader::getDataInt(reply, "status");
     // A refused invitation's "result" holds only its error: nothing was sent.
-    const engine::ValueMap* r = resultOf(reply);
-    if (!r || _resultCode != 0) return;
+    const engine::ValueMap* r = madeResult(*this, reply);
+    if (!r) return;
     GuildInvitationOutbox sent;
     sent.setup(*r);
     GuildInvitationOutboxDao::getInstance()->update(sent);
@@ -69,21 +69,19 @@ engine::ValueMap ConfigGuildInvitationReply::putBack() {
     return {{"guildInviteId", engine::Value(std::to_string(static_cast<long long>(_guildInviteId)))}};
 }
 
-void ConfigGuildInvitationReply::setup(const engine::ValueMap& reply) {
-    // Whatever the answer, the invitation leaves both boxes; the status is kept for the screens.
+void ConfigGuildInvitationReply::setup(const engine::ValueMap&) {
+    // Whatever the answer, the invitation leaves both boxes; the screens read the request's own
+    // code.
     GuildInvitationInboxDao::getInstance()->remove(_guildInviteId);
     GuildInvitationOutboxDao::getInstance()->remove(_guildInviteId);
-    _resultCode = PartsBaseReader::getDataInt(reply, "status");
 }
 
 namespace {
-// A refused invitation or answer keeps only its status (setup reads nothing else then).
+// The screens read a refused invitation's or answer's code: a refused invitation keeps
+// nothing, a refused answer still takes the invitation out of both boxes.
 [[maybe_unused]] const bool kReadsRefusalGuildInvitation =
     refusalreaders::add([](ConfigBase& request, const engine::ValueMap& reply) {
-        if (auto* exec = dynamic_cast<ConfigGuildInvitationExec*>(&request)) {
-            exec->setup(reply);
-            return true;
-        }
+        if (dynamic_cast<ConfigGuildInvitationExec*>(&request)) return true;
         if (auto* answer = dynamic_cast<ConfigGuildInvitationReply*>(&request)) {
             answer->setup(reply);
             return true;

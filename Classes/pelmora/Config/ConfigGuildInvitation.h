@@ -35,13 +35,11 @@ public:
     static const std::string& API_PATH;
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
-    int getResultCode() override { return _resultCode; }
     void setTargetAccountId(std::int64_t id) { _targetAccountId = id; }
     std::int64_t getTargetAccountId() const { return _targetAccountId; }
 
 private:
     std::int64_t _targetAccountId = 0;
-    int _resultCode = -1;
 };
 
 class ConfigGuildInvitationReply : public ConfigBase {
@@ -50,11 +48,9 @@ public:
     static const std::string& API_CANCEL;
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
-    int getResultCode() override { return _resultCode; }
     void setGuildInviteId(std::int64_t id) { _guildInviteId = id; }
     std::int64_t getGuildInviteId() const { return _guildInviteId; }
 
 private:
     std::int64_t _guildInviteId = 0;
-    int _resultCode = -1;
 };

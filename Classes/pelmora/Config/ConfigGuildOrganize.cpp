@@ -12,14 +12,7 @@
 namespace {
 using guildrequest::idText;
 using guildrequest::resultOf;
-int statusOf(const engine::ValueMap& reply) {
-    return PartsBaseReader::getDataInt(reply, "status");
-}
-// The request's own code: a reply without a numeric "status" reaches setup too, and is no
-// success (reading the map's "status" would take a missing one for 0).
-bool succeeded(ConfigBase& request) {
-    return request.getResultCode() == 0;
-}
+using guildrequest::succeeded;
 } // namespace
 
 engine::ValueMap ConfigGuildProfileRequest::putBack() {
@@ -38,9 +31,9 @@ void ConfigGuildCreationValidate::setup(const engine::ValueMap& reply) {
 }
 
 void ConfigGuildCreate::setup(const engine::ValueMap& reply) {
-    // A refusal the common error road lets through (its "result" holds only the error) made
-    // no guild and must not touch the player's membership either.
-    if (statusOf(reply) != 0) return;
+    // A reply whose own code is not 0 (one without "status" too) made no guild and must not
+    // touch the player's membership either.
+    if (!succeeded(*this)) return;
     GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
     belonging->setPartyOpened(false);
     belonging->setReadChatId(0);

@@ -146,6 +146,20 @@ void GuildProfileFormLayer::eventConnectionEnd(std::string apiPath, engine::Ref*
     PelmoraCoreLayer::eventConnectionEnd(apiPath, request);
 }
 
+bool GuildProfileFormLayer::accepted(const std::string& apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config) return false;
+    if (config->getResultCode() != 0) {
+        showApiError(apiPath, *config, _errorButtonText);
+        return false;
+    }
+    return true;
+}
+
+void GuildProfileFormLayer::validationReply(const std::string& apiPath, engine::Ref* request) {
+    if (accepted(apiPath, request) && !isLeaving()) handleValidationResult();
+}
+
 void GuildProfileFormLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
     if (!_requesting) return;

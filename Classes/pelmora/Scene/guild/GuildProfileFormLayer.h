@@ -3,7 +3,7 @@
 // of one (127): the four labels (name, playing and agreement policy, profile comment), the
 // popups that edit each, the back key that closes them in a fixed order, leaving through the
 // caption, and the screen's one request at a time: a second tap while one runs does nothing,
-// and a reply that arrives while the screen leaves opens nothing.
+// and a reply that arrives while the screen leaves opens nothing but its error.
 #include <functional>
 #include <string>
 
@@ -44,12 +44,21 @@ public:
     bool isLeaving() const { return _leaving; }
 
 protected:
-    explicit GuildProfileFormLayer(int sceneType) : _sceneType(sceneType) {}
+    // errorButtonText: the button of a refused reply's error popup.
+    GuildProfileFormLayer(int sceneType, const char* errorButtonText)
+        : _sceneType(sceneType), _errorButtonText(errorButtonText) {}
 
     virtual void editGuildName() = 0;
     virtual void editPlayingPolicy() = 0;
     virtual void editAgreementPolicy() = 0;
     virtual void editProfileComment() = 0;
+    virtual void handleValidationResult() = 0;
+
+    // False for a reply the server refused, its error shown also while the screen leaves (the
+    // player would otherwise leave believing the change was made); false too with no reply.
+    bool accepted(const std::string& apiPath, engine::Ref* request);
+    // A checked profile goes on to its result unless the screen is leaving.
+    void validationReply(const std::string& apiPath, engine::Ref* request);
 
     void showLabels(const std::string& name, int playingPolicy, int agreementPolicy,
                     const std::string& comment);
@@ -85,6 +94,7 @@ private:
                        std::function<void(const std::string&)> onOk, std::function<void()> onCancel);
 
     int _sceneType;
+    const char* _errorButtonText;
     bool _requesting = false;
     bool _leaving = false;
     // The error popup may send the request again: the form stays busy until it has gone.

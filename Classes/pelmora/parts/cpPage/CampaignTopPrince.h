@@ -27,8 +27,6 @@ public:
     void createEmotionalPrince(int campaignCardId);
     // Either may be null.
     void updatePrinceVoice(engine::Node* balloonNode, CharByCharLabel* label);
-    bool isSpeaking() const { return _speaking; }
-    EmotionalPrince* getEmotionalPrince() const { return _prince; }
 
 private:
     ConfigCampaign::CampaignTopCard _card;

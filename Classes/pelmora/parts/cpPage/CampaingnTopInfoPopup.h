@@ -30,8 +30,6 @@ public:
     void playCloseAnimation();
     bool isClosed() const { return _state == Closed; }
     bool canChangeState() const { return _state == Open; }
-    int getPage() const { return _page; }
-    int getState() const { return _state; }
 
     void onClickedNextButton(engine::Ref* sender, unsigned int event);
     void onClickedBackButton(engine::Ref* sender, unsigned int event);

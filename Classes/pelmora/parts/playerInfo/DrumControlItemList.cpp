@@ -26,15 +26,12 @@ void DrumControlItemList::createList(const std::vector<std::string>& texts, floa
     _scrollView = nullptr;
     for (engine::Node* n = getParent(); n && !_scrollView; n = n->getParent())
         _scrollView = dynamic_cast<engine::ScrollView*>(n);
-    if (_scrollView) {
-        _viewWidth = _scrollView->getViewSize().width;
-        _viewHeight = _scrollView->getViewSize().height;
-    }
+    if (_scrollView) _viewSize = _scrollView->getViewSize();
     _itemCount = static_cast<int>(texts.size());
     _rowHeight = rowHeight;
     // An empty list is a row shorter than the view; outside a scroll view (no view height) that
     // would be a size below zero, which no node may have.
-    const float height = std::max(0.0f, _viewHeight + static_cast<float>(_itemCount - 1) * rowHeight);
+    const float height = std::max(0.0f, _viewSize.height + static_cast<float>(_itemCount - 1) * rowHeight);
     setContentSize(engine::Size(getContentSize().width, height));
     if (_scrollView) {
         _scrollView->setContentSize(engine::Size(getContentSize().width, height));
@@ -49,7 +46,8 @@ void DrumControlItemList::createList(const std::vector<std::string>& texts, floa
         label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
         label->setTextColor(engine::Color4B(0, 0, 0, 255));
         label->setTag(n);
-        label->setPosition(engine::Vec2(0, height - static_cast<float>(n) * rowHeight - _viewHeight / 2));
+        label->setPosition(
+            engine::Vec2(0, height - static_cast<float>(n) * rowHeight - _viewSize.height / 2));
         base->addChild(label);
     }
 }
@@ -82,8 +80,8 @@ int DrumControlItemList::centredIndex(float y, float v, float h, float r, int n)
 
 int DrumControlItemList::centredIndexNow() const {
     if (!_scrollView) return 0;
-    return centredIndex(_scrollView->getContentOffset().y, _viewHeight, getContentSize().height, _rowHeight,
-                        _itemCount);
+    return centredIndex(_scrollView->getContentOffset().y, _viewSize.height, getContentSize().height,
+                        _rowHeight, _itemCount);
 }
 
 std::string DrumControlItemList::getFocusString() {
@@ -110,7 +108,7 @@ void DrumControlItemList::update(float) {
         break;
     case kReleased: {
         // Beyond an end the scroll view's bounce brings it back; nothing to snap.
-        if (y < _viewHeight - getContentSize().height || y > 0) {
+        if (y < _viewSize.height - getContentSize().height || y > 0) {
             _snapState = kIdle;
             break;
         }

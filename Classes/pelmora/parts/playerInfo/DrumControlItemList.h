@@ -7,6 +7,7 @@
 
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 #include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
 
 namespace engine {
 class ScrollView;
@@ -46,8 +47,7 @@ private:
     engine::RefPtr<engine::Node> _addItemBaseNode;
     engine::ScrollView* _scrollView = nullptr; // the parent, not owned
     int _snapState = kIdle;
-    float _viewWidth = 0;
-    float _viewHeight = 0;
+    engine::Size _viewSize;
     int _itemCount = 0;
     float _rowHeight = 0;
     float _snapTarget = 0;

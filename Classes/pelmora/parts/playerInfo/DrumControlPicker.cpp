@@ -98,13 +98,14 @@ void DrumControlPicker::completedAnimationSequenceNamed(const char* name) {
 }
 
 void DrumControlPicker::closePicker() {
-    if (_closed) return; // reported once
-    _closed = true;
     engine::RefPtr<DrumControlPicker> keep(this);
     DrumControlItemList* list = getItemList();
     if (list) list->setFocusValue();
-    if (delegate)
-        delegate->drumControlPickerDidClose(list ? list->getFocusValue() : "",
-                                            list ? list->getFocusIndex() : 0);
+    // The delegate is dropped before it hears the result: without a timeline manager a second
+    // press of the close button would report the result twice.
+    if (DrumControlPickerDelegate* told = delegate) {
+        delegate = nullptr;
+        told->drumControlPickerDidClose(list ? list->getFocusValue() : "", list ? list->getFocusIndex() : 0);
+    }
     removeFromParent();
 }

@@ -50,12 +50,15 @@ public:
     DrumControlItemList* getItemList() const;
     engine::ScrollView* getScrollView() const { return _drumRollScroll.get(); }
 
-    DrumControlPickerDelegate* delegate = nullptr; // not owned
-
 private:
     engine::RefPtr<engine::ScrollView> _drumRollScroll;
     engine::RefPtr<engine::ControlButton> _closeButton;
+
+public:
+    // Written by the owner; cleared once the result is reported.
+    DrumControlPickerDelegate* delegate = nullptr; // not owned
+
+private:
     bool _shown = false;
-    bool _closed = false;
     engine::LayoutAnimationManager* _animationManager = nullptr; // the node's user object
 };

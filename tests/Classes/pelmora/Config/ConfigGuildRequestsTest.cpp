@@ -228,75 +228,6 @@ TEST(ConfigGuildRequestsTest, ASearchThatFindsNothingLeavesAnEmptyList) {
     EXPECT_TRUE(players.userList.empty());
 }
 
-// An invitation answered or cancelled leaves both of the player's boxes, whichever holds it.
-TEST(ConfigGuildRequestsTest, AnAnsweredInvitationLeavesBothBoxes) {
-    const engine::ValueVector held{engine::Value(engine::ValueMap{{"guildInviteId", engine::Value("71")}})};
-    for (const char* reply : {R"({"status":0,"result":{}})", R"({"status":10,"result":{"errorCode":10}})"}) {
-        SCOPED_TRACE(reply);
-        GuildInvitationInboxDao::getInstance()->resetEntities(held);
-        GuildInvitationOutboxDao::getInstance()->resetEntities(held);
-        ConfigGuildInvitationReply answer;
-        answer.setGuildInviteId(71);
-        answer.fromJSON(reply);
-        EXPECT_TRUE(GuildInvitationInboxDao::getInstance()->findAll().empty());
-        EXPECT_TRUE(GuildInvitationOutboxDao::getInstance()->findAll().empty());
-    }
-}
-
-// An entry or an invitation goes into the player's or the guild's sent box only when the server
-// made it; a refusal's "result" carries just its error.
-TEST(ConfigGuildRequestsTest, OnlyAnEntryOrInvitationMadeIsKeptAsSent) {
-    struct Case {
-        const char* reply;
-        std::size_t kept;
-    } cases[] = {
-        {R"({"status":0,"result":{"guildEntryId":"9001","guildInviteId":"7101","entryStatus":1,
-            "guildInfo":{"guildId":302},"userInfo":{"accountId":"200002"}}})",
-         1},
-        {R"({"status":10,"result":{"errorCode":3}})", 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.reply);
-        GuildEntryOutboxDao::destroyInstance();
-        GuildInvitationOutboxDao::destroyInstance();
-        ConfigGuildEntryExec entry;
-        entry.fromJSON(c.reply);
-        ConfigGuildInvitationExec invite;
-        invite.fromJSON(c.reply);
-        EXPECT_EQ(GuildEntryOutboxDao::getInstance()->findAll().size(), c.kept);
-        EXPECT_EQ(GuildInvitationOutboxDao::getInstance()->findAll().size(), c.kept);
-        EXPECT_EQ(entry.entry.entryStatus, c.kept ? 1 : 0);
-    }
-}
-
-// A creation the server refused leaves the player's membership, party and chat marks as they
-// were; one made joins the guild and clears them.
-TEST(ConfigGuildRequestsTest, OnlyACreationMadeJoinsTheGuild) {
-    struct Case {
-        const char* reply;
-        bool joined;
-        long long readChatId;
-    } cases[] = {
-        {R"({"status":10,"result":{"errorCode":10,"closeAble":true}})", false, 55},
-        {R"({"status":0,"result":{"basisDto":{"guildId":8,"guildName":"Rose"},"memberList":[]}})", true, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.reply);
-        GuildBelongingDao::destroyInstance();
-        GuildBasisDao::destroyInstance();
-        GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
-        belonging->setJoinedGuild(false);
-        belonging->setPartyOpened(true);
-        belonging->setReadChatId(55);
-        ConfigGuildCreate create;
-        create.fromJSON(c.reply);
-        EXPECT_EQ(belonging->isJoinedGuild(), c.joined);
-        EXPECT_EQ(belonging->isPartyOpened(), !c.joined);
-        EXPECT_EQ(belonging->getReadChatId(), c.readChatId);
-        EXPECT_EQ(GuildBasisDao::getInstance()->find().guildId, c.joined ? 8 : 0);
-    }
-}
-
 TEST(ConfigGuildRequestsTest, ChatLinesAreMergedOnceAndTheNewestIsRead) {
     ConfigGuildChatRead read;
     read.fromJSON(R"({"status":0,"result":{"chatList":[{"guildChatId":"12","chatType":1},
@@ -339,10 +270,8 @@ TEST(ConfigGuildRequestsTest, ChatLinesAreMergedOnceAndTheNewestIsRead) {
     EXPECT_TRUE(log.addedChats.empty());
     EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), 6u);
 
-    // A deleted line comes back as type 0 and leaves the list; a refused delete changes nothing.
+    // A deleted line comes back as type 0 and leaves the list.
     ConfigGuildChatDelCN del;
-    del.fromJSON(R"({"status":3,"result":{"chat":{"guildChatId":"13","chatType":0}}})");
-    EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), 6u);
     del.fromJSON(R"({"status":0,"result":{"chat":{"guildChatId":"13","chatType":0}}})");
     listed.clear();
     for (const GuildChatDto& line : GuildChatDao::getInstance()->findAll())
@@ -550,6 +479,94 @@ TEST_F(ConfigGuildRepliesTest, EditRoleAndDismissAreKeptOnlyForASuccess) {
             waitIdle();
             EXPECT_EQ(GuildMemberDao::getInstance()->containsAccountId(2), !c.written);
         }
+    }
+}
+
+// Only a reply whose own code is 0 made what was asked: an entry or an invitation kept as sent,
+// a guild joined (the party flag cleared), a chat line changed. A refusal reaches setup only
+// through its refusalreaders entry, and a reply without a numeric "status" has code 4: neither
+// changes anything, and the screens read that code.
+TEST_F(ConfigGuildRepliesTest, OnlyAReplyWhoseCodeIsZeroMakesWhatWasAsked) {
+    const char* const made = R"({"status":0,"result":{"guildEntryId":"9001","guildInviteId":"7101",
+        "entryStatus":1,"guildInfo":{"guildId":302},"userInfo":{"accountId":"200002"},
+        "basisDto":{"guildId":8,"guildName":"Rose"},"memberList":[],
+        "chat":{"guildChatId":"13","chatType":0}}})";
+    struct Case {
+        const char* what;
+        std::string reply;
+        int code;
+    } cases[] = {
+        {"made", made, 0},
+        {"refused", R"({"status":10,"result":{"errorCode":3,"guildInviteId":"7101"}})", 10},
+        {"no status", std::string(made).replace(std::string(made).find(R"("status":0,)"), 11, ""), 4},
+    };
+    const engine::ValueVector twoLines{
+        engine::Value(engine::ValueMap{{"guildChatId", engine::Value("13")}, {"chatType", engine::Value(1)}}),
+        engine::Value(
+            engine::ValueMap{{"guildChatId", engine::Value("12")}, {"chatType", engine::Value(1)}})};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool ok = c.code == 0;
+        GuildEntryOutboxDao::destroyInstance();
+        GuildInvitationOutboxDao::destroyInstance();
+        GuildBelongingDao* belonging = GuildBelongingDao::getInstance();
+        belonging->setJoinedGuild(false);
+        belonging->setReadChatId(55);
+        belonging->setPartyOpened(true);
+        GuildBasisDao::getInstance()->update(GuildBasis());
+        GuildChatDao::getInstance()->resetEntities(twoLines);
+        for (const std::string& path : {reqpath::Guild::entry, reqpath::Guild::invite, reqpath::Guild::create,
+                                        reqpath::Guild::chatDelete})
+            server->setReply(path, c.reply);
+        engine::RefPtr<ConfigGuildEntryExec> entry(engine::createAutoreleased<ConfigGuildEntryExec>());
+        engine::RefPtr<ConfigGuildInvitationExec> invite(
+            engine::createAutoreleased<ConfigGuildInvitationExec>());
+        engine::RefPtr<ConfigGuildCreate> create(engine::createAutoreleased<ConfigGuildCreate>());
+        engine::RefPtr<ConfigGuildChatDelCN> del(engine::createAutoreleased<ConfigGuildChatDelCN>());
+        del->clientGuildChatId = 13;
+        const std::pair<ConfigBase*, const std::string*> sends[] = {{entry.get(), &reqpath::Guild::entry},
+                                                                    {invite.get(), &reqpath::Guild::invite},
+                                                                    {create.get(), &reqpath::Guild::create},
+                                                                    {del.get(), &reqpath::Guild::chatDelete}};
+        for (const auto& [request, path] : sends) {
+            ASSERT_TRUE(request->sendTo(*path, false, false));
+            waitIdle();
+            EXPECT_EQ(request->getResultCode(), c.code) << *path;
+        }
+        EXPECT_EQ(GuildEntryOutboxDao::getInstance()->findAll().size(), ok ? 1u : 0u);
+        EXPECT_EQ(GuildInvitationOutboxDao::getInstance()->findAll().size(), ok ? 1u : 0u);
+        EXPECT_EQ(entry->entry.entryStatus, ok ? 1 : 0);
+        EXPECT_EQ(belonging->isJoinedGuild(), ok);
+        EXPECT_EQ(belonging->getReadChatId(), ok ? 0 : 55);
+        EXPECT_EQ(belonging->isPartyOpened(), !ok);
+        EXPECT_EQ(GuildBasisDao::getInstance()->find().guildId, ok ? 8 : 0);
+        EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), ok ? 1u : 2u) << "the deleted line";
+    }
+}
+
+// An answer to an invitation takes it out of both boxes whatever the reply; the screens read
+// the request's own code, 4 for a reply without a status.
+TEST_F(ConfigGuildRepliesTest, AnInvitationAnswerLeavesBothBoxesAndTellsItsCode) {
+    struct Case {
+        const char* reply;
+        int code;
+    } cases[] = {{R"({"status":0,"result":{}})", 0},
+                 {R"({"status":10,"result":{"errorCode":3}})", 10},
+                 {R"({"result":{}})", 4}};
+    const engine::ValueVector held{engine::Value(engine::ValueMap{{"guildInviteId", engine::Value("71")}})};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        GuildInvitationInboxDao::getInstance()->resetEntities(held);
+        GuildInvitationOutboxDao::getInstance()->resetEntities(held);
+        server->setReply(reqpath::Guild::inviteAccept, c.reply);
+        engine::RefPtr<ConfigGuildInvitationReply> answer(
+            engine::createAutoreleased<ConfigGuildInvitationReply>());
+        answer->setGuildInviteId(71);
+        ASSERT_TRUE(answer->sendTo(reqpath::Guild::inviteAccept, false, false));
+        waitIdle();
+        EXPECT_EQ(answer->getResultCode(), c.code);
+        EXPECT_TRUE(GuildInvitationInboxDao::getInstance()->findAll().empty());
+        EXPECT_TRUE(GuildInvitationOutboxDao::getInstance()->findAll().empty());
     }
 }
 

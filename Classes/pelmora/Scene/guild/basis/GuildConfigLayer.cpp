@@ -16,7 +16,7 @@ const char* const kNameRefusals[5] = {"00576", "00578", "00580", "00582", "00584
 const char* const kProfileRefusals[4] = {"00576", "00588", "00590", "00592"};
 } // namespace
 
-GuildConfigLayer::GuildConfigLayer() : GuildProfileFormLayer(SCENE_GUILD_CONFIG) {}
+GuildConfigLayer::GuildConfigLayer() : GuildProfileFormLayer(SCENE_GUILD_CONFIG, "00577") {}
 
 GuildConfigLayer::~GuildConfigLayer() {
     replytable::unhook(this, {_validation.get(), _edit.get()});
@@ -173,22 +173,8 @@ void GuildConfigLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
     replytable::dispatch(*this, kRows, apiPath, apiPath, request);
 }
 
-void GuildConfigLayer::validationReply(const std::string& apiPath, engine::Ref* request) {
-    if (accepted(apiPath, request)) handleValidationResult();
-}
-
 void GuildConfigLayer::editReply(const std::string& apiPath, engine::Ref* request) {
     accepted(apiPath, request);
-}
-
-bool GuildConfigLayer::accepted(const std::string& apiPath, engine::Ref* request) {
-    auto* config = dynamic_cast<ConfigBase*>(request);
-    if (!config || isLeaving()) return false;
-    if (config->getResultCode() != 0) {
-        showApiError(apiPath, *config, "00577");
-        return false;
-    }
-    return true;
 }
 
 void GuildConfigLayer::keyBackClicked(engine::Event*) {

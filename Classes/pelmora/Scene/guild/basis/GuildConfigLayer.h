@@ -23,10 +23,6 @@ public:
 
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void validationReply(const std::string& apiPath, engine::Ref* request);
-    void editReply(const std::string& apiPath, engine::Ref* request);
-    // False for a reply this screen no longer shows or the server refused (its error shown).
-    bool accepted(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -36,14 +32,12 @@ public:
     void showAgreementPolicyEditPopup();
     void showProfileCommentEditPopup();
     void doPrecheck();
-    void handleValidationResult();
+    void handleValidationResult() override;
     void showConfirmPopup();
     void updateContent();
 
-    ConfigGuildCreationValidate* getValidation() const { return _validation.get(); }
-    ConfigGuildEdit* getEdit() const { return _edit.get(); }
-
 private:
+    void editReply(const std::string& apiPath, engine::Ref* request);
     void editGuildName() override { showGuildNameEditPopup(); }
     void editPlayingPolicy() override { showPlayingPolicyEditPopup(); }
     void editAgreementPolicy() override { showAgreementPolicyEditPopup(); }

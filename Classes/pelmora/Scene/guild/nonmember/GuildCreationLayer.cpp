@@ -15,7 +15,7 @@ const char* const kNameRefusals[5] = {"00657", "00659", "00661", "00663", "00665
 const char* const kProfileRefusals[4] = {"00657", "00669", "00671", "00673"};
 } // namespace
 
-GuildCreationLayer::GuildCreationLayer() : GuildProfileFormLayer(SCENE_GUILD_CREATION) {}
+GuildCreationLayer::GuildCreationLayer() : GuildProfileFormLayer(SCENE_GUILD_CREATION, "00658") {}
 
 GuildCreationLayer::~GuildCreationLayer() {
     replytable::unhook(this, {_validation.get(), _creation.get()});
@@ -158,20 +158,6 @@ void GuildCreationLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
         {reqpath::Guild::create, &GuildCreationLayer::createReply},
     };
     replytable::dispatch(*this, kRows, apiPath, apiPath, request);
-}
-
-bool GuildCreationLayer::accepted(const std::string& apiPath, engine::Ref* request) {
-    auto* config = dynamic_cast<ConfigBase*>(request);
-    if (!config) return false;
-    if (config->getResultCode() != 0) {
-        showApiError(apiPath, *config, "00658");
-        return false;
-    }
-    return true;
-}
-
-void GuildCreationLayer::validationReply(const std::string& apiPath, engine::Ref* request) {
-    if (accepted(apiPath, request) && !isLeaving()) handleValidationResult();
 }
 
 void GuildCreationLayer::createReply(const std::string& apiPath, engine::Ref* request) {

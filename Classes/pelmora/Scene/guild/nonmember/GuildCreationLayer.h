@@ -23,10 +23,7 @@ public:
 
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void validationReply(const std::string& apiPath, engine::Ref* request);
     void createReply(const std::string& apiPath, engine::Ref* request);
-    // False when there is no reply to read or the server refused it (its error shown).
-    bool accepted(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -35,7 +32,7 @@ public:
 
     void updateContent();
     void doPrecheck();
-    void handleValidationResult();
+    void handleValidationResult() override;
     void showConfirmPopup();
     void doCreate();
 

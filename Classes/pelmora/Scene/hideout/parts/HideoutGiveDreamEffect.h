@@ -41,10 +41,12 @@ public:
     void pressedSkip(engine::Ref* sender, unsigned int event);
     void setTriggerAction(TriggerAction action);
 
-    std::function<void()> _finishCallback;
-
 private:
     engine::RefPtr<PelmoraTriggerNode> _triggerNode;
     engine::RefPtr<TemporaryGlobalZOrder> _frontLift;
     engine::RefPtr<TemporaryGlobalZOrder> _backLift;
+
+public:
+    // Set by the owner before play().
+    std::function<void()> _finishCallback;
 };

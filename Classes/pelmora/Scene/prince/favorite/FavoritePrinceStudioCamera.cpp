@@ -97,13 +97,28 @@ void FavoritePrinceStudioLayer::resetCameraBusyLater() {
                                  engine::CallFunc::create([this] { resetCameraBusy(kCameraSettleTime); })));
 }
 
-void FavoritePrinceStudioLayer::awaitSurfaceGone(std::function<void()> then) {
+void FavoritePrinceStudioLayer::awaitSurfaceGone(std::function<void()> then, bool backKeyEnds) {
     dispatcher()->removeCustomEventListeners(kSurfaceGone);
+    awaitingSurface = backKeyEnds;
+    afterSurfaceGone = backKeyEnds ? then : nullptr;
     listenFor(kSurfaceGone, [this, then](engine::EventCustom*) {
         dispatcher()->removeCustomEventListeners(kSurfaceGone);
+        awaitingSurface = false;
+        afterSurfaceGone = nullptr;
         resetCameraBusyLater();
         if (then) then();
     });
+}
+
+void FavoritePrinceStudioLayer::endSurfaceWait() {
+    awaitingSurface = false;
+    dispatcher()->removeCustomEventListeners(kSurfaceGone);
+    std::function<void()> then = std::move(afterSurfaceGone);
+    afterSurfaceGone = nullptr;
+    // The old surface may still be held: input given back at once would let the camera start
+    // again and the next wait take the old stop's late report.
+    resetCameraBusyLater();
+    if (then) then();
 }
 
 void FavoritePrinceStudioLayer::toggleCamera() {
@@ -179,7 +194,8 @@ void FavoritePrinceStudioLayer::eventHandlerTookPhoto(engine::EventCustom*) {
     dispatcher()->removeCustomEventListeners(kTookPhoto);
     CameraUtil::stopBGCamera();
     isCameraBusy = true;
-    awaitSurfaceGone();
+    // The shutter's end gives the input back; the back key does not cut it short.
+    awaitSurfaceGone({}, false);
     // The preview no longer shows through the canvas.
     engine::Director::getInstance()->setFrameClearFunction([] {
         engine::glClearColor(0, 0, 0, 1);

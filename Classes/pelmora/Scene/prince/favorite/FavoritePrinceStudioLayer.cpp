@@ -106,6 +106,8 @@ FavoritePrinceStudioLayer::FavoritePrinceStudioLayer() {
 }
 
 FavoritePrinceStudioLayer::~FavoritePrinceStudioLayer() {
+    // Before stampDataList goes: the grid may still ask its delegate for rows while it leaves.
+    stampThumbnailView.reset();
     if (openApi && openApi->getDelegate() == this) openApi->setDelegate(nullptr);
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     for (const engine::RefPtr<engine::EventListenerCustom>& listener : addedListeners)
@@ -466,6 +468,11 @@ void FavoritePrinceStudioLayer::keyBackClicked(engine::Event*) {
     }
     if (awaitingPreview) {
         endPreviewWait();
+        return;
+    }
+    // A camera that never reports its surface gone would keep the studio from being left.
+    if (awaitingSurface) {
+        endSurfaceWait();
         return;
     }
     if (!isTouchable()) return;

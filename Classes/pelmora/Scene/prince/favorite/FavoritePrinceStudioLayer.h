@@ -251,19 +251,12 @@ public:
     bool isSlidingMenus() const { return isMenuSliding; }
 
 private:
-    // Adds a listener of a device event that calls back into the studio. The studio removes each
-    // one still registered when it goes: a late answer (a permission, a share result) would
-    // otherwise reach a freed screen.
+    // Adds a listener of a device event that calls back into the studio, removed when it goes.
     engine::EventListenerCustom* listenFor(const char* event,
                                            std::function<void(engine::EventCustom*)> handler);
-    std::vector<engine::RefPtr<engine::EventListenerCustom>> addedListeners;
-    // The camera's answers the studio waits for with its input held: a picture taken, the
-    // preview started. Each wait ends as nothing happened when it cannot be answered or the
-    // back key is pressed, or the player would be held in the studio for good.
-    bool awaitingPhoto = false;
-    bool awaitingPreview = false;
     void endPhotoWait();
     void endPreviewWait();
+    void endSurfaceWait();
 
     void stampUnlockReply();
     void foregroundUnlockReply();
@@ -277,8 +270,9 @@ private:
                            int cost, const std::string& itemName, bool isEnough);
     void storeUnlock(const UnlockMember& member, const engine::ValueMap& result);
     void resetCameraBusyLater();
-    // Runs `then` once the camera surface has gone, after the busy flag is cleared.
-    void awaitSurfaceGone(std::function<void()> then = {});
+    // Runs `then` once the camera surface has gone, after the busy flag is cleared. With
+    // backKeyEnds the back key gives the wait up as if the surface had gone.
+    void awaitSurfaceGone(std::function<void()> then = {}, bool backKeyEnds = true);
     void stopCameraForLeaving();
     // The shutter part over the screen, taking every touch until atEnd has run.
     void playShutter(std::function<void(PartsBase*)> atEnd);
@@ -300,14 +294,9 @@ private:
     std::size_t selectedPrinceIndex = 5;
     PelmoraLoadingConnect* loadingConnect = nullptr; // a child while the resources load
     engine::RefPtr<ConfigCommonSimpleApi> openApi;
-    std::unique_ptr<PaidBalanceReload> paidReload; // the items read again after a lost unlock
     std::vector<StampInfo> stampInfos;
     bool isMenuSliding = false;
-    MenuType currentMenuType = MenuType::Top;
-    int returnSceneType = 215;
-    bool isPlayerInformationVisible = false;
-    std::vector<std::shared_ptr<FavoritePrinceStudioStampItemData>> stampDataList;
-    std::string lastPhotoPath;
+    bool isPrinceMenuViewReady = false;
     // The canvas gesture: touches from the core layer's listener, one by one.
     std::vector<engine::Touch*> activeTouches; // the dispatcher's, while they are down
     engine::Vec2 lastTouchLocation;
@@ -315,8 +304,27 @@ private:
     bool isSingleTouchGesture = false;
     float pinchDistance = 0;
     float pinchAngle = 0;
+    MenuType currentMenuType = MenuType::Top;
+    int returnSceneType = 215;
     bool isOverGarbage = false;
-    bool isPrinceMenuViewReady = false;
+    bool isPlayerInformationVisible = false;
+    // Reset first in the destructor: the grid's delegate reads stampDataList.
     std::unique_ptr<ThumbnailView> stampThumbnailView;
+    std::vector<std::shared_ptr<FavoritePrinceStudioStampItemData>> stampDataList;
+    std::unique_ptr<PaidBalanceReload> paidReload; // the items read again after a lost unlock
+    // One unlock at a time: a second tap would spend the items twice.
     bool isUnlockSending = false;
+    // The file of the last photo written; empty when it failed, so no earlier photo is offered.
+    std::string lastPhotoPath;
+    // The studio removes each device listener still registered when it goes: a late answer (a
+    // permission, a share result) would otherwise reach a freed screen.
+    std::vector<engine::RefPtr<engine::EventListenerCustom>> addedListeners;
+    // The camera's answers the studio waits for with its input held: a picture taken, the
+    // preview started, the surface let go. Each wait ends as nothing happened when it cannot be
+    // answered or the back key is pressed, or the player would be held in the studio for good,
+    // except the surface wait after a photo, which the shutter's end closes.
+    bool awaitingPhoto = false;
+    bool awaitingPreview = false;
+    bool awaitingSurface = false;
+    std::function<void()> afterSurfaceGone; // what the surface wait goes on with
 };

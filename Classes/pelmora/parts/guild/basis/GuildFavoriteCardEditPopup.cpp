@@ -13,11 +13,3 @@ void GuildFavoriteCardEditPopup::setupSelectList() {
     list->resetRows(std::move(rows));
     _listboxArea->addChild(list);
 }
-
-ListboxView<GuildOption>* GuildFavoriteCardEditPopup::getList() const {
-    if (!_listboxArea) return nullptr;
-    const auto& children = _listboxArea->getChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto* list = dynamic_cast<ListboxView<GuildOption>*>(*it)) return list;
-    return nullptr;
-}

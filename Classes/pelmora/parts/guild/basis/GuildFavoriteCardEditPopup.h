@@ -4,7 +4,7 @@
 
 // The favourite prince: a scrolling list of every option of group 3; a touched row hands
 // back its id, a touch that began outside the list cancels.
-class GuildFavoriteCardEditPopup : public GuildOptionEditPopupBase {
+class GuildFavoriteCardEditPopup : public GuildOptionEditPopupBase<false> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/guild/basis/GuildFavoriteCardEditPopup";
     static GuildFavoriteCardEditPopup* create() {
@@ -15,6 +15,4 @@ public:
     }
     const char* getTypeName() const override { return "GuildFavoriteCardEditPopup"; }
     void setupSelectList() override;
-    // The list built on the last entry: the last one in the list area.
-    ListboxView<GuildOption>* getList() const;
 };

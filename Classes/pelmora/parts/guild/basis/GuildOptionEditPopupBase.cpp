@@ -9,37 +9,44 @@ namespace {
 constexpr const char* kSource = "Classes/pelmora/parts/guild/basis/GuildOptionEditPopupBase";
 }
 
-GuildOptionEditPopupBase::~GuildOptionEditPopupBase() {
-    if (_listboxArea) _listboxArea->release();
+template <bool WildCard> GuildOptionEditPopupBase<WildCard>::~GuildOptionEditPopupBase() {
+    if (this->_listboxArea) this->_listboxArea->release();
 }
 
-bool GuildOptionEditPopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                         engine::Node* node) {
+template <bool WildCard>
+bool GuildOptionEditPopupBase<WildCard>::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                                   engine::Node* node) {
     if (target == this && name && std::string(name) == "_listboxArea")
-        return guildcell::bindRetained(_listboxArea, node, name, kSource, __LINE__);
+        return guildcell::bindRetained(this->_listboxArea, node, name, kSource, __LINE__);
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-void GuildOptionEditPopupBase::onEnter() {
+template <bool WildCard> void GuildOptionEditPopupBase<WildCard>::onEnter() {
     PelmoraPopupBase::onEnter();
     setupSelectList();
 }
 
-bool GuildOptionEditPopupBase::startedOutsideList(engine::Touch* touch) const {
-    if (!touch || !_listboxArea) return false;
-    engine::Node* parent = _listboxArea->getParent();
+template <bool WildCard>
+bool GuildOptionEditPopupBase<WildCard>::startedOutsideList(engine::Touch* touch) const {
+    engine::Node* area = this->_listboxArea;
+    if (!touch || !area) return false;
+    engine::Node* parent = area->getParent();
     const engine::Vec2 start =
         parent ? parent->convertToNodeSpace(touch->getStartLocation()) : touch->getStartLocation();
-    return !_listboxArea->getBoundingBox().containsPoint(start);
+    return !area->getBoundingBox().containsPoint(start);
 }
 
-bool GuildOptionEditPopupBase::cancelsOn(engine::Touch* touch) const {
+template <bool WildCard> bool GuildOptionEditPopupBase<WildCard>::cancelsOn(engine::Touch* touch) const {
     return startedOutsideList(touch);
 }
 
-void GuildOptionEditPopupBase::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (_onCancel && cancelsOn(touch)) _onCancel();
+template <bool WildCard>
+void GuildOptionEditPopupBase<WildCard>::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (this->_onCancel && cancelsOn(touch)) this->_onCancel();
 }
+
+template class GuildOptionEditPopupBase<false>;
+template class GuildOptionEditPopupBase<true>;
 
 void GuildPolicyEditPopupBase::setupSelectList() {
     if (!_listboxArea) return;
@@ -56,7 +63,8 @@ void GuildPolicyEditPopupBase::setupSelectList() {
     _listboxArea->addChild(layout);
 }
 
-bool openGuildOptionPopup(engine::Node* parent, GuildOptionEditPopupBase* popup, const char* name,
+template <bool WildCard>
+bool openGuildOptionPopup(engine::Node* parent, GuildOptionEditPopupBase<WildCard>* popup, const char* name,
                           std::function<void(int)> chosen) {
     if (!parent || !popup || parent->getChildByName(name)) return false;
     popup->setName(name);
@@ -75,3 +83,8 @@ bool openGuildOptionPopup(engine::Node* parent, GuildOptionEditPopupBase* popup,
     parent->addChild(popup, 2147483647);
     return true;
 }
+
+template bool openGuildOptionPopup<false>(engine::Node*, GuildOptionEditPopupBase<false>*, const char*,
+                                          std::function<void(int)>);
+template bool openGuildOptionPopup<true>(engine::Node*, GuildOptionEditPopupBase<true>*, const char*,
+                                         std::function<void(int)>);

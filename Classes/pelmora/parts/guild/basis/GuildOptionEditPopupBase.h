@@ -8,7 +8,23 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/guild/basis/GuildPopupFile.h"
 
-class GuildOptionEditPopupBase : public PelmoraPopupBase {
+// The popups' own members in their order: the list area (retained), the wild-card flag for the
+// policy popups only, then the select and cancel callbacks.
+template <bool WildCard> struct GuildOptionPopupMembers {
+    engine::Node* _listboxArea = nullptr;
+    std::function<void(int)> _onSelect;
+    std::function<void()> _onCancel;
+};
+template <> struct GuildOptionPopupMembers<true> {
+    engine::Node* _listboxArea = nullptr;
+    // Whether the wild-card option is offered.
+    bool _allowWildCard = false;
+    std::function<void(int)> _onSelect;
+    std::function<void()> _onCancel;
+};
+
+template <bool WildCard>
+class GuildOptionEditPopupBase : public PelmoraPopupBase, protected GuildOptionPopupMembers<WildCard> {
 public:
     ~GuildOptionEditPopupBase() override;
 
@@ -16,11 +32,9 @@ public:
     void onEnter() override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    void setCallbackOnSelect(const std::function<void(int)>& callback) { _onSelect = callback; }
-    void setCallbackOnCancel(const std::function<void()>& callback) { _onCancel = callback; }
+    void setCallbackOnSelect(const std::function<void(int)>& callback) { this->_onSelect = callback; }
+    void setCallbackOnCancel(const std::function<void()>& callback) { this->_onCancel = callback; }
     virtual void setupSelectList() = 0;
-
-    engine::Node* getListboxArea() const { return _listboxArea; }
 
 protected:
     // Whether a touch that reaches the popup cancels it.
@@ -28,32 +42,24 @@ protected:
     // The touch began outside the list area: a row touch or a scroll never cancels.
     bool startedOutsideList(engine::Touch* touch) const;
     void select(int optionId) const {
-        if (_onSelect) _onSelect(optionId);
+        if (this->_onSelect) this->_onSelect(optionId);
     }
-
-    engine::Node* _listboxArea = nullptr; // retained
-    // Whether the wild-card option is offered; only the policy popups read it.
-    bool _allowWildCard = false;
-
-private:
-    std::function<void(int)> _onSelect;
-    std::function<void()> _onCancel;
 };
 
 // Opens the popup on top of the parent under the name the back key looks for, unless one of
 // that name is there already. A choice plays "11001", closes the popup and is handed on; a
 // cancel plays "11002" and closes it; each only while the popup is open, so a second tap while
 // it closes neither applies again nor reopens anything. False when nothing was opened.
-bool openGuildOptionPopup(engine::Node* parent, GuildOptionEditPopupBase* popup, const char* name,
+template <bool WildCard>
+bool openGuildOptionPopup(engine::Node* parent, GuildOptionEditPopupBase<WildCard>* popup, const char* name,
                           std::function<void(int)> chosen);
 
 // A short column of option buttons of one policy group; the wild-card option ("any") only
 // where the opener allows it (the search screens).
-class GuildPolicyEditPopupBase : public GuildOptionEditPopupBase {
+class GuildPolicyEditPopupBase : public GuildOptionEditPopupBase<true> {
 public:
     // Before the popup enters, to take effect.
     void setAllowWildCard(bool allow) { _allowWildCard = allow; }
-    bool getAllowWildCard() const { return _allowWildCard; }
     void setupSelectList() override;
 
 protected:

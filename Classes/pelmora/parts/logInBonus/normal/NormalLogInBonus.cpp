@@ -3,6 +3,16 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 
+namespace {
+
+// A day's entry: the first reward's count and icon, or 0 and no icon.
+LoginBonusItemList::ItemInfo entryOf(const BonusItemList& day) {
+    if (day.empty()) return {};
+    return {day.front().count, day.front().getIconFilePath()};
+}
+
+} // namespace
+
 NormalLogInBonus::~NormalLogInBonus() {
     memberbinding::release(_in);
     memberbinding::release(_out);
@@ -16,11 +26,6 @@ bool NormalLogInBonus::onAssignCCBMemberVariable(engine::Ref* target, const char
         PELMORA_BIND_MEMBER("_outReturn", _outReturn)
     }
     return LogInBonusBaseNode::onAssignCCBMemberVariable(target, name, node);
-}
-
-LoginBonusItemList::ItemInfo NormalLogInBonus::entryOf(const BonusItemList& day) {
-    if (day.empty()) return {};
-    return {day.front().count, day.front().getIconFilePath()};
 }
 
 void NormalLogInBonus::onEnter() {

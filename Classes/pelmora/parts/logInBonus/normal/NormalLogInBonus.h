@@ -17,13 +17,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setDate(int count) override;
 
-    // A day's entry: the first reward's count and icon, or 0 and no icon.
-    static LoginBonusItemList::ItemInfo entryOf(const BonusItemList& day);
-    int getDateIndex() const { return _dateIndex; }
-    NormalLogInBonusIn* getIn() const { return _in; }
-    NormalLogInBonusOut* getOut() const { return _out; }
-    NormalLogInBonusOutReturn* getOutReturn() const { return _outReturn; }
-
 private:
     void setPrince();
     void setItemGraph();

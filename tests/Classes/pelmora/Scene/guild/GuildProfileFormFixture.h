@@ -82,7 +82,7 @@ protected:
     }
     // Presses the option button that shows the name.
     void choose(engine::Node* layer, const char* popupName, const std::string& optionName) {
-        auto* popup = child<GuildOptionEditPopupBase>(layer, popupName);
+        auto* popup = child<GuildPolicyEditPopupBase>(layer, popupName);
         ASSERT_NE(popup, nullptr) << popupName;
         frames(10);
         std::vector<engine::Node*> stack{popup};

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonus.h"
 #include "Classes/pelmora/parts/logInBonus/countAdvent/CountAdventlLoginBonus.h"
 #include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonus.h"
+#include "Classes/pelmora/parts/logInBonus/normal/NormalLogInBonusViews.h"
 #include "Classes/pelmora/parts/logInBonus/total/EventLoginBonusTarget.h"
 #include "Classes/pelmora/parts/logInBonus/total/TotalLoginBonus.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
@@ -816,14 +817,16 @@ TEST_F(LogInBonusLayerTest, TheSeriesDayRunsOverTheCycleAndTheRewardOverTheList)
         ASSERT_TRUE(l);
         auto* series = shown<NormalLogInBonus>(l);
         ASSERT_TRUE(series);
-        EXPECT_EQ(series->getDateIndex(), c.dateIndex);
-        ASSERT_TRUE(series->getOut() && series->getOut()->getTodayItem());
-        EXPECT_EQ(series->getOut()->getTodayItem()->getItemCountLabel()->getString(), c.today);
-        EXPECT_EQ(series->getOut()->getNextItem()->getItemCountLabel()->getString(), c.tomorrow);
-        EXPECT_EQ(series->getIn()->getDayLabel()->getString(), std::to_string(c.dateIndex + 1));
+        auto* in = testsupport::findOfClass<NormalLogInBonusIn>(series);
+        auto* out = testsupport::findOfClass<NormalLogInBonusOut>(series);
+        auto* outReturn = testsupport::findOfClass<NormalLogInBonusOutReturn>(series);
+        ASSERT_TRUE(in && out && outReturn && out->getTodayItem());
+        EXPECT_EQ(out->getTodayItem()->getItemCountLabel()->getString(), c.today);
+        EXPECT_EQ(out->getNextItem()->getItemCountLabel()->getString(), c.tomorrow);
+        EXPECT_EQ(in->getDayLabel()->getString(), std::to_string(c.dateIndex + 1));
         ASSERT_TRUE(pumpUntil([&] { return series->isFinished(); }, 5s));
-        EXPECT_EQ(series->getOutReturn()->isVisible(), c.outReturn);
-        EXPECT_EQ(series->getOut()->isVisible(), !c.outReturn);
+        EXPECT_EQ(outReturn->isVisible(), c.outReturn);
+        EXPECT_EQ(out->isVisible(), !c.outReturn);
         opened.clear();
         tap();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));

@@ -74,7 +74,6 @@ TEST_F(GuildInvitationOutboxDaoTest, InvitationsAreFoundByTheInvitedPlayer) {
     cancel.setGuildInviteId(30);
     cancel.fromJSON(R"({"status":5})");
     EXPECT_EQ(ids(), (std::vector<long long>{2}));
-    EXPECT_EQ(cancel.getResultCode(), 5);
 }
 
 TEST_F(GuildInvitationOutboxDaoTest, OnlyAMasterOrSubMasterOfAGuildMayInvite) {

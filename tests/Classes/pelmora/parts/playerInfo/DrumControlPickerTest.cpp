@@ -44,21 +44,41 @@ protected:
     std::vector<std::string> closed;
 };
 
+// The close button reports the centred text once; a second press reports nothing. From the
+// layout its timeline closes it; bare, without a timeline manager, it closes at once.
 TEST_F(DrumControlPickerTest, ClosingReportsTheCentredTextOnce) {
-    DrumControlPicker* picker = DrumControlPicker::createPicker();
-    ASSERT_NE(picker, nullptr);
-    engine::RefPtr<DrumControlPicker> keep(picker);
-    picker->delegate = this;
-    scene->addChild(picker);
-    ASSERT_NE(picker->getItemList(), nullptr);
-    picker->createList({"1", "2", "3", "4", "5"});
-    picker->setContentIndexOffset(2);
-    seconds(0.1f);
-    picker->onClickedCloseButton(nullptr, 32);
-    picker->onClickedCloseButton(nullptr, 32);
-    seconds(0.5f);
-    EXPECT_EQ(closed, std::vector<std::string>{"3#2"});
-    EXPECT_EQ(picker->getParent(), nullptr);
+    struct Case {
+        const char* what;
+        DrumControlPicker* (*make)();
+        std::vector<std::string> texts;
+        bool atOnce;
+        const char* reported;
+    } cases[] = {
+        {"from the layout", &DrumControlPicker::createPicker, {"1", "2", "3", "4", "5"}, false, "3#2"},
+        {"bare, without a timeline", &DrumControlPicker::create, {}, true, "#0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        closed.clear();
+        engine::RefPtr<DrumControlPicker> picker(c.make());
+        ASSERT_NE(picker.get(), nullptr);
+        picker->delegate = this;
+        scene->addChild(picker.get());
+        if (!c.texts.empty()) {
+            ASSERT_NE(picker->getItemList(), nullptr);
+            picker->createList(c.texts);
+            picker->setContentIndexOffset(2);
+            seconds(0.1f);
+        }
+        picker->onClickedCloseButton(nullptr, 32);
+        picker->onClickedCloseButton(nullptr, 32);
+        if (c.atOnce) {
+            EXPECT_EQ(closed, std::vector<std::string>{c.reported}) << "at once";
+        }
+        seconds(0.5f);
+        EXPECT_EQ(closed, std::vector<std::string>{c.reported});
+        EXPECT_EQ(picker->getParent(), nullptr);
+    }
 }
 
 // A drum let go between rows glides to the nearest one (more than half a row toward the first

@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigGuildOrganize.h"
 #include "Classes/pelmora/data/guild/GuildBasisDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "tests/Classes/pelmora/Scene/guild/GuildProfileFormFixture.h"
 
 namespace {
@@ -89,19 +90,54 @@ TEST_F(GuildConfigLayerTest, ANameIsCheckedAskedAndSentWithTheOtherValues) {
 }
 
 // A way out chosen while the question is open (the menu, the status bar) does not drop the
-// edit the player then confirms.
-TEST_F(GuildConfigLayerTest, AnEditConfirmedWhileTheScreenLeavesIsSent) {
-    ASSERT_NE(open(), nullptr);
-    tap(layer, "btn_agreementPolicy");
-    choose(layer, GuildProfileFormLayer::kAgreementPolicyPopupName, "By request");
-    PelmoraPopupBase* question = ownPopup(layer);
-    ASSERT_NE(question, nullptr);
-    layer->pressedBack(nullptr);
-    ASSERT_TRUE(layer->isLeaving());
-    question->pressButton(1);
-    settle();
-    EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/edit"});
-    EXPECT_EQ(GuildBasisDao::getInstance()->find().agreementPolicy, 2);
+// edit the player then confirms; refused, its error is told all the same, and the back key
+// closes it with the screen still on its way out.
+TEST_F(GuildConfigLayerTest, AnEditConfirmedWhileTheScreenLeavesIsSentAndARefusalTold) {
+    struct Case {
+        const char* what;
+        const char* reply;
+        int policy; // held afterwards
+    } cases[] = {
+        {"made", R"({"status":0,"result":{}})", 2},
+        {"refused", R"({"status":10,"result":{"errorCode":10,"errorMsg":"Not now.","closeAble":true}})", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GuildBasis guild = GuildBasisDao::getInstance()->find();
+        guild.agreementPolicy = 1;
+        GuildBasisDao::getInstance()->update(guild);
+        server->setReply("guild/organize/edit", c.reply);
+        server->clearRequests();
+        engine::RefPtr<screenfixture::HistoryRecorder> history = screenfixture::HistoryRecorder::install();
+        history->standIn(SCENE_GUILD_MANAGEMENT_MENU, SCENE_GUILD_CONFIG);
+        history->types.clear();
+        ASSERT_NE(open(), nullptr);
+        tap(layer, "btn_agreementPolicy");
+        choose(layer, GuildProfileFormLayer::kAgreementPolicyPopupName, "By request");
+        PelmoraPopupBase* question = ownPopup(layer);
+        ASSERT_NE(question, nullptr);
+        layer->pressedBack(nullptr);
+        ASSERT_TRUE(layer->isLeaving());
+        question->pressButton(1);
+        settle();
+        EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/edit"});
+        EXPECT_EQ(GuildBasisDao::getInstance()->find().agreementPolicy, c.policy);
+        PelmoraPopupBase* error = c.policy == 1 ? ownPopup(layer) : nullptr;
+        if (c.policy == 1) {
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"OK"});
+            layer->keyBackClicked(nullptr);
+            frames(20);
+        }
+        EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
+        EXPECT_TRUE(layer->isLeaving());
+        // The error told, the screen still goes: leaving holds every button off.
+        EXPECT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 5s));
+        EXPECT_EQ(history->types, std::vector<int>{SCENE_GUILD_MANAGEMENT_MENU});
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(GuildConfigLayerTest, ARefusedNameOpensItsPopupAgainWithTheRefusedText) {
@@ -124,12 +160,14 @@ TEST_F(GuildConfigLayerTest, ARefusedNameOpensItsPopupAgainWithTheRefusedText) {
     // Cancelled: the next popup opens with the shown name.
     again->onClickedCancelButton(nullptr, 32);
     frames(15);
-    EXPECT_EQ(layer->getValidation()->guildName, "Rose");
     EXPECT_EQ(labelText(layer, "_guildNameLabel"), "Rose");
     EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/validateCreation"});
+    tap(layer, "btn_guildName");
+    auto* next = child<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(std::string(next->getText()), "Rose");
 
     // A refusal closed by the back key opens no popup again.
-    tap(layer, "btn_guildName");
     enter<GuildNameEditPopup>(layer, GuildProfileFormLayer::kNamePopupName, "Lily");
     settle();
     ASSERT_NE(ownPopup(layer), nullptr);

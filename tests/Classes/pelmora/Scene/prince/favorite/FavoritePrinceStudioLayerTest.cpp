@@ -12,6 +12,7 @@
 
 #include <cjson/cJSON.h>
 
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoBackgroundDao.h"
@@ -207,6 +208,10 @@ TEST_F(FavoritePrinceStudioTest, BackTurnsThePhoneFirstThenReturnsWhereTheStudio
             ASSERT_NE(back, nullptr);
             EXPECT_TRUE(back->isReturnFromStudio);
             EXPECT_FALSE(back->isFavoriteChanged);
+        } else {
+            auto* back = dynamic_cast<MyPageLayerParameter*>(manager->parameters.front().get());
+            ASSERT_NE(back, nullptr);
+            EXPECT_TRUE(back->isFromFavoritePrinceStudio);
         }
         layer->removeFromParent();
         frames(1);
@@ -782,6 +787,66 @@ TEST_F(FavoritePrinceStudioTest, LeavingWithTheCameraOnWaitsForItsSurfaceBeforeT
     events->dispatchCustomEvent("ROTATED");
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_FAVORITE_PRINCE});
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "stopCamera"), 1);
+    FavoritePrinceStudioLayer::s_needCameraNotice = true;
+}
+
+// A camera that never reports its surface gone: the back key gives the wait up and the studio
+// goes on as if it had been reported, leaving or taking input again after the camera settles.
+TEST_F(FavoritePrinceStudioTest, ASurfaceNeverReportedGoneHoldsNoOneInTheStudio) {
+    struct Case {
+        const char* what;
+        bool leaving;
+        bool cameraAgainAtOnce;
+    };
+    const Case cases[] = {{"leaving with the camera on", true, false},
+                          {"the camera turned off", false, false},
+                          {"the camera turned on right after giving up", false, true}};
+    FavoritePrinceStudioLayer::s_needCameraNotice = false;
+    favorites({{1, 1}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        testsupport::FakeJava java;
+        std::vector<std::string> calls;
+        recordCamera(java, calls);
+        ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
+        engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+        layer->chooseCamera();
+        ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
+        events->dispatchCustomEvent("cameraPreviewStart");
+        ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+        frames(5);
+        if (c.leaving) {
+            layer->onClickedBackButton(nullptr, 0);
+            press(layer, 1);
+        } else {
+            layer->chooseCamera();
+        }
+        frames(30);
+        EXPECT_EQ(calls.back(), "stopCamera");
+        EXPECT_FALSE(layer->isTouchable());
+        layer->keyBackClicked(nullptr);
+        frames(2);
+        if (c.leaving) {
+            ASSERT_TRUE(pumpUntil([&] { return !layer->isVisible(); }, 5s));
+            events->dispatchCustomEvent("ROTATED");
+            EXPECT_EQ(manager->types, std::vector<int>{SCENE_FAVORITE_PRINCE});
+        } else {
+            if (c.cameraAgainAtOnce) {
+                layer->chooseCamera(); // the old surface may still be held
+                EXPECT_EQ(calls.back(), "stopCamera");
+            }
+            ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
+            EXPECT_FALSE(layer->isCameraOnNow());
+            EXPECT_EQ(layer->getCurrentPopup(), nullptr) << "the key only ended the wait";
+        }
+        events->dispatchCustomEvent("waitingForSurfaceDestroyed"); // late: changes nothing
+        frames(40);
+        EXPECT_EQ(manager->types.size(), c.leaving ? 1u : 0u);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
 }
 

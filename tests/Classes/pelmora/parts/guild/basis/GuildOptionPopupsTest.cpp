@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MGuildOptionDao.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/guild/basis/GuildAgreementPolicyEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildFavoriteCardEditPopup.h"
 #include "Classes/pelmora/parts/guild/basis/GuildOptionCellNode.h"
@@ -16,6 +17,7 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -89,6 +91,12 @@ protected:
         t.setTouchInfo(0, from);
         t.setTouchInfo(0, to);
         popup->onTouchEnded(&t, nullptr);
+    }
+    // The layout's list area: the parent of the list the popup built in it.
+    static engine::Node* listAreaOf(engine::Node* popup) {
+        engine::Node* list = testsupport::findOfClass<GuildOptionSelectLayout>(popup);
+        if (!list) list = testsupport::findOfClass<ListboxView<GuildOption>>(popup);
+        return list ? list->getParent() : nullptr;
     }
     static engine::Vec2 centreOf(engine::Node* node) {
         const engine::Size size = node->getContentSize();
@@ -190,22 +198,24 @@ TEST_F(GuildOptionPopupsTest, WhichTouchesCancel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.popup) + (c.fromInside ? " from inside" : " from outside") +
                      (c.toInside ? " to inside" : " to outside"));
-        GuildOptionEditPopupBase* popup = nullptr;
+        const auto check = [&](auto* popup) {
+            ASSERT_NE(popup, nullptr);
+            int cancels = 0;
+            popup->setCallbackOnCancel([&] { ++cancels; });
+            show(popup);
+            engine::Node* area = listAreaOf(popup);
+            ASSERT_NE(area, nullptr);
+            const engine::Vec2 inside = centreOf(area);
+            const engine::Vec2 outside(5, 5);
+            touch(popup, c.fromInside ? inside : outside, c.toInside ? inside : outside);
+            EXPECT_EQ(cancels, c.cancels ? 1 : 0);
+            popup->removeFromParent();
+            frames(2);
+        };
         const std::string kind = c.popup;
-        if (kind == "playing") popup = GuildPlayingPolicyEditPopup::createFromFile();
-        if (kind == "agreement") popup = GuildAgreementPolicyEditPopup::createFromFile();
-        if (kind == "favourite") popup = GuildFavoriteCardEditPopup::createFromFile();
-        ASSERT_NE(popup, nullptr);
-        int cancels = 0;
-        popup->setCallbackOnCancel([&] { ++cancels; });
-        show(popup);
-        ASSERT_NE(popup->getListboxArea(), nullptr);
-        const engine::Vec2 inside = centreOf(popup->getListboxArea());
-        const engine::Vec2 outside(5, 5);
-        touch(popup, c.fromInside ? inside : outside, c.toInside ? inside : outside);
-        EXPECT_EQ(cancels, c.cancels ? 1 : 0);
-        popup->removeFromParent();
-        frames(2);
+        if (kind == "playing") check(GuildPlayingPolicyEditPopup::createFromFile());
+        if (kind == "agreement") check(GuildAgreementPolicyEditPopup::createFromFile());
+        if (kind == "favourite") check(GuildFavoriteCardEditPopup::createFromFile());
     }
 }
 
@@ -217,13 +227,14 @@ TEST_F(GuildOptionPopupsTest, TheFavouriteListHandsBackTheTouchedRowsId) {
     std::vector<int> chosen;
     popup->setCallbackOnSelect([&](int id) { chosen.push_back(id); });
     show(popup);
-    ASSERT_NE(popup->getList(), nullptr);
-    ASSERT_EQ(popup->getList()->getRows().size(), 2u);
-    EXPECT_EQ(popup->getList()->getRows()[1].name, "Night walk");
-    engine::TableView* table = popup->getList()->getTableView();
+    auto* list = testsupport::findOfClass<ListboxView<GuildOption>>(popup);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRows().size(), 2u);
+    EXPECT_EQ(list->getRows()[1].name, "Night walk");
+    engine::TableView* table = list->getTableView();
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->cellAtIndex(1), nullptr);
-    popup->getList()->tableCellTouched(table, table->cellAtIndex(1));
+    list->tableCellTouched(table, table->cellAtIndex(1));
     EXPECT_EQ(chosen, std::vector<int>{42});
     EXPECT_TRUE(popup->isOpen());
     popup->removeFromParent();
