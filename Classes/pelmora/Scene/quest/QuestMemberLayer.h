@@ -375,8 +375,10 @@ private:
     bool _controlsEnabled = true;
     bool _isKeyquest = false;
     std::function<void()> _callbackOnCaptionEnd;
-    bool _menuLeaveWaits = false;       // the pending caption leave is a menu's: a back may replace it
-    std::list<MStoryText> _lessonLines; // the lesson's lines still to show
+    // Set while a menu's leave waits for the caption. The menu marks the screen leaving, or the start
+    // could spend stamina on a screen already going; this lets a back still replace that leave.
+    bool _menuLeaveWaits = false;
+    std::list<MStoryText> _lessonLines;              // the lesson's lines still to show
     MStoryTextLoader* _storyTextLoader = nullptr;    // retained; made on first use
     ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained; made with the screen
     std::function<void()> _leaderSkillAction;
