@@ -35,7 +35,7 @@ using engine::Value;
 using engine::ValueMap;
 using R = PartsBaseReader;
 
-constexpr int kPrinceVoiceType = 16;
+constexpr CardVoiceType kPrinceVoiceType = static_cast<CardVoiceType>(16);
 
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

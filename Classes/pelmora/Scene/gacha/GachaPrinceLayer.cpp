@@ -640,7 +640,7 @@ void GachaPrinceLayer::showMemopiSimpleDetailPopup(long memoryPieceId) {
     popup->show(0);
 }
 
-void GachaPrinceLayer::playCardVoice(long cardId, int type) {
+void GachaPrinceLayer::playCardVoice(long cardId, CardVoiceType type) {
     if (_isTouchInList) gachascreen::playCardVoice(this, cardId, type);
 }
 

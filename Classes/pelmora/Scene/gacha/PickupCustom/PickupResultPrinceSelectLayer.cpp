@@ -31,7 +31,7 @@ using engine::ValueMap;
 using R = PartsBaseReader;
 
 namespace {
-constexpr int kVoiceType = 16;
+constexpr CardVoiceType kVoiceType = static_cast<CardVoiceType>(16);
 } // namespace
 
 PickupResultPrinceSelectLayer* PickupResultPrinceSelectLayer::createWithSpriteBuilderFile(const char* file) {

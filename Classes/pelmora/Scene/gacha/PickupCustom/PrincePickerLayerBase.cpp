@@ -43,7 +43,7 @@ using gachaparts::lang;
 using gachaparts::playSE;
 
 namespace {
-constexpr int kVoiceType = 16;
+constexpr CardVoiceType kVoiceType = static_cast<CardVoiceType>(16);
 struct AttrTab {
     CardAttr attr;
     const char* button;
