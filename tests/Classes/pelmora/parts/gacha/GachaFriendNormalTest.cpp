@@ -28,6 +28,15 @@ protected:
                 cell->setUserCardLimitOverCallBack([this] { ++limitCalls; });
             });
     }
+    // The window a draw popup of that display type is laid out with.
+    static engine::Size windowOf(int dispType) {
+        engine::RefPtr<GachaPopupBase> popup(GachaPopupBase::createFromFile());
+        if (!popup) return {};
+        engine::ValueMap disp;
+        disp[paramGachaPopupBase[GachaPopupBase::kDispType]] = engine::Value(dispType);
+        popup->setDispData(disp, nullptr);
+        return popup->getNodeContentSize("node_window");
+    }
     int limitCalls = 0;
 };
 
@@ -37,7 +46,7 @@ TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
         std::vector<engine::ValueMap> row;
         int points;
         const char* button;
-        unsigned int kind;
+        int dispType; // of the draw popup
         bool confirm;
         const char* shown;
         int animMode; // -1: no hand-off
@@ -46,57 +55,25 @@ TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
     const auto single = gachaEntry(3101, 4, 30, 200, 1);
     const auto multi = gachaEntry(3102, 4, 31, 200, 10);
     const Case cases[] = {
-        {"single",
-         {single, multi},
-         200,
-         "btn_normal",
-         GachaFriendNormal::kDrawSingle,
-         true,
-         "You hold 200 points",
-         3,
-         "3101"},
+        {"single", {single, multi}, 200, "btn_normal", 2, true, "You hold 200 points", 3, "3101"},
         {"single short",
          {single, multi},
          199,
          "btn_normal",
-         GachaFriendNormal::kDrawShort,
+         7,
          false,
          "Not enough friend points",
          -1,
          nullptr},
-        {"multi",
-         {single, multi},
-         2000,
-         "btn_sequence",
-         GachaFriendNormal::kDrawMulti,
-         true,
-         "You hold 2000 points",
-         4,
-         "3102"},
+        {"multi", {single, multi}, 2000, "btn_sequence", 2, true, "You hold 2000 points", 4, "3102"},
         // Ten draws with a count left are confirmed; the price is the server's to judge.
-        {"multi short",
-         {single, multi},
-         1999,
-         "btn_sequence",
-         GachaFriendNormal::kDrawMulti,
-         true,
-         "You hold 1999 points",
-         4,
-         "3102"},
-        {"free",
-         {gachaEntry(3103, 5, 30, 0, 1), single},
-         0,
-         "btn_free",
-         GachaFriendNormal::kDrawFree,
-         true,
-         "Free",
-         3,
-         "3103"},
+        {"multi short", {single, multi}, 1999, "btn_sequence", 2, true, "You hold 1999 points", 4, "3102"},
+        {"free", {gachaEntry(3103, 5, 30, 0, 1), single}, 0, "btn_free", 2, true, "Free", 3, "3103"},
         {"ticket",
          {gachaEntry(3104, 1, 30, 0, 1, {{"expendId", engine::Value(9201)}})},
          0,
          "btn_free",
-         GachaFriendNormal::kDrawTicket,
+         5,
          true,
          "You hold 4",
          3,
@@ -109,7 +86,7 @@ TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
         ASSERT_NE(cell, nullptr);
         const DrawOutcome out = tapAndConfirm(cell, c.button);
         ASSERT_TRUE(out.opened);
-        EXPECT_EQ(cell->getDrawKind(), c.kind);
+        EXPECT_EQ(out.window, windowOf(c.dispType));
         EXPECT_EQ(out.confirm, c.confirm);
         EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
         expectTextHandOff(out, c.animMode, c.id);
@@ -164,9 +141,23 @@ TEST_F(GachaFriendNormalTest, PricesAndHiddenMultiButton) {
         EXPECT_EQ(cell->getNodePosition("node_normal") == cell->getNodePosition("node_free"), c.normalOnFree);
         cell->removeFromParent();
     }
-    setBalances(0, 0, 10);
-    GachaFriendNormal* cell = makeCell({gachaEntry(3101, 4, 30, 200, 1), gachaEntry(3102, 4, 31, 2.5, 3)});
-    EXPECT_EQ(cell->getMultiPrice(), 7);
+    // The multi price is the float product of one draw's amount and the count, cut to an int.
+    struct Price {
+        double amount;
+        int count;
+        int price;
+    };
+    for (const Price& p : {Price{2.5, 3, 7}, Price{1.6666666, 3, 5}}) {
+        SCOPED_TRACE(p.amount);
+        setBalances(0, 0, 10);
+        GachaFriendNormal* cell =
+            makeCell({gachaEntry(3101, 4, 30, 200, 1), gachaEntry(3102, 4, 31, p.amount, p.count)});
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->getNodeVisible("node_sequence"));
+        EXPECT_EQ(cell->getText("txt_sequence").rfind(std::to_string(p.price) + " ", 0), 0u)
+            << cell->getText("txt_sequence");
+        cell->removeFromParent();
+    }
 }
 
 // A five-digit single price moves its stone and text 9 left; a single draw left no times
