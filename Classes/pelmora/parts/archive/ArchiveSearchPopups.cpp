@@ -51,17 +51,17 @@ void ArchiveSearchPopupBase::btnEvent(engine::Ref* sender, unsigned int event) {
         flag = !flag;
         setNodeVisible("_checkPrince", flag);
     } else {
-        for (const Toggle& toggle : toggles())
-            if (name == toggle.member) {
-                updateToggleButton(name);
-                return;
-            }
-        for (const Slot& slot : kSlots)
-            if (name == slot.button && condition(slot.type)) {
-                playSE("11001");
-                dispConditionPopup(slot.type);
-                return;
-            }
+        if (toggles().count(name)) {
+            updateToggleButton(name);
+            return;
+        }
+        const std::map<std::string, SelectType> conditionButtons = {
+            {"btn_prince", PRINCE}, {"btn_act", ACTOR}, {"btn_age", AGE}};
+        auto it = conditionButtons.find(name);
+        if (it != conditionButtons.end() && condition(it->second)) {
+            playSE("11001");
+            dispConditionPopup(it->second);
+        }
     }
 }
 
@@ -82,9 +82,9 @@ void ArchiveSearchPopupBase::setCondition() {
         setBtnimg(slot.button, c->label != slot.defaultLabel ? kSetImage : kUnsetImage);
     }
     setNodeVisible("_checkPrince", checkFlag());
-    for (const Toggle& toggle : toggles()) {
-        const bool* on = toggleEntry(toggle.value);
-        setBtnimg(toggle.member, on && *on ? kSelectedImage : kNotSelectedImage);
+    for (const auto& [member, value] : toggles()) {
+        const bool* on = toggleEntry(value);
+        setBtnimg(member, on && *on ? kSelectedImage : kNotSelectedImage);
     }
 }
 
@@ -93,8 +93,8 @@ void ArchiveSearchPopupBase::resetCondition() {
     for (const Slot& slot : kSlots)
         if (CardSelectCondtion* c = condition(slot.type))
             *c = CardSelectLogic::createDefaultCondition(slot.defaultLabel);
-    for (const Toggle& toggle : toggles())
-        if (bool* on = toggleEntry(toggle.value)) *on = false;
+    for (const auto& [member, value] : toggles())
+        if (bool* on = toggleEntry(value)) *on = false;
     checkFlag() = false;
     setCondition();
     for (const Slot& slot : kSlots)
@@ -102,14 +102,12 @@ void ArchiveSearchPopupBase::resetCondition() {
 }
 
 void ArchiveSearchPopupBase::updateToggleButton(const std::string& member) {
-    for (const Toggle& toggle : toggles()) {
-        if (member != toggle.member) continue;
-        bool* on = toggleEntry(toggle.value);
-        if (!on) return;
-        *on = !*on;
-        setBtnimg(member, *on ? kSelectedImage : kNotSelectedImage);
-        return;
-    }
+    auto it = toggles().find(member);
+    if (it == toggles().end()) return;
+    bool* on = toggleEntry(it->second);
+    if (!on) return;
+    *on = !*on;
+    setBtnimg(member, *on ? kSelectedImage : kNotSelectedImage);
 }
 
 const std::string& ArchiveSearchPopupBase::currentLabel(SelectType type) {
@@ -184,8 +182,8 @@ void ArchiveSearchPopupBase::dispConditionPopup(SelectType type) {
     (getParent() ? getParent() : this)->addChild(list, 2147483646);
 }
 
-const std::vector<ArchiveSearchPopupBase::Toggle>& ArchiveSearchPopupBase::attributeToggles() {
-    static const std::vector<Toggle> kToggles = {
+const ArchiveSearchPopupBase::ToggleTable& ArchiveSearchPopupBase::attributeToggles() {
+    static const ToggleTable kToggles = {
         {"_btnPassion", 1}, {"_btnCool", 2}, {"_btnGentle", 3}, {"_btnCute", 4}, {"_btnSexy", 5}};
     return kToggles;
 }
@@ -199,7 +197,7 @@ PrinceArchiveSearchPopup* PrinceArchiveSearchPopup::create() {
     return engine::createAutoreleased<PrinceArchiveSearchPopup>();
 }
 
-const std::vector<ArchiveSearchPopupBase::Toggle>& PrinceArchiveSearchPopup::toggles() const {
+const ArchiveSearchPopupBase::ToggleTable& PrinceArchiveSearchPopup::toggles() const {
     return attributeToggles();
 }
 
@@ -224,8 +222,8 @@ StillArchiveSearchPopup* StillArchiveSearchPopup::create() {
     return engine::createAutoreleased<StillArchiveSearchPopup>();
 }
 
-const std::vector<ArchiveSearchPopupBase::Toggle>& StillArchiveSearchPopup::toggles() const {
-    static const std::vector<Toggle> kNone;
+const ArchiveSearchPopupBase::ToggleTable& StillArchiveSearchPopup::toggles() const {
+    static const ToggleTable kNone;
     return kNone;
 }
 
@@ -233,8 +231,8 @@ MemopiArchiveSearchPopup* MemopiArchiveSearchPopup::create() {
     return engine::createAutoreleased<MemopiArchiveSearchPopup>();
 }
 
-const std::vector<ArchiveSearchPopupBase::Toggle>& MemopiArchiveSearchPopup::toggles() const {
-    static const std::vector<Toggle> kToggles = {{"_btnRarity5", 5}, {"_btnRarity4", 4}, {"_btnRarity3", 3}};
+const ArchiveSearchPopupBase::ToggleTable& MemopiArchiveSearchPopup::toggles() const {
+    static const ToggleTable kToggles = {{"_btnRarity5", 5}, {"_btnRarity4", 4}, {"_btnRarity3", 3}};
     return kToggles;
 }
 
