@@ -100,15 +100,15 @@ void EventScoreAttackResultLayer::dispData() {
 }
 
 void EventScoreAttackResultLayer::completedAnimationSequenceNamed(const char*) {
-    if (_isOpeningDone) return; // the opening's steps run once
+    // The opening's steps run once: a second completion would clear the skip, count again from
+    // 0, add a second icon and open the badge popups anew.
+    if (_isOpeningDone) return;
     _isOpeningDone = true;
     _isSkipped = ConfigQuest::getInstance()->getTotalScore() == 0;
     dispRollUpScore();
 }
 
 void EventScoreAttackResultLayer::finishCount() {
-    if (_countFinished) return;
-    _countFinished = true;
     PelmoraSoundManager::getInstance()->stopSENoWait(true);
     dispHighScoreIcon();
 }
@@ -130,9 +130,21 @@ void EventScoreAttackResultLayer::dispRollUpScore() {
     }
     sound("13012");
     label->setVisible(true);
-    label->runAction(
-        engine::Sequence::create(AnimNumber::create(0.8f, 0, total, [](std::int64_t v) { return comma(v); }),
-                                 engine::CallFunc::create([this] { finishCount(); }), nullptr));
+    // A skip tap only marks the skip: the count's next step shows the total, stops the count
+    // and ends it. That step may format twice (the count's start and its first update): the
+    // end runs on the first only, or the badge popups would open twice.
+    auto format = [this, label, total, ended = false](std::int64_t v) mutable {
+        if (!_isSkipped) return comma(v);
+        if (!ended) {
+            ended = true;
+            label->stopAllActions();
+            label->setString(comma(total));
+            finishCount();
+        }
+        return comma(total);
+    };
+    label->runAction(engine::Sequence::create(AnimNumber::create(0.8f, 0, total, format),
+                                              engine::CallFunc::create([this] { finishCount(); }), nullptr));
 }
 
 void EventScoreAttackResultLayer::dispHighScoreIcon() {
@@ -230,12 +242,6 @@ void EventScoreAttackResultLayer::btnEvent(engine::Ref* sender, unsigned int eve
     if (!_isSkipped) {
         sound("11001");
         _isSkipped = true;
-        // A skip during the count: the total at once, and the count ends here.
-        if (auto* label = getObjectAs<engine::Label>("txt_score"); label && !_countFinished) {
-            label->stopAllActions();
-            label->setString(comma(ConfigQuest::getInstance()->getTotalScore()));
-            finishCount();
-        }
         return;
     }
     if (name == "btn_dummy" || rewardsDue()) return;

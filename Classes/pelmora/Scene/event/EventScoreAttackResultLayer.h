@@ -52,7 +52,6 @@ private:
 
     bool _isOpeningDone = false;
     bool _isSkipped = false;
-    bool _countFinished = false;
     int _questBadgeIndex = 0;
     int _areaBadgeIndex = 0;
 };

@@ -301,6 +301,7 @@ TEST_F(EventResultStepsTest, ASkippedCountWithANewBestOpensTheBadgesInTurnBefore
     ASSERT_TRUE(pumpUntil([&] { return layer->getNodeVisible("txt_score"); }, std::chrono::seconds(5)));
     EXPECT_FALSE(layer->isSkipped()) << "counting";
     layer->btnEvent(skip, PartsBase::kTouchUpInside);
+    frames(1); // the count's next step takes the skip
     EXPECT_EQ(layer->getText("txt_score"), "5,000") << "the total at once";
     auto quests = [&] { return dynamic_cast<QuestScoreBadgePopup*>(layer->getChildByTag(101)); };
     auto areas = [&] { return dynamic_cast<AreaScoreBadgePopup*>(layer->getChildByTag(102)); };
