@@ -109,6 +109,11 @@ void EventScoreAttackResultLayer::completedAnimationSequenceNamed(const char*) {
 }
 
 void EventScoreAttackResultLayer::finishCount() {
+    // A skip ends the count from its formatter, and when that step also reaches the count's end
+    // the sequence's final callback fires in the same step: without this guard the icon, "13005"
+    // and the badge popups would come twice.
+    if (_isCountEnded) return;
+    _isCountEnded = true;
     PelmoraSoundManager::getInstance()->stopSENoWait(true);
     dispHighScoreIcon();
 }
@@ -131,12 +136,11 @@ void EventScoreAttackResultLayer::dispRollUpScore() {
     sound("13012");
     label->setVisible(true);
     // A skip tap only marks the skip: the count's next step shows the total, stops the count
-    // and ends it. That step may format twice (the count's start and its first update): the
-    // end runs on the first only, or the badge popups would open twice.
-    auto format = [this, label, total, ended = false](std::int64_t v) mutable {
+    // and ends it. That step may format twice (the count's start and its first update), and its
+    // final callback may still fire after it: `finishCount` runs its end once.
+    auto format = [this, label, total](std::int64_t v) {
         if (!_isSkipped) return comma(v);
-        if (!ended) {
-            ended = true;
+        if (!_isCountEnded) {
             label->stopAllActions();
             label->setString(comma(total));
             finishCount();
@@ -244,7 +248,9 @@ void EventScoreAttackResultLayer::btnEvent(engine::Ref* sender, unsigned int eve
         _isSkipped = true;
         return;
     }
-    if (name == "btn_dummy" || rewardsDue()) return;
+    // A skip ends the count only in its next step: leaving before would still show the icon,
+    // play "13005" and open the badge popups on the screen that is going.
+    if (name == "btn_dummy" || !_isCountEnded || rewardsDue()) return;
     sound("11001");
     setIsMovePage(true);
     QuestResultSequenceManager::getInstance()->resumeSequence(this);
