@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -49,13 +50,14 @@ TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
         int dispType; // of the draw popup
         bool confirm;
         const char* shown;
-        int animMode; // -1: no hand-off
+        const char* price; // the popup's price text; nullptr: none
+        int animMode;      // -1: no hand-off
         const char* id;
     };
     const auto single = gachaEntry(3101, 4, 30, 200, 1);
     const auto multi = gachaEntry(3102, 4, 31, 200, 10);
     const Case cases[] = {
-        {"single", {single, multi}, 200, "btn_normal", 2, true, "You hold 200 points", 3, "3101"},
+        {"single", {single, multi}, 200, "btn_normal", 2, true, "You hold 200 points", "200", 3, "3101"},
         {"single short",
          {single, multi},
          199,
@@ -63,12 +65,22 @@ TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
          7,
          false,
          "Not enough friend points",
+         nullptr,
          -1,
          nullptr},
-        {"multi", {single, multi}, 2000, "btn_sequence", 2, true, "You hold 2000 points", 4, "3102"},
+        {"multi", {single, multi}, 2000, "btn_sequence", 2, true, "You hold 2000 points", "2000", 4, "3102"},
         // Ten draws with a count left are confirmed; the price is the server's to judge.
-        {"multi short", {single, multi}, 1999, "btn_sequence", 2, true, "You hold 1999 points", 4, "3102"},
-        {"free", {gachaEntry(3103, 5, 30, 0, 1), single}, 0, "btn_free", 2, true, "Free", 3, "3103"},
+        {"multi short",
+         {single, multi},
+         1999,
+         "btn_sequence",
+         2,
+         true,
+         "You hold 1999 points",
+         "2000",
+         4,
+         "3102"},
+        {"free", {gachaEntry(3103, 5, 30, 0, 1), single}, 0, "btn_free", 2, true, "Free", nullptr, 3, "3103"},
         {"ticket",
          {gachaEntry(3104, 1, 30, 0, 1, {{"expendId", engine::Value(9201)}})},
          0,
@@ -76,6 +88,7 @@ TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
          5,
          true,
          "You hold 4",
+         "1",
          3,
          "3104"},
     };
@@ -89,6 +102,12 @@ TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
         EXPECT_EQ(out.window, windowOf(c.dispType));
         EXPECT_EQ(out.confirm, c.confirm);
         EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
+        // Single, multi and free share one window: the price tells them apart.
+        const std::string labels = "|" + out.texts;
+        for (const char* price : {"200", "2000", "1"})
+            EXPECT_EQ(labels.find("|" + std::string(price) + "|") != std::string::npos,
+                      c.price && std::string_view(c.price) == price)
+                << price << " in " << out.texts;
         expectTextHandOff(out, c.animMode, c.id);
         EXPECT_TRUE(out.scenes.empty());
         cell->removeFromParent();
