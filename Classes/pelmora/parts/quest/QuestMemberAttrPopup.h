@@ -22,7 +22,7 @@ public:
     virtual Callback getCallbackOnLeft() const { return callbackOnLeft; }
     virtual void setCallbackOnLeft(Callback f) { callbackOnLeft = std::move(f); }
 
-    // attr: the card attribute 1 to 5; another value shows no colour.
+    // attr: the card attribute 1 to 5; another value leaves the label's colour as it was.
     void setDispData(CardAttr attr);
 
     Callback callbackOnRight;

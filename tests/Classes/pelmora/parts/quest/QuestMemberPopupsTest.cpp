@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,13 +164,16 @@ TEST_F(QuestMemberPopupsTest, AttributeShowsItsIconAndColoursOnlyALabel) {
     const std::string asLabel = layoutWithMemberAs(QuestMemberAttrPopup::kLayout, "img_attr", "LabelTTF");
     ASSERT_FALSE(asLabel.empty());
 
-    const engine::Color4B white(255, 255, 255, 255);
     struct Case {
         int attr;
-        engine::Color4B labelColour; // of "img_attr" laid out as a label
+        std::optional<engine::Color4B> labelColour; // of "img_attr" laid out as a label; none: unchanged
     };
     const Case cases[] = {
-        {1, {193, 14, 1, 255}}, {3, {68, 153, 85, 255}}, {5, {224, 126, 232, 255}}, {0, white}, {6, white},
+        {1, engine::Color4B{193, 14, 1, 255}},
+        {3, engine::Color4B{68, 153, 85, 255}},
+        {5, engine::Color4B{224, 126, 232, 255}},
+        {0, std::nullopt},
+        {6, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attr);
@@ -191,7 +195,7 @@ TEST_F(QuestMemberPopupsTest, AttributeShowsItsIconAndColoursOnlyALabel) {
         ASSERT_NE(label, nullptr);
         const engine::Color4B before = label->getTextColor();
         labelled->setDispData(static_cast<CardAttr>(c.attr));
-        EXPECT_EQ(label->getTextColor(), c.attr >= 1 && c.attr <= 5 ? c.labelColour : before);
+        EXPECT_EQ(label->getTextColor(), c.labelColour.value_or(before));
     }
 }
 
