@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 
+#include <array>
 #include <string_view>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -18,15 +19,19 @@ struct Slot {
     const char* text;
     const char* defaultLabel;
 };
-constexpr Slot kSlots[] = {
-    {ArchiveSearchPopupBase::PRINCE, "btn_prince", "txt_prince", CardSelectLogic::kPrinceNameCaption},
-    {ArchiveSearchPopupBase::ACTOR, "btn_act", "txt_act", CardSelectLogic::kCvNameCaption},
-    {ArchiveSearchPopupBase::AGE, "btn_age", "txt_age", CardSelectLogic::kAgeCaption},
-};
-const Slot& slotOf(ArchiveSearchPopupBase::SelectType type) {
-    for (const Slot& slot : kSlots)
+// The one table of the condition buttons and their select types, built anew for each use.
+std::array<Slot, 3> conditionSlots() {
+    return {{
+        {ArchiveSearchPopupBase::PRINCE, "btn_prince", "txt_prince", CardSelectLogic::kPrinceNameCaption},
+        {ArchiveSearchPopupBase::ACTOR, "btn_act", "txt_act", CardSelectLogic::kCvNameCaption},
+        {ArchiveSearchPopupBase::AGE, "btn_age", "txt_age", CardSelectLogic::kAgeCaption},
+    }};
+}
+Slot slotOf(ArchiveSearchPopupBase::SelectType type) {
+    const std::array<Slot, 3> slots = conditionSlots();
+    for (const Slot& slot : slots)
         if (slot.type == type) return slot;
-    return kSlots[0];
+    return slots[0];
 }
 } // namespace
 
@@ -55,12 +60,13 @@ void ArchiveSearchPopupBase::btnEvent(engine::Ref* sender, unsigned int event) {
             updateToggleButton(name);
             return;
         }
-        const std::map<std::string, SelectType> conditionButtons = {
-            {"btn_prince", PRINCE}, {"btn_act", ACTOR}, {"btn_age", AGE}};
-        auto it = conditionButtons.find(name);
-        if (it != conditionButtons.end() && condition(it->second)) {
-            playSE("11001");
-            dispConditionPopup(it->second);
+        for (const Slot& slot : conditionSlots()) {
+            if (name != slot.button) continue;
+            if (condition(slot.type)) {
+                playSE("11001");
+                dispConditionPopup(slot.type);
+            }
+            return;
         }
     }
 }
@@ -75,7 +81,7 @@ void ArchiveSearchPopupBase::completedAnimationSequenceNamed(const char* sequenc
 }
 
 void ArchiveSearchPopupBase::setCondition() {
-    for (const Slot& slot : kSlots) {
+    for (const Slot& slot : conditionSlots()) {
         const CardSelectCondtion* c = condition(slot.type);
         if (!c) continue;
         setText(slot.text, c->label);
@@ -90,14 +96,14 @@ void ArchiveSearchPopupBase::setCondition() {
 
 void ArchiveSearchPopupBase::resetCondition() {
     resetValues();
-    for (const Slot& slot : kSlots)
+    for (const Slot& slot : conditionSlots())
         if (CardSelectCondtion* c = condition(slot.type))
             *c = CardSelectLogic::createDefaultCondition(slot.defaultLabel);
     for (const auto& [member, value] : toggles())
         if (bool* on = toggleEntry(value)) *on = false;
     checkFlag() = false;
     setCondition();
-    for (const Slot& slot : kSlots)
+    for (const Slot& slot : conditionSlots())
         if (condition(slot.type)) setBtnimg(slot.button, kUnsetImage);
 }
 
