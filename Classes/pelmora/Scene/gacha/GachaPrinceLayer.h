@@ -45,7 +45,6 @@ public:
     static constexpr int kRarityHeaderTag = 200;
     static constexpr int kGuideArrowTag = 102;
     static constexpr int kBeginnerLessonId = 6;
-    static constexpr CardVoiceType kVoiceType = static_cast<CardVoiceType>(16);
     static constexpr const char* kGuideSceneName = "SCENE_GACHA_PRINCE";
 
     // A list offset kept across a prologue story: 0 or below is still to be restored.

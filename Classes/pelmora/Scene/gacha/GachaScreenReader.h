@@ -26,6 +26,9 @@ PelmoraTableView* createList(engine::TableViewDataSource* source, engine::TableV
 // fits (or the bar's layout cannot be read).
 SpriteBuilderScrollBar* addScrollBar(engine::ScrollView* list, engine::Node* parent, const engine::Vec2& at);
 
+// The voice type that the gacha screens play for a prince.
+constexpr CardVoiceType kPrinceVoiceType = static_cast<CardVoiceType>(16);
+
 // Fetches the card's voice data for the screen, then plays its first voice line of `type`
 // in table order; nothing when the card has none.
 void playCardVoice(PelmoraCoreLayer* screen, long cardId, CardVoiceType type);
