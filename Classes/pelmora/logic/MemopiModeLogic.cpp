@@ -15,6 +15,9 @@
 namespace {
 
 constexpr std::size_t kRow = 5;
+// The rarities of the normal and the high row, in the order they fill it.
+const std::vector<MemoryPieceRarityType> kNormalRarities = {MEMORY_PIECE_RARITY_4, MEMORY_PIECE_RARITY_3};
+const std::vector<MemoryPieceRarityType> kHighRarities = {MEMORY_PIECE_RARITY_5};
 
 // A generator of its own per draw, started from the app's one source.
 std::mt19937 freshEngine() {
@@ -94,25 +97,25 @@ void MemopiModeLogic::saveUserActionSend() {
 }
 
 bool MemopiModeLogic::isRefreshNormalMemopi() {
-    return TUserMemoryPieceCustomDao::selectCountByRare({MEMORY_PIECE_RARITY_4, MEMORY_PIECE_RARITY_3}) > 5;
+    return TUserMemoryPieceCustomDao::selectCountByRare(kNormalRarities) > 5;
 }
 
 bool MemopiModeLogic::isRefreshHighMemopi() {
-    return TUserMemoryPieceCustomDao::selectCountByRare({MEMORY_PIECE_RARITY_5}) > 5;
+    return TUserMemoryPieceCustomDao::selectCountByRare(kHighRarities) > 5;
 }
 
 std::vector<std::int64_t> MemopiModeLogic::findRandomNormalMemopi() {
-    return randomRow({MEMORY_PIECE_RARITY_4, MEMORY_PIECE_RARITY_3});
+    return randomRow(kNormalRarities);
 }
 
 std::vector<std::int64_t> MemopiModeLogic::findRandomHighMemopi() {
-    return randomRow({MEMORY_PIECE_RARITY_5});
+    return randomRow(kHighRarities);
 }
 
 std::int64_t MemopiModeLogic::findRandomNormalMemopi(const std::vector<std::int64_t>& shownIds) {
-    return randomPick({MEMORY_PIECE_RARITY_4, MEMORY_PIECE_RARITY_3}, shownIds);
+    return randomPick(kNormalRarities, shownIds);
 }
 
 std::int64_t MemopiModeLogic::findRandomHighMemopi(const std::vector<std::int64_t>& shownIds) {
-    return randomPick({MEMORY_PIECE_RARITY_5}, shownIds);
+    return randomPick(kHighRarities, shownIds);
 }
