@@ -1,6 +1,6 @@
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 
-#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/data/card/PrinceStyleRelease.h"
 #include "Classes/pelmora/logic/TrainingSelection.h"
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -279,7 +279,7 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
             } else if (TUserCardDao::isById(id)) {
                 // The style the used-up card wore is let go first: otherwise its row would go on
                 // naming a card that no longer exists as its wearer (a stale stored row).
-                CardStyleLogic::releaseStyleOf(id);
+                princestyle::releaseStyleOf(id);
                 TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
             }
         }

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/MHideoutPrinceActionCustomDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/PrinceStyleRelease.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardQuestStatusDao.h"
@@ -12,7 +13,6 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
-#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -84,7 +84,7 @@ void ConfigPrinceEvolution::setup(const engine::ValueMap& reply) {
         if (row.getType() != engine::Value::Type::MAP) continue;
         TUserCard card;
         card.setup(row.asValueMap());
-        CardStyleLogic::releaseStyleOf(card.userCardId); // the stored row's outfit, not the reply's
+        princestyle::releaseStyleOf(card.userCardId); // the stored row's outfit, not the reply's
         TUserCardDao::deleteEntity(card);
         if (TUserCardWarehouseStatusDao::isById(card.userCardId))
             TUserCardWarehouseStatusDao::deleteEntity(

@@ -4,9 +4,9 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/PrinceStyleRelease.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
-#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 const std::string& ConfigPrinceGoodbye::RequestTag = reqpath::ConfigPrinceGoodbye::RequestTag;
@@ -61,7 +61,7 @@ void ConfigPrinceGoodbye::setup(const engine::ValueMap& reply) {
             }
             if (!TUserCardDao::isById(userCardId)) continue;
             // The outfit it wore stays the player's, worn by nobody.
-            CardStyleLogic::releaseStyleOf(userCardId);
+            princestyle::releaseStyleOf(userCardId);
             TUserCardDao::deleteEntity(TUserCardDao::selectById(userCardId));
         }
     }

@@ -8,8 +8,6 @@
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
-#include "Classes/zelklib/platform/PlatformUtils.h"
 
 std::int64_t CardStyleLogic::getDispCardId(const TUserCard& card) {
     return card.princeStyleId != 0 ? card.princeStyleId : card.cardId;
@@ -76,18 +74,4 @@ void CardStyleLogic::setStyleReleasePopupHook(StyleReleasePopupHook hook) {
 bool CardStyleLogic::showStyleReleasePopup(PelmoraCoreLayer* layer, const std::function<void()>& onClose) {
     if (!layer || !releasePopupHook()) return false;
     return releasePopupHook()(layer, onClose);
-}
-
-void CardStyleLogic::releaseStyleOf(std::int64_t userCardId) {
-    if (!TUserCardDao::isById(userCardId)) return;
-    const TUserCard& card = TUserCardDao::selectById(userCardId);
-    if (card.princeStyleId == 0) return;
-    const std::int64_t account = PlatformUtils::getAccountId<long long>();
-    // Without the player's row the copy would be the table's empty row, and writing it would
-    // add a row of no outfit.
-    if (!TUserPrinceStyleDao::isById(account, card.princeStyleId)) return;
-    TUserPrinceStyle style = TUserPrinceStyleDao::selectById(account, card.princeStyleId);
-    style.status = 2;
-    style.ownUserCardId = 0;
-    TUserPrinceStyleDao::updateEntity(style);
 }

@@ -16,9 +16,6 @@ public:
     static std::int64_t getDispCardId(std::int64_t userCardId);
     // 0 below 10000, 1 from 10000, 2 from 20000, 3 from 30000 on.
     static int getStyleType(std::int64_t cardId);
-    // The player parts with the stored card: the outfit it wears stays the player's, worn
-    // by nobody (status 2, no owner). Call before the card's row is deleted.
-    static void releaseStyleOf(std::int64_t userCardId);
     // The card's base form, its evolutions and every alternative version of the prince
     // with their evolutions.
     static std::set<long> getRelatedCardIdSet(std::int64_t cardId);

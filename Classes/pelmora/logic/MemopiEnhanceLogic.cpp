@@ -36,6 +36,8 @@ std::int64_t MemopiEnhanceLogic::calcNeedGold(std::int64_t baseId,
                                               const std::vector<std::int64_t>& materialIds) {
     if (baseId == 0 || materialIds.empty()) return 0;
     const TUserMemoryPiece& base = TUserMemoryPieceDao::selectById(baseId);
+    // Summed in 64 bits: a few materials near the int's top would wrap an int sum to a
+    // negative price.
     std::int64_t levels = 0;
     for (std::int64_t id : materialIds)
         levels += TUserMemoryPieceDao::selectById(id).memoryPieceLevel;

@@ -81,6 +81,7 @@ TUserMemoryPiece MemopiLogic::getExchangeViewTUserMemoryPiece(const MMemoryPiece
     if (showMaximum) {
         const MMemoryPieceLimitBreakSkill& skills =
             MMemoryPieceLimitBreakSkillDao::selectById(row.memoryPieceId, row.maxLimitBreakCount);
+        // Saturated: a cap and a break gain near the int's top would wrap to a negative level.
         view.memoryPieceLevel =
             saturate::add(row.maxMemoryPieceLevel,
                           saturate::mul<std::int64_t>(row.maxLimitBreakCount, row.limitBreakLevelUpCount));

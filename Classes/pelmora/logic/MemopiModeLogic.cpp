@@ -15,6 +15,9 @@
 namespace {
 
 constexpr std::size_t kRow = 5;
+// The rarities of the normal and the high row, in the order they fill it.
+const std::vector<MemoryPieceRarityType> kNormalRarities = {MEMORY_PIECE_RARITY_4, MEMORY_PIECE_RARITY_3};
+const std::vector<MemoryPieceRarityType> kHighRarities = {MEMORY_PIECE_RARITY_5};
 
 // A generator of its own per draw, started from the app's one source.
 std::mt19937 freshEngine() {
@@ -22,7 +25,8 @@ std::mt19937 freshEngine() {
 }
 
 // The shuffled equippable pieces of the rarity, leaving out the excluded ids.
-std::vector<std::int64_t> pool(int rarity, const std::vector<std::int64_t>& excluded, std::mt19937& engine) {
+std::vector<std::int64_t> pool(MemoryPieceRarityType rarity, const std::vector<std::int64_t>& excluded,
+                               std::mt19937& engine) {
     std::vector<TUserMemoryPiece> rows = TUserMemoryPieceCustomDao::selectByRare(rarity, excluded);
     std::shuffle(rows.begin(), rows.end(), engine);
     std::vector<std::int64_t> ids;
@@ -31,11 +35,11 @@ std::vector<std::int64_t> pool(int rarity, const std::vector<std::int64_t>& excl
     return ids;
 }
 
-std::vector<std::int64_t> randomRow(const std::vector<int>& rarities) {
+std::vector<std::int64_t> randomRow(const std::vector<MemoryPieceRarityType>& rarities) {
     std::mt19937 engine = freshEngine();
     const std::vector<std::int64_t> excluded = TUserMemoryPieceCustomDao::selectIdsAllMaterial();
     std::vector<std::int64_t> row;
-    for (int rarity : rarities) {
+    for (MemoryPieceRarityType rarity : rarities) {
         if (row.size() >= kRow) break;
         for (std::int64_t id : pool(rarity, excluded, engine)) {
             if (row.size() >= kRow) break;
@@ -46,11 +50,12 @@ std::vector<std::int64_t> randomRow(const std::vector<int>& rarities) {
     return row;
 }
 
-std::int64_t randomPick(const std::vector<int>& rarities, const std::vector<std::int64_t>& shownIds) {
+std::int64_t randomPick(const std::vector<MemoryPieceRarityType>& rarities,
+                        const std::vector<std::int64_t>& shownIds) {
     std::mt19937 engine = freshEngine();
     std::vector<std::int64_t> excluded = TUserMemoryPieceCustomDao::selectIdsAllMaterial();
     excluded.insert(excluded.end(), shownIds.begin(), shownIds.end());
-    for (int rarity : rarities) {
+    for (MemoryPieceRarityType rarity : rarities) {
         const std::vector<std::int64_t> ids = pool(rarity, excluded, engine);
         if (!ids.empty()) return ids.front();
     }
@@ -92,25 +97,25 @@ void MemopiModeLogic::saveUserActionSend() {
 }
 
 bool MemopiModeLogic::isRefreshNormalMemopi() {
-    return TUserMemoryPieceCustomDao::selectCountByRare({4, 3}) > 5;
+    return TUserMemoryPieceCustomDao::selectCountByRare(kNormalRarities) > 5;
 }
 
 bool MemopiModeLogic::isRefreshHighMemopi() {
-    return TUserMemoryPieceCustomDao::selectCountByRare({5}) > 5;
+    return TUserMemoryPieceCustomDao::selectCountByRare(kHighRarities) > 5;
 }
 
 std::vector<std::int64_t> MemopiModeLogic::findRandomNormalMemopi() {
-    return randomRow({4, 3});
+    return randomRow(kNormalRarities);
 }
 
 std::vector<std::int64_t> MemopiModeLogic::findRandomHighMemopi() {
-    return randomRow({5});
+    return randomRow(kHighRarities);
 }
 
 std::int64_t MemopiModeLogic::findRandomNormalMemopi(const std::vector<std::int64_t>& shownIds) {
-    return randomPick({4, 3}, shownIds);
+    return randomPick(kNormalRarities, shownIds);
 }
 
 std::int64_t MemopiModeLogic::findRandomHighMemopi(const std::vector<std::int64_t>& shownIds) {
-    return randomPick({5}, shownIds);
+    return randomPick(kHighRarities, shownIds);
 }

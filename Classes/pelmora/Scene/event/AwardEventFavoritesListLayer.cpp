@@ -275,9 +275,13 @@ void AwardEventFavoritesListLayer::updateListView() {
     view->reloadData();
     parent->addChild(view);
     listView = view;
-    shownRows = rows;
     updateListViewFullscreen(rows);
     updatePrinces(rows);
+}
+
+const std::vector<AwardEventRankingDto>& AwardEventFavoritesListLayer::getShownRows() const {
+    static const std::vector<AwardEventRankingDto> kNone;
+    return listView ? listView->getRows() : kNone;
 }
 
 void AwardEventFavoritesListLayer::updateListViewFullscreen(std::vector<AwardEventRankingDto> rows) {

@@ -73,10 +73,11 @@ public:
     void showHaveNotVoteItemCategory();
 
     VotingType getMode() const { return mode; }
-    const std::vector<AwardEventRankingDto>& getShownRows() const { return shownRows; }
+    // The rows of the mode's list; none before it is built.
+    const std::vector<AwardEventRankingDto>& getShownRows() const;
     bool isFullscreenShown() const { return isFullscreen; }
     EmotionalPrince* getPrince(int slot) const { return slot >= 0 && slot < 3 ? princes[slot] : nullptr; }
-    engine::Node* getFullscreenListView() const { return fullscreenListView; }
+    ListboxView<AwardEventRankingDto>* getFullscreenListView() const { return fullscreenListView; }
 
 private:
     // Runs a sequence of the layout that holds the busy lock until it ends.
@@ -87,8 +88,8 @@ private:
 
     VotingType mode = VotingType::Main;
     bool isFullscreen = false;
-    std::array<EmotionalPrince*, 3> princes{};  // children of their anchors
-    engine::Node* listView = nullptr;           // a child of the mode's content area
-    engine::Node* fullscreenListView = nullptr; // a child of "_contentAreaCategoryFullscreen"
-    std::vector<AwardEventRankingDto> shownRows;
+    std::array<EmotionalPrince*, 3> princes{};             // children of their anchors
+    ListboxView<AwardEventRankingDto>* listView = nullptr; // a child of the mode's content area
+    ListboxView<AwardEventRankingDto>* fullscreenListView =
+        nullptr; // a child of "_contentAreaCategoryFullscreen"
 };

@@ -100,15 +100,20 @@ void EventScoreAttackResultLayer::dispData() {
 }
 
 void EventScoreAttackResultLayer::completedAnimationSequenceNamed(const char*) {
-    if (_isOpeningDone) return; // the opening's steps run once
+    // The opening's steps run once: a second completion would clear the skip, count again from
+    // 0, add a second icon and open the badge popups anew.
+    if (_isOpeningDone) return;
     _isOpeningDone = true;
     _isSkipped = ConfigQuest::getInstance()->getTotalScore() == 0;
     dispRollUpScore();
 }
 
 void EventScoreAttackResultLayer::finishCount() {
-    if (_countFinished) return;
-    _countFinished = true;
+    // A skip ends the count from its formatter, and when that step also reaches the count's end
+    // the sequence's final callback fires in the same step: without this guard the icon, "13005"
+    // and the badge popups would come twice.
+    if (_isCountEnded) return;
+    _isCountEnded = true;
     PelmoraSoundManager::getInstance()->stopSENoWait(true);
     dispHighScoreIcon();
 }
@@ -130,9 +135,20 @@ void EventScoreAttackResultLayer::dispRollUpScore() {
     }
     sound("13012");
     label->setVisible(true);
-    label->runAction(
-        engine::Sequence::create(AnimNumber::create(0.8f, 0, total, [](std::int64_t v) { return comma(v); }),
-                                 engine::CallFunc::create([this] { finishCount(); }), nullptr));
+    // A skip tap only marks the skip: the count's next step shows the total, stops the count
+    // and ends it. That step may format twice (the count's start and its first update), and its
+    // final callback may still fire after it: `finishCount` runs its end once.
+    auto format = [this, label, total](std::int64_t v) {
+        if (!_isSkipped) return comma(v);
+        if (!_isCountEnded) {
+            label->stopAllActions();
+            label->setString(comma(total));
+            finishCount();
+        }
+        return comma(total);
+    };
+    label->runAction(engine::Sequence::create(AnimNumber::create(0.8f, 0, total, format),
+                                              engine::CallFunc::create([this] { finishCount(); }), nullptr));
 }
 
 void EventScoreAttackResultLayer::dispHighScoreIcon() {
@@ -230,15 +246,11 @@ void EventScoreAttackResultLayer::btnEvent(engine::Ref* sender, unsigned int eve
     if (!_isSkipped) {
         sound("11001");
         _isSkipped = true;
-        // A skip during the count: the total at once, and the count ends here.
-        if (auto* label = getObjectAs<engine::Label>("txt_score"); label && !_countFinished) {
-            label->stopAllActions();
-            label->setString(comma(ConfigQuest::getInstance()->getTotalScore()));
-            finishCount();
-        }
         return;
     }
-    if (name == "btn_dummy" || rewardsDue()) return;
+    // A skip ends the count only in its next step: leaving before would still show the icon,
+    // play "13005" and open the badge popups on the screen that is going.
+    if (name == "btn_dummy" || !_isCountEnded || rewardsDue()) return;
     sound("11001");
     setIsMovePage(true);
     QuestResultSequenceManager::getInstance()->resumeSequence(this);

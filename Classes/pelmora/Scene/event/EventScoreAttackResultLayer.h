@@ -52,7 +52,7 @@ private:
 
     bool _isOpeningDone = false;
     bool _isSkipped = false;
-    bool _countFinished = false;
+    bool _isCountEnded = false;
     int _questBadgeIndex = 0;
     int _areaBadgeIndex = 0;
 };

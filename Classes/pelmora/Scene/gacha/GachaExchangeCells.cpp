@@ -35,8 +35,6 @@ using engine::Value;
 using engine::ValueMap;
 using R = PartsBaseReader;
 
-constexpr int kPrinceVoiceType = 16;
-
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
@@ -199,8 +197,9 @@ void GachaExchangeLayer::makeStyleCell(engine::TableViewCell* cell, const ValueM
     info->setDispData(display, true);
     setupInfoCell(info, entry);
     const long styleId = static_cast<long>(R::getDataLL(entry, "objectId"));
-    info->setCallbackOnVoice(
-        [this, styleId](GachaStyleInfo*) { gachascreen::playCardVoice(this, styleId, kPrinceVoiceType); });
+    info->setCallbackOnVoice([this, styleId](GachaStyleInfo*) {
+        gachascreen::playCardVoice(this, styleId, gachascreen::kPrinceVoiceType);
+    });
     cell->addChild(info);
 }
 
@@ -213,8 +212,9 @@ void GachaExchangeLayer::makePrinceCell(engine::TableViewCell* cell, const Value
     info->setDispData(princeDisplayOf(card, entry), true);
     setupInfoCell(info, entry);
     const long cardId = static_cast<long>(card.cardId);
-    info->setCallbackOnVoice(
-        [this, cardId](GachaPrinceInfo*) { gachascreen::playCardVoice(this, cardId, kPrinceVoiceType); });
+    info->setCallbackOnVoice([this, cardId](GachaPrinceInfo*) {
+        gachascreen::playCardVoice(this, cardId, gachascreen::kPrinceVoiceType);
+    });
     const std::int64_t storyId = R::getDataLL(entry, "storyId");
     info->setCallbackOnPrologue([this, storyId](GachaPrinceInfo*) { openPrologue(storyId); });
     info->setCallbackOnSkillDetail([this, cardId](GachaPrinceInfo*) { openSkillPopup(cardId); });

@@ -393,7 +393,7 @@ engine::TableViewCell* GachaPrinceLayer::tableCellAtIndex(engine::TableView* tab
         if (!item) break;
         item->setTag(kPartTag);
         const long styleId = static_cast<long>(R::getDataLL(entry, "princeStyleId"));
-        item->setCallbackOnVoice([this, styleId] { playCardVoice(styleId, kVoiceType); });
+        item->setCallbackOnVoice([this, styleId] { playCardVoice(styleId, gachascreen::kPrinceVoiceType); });
         item->setDispDataStyle(entry);
         item->setNodeVisible("ccb_newItem", false);
         centre(item, table);
@@ -458,7 +458,8 @@ void GachaPrinceLayer::fillInfoRow(engine::TableView* table, engine::TableViewCe
         info->setVisibleEndDate(false);
         info->setTableView(table);
         info->setCallbackOnVoice([this](GachaPrinceInfo* part) {
-            playCardVoice(static_cast<long>(R::getDataLL(part->getValueMap(), "cardId")), kVoiceType);
+            playCardVoice(static_cast<long>(R::getDataLL(part->getValueMap(), "cardId")),
+                          gachascreen::kPrinceVoiceType);
         });
         info->setCallbackOnPrologue([this](GachaPrinceInfo* part) { playPrologue(part->getValueMap()); });
         info->setCallbackOnSkillDetail([this, cardId](GachaPrinceInfo*) {
@@ -496,7 +497,7 @@ void GachaPrinceLayer::fillItemRow(engine::TableView* table, engine::TableViewCe
         });
         item->setCallbackOnInfo([this, memoryPieceId] { showMemopiSimpleDetailPopup(memoryPieceId); });
     } else {
-        item->setCallbackOnVoice([this, cardId] { playCardVoice(cardId, kVoiceType); });
+        item->setCallbackOnVoice([this, cardId] { playCardVoice(cardId, gachascreen::kPrinceVoiceType); });
         item->setDispDataCard(entry);
         if (auto* face = dynamic_cast<PrinceFace*>(item->getObject("ccb_prince"))) {
             face->setCallbackInfo([this, cardId](PrinceFace*) {
@@ -640,7 +641,7 @@ void GachaPrinceLayer::showMemopiSimpleDetailPopup(long memoryPieceId) {
     popup->show(0);
 }
 
-void GachaPrinceLayer::playCardVoice(long cardId, int type) {
+void GachaPrinceLayer::playCardVoice(long cardId, CardVoiceType type) {
     if (_isTouchInList) gachascreen::playCardVoice(this, cardId, type);
 }
 

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/TableView.h"
 
+enum class CardVoiceType : int; // declared in data/card/CardTypes.h
 class ConfigBeginnerLesson;
 class GachaCellRarity;
 class GachaPrinceLayerParameter;
@@ -44,7 +45,6 @@ public:
     static constexpr int kRarityHeaderTag = 200;
     static constexpr int kGuideArrowTag = 102;
     static constexpr int kBeginnerLessonId = 6;
-    static constexpr int kVoiceType = 16;
     static constexpr const char* kGuideSceneName = "SCENE_GACHA_PRINCE";
 
     // A list offset kept across a prologue story: 0 or below is still to be restored.
@@ -108,7 +108,7 @@ public:
     void showMemopiSkillPopup(long memoryPieceId);
     void showMemopiDetailPopup(long memoryPieceId);
     void showMemopiSimpleDetailPopup(long memoryPieceId);
-    void playCardVoice(long cardId, int type);
+    void playCardVoice(long cardId, CardVoiceType type);
     void setupBeginnerLesson();
     void setupGuideArrow(engine::TableViewCell* cell);
 

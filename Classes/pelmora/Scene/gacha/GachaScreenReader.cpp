@@ -34,12 +34,12 @@ SpriteBuilderScrollBar* addScrollBar(engine::ScrollView* list, engine::Node* par
     return bar;
 }
 
-void playCardVoice(PelmoraCoreLayer* screen, long cardId, int type) {
+void playCardVoice(PelmoraCoreLayer* screen, long cardId, CardVoiceType type) {
     screen->downloadVoiceData(cardId, [cardId, type] {
         auto [it, end] = MCardVoiceDao::selectAll();
         for (; it != end; ++it) {
             const MCardVoice& row = it->second;
-            if (row.cardId != cardId || static_cast<int>(row.voiceType) != type) continue;
+            if (row.cardId != cardId || row.voiceType != type) continue;
             if (!MVoiceDao::isById(row.voiceId)) return;
             const std::string& cue = MVoiceDao::selectById(row.voiceId).voiceFileId;
             if (!cue.empty()) PelmoraSoundManager::getInstance()->playVOICE(cue.c_str());

@@ -3,6 +3,7 @@
 // voice and a list's banner.
 #include "engine/scene/Node.h"
 
+enum class CardVoiceType : int; // declared in data/card/CardTypes.h
 class EventBannerLoader;
 class MBanner;
 class PartsBaseObj;
@@ -25,9 +26,12 @@ PelmoraTableView* createList(engine::TableViewDataSource* source, engine::TableV
 // fits (or the bar's layout cannot be read).
 SpriteBuilderScrollBar* addScrollBar(engine::ScrollView* list, engine::Node* parent, const engine::Vec2& at);
 
+// The voice type that the gacha screens play for a prince.
+constexpr CardVoiceType kPrinceVoiceType = static_cast<CardVoiceType>(16);
+
 // Fetches the card's voice data for the screen, then plays its first voice line of `type`
 // in table order; nothing when the card has none.
-void playCardVoice(PelmoraCoreLayer* screen, long cardId, int type);
+void playCardVoice(PelmoraCoreLayer* screen, long cardId, CardVoiceType type);
 
 // The banner above a list: "node_banner" shown, "btn_banner" hidden until the banner's
 // picture is loaded and present, then showing it. A banner id of 0 leaves both alone.

@@ -158,11 +158,11 @@ private:
     TUserDeck currentDeck;
     PrinceSortPopup* princeSortPopup = nullptr;                 // a child while open
     MemopiSortPopup* memopiSortPopup = nullptr;                 // a child while open
-    PrinceSimpleDetailPopup* princeSimpleDetailPopup = nullptr; // a child while open
-    MemopiSimpleDetailPopup* memopiSimpleDetailPopup = nullptr; // a child while open
-    PrinceSkillPopup* princeSkillPopup = nullptr;               // a child until it closes
-    MemopiSkillPopup* memopiSkillPopup = nullptr;               // a child while open
     ConfigDeckUpdate* deckUpdate = nullptr;                     // one reference owned
+    PrinceSimpleDetailPopup* princeSimpleDetailPopup = nullptr; // a child while open
+    PrinceSkillPopup* princeSkillPopup = nullptr;               // a child until it closes
+    MemopiSimpleDetailPopup* memopiSimpleDetailPopup = nullptr; // a child while open
+    MemopiSkillPopup* memopiSkillPopup = nullptr;               // a child while open
     std::vector<TUserDeck> editingDeckList;
     std::vector<DeckTotalStatus> baseStatusList;
     bool deckChanged = false;

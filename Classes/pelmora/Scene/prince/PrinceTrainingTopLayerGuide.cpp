@@ -19,13 +19,13 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/PrinceStyleRelease.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
 #include "Classes/pelmora/logic/CardLogic.h"
-#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -95,7 +95,7 @@ TutorialTraining trainLocallyForTutorial(const std::vector<std::int64_t>& materi
 
     for (std::int64_t id : materialUserCardIds) {
         if (!TUserCardDao::isById(id)) continue; // a second copy of a deleted stack
-        CardStyleLogic::releaseStyleOf(id);
+        princestyle::releaseStyleOf(id);
         TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
     }
 

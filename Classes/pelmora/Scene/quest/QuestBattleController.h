@@ -24,7 +24,6 @@ public:
     // A battle has no way back of its own: home is the way on.
     int sceneAfterDroppedChange() const override { return SCENE_TOP_PAGE; }
     static constexpr const char* kBattleLayout = "ccbi/scene/quest/QuestBattleImproved";
-    static constexpr const char* kGatheringDreamLayout = "ccbi/scene/quest/GatheringDreamQuestBattleImproved";
 
     // The view events, in registration order; index + 1 is the event's number.
     static constexpr int kViewEventCount = 30;

@@ -800,7 +800,8 @@ void QuestMemberLayer::battleStart() {
         if (!popup) return;
         popup->setName(QuestMemberAttrPopup::kPopupName);
         popup->setCallbackOnRight([toDeckTop](QuestMemberAttrPopup*) { toDeckTop(false); });
-        popup->setDispData(MQuestDao::selectById(ConfigQuest::getInstance()->questId).questEffectiveAttr);
+        popup->setDispData(static_cast<CardAttr>(
+            MQuestDao::selectById(ConfigQuest::getInstance()->questId).questEffectiveAttr));
         (getParent() ? getParent() : static_cast<engine::Node*>(this))->addChild(popup);
         return;
     }

@@ -165,8 +165,8 @@ public:
     bool isBeginnerLessonHere() const;
     void setSectionTutorialParts();
     void setPuzzleMissionSectionTutorialParts(float);
-    // The current guide of the lesson on this screen; false when none was shown.
-    bool setupBeginnerLesson();
+    // The current guide of the lesson on this screen, when there is one.
+    void setupBeginnerLesson();
 
     // --- dressing after the quest ---
     void playSceneBgm();

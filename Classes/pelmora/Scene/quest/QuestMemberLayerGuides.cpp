@@ -124,7 +124,7 @@ void QuestMemberLayer::runAfterGuideReport() {
     if (then) then();
 }
 
-bool QuestMemberLayer::setupBeginnerLesson() {
+void QuestMemberLayer::setupBeginnerLesson() {
     auto* held = dynamic_cast<TutorialMessageParts*>(getChildByTag(kBeginnerLessonTag));
     const bool reuse = lessonArrowReusesOverlay();
     if (!reuse && held) {
@@ -133,30 +133,30 @@ bool QuestMemberLayer::setupBeginnerLesson() {
     }
     const BeginnerLessonInfoRepository::LessonGuideInformation guide =
         BeginnerLessonInfoRepository::getInstance()->findNowTargetGuideInfo(kGuideSceneName, false);
-    if (guide.isEmpty()) return false;
+    if (guide.isEmpty()) return;
     if (guide.guideType == BeginnerLessonInfoRepository::kGuideTypeText) {
         // The kept overlay is reset; the loaded lines come with an overlay of their own.
         if (held) held->initializeParts(0);
-        if (guide.guideParam == 0) return false;
+        if (guide.guideParam == 0) return;
         if (!_storyTextLoader) {
             _storyTextLoader = MStoryTextLoader::create();
-            if (!_storyTextLoader) return false;
+            if (!_storyTextLoader) return;
             _storyTextLoader->retain();
         }
         _storyTextLoader->setCallbackOnComplete(
             [this](const std::vector<MStoryText>& lines) { beginnerLessonLinesLoaded(lines); });
         _storyTextLoader->loadTextUnit(guide.guideParam);
-        return true;
+        return;
     }
     if (guide.guideType == BeginnerLessonInfoRepository::kGuideTypeArrow && !reuse) {
         setSectionTutorialParts();
         reportGuideStep();
-        return true;
+        return;
     }
     if (guide.guideType == BeginnerLessonInfoRepository::kGuideTypeArrow) {
         if (!held) {
             held = TutorialMessageParts::createMsgParts();
-            if (!held) return false;
+            if (!held) return;
             addChild(held, kGuideZOrder, kBeginnerLessonTag);
         }
         // The overlay may be the one the lesson's lines played in: its line-finished step must
@@ -166,9 +166,7 @@ bool QuestMemberLayer::setupBeginnerLesson() {
         held->setWindowVisible(false);
         pointArrowAtStartButton(held);
         reportGuideStep();
-        return true;
     }
-    return false;
 }
 
 void QuestMemberLayer::beginnerLessonLinesLoaded(const std::vector<MStoryText>& lines) {

@@ -264,7 +264,9 @@ void ScenarioLayer::startAutoPlay() {
     if (_isAutoPlay) return;
     _isAutoPlay = true;
     Screen::keepScreen(true);
-    // The balloon's label when it holds the line, else the window's.
+    // The balloon's label when it holds the line, else the window's: on a window line the
+    // balloon's label is empty and may never have run, so it is never shown whole, and auto-play
+    // would stall on a line already read.
     CharByCharLabel* shown =
         _stillMessageLabel && !_stillMessageLabel->getString().empty() ? _stillMessageLabel : _messageLabel;
     if (shown && shown->isDisplayedAll()) autoNextTalk(0.f);
@@ -318,7 +320,12 @@ bool ScenarioLayer::isSkipStopper(int index) const {
 
 void ScenarioLayer::onClickedSkipButton(engine::Ref* sender, unsigned int event) {
     if (!_isTouchEnabled || !_isLinePresented) return;
-    if (!_isSkipWalking) _skipWalkedUnits.clear();
+    if (!_isSkipWalking) {
+        _skipWalkedUnits.clear();
+        // The unit the skip starts in counts as walked: a chain leading back to it would walk it
+        // again and log its lines twice.
+        if (const MStoryText* start = currentLine()) _skipWalkedUnits.insert(start->unitId);
+    }
     _isTouchEnabled = false;
     if (auto* button = dynamic_cast<engine::Control*>(sender)) button->setEnabled(false);
     setUnDisplayButtonEnable(false);
@@ -541,6 +548,8 @@ void ScenarioLayer::keyBackClicked(engine::Event*) {
             return;
         }
     }
+    // The prince choice's own search popup too: passed by, the key would toggle the menu
+    // underneath and leave the popup with no way back.
     for (const char* name : {"pelmora-popup-PrinceSelectPopup", "pelmora-popup-PrinceGallerySerchPopup",
                              ScenarioPrinceChoice::kSearchPopupName.c_str()}) {
         if (auto* picker = dynamic_cast<PartsBase*>(below(name)); picker && picker->isVisible()) {

@@ -54,7 +54,8 @@ std::vector<std::int64_t> TUserMemoryPieceCustomDao::selectIdsAllMaterial() {
 }
 
 std::vector<TUserMemoryPiece>
-TUserMemoryPieceCustomDao::selectByRare(int rarity, const std::vector<std::int64_t>& excludedIds) {
+TUserMemoryPieceCustomDao::selectByRare(MemoryPieceRarityType rarity,
+                                        const std::vector<std::int64_t>& excludedIds) {
     std::vector<TUserMemoryPiece> rows;
     auto [it, end] = TUserMemoryPieceDao::selectAll();
     for (; it != end; ++it) {
@@ -69,7 +70,7 @@ TUserMemoryPieceCustomDao::selectByRare(int rarity, const std::vector<std::int64
     return rows;
 }
 
-int TUserMemoryPieceCustomDao::selectCountByRare(const std::vector<int>& rarities) {
+int TUserMemoryPieceCustomDao::selectCountByRare(const std::vector<MemoryPieceRarityType>& rarities) {
     int count = 0;
     auto [it, end] = TUserMemoryPieceDao::selectAll();
     for (; it != end; ++it) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 
 class TUserMemoryPieceCustomDao {
@@ -17,8 +18,8 @@ public:
     // The master ids of the owned materials, one per owned row, in table order.
     static std::vector<std::int64_t> selectIdsAllMaterial();
     // Owned rows of the rarity whose master row exists, leaving out the given pieces.
-    static std::vector<TUserMemoryPiece> selectByRare(int rarity,
+    static std::vector<TUserMemoryPiece> selectByRare(MemoryPieceRarityType rarity,
                                                       const std::vector<std::int64_t>& excludedIds);
     // Owned rows, pieces and materials, whose master rarity is one of the given.
-    static int selectCountByRare(const std::vector<int>& rarities);
+    static int selectCountByRare(const std::vector<MemoryPieceRarityType>& rarities);
 };

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/archive/ArchiveSearchPopups.h"
 
+#include <array>
 #include <string_view>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
@@ -18,15 +19,19 @@ struct Slot {
     const char* text;
     const char* defaultLabel;
 };
-constexpr Slot kSlots[] = {
-    {ArchiveSearchPopupBase::PRINCE, "btn_prince", "txt_prince", CardSelectLogic::kPrinceNameCaption},
-    {ArchiveSearchPopupBase::ACTOR, "btn_act", "txt_act", CardSelectLogic::kCvNameCaption},
-    {ArchiveSearchPopupBase::AGE, "btn_age", "txt_age", CardSelectLogic::kAgeCaption},
-};
-const Slot& slotOf(ArchiveSearchPopupBase::SelectType type) {
-    for (const Slot& slot : kSlots)
+// The one table of the condition buttons and their select types, built anew for each use.
+std::array<Slot, 3> conditionSlots() {
+    return {{
+        {ArchiveSearchPopupBase::PRINCE, "btn_prince", "txt_prince", CardSelectLogic::kPrinceNameCaption},
+        {ArchiveSearchPopupBase::ACTOR, "btn_act", "txt_act", CardSelectLogic::kCvNameCaption},
+        {ArchiveSearchPopupBase::AGE, "btn_age", "txt_age", CardSelectLogic::kAgeCaption},
+    }};
+}
+Slot slotOf(ArchiveSearchPopupBase::SelectType type) {
+    const std::array<Slot, 3> slots = conditionSlots();
+    for (const Slot& slot : slots)
         if (slot.type == type) return slot;
-    return kSlots[0];
+    return slots[0];
 }
 } // namespace
 
@@ -51,17 +56,18 @@ void ArchiveSearchPopupBase::btnEvent(engine::Ref* sender, unsigned int event) {
         flag = !flag;
         setNodeVisible("_checkPrince", flag);
     } else {
-        for (const Toggle& toggle : toggles())
-            if (name == toggle.member) {
-                updateToggleButton(name);
-                return;
-            }
-        for (const Slot& slot : kSlots)
-            if (name == slot.button && condition(slot.type)) {
+        if (toggles().count(name)) {
+            updateToggleButton(name);
+            return;
+        }
+        for (const Slot& slot : conditionSlots()) {
+            if (name != slot.button) continue;
+            if (condition(slot.type)) {
                 playSE("11001");
                 dispConditionPopup(slot.type);
-                return;
             }
+            return;
+        }
     }
 }
 
@@ -75,41 +81,39 @@ void ArchiveSearchPopupBase::completedAnimationSequenceNamed(const char* sequenc
 }
 
 void ArchiveSearchPopupBase::setCondition() {
-    for (const Slot& slot : kSlots) {
+    for (const Slot& slot : conditionSlots()) {
         const CardSelectCondtion* c = condition(slot.type);
         if (!c) continue;
         setText(slot.text, c->label);
         setBtnimg(slot.button, c->label != slot.defaultLabel ? kSetImage : kUnsetImage);
     }
     setNodeVisible("_checkPrince", checkFlag());
-    for (const Toggle& toggle : toggles()) {
-        const bool* on = toggleEntry(toggle.value);
-        setBtnimg(toggle.member, on && *on ? kSelectedImage : kNotSelectedImage);
+    for (const auto& [member, value] : toggles()) {
+        const bool* on = toggleEntry(value);
+        setBtnimg(member, on && *on ? kSelectedImage : kNotSelectedImage);
     }
 }
 
 void ArchiveSearchPopupBase::resetCondition() {
     resetValues();
-    for (const Slot& slot : kSlots)
+    for (const Slot& slot : conditionSlots())
         if (CardSelectCondtion* c = condition(slot.type))
             *c = CardSelectLogic::createDefaultCondition(slot.defaultLabel);
-    for (const Toggle& toggle : toggles())
-        if (bool* on = toggleEntry(toggle.value)) *on = false;
+    for (const auto& [member, value] : toggles())
+        if (bool* on = toggleEntry(value)) *on = false;
     checkFlag() = false;
     setCondition();
-    for (const Slot& slot : kSlots)
+    for (const Slot& slot : conditionSlots())
         if (condition(slot.type)) setBtnimg(slot.button, kUnsetImage);
 }
 
 void ArchiveSearchPopupBase::updateToggleButton(const std::string& member) {
-    for (const Toggle& toggle : toggles()) {
-        if (member != toggle.member) continue;
-        bool* on = toggleEntry(toggle.value);
-        if (!on) return;
-        *on = !*on;
-        setBtnimg(member, *on ? kSelectedImage : kNotSelectedImage);
-        return;
-    }
+    auto it = toggles().find(member);
+    if (it == toggles().end()) return;
+    bool* on = toggleEntry(it->second);
+    if (!on) return;
+    *on = !*on;
+    setBtnimg(member, *on ? kSelectedImage : kNotSelectedImage);
 }
 
 const std::string& ArchiveSearchPopupBase::currentLabel(SelectType type) {
@@ -184,8 +188,8 @@ void ArchiveSearchPopupBase::dispConditionPopup(SelectType type) {
     (getParent() ? getParent() : this)->addChild(list, 2147483646);
 }
 
-const std::vector<ArchiveSearchPopupBase::Toggle>& ArchiveSearchPopupBase::attributeToggles() {
-    static const std::vector<Toggle> kToggles = {
+const ArchiveSearchPopupBase::ToggleTable& ArchiveSearchPopupBase::attributeToggles() {
+    static const ToggleTable kToggles = {
         {"_btnPassion", 1}, {"_btnCool", 2}, {"_btnGentle", 3}, {"_btnCute", 4}, {"_btnSexy", 5}};
     return kToggles;
 }
@@ -199,7 +203,7 @@ PrinceArchiveSearchPopup* PrinceArchiveSearchPopup::create() {
     return engine::createAutoreleased<PrinceArchiveSearchPopup>();
 }
 
-const std::vector<ArchiveSearchPopupBase::Toggle>& PrinceArchiveSearchPopup::toggles() const {
+const ArchiveSearchPopupBase::ToggleTable& PrinceArchiveSearchPopup::toggles() const {
     return attributeToggles();
 }
 
@@ -224,8 +228,8 @@ StillArchiveSearchPopup* StillArchiveSearchPopup::create() {
     return engine::createAutoreleased<StillArchiveSearchPopup>();
 }
 
-const std::vector<ArchiveSearchPopupBase::Toggle>& StillArchiveSearchPopup::toggles() const {
-    static const std::vector<Toggle> kNone;
+const ArchiveSearchPopupBase::ToggleTable& StillArchiveSearchPopup::toggles() const {
+    static const ToggleTable kNone;
     return kNone;
 }
 
@@ -233,8 +237,8 @@ MemopiArchiveSearchPopup* MemopiArchiveSearchPopup::create() {
     return engine::createAutoreleased<MemopiArchiveSearchPopup>();
 }
 
-const std::vector<ArchiveSearchPopupBase::Toggle>& MemopiArchiveSearchPopup::toggles() const {
-    static const std::vector<Toggle> kToggles = {{"_btnRarity5", 5}, {"_btnRarity4", 4}, {"_btnRarity3", 3}};
+const ArchiveSearchPopupBase::ToggleTable& MemopiArchiveSearchPopup::toggles() const {
+    static const ToggleTable kToggles = {{"_btnRarity5", 5}, {"_btnRarity4", 4}, {"_btnRarity3", 3}};
     return kToggles;
 }
 

@@ -33,12 +33,10 @@ public:
     ConditionCallback selectTypePrince(PrinceGallerySelectPopup* list, ConditionCallback callback);
 
 protected:
-    struct Toggle {
-        const char* member;
-        int value;
-    };
+    // Toggle button name to the value it stands for, walked in the names' order.
+    using ToggleTable = std::map<std::string, int>;
     // The toggle buttons and the value each stands for; empty where the popup has none.
-    virtual const std::vector<Toggle>& toggles() const = 0;
+    virtual const ToggleTable& toggles() const = 0;
     // The selection entry of a value; null when the map has none.
     virtual bool* toggleEntry(int value) = 0;
     // The condition of a slot; null for a slot the popup does not offer.
@@ -63,7 +61,7 @@ protected:
     virtual void resetValues() {}
     void updateToggleButton(const std::string& member);
     // The five attribute buttons, each for its card attribute.
-    static const std::vector<Toggle>& attributeToggles();
+    static const ToggleTable& attributeToggles();
     // The attribute selection's entry of a value; null when the map has none.
     static bool* attributeEntry(std::map<CardAttr, bool>& selection, int value);
 
@@ -113,7 +111,7 @@ public:
     void updateAttrButton(const std::string& member) { updateToggleButton(member); }
 
 protected:
-    const std::vector<Toggle>& toggles() const override;
+    const ToggleTable& toggles() const override;
     bool* toggleEntry(int value) override;
     CardSelectCondtion* condition(SelectType type) override;
     bool& checkFlag() override { return _parameter.onlyMeet; }
@@ -128,7 +126,7 @@ public:
     const char* getTypeName() const override { return "StillArchiveSearchPopup"; }
 
 protected:
-    const std::vector<Toggle>& toggles() const override;
+    const ToggleTable& toggles() const override;
     bool* toggleEntry(int) override { return nullptr; }
     CardSelectCondtion* condition(SelectType type) override {
         return type == PRINCE ? &_parameter.princeNameCondition : nullptr;
@@ -146,7 +144,7 @@ public:
     void updateRarityButton(const std::string& member) { updateToggleButton(member); }
 
 protected:
-    const std::vector<Toggle>& toggles() const override;
+    const ToggleTable& toggles() const override;
     bool* toggleEntry(int value) override;
     CardSelectCondtion* condition(SelectType type) override {
         return type == PRINCE ? &_parameter.princeNameCondition : nullptr;

@@ -30,8 +30,8 @@ void AbstractPrinceNameSelectItem::onNodeLoaded(engine::Node*, engine::NodeLoade
     convertMaskNode("_topMask", "_topBackground", 0.01f);
 }
 
-void AbstractPrinceNameSelectItem::setDispData(AbstractPrinceNameSelectItemDataPtr item) {
-    _dispData = std::move(item);
+void AbstractPrinceNameSelectItem::setDispData(const AbstractPrinceNameSelectItemDataPtr& item) {
+    _dispData = item;
     updateSelfData();
 }
 

@@ -31,7 +31,7 @@ public:
     static AbstractPrinceNameSelectItem* createFromCcb();
     const char* getTypeName() const override { return "AbstractPrinceNameSelectItem"; }
 
-    void setDispData(AbstractPrinceNameSelectItemDataPtr item) override;
+    void setDispData(const AbstractPrinceNameSelectItemDataPtr& item) override;
     void updateSelfData();
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     const AbstractPrinceNameSelectItemDataPtr& getDispData() const { return _dispData; }

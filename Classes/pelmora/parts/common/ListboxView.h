@@ -11,7 +11,7 @@
 template <class T> class ListboxCell {
 public:
     virtual ~ListboxCell() = default;
-    virtual void setDispData(T row) = 0;
+    virtual void setDispData(const T& row) = 0;
 };
 
 template <class T> class ListboxView : public AbstractListboxView {

@@ -8,7 +8,7 @@ void AwardEventCardSelectPopup::setDispData(const PrinceAwardSearchParameter& pa
     ArchiveSearchPopup::setDispData(parameter);
 }
 
-const std::vector<ArchiveSearchPopupBase::Toggle>& AwardEventCardSelectPopup::toggles() const {
+const ArchiveSearchPopupBase::ToggleTable& AwardEventCardSelectPopup::toggles() const {
     return attributeToggles();
 }
 

@@ -18,10 +18,9 @@ public:
     // A copy of the list's search state; the event's nominated princes feed the lists.
     void setDispData(const PrinceAwardSearchParameter& parameter, int eventId);
     void updateAttrButton(const std::string& member) { updateToggleButton(member); }
-    int getAwardEventId() const { return awardEventId; }
 
 protected:
-    const std::vector<Toggle>& toggles() const override;
+    const ToggleTable& toggles() const override;
     bool* toggleEntry(int value) override;
     CardSelectCondtion* condition(ArchiveSearchPopupBase::SelectType type) override;
     bool& checkFlag() override { return _parameter.viewOnlyVotedFlg; }

@@ -94,10 +94,17 @@ AwardEventPosterPopup::Rect AwardEventPosterPopup::getWebviewRect() const {
             std::floor(sy * s.height)};
 }
 
+// The holder's callbacks take the popup off the screen, which would free it, and with it the
+// callback being run, while the handler still runs: the popup and a copy of the callback are
+// held until the callback returns.
 void AwardEventPosterPopup::onClickedDownloadButton(engine::Ref*, unsigned int) {
-    if (callbackOnDownload) callbackOnDownload(this);
+    engine::RefPtr<AwardEventPosterPopup> keep(this);
+    const DownloadCallback callback = callbackOnDownload;
+    if (callback) callback(this);
 }
 
 void AwardEventPosterPopup::onClickedCloseButton(engine::Ref*, unsigned int) {
-    if (callbackOnClose) callbackOnClose();
+    engine::RefPtr<AwardEventPosterPopup> keep(this);
+    const CloseCallback callback = callbackOnClose;
+    if (callback) callback();
 }

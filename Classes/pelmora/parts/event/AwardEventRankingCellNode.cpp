@@ -40,8 +40,8 @@ void AwardEventRankingCellNode::onNodeLoaded(engine::Node*, engine::NodeLoader*)
     if (getObject("_tileMask") && getObject("_tileArea")) convertMaskNode("_tileMask", "_tileArea", 0.01f);
 }
 
-void AwardEventRankingCellNode::setDispData(AwardEventRankingDto shown) {
-    row = std::move(shown);
+void AwardEventRankingCellNode::setDispData(const AwardEventRankingDto& shown) {
+    row = shown;
     isEmpty = !MCardDao::isById(row.cardId);
     setPrinceInformation();
     setRank();

@@ -16,7 +16,6 @@ struct AwardEventRankingDto {
     int voteCount = 0;
     VotingSubType votingSubType{};
     std::string voteUnit;
-    bool operator==(const AwardEventRankingDto&) const = default;
 };
 
 class AwardEventVoteButton : public PartsBase {
@@ -51,7 +50,7 @@ public:
         return nullptr;
     }
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-    void setDispData(AwardEventRankingDto row) override;
+    void setDispData(const AwardEventRankingDto& row) override;
     void initialize(int eventId, VotingType type) {
         awardEventId = eventId;
         votingType = type;
@@ -62,7 +61,6 @@ public:
     void setRank();
     void setVoteCount();
     void setCategoryName();
-    const AwardEventRankingDto& getRow() const { return row; }
 
 private:
     int awardEventId = 0;

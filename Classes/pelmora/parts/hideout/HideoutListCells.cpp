@@ -22,7 +22,7 @@ HideoutReleasedFurnitureListCell* HideoutReleasedFurnitureListCell::createFromCc
 }
 
 void HideoutReleasedFurnitureListCell::setDispData(
-    std::shared_ptr<HideoutReleasedFurnitureListCellData> data) {
+    const std::shared_ptr<HideoutReleasedFurnitureListCellData>& data) {
     if (data) setText("_titleLabel", data->furnitureName);
 }
 
@@ -42,9 +42,9 @@ void HideoutRecordPlayerItem::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     convertMaskNode("_topMask", "_topBackground", 0.01f);
 }
 
-void HideoutRecordPlayerItem::setDispData(std::shared_ptr<HideoutRecordPlayerItemData> data) {
+void HideoutRecordPlayerItem::setDispData(const std::shared_ptr<HideoutRecordPlayerItemData>& data) {
     if (!data) return;
-    _data = std::move(data);
+    _data = data;
     setText("_titleLabel", _data->title);
     setNodeVisible("_background", !_data->isTop && !_data->isLast);
     setNodeVisible("_topBackgroundNode", _data->isTop);

@@ -24,7 +24,7 @@ public:
     static HideoutReleasedFurnitureListCell* create();
     static HideoutReleasedFurnitureListCell* createFromCcb();
     const char* getTypeName() const override { return "HideoutReleasedFurnitureListCell"; }
-    void setDispData(std::shared_ptr<HideoutReleasedFurnitureListCellData> data) override;
+    void setDispData(const std::shared_ptr<HideoutReleasedFurnitureListCellData>& data) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 };
 
@@ -45,7 +45,7 @@ public:
     static HideoutRecordPlayerItem* create();
     static HideoutRecordPlayerItem* createFromCcb();
     const char* getTypeName() const override { return "HideoutRecordPlayerItem"; }
-    void setDispData(std::shared_ptr<HideoutRecordPlayerItemData> data) override;
+    void setDispData(const std::shared_ptr<HideoutRecordPlayerItemData>& data) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     // Draws the kept record again, after its owner changed the choice in it.
     void updateSelfData();

@@ -27,7 +27,7 @@ void EventBannerCellNode::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     if (engine::Node* scaled = getObject("_timeScaleNode")) m_timeNodeScale = scaled->getScale();
 }
 
-void EventBannerCellNode::setDispData(MBanner banner) {
+void EventBannerCellNode::setDispData(const MBanner& banner) {
     m_banner = banner;
     if (m_head) setText("txt_title", MBannerGroupDao::selectById(m_banner.bannerGroupId).groupName);
     if (isScheduled("showImage")) unschedule("showImage");

@@ -19,7 +19,7 @@ public:
         return nullptr;
     }
 
-    void setDispData(MBanner banner) override;
+    void setDispData(const MBanner& banner) override;
     const MBanner& getBanner() const { return m_banner; }
     bool isHead() const { return m_head; }
 

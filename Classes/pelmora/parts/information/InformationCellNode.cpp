@@ -85,12 +85,12 @@ void InformationCellNode::setCellSize(const InformationListItemDto& item) {
     }
 }
 
-void InformationCellNode::setDispData(InformationListItemDto item) {
+void InformationCellNode::setDispData(const InformationListItemDto& item) {
     setNodeScale("_node_title_image", 1.f, 1.f);
     setNodeVisible("_startDateLabel", false);
     setNodeVisible("_node_afterWrite", false);
     setNodeVisible("_newBadgeNode", false);
-    _item = std::move(item);
+    _item = item;
     setCellLabel();
     if (_item.displayDate > 0) {
         const std::time_t when = static_cast<std::time_t>(_item.displayDate);

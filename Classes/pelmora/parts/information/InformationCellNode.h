@@ -24,7 +24,7 @@ public:
         return nullptr;
     }
 
-    void setDispData(InformationListItemDto item) override;
+    void setDispData(const InformationListItemDto& item) override;
     void updateView();
     const InformationListItemDto& getItem() const { return _item; }
     // The kind label's layout of a notice class; empty for none.

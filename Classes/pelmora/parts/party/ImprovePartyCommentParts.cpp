@@ -65,7 +65,7 @@ std::int64_t ImprovePartyCommentListCellNode::pictureCardId(const PartyCommentDt
     return dto.leaderCardId;
 }
 
-void ImprovePartyCommentListCellNode::setDispData(PartyCommentDto dto) {
+void ImprovePartyCommentListCellNode::setDispData(const PartyCommentDto& dto) {
     const std::string path = PelmoraResourceUtil::getCardImagePath(pictureCardId(dto), 1);
     auto* prince = getObjectAs<engine::Sprite>("_princeSprite");
     if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path))

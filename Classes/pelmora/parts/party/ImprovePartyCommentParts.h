@@ -25,7 +25,7 @@ public:
     }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
-    void setDispData(PartyCommentDto dto) override;
+    void setDispData(const PartyCommentDto& dto) override;
     // The card whose picture the row shows: the style, else the profile card, else the leader.
     static std::int64_t pictureCardId(const PartyCommentDto& dto);
 };

@@ -76,7 +76,7 @@ void ImprovePartyListCellBaseNode::onNodeLoaded(engine::Node*, engine::NodeLoade
     _commentNodePositionX = getNodePositionX("_commentNode");
 }
 
-void ImprovePartyListCellBaseNode::setDispData(WelcomePartyDto dto) {
+void ImprovePartyListCellBaseNode::setDispData(const WelcomePartyDto& dto) {
     _dispData = dto;
     const MCard& card = MCardDao::selectById(dto.cardId);
     setText("_princeNameLabel", card.shortDetail + " " + card.name);
@@ -118,7 +118,7 @@ ImprovePartyListCellHostNode* ImprovePartyListCellHostNode::createFromFile() {
     return readCell<ImprovePartyListCellHostNode>(kLayout);
 }
 
-void ImprovePartyListCellHostNode::setDispData(WelcomePartyDto dto) {
+void ImprovePartyListCellHostNode::setDispData(const WelcomePartyDto& dto) {
     ImprovePartyListCellBaseNode::setDispData(dto);
     setNodeVisible("_newIconParts", dto.partyViewFlg);
     setNodeVisible("_nodeBadge", dto.partyNewFlg);
@@ -142,7 +142,7 @@ ImprovePartyListCellInvitedNode::onResolveCCBCCControlSelector(engine::Ref* targ
     return ImprovePartyListCellBaseNode::onResolveCCBCCControlSelector(target, name);
 }
 
-void ImprovePartyListCellInvitedNode::setDispData(WelcomePartyDto dto) {
+void ImprovePartyListCellInvitedNode::setDispData(const WelcomePartyDto& dto) {
     ImprovePartyListCellBaseNode::setDispData(dto);
     setText("_hostNameLabel", partytext::format("02230", dto.nickname));
     setNodeVisible("_newIconParts", dto.partyNewFlg);

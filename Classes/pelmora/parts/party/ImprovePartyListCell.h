@@ -24,7 +24,7 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-    void setDispData(WelcomePartyDto dto) override;
+    void setDispData(const WelcomePartyDto& dto) override;
 
     void setCallbackViewButton(const RowCallback& callback) { _callbackViewButton = callback; }
     // The ten members of every row.
@@ -51,7 +51,7 @@ public:
     static ImprovePartyListCellHostNode* create();
     static ImprovePartyListCellHostNode* createFromFile();
     const char* getTypeName() const override { return "ImprovePartyListCellHostNode"; }
-    void setDispData(WelcomePartyDto dto) override;
+    void setDispData(const WelcomePartyDto& dto) override;
 };
 
 class ImprovePartyListCellInvitedNode : public ImprovePartyListCellBaseNode {
@@ -62,7 +62,7 @@ public:
     const char* getTypeName() const override { return "ImprovePartyListCellInvitedNode"; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void setDispData(WelcomePartyDto dto) override;
+    void setDispData(const WelcomePartyDto& dto) override;
     // Exactly one of celebrate, comment and look, by the party's time and the player's part.
     void setButtonNodes();
 

@@ -25,9 +25,10 @@ void QuestMemberAttrPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     hide(0);
 }
 
-void QuestMemberAttrPopup::setDispData(int attr) {
-    setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(attr, 0));
+void QuestMemberAttrPopup::setDispData(CardAttr attr) {
+    const int value = static_cast<int>(attr);
+    setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(value, 0));
     const engine::Color3B* colours[] = {&_color3BPassion, &_color3BCool, &_color3BGentle, &_color3BCute,
                                         &_color3BSexy};
-    if (attr >= 1 && attr <= 5) setTextColor("img_attr", *colours[attr - 1]);
+    if (value >= 1 && value <= 5) setTextColor("img_attr", *colours[value - 1]);
 }

@@ -3,6 +3,7 @@
 // starts the quest anyway (the party screen's callback), the left one only closes.
 #include <functional>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class QuestMemberAttrPopup : public PartsBase {
@@ -21,8 +22,8 @@ public:
     virtual Callback getCallbackOnLeft() const { return callbackOnLeft; }
     virtual void setCallbackOnLeft(Callback f) { callbackOnLeft = std::move(f); }
 
-    // attr: the card attribute 1 to 5.
-    void setDispData(int attr);
+    // attr: the card attribute 1 to 5; another value leaves the label's colour as it was.
+    void setDispData(CardAttr attr);
 
     Callback callbackOnRight;
     Callback callbackOnLeft;

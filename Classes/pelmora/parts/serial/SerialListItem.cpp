@@ -30,7 +30,7 @@ static const layoutmembers::Contract* membersOfSerialListItem() {
 [[maybe_unused]] const bool kSerialListItemRegistered =
     registerMemberContract<SerialListItem>(&membersOfSerialListItem);
 
-void SerialListItem::setDispData(MCampaign campaign) {
+void SerialListItem::setDispData(const MCampaign& campaign) {
     const bool placeholder = campaign.campaignCd < 0;
     setNodeVisible("_baseNode", !placeholder);
     setNodeVisible("_noCampaignText", placeholder);

@@ -14,5 +14,5 @@ public:
     static SerialListItem* createNode();
     const char* getTypeName() const override { return "SerialListItem"; }
 
-    void setDispData(MCampaign campaign) override;
+    void setDispData(const MCampaign& campaign) override;
 };

@@ -143,9 +143,11 @@ TEST_F(MemopiEnhanceArithmeticTest, GrownPiecesAndOwnedQueries) {
     EXPECT_EQ(MemopiLimitBreakLogic::findMaxLimitBreakCount(501), 3);
 
     EXPECT_EQ(TUserMemoryPieceCustomDao::selectIdsAllMaterial(), (std::vector<std::int64_t>{502, 502, 999}));
-    EXPECT_EQ(TUserMemoryPieceCustomDao::selectByRare(4, {502}).size(), 2u);
-    EXPECT_TRUE(TUserMemoryPieceCustomDao::selectByRare(0, {}).empty()); // the masterless row is left out
-    EXPECT_EQ(TUserMemoryPieceCustomDao::selectCountByRare({4, 3}), 4);
+    EXPECT_EQ(TUserMemoryPieceCustomDao::selectByRare(MEMORY_PIECE_RARITY_4, {502}).size(), 2u);
+    EXPECT_TRUE(TUserMemoryPieceCustomDao::selectByRare(static_cast<MemoryPieceRarityType>(0), {})
+                    .empty()); // the masterless row is left out
+    EXPECT_EQ(TUserMemoryPieceCustomDao::selectCountByRare({MEMORY_PIECE_RARITY_4, MEMORY_PIECE_RARITY_3}),
+              4);
     EXPECT_EQ(TUserMemoryPieceCustomDao::selectAllPiece().size(), 2u);
 }
 

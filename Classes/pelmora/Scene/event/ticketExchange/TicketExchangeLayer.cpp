@@ -380,7 +380,7 @@ engine::TableViewCell* TicketExchangeLayer::tableCellAtIndex(engine::TableView* 
             if (!_touchEnabled || n < 0 || n >= static_cast<int>(_shownTargets.size())) return;
             const ExchangeObjectInfo& t = _shownTargets[static_cast<std::size_t>(n)];
             if (t.objectType != GameObjectType::Card) return;
-            gachascreen::playCardVoice(this, static_cast<long>(t.objectId), 16);
+            gachascreen::playCardVoice(this, static_cast<long>(t.objectId), gachascreen::kPrinceVoiceType);
         });
     }
     const int n = static_cast<int>(idx);

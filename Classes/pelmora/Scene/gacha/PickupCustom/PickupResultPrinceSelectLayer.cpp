@@ -30,10 +30,6 @@ using engine::Value;
 using engine::ValueMap;
 using R = PartsBaseReader;
 
-namespace {
-constexpr int kVoiceType = 16;
-} // namespace
-
 PickupResultPrinceSelectLayer* PickupResultPrinceSelectLayer::createWithSpriteBuilderFile(const char* file) {
     return screenlayout::read<PickupResultPrinceSelectLayer>(file, kLayout, "PickupResultPrinceSelectLayer");
 }
@@ -152,7 +148,7 @@ void PickupResultPrinceSelectLayer::openProfile(std::int64_t cardId) {
 
 void PickupResultPrinceSelectLayer::playVoice(std::int64_t cardId) {
     if (isBusy()) return;
-    gachascreen::playCardVoice(this, static_cast<long>(cardId), kVoiceType);
+    gachascreen::playCardVoice(this, static_cast<long>(cardId), gachascreen::kPrinceVoiceType);
 }
 
 // --- choosing ---

@@ -43,7 +43,6 @@ using gachaparts::lang;
 using gachaparts::playSE;
 
 namespace {
-constexpr int kVoiceType = 16;
 struct AttrTab {
     CardAttr attr;
     const char* button;
@@ -191,7 +190,7 @@ void PrincePickerLayerBase::openProfile(std::int64_t cardId) {
 }
 
 void PrincePickerLayerBase::playVoice(std::int64_t cardId) {
-    gachascreen::playCardVoice(this, static_cast<long>(cardId), kVoiceType);
+    gachascreen::playCardVoice(this, static_cast<long>(cardId), gachascreen::kPrinceVoiceType);
 }
 
 void PrincePickerLayerBase::setAttrButton(engine::Ref* sender) {

@@ -15,9 +15,9 @@ HideoutLifeTimeSelectItem* HideoutLifeTimeSelectItem::createFromCcb() {
     return dynamic_cast<HideoutLifeTimeSelectItem*>(PartsBase::loadUI(kLayout));
 }
 
-void HideoutLifeTimeSelectItem::setDispData(std::shared_ptr<HideoutLifeTimeSelectItemData> data) {
+void HideoutLifeTimeSelectItem::setDispData(const std::shared_ptr<HideoutLifeTimeSelectItemData>& data) {
     if (!data) return;
-    _data = std::move(data);
+    _data = data;
     // The language text is read as a format: checked against hour and minute, never trusted.
     setText("_titleLabel", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("03070"),
                                                  _data->hour, _data->minute));

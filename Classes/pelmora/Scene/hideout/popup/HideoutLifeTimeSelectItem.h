@@ -18,7 +18,7 @@ public:
     static HideoutLifeTimeSelectItem* createFromCcb();
     const char* getTypeName() const override { return "HideoutLifeTimeSelectItem"; }
 
-    void setDispData(std::shared_ptr<HideoutLifeTimeSelectItemData> data) override;
+    void setDispData(const std::shared_ptr<HideoutLifeTimeSelectItemData>& data) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}

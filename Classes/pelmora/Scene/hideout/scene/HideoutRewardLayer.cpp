@@ -42,8 +42,8 @@ void HideoutRewardCell::reset() {
     if (engine::Node* text = getObject("_textContentNode")) text->setPositionY(_defaultTextContentY);
 }
 
-void HideoutRewardCell::setDispData(std::shared_ptr<HideoutRewardCellData> row) {
-    _data = std::move(row);
+void HideoutRewardCell::setDispData(const std::shared_ptr<HideoutRewardCellData>& row) {
+    _data = row;
     reset();
     if (!_data) return;
     setText("_nameLabel", PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(_data->objectType),

@@ -31,7 +31,7 @@ public:
     const char* getTypeName() const override { return "HideoutRewardCell"; }
 
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-    void setDispData(std::shared_ptr<HideoutRewardCellData> row) override;
+    void setDispData(const std::shared_ptr<HideoutRewardCellData>& row) override;
     void reset();
     void setCard();
     void setStyle();

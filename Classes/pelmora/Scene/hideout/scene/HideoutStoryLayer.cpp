@@ -46,8 +46,8 @@ engine::SEL_CCControlHandler HideoutStoryCell::onResolveCCBCCControlSelector(eng
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
-void HideoutStoryCell::setDispData(std::shared_ptr<HideoutStoryCellData> row) {
-    _data = std::move(row);
+void HideoutStoryCell::setDispData(const std::shared_ptr<HideoutStoryCellData>& row) {
+    _data = row;
     if (!_data) return;
     const bool released = _data->released;
     setText("_titleLabel", MStoryDao::selectById(_data->storyId).storyTitle);

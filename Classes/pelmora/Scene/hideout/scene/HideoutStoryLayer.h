@@ -31,7 +31,7 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void setDispData(std::shared_ptr<HideoutStoryCellData> row) override;
+    void setDispData(const std::shared_ptr<HideoutStoryCellData>& row) override;
     void setCardIcon();
     void pressedRead(engine::Ref* sender, unsigned int event);
 

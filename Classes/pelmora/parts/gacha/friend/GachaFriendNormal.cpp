@@ -72,8 +72,8 @@ void GachaFriendNormal::setDispData(const engine::ValueVector& entries) {
         setNodeVisible("img_sale", getDataInt(_singleData, "rebateExpendAmount") != 0);
         setNodeVisible("img_saleSequence", getDataInt(_multiData, "rebateExpendAmount") != 0);
         _multiCount = getDataInt(_multiData, "userGachaCount");
-        _multiPrice = saturate::clamp<int>(static_cast<double>(getDataFloat(_multiData, "oneExpendAmount")) *
-                                           _multiCount);
+        // The product is a float's; the clamp keeps an amount out of the int's range defined.
+        _multiPrice = saturate::clamp<int>(getDataFloat(_multiData, "oneExpendAmount") * _multiCount);
         if (present(_multiData) && _multiCount > 1 && _multiPrice <= _ownFriendPoint) {
             setText("txt_sequence", PelmoraFormat::format(lang("01942"), _multiPrice, unit, _multiCount));
         } else {

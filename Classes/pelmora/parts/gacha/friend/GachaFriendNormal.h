@@ -53,9 +53,6 @@ public:
     void changeBannerImg();
     engine::ValueMap& getActiveGachaData();
 
-    unsigned int getDrawKind() const { return _drawKind; }
-    int getMultiPrice() const { return _multiPrice; }
-
 private:
     void openDraw(bool multi);
     void handOver(const engine::ValueMap& entry, int animMode);

@@ -27,7 +27,7 @@ bool FacilityInvestHistoryCellNode::assignOwnMember(const std::string& name, eng
     return false;
 }
 
-void FacilityInvestHistoryCellNode::setDispData(FacilityInvestHistory history) {
+void FacilityInvestHistoryCellNode::setDispData(const FacilityInvestHistory& history) {
     showMember(history.leaderCardId, history.leaderLimitBreakMax, history.leaderLove, history.dearnessLevel,
                history.princeStyleId, history.lv, history.nickName, history.investPoint);
     if (_facilityNameLabel)

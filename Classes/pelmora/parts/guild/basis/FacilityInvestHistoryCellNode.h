@@ -18,7 +18,7 @@ public:
     static FacilityInvestHistoryCellNode* createFromFile();
     const char* getTypeName() const override { return "FacilityInvestHistoryCellNode"; }
 
-    void setDispData(FacilityInvestHistory history) override;
+    void setDispData(const FacilityInvestHistory& history) override;
 
 private:
     bool assignOwnMember(const std::string& name, engine::Node* node) override;

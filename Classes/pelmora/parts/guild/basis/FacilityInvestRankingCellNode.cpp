@@ -46,7 +46,7 @@ void FacilityInvestRankingCellNode::onExit() {
     FacilityInvestRecordCellBase::onExit();
 }
 
-void FacilityInvestRankingCellNode::setDispData(FacilityInvestRankingDto row) {
+void FacilityInvestRankingCellNode::setDispData(const FacilityInvestRankingDto& row) {
     const GuildMemberDto& m = row.member;
     showMember(m.leaderCardId, m.isLeaderLimitBreakMax, m.isLove, m.dearnessLevel, m.princeStyleId, m.lv,
                m.nickName, m.totalInvestPoint);

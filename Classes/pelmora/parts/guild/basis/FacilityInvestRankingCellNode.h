@@ -25,7 +25,7 @@ public:
     const char* getTypeName() const override { return "FacilityInvestRankingCellNode"; }
 
     void onExit() override;
-    void setDispData(FacilityInvestRankingDto row) override;
+    void setDispData(const FacilityInvestRankingDto& row) override;
 
 private:
     bool assignOwnMember(const std::string& name, engine::Node* node) override;

@@ -81,7 +81,7 @@ engine::SEL_CCControlHandler FacilityListCellNode::onResolveCCBCCControlSelector
     return handlertable::find(kButtons, name);
 }
 
-void FacilityListCellNode::setDispData(TGuildFacility facility) {
+void FacilityListCellNode::setDispData(const TGuildFacility& facility) {
     _facility = facility;
     const int id = facility.facilityId;
     const int level = facility.facilityLevel;

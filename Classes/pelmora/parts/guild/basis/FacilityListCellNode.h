@@ -35,7 +35,7 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
-    void setDispData(TGuildFacility facility) override;
+    void setDispData(const TGuildFacility& facility) override;
 
     void setCallbackOnClickedInfoButton(const Callback& callback) { _onInfo = callback; }
     void setCallbackOnClickedSelectButton(const Callback& callback) { _onSelect = callback; }

@@ -53,7 +53,7 @@ bool GuildEntryInboxCellNode::onAssignCCBMemberVariable(engine::Ref* target, con
     return false;
 }
 
-void GuildEntryInboxCellNode::setDispData(GuildEntryInbox request) {
+void GuildEntryInboxCellNode::setDispData(const GuildEntryInbox& request) {
     _request = request;
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     const GuildUser& user = _request.userInfo;

@@ -28,7 +28,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void setDispData(GuildEntryInbox request) override;
+    void setDispData(const GuildEntryInbox& request) override;
 
     void setCallbackOnClickedConfirmButton(const Callback& callback) { _onConfirm = callback; }
     void setCallbackOnClickedInfoButton(const Callback& callback) { _onInfo = callback; }

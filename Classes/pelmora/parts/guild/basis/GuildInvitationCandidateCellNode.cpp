@@ -52,7 +52,7 @@ void GuildInvitationCandidateCellNode::onNodeLoaded(engine::Node*, engine::NodeL
     });
 }
 
-void GuildInvitationCandidateCellNode::setDispData(GuildUser user) {
+void GuildInvitationCandidateCellNode::setDispData(const GuildUser& user) {
     if (_invitationBaseNode) _invitationBaseNode->setDispData(user);
     const auto& outbox = GuildInvitationOutboxDao::getInstance()->findAll();
     const bool invited =

@@ -29,7 +29,7 @@ public:
                                                                const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    void setDispData(GuildUser user) override;
+    void setDispData(const GuildUser& user) override;
     void setCallbackOnClickedInviteButton(const Callback& callback) { _onInvite = callback; }
     void setCallbackOnClickedInfoButton(const Callback& callback) { _onInfo = callback; }
     void onClickedInviteButton(engine::Ref* sender, unsigned int event);

@@ -44,8 +44,8 @@ void GuildInvitationOutboxCellNode::onNodeLoaded(engine::Node*, engine::NodeLoad
     });
 }
 
-void GuildInvitationOutboxCellNode::setDispData(GuildInvitationOutbox invitation) {
-    _invitation = std::move(invitation);
+void GuildInvitationOutboxCellNode::setDispData(const GuildInvitationOutbox& invitation) {
+    _invitation = invitation;
     if (_invitationBaseNode) _invitationBaseNode->setDispData(_invitation.userInfo);
 }
 

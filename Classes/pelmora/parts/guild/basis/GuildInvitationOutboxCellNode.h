@@ -29,7 +29,7 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-    void setDispData(GuildInvitationOutbox invitation) override;
+    void setDispData(const GuildInvitationOutbox& invitation) override;
 
     void setCallbackOnClickedCancelButton(const Callback& callback) { _onCancel = callback; }
     void setCallbackOnClickedInfoButton(const Callback& callback) { _onInfo = callback; }

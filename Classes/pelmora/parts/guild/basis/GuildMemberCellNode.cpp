@@ -74,8 +74,8 @@ engine::SEL_CCControlHandler GuildMemberCellNode::onResolveCCBCCControlSelector(
     return handlertable::find(kButtons, name);
 }
 
-void GuildMemberCellNode::setDispData(GuildMemberDto member) {
-    _member = std::move(member);
+void GuildMemberCellNode::setDispData(const GuildMemberDto& member) {
+    _member = member;
     if (_userCellBase) {
         _userCellBase->setCardId(_member.leaderCardId, _member.isLeaderLimitBreakMax, _member.isLove);
         _userCellBase->setRank(_member.lv);

@@ -32,7 +32,7 @@ public:
 
     // Set before setDispData.
     void setControlType(ControlType type) { _controlType = type; }
-    void setDispData(GuildMemberDto member) override;
+    void setDispData(const GuildMemberDto& member) override;
     void setCallbackOnClickedDismissButton(const Callback& callback) { _onDismiss = callback; }
     void setCallbackOnClickedReleaseButton(const Callback& callback) { _onRelease = callback; }
     void setCallbackOnClickedAssignButton(const Callback& callback) { _onAssign = callback; }

@@ -33,7 +33,7 @@ bool GuildMenuCellNode::onAssignCCBMemberVariable(engine::Ref* target, const cha
     return false;
 }
 
-void GuildMenuCellNode::setDispData(GuildMenuItem item) {
+void GuildMenuCellNode::setDispData(const GuildMenuItem& item) {
     if (_buttonLabel) _buttonLabel->setString(item.label);
     if (!_badgeNode) return;
     // A reused cell hides the badge of its last row again.

@@ -34,7 +34,7 @@ public:
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
-    void setDispData(GuildMenuItem item) override;
+    void setDispData(const GuildMenuItem& item) override;
 
 private:
     engine::Label* _buttonLabel = nullptr;       // retained

@@ -38,8 +38,8 @@ engine::SEL_CCControlHandler GuildOptionCellNode::onResolveCCBCCControlSelector(
     return handlertable::find(kButtons, name);
 }
 
-void GuildOptionCellNode::setDispData(GuildOption option) {
-    _option = std::move(option);
+void GuildOptionCellNode::setDispData(const GuildOption& option) {
+    _option = option;
     if (_selectButtonLabel) _selectButtonLabel->setString(_option.name);
 }
 

@@ -30,7 +30,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
-    void setDispData(GuildOption option) override;
+    void setDispData(const GuildOption& option) override;
     const GuildOption& getDispData() const { return _option; }
     void setCallbackOnSelected(const SelectedCallback& callback) { _onSelected = callback; }
     void onClickedSelectButton(engine::Ref* sender, unsigned int event);

@@ -47,8 +47,8 @@ GuildEntrySearchResultCellNode::onResolveCCBCCControlSelector(engine::Ref* targe
     return handlertable::find(kButtons, name);
 }
 
-void GuildEntrySearchResultCellNode::setDispData(GuildBasis guild) {
-    _guild = std::move(guild);
+void GuildEntrySearchResultCellNode::setDispData(const GuildBasis& guild) {
+    _guild = guild;
     _guildParts.show(_guild);
     if (_agreementPolicyLabel)
         _agreementPolicyLabel->setString(

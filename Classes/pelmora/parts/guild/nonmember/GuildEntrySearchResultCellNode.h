@@ -27,7 +27,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void setDispData(GuildBasis guild) override;
+    void setDispData(const GuildBasis& guild) override;
     void setCallbackOnClickedEntryButton(const GuildCallback& callback) { _onEntry = callback; }
     void setCallbackOnClickedRequestButton(const GuildCallback& callback) { _onRequest = callback; }
     void onClickedEntryButton(engine::Ref* sender, unsigned int event);

@@ -25,8 +25,8 @@ engine::SEL_CCControlHandler GuildInvitationInboxCellNode::onResolveCCBCCControl
     return handlertable::find(kButtons, name);
 }
 
-void GuildInvitationInboxCellNode::setDispData(GuildInvitationInbox invitation) {
-    _invitation = std::move(invitation);
+void GuildInvitationInboxCellNode::setDispData(const GuildInvitationInbox& invitation) {
+    _invitation = invitation;
     _guildParts.show(_invitation.guildInfo);
 }
 

@@ -22,7 +22,7 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void setDispData(GuildInvitationInbox invitation) override;
+    void setDispData(const GuildInvitationInbox& invitation) override;
     void setCallbackOnClickedAcceptButton(const AcceptCallback& callback) { _onAccept = callback; }
     void onClickedAcceptButton(engine::Ref* sender, unsigned int event);
 

@@ -85,7 +85,7 @@ void KeyquestCellNode::onClickedTrainingReleaseButton(engine::Ref*, unsigned int
     if (_callbackOnClickedTrainingReleaseButton) _callbackOnClickedTrainingReleaseButton(_keyquest);
 }
 
-void KeyquestCellNode::setDispData(MKeyquest row) {
+void KeyquestCellNode::setDispData(const MKeyquest& row) {
     _keyquest = row;
     const char* timeline = "idle";
     const std::string notice = KeyquestLogic::getNoticeMessage(row.keyquestId);

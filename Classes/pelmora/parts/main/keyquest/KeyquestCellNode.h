@@ -35,7 +35,7 @@ public:
 
     void setIsTopHierarchy(bool top) { _topHierarchy = top; }
     // Fills the cell with the row, every part of it anew.
-    void setDispData(MKeyquest row) override;
+    void setDispData(const MKeyquest& row) override;
     void setArrowDrawKeyquestId(long id) { _arrowDrawKeyquestId = id; }
     int getCellKeyquestId() const { return _keyquest.keyquestId; }
     void setCallbackOnClickedInfoButton(std::function<void(const MKeyquest&)> f) {

@@ -81,7 +81,7 @@ bool AreaStoryOpenListCell::onAssignCCBMemberVariable(engine::Ref* target, const
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-void AreaStoryOpenListCell::setDispData(long id) {
+void AreaStoryOpenListCell::setDispData(const long& id) {
     questGroupId = id;
     const MQuestGroup& group = MQuestGroupDao::selectById(id);
     setText("quest_name", group.questGroupName);

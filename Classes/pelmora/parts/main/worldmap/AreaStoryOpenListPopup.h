@@ -27,7 +27,7 @@ public:
     }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
-    void setDispData(long questGroupId) override;
+    void setDispData(const long& questGroupId) override;
     void setGetSelectQuestGroupIdCallback(std::function<long()> f) {
         getSelectQuestGroupIdCallback = std::move(f);
     }

@@ -28,11 +28,6 @@ void PrinceBookItem::onEnter() {
                            &PrinceBookItem::onTouchCancelledButton);
 }
 
-void PrinceBookItem::onExit() {
-    selectbutton::release(this, _listener);
-    PartsBase::onExit();
-}
-
 engine::ControlButton* PrinceBookItem::selectButton() {
     return getObjectAs<engine::ControlButton>("btn_select");
 }

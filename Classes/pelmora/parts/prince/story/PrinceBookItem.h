@@ -56,7 +56,6 @@ public:
     const char* getTypeName() const override { return "PrinceBookItem"; }
     void btnEvent(engine::Ref* sender, unsigned int event) override;
     void onEnter() override;
-    void onExit() override;
 
     virtual ImprovedPageView* getImprovedPageView() const { return _pageView; }
     virtual void setImprovedPageView(ImprovedPageView* view) { _pageView = view; }
@@ -91,8 +90,6 @@ public:
     void onTouchCancelledButton(engine::Touch* touch, engine::Event* event);
     // Every frame while a gesture is pending.
     void updateTapEvent(float dt);
-    bool isMoved() const { return _moved; }
-    bool isLongPressFired() const { return _longPressFired; }
 
     // --- the card ---
     void setDispDataTuserCard(const TUserCard& card, ImprovedPageView* pageView,

@@ -187,7 +187,7 @@ void PrinceEventStoryListItem::setDispDataMainList(const MEventGroup& event) {
         setUnreadable(event.viewableStartDate, "images/ui/ico_00308.png");
 }
 
-void PrinceEventStoryListItem::setDispData(MEventStoryGroup group) {
+void PrinceEventStoryListItem::setDispData(const MEventStoryGroup& group) {
     const auto window = windowOf(group);
     putText(_eventNameLabel.get(), group.eventGroupTitle);
     setIcon(group.storyImageId);

@@ -35,7 +35,7 @@ public:
     // Takes the six members of their kinds; other names are refused. Once the layout is read,
     // each one it left out or gave of another kind is reported.
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void setDispData(MEventStoryGroup group) override;
+    void setDispData(const MEventStoryGroup& group) override;
 
     void setDispDataMainList(const MEventGroup& event);
     // The event's own prince text, else its related princes' names by seq number.

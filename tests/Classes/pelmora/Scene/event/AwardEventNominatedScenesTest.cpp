@@ -34,6 +34,7 @@
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/platform/jni/JniValue.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/NodeSearch.h"
@@ -281,6 +282,46 @@ TEST_F(AwardEventNominatedScenesTest, PageCellsNarrowLongNames) {
     page->setDispData(VotingType::Main, entries);
     EXPECT_FALSE(page->getNodeVisible("_pageItem[2]"));
     EXPECT_EQ(page->getObject("_pageItem[0]")->getChildByTag(0), first) << "rewritten in place";
+}
+
+// A cell reports its card through the page only for a release inside its select button.
+TEST_F(AwardEventNominatedScenesTest, ACellReportsItsCardForAReleaseInsideItsButton) {
+    nominate(1);
+    struct Case {
+        const char* what;
+        const char* button; // null: the cell's own "_selectPageButton"
+        unsigned int event;
+        bool callback;
+        std::vector<long> reported;
+    };
+    const Case cases[] = {
+        {"inside", nullptr, PartsBase::kTouchUpInside, true, {1000}},
+        {"outside", nullptr, PartsBase::kTouchUpOutside, true, {}},
+        {"another button", "btn_other", PartsBase::kTouchUpInside, true, {}},
+        {"no callback", nullptr, PartsBase::kTouchUpInside, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* page = AwardEventNominatedListPage::createFromFile();
+        ASSERT_NE(page, nullptr);
+        addToScene(page);
+        layers.push_back(page);
+        std::vector<long> reported;
+        if (c.callback) page->setCallbackOnClicked([&reported](long id) { reported.push_back(id); });
+        page->setDispData(VotingType::Main, {{1000, ""}});
+        auto* cell =
+            dynamic_cast<AwardEventNominatedCellNode*>(page->getObject("_pageItem[0]")->getChildByTag(0));
+        ASSERT_NE(cell, nullptr);
+        engine::Node* button = cell->getObject("_selectPageButton");
+        engine::RefPtr<engine::ControlButton> other(engine::ControlButton::create());
+        if (c.button) {
+            other->setName(c.button);
+            button = other.get();
+        }
+        ASSERT_NE(button, nullptr);
+        cell->btnEvent(button, c.event);
+        EXPECT_EQ(reported, c.reported);
+    }
 }
 
 TEST_F(AwardEventNominatedScenesTest, AlternativesFollowTheNominatedCardAndOnlyReleasedOnes) {

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/QuestScoreBadgePopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/EditedLayout.h"
@@ -301,6 +302,7 @@ TEST_F(EventResultStepsTest, ASkippedCountWithANewBestOpensTheBadgesInTurnBefore
     ASSERT_TRUE(pumpUntil([&] { return layer->getNodeVisible("txt_score"); }, std::chrono::seconds(5)));
     EXPECT_FALSE(layer->isSkipped()) << "counting";
     layer->btnEvent(skip, PartsBase::kTouchUpInside);
+    frames(1); // the count's next step takes the skip
     EXPECT_EQ(layer->getText("txt_score"), "5,000") << "the total at once";
     auto quests = [&] { return dynamic_cast<QuestScoreBadgePopup*>(layer->getChildByTag(101)); };
     auto areas = [&] { return dynamic_cast<AreaScoreBadgePopup*>(layer->getChildByTag(102)); };
@@ -322,6 +324,79 @@ TEST_F(EventResultStepsTest, ASkippedCountWithANewBestOpensTheBadgesInTurnBefore
     EXPECT_EQ(quests(), nullptr) << "each popup once";
     layer->keyBackClicked(nullptr); // nothing due: the back key is next
     EXPECT_TRUE(layer->getIsMovePage());
+}
+
+TEST_F(EventResultStepsTest, ASkipWhoseStepReachesTheCountsEndEndsItOnce) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    struct Reset {
+        ConfigQuest* q;
+        ~Reset() {
+            q->setTotalScore(0);
+            q->isHighScore = false;
+            q->questBadgeRewardDtoList.clear();
+            engine::Director::getInstance()->setAnimationInterval(1.0 / 30.0);
+        }
+    } reset{quest};
+    quest->setTotalScore(5000);
+    quest->isHighScore = true;
+    QuestBadgeRewardDto earned;
+    earned.status = 1;
+    quest->questBadgeRewardDtoList = {earned};
+    auto* layer = open<EventScoreAttackResultLayer>(EventScoreAttackResultLayer::kLayout);
+    ASSERT_NE(layer, nullptr);
+    engine::Node* skip = layer->getObject("btn_dummy");
+    engine::Node* icon = layer->getObject("node_highScoreIcon");
+    ASSERT_TRUE(skip && icon);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getNodeVisible("txt_score"); }, std::chrono::seconds(5)));
+    layer->btnEvent(skip, PartsBase::kTouchUpInside);
+    engine::Director::getInstance()->setAnimationInterval(1.0); // one step covers the rest of the count
+    frames(1);
+    engine::Director::getInstance()->setAnimationInterval(1.0 / 30.0);
+    frames(2);
+    EXPECT_EQ(layer->getText("txt_score"), "5,000");
+    EXPECT_EQ(icon->getChildrenCount(), 1u) << "one icon";
+    int popups = 0;
+    for (engine::Node* child : layer->getChildren())
+        popups += child->getTag() == 101 ? 1 : 0;
+    EXPECT_EQ(popups, 1) << "one badge popup";
+}
+
+TEST_F(EventResultStepsTest, LeavingWaitsForTheSkippedCountToEnd) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    struct Reset {
+        ConfigQuest* q;
+        ~Reset() { q->setTotalScore(0); }
+    } reset{quest};
+    quest->setTotalScore(5000);
+    struct Case {
+        const char* name;
+        bool backKey;
+    };
+    for (const Case& c : {Case{"btn_next", false}, Case{"back key", true}}) {
+        SCOPED_TRACE(c.name);
+        auto* layer = open<EventScoreAttackResultLayer>(EventScoreAttackResultLayer::kLayout);
+        ASSERT_NE(layer, nullptr);
+        engine::Node* next = layer->getObject("btn_next");
+        engine::Node* skip = layer->getObject("btn_dummy");
+        ASSERT_TRUE(next && skip);
+        auto leave = [&] {
+            if (c.backKey)
+                layer->keyBackClicked(nullptr);
+            else
+                layer->btnEvent(next, PartsBase::kTouchUpInside);
+        };
+        ASSERT_TRUE(pumpUntil([&] { return layer->getNodeVisible("txt_score"); }, std::chrono::seconds(5)));
+        layer->btnEvent(skip, PartsBase::kTouchUpInside);
+        leave(); // the count ends only in its next step
+        EXPECT_FALSE(layer->getIsMovePage());
+        frames(1);
+        EXPECT_EQ(layer->getText("txt_score"), "5,000");
+        leave();
+        EXPECT_TRUE(layer->getIsMovePage());
+        layer->removeFromParent();
+        screen = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(EventResultStepsTest, ANewBestWithoutItsIconHolderStillOpensTheBadgesAndLetsNextGoOn) {

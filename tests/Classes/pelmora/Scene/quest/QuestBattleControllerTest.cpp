@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleModel.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
@@ -290,8 +291,8 @@ TEST_F(QuestBattleControllerTest, TheLayoutFollowsTheSceneAndTheGatheringDreamQu
         const char* layout;
     };
     const Case cases[] = {
-        {SCENE_QUEST_TOP, true, QuestBattleController::kGatheringDreamLayout},
-        {SCENE_QUEST_BATTLE, true, QuestBattleController::kGatheringDreamLayout},
+        {SCENE_QUEST_TOP, true, GatheringDreamQuestBattle::kLayout},
+        {SCENE_QUEST_BATTLE, true, GatheringDreamQuestBattle::kLayout},
         {SCENE_TUTORIAL_QUEST_BATTLE, true, QuestBattleController::kBattleLayout},
         {SCENE_TUTORIAL_SECOND_QUEST_BATTLE, true, QuestBattleController::kBattleLayout},
         {SCENE_QUEST_BATTLE, false, QuestBattleController::kBattleLayout},

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/scenario/ScenarioPrinceChoice.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -97,6 +98,27 @@ TEST_F(ScenarioLayerPrinceChoiceTest, AConfirmedPrinceLeadsOnAndIsTakenWithoutAs
     EXPECT_EQ(reader()->getPrinceChoice(), nullptr);
     EXPECT_EQ(ConfigQuest::getInstance()->storyPrinceChoiceMap[kChoiceUnit], kChoiceId);
     EXPECT_EQ(ConfigScenario::getInstance()->getSavedChoiceUnitId(), kChoiceUnit);
+}
+
+// The grid's own search popup answers the back key: it closes, and the menu below stays.
+TEST_F(ScenarioLayerPrinceChoiceTest, TheBackKeyClosesTheGridsSearchPopup) {
+    princeChoiceRoad();
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    stepTo("who");
+    ASSERT_TRUE(pumpUntil([&] { return reader()->getPrinceChoice() != nullptr; }, 10s));
+    ScenarioPrinceChoice* picker = reader()->getPrinceChoice();
+    picker->onClickedFilterButton(nullptr, PartsBase::kTouchUpInside);
+    auto search = [&] { return testsupport::findNamed(reader(), ScenarioPrinceChoice::kSearchPopupName); };
+    ASSERT_NE(search(), nullptr);
+    frames(10);
+    const bool menuButton = r->getNodeVisible("_menuButton");
+    const bool menu = r->getNodeVisible("_menuBaseNode") || r->getNodeVisible("_menuTopBaseNode");
+    r->keyBackClicked(nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return search() == nullptr; }, 5s)) << "the search popup closes";
+    EXPECT_EQ(r->getNodeVisible("_menuButton"), menuButton);
+    EXPECT_EQ(r->getNodeVisible("_menuBaseNode") || r->getNodeVisible("_menuTopBaseNode"), menu);
+    EXPECT_EQ(reader()->getPrinceChoice(), picker) << "the grid stays";
 }
 
 // An archive reading asks every time and keeps nothing on the device; a story whose choice

@@ -313,6 +313,29 @@ TEST_F(ScenarioLayerTest, TheStillBalloonHasItsOwnLabelThatATapCompletes) {
     EXPECT_EQ(text(), "b") << "the tap completed the balloon and did not step";
 }
 
+// On a window line of a still design the balloon's label is empty and never ran: auto-play
+// turned on over the line shown whole steps on at once, as over any line read.
+TEST_F(ScenarioLayerTest, AutoPlayOverAWindowLineOfAStillDesignStepsOn) {
+    startRoad();
+    MStory story = MStoryDao::selectById(kStory);
+    story.designVersion = DESIGN_VERSION_FIRST_NEW_STILL;
+    MStoryDao::updateEntity(story);
+    ScenarioLayer* r = openReader();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return r->isTouchEnabled() && r->isLinePresented() && r->getMessageLabel()->isDisplayedAll(); },
+        10s));
+    ASSERT_EQ(text(), "a");
+    ASSERT_NE(r->getStillMessageLabel(), nullptr);
+    EXPECT_EQ(r->getStillMessageLabel()->getString(), "");
+    EXPECT_FALSE(r->getStillMessageLabel()->isDisplayedAll()) << "the balloon's label never ran";
+    r->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(r->isAutoPlay());
+    EXPECT_TRUE(pumpUntil([&] { return text() == "b"; }, 5s)) << "auto-play stalled on the read line";
+    r->onClickedAutoButton(nullptr, PartsBase::kTouchUpInside);
+    Screen::keepScreen(false);
+}
+
 // In the part-two designs the window pops up again when another speaker takes the word; a
 // spoken line shows the voice icon, and the screen may sleep again once the voice is over.
 TEST_F(ScenarioLayerTest, ANewSpeakerPopsTheWindowAndTheReadLineBlinksItsArrow) {

@@ -196,8 +196,8 @@ TEST_F(ScenarioStageTest, TheLongBackgroundEffectStaysUntilALineNamesAnotherOrNo
     EXPECT_EQ(r->getBgLongEffectId(), 0);
 }
 
-// Two units that lead to each other with nothing to stop a skip: the skip walks each once and
-// ends the story, instead of walking round them for good.
+// Two units that lead to each other with nothing to stop a skip: the skip walks each once, the
+// one it started in too, and ends the story, instead of walking round them for good.
 TEST_F(ScenarioStageTest, ASkipThroughUnitsThatLoopEndsTheStory) {
     startRoad();
     server->setHandler(
@@ -216,9 +216,21 @@ TEST_F(ScenarioStageTest, ASkipThroughUnitsThatLoopEndsTheStory) {
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled() && reader()->isLinePresented(); }, 10s));
     reader()->onClickedSkipButton(nullptr, PartsBase::kTouchUpInside);
-    ASSERT_TRUE(pumpUntil([&] { return count("quest/story/finish") == 1; }, 10s));
+    std::vector<std::string> logged; // the reader's last log: the finish's reply may leave it
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (ScenarioLayer* now = reader()) {
+                logged.clear();
+                for (const MStoryText& line : now->getLogTexts())
+                    logged.push_back(line.textString);
+            }
+            return count("quest/story/finish") == 1;
+        },
+        10s));
     frames(10);
     EXPECT_EQ(count("quest/story/finish"), 1);
+    EXPECT_EQ(logged, (std::vector<std::string>{"700101a", "700101b", "700102a", "700102b"}))
+        << "each unit walked once, the first one too";
 }
 
 TEST_F(ScenarioStageTest, AFrontCutInThatTapsMayNotPassHoldsAutoPlayUntilItGoes) {

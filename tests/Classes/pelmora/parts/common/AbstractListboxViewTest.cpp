@@ -177,7 +177,7 @@ namespace {
 // A cell that takes its row for its name; its form (height) was chosen from its row.
 class NamedCell : public engine::Node, public ListboxCell<std::string> {
 public:
-    void setDispData(std::string row) override { setName(row); }
+    void setDispData(const std::string& row) override { setName(row); }
 };
 
 } // namespace

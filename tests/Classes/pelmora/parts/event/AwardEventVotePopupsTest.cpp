@@ -531,6 +531,49 @@ TEST_F(AwardEventVotePopupsTest, PosterPageEscapesTheAddressAndItsButtonsAreClos
     EXPECT_FALSE(web.shown) << "the poster leaves the screen with its popup";
 }
 
+// Sets its flag when it is destroyed, with the node it hangs under.
+class GoneFlag : public engine::Node {
+public:
+    explicit GoneFlag(bool* gone) : _gone(gone) {}
+    ~GoneFlag() override { *_gone = true; }
+
+private:
+    bool* _gone;
+};
+
+// The holder's callbacks take the poster off the screen: the poster and the running callback
+// outlive that until the callback returns, then the poster goes.
+TEST_F(AwardEventVotePopupsTest, PosterOutlivesACallbackThatRemovesIt) {
+    for (const char* selector : {"onClickedCloseButton", "onClickedTweetButton", "onClickedDummyButton",
+                                 "onClickedDownloadButton"}) {
+        SCOPED_TRACE(selector);
+        auto* poster = AwardEventPosterPopup::createFromFile();
+        ASSERT_NE(poster, nullptr);
+        scene->addChild(poster);
+        frames(1); // the scene holds the only reference
+        bool gone = false;
+        auto* flag = new GoneFlag(&gone);
+        poster->addChild(flag);
+        flag->release();
+        bool goneDuringCallback = true;
+        std::string said;
+        const std::string word = "removed"; // copied into the callback, read after the removal
+        auto remove = [poster, &gone, &goneDuringCallback, &said, word] {
+            poster->removeFromParent();
+            goneDuringCallback = gone;
+            said = word;
+        };
+        poster->setCallbackOnClose(remove);
+        poster->setCallbackOnDownloadButton([remove](AwardEventPosterPopup*) { remove(); });
+        auto handler = poster->onResolveCCBCCControlSelector(poster, selector);
+        ASSERT_NE(handler, nullptr);
+        (poster->*handler)(nullptr, PartsBase::kTouchUpInside);
+        EXPECT_FALSE(goneDuringCallback);
+        EXPECT_EQ(said, "removed");
+        EXPECT_TRUE(gone) << "the poster goes once the callback has returned";
+    }
+}
+
 TEST_F(AwardEventVotePopupsTest, TopButtonsBadgeAndCallbacks) {
     auto* buttons = dynamic_cast<AwardEventTopBtn*>(PartsBase::loadUI("ccbi/parts/event/AwardEventTopBtn"));
     ASSERT_NE(buttons, nullptr);

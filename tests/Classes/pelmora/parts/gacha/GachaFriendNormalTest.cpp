@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -28,6 +29,15 @@ protected:
                 cell->setUserCardLimitOverCallBack([this] { ++limitCalls; });
             });
     }
+    // The window a draw popup of that display type is laid out with.
+    static engine::Size windowOf(int dispType) {
+        engine::RefPtr<GachaPopupBase> popup(GachaPopupBase::createFromFile());
+        if (!popup) return {};
+        engine::ValueMap disp;
+        disp[paramGachaPopupBase[GachaPopupBase::kDispType]] = engine::Value(dispType);
+        popup->setDispData(disp, nullptr);
+        return popup->getNodeContentSize("node_window");
+    }
     int limitCalls = 0;
 };
 
@@ -37,68 +47,48 @@ TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
         std::vector<engine::ValueMap> row;
         int points;
         const char* button;
-        unsigned int kind;
+        int dispType; // of the draw popup
         bool confirm;
         const char* shown;
-        int animMode; // -1: no hand-off
+        const char* price; // the popup's price text; nullptr: none
+        int animMode;      // -1: no hand-off
         const char* id;
     };
     const auto single = gachaEntry(3101, 4, 30, 200, 1);
     const auto multi = gachaEntry(3102, 4, 31, 200, 10);
     const Case cases[] = {
-        {"single",
-         {single, multi},
-         200,
-         "btn_normal",
-         GachaFriendNormal::kDrawSingle,
-         true,
-         "You hold 200 points",
-         3,
-         "3101"},
+        {"single", {single, multi}, 200, "btn_normal", 2, true, "You hold 200 points", "200", 3, "3101"},
         {"single short",
          {single, multi},
          199,
          "btn_normal",
-         GachaFriendNormal::kDrawShort,
+         7,
          false,
          "Not enough friend points",
+         nullptr,
          -1,
          nullptr},
-        {"multi",
-         {single, multi},
-         2000,
-         "btn_sequence",
-         GachaFriendNormal::kDrawMulti,
-         true,
-         "You hold 2000 points",
-         4,
-         "3102"},
+        {"multi", {single, multi}, 2000, "btn_sequence", 2, true, "You hold 2000 points", "2000", 4, "3102"},
         // Ten draws with a count left are confirmed; the price is the server's to judge.
         {"multi short",
          {single, multi},
          1999,
          "btn_sequence",
-         GachaFriendNormal::kDrawMulti,
+         2,
          true,
          "You hold 1999 points",
+         "2000",
          4,
          "3102"},
-        {"free",
-         {gachaEntry(3103, 5, 30, 0, 1), single},
-         0,
-         "btn_free",
-         GachaFriendNormal::kDrawFree,
-         true,
-         "Free",
-         3,
-         "3103"},
+        {"free", {gachaEntry(3103, 5, 30, 0, 1), single}, 0, "btn_free", 2, true, "Free", nullptr, 3, "3103"},
         {"ticket",
          {gachaEntry(3104, 1, 30, 0, 1, {{"expendId", engine::Value(9201)}})},
          0,
          "btn_free",
-         GachaFriendNormal::kDrawTicket,
+         5,
          true,
          "You hold 4",
+         "1",
          3,
          "3104"},
     };
@@ -109,9 +99,15 @@ TEST_F(GachaFriendNormalTest, DrawButtonsByFriendPoints) {
         ASSERT_NE(cell, nullptr);
         const DrawOutcome out = tapAndConfirm(cell, c.button);
         ASSERT_TRUE(out.opened);
-        EXPECT_EQ(cell->getDrawKind(), c.kind);
+        EXPECT_EQ(out.window, windowOf(c.dispType));
         EXPECT_EQ(out.confirm, c.confirm);
         EXPECT_NE(out.texts.find(c.shown), std::string::npos) << out.texts;
+        // Single, multi and free share one window: the price tells them apart.
+        const std::string labels = "|" + out.texts;
+        for (const char* price : {"200", "2000", "1"})
+            EXPECT_EQ(labels.find("|" + std::string(price) + "|") != std::string::npos,
+                      c.price && std::string_view(c.price) == price)
+                << price << " in " << out.texts;
         expectTextHandOff(out, c.animMode, c.id);
         EXPECT_TRUE(out.scenes.empty());
         cell->removeFromParent();
@@ -164,9 +160,23 @@ TEST_F(GachaFriendNormalTest, PricesAndHiddenMultiButton) {
         EXPECT_EQ(cell->getNodePosition("node_normal") == cell->getNodePosition("node_free"), c.normalOnFree);
         cell->removeFromParent();
     }
-    setBalances(0, 0, 10);
-    GachaFriendNormal* cell = makeCell({gachaEntry(3101, 4, 30, 200, 1), gachaEntry(3102, 4, 31, 2.5, 3)});
-    EXPECT_EQ(cell->getMultiPrice(), 7);
+    // The multi price is the float product of one draw's amount and the count, cut to an int.
+    struct Price {
+        double amount;
+        int count;
+        int price;
+    };
+    for (const Price& p : {Price{2.5, 3, 7}, Price{1.6666666, 3, 5}}) {
+        SCOPED_TRACE(p.amount);
+        setBalances(0, 0, 10);
+        GachaFriendNormal* cell =
+            makeCell({gachaEntry(3101, 4, 30, 200, 1), gachaEntry(3102, 4, 31, p.amount, p.count)});
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->getNodeVisible("node_sequence"));
+        EXPECT_EQ(cell->getText("txt_sequence").rfind(std::to_string(p.price) + " ", 0), 0u)
+            << cell->getText("txt_sequence");
+        cell->removeFromParent();
+    }
 }
 
 // A five-digit single price moves its stone and text 9 left; a single draw left no times

@@ -4,11 +4,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
@@ -146,6 +150,52 @@ TEST_F(QuestMemberPopupsTest, ButtonsRunTheirCallbackOnceAndTheEndRemovesThePopu
         EXPECT_EQ(attr->getParent(), scene) << "closing runs first";
         seconds(0.5f);
         EXPECT_EQ(attr->getParent(), nullptr) << c.button;
+    }
+}
+
+TEST_F(QuestMemberPopupsTest, AttributeShowsItsIconAndColoursOnlyALabel) {
+    // The icon of attribute 3, so that the sprite's texture can be told apart.
+    std::vector<unsigned char> rgba(16 * 16 * 4, 90);
+    engine::Image image;
+    image.initWithRawData(rgba.data(), 16, 16);
+    engine::Texture2D* icon = engine::TextureCache::getInstance()->addImage(
+        &image, PelmoraResourceUtil::getCardAttrImagePath(3, 0));
+    ASSERT_NE(icon, nullptr);
+    const std::string asLabel = layoutWithMemberAs(QuestMemberAttrPopup::kLayout, "img_attr", "LabelTTF");
+    ASSERT_FALSE(asLabel.empty());
+
+    struct Case {
+        int attr;
+        std::optional<engine::Color4B> labelColour; // of "img_attr" laid out as a label; none: unchanged
+    };
+    const Case cases[] = {
+        {1, engine::Color4B{193, 14, 1, 255}},
+        {3, engine::Color4B{68, 153, 85, 255}},
+        {5, engine::Color4B{224, 126, 232, 255}},
+        {0, std::nullopt},
+        {6, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attr);
+        auto* popup = load<QuestMemberAttrPopup>(QuestMemberAttrPopup::kLayout);
+        ASSERT_NE(popup, nullptr);
+        auto* sprite = dynamic_cast<engine::Sprite*>(popup->getObject("img_attr"));
+        ASSERT_NE(sprite, nullptr);
+        popup->setDispData(static_cast<CardAttr>(c.attr));
+        if (c.attr == 3) {
+            EXPECT_EQ(sprite->getTexture(), icon);
+        }
+        EXPECT_EQ(sprite->getColor(), engine::Color3B(255, 255, 255))
+            << "the colour setter leaves pictures alone";
+
+        auto* labelled = dynamic_cast<QuestMemberAttrPopup*>(readLayoutText(asLabel));
+        ASSERT_NE(labelled, nullptr);
+        scene->addChild(labelled);
+        auto* label = dynamic_cast<engine::Label*>(labelled->getObject("img_attr"));
+        ASSERT_NE(label, nullptr);
+        const engine::Color4B before = label->getTextColor();
+        labelled->setDispData(static_cast<CardAttr>(c.attr));
+        EXPECT_EQ(label->getTextColor(), c.labelColour.value_or(before));
     }
 }
 
