@@ -46,16 +46,6 @@ const std::unordered_set<int> LEADER_SKILL_TYPES = {521};
 namespace CardSkillLogic {
 const std::set<int> AUTO_DECK_SKILL_SETS[7] = {{1, 3}, {4}, {6, 8}, {2}, {7}, {5}, {1, 2, 4, 5, 6, 7}};
 }
-namespace KeyquestAreaLayer {
-const std::set<int> TAB_TYPES = {1, 2, 3};
-const std::map<int, std::string> TAB_NODES = {
-    {1, "ccbQuestTabMain"}, {2, "ccbQuestTabEvent"}, {3, "ccbQuestTabDaily"}};
-const std::map<int, std::string> TAB_TIME_KEYS = {
-    {1, "pelmora:select_keyquest_area_tab_main_select_time"},
-    {2, "pelmora:select_keyquest_area_tab_event_select_time"},
-    {3, "pelmora:select_keyquest_area_tab_daily_select_time"},
-};
-} // namespace KeyquestAreaLayer
 
 namespace PrinceSortPopup {
 const std::map<int, std::string> SORT_BUTTON_MEMBERS = {

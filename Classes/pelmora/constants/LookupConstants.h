@@ -40,11 +40,6 @@ extern const std::unordered_set<int> LEADER_SKILL_TYPES;
 namespace CardSkillLogic {
 extern const std::set<int> AUTO_DECK_SKILL_SETS[7];
 } // namespace CardSkillLogic
-namespace KeyquestAreaLayer {
-extern const std::set<int> TAB_TYPES;
-extern const std::map<int, std::string> TAB_NODES;
-extern const std::map<int, std::string> TAB_TIME_KEYS;
-} // namespace KeyquestAreaLayer
 
 namespace PrinceSortPopup {
 extern const std::map<int, std::string> SORT_BUTTON_MEMBERS;

@@ -64,9 +64,6 @@ extern const std::vector<std::string> ARROW_NODES;
 namespace PelmoraGlobalMenu {
 extern const std::vector<std::string> BUTTON_EFFECTS;
 }
-namespace KeyquestAreaLayer {
-extern const std::string TAB_MAIN, TAB_EVENT, TAB_DAILY;
-}
 namespace EventPuzzleMissionSelectLayer {
 extern const std::string PIECE_BOTTOM, PIECE_LEFT, PIECE_RIGHT, PIECE_TOP;
 }

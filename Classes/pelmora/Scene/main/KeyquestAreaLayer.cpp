@@ -18,8 +18,6 @@
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
-#include "Classes/pelmora/constants/LookupConstants.h"
-#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/BeginnerLessonInfoRepository.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -68,12 +66,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 
-namespace names::KeyquestAreaLayer {
-const std::string TAB_MAIN = "ccbQuestTabMain";
-const std::string TAB_EVENT = "ccbQuestTabEvent";
-const std::string TAB_DAILY = "ccbQuestTabDaily";
-} // namespace names::KeyquestAreaLayer
-
 namespace {
 
 constexpr const char* kSeConfirm = "11001";
@@ -119,7 +111,7 @@ const MKeyquestOpenGroup* parentKeyquestLinkOf(int keyquestAreaId) {
 }
 
 bool isTab(int value) {
-    return value == KEYQUEST_TAB_MAIN || value == KEYQUEST_TAB_EVENT || value == KEYQUEST_TAB_DAILY;
+    return KeyquestAreaLayer::s_keyquestTabTypes.count(static_cast<KeyquestTabType>(value)) > 0;
 }
 
 const MKeyquestArea* firstAreaOfTab(int tab) {
@@ -133,11 +125,18 @@ const MKeyquestArea* firstAreaOfTab(int tab) {
 
 int KeyquestAreaLayer::s_previoutSceneId = SCENE_TOP_PAGE;
 KeyquestTabType KeyquestAreaLayer::s_keyquestTabType = KEYQUEST_TAB_MAIN;
-const std::set<int>& KeyquestAreaLayer::s_keyquestTabTypes = lookup::KeyquestAreaLayer::TAB_TYPES;
-const std::map<int, std::string>& KeyquestAreaLayer::s_tabButtonMemberNames =
-    lookup::KeyquestAreaLayer::TAB_NODES;
-const std::map<int, std::string>& KeyquestAreaLayer::s_tabSelectTimeKeys =
-    lookup::KeyquestAreaLayer::TAB_TIME_KEYS;
+const std::set<KeyquestTabType> KeyquestAreaLayer::s_keyquestTabTypes = {
+    KEYQUEST_TAB_MAIN, KEYQUEST_TAB_EVENT, KEYQUEST_TAB_DAILY};
+const std::map<KeyquestTabType, std::string> KeyquestAreaLayer::s_tabButtonMemberNames = {
+    {KEYQUEST_TAB_MAIN, "ccbQuestTabMain"},
+    {KEYQUEST_TAB_EVENT, "ccbQuestTabEvent"},
+    {KEYQUEST_TAB_DAILY, "ccbQuestTabDaily"},
+};
+const std::map<KeyquestTabType, std::string> KeyquestAreaLayer::s_tabSelectTimeKeys = {
+    {KEYQUEST_TAB_MAIN, "pelmora:select_keyquest_area_tab_main_select_time"},
+    {KEYQUEST_TAB_EVENT, "pelmora:select_keyquest_area_tab_event_select_time"},
+    {KEYQUEST_TAB_DAILY, "pelmora:select_keyquest_area_tab_daily_select_time"},
+};
 const std::map<WorldId, int> KeyquestAreaLayer::s_worldSceneTypes = {{WORLD_ID_1, SCENE_QUEST_WORLDMAP},
                                                                      {WORLD_ID_2, SCENE_QUEST_WORLD2MAP},
                                                                      {WORLD_ID_3, SCENE_QUEST_WORLD3MAP}};
@@ -155,8 +154,7 @@ KeyquestAreaLayer* KeyquestAreaLayer::create() {
 }
 
 KeyquestAreaLayer::KeyquestAreaLayer() {
-    for (int number : s_keyquestTabTypes) {
-        const auto tab = static_cast<KeyquestTabType>(number);
+    for (KeyquestTabType tab : s_keyquestTabTypes) {
         _listboxes[tab] = nullptr;
         _isTopHierarchy[tab] = true;
     }
@@ -174,11 +172,17 @@ KeyquestAreaLayer::~KeyquestAreaLayer() {
     }
     _enterConfig = nullptr;
     _openConfig = nullptr;
-    if (_beginnerLessonConfig) _beginnerLessonConfig->setDelegate(nullptr);
+    if (_beginnerLessonConfig) {
+        _beginnerLessonConfig->setDelegate(nullptr);
+        _beginnerLessonConfig->release();
+        _beginnerLessonConfig = nullptr;
+    }
     if (_lessonTextLoader) {
         // A reply still on its way must not reach this screen.
         _lessonTextLoader->setCallbackOnComplete(nullptr);
         _lessonTextLoader->setCallbackOnError(nullptr);
+        _lessonTextLoader->release();
+        _lessonTextLoader = nullptr;
     }
     replytable::unhook(this, {ConfigSectionTutorial::getInstance(), ConfigWorld::getInstance()});
 }
@@ -217,8 +221,7 @@ void KeyquestAreaLayer::startPreloadResource() {
     std::map<KeyquestTabType, std::list<MKeyquest>> quests;
     const std::vector<MKeyquest> sub = KeyquestLogic::findActiveKeyquests(static_cast<KeyquestTabType>(4));
     if (!sub.empty()) quests[static_cast<KeyquestTabType>(4)].assign(sub.begin(), sub.end());
-    for (int number : s_keyquestTabTypes) {
-        const auto tab = static_cast<KeyquestTabType>(number);
+    for (KeyquestTabType tab : s_keyquestTabTypes) {
         const std::vector<MKeyquest> active = KeyquestLogic::findActiveKeyquests(tab);
         if (!active.empty()) quests[tab].assign(active.begin(), active.end());
     }
@@ -263,6 +266,10 @@ void KeyquestAreaLayer::onEnterTransitionDidFinish() {
 void KeyquestAreaLayer::onExit() {
     if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
     PelmoraCoreLayer::onExit();
+}
+
+void KeyquestAreaLayer::onExitTransitionDidStart() {
+    PelmoraCoreLayer::onExitTransitionDidStart();
 }
 
 PelmoraCoreLayer::SceneCallback KeyquestAreaLayer::sceneChangeHandler() {
@@ -712,8 +719,7 @@ void KeyquestAreaLayer::createListbox() {
         engine::log(engine::LogLevel::Error, "KeyquestAreaLayer: the layout has no _keyquestListArea");
         return;
     }
-    for (int number : s_keyquestTabTypes) {
-        const auto tab = static_cast<KeyquestTabType>(number);
+    for (KeyquestTabType tab : s_keyquestTabTypes) {
         std::vector<MKeyquest> rows =
             isTopHierarchy(tab)
                 ? getMKeyquestList(tab)
@@ -872,8 +878,7 @@ void KeyquestAreaLayer::showNewWorldReleasedAnim() {
 
 void KeyquestAreaLayer::setQuestTab() {
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    for (const auto& [number, member] : s_tabButtonMemberNames) {
-        const auto tab = static_cast<KeyquestTabType>(number);
+    for (const auto& [tab, member] : s_tabButtonMemberNames) {
         QuestTabParts* part = tabPart(tab);
         if (!part) continue;
         part->initTabButton(tab != s_keyquestTabType);
@@ -930,9 +935,8 @@ void KeyquestAreaLayer::switchToTab(KeyquestTabType tab) {
         if (previous) previous->setScrollEnable(false);
         setNodeVisible("node_no_quest", false);
     }
-    for (const auto& [number, member] : s_tabButtonMemberNames)
-        if (QuestTabParts* part = tabPart(static_cast<KeyquestTabType>(number)))
-            part->setEnabledTabButton(number != static_cast<int>(tab));
+    for (const auto& [shown, member] : s_tabButtonMemberNames)
+        if (QuestTabParts* part = tabPart(shown)) part->setEnabledTabButton(shown != tab);
     runBackgroundAnimation(tab, true);
     s_keyquestTabType = tab;
     updateArrowIfExist();

@@ -62,10 +62,10 @@ public:
 
     static int s_previoutSceneId;
     static KeyquestTabType s_keyquestTabType;
-    // The shared lookup tables, keyed by the tab type's number.
-    static const std::set<int>& s_keyquestTabTypes;
-    static const std::map<int, std::string>& s_tabButtonMemberNames;
-    static const std::map<int, std::string>& s_tabSelectTimeKeys;
+    static const std::set<KeyquestTabType> s_keyquestTabTypes;
+    // Each tab's layout member, and the settings key of the time it was last chosen.
+    static const std::map<KeyquestTabType, std::string> s_tabButtonMemberNames;
+    static const std::map<KeyquestTabType, std::string> s_tabSelectTimeKeys;
     static const std::map<WorldId, int> s_worldSceneTypes;
     // The lessons that guide on this screen, and the tab each opens.
     static const std::map<int, KeyquestTabType> s_lessonTabTypes;
@@ -83,9 +83,8 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    void onExitTransitionDidStart() override;
     void buildViews() override;
-    void startPreloadResource() override;
-    bool isFinishedPreloadResource() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
@@ -93,6 +92,8 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
@@ -203,21 +204,21 @@ private:
     std::map<KeyquestTabType, ListboxView<MKeyquest>*> _listboxes;
     std::map<int, engine::Size> _cellSizeCache;
     std::map<KeyquestTabType, bool> _isTopHierarchy;
-    ConfigKeyquestEnter* _enterConfig = nullptr;    // owned
-    ConfigKeyquestOpen* _openConfig = nullptr;      // owned
-    std::unique_ptr<PaidBalanceReload> _paidReload; // the key items read again after a lost opening
+    ConfigBeginnerLesson* _beginnerLessonConfig = nullptr; // owned, made on first use
+    ConfigKeyquestEnter* _enterConfig = nullptr;           // owned
+    ConfigKeyquestOpen* _openConfig = nullptr;             // owned
+    std::unique_ptr<PaidBalanceReload> _paidReload;        // the key items read again after a lost opening
     int _keyquestAreaId = 1;
     bool _hasSectionTutorial = false;
+    bool _isLessonArrowMode = false;
     int _sectionTutorialId = 0;
-    std::list<MStoryText> _lessonMessages;
-    engine::RefPtr<MStoryTextLoader> _lessonTextLoader;         // owned, made on first use
-    engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonConfig; // owned, made on first use
     bool _isEntered = false;
     bool _isInitialized = false;
-    int _bannerInformationId = 0;
+    std::list<MStoryText> _lessonMessages;
+    MStoryTextLoader* _lessonTextLoader = nullptr; // owned, made on first use
     InformationPopup* _informationPopup = nullptr; // not owned: a child of the screen, kept hidden
+    int _bannerInformationId = 0;
     int _arrowKeyquestId = -1;
-    bool _isLessonArrowMode = false;
     bool _isInputLocked = false;
     engine::LayoutAnimationManager* _animationManager = nullptr; // the layout's, held by the screen
     std::function<void()> _animCallback;

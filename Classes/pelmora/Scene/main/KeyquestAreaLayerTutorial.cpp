@@ -48,9 +48,12 @@ bool KeyquestAreaLayer::isLessonArrowStep() {
 ConfigBeginnerLesson* KeyquestAreaLayer::beginnerLessonConfig() {
     if (!_beginnerLessonConfig) {
         _beginnerLessonConfig = ConfigBeginnerLesson::create();
-        if (_beginnerLessonConfig) _beginnerLessonConfig->setDelegate(this);
+        if (_beginnerLessonConfig) {
+            _beginnerLessonConfig->retain();
+            _beginnerLessonConfig->setDelegate(this);
+        }
     }
-    return _beginnerLessonConfig.get();
+    return _beginnerLessonConfig;
 }
 
 void KeyquestAreaLayer::sendGuideSeq() {
@@ -212,7 +215,10 @@ void KeyquestAreaLayer::setupBeginnerLesson() {
 }
 
 void KeyquestAreaLayer::showLessonMessages(std::int64_t unitId) {
-    if (!_lessonTextLoader) _lessonTextLoader = MStoryTextLoader::create();
+    if (!_lessonTextLoader) {
+        _lessonTextLoader = MStoryTextLoader::create();
+        if (_lessonTextLoader) _lessonTextLoader->retain();
+    }
     if (!_lessonTextLoader) {
         requestEnterAPI();
         return;

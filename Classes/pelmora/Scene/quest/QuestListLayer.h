@@ -13,6 +13,7 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
@@ -21,7 +22,6 @@
 #include "engine/layout/StockLoaders.h"
 #include "engine/ui/TableView.h"
 
-class AbstractListboxView;
 class QuestIconLoader;
 class CharByCharLabel;
 class EmotionalPrince;
@@ -246,8 +246,9 @@ public:
     void checkSupportTutorial();
     void onClickedStory(engine::Ref* sender, unsigned int event);
     void onClickedBanner(engine::Ref* sender, unsigned int event);
-    AbstractListboxView* getSupporterListView() const { return _supporterListView; }
-    const std::vector<ConfigSupporter*>& getShownSupporters() const { return _shownSupporters; }
+    ListboxView<ConfigSupporter*>* getSupporterListView() const { return _supporterListView; }
+    // The list box's rows; none before it is built.
+    const std::vector<ConfigSupporter*>& getShownSupporters() const;
 
     static bool _keepScrollOffsetY;
     static std::array<float, 7> _scrollOffsetYList;
@@ -303,10 +304,9 @@ public:
 
     // Supporter page
     ConfigSupporterList* _supporterListApi = nullptr;             // not owned: the process-wide list
-    AbstractListboxView* _supporterListView = nullptr;            // child of page 1
+    ListboxView<ConfigSupporter*>* _supporterListView = nullptr;  // child of page 1; rows not owned
     engine::Node* _restrictionMessageParts = nullptr;             // retained while it exists
     ConfigOthersAttributeSupport* _attributeSupportApi = nullptr; // owned, made on first use
-    std::vector<ConfigSupporter*> _shownSupporters;               // the list view's rows, not owned
     double _supporterRequestTime = 0;
     bool _hasSupporters = false;
     bool _isSupporterFrameShown = false;

@@ -175,6 +175,11 @@ std::vector<ConfigSupporter*> QuestListLayer::getSupporterList() {
     return result;
 }
 
+const std::vector<ConfigSupporter*>& QuestListLayer::getShownSupporters() const {
+    static const std::vector<ConfigSupporter*> kNone;
+    return _supporterListView ? _supporterListView->getRows() : kNone;
+}
+
 void QuestListLayer::showSupporterList() {
     createSupporterListView(getSupporterList());
     if (_pageView) _pageView->scrollToPage(1);
@@ -182,7 +187,7 @@ void QuestListLayer::showSupporterList() {
     setNodeVisible("node_no_support_message", false);
     if (_supporterListView) _supporterListView->showList();
     engine::Node* frame = getObject("update_supporter_frame");
-    if (!_shownSupporters.empty() && _isSupporterFrameShown) {
+    if (!getShownSupporters().empty() && _isSupporterFrameShown) {
         _isSupporterFrameShown = false;
         if (auto* part = dynamic_cast<PartsBase*>(frame)) part->runAnimationsForSequenceNamed("hide", 0);
     }
@@ -228,15 +233,15 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
             _supporterListView = nullptr;
         }
         const float share = getScaleForListboxView(banner, !npcOnly, restricted);
-        _supporterListView = AbstractListboxView::create(engine::Size(w, share * visibleHeight));
+        _supporterListView = ListboxView<ConfigSupporter*>::create(engine::Size(w, share * visibleHeight));
         created = _supporterListView != nullptr;
     }
     _lastShowBanner = banner;
     _lastNpcOnly = npcOnly;
     _lastNpcExists = npcExists;
     _lastSupporterQuestGroupId = MQuestDao::selectById(q).questGroupId;
-    _shownSupporters = supporters;
     if (!_supporterListView) return;
+    _supporterListView->setRows(supporters);
 
     engine::Layout* page = nullptr;
     if (_pageView) {
@@ -268,15 +273,12 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
             return cell;
         });
         _supporterListView->setCellNodeSetupper([this](engine::Node* node, long long index) {
-            auto* cell = dynamic_cast<QuestSupporterListCell*>(node);
-            if (!cell || index < 0 || index >= static_cast<long long>(_shownSupporters.size())) return;
-            cell->setSpecialUpEffectTargetId(_lastSupporterQuestGroupId); // a reused cell too
-            cell->setDispData(_shownSupporters[static_cast<std::size_t>(index)]);
+            if (auto* cell = dynamic_cast<QuestSupporterListCell*>(node))
+                cell->setSpecialUpEffectTargetId(_lastSupporterQuestGroupId); // a reused cell too
+            _supporterListView->setupCell(node, index);
         });
-        _supporterListView->_setCallbackOnCellTouched([this](long long index) {
-            if (index >= 0 && index < static_cast<long long>(_shownSupporters.size()))
-                selectSupporter(_shownSupporters[static_cast<std::size_t>(index)]);
-        });
+        _supporterListView->setCallbackOnCellTouched(
+            [this](long long, ConfigSupporter* supporter) { selectSupporter(supporter); });
         _supporterListView->setCallbackCompletedShowList([this] {
             setNodeVisible("node_tabs", !_lastNpcExists);
             if (_lastNpcExists) return;
@@ -335,7 +337,7 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
     if (!npcMessageShown)
         _isNoUpdateFrame = !PelmoraAppConfig::getAsBool(APP_CONFIG_SUPPORT_UPDATE_ENABLE_FLG, false);
 
-    _supporterListView->setCellCount(static_cast<long long>(_shownSupporters.size()));
+    _supporterListView->setCellCount(static_cast<long long>(_supporterListView->getRows().size()));
     _supporterListView->reloadData();
     _supporterListView->setListVisible(false);
     _supporterListView->setScrollBarVisible(_supporterListView->isNeedScrollBar());
@@ -434,10 +436,8 @@ void QuestListLayer::SupportListFilter() {
         take(_supporterListApi->_attrFriendShowMap);
         take(_supporterListApi->_attrSupporterMap);
     }
-    _shownSupporters = list;
     if (!_supporterListView) return;
-    _supporterListView->setCellCount(static_cast<long long>(_shownSupporters.size()));
-    _supporterListView->reloadData();
+    _supporterListView->resetRows(std::move(list));
     // The rows hidden, not the view: showList brings back only the rows.
     _supporterListView->setListVisible(false);
     _supporterListView->showList();

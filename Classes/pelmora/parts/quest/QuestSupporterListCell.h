@@ -10,8 +10,11 @@
 
 class ConfigSupporter;
 class ConfigSupporterList;
+namespace engine {
+class TableView;
+} // namespace engine
 
-class QuestSupporterListCell : public PartsBase, public ListboxCell<ConfigSupporter* const&> {
+class QuestSupporterListCell : public PartsBase, public ListboxCell<ConfigSupporter*> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestSupporterListCell";
     static constexpr const char* kPointUpLayout = "ccbi/parts/quest/QuestSupporterPointUp";
@@ -32,8 +35,8 @@ public:
     void setInfoButtonEnable(bool enable);
 
     // An owner's own cell class may replace these.
-    virtual engine::Node* getTableView() const { return _tableView; }
-    virtual void setTableView(engine::Node* view) { _tableView = view; }
+    virtual engine::TableView* getTableView() const { return _tableView; }
+    virtual void setTableView(engine::TableView* view) { _tableView = view; }
     virtual std::function<void(ConfigSupporter*)> getCallbackOnSupportListBtn() const {
         return _callbackOnSupportListBtn;
     }
@@ -55,7 +58,7 @@ public:
     void onClickedSupportListButton(engine::Ref* sender, unsigned int event);
 
 private:
-    engine::Node* _tableView = nullptr;                  // not owned
+    engine::TableView* _tableView = nullptr;             // not owned
     ConfigSupporterList* _configSupporterList = nullptr; // not owned
     ConfigSupporter* _supporter = nullptr;               // not owned: the list's entry
     std::int64_t _specialUpEffectTargetId = 0;

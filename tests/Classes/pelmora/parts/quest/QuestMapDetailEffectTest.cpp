@@ -9,6 +9,10 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "Classes/pelmora/data/MDateActivationCondition.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MSceneBgm.h"
+#include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroup.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
@@ -16,12 +20,17 @@
 #include "Classes/pelmora/data/quest/MDetailMapEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/navigation/PelmoraNavigation.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 
@@ -141,6 +150,86 @@ TEST_F(QuestMapDetailEffectTest, OnlyTheFirstClearedDetailEffectDecides) {
         group.areaGroupBackgroundImageId = "images/bg/default.png";
         fresh->setupMapEffect(group, now);
         EXPECT_EQ(fresh->isDetailMapEffectApplied, c.applied) << c.what;
+    }
+}
+
+// The background and the music key: a cleared detail effect's music plays for its trigger quest,
+// otherwise the country's key plays (by each half when no detail effect took over; the second
+// finds it playing).
+TEST_F(QuestMapDetailEffectTest, TheFirstClearedEffectSetsTheBackgroundAndTheMusicKey) {
+    SoundCues sounds(
+        {{1, "00002", 1000, true, 0, 0}, {2, "00031", 1000, true, 0, 0}, {3, "00035", 1000, true, 0, 0}});
+    // The scene's music rows: trigger quest 1 and country 5 each have their own cue.
+    PelmoraNavigation saved = PelmoraNavigation::get();
+    PelmoraNavigation::get().running = [] { return true; };
+    PelmoraNavigation::get().currentSceneType = [] { return 1; };
+    PelmoraNavigation::get().sceneTypeName = [](int) { return std::string("SCENE_QUEST_MAP"); };
+    struct Restore {
+        PelmoraNavigation saved;
+        ~Restore() { PelmoraNavigation::get() = saved; }
+    } restore{saved};
+    MDateActivationCondition always;
+    always.dateActivationId = 1;
+    always.startDate = DateUtil::timeValueOf("2019-01-01 00:00:00");
+    always.endDate = DateUtil::timeValueOf("2030-01-01 00:00:00");
+    always.week = std::vector<int>(7, 1);
+    MDateActivationConditionDao::updateEntity(always);
+    for (const auto& [key, cue] : {std::pair{"1", "00031"}, std::pair{"5", "00035"}}) {
+        MSceneBgm row;
+        row.sceneId = "SCENE_QUEST_MAP";
+        row.sceneKeyParam = key;
+        row.playBgmId = cue;
+        row.dateActivationId = 1;
+        MSceneBgmDao::updateEntity(row);
+    }
+    ConfigQuest::getInstance()->areaGroupId = 5;
+    std::vector<unsigned char> rgba(8 * 8 * 4, 120);
+    engine::Texture2D* textures[2] = {};
+    const char* images[2] = {"images/bg/default.png", "images/bg/spring.png"};
+    for (int i = 0; i < 2; ++i) {
+        engine::Image image;
+        image.initWithRawData(rgba.data(), 8, 8);
+        textures[i] = engine::TextureCache::getInstance()->addImage(&image, images[i]);
+        ASSERT_NE(textures[i], nullptr);
+    }
+    struct Case {
+        const char* what;
+        bool effect;
+        int changeBgm;
+        const char* background;
+        int shown; // index into images
+        const char* music;
+    };
+    const Case cases[] = {
+        {"music without a background", true, 1, "", 0, "00031"},
+        {"music and a background", true, 1, "images/bg/spring.png", 1, "00031"},
+        {"a background alone", true, 0, "images/bg/spring.png", 1, "00035"},
+        {"no effect", false, 0, "", 0, "00035"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MDetailMapEffectDao::destroyInstance();
+        if (c.effect) {
+            MDetailMapEffect e = detail(1, 5, 1, "2026-06-01 00:00:00", "2026-07-01 00:00:00");
+            e.changeBgm = c.changeBgm;
+            e.areaBackgroundImageName = c.background;
+            MDetailMapEffectDao::updateEntity(e);
+            played(1, 2);
+        }
+        QuestMapDetail* fresh = QuestMapDetail::create();
+        fresh->accountId = kAccount;
+        engine::Sprite* bg = engine::Sprite::create();
+        fresh->addChild(bg);
+        fresh->PartsBaseObj::onAssignCCBMemberVariable("img_bg", bg);
+        MAreaGroup group;
+        group.areaGroupId = 5;
+        group.areaGroupBackgroundImageId = images[0];
+        PelmoraSoundManager::getInstance()->stopBGM();
+        sounds.started();
+        fresh->setupMapEffect(group, now);
+        EXPECT_EQ(bg->getTexture(), textures[c.shown]);
+        EXPECT_EQ(sounds.started(), std::vector<std::string>{c.music});
+        EXPECT_EQ(PelmoraSoundManager::getInstance()->getCurrentBgmCueName(), c.music);
     }
 }
 

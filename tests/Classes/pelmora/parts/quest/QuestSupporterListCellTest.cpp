@@ -10,7 +10,19 @@
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/MAppConfig.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/PelmoraAppConfig.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkill.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkill.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffect.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
@@ -110,6 +122,96 @@ TEST_F(QuestSupporterListCellTest, StarsFollowTheRarityOnTheirRow) {
         }
         EXPECT_EQ(cell->getText("txt_leaderSkillDetail"),
                   CCINIParserManager::getInstance()->getCNLang("01279"));
+        cell->removeFromParent();
+    }
+}
+
+// The special-up effects for a quest group: the card's event skill and the memory piece's add
+// up to the type's cap; several types run the first one that is not 5, as an animation.
+TEST_F(QuestSupporterListCellTest, SpecialUpShowsTheSummedRateUpToItsCap) {
+    constexpr std::int64_t kGroup = 5000;
+    constexpr int kPoints = 1034, kFive = 1045; // skill types of special-up types 2 and 5
+    struct Effect {
+        int skillType; // 0: none
+        int rate;
+    };
+    struct Case {
+        const char* name;
+        Effect card, piece;
+        const char* cap; // null: no cap entry
+        const char* sequence;
+        int points; // the event-point label's rate; -1: the label is left alone
+    };
+    const Case cases[] = {
+        {"points of both under a cap", {kPoints, 30}, {kPoints, 20}, "40", "up1", 40},
+        {"no cap entry", {kPoints, 30}, {kPoints, 20}, nullptr, "up1", 0},
+        {"types 5 and 2", {kFive, 10}, {kPoints, 20}, "40", "up1Animation", 20},
+        {"type 5 alone", {kFive, 10}, {0, 0}, "40", "up5", -1},
+        {"no effect", {0, 0}, {0, 0}, "40", nullptr, -1},
+    };
+    auto effect = [](std::int64_t skillId, const Effect& e) {
+        MCardSkill skill;
+        skill.skillId = skillId;
+        MCardSkillDao::updateEntity(skill);
+        MCardSkillEffect row;
+        row.skillId = skillId;
+        row.skillEffectSeqNo = 1;
+        row.skillType = e.skillType;
+        row.skillEffectParam = std::to_string(e.rate);
+        row.effectApplyParam = std::to_string(kGroup);
+        MCardSkillEffectDao::updateEntity(row);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardSkillEffectDao::getInstance()->resetEntities(nullptr, false, false);
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        if (c.card.skillType) {
+            effect(801, c.card);
+            MCardHaveSkill have;
+            have.cardId = 10001;
+            have.seqNo = 1;
+            have.skillId = 801;
+            have.skillDivision = static_cast<int>(SkillDivisionType::Hidden);
+            MCardHaveSkillDao::updateEntity(have);
+        }
+        if (c.piece.skillType) effect(802, c.piece);
+        if (c.cap) {
+            MAppConfig cap;
+            cap.name =
+                PelmoraAppConfig::getConfigKeyString(APP_CONFIG_SUPPORT_EVENT_POINT_SKILL_PERCENT_LIMIT);
+            cap.val = c.cap;
+            MAppConfigDao::updateEntity(cap);
+        }
+        QuestSupporterListCell* cell = load();
+        ASSERT_NE(cell, nullptr);
+        ConfigSupporter supporter;
+        supporter.supportCardDto.userCardId = 1;
+        supporter.supportCardDto.cardId = 10001;
+        supporter.supportMemoryPiece.specialSkillId = c.piece.skillType ? 802 : 0;
+        ConfigSupporter* shown = &supporter;
+        cell->setDispData(shown);
+        cell->setSpecialUpEffectDisp(kGroup);
+        engine::Node* holder = cell->getObject("node_up_effect");
+        ASSERT_NE(holder, nullptr);
+        auto* part = dynamic_cast<PartsBase*>(holder->getChildByTag(QuestSupporterListCell::kPointUpTag));
+        EXPECT_EQ(holder->isVisible(), c.sequence != nullptr);
+        if (!c.sequence) {
+            EXPECT_EQ(part, nullptr);
+            EXPECT_TRUE(holder->getChildren().empty());
+            cell->removeFromParent();
+            continue;
+        }
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(part->getAnimationManager(), nullptr);
+        const char* running = part->getAnimationManager()->getRunningSequenceName();
+        EXPECT_STREQ(running ? running : "", c.sequence);
+        if (c.points >= 0) {
+            EXPECT_EQ(part->getText("_txtUpPoint"),
+                      PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("01280"), c.points) +
+                          "%UP");
+        }
         cell->removeFromParent();
     }
 }
