@@ -337,7 +337,7 @@ void resetGame() {
     GuildChatDao::destroyInstance();
     GuildHistoryDao::destroyInstance();
     testsupport::TestAccess::destroy<FavoritePrinceStudioLogic>();
-    NetworkHandleDelegate::destroyInstance();
+    testsupport::TestAccess::destroy<NetworkHandleDelegate>();
     DebugParam::destroyInstance();
     TimeSyncLogic::destroyInstance();
     BeginnerLessonInfoRepository::destroyInstance();
