@@ -179,14 +179,15 @@ void putBigEndian(std::vector<unsigned char>& out, std::uint32_t v) {
 std::uint32_t bigEndian(const unsigned char* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
-} // namespace
 
-std::string& ConfigMasterData::masterDigestSalt() {
-    static std::string salt = "pelmora-fixture-master-digest-slt"; // 33 characters
+// The salt before the master text in its digest (33 characters, shared with the server).
+const std::string& masterDigestSalt() {
+    static const std::string salt = "pelmora-fixture-master-digest-slt";
     return salt;
 }
 
-std::string ConfigMasterData::digestMemberName() {
+// The reply member that carries that digest.
+std::string digestMemberName() {
     std::string name;
     unsigned char previous = 0;
     for (std::size_t i = 0; i < kDigestMemberBytes.size(); ++i) {
@@ -198,6 +199,7 @@ std::string ConfigMasterData::digestMemberName() {
     }
     return name;
 }
+} // namespace
 
 bool ConfigMasterData::loadMasterData(const char* text, unsigned long length, unsigned char* digest) {
     if (_isCheckHash && digest) {

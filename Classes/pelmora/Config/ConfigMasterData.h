@@ -14,6 +14,7 @@ public:
     ~ConfigMasterData() override = default;
 
     void setIsUpdate(bool update) { _isUpdate = update; }
+    // 64 bits, not long: a long of 32 bits (32-bit devices) would cut the server's version short.
     void setMasterAllVer(std::int64_t version) { _masterAllVer = version < 0 ? 0 : version; }
     engine::ValueMap putBack() override;
     bool fromJSON(cJSON* reply) override;
@@ -33,10 +34,6 @@ public:
     void setupFromJSON(cJSON* reply);
     static void setIsFromSer(bool fromServer) { _isFromSer = fromServer; }
     static bool getIsFromSer() { return _isFromSer; }
-    // The salt before the master text in its digest (33 characters, shared with the server).
-    static std::string& masterDigestSalt();
-    // The reply member that carries that digest.
-    static std::string digestMemberName();
 
     bool _isClearTable = true;
     bool _isCheckHash = true;

@@ -841,7 +841,7 @@ ValueMap ConfigQuest::putBackAll() const {
                     monsterSpecialAction.putBackMonsterActionPatternProbList());
     valuemapof::put(out, "monsterActionPriorityList",
                     monsterSpecialAction.putBackMonsterActionPriorityList());
-    valuemapof::put(out, "stageEventList", questStageEvent.putBack());
+    valuemapof::put(out, QuestStageEvent::kListKey, questStageEvent.putBack());
     valuemapof::put(out, "repetitionTicketUseCount", Value(repetitionTicketUseCount));
     valuemapof::put(out, "_hideoutPieceMax", Value(hideoutPieceMax));
     valuemapof::put(out, "_hideoutPieceProbList", Value(std::move(probs)));

@@ -2,6 +2,7 @@
 // actions send first, and the popups and outside links of the others.
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,20 +123,21 @@ NetworkHandleDelegate* attach(PelmoraCoreLayer* layer, bool withWaitTarget,
 }
 
 // A completion that owns the request it was made for (the creator's reference is handed
-// over): a reply drops it with the completion, and a failed one goes when the next request
-// action replaces the completion, so it stays for the error popup's retry and never leaks.
-// `then` runs first and may report to the screen; the target is cleared afterwards.
+// over): a reply lets it go, the completion staying set, and a failed one goes when the next
+// request action replaces the completion, so it stays for the error popup's retry and never
+// leaks. `then` runs first and may report to the screen; the target is cleared afterwards.
 template <class Request>
 NetworkHandleDelegate::Completion completionOwning(Request* request,
                                                    std::function<void(const std::string&, Request*)> then) {
-    engine::RefPtr<Request> held(request);
+    auto slot = std::make_shared<engine::RefPtr<Request>>(request);
     request->release();
-    return [held, then](const std::string& path) {
+    return [slot, then](const std::string& path) {
+        const engine::RefPtr<Request> held = *slot; // alive to the end of this run
+        if (!held) return;                          // its reply was had already
         if (then) then(path, held.get());
-        NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
-        self->target = nullptr;
+        NetworkHandleDelegate::getInstance()->target = nullptr;
         held->setDelegate(nullptr);
-        self->completion = nullptr; // the delayed call keeps this one alive until it returns
+        slot->reset();
     };
 }
 
@@ -203,7 +205,6 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
             request->returnSceneType = currentSceneType();
             changeTo(SCENE_TICKET_EXCHANGE);
             self->target = nullptr;
-            request->setDelegate(nullptr);
         });
         send(request, delegate, reqpath::ConfigTicketExchange::groupList.c_str());
     });
@@ -251,17 +252,19 @@ BannerAction specialEffect(const std::string& effectId) {
         request->init();
         request->addSendParam("specialEffectId", engine::Value(effectId));
         // The completion owns the request (the creator's reference is handed over): a reply
-        // with its result drops it, a failed one goes when the next action replaces the completion.
-        engine::RefPtr<ConfigCommonSimpleApi> held(request);
+        // with its result lets it go, the completion staying set; a failed one goes when the
+        // next action replaces the completion.
+        auto slot = std::make_shared<engine::RefPtr<ConfigCommonSimpleApi>>(request);
         request->release();
-        NetworkHandleDelegate* delegate = attach(layer, false, [held](const std::string&) {
-            NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
+        NetworkHandleDelegate* delegate = attach(layer, false, [slot](const std::string&) {
+            const engine::RefPtr<ConfigCommonSimpleApi> held = *slot; // alive to the end of this run
+            if (!held) return;
             const engine::ValueMap reply = held->getResultValueMap();
             if (reply.find("result") == reply.end()) return;
-            self->target = nullptr;
+            NetworkHandleDelegate::getInstance()->target = nullptr;
             SpecialEffectLayerParameter* parameter = SpecialEffectLogic::createLayerParameter(reply);
             held->setDelegate(nullptr);
-            self->completion = nullptr; // the delayed call keeps this one alive until it returns
+            slot->reset();
             if (parameter) changeTo(SCENE_SPECIAL_EFFECT, parameter);
         });
         send(request, delegate, kApiSpecialEffect.c_str());

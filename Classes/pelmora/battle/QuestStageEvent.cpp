@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/battle/QuestBattleCalculator.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 
 namespace {
@@ -94,6 +95,10 @@ void QuestStageEvent::eraseStageEvent(std::int64_t unitId, QuestEventTriggerType
         return e.unitId == unitId && e.triggerType == type && e.stageSeqNo == stageIndex;
     });
     if (it != _events.end()) _events.erase(it);
+}
+
+bool QuestStageEvent::isHPToThresholdOrLess(int rate, int threshold) {
+    return QuestBattleCalculator::Utility::isValueToThresholdOrLess(rate, threshold);
 }
 
 void QuestStageEvent::setup(const engine::ValueMap& map) {

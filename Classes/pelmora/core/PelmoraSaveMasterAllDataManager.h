@@ -9,9 +9,8 @@
 
 class PelmoraSaveMasterAllDataManager {
 public:
+    // It holds no state: nothing to drop between runs.
     static PelmoraSaveMasterAllDataManager* getInstance();
-    // Drops the instance (tests, teardown); the next getInstance starts clean.
-    static void destroyInstance();
     virtual ~PelmoraSaveMasterAllDataManager() {}
     bool init() { return true; }
 

@@ -24,6 +24,7 @@ public:
         std::int64_t triggerParam = 0;
         int triggerSubParam = 0;
     };
+    // The list's key in the quest state and its resume data.
     static constexpr const char* kListKey = "stageEventList";
 
     std::int64_t getUnitId(QuestEventTriggerType type, int turnCount, int stageIndex,
@@ -35,10 +36,10 @@ public:
     void eraseStageEvent(std::int64_t unitId);
     // The row that played: one story unit may be listed at several triggers or stages.
     void eraseStageEvent(std::int64_t unitId, QuestEventTriggerType type, int stageIndex);
-    static bool isHPToThresholdOrLess(int rate, int threshold) { return rate <= threshold; }
+    // The battle's threshold test (built with the units).
+    static bool isHPToThresholdOrLess(int rate, int threshold);
     void setup(const engine::ValueMap& map);
     engine::Value putBack() const;
-    const std::vector<QuestStageEventDto>& getList() const { return _events; }
 
 private:
     const QuestStageEventDto* findFirst(QuestEventTriggerType type, int turnCount, int stageIndex,

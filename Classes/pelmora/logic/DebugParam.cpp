@@ -26,34 +26,19 @@ void DebugParam::destroyInstance() {
     s_instance = nullptr;
 }
 
-void DebugParam::setup(void* owner, const std::vector<DebugParamInfo>& entries, int, int) {
+void DebugParam::setup(void*, const std::vector<DebugParamInfo>& entries, int, int) {
     _revision = ++s_lastRevision;
-    _owner = owner;
     _values.clear();
-    for (const DebugParamInfo& entry : entries) {
-        Entry& e = _values[entry.name] = parsed(entry.value);
-        e.onChange = entry.onChange;
-    }
+    for (const DebugParamInfo& entry : entries)
+        _values[entry.name] = parsed(entry.value);
 }
 
 bool DebugParam::setValue(std::string_view name, const std::string& text) {
     auto it = _values.find(name);
     if (it == _values.end()) return false;
-    std::function<void(const std::string&)> action = it->second.onChange;
-    Entry e = parsed(text);
-    e.onChange = action;
-    it->second = std::move(e);
+    it->second = parsed(text);
     _revision = ++s_lastRevision;
-    // The action may set the table up again: it runs on its own copy, with its own name.
-    if (action) action(std::string(name));
     return true;
-}
-
-void DebugParam::clearActions(const void* owner) {
-    if (!s_instance || !owner || owner != s_instance->_owner) return;
-    for (auto& [name, entry] : s_instance->_values)
-        entry.onChange = nullptr;
-    s_instance->_owner = nullptr;
 }
 
 DebugParam::Entry DebugParam::parsed(const std::string& text) {

@@ -15,7 +15,8 @@
 struct DebugParamInfo {
     std::string name;
     std::string value;
-    // Run with the entry's name when its value is changed through setValue.
+    // What a tuning screen runs with the entry's name once it has changed the value; the table
+    // neither keeps nor runs it.
     std::function<void(const std::string&)> onChange;
 };
 
@@ -25,15 +26,12 @@ public:
     static void destroyInstance();
     virtual ~DebugParam() = default;
 
-    // Replaces the whole table; a later entry of one name wins. The owner is the one whose
-    // actions the entries carry (see clearActions); the two numbers are not used.
+    // Replaces the whole table with the entries' names and values; a later entry of one name
+    // wins. The owner and the two numbers are not used.
     void setup(void* owner, const std::vector<DebugParamInfo>& entries, int, int);
-    // Gives an entry a new text and runs its action. False, with nothing changed, for a
-    // name that is not in the table.
+    // Gives an entry a new text. False, with nothing changed, for a name that is not in the
+    // table.
     bool setValue(std::string_view name, const std::string& text);
-    // Drops every action of the shared table when that owner set it up: the actions capture
-    // it, and must not run once it has gone. Nothing without a shared table.
-    static void clearActions(const void* owner);
     float getAsFloat(std::string_view name) const;
     int getUpper(std::string_view name) const;
     int getLower(std::string_view name) const;
@@ -51,14 +49,12 @@ private:
         float asFloat = 0;
         int upper = 0;
         int lower = 0;
-        std::function<void(const std::string&)> onChange;
     };
     DebugParam();
     static Entry parsed(const std::string& text);
     const Entry& entryOf(std::string_view name) const;
     std::unordered_map<std::string, Entry, engine::StringViewHash, std::equal_to<>> _values;
     std::uint64_t _revision = 0;
-    const void* _owner = nullptr;
 };
 
 namespace DebugParamUtil {

@@ -10,6 +10,10 @@
 #include "Classes/zelklib/scene/IWaitManager.h"
 #include "engine/base/Ref.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class NetworkHandleDelegate : public engine::Ref, public INetworkManager, public IWaitManager {
 public:
     using Completion = std::function<void(const std::string& apiPath)>;
@@ -17,8 +21,6 @@ public:
 
     static NetworkHandleDelegate* s_instance;
     static NetworkHandleDelegate* getInstance();
-    // Tests: drops the instance with its scheduled call.
-    static void destroyInstance();
 
     ~NetworkHandleDelegate() override;
 
@@ -50,5 +52,9 @@ public:
     bool busy = false;
 
 private:
+    friend struct testsupport::TestAccess;
+
     NetworkHandleDelegate() = default;
+    // Kept for the life of the process; tests drop it with its scheduled call between cases.
+    static void destroyInstance();
 };

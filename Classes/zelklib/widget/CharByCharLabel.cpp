@@ -13,20 +13,9 @@
 using engine::Node;
 
 namespace {
-std::function<double()>& labelClock() {
-    static std::function<double()> c = [] { return TimeUtil::getTime(); };
-    return c;
-}
 constexpr unsigned char kRevealStartOpacity = 64;
 constexpr float kRevealFade = 0.04f;
 } // namespace
-
-void CharByCharLabel::setClock(std::function<double()> c) {
-    labelClock() = c ? std::move(c) : [] { return TimeUtil::getTime(); };
-}
-double CharByCharLabel::now() {
-    return labelClock()();
-}
 
 CharByCharLabel::CharByCharLabel(engine::TextHAlignment hAlignment, engine::TextVAlignment vAlignment)
     : Label(nullptr, hAlignment, vAlignment) {
@@ -210,12 +199,12 @@ void CharByCharLabel::createCharByCharSprite() {
         widest = std::max(widest, ++lineChars);
     }
 
-    m_blockHeight = -y;
+    const float blockHeight = -y;
     const float blockWidth = static_cast<float>(widest) * a;
     const engine::Size content(_labelWidth > 0 ? _labelWidth : blockWidth,
-                               _labelHeight > 0 ? _labelHeight : m_blockHeight);
+                               _labelHeight > 0 ? _labelHeight : blockHeight);
     setContentSize(content);
-    alignDispSprites(engine::Rect(0, -m_blockHeight, blockWidth, m_blockHeight), content, a);
+    alignDispSprites(engine::Rect(0, -blockHeight, blockWidth, blockHeight), content, a);
 
     if (_blendFuncDirty) container->setBlendFunc(_blendFunc);
     addChild(container, 0);
@@ -292,13 +281,10 @@ void CharByCharLabel::alignDispSpritesHorizonal(const engine::Rect& rect, const 
 
 bool CharByCharLabel::start() {
     m_displayedCount = 0;
-    m_lastRevealTime = now();
+    m_lastRevealTime = TimeUtil::getTime();
     for (Node* s : m_letterSprites)
         s->setVisible(false);
-    if (!m_updateScheduled) {
-        scheduleUpdate();
-        m_updateScheduled = true;
-    }
+    scheduleUpdate(); // a second start keeps the one update
     m_playState = kPlaying;
     return true;
 }
@@ -329,7 +315,7 @@ void CharByCharLabel::resume() {
         return;
     }
     if (m_playState != kPaused) return;
-    m_lastRevealTime = now();
+    m_lastRevealTime = TimeUtil::getTime();
     m_playState = kPlaying;
 }
 
@@ -354,7 +340,7 @@ void CharByCharLabel::update(float) {
         } else if (m_displayedCount >= n) {
             if (m_letterSprites.back()->getNumberOfRunningActions() == 0) m_playState = kFinishRequested;
         } else {
-            const double t = now();
+            const double t = TimeUtil::getTime();
             while (t - m_lastRevealTime > m_intervalTime && m_displayedCount < n) {
                 int index = m_displayedCount;
                 if (m_memopiMode && m_speakerNameCount > 0) index += m_speakerNameLength;

@@ -40,7 +40,6 @@ public:
     void setCallbackOnFinish(FinishCallback callback) { m_finishCallback = std::move(callback); }
     bool isPlaying() const { return m_playState == kPlaying; }
     bool isDisplayedAll() const { return m_playState == kDisplayedAll; }
-    int getPlayState() const { return m_playState; }
 
     void setMemopiMode(bool on) { m_memopiMode = on; }
     void setRtnCodeCount(int n) { m_rtnCodeCount = n; }
@@ -68,13 +67,6 @@ public:
     const engine::Size& getContentSize() const override;
     engine::Rect getBoundingBox() const override;
 
-    const std::vector<engine::Node*>& getLetterSprites() const { return m_letterSprites; }
-    int getDisplayedCount() const { return m_displayedCount; }
-
-    // The reveal clock (seconds); tests replace it.
-    static void setClock(std::function<double()> clock);
-    static double now();
-
 protected:
     // Initialises, autoreleases and configures a label made with a system font name;
     // setString is the most derived one.
@@ -97,8 +89,12 @@ protected:
 private:
     void reveal(int index);
     void rebuildIfDirty();
+    // Set while the letters are rebuilt: the engine's setters rebuild at once, before the owner
+    // has set the counts a memory-piece text is shown by, and the letters would show the former
+    // counts' part of the text.
     bool m_rebuilding = false;
-    bool m_updateScheduled = false;
+    // Set while the engine's own enter or exit runs its pause and resume: taken as the reveal's,
+    // a label that has shown all would leave the scene paused and come back playing, and call
+    // its owner's finish a second time.
     bool m_inEngineStep = false;
-    float m_blockHeight = 0;
 };

@@ -99,7 +99,6 @@
 #include "Classes/pelmora/core/CompactSpriteFrame.h"
 #include "Classes/pelmora/core/PelmoraPreloader.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
-#include "Classes/pelmora/core/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/LimitExchangeTicketDao.h"
@@ -338,7 +337,7 @@ void resetGame() {
     GuildChatDao::destroyInstance();
     GuildHistoryDao::destroyInstance();
     testsupport::TestAccess::destroy<FavoritePrinceStudioLogic>();
-    NetworkHandleDelegate::destroyInstance();
+    testsupport::TestAccess::destroy<NetworkHandleDelegate>();
     DebugParam::destroyInstance();
     TimeSyncLogic::destroyInstance();
     BeginnerLessonInfoRepository::destroyInstance();
@@ -364,7 +363,6 @@ void resetGame() {
     PelmoraUserDefault::destroyInstance();
     ConfigAllFileData::destroyInstance();
     CCINIParserManager::destroyInstance();
-    PelmoraSaveMasterAllDataManager::destroyInstance();
     PelmoraGameDataRegistrar::destroyInstance();
     MasterDataManager::destroyInstance();
     UserDataManager::destroyInstance();

@@ -138,6 +138,10 @@ void StoryArchiveLayer::onEnterTransitionDidFinish() {
     showCaption();
 }
 
+void StoryArchiveLayer::onExit() {
+    PelmoraCoreLayer::onExit();
+}
+
 engine::Layout* StoryArchiveLayer::createLayout(const engine::Size& size) {
     engine::Layout* page = engine::Layout::create();
     if (page) page->setContentSize(size);

@@ -56,6 +56,7 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
+    void onExit() override;
     void buildViews() override {}
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -64,7 +65,7 @@ public:
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
-    void btnEvent(engine::Ref* sender, unsigned int event);
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
 
     const std::vector<StoryArchiveCellData>& getPrinceStoryRows() const { return _princeStoryRows; }
     const std::vector<StoryArchiveCellData>& getRelationStoryRows() const { return _relationStoryRows; }

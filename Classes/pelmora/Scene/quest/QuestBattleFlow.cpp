@@ -276,7 +276,6 @@ void QuestBattle::onExit() {
     // Set before the base's exit: what its children report on their way out is no view event.
     _leavingScene = true;
     PelmoraCoreLayer::onExit();
-    DebugParam::clearActions(this); // the tuning actions act on this battle only while it is shown
     if (_autoBattleController) _autoBattleController->finishBattle();
     unscheduleRender();
     unschedule(kResetTurnModeKey);

@@ -19,6 +19,7 @@ bool UserCell::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine:
 }
 
 void UserCell::showPicture(std::int64_t imageId) {
+    _shownImageId = imageId;
     setImg("_imgChara", PelmoraResourceUtil::getCardImagePath(imageId, 1));
     convertMaskNode("_imgMask", "_imgChara", 0.01f);
     setNodeVisible("_imgChara", true);
@@ -28,21 +29,26 @@ void UserCell::setCardId(std::int64_t cardId) {
     preloader->registerCard(static_cast<long>(cardId), 1, false);
     preloader->download(
         [this, cardId] {
-            if (cardId != 0) setImg("_imgChara", PelmoraResourceUtil::getCardImagePath(cardId, 1));
+            if (cardId != 0 && cardId == _shownImageId)
+                setImg("_imgChara", PelmoraResourceUtil::getCardImagePath(cardId, 1));
         },
         false, true);
-    if (cardId != 0)
+    if (cardId != 0) {
         showPicture(cardId);
-    else
+    } else {
+        _shownImageId = 0;
         setNodeVisible("_imgChara", false);
+    }
     setNodeVisible("_princeFace", false);
 }
 
 void UserCell::setStyle(std::int64_t styleId) {
-    if (styleId != 0)
+    if (styleId != 0) {
         showPicture(styleId);
-    else
+    } else {
+        _shownImageId = 0;
         setNodeVisible("_imgChara", false);
+    }
     setNodeVisible("_imgStyle", true);
 }
 

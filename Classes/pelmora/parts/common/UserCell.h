@@ -29,4 +29,9 @@ private:
     void showPicture(std::int64_t imageId);
 
     ResourcePreloader* preloader = nullptr; // owned
+    // The picture "_imgChara" is meant to show (0: hidden). A card's archive that arrives late
+    // shows its card again only while that is still the one: otherwise a leader in a style
+    // would lose the style's picture, and a row reused for another player would get the
+    // former player's prince back.
+    std::int64_t _shownImageId = 0;
 };

@@ -32,7 +32,7 @@ public:
     // The row opens no error popup of its own, so there is never one to close.
     bool hideErrorPopup();
 
-    UserCell* getBaseCell() const { return m_baseCell.get(); }
+    // The friend-list row's info button reads the friend back from here.
     const FriendData& getFriendData() const { return m_friendData; }
 
 private:

@@ -28,9 +28,6 @@ public:
     void setStyleImgVisible(bool visible);
     void setBackgroundImage(const std::string& path);
 
-    UserCell* getBaseCell() const { return m_userCellBase.get(); }
-    LongTapCheckArea* getLongTapArea() const { return m_longTapArea.get(); }
-
 private:
     engine::RefPtr<UserCell> m_userCellBase;
     engine::RefPtr<engine::Label> m_rankLabel;

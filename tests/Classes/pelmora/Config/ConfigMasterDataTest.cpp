@@ -144,6 +144,7 @@ TEST_F(MasterDataTest, DamagedSavedCopyIsReportedAndLeftAlone) {
         {"cut short", [](std::string& b) { b.resize(b.size() - 3); }, 3},
         {"magic changed", [](std::string& b) { b[0] = 'X'; }, 2},
         {"shorter than the header", [](std::string& b) { b.resize(10); }, 3},
+        {"empty", [](std::string& b) { b.clear(); }, 3},
     };
     for (const auto& d : damages) {
         SCOPED_TRACE(d.what);
@@ -295,11 +296,10 @@ std::string hexOf(const std::array<unsigned char, 16>& d) {
 }
 
 TEST_F(MasterDataTest, OlderLoadPathWithItsDigestAndFile) {
-    EXPECT_EQ(ConfigMasterData::digestMemberName(), "masterMd5");
-    EXPECT_EQ(ConfigMasterData::masterDigestSalt().size(), 33u);
+    // The fixture server's salt, the 33 characters it shares with the app.
+    const std::string salt = "pelmora-fixture-master-digest-slt";
     const std::string text = versionsGroup(R"([1,"old",4])");
-    const auto good = PlatformUtils::md5((ConfigMasterData::masterDigestSalt() + text).data(),
-                                         ConfigMasterData::masterDigestSalt().size() + text.size());
+    const auto good = PlatformUtils::md5((salt + text).data(), salt.size() + text.size());
     engine::RefPtr<ConfigMasterData> m(new ConfigMasterData());
     m->release();
     m->_saveFilePath = dir + "/old-master.bin";

@@ -82,7 +82,7 @@ protected:
             });
     }
     void TearDown() override {
-        NetworkHandleDelegate::destroyInstance();
+        testsupport::TestAccess::destroy<NetworkHandleDelegate>();
         GameRequestTest::TearDown();
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         manager->release();
@@ -533,7 +533,7 @@ TEST_F(BannerActionRequestTest, AFailedIncentiveClaimOpensNothingAndTheNextTapCl
     settle();
     EXPECT_EQ(opened, std::vector<std::string>{"https://t.invalid/pelmora"});
     EXPECT_EQ(NetworkHandleDelegate::getInstance()->target, nullptr);
-    EXPECT_FALSE(NetworkHandleDelegate::getInstance()->completion);
+    EXPECT_TRUE(NetworkHandleDelegate::getInstance()->completion) << "kept after it has run";
 }
 
 TEST_F(BannerActionRequestTest, TheFriendReviewPopupReviewsWithoutTheScreenAndCopiesTheCode) {

@@ -51,46 +51,32 @@ TEST_F(DebugParamTest, BattleDefaultsReadAsTheBattleReadsThem) {
     EXPECT_FALSE(table->has("not-an-entry")); // a read adds nothing
 }
 
-// A changed value is read at once and runs the entry's action with its name; an unknown
-// name changes nothing; once its owner clears them, no action runs.
-TEST_F(DebugParamTest, SetValueRunsTheEntrysActionUntilItsOwnerClearsThem) {
+// A changed value is read at once; an unknown name changes nothing; the entry's action is the
+// tuning screen's to run, never the table's.
+TEST_F(DebugParamTest, SetValueChangesTheValueAndRunsNoAction) {
     std::vector<std::string> ran;
-    int owner = 0, other = 0;
-    auto record = [&ran, this](const std::string& name) {
-        ran.push_back(name + "=" + std::to_string(table->getUpper(name)));
-    };
-    table->setup(&owner, {{"A", "0001.0000", record}, {"B", "0002.0000", {}}}, 0, -1);
+    auto record = [&ran](const std::string& name) { ran.push_back(name); };
+    table->setup(nullptr, {{"A", "0001.0000", record}, {"B", "0002.0000", {}}}, 0, -1);
     const std::uint64_t revision = table->revision();
     struct Case {
         const char* name;
         const char* text;
         bool known;
-        std::vector<std::string> ran;
     } cases[] = {
-        {"A", "0007.0100", true, {"A=7"}},
-        {"B", "0009.0000", true, {}}, // no action
-        {"C", "0001.0000", false, {}},
+        {"A", "0007.0100", true},
+        {"B", "0009.0000", true},
+        {"C", "0001.0000", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ran.clear();
         EXPECT_EQ(table->setValue(c.name, c.text), c.known);
-        EXPECT_EQ(ran, c.ran);
         EXPECT_EQ(table->has(c.name), c.known);
     }
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(table->getUpper("A"), 7);
     EXPECT_EQ(table->getLower("A"), 100);
     EXPECT_EQ(table->getUpper("B"), 9);
     EXPECT_NE(table->revision(), revision); // readers that keep a value read it again
-
-    DebugParam::clearActions(&other); // not the owner: the actions stay
-    ran.clear();
-    table->setValue("A", "0003.0000");
-    EXPECT_EQ(ran, std::vector<std::string>{"A=3"});
-    DebugParam::clearActions(&owner);
-    ran.clear();
-    EXPECT_TRUE(table->setValue("A", "0004.0000"));
-    EXPECT_TRUE(ran.empty());
-    EXPECT_EQ(table->getUpper("A"), 4);
 }
 
 TEST_F(DebugParamTest, SetupReplacesTheTableAndTheLastOfOneNameWins) {

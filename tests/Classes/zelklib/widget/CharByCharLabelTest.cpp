@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
-
-double g_now = 0;
 
 CharByCharLabel* make(const std::string& text, float size = 20, engine::Size box = engine::Size(0, 0),
                       engine::TextHAlignment h = engine::TextHAlignment::LEFT,
@@ -18,22 +18,28 @@ CharByCharLabel* make(const std::string& text, float size = 20, engine::Size box
                                               engine::Color4B(255, 255, 255, 255), box, 0.2f, h, v);
 }
 
+// The letters as they stand in the scene: one cell a character under the label's text sprite.
+std::vector<engine::Node*> letterCells(const CharByCharLabel* label) {
+    const auto& children = label->getChildren();
+    return children.empty() ? std::vector<engine::Node*>{} : children.front()->getChildren();
+}
+
 // The letters as drawn: the label lays its text out before it draws.
-const std::vector<engine::Node*>& letters(CharByCharLabel* label) {
+std::vector<engine::Node*> letters(CharByCharLabel* label) {
     label->visit();
-    return label->getLetterSprites();
+    return letterCells(label);
 }
 
 std::vector<bool> shown(CharByCharLabel* label) {
     std::vector<bool> out;
-    for (engine::Node* s : label->getLetterSprites())
+    for (engine::Node* s : letterCells(label))
         out.push_back(s->isVisible());
     return out;
 }
 
 int visibleCount(CharByCharLabel* label) {
     int n = 0;
-    for (engine::Node* s : label->getLetterSprites())
+    for (engine::Node* s : letterCells(label))
         if (s->isVisible()) ++n;
     return n;
 }
@@ -44,15 +50,21 @@ class CharByCharLabelTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        g_now = 50;
-        CharByCharLabel::setClock([] { return g_now; });
+        startClockAt(50);
+    }
+    // The app clock one frame's step before t, so that the next frame's update reads t.
+    static void startClockAt(double t) {
+        engine::clock::useSteppedTime(t - engine::Director::getInstance()->getAnimationInterval());
     }
     void TearDown() override {
-        CharByCharLabel::setClock(nullptr);
+        engine::clock::useWallTime();
         EngineFixture::TearDown();
     }
+    // One frame whose update reads the app clock at that time (the frame moves it on by one step
+    // before its update).
     void frameAt(double seconds) {
-        g_now = seconds;
+        engine::clock::advance(seconds - engine::clock::now() -
+                               engine::Director::getInstance()->getAnimationInterval());
         frames(1);
     }
 };
@@ -78,7 +90,7 @@ TEST_F(CharByCharLabelTest, EmptyTextFinishesWithinTwoFrames) {
     int calls = 0;
     label->setCallbackOnFinish([&](CharByCharLabel*) { ++calls; });
     scene->addChild(label);
-    EXPECT_TRUE(label->getLetterSprites().empty());
+    EXPECT_TRUE(letterCells(label).empty());
     EXPECT_FLOAT_EQ(label->getContentSize().height, 0);
     label->start();
     frameAt(50.01);
@@ -120,8 +132,7 @@ TEST_F(CharByCharLabelTest, FinishShowsAllAndCallsOnce) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(allDuringCallback);
     EXPECT_TRUE(label->isDisplayedAll());
-    EXPECT_EQ(label->getDisplayedCount(), 6);
-    for (engine::Node* s : label->getLetterSprites()) {
+    for (engine::Node* s : letterCells(label)) {
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->getOpacity(), 255);
     }
@@ -159,11 +170,33 @@ TEST_F(CharByCharLabelTest, PlayingToTheEndCallsBack) {
     EXPECT_TRUE(label->isDisplayedAll());
 }
 
+// Leaving the scene and coming back is the engine's pause and resume, not the reveal's: a label
+// that has shown all stays so, and its owner hears the end once.
+TEST_F(CharByCharLabelTest, ALabelThatLeavesAndComesBackKeepsItsEnd) {
+    engine::RefPtr<CharByCharLabel> label(make("ab"));
+    int calls = 0;
+    label->setCallbackOnFinish([&](CharByCharLabel*) { ++calls; });
+    scene->addChild(label.get());
+    frameAt(50);
+    label->start();
+    label->finish();
+    frameAt(50.01);
+    frameAt(50.02);
+    ASSERT_TRUE(label->isDisplayedAll());
+    label->removeFromParent();
+    frameAt(50.03);
+    scene->addChild(label.get());
+    for (int i = 1; i <= 10; ++i)
+        frameAt(50.03 + 0.05 * i);
+    EXPECT_TRUE(label->isDisplayedAll());
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(CharByCharLabelTest, PauseAndResume) {
     CharByCharLabel* label = make("abcdef");
     scene->addChild(label);
     label->resume(); // not paused: nothing
-    EXPECT_EQ(label->getPlayState(), CharByCharLabel::kIdle);
+    EXPECT_FALSE(label->isPlaying());
     frameAt(50);
     label->start();
     frameAt(50.25);
@@ -243,7 +276,7 @@ TEST_F(CharByCharLabelTest, MemoryPieceTextGrowsWithItsShownPartKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g_now = 50;
+        startClockAt(50);
         CharByCharLabel* label = make("abc");
         label->setMemopiMode(true);
         scene->addChild(label);
@@ -252,7 +285,6 @@ TEST_F(CharByCharLabelTest, MemoryPieceTextGrowsWithItsShownPartKept) {
         frameAt(50.01); // the first draw lays the text out; revealing waits for it
         frameAt(50.015);
         ASSERT_TRUE(label->isDisplayedAll());
-        ASSERT_EQ(label->getDisplayedCount(), 3);
 
         label->pause();
         label->setString(c.grown);
@@ -269,7 +301,6 @@ TEST_F(CharByCharLabelTest, MemoryPieceTextGrowsWithItsShownPartKept) {
         std::vector<bool> expected = c.shownAfterRebuild;
         expected[c.nextRevealed] = true;
         EXPECT_EQ(shown(label), expected);
-        EXPECT_EQ(label->getDisplayedCount(), 4);
         label->removeFromParent();
     }
 }
@@ -278,15 +309,15 @@ TEST_F(CharByCharLabelTest, ANewTextIsLaidOutBeforeTheNextDraw) {
     CharByCharLabel* label = make("ab");
     scene->addChild(label);
     frames(1);
-    ASSERT_EQ(label->getLetterSprites().size(), 2u);
+    ASSERT_EQ(letterCells(label).size(), 2u);
     label->setString("abcd");
     label->setDimensions(40, 0);
     EXPECT_TRUE(label->isContentDirty());
-    EXPECT_EQ(label->getLetterSprites().size(), 2u);
+    EXPECT_EQ(letterCells(label).size(), 2u);
     frames(1);
     EXPECT_FALSE(label->isContentDirty());
-    ASSERT_EQ(label->getLetterSprites().size(), 4u);
-    EXPECT_FLOAT_EQ(label->getLetterSprites()[2]->getPosition().x, 0); // wrapped by the new width
+    ASSERT_EQ(letterCells(label).size(), 4u);
+    EXPECT_FLOAT_EQ(letterCells(label)[2]->getPosition().x, 0); // wrapped by the new width
     // Asking for the size lays it out too.
     label->setString("abcdef");
     EXPECT_FLOAT_EQ(label->getContentSize().height, 72);

@@ -455,7 +455,7 @@ void HideoutLayer::playGiveDreamEffect() {
     float scale = 0.9f;
     if (HideoutWork::isSleeping() && _content && _content->getBed()) {
         target = _content->getBed()->getView();
-        anchor = engine::Vec2(0.4f - 0.1f, 0.6f - 0.2f);
+        anchor = palette::HideoutLayer::FOCUS_POINTS[0] + engine::Vec2(-0.1f, -0.2f);
         scale = 0.8f;
     }
     if (!target && _characterController) {

@@ -317,8 +317,9 @@ protected:
     }
     std::vector<std::int64_t> pendingUnits() const {
         std::vector<std::int64_t> ids;
-        for (const auto& e : ConfigQuest::getInstance()->questStageEvent.getList())
-            ids.push_back(e.unitId);
+        const engine::Value events = ConfigQuest::getInstance()->questStageEvent.putBack();
+        for (const engine::Value& e : events.asValueVector())
+            ids.push_back(std::stoll(e.asValueMap().at("unitId").asString()));
         return ids;
     }
 
@@ -709,9 +710,10 @@ TEST_F(QuestBattleEnemyTest, AUnitListedAtTwoTriggersPlaysOnceAtEach) {
     battle->playStageEventStageStart();
     frames(30);
     EXPECT_EQ(counted(started), 1);
-    ASSERT_EQ(events.getList().size(), 1u);
-    EXPECT_EQ(events.getList()[0].unitId, 801);
-    EXPECT_EQ(events.getList()[0].triggerType, 3) << "the stage end's row is kept";
+    const engine::ValueVector kept = events.putBack().asValueVector();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].asValueMap().at("unitId").asString(), "801");
+    EXPECT_EQ(kept[0].asValueMap().at("triggerType").asString(), "3") << "the stage end's row is kept";
 }
 
 TEST_F(QuestBattleEnemyTest, TwelfthLastBossWithdrawsUntilItsLastFormIsDefeated) {

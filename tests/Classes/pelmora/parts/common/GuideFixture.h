@@ -16,6 +16,8 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
 #include "middleware/CriAtomEx.h"
 #include "middleware/inspect/Clock.h"
@@ -33,18 +35,18 @@ protected:
         library->registerNodeLoader("MessageWnd", BaseNodeLoader<MessageWnd>::loader());
         library->registerNodeLoader("MessageParts", BaseNodeLoader<MessageParts>::loader());
         library->registerNodeLoader("TutorialGuideFinger", BaseNodeLoader<TutorialGuideFinger>::loader());
-        CharByCharLabel::setClock([this] { return textTime; });
+        engine::clock::useSteppedTime(1000); // the typing reads the app clock
         startSound();
     }
     void TearDown() override {
         sound.reset();
-        CharByCharLabel::setClock(nullptr);
+        engine::clock::useWallTime();
         PartsFixture::TearDown();
     }
 
-    // Moves the text clock and runs one frame.
+    // Moves the app clock on by s (at least one frame's step) and runs one frame.
     void typeFor(double s) {
-        textTime += s;
+        engine::clock::advance(s - engine::Director::getInstance()->getAnimationInterval());
         frames(1);
     }
 
@@ -69,15 +71,19 @@ protected:
         }
         return nullptr;
     }
+    // The letters of a typing label as they stand in the scene: one cell a character under its
+    // text sprite.
+    static std::vector<engine::Node*> letterCells(const CharByCharLabel* label) {
+        const auto& children = label->getChildren();
+        return children.empty() ? std::vector<engine::Node*>{} : children.front()->getChildren();
+    }
     // How many characters of a typing label are shown.
     static int shownLetters(const CharByCharLabel* label) {
         int n = 0;
-        for (const engine::Node* letter : label->getLetterSprites())
+        for (const engine::Node* letter : letterCells(label))
             if (line(letter).find("visible=false") == std::string::npos) ++n;
         return n;
     }
-
-    double textTime = 1000;
 
 private:
     void startSound() {

@@ -46,21 +46,21 @@ protected:
 TEST_F(MessageWndTest, TypesAtThePlayersTextSpeed) {
     struct Case {
         DrawTextSpeed speed;
-        int shownAfter60ms;
+        int shownAfterTwoFrames;
     };
-    // 0.025 s, 0.0125 s and no wait between characters.
+    // 0.025 s, 0.0125 s and no wait between characters; two frames at 30 a second are 67 ms.
     for (const Case& c :
-         {Case{DRAW_TEXT_SPEED_NORMAL, 2}, Case{DRAW_TEXT_SPEED_FAST, 4}, Case{DRAW_TEXT_SPEED_ALL, 8}}) {
+         {Case{DRAW_TEXT_SPEED_NORMAL, 2}, Case{DRAW_TEXT_SPEED_FAST, 5}, Case{DRAW_TEXT_SPEED_ALL, 8}}) {
         PelmoraOptionManager::getInstance()->setDrawTextSpeed(c.speed, false);
         MessageWnd* wnd = open();
         ASSERT_NE(wnd, nullptr);
         wnd->initializeParts("ABCDEFGH", 0, MessageWnd::MSG_WND_POS_LOW);
         TutorialCustomCharByChar* label = wnd->getMessageLabel();
         ASSERT_NE(label, nullptr);
-        frames(1);
+        frames(1); // lays the text out
         EXPECT_EQ(shownLetters(label), 0) << c.speed;
-        typeFor(0.06);
-        EXPECT_EQ(shownLetters(label), c.shownAfter60ms) << c.speed;
+        frames(1);
+        EXPECT_EQ(shownLetters(label), c.shownAfterTwoFrames) << c.speed;
         // The label sits at the top-left corner of the message area and wraps to its width.
         EXPECT_NE(line(label).find("pos=(0,60)"), std::string::npos) << line(label);
         EXPECT_EQ(label->getParent()->getName(), "messageArea");
@@ -193,7 +193,7 @@ TEST_F(MessageWndTest, ColourMarksColourTheirRunsAndAreNotShown) {
     TutorialCustomCharByChar* label = wnd->getMessageLabel();
     EXPECT_EQ(label->getString(), "abcde");
     frames(1);
-    const auto& letters = label->getLetterSprites();
+    const std::vector<engine::Node*> letters = letterCells(label);
     ASSERT_EQ(letters.size(), 5u);
     auto colourOf = [&](std::size_t i) { return letters[i]->getChildren()[0]->getColor(); };
     EXPECT_EQ(colourOf(0), engine::Color3B(60, 38, 0));

@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
-#include "Classes/pelmora/parts/common/LongTapCheckArea.h"
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
@@ -19,11 +21,15 @@
 #include "engine/platform/FileUtils.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/parts/common/IconsFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/TempDir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class UserCellTest : public iconstest::IconsFixture {
 protected:
@@ -89,9 +95,9 @@ TEST_F(UserCellTest, FriendRowShowsLeaderNameRankLevelAndLastPlay) {
     iconstest::card(42, 5);
     auto* row = load<UserCellFriend>("ccbi/parts/common/TestUserCellFriend");
     ASSERT_NE(row, nullptr);
-    ASSERT_NE(row->getBaseCell(), nullptr);
     row->setDispData(friendOf(42, 0, 0, 7200));
     auto d = dump();
+    ASSERT_EQ(d.field("_userCellBase", "type"), "UserCell");
     EXPECT_EQ(d.image("_imgChara"), "images/prince/pri_00042_s.png");
     EXPECT_TRUE(d.visible("_imgChara"));
     EXPECT_FALSE(d.visible("_princeFace"));
@@ -117,6 +123,41 @@ TEST_F(UserCellTest, FriendRowShowsLeaderNameRankLevelAndLastPlay) {
     EXPECT_EQ(d.text("txt_last"), "just now");
 }
 
+// A card's archive that arrives late shows that card again only where the row still shows it: a
+// leader in a style keeps the style's picture, and a row reused for another friend meanwhile
+// keeps the new friend's prince.
+TEST_F(UserCellTest, ALateArchiveLeavesThePictureTheRowShowsNow) {
+    iconstest::card(42, 5);
+    iconstest::card(43, 5);
+    auto* row = load<UserCellFriend>("ccbi/parts/common/TestUserCellFriend");
+    ASSERT_NE(row, nullptr);
+    auto settled = [&] {
+        ASSERT_TRUE(
+            testsupport::runFramesUntil([] { return !FileInstaller::getInstance()->isBusy(); }, 3000));
+        frames(2);
+    };
+
+    row->setDispData(friendOf(42, 777, 0, 30));
+    settled();
+    EXPECT_EQ(dump().image("_imgChara"), "images/prince/pri_00777_s.png");
+
+    // The second friend's archive is in place; the first one's is held on its way.
+    CardResourceManager* archives = CardResourceManager::getInstance();
+    const std::string inPlace = archives->getFilename(43, CardResourceManager::CPK);
+    fs::create_directories(fs::path(inPlace).parent_path());
+    std::ofstream(inPlace, std::ios::binary) << "cpk";
+    const std::string url = archives->getUrl(42, CardResourceManager::CPK);
+    fixture::HeldReply held("{}");
+    server->setHandler(url.substr(server->baseUrl().size() - 1), held.handler());
+    row->setDispData(friendOf(42, 0, 0, 30));
+    row->setDispData(friendOf(43, 0, 0, 30)); // the list reuses the row
+    frames(2);
+    EXPECT_EQ(dump().image("_imgChara"), "images/prince/pri_00043_s.png");
+    held.release();
+    settled();
+    EXPECT_EQ(dump().image("_imgChara"), "images/prince/pri_00043_s.png");
+}
+
 TEST_F(UserCellTest, SkillLevelChoosesTheBackground) {
     iconstest::card(42, 5);
     auto* row = load<UserCellFriend>("ccbi/parts/common/TestUserCellFriend");
@@ -137,9 +178,15 @@ TEST_F(UserCellTest, SkillLevelChoosesTheBackground) {
 }
 
 TEST_F(UserCellTest, AMistypedBaseCellIsReportedAndTheRowStillFills) {
+    ErrorLines errors;
     auto* row = load<UserCellFriend>("ccbi/parts/common/TestUserCellFriendBare");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->getBaseCell(), nullptr);
+    EXPECT_EQ(std::count_if(errors.lines.begin(), errors.lines.end(),
+                            [](const std::string& line) {
+                                return ErrorLines::isMemberReport(
+                                    line, "Classes/pelmora/parts/common/UserCellFriend");
+                            }),
+              1);
     row->setDispData(friendOf(42, 0, 0, 100 * 86400));
     auto d = dump();
     EXPECT_EQ(d.text("txt_user_name"), "Mira");
@@ -150,9 +197,20 @@ TEST_F(UserCellTest, GuildRowRankStyleAndLongTapArea) {
     auto* row = dynamic_cast<UserCellGuild*>(PartsBase::loadUI("ccbi/parts/common/TestUserCellGuild"));
     ASSERT_NE(row, nullptr);
     scene->addChild(row);
-    ASSERT_NE(row->getBaseCell(), nullptr);
-    ASSERT_NE(row->getLongTapArea(), nullptr);
-    EXPECT_EQ(row->getLongTapArea()->getContentSize(), engine::Size(300, 60));
+    {
+        auto d = dump();
+        ASSERT_EQ(d.field("_userCellBase", "type"), "UserCell");
+        // The long-tap area, as large as its node, inside it.
+        const cJSON* area = nullptr;
+        const cJSON* child = nullptr;
+        cJSON_ArrayForEach(child, cJSON_GetObjectItem(d.node("_longTapCheckArea"), "children")) {
+            if (std::string(cJSON_GetObjectItem(child, "type")->valuestring) == "LongTapCheckArea")
+                area = child;
+        }
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(cJSON_GetObjectItem(area, "w")->valuedouble, 300);
+        EXPECT_EQ(cJSON_GetObjectItem(area, "h")->valuedouble, 60);
+    }
     row->setRank(0);
     row->setCardId(0, true, true);
     auto d = dump();

@@ -64,6 +64,8 @@
 #include "Classes/pelmora/parts/hideout/HideoutCharacterView.h"
 #include "Classes/pelmora/parts/hideout/HideoutImageFurnitureViewController.h"
 #include "Classes/pelmora/parts/hideout/HideoutListCells.h"
+#include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureController.h"
+#include "Classes/pelmora/parts/hideout/HideoutSpineFurnitureView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -1317,6 +1319,52 @@ TEST_F(HideoutLayerTest, TheGiveDreamButtonWaitsForTheTapOnThePrince) {
         EXPECT_EQ(sound.started(), tapped ? std::vector<std::string>{} : std::vector<std::string>{"11001"});
         if (tapped) prince->getModel()->popState();
     }
+}
+
+// The gift turns the camera first: while he sleeps, to the bed, below and left of the bed's focus
+// point and a little wider than there.
+TEST_F(HideoutLayerTest, TheGiftTurnsTheCameraToTheBedWhileHeSleeps) {
+    hideoutrows::named("Kai");
+    hideoutrows::season(1, 1, "default");
+    hideoutrows::slot(1, "00:00", "23:59:59", "day");
+    hideoutrows::slot(2, "", "", "sleep"); // the bed's look while he sleeps
+    MHideoutFurniture bedRow;
+    bedRow.hideoutId = 1;
+    bedRow.hideoutFurnitureId = 1; // the layout's bed slot
+    bedRow.displayFurnitureId = 1;
+    bedRow.furnitureType = FurnitureType::BED;
+    bedRow.furnitureFileType = FurnitureFileType::SPINE;
+    bedRow.furnitureFile = "bed";
+    MHideoutFurnitureDao::updateEntity(bedRow);
+    TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
+    hideout.sleepStatus = 1;
+    TAccountHideoutDao::updateEntity(hideout);
+    ASSERT_NE(builtRoom(), nullptr);
+    HideoutContent* content = room->getContent();
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(content->getBed());
+    engine::Node* bed = content->getBed()->getView();
+    ASSERT_NE(bed, nullptr);
+    const engine::Vec2 point = bed->getParent() == content
+                                   ? bed->getPosition()
+                                   : content->convertToNodeSpace(bed->convertToWorldSpace(engine::Vec2(
+                                         bed->getAnchorPoint().x * bed->getContentSize().width,
+                                         bed->getAnchorPoint().y * bed->getContentSize().height)));
+    const engine::Vec2 expected =
+        HideoutLayer::targetOffset(point, engine::Vec2(0.3f, 0.4f), 0.8f,
+                                   room->getScrollView()->getViewSize(), content->getContentSize());
+
+    room->pressedGiveDream(nullptr, PartsBase::kTouchUpInside);
+    frames(3);
+    auto* popup = childOf<HideoutGiveDreamPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto decide = std::move(popup->_decisionCallback);
+    ASSERT_TRUE(decide);
+    decide();
+    frames(40); // the one-second turn
+    EXPECT_FLOAT_EQ(content->getScale(), 0.8f);
+    EXPECT_NEAR(content->getPosition().x, expected.x, 0.5f);
+    EXPECT_NEAR(content->getPosition().y, expected.y, 0.5f);
 }
 
 // The fountain-full notice comes only at or above the limit; its close turns the camera to
