@@ -50,6 +50,8 @@ struct TestAccess {
     }
     // A screen's skip button.
     template <class L> static auto* skipButtonOf(const L& layer) { return layer._skipButton; }
+    // The award top's swipe hint, due again as at the program's start.
+    template <class L> static void resetSwipeHint() { L::swipeHintFirstShow = true; }
 };
 
 } // namespace testsupport

@@ -239,7 +239,7 @@ void resetGame() {
     AwardEventContributionRankingDao::destroyInstance();
     AwardCategoryNameDataManager::destroyInstance();
     AwardEventNominatedListLayer::resetSharedState();
-    AwardEventTopLayer::resetSwipeHint();
+    testsupport::TestAccess::resetSwipeHint<AwardEventTopLayer>();
     AwardEventRewardListLayer::_keepScrollOffsetY = false;
     ConfigBeginnerLessonFixedId::destroyInstance();
     ConfigBeginnerLessonFixedVoice::destroyInstance();
