@@ -52,6 +52,8 @@ struct TestAccess {
     template <class L> static void resetMemopiSort() { L::s_configSortMemopi = L::s_defaultConfigSortMemopi; }
     // A screen's skip button.
     template <class L> static auto* skipButtonOf(const L& layer) { return layer._skipButton; }
+    // The award top's swipe hint, due again as at the program's start.
+    template <class L> static void resetSwipeHint() { L::swipeHintFirstShow = true; }
 };
 
 } // namespace testsupport

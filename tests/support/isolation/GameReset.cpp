@@ -238,7 +238,7 @@ void resetGame() {
     AwardEventContributionRankingDao::destroyInstance();
     AwardCategoryNameDataManager::destroyInstance();
     AwardEventNominatedListLayer::resetSharedState();
-    AwardEventTopLayer::resetSwipeHint();
+    testsupport::TestAccess::resetSwipeHint<AwardEventTopLayer>();
     AwardEventRewardListLayer::_keepScrollOffsetY = false;
     ConfigBeginnerLessonFixedId::destroyInstance();
     ConfigBeginnerLessonFixedVoice::destroyInstance();

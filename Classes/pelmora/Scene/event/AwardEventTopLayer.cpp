@@ -37,6 +37,7 @@
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -52,8 +53,6 @@ constexpr float kPrinceSmallScale = 0.84375f;
 constexpr const char* kCoinParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
 constexpr const char* kHeartParticle = "pelmora/images/effects/particles/pd_heart.plist";
 
-bool s_swipeHintFirstShow = true;
-
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
@@ -68,9 +67,7 @@ std::string capped(long long n, long long cap) {
 
 } // namespace
 
-void AwardEventTopLayer::resetSwipeHint() {
-    s_swipeHintFirstShow = true;
-}
+bool AwardEventTopLayer::swipeHintFirstShow = true;
 
 AwardEventTopLayer::AwardEventTopLayer() : swipeTracker(std::make_unique<ScrollingUtil>()) {
     swipeTracker->dragThreshold = 80;
@@ -167,7 +164,8 @@ void AwardEventTopLayer::onEnter() {
     setCaption(SCENE_AWARD_EVENT_TOP, true, this);
     hideCaptionTitle();
     if (caption && caption->getBackButton()) caption->getBackButton()->setVisible(false);
-    // Entered without the transition's preload (a direct add): take the event and princes now.
+    // A change made without a fade calls no preload: the entry would find no event and send the
+    // player home while one runs. So the entry takes the event and princes itself.
     if (!prepared) startPreloadResource();
     if (eventInfo.term == 0) {
         schedule([] {
@@ -196,7 +194,6 @@ void AwardEventTopLayer::onEnter() {
 
 void AwardEventTopLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
-    enterFinished = true;
     if (voiceTextLabel) voiceTextLabel->start();
 }
 
@@ -321,10 +318,10 @@ void AwardEventTopLayer::requestEventInfoApi() {
 
 void AwardEventTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath != reqpath::ConfigAwardTop::top || !configAwardTop) return;
-    // A refusal comes with its reply unread: no page is built from nothing; the error says why.
+    // A refusal comes with its reply unread: no page is built from nothing; the error says why,
+    // on the same road as a lost reply.
     if (configAwardTop->getResultCode() != 0) {
-        hideLoadingLayer(0.2f, 0.2f);
-        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+        eventConnectionError(apiPath, request);
         return;
     }
     if (configAwardTop->specialEffectList.empty()) {
@@ -337,6 +334,25 @@ void AwardEventTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
     }
     // A change already on its way wins; the screen stays covered until it runs.
     if (!pendingSceneChange) changeSceneEndAnim();
+}
+
+void AwardEventTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    if (apiPath != reqpath::ConfigAwardTop::top || !configAwardTop || request != configAwardTop.get()) return;
+    // Sent again by itself: still connecting, under the cover.
+    if (PelmoraPopupBase* popup = getCurrentPopup(); !popup || !popup->isOpen()) return;
+    // The page is built only from a reply. Closed without its retry, the error would leave the
+    // black cover over an empty screen with the caption hidden: the player could leave only by
+    // a hardware back key. Uncovered, the caption's back leads home.
+    hideLoadingLayer(0.2f, 0.2f);
+    showCaption();
+    if (caption && caption->getBackButton()) caption->getBackButton()->setVisible(true);
+}
+
+void AwardEventTopLayer::requestAboutToBeSentAgain(engine::Ref* request) {
+    // As the first sending: covered until the reply builds the page.
+    if (configAwardTop && request == configAwardTop.get())
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
 }
 
 void AwardEventTopLayer::showAwardEventEndRewardPopup() {
@@ -394,28 +410,42 @@ void AwardEventTopLayer::createAwardEventEndRewardPopup() {
 void AwardEventTopLayer::setupTermNode() {
     switch (eventInfo.term) {
     case kTermVoting:
-        setTermLabel();
-        setNodeVisible("_eventTermLabel", true);
-        setNodeVisible("_termBandSprite", true);
-        startLogoAnimation();
+        setupTermNodeByVoting();
         break;
     case kTermCounting:
-        setTermLabel();
-        setNodeVisible("_eventTermLabel", true);
-        setNodeVisible("_termBandSprite", true);
+        setupTermNodeByCounting();
         break;
     case kTermResult:
-        setNodeVisible("_eventTermLabel", false);
-        setNodeVisible("_termBandSprite", false);
+        setupTermNodeByResult();
         break;
     default:
         break;
     }
 }
 
+void AwardEventTopLayer::setupTermNodeByVoting() {
+    setTermLabel();
+    setTermPartsVisible(true);
+    startLogoAnimation();
+}
+
+void AwardEventTopLayer::setupTermNodeByCounting() {
+    setTermLabel();
+    setTermPartsVisible(true);
+}
+
+void AwardEventTopLayer::setupTermNodeByResult() {
+    setTermPartsVisible(false);
+}
+
 void AwardEventTopLayer::setTermLabel() {
     if (configAwardTop && !configAwardTop->eventPeriod.empty())
         setText("_eventTermLabel", configAwardTop->eventPeriod);
+}
+
+void AwardEventTopLayer::setTermPartsVisible(bool visible) {
+    setNodeVisible("_eventTermLabel", visible);
+    setNodeVisible("_termBandSprite", visible);
 }
 
 void AwardEventTopLayer::startLogoAnimation() {
@@ -470,9 +500,19 @@ void AwardEventTopLayer::setupPrince() {
     }
     node->removeAllChildren();
     princeList.clear();
-    for (const AwardTopViewCardInfo& info : viewCardInfoList) {
+    for (std::size_t i = 0; i < viewCardInfoList.size();) {
+        const AwardTopViewCardInfo& info = viewCardInfoList[i];
         EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(2600));
-        if (!prince) continue;
+        if (!prince) {
+            // Skipped alone, the prince would leave the two lists out of step: one prince's
+            // picture with another's voice and words, the last entry never reached. His entry
+            // goes with him.
+            engine::log(engine::LogLevel::Error, "AwardEventTopLayer: no prince for card %lld",
+                        static_cast<long long>(info.dispCardId));
+            viewCardInfoList.erase(viewCardInfoList.begin() + static_cast<std::ptrdiff_t>(i));
+            if (static_cast<std::size_t>(currentIndex) > i) --currentIndex;
+            continue;
+        }
         prince->setCardId(static_cast<long>(info.dispCardId));
         prince->reload();
         prince->startBlinking();
@@ -481,8 +521,11 @@ void AwardEventTopLayer::setupPrince() {
         prince->setVisible(false);
         node->addChild(prince);
         princeList.push_back(prince);
+        ++i;
     }
-    node->setVisible(true);
+    isSwipeEnabled = viewCardInfoList.size() >= 2;
+    if (static_cast<std::size_t>(currentIndex) >= viewCardInfoList.size()) currentIndex = 0;
+    node->setVisible(!princeList.empty());
     if (static_cast<std::size_t>(currentIndex) < princeList.size())
         princeList[currentIndex]->setVisible(true);
 }
@@ -518,7 +561,7 @@ void AwardEventTopLayer::setupPrinceVoice() {
     voiceTextLabel->setAnchorPoint(engine::Vec2::ZERO);
     voiceTextLabel->setPosition(engine::Vec2::ZERO);
     area->addChild(voiceTextLabel);
-    if (enterFinished) voiceTextLabel->start();
+    if (isEnterTransitionFinished()) voiceTextLabel->start();
 }
 
 bool AwardEventTopLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
@@ -608,7 +651,8 @@ void AwardEventTopLayer::changeEmotionalPrinceEffect() {
             setNodeVisible("_princeMesseageNode", true);
         }
     };
-    // Without the effect's part or its "start" timeline the change ends at once.
+    // Without the effect's part or its "start" timeline the change ends at once: skipped, the end
+    // would never come, swiping would stay off and the player could never change the prince again.
     if (!effect) {
         finished();
         return;
@@ -652,7 +696,7 @@ void AwardEventTopLayer::changeEmotionalPrince(int oldIndex) {
 void AwardEventTopLayer::setupSwipeArrow() {
     const bool show =
         eventInfo.term != kTermCounting && isSwipeEnabled &&
-        (PelmoraOptionManager::getInstance()->getAwardShowPrinceSwipeEnable() || s_swipeHintFirstShow);
+        (PelmoraOptionManager::getInstance()->getAwardShowPrinceSwipeEnable() || swipeHintFirstShow);
     if (!show) {
         setNodeVisible("node_swipe", false);
         return;
@@ -664,7 +708,7 @@ void AwardEventTopLayer::setupSwipeArrow() {
         arrow->setAnimCallback([arrow](const char*) { arrow->setVisible(false); });
         DispUtils::PartsRunSequenceNamed(arrow, "");
     }
-    s_swipeHintFirstShow = false;
+    swipeHintFirstShow = false;
 }
 
 void AwardEventTopLayer::schedule(std::function<void()> change) {

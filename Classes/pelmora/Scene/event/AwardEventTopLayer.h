@@ -20,6 +20,9 @@ class CharByCharLabel;
 class EmotionalPrince;
 class ScrollingUtil;
 enum class CardVoiceType : int;
+namespace testsupport {
+struct TestAccess;
+}
 
 class AwardEventTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -35,15 +38,12 @@ public:
         std::int64_t cardId = 0;
         std::int64_t dispCardId = 0;
         bool isTopFiveVoted = false;
-        bool operator==(const AwardTopViewCardInfo&) const = default;
     };
 
     static AwardEventTopLayer* create() { return engine::createAutoreleased<AwardEventTopLayer>(); }
     AwardEventTopLayer();
     ~AwardEventTopLayer() override;
     const char* getTypeName() const override { return "AwardEventTopLayer"; }
-    // The swipe arrows show once a run unless the player's option keeps them.
-    static void resetSwipeHint();
 
     void setSceneParameter(AwardEventTopLayerParameter* parameter) { sceneParameter = parameter; }
     void onEnter() override;
@@ -64,6 +64,9 @@ public:
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
+    // The top's errors: the screen stays leavable, a retry covers it again.
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void requestAboutToBeSentAgain(engine::Ref* request) override;
 
     void startLayerAnimByTerm();
     void setupBackGroundSprite();
@@ -79,7 +82,11 @@ public:
     void setHasVotingItemCountLabel(VotingType type, const char* countLabelName, const char* unitLabelName);
     void updateInformationId();
     void setupTermNode();
+    void setupTermNodeByVoting();
+    void setupTermNodeByCounting();
+    void setupTermNodeByResult();
     void setTermLabel();
+    void setTermPartsVisible(bool visible);
     void startLogoAnimation();
     void setupCoreParts();
     void initViewTargetCardInfo();
@@ -112,10 +119,7 @@ public:
 
     const AwardEventInfoDto& getEventInfo() const { return eventInfo; }
     const std::vector<AwardTopViewCardInfo>& getViewCardInfoList() const { return viewCardInfoList; }
-    int getCurrentIndex() const { return currentIndex; }
     bool getIsSwipeEnabled() const { return isSwipeEnabled; }
-    ConfigAwardTop* getConfigAwardTop() const { return configAwardTop.get(); }
-    bool hasPendingSceneChange() const { return static_cast<bool>(pendingSceneChange); }
 
 private:
     // Schedules a change for when the caption has hidden.
@@ -137,7 +141,12 @@ private:
     engine::RefPtr<ConfigAwardTop> configAwardTop;
     engine::Vec2 touchStartLocation;
     bool isSwipeEnabled = false;
-    bool enterFinished = false;
-    bool prepared = false; // startPreloadResource has run
     std::unique_ptr<ScrollingUtil> swipeTracker;
+    // startPreloadResource has run. A change made without a fade calls no preload: without this
+    // the entry would find no event and send the player home while one runs.
+    bool prepared = false;
+
+    // The swipe arrows show once a run unless the player's option keeps them.
+    static bool swipeHintFirstShow;
+    friend struct testsupport::TestAccess;
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <utility>
@@ -16,20 +17,28 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/base/PelmoraFormat.h"
+#include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/event/MAwardEventStoryDao.h"
+#include "Classes/pelmora/data/event/MNominatedCardDao.h"
 #include "Classes/pelmora/data/event/TReadAwardStoryDao.h"
 #include "Classes/pelmora/data/event/TReceivedVotingRewardDao.h"
 #include "Classes/pelmora/data/event/TVotingStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
+#include "Classes/pelmora/parts/information/InformationPopup.h"
+#include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/LayoutWithoutTimelines.h"
@@ -38,6 +47,7 @@
 namespace {
 
 using namespace awardvote;
+using namespace std::chrono_literals;
 
 class TopRecorder : public PelmoraSceneManager {
 public:
@@ -129,6 +139,57 @@ protected:
                          R"(,"rewardObjectList":[{"objectType":)" + std::to_string(objectType) +
                          R"(,"objectId":")" + objectId + R"(","rewardCount":1}]})";
         VotingRewardDao::resetEntities(list(("[" + steps + "]").c_str()));
+    }
+    // Grand-prix votes for the card.
+    static void votedFor(std::int64_t card, int votes) {
+        TVotingStatus row;
+        row.accountId = kMe;
+        row.awardEventId = 12;
+        row.votingType = VotingType::Main;
+        row.cardId = card;
+        row.voteCount = votes;
+        TVotingStatusDao::updateEntity(row);
+    }
+    struct Favourite {
+        std::int64_t card, style; // style 0: shown as the card itself
+        bool nominated;
+    };
+    // The favourite set in this order, each an owned card.
+    static void favourites(const std::vector<Favourite>& list) {
+        TUserFavoritePrince set;
+        set.seqNo = 1;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            TUserCard owned;
+            owned.userCardId = 900 + static_cast<std::int64_t>(i);
+            owned.cardId = list[i].card;
+            owned.princeStyleId = list[i].style;
+            TUserCardDao::updateEntity(owned);
+            TUserFavoritePrinceCard entry;
+            entry.slotNo = static_cast<int>(i) + 1;
+            entry.userCardId = owned.userCardId;
+            entry.cardId = list[i].card;
+            set.cardJson.push_back(entry);
+            if (!list[i].nominated) continue;
+            MNominatedCard row;
+            row.awardEventId = 12;
+            row.cardId = list[i].card;
+            MNominatedCardDao::updateEntity(row);
+        }
+        TUserFavoritePrinceDao::updateEntity(set);
+    }
+    // The result button's reports of its banner.
+    int resultReports() {
+        const std::string action = CCINIParserManager::getInstance()->getCNLang("00377");
+        int n = 0;
+        for (const auto& r : server->requests())
+            n += r.apiPath == "history/register/registerActionHistory" && r.paramValue("action") == action;
+        return n;
+    }
+    void reopen() {
+        if (layer) layer->removeFromParent();
+        layer = nullptr;
+        recorder->types.clear();
+        ASSERT_NE(open(), nullptr);
     }
     std::string topBody() {
         std::string body = "<none>";
@@ -551,6 +612,229 @@ TEST_F(AwardEventTopLayerTest, NoButtonOfThePageLiesUnderTheGlobalMenu) {
         const engine::Size size = button->getContentSize();
         const engine::Vec2 bottom = button->convertToWorldSpace(engine::Vec2(size.width / 2, 0));
         EXPECT_GE(bottom.y, band) << button->getName();
+    }
+}
+
+// The princes shown: the top five first (a favourite's style for one of them), then in the
+// voting term the nominated favourites not yet listed, up to five in all.
+TEST_F(AwardEventTopLayerTest, ThePrincesShownAreTheTopFiveThenTheNominatedFavourites) {
+    struct Entry {
+        std::int64_t card, shown;
+        bool top;
+        bool operator==(const Entry&) const = default;
+    };
+    struct Case {
+        const char* what;
+        int term;
+        std::vector<std::pair<std::int64_t, int>> votes;
+        std::vector<Favourite> favourites;
+        std::vector<Entry> shown;
+        bool swipe;
+    };
+    const Case cases[] = {
+        {"three voted, four nominated favourites, one of them voted",
+         1,
+         {{2001, 9}, {2002, 7}, {2003, 5}},
+         {{2002, 12002, true}, {3001, 0, true}, {3002, 13002, true}, {3003, 0, true}},
+         {{2001, 2001, true},
+          {2002, 12002, true},
+          {2003, 2003, true},
+          {3001, 3001, false},
+          {3002, 13002, false}},
+         true},
+        {"a favourite not nominated is passed over",
+         1,
+         {},
+         {{3001, 0, false}, {3002, 0, true}},
+         {{3002, 3002, false}},
+         false},
+        {"five voted leave no room for favourites",
+         1,
+         {{2001, 9}, {2002, 8}, {2003, 7}, {2004, 6}, {2005, 5}},
+         {{3001, 0, true}},
+         {{2001, 2001, true}, {2002, 2002, true}, {2003, 2003, true}, {2004, 2004, true}, {2005, 2005, true}},
+         true},
+        {"the result term shows the voted only",
+         3,
+         {{2001, 9}},
+         {{3001, 0, true}},
+         {{2001, 2001, true}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TVotingStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserFavoritePrinceDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        MNominatedCardDao::getInstance()->resetEntities(nullptr, false, false);
+        openEvent();
+        term(c.term);
+        for (auto [card, votes] : c.votes)
+            votedFor(card, votes);
+        favourites(c.favourites);
+        reopen();
+        std::vector<Entry> shown;
+        for (const auto& info : layer->getViewCardInfoList())
+            shown.push_back({info.cardId, info.dispCardId, info.isTopFiveVoted});
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(layer->getIsSwipeEnabled(), c.swipe);
+        // One prince per entry, in its order, one of them on show.
+        std::vector<std::int64_t> pictures, wanted;
+        int visible = 0;
+        engine::Node* node = layer->getObject("_princeNode");
+        ASSERT_NE(node, nullptr);
+        for (engine::Node* child : node->getChildren())
+            if (auto* prince = dynamic_cast<EmotionalPrince*>(child)) {
+                pictures.push_back(prince->getCardId());
+                visible += prince->isVisible() ? 1 : 0;
+            }
+        for (const Entry& e : c.shown)
+            wanted.push_back(e.shown);
+        EXPECT_EQ(pictures, wanted);
+        EXPECT_EQ(visible, 1);
+    }
+}
+
+// The player's totals are shown up to 99,999 votes and 9,999 vote items.
+TEST_F(AwardEventTopLayerTest, VoteTotalsAndVoteItemsStopAtTheirCaps) {
+    struct Case {
+        int votes, items;
+        const char *votesShown, *itemsShown;
+    };
+    for (const Case& c : {Case{1234, 25, "1,234", "25"}, Case{99999, 9999, "99,999", "9,999"},
+                          Case{123456, 12345, "99,999", "9,999"}}) {
+        SCOPED_TRACE(c.votes);
+        voted(c.votes);
+        own(kMainItem, c.items);
+        reopen();
+        EXPECT_EQ(layer->getText("_voteCountGrandprixLabel"), c.votesShown);
+        EXPECT_EQ(layer->getText("_grandprixVoteItemCountLabel"), c.itemsShown);
+    }
+}
+
+// The back key closes the category popup alone; with nothing open it leads home.
+TEST_F(AwardEventTopLayerTest, TheBackKeyClosesTheCategoryPopupOrLeadsHome) {
+    struct Case {
+        const char* what;
+        bool category;
+        std::vector<int> scenes;
+    };
+    for (const Case& c :
+         {Case{"category popup open", true, {}}, Case{"nothing open", false, {SCENE_TOP_PAGE}}}) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        if (c.category) {
+            layer->onClickedCategoryButton(nullptr, 0);
+            frames(15);
+            ASSERT_NE(layer->getChildByName(AwardEventTopLayer::kCategoryPopup), nullptr);
+        }
+        layer->keyBackClicked(nullptr);
+        frames(60);
+        EXPECT_EQ(recorder->types, c.scenes);
+        auto* popup = dynamic_cast<AwardEventCategorySelectPopup*>(
+            layer->getChildByName(AwardEventTopLayer::kCategoryPopup));
+        EXPECT_TRUE(!popup || !popup->isOpen());
+    }
+}
+
+// While a change waits for the caption to hide, the buttons that lead away or open a popup do
+// nothing; the rule, about and result buttons still act.
+TEST_F(AwardEventTopLayerTest, WhileAChangeWaitsOnlyThePagesAndTheResultStillAct) {
+    MAwardEvent event = MAwardEventDao::selectById(12);
+    event.ruleInformationId = 501;
+    event.aboutInformationId = 502;
+    event.resultBannerId = 77;
+    MAwardEventDao::updateEntity(event);
+    MBanner banner;
+    banner.bannerId = 77;
+    MBannerDao::updateEntity(banner);
+    server->setReply("account/information/detail", R"({"status":0,"result":{}})");
+    using Handler = void (AwardEventTopLayer::*)(engine::Ref*, unsigned int);
+    enum class Acts { No, OpensAPage, Reports };
+    struct Case {
+        const char* what;
+        Handler press;
+        Acts acts;
+    };
+    const Case cases[] = {
+        {"history", &AwardEventTopLayer::onClickedHistoryButton, Acts::No},
+        {"category", &AwardEventTopLayer::onClickedCategoryButton, Acts::No},
+        {"grand prix", &AwardEventTopLayer::onClickedGrandprixButton, Acts::No},
+        {"reward list", &AwardEventTopLayer::onClickedRewardListButton, Acts::No},
+        {"best five", &AwardEventTopLayer::onClickedBestFiveButton, Acts::No},
+        {"rule", &AwardEventTopLayer::onClickedRuleButton, Acts::OpensAPage},
+        {"about", &AwardEventTopLayer::onClickedAboutButton, Acts::OpensAPage},
+        {"about the result", &AwardEventTopLayer::onClickedAboutResultButton, Acts::OpensAPage},
+        {"result", &AwardEventTopLayer::onClickedResultButton, Acts::Reports},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        const int reports = resultReports();
+        layer->pressedBack(layer->caption); // home, once the caption has hidden
+        (layer->*c.press)(nullptr, 0);
+        EXPECT_EQ(layer->getChildByName(AwardEventTopLayer::kCategoryPopup), nullptr);
+        PelmoraPopupBase* popup = layer->getCurrentPopup();
+        EXPECT_FALSE(popup && popup->isOpen()) << "no popup";
+        EXPECT_EQ(layer->getChildByName(AwardEventTopLayer::kInformationPopup) != nullptr,
+                  c.acts == Acts::OpensAPage);
+        waitIdle();
+        EXPECT_EQ(resultReports() - reports, c.acts == Acts::Reports ? 1 : 0);
+        frames(60);
+        EXPECT_EQ(recorder->types, std::vector<int>{SCENE_TOP_PAGE}) << "the waiting change is kept";
+    }
+}
+
+// An error on the top's request, closed without its retry, leaves the player the caption's way
+// home; its retry covers the screen again until its reply builds the page.
+TEST_F(AwardEventTopLayerTest, AnErrorOnTheTopLeavesTheWayHomeAndItsRetryBuildsThePage) {
+    const char* refused = R"({"status":61,"result":{"retryAble":true}})";
+    const char* failed = R"({"status":2,"result":{"closeAble":true,"retryAble":true}})";
+    // A refusal is read by the screen: no retry is offered for it.
+    struct Case {
+        const char* what;
+        const char* reply;
+        const char* button;
+        bool retried;
+    };
+    const Case cases[] = {
+        {"refused, closed", refused, "10077", false},
+        {"failed, closed", failed, "10077", false},
+        {"failed, retried", failed, "10076", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->setReply("event/award/top", c.reply);
+        reopen();
+        PelmoraPopupBase* error = layer->getCurrentPopup();
+        ASSERT_TRUE(error && error->isOpen());
+        ASSERT_TRUE(pumpUntil([&] { return error->getState() == PelmoraPopupBase::kOpen; }, 5s));
+        const std::vector<std::string> labels = error->getButtonLabels();
+        const auto button =
+            std::find(labels.begin(), labels.end(), CCINIParserManager::getInstance()->getCNLang(c.button));
+        ASSERT_NE(button, labels.end());
+        server->setReply("event/award/top", R"({"status":0,"result":{"eventPeriod":"6/1-6/7"}})");
+        fixture::Fault slow;
+        slow.delay = 1500ms;
+        slow.count = 1;
+        server->setFault("event/award/top", slow); // the retry's reply takes its time
+        const int sent = count("event/award/top");
+        error->pressButton(static_cast<std::size_t>(button - labels.begin()));
+        frames(30);
+        Caption* caption = layer->caption;
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(caption->getBackButton(), nullptr);
+        if (!c.retried) {
+            EXPECT_TRUE(caption->isVisible() && caption->getBackButton()->isVisible());
+        }
+        const engine::Vec2 back = caption->getBackBtnPosition();
+        engine::input::tap(back.x, back.y); // under the cover while the retry waits
+        waitIdle();
+        frames(60);
+        EXPECT_EQ(count("event/award/top"), sent + (c.retried ? 1 : 0));
+        EXPECT_EQ(recorder->types, c.retried ? std::vector<int>{} : std::vector<int>{SCENE_TOP_PAGE});
+        EXPECT_EQ(layer->getNodeVisible("_baseNode"), c.retried);
+        server->setFault("event/award/top", fixture::Fault{});
     }
 }
 
