@@ -344,6 +344,7 @@ void QuestBattleAttack::doTurnResultEffect() {
 void QuestBattleAttack::attackToEnemy(float delay) {
     _pendingAttackCount = 0;
     units().resetTargetMonsterList();
+    display().updateTargetMonsterEnabled();
     QuestMonster* previous = _ringAttackedMonster;
     _ringAttackedMonster = nullptr;
     _ringFinishedMonster = previous;
@@ -432,6 +433,7 @@ void QuestBattleAttack::updateForCheckDamageMonsterByTurn(float) {
                 return true;
             }
             units().resetTargetMonsterList();
+            display().updateTargetMonsterEnabled();
             QuestMonster* target = units().getTargetMonster();
             std::vector<QuestMonster*> hit;
             if (questparty::isAlive(target)) hit.push_back(target);

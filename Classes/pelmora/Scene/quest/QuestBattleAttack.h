@@ -96,7 +96,9 @@ public:
                                         int cutEffect, int attribute, const engine::Vec2& offset, int damage,
                                         bool critical, bool showNumber, Done done, bool voiceOnce);
     void showCriticalMark(const engine::Vec2& position);
-    void onDefeatMonster(QuestMonster* monster);
+    // An enemy's defeat: its knock-back, death animation and then done; its item box, gold
+    // and event points are booked at once.
+    void onDefeatMonster(QuestMonster* monster, Done done);
     // The views of the enemies are going: their pending attacks and the ring's target with them.
     void forgetMonsterAttacks();
 

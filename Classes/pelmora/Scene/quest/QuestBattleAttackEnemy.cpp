@@ -344,24 +344,16 @@ void QuestBattleAttack::doKnockBackMonsterWithCallback(QuestMonster* monster, in
         defeated = !_ringFinishBooked;
         _ringFinishBooked = true;
     }
-    // Drops count and the targets move on when the hit lands: the party's hits carry no done, so
-    // the stage's clear may start before the knock-back ends, and a box made after it would
-    // never be collected (its items lost).
-    if (defeated) onDefeatMonster(monster);
     if (finished) {
-        // No knock-back on a finished enemy: it would cut its death animation short.
+        // No knock-back on a finished enemy: the knock-back stops every action of its figure,
+        // the death animation's fade and end with them, so the fallen enemy would stand there
+        // in its waiting motion, and its done would come only from the time-out.
         if (done) done();
+    } else if (defeated) {
+        // The defeat is booked when the hit lands (see onDefeatMonster); its knock-back and death follow.
+        onDefeatMonster(monster, done);
     } else {
-        questparty::monsterKnockBack(
-            screenLayer(), monster,
-            [this, monster, defeated, done] {
-                if (!defeated) {
-                    if (done) done();
-                    return;
-                }
-                questparty::monsterDefeated(screenLayer(), monster, done, kUnitActionTimeout);
-            },
-            kUnitActionTimeout);
+        questparty::monsterKnockBack(screenLayer(), monster, done, kUnitActionTimeout);
     }
     if (!_damageVoicedMonsters.count(monster)) {
         display().playMonsterVoice(monster, static_cast<CardVoiceType>(kVoiceDamage));
@@ -398,37 +390,44 @@ void QuestBattleAttack::forgetMonsterAttacks() {
     _monsterAttackPending.clear();
 }
 
-void QuestBattleAttack::onDefeatMonster(QuestMonster* monster) {
-    if (!monster) return;
+void QuestBattleAttack::onDefeatMonster(QuestMonster* monster, Done done) {
+    if (!monster) {
+        if (done) done();
+        return;
+    }
+    const engine::Vec2 position = monster->getMonsterPos();
+    const engine::Vec2 bottom = monster->getBottomPos();
+    // Called when the felling hit lands, not after its knock-back: the party's hits carry no
+    // done, so the stage's clear may start before the knock-back ends, and a box made after it
+    // would never be collected (its items lost). The death waits for the knock-back.
+    questparty::monsterKnockBack(
+        screenLayer(), monster,
+        [this, monster, done] {
+            questparty::monsterDefeated(screenLayer(), monster, done, kUnitActionTimeout);
+        },
+        kUnitActionTimeout);
     const int items = questparty::itemsOf(monster);
     if (items > 0) {
-        const ConfigMonster* config = monster->getConfig();
-        PartsBase* box = nullptr;
-        if (config)
-            box = boardFx().createItemDrop(config->_boxImgType, monster->getBottomPos() + engine::Vec2(0, 20),
-                                           items, config->_dropObjType, config->_dropObjId,
-                                           static_cast<int>(config->_dropObjCount));
-        // Without a box to fly in, the items still count.
-        if (!box) {
-            boardFx().setItemCounter(saturate::add(boardFx().getItemCounter(), items));
-            boardFx().setNumItemBox(boardFx().getItemCounter());
-        }
+        // A box that cannot be made leaves no record: the items were not shown as collected.
+        if (const ConfigMonster* config = monster->getConfig())
+            boardFx().createItemDrop(config->_boxImgType, bottom + engine::Vec2(0, 20), items,
+                                     config->_dropObjType, config->_dropObjId,
+                                     static_cast<int>(config->_dropObjCount));
     }
     const int gold = questparty::goldOf(monster);
-    saturate::addTo(_goldCounter, gold);
-    if (gold > 0)
-        boardFx().createLWFNode(monster->getMonsterPos() + engine::Vec2(0, 60 * board().getBoardScale()),
-                                gold);
+    if (gold > 0) {
+        saturate::addTo(_goldCounter, gold);
+        boardFx().createLWFNode(position + engine::Vec2(0, 60 * board().getBoardScale()), gold);
+    }
     const int points = monster->getRankingPoint();
     if (points > 0 && getConfig()) {
         getConfig()->addRankingPointBase(points);
         display().setNumScoreString(getConfig()->getRankingPointBase());
         if (PartsBase* part = DispUtils::PartsLoadUI(screenLayer(), kEventPoint, nullptr)) {
-            part->setPosition(monster->getMonsterPos());
+            part->setPosition(position);
             part->setText("_txtPoint", std::to_string(points));
         }
     }
-    units().resetTargetMonsterList();
 }
 
 // ---- the ring attack ----
@@ -574,15 +573,10 @@ void QuestBattleAttack::dealRingDamage() {
             questparty::monsterKnockBack(screenLayer(), monster, nullptr, kUnitActionTimeout);
             continue;
         }
-        // Drops count and the targets move on when the hit lands, so the stage's clear collects them.
-        if (defeated) onDefeatMonster(monster);
-        questparty::monsterKnockBack(
-            screenLayer(), monster,
-            [this, monster, defeated] {
-                if (defeated)
-                    questparty::monsterDefeated(screenLayer(), monster, nullptr, kUnitActionTimeout);
-            },
-            kUnitActionTimeout);
+        if (defeated)
+            onDefeatMonster(monster, nullptr);
+        else
+            questparty::monsterKnockBack(screenLayer(), monster, nullptr, kUnitActionTimeout);
     }
     playCue("12033");
     for (const auto& [damage, points] : booked) {

@@ -257,6 +257,7 @@ struct QuestBattleSkill::SkillEffectCall {
     }
     std::vector<QuestMonster*> enemies() const {
         battle.units().resetTargetMonsterList();
+        battle.display().updateTargetMonsterEnabled();
         return battle.enemySkills().getMonsterListWithSkillParam(battle.units().getTargetMonster(),
                                                                  data.skillTargetType, data.skillTargetParam);
     }

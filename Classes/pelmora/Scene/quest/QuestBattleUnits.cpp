@@ -166,8 +166,9 @@ void QuestBattleUnits::createMonsterViews(const std::vector<ConfigMonster*>& con
     form.undefeatable = isUndefeatableQuest();
     form.partTwoBarrierLastBoss = getConfig() && getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle();
     form.showRemainTurn = isVisibleEnemyRemainTurn();
-    _monsterList = questparty::createMonsters(getConfig().get(), configs, layer, scale, transform, form);
-    display().setTargetMonsterList(_monsterList);
+    for (QuestMonster* monster :
+         questparty::createMonsters(getConfig().get(), configs, layer, scale, transform, form))
+        _monsterList.push_back(monster);
     stageboss().setupBossObjectView(scale);
     smallFigures().setupDefeatSDCharaMonsterBattle();
 }
@@ -200,7 +201,6 @@ void QuestBattleUnits::resetTargetMonsterList() {
             if (questparty::isAlive(monster) && monster->isDispTargetMark() == marked)
                 targets.push_back(monster);
     display().setTargetMonsterList(std::move(targets));
-    display().updateTargetMonsterEnabled();
 }
 
 // ---- resume data ----

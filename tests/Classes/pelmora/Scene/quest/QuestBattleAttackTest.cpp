@@ -526,15 +526,26 @@ TEST_F(QuestBattleAttackTest, ADefeatedEnemyLeavesItsBoxWhichFliesInBeforeTheCle
     EXPECT_EQ(battle->getItemDropCount(), 0u);
 }
 
-TEST_F(QuestBattleAttackTest, AnEnemyWhoseBoxCannotBeMadeStillCountsItsItems) {
-    enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})});
-    traceRedColumn();
-    battle->onTurnTimeUp();
-    int frame = 0;
-    while (battle->getItemCounter() == 0 && frame++ < 450)
-        frames(1);
-    EXPECT_EQ(battle->getItemCounter(), 1);
+// An enemy whose box cannot be made (no layout loader here) leaves no box and counts nothing;
+// with no box on the ground the stage clear comes 0.2 s after the collection, at once.
+TEST_F(QuestBattleAttackTest, AnEnemyWhoseBoxCannotBeMadeLeavesNoneAndTheClearFollowsAtOnce) {
+    enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})}, 2);
+    QuestMonster* enemy = battle->getMonsterList()[0];
+    int done = 0;
+    battle->doKnockBackMonsterWithCallback(
+        enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, false, true, [&done] { ++done; }, true);
+    ASSERT_TRUE(battle->isDefeatAll());
     EXPECT_EQ(battle->getItemDropCount(), 0u);
+    EXPECT_EQ(battle->getItemCounter(), 0);
+    frames(240);
+    EXPECT_EQ(done, 1) << "the defeat goes on";
+    battle->onDefeatAll(0);
+    const double frame = engine::Director::getInstance()->getAnimationInterval();
+    frames(static_cast<int>(0.15 / frame));
+    EXPECT_EQ(battle->getStageCounter(), 0) << "not before 0.2 s";
+    frames(static_cast<int>(0.15 / frame) + 1);
+    EXPECT_EQ(battle->getStageCounter(), 1);
+    EXPECT_EQ(battle->getItemCounter(), 0);
 }
 
 TEST_F(QuestBattleAttackTest, HitNumbersShowTheDamageByAttributeAndStayOnScreen) {
