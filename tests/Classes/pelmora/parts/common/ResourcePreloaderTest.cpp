@@ -9,6 +9,8 @@
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/constants/NameConstants.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MKeyquest.h"
@@ -317,8 +319,8 @@ TEST_F(ResourcePreloaderTest, RequestedCardResourcesAreLogged) {
     enable.val = "0";
     MAppConfigDao::updateEntity(enable);
     pre->download(nullptr, false, false);
-    EXPECT_FALSE(
-        engine::FileUtils::getInstance()->isFileExist(ResourceLogger::getInstance()->getLogFilePath()));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(
+        PelmoraSaveDataManager::getInstance()->getCacheDataPath() + names::ResourceLogger::LOG_FILE));
     pre->release();
 
     ResourceLogger::getInstance()->removeLogData();
