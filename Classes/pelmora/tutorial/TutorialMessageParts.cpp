@@ -8,6 +8,8 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialRegistName.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
+#include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -562,13 +564,40 @@ void TutorialMessageParts::requestDataAll(float) {
     // This part hears the load's request events too: with no one to hear a failed request the
     // load would stop there, the tutorial's last screen held with nothing to go on; its error
     // road tells the screen.
+    // A reply that cannot be applied stops the load with the error callback alone: doing nothing
+    // there would hold the tutorial's last screen with no way on. The screen's data-load error
+    // popup offers the reload again.
     _gameDataLogic->loadGameData(
         this, this, true,
         [] {
             ApplicationManager::getInstance()->changeSceneExec(
                 SceneBuildInfo(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial()));
         },
-        [] {});
+        [this] { showDataLoadError(); });
+}
+
+void TutorialMessageParts::showDataLoadError() {
+    PelmoraCoreLayer* screen = nullptr;
+    for (engine::Node* node = getParent(); node && !screen; node = node->getParent())
+        screen = dynamic_cast<PelmoraCoreLayer*>(node);
+    if (!screen) {
+        // No popup can be shown: the title, which loads the player's data again, is the way on.
+        engine::log(engine::LogLevel::Error,
+                    "TutorialMessageParts: the game data could not be loaded and no screen is above; "
+                    "opening the title");
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial()));
+        return;
+    }
+    // The base layer's data-load error popup; its name makes the back key press its button too.
+    engine::RefPtr<TutorialMessageParts> self(this);
+    auto* parser = CCINIParserManager::getInstance();
+    screen->viewSingleButtonPopup(parser->getCNLang("00198"), parser->getCNLang("00199"),
+                                  parser->getCNLang("10001"), engine::CallFunc::create([screen, self] {
+                                      screen->hidePopup(false);
+                                      self->requestDataAll(0);
+                                  }),
+                                  "PopupLoadGameDataError", palette::PartsBaseObj::_color3BMain);
 }
 
 // --- replies ---
