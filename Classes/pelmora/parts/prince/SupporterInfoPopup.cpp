@@ -16,9 +16,9 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
+#include "Classes/pelmora/parts/common/LentPrinceNumbers.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
-#include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
@@ -316,7 +316,7 @@ void SupporterInfoPopup::showPrinceInfo() {
     setText("txt_prince_name", card.name);
     setText("txt_prince_nickname", card.shortDetail);
     setCardCvName(userCard.cardId);
-    PrinceDetailInfoPopup::showLentNumbers(*this, userCard, card, s->dearnessLevel, s->isLove);
+    showLentPrinceNumbers(*this, userCard, card, s->dearnessLevel, s->isLove);
     setNodeVisible("node_style", userCard.princeStyleId != 0);
     setNodeVisible("img_heart", s->isLove);
     setNodeVisible("_dearnessLevelLabel", s->dearnessLevel > 0);
