@@ -504,7 +504,7 @@ TEST_F(ResourcePreloaderTest, GachaPicturesOfOneTabAreQueuedOnceAndUnsafeIdsRefu
         R"("friendPointGachaListDto":{"gachaList":[]},"eventGachaListDto":{"gachaList":[]},)"
         R"("userGachaDto":{"coin":0,"fCoin":0}}})"));
     auto* pre = new ResourcePreloader();
-    pre->registerGachaImages(0);
+    pre->registerGachaImages(ConfigGacha::GACHA_MODE_PRINCE);
     const std::string cache = root + "/pelmora/cache/volatile/";
     std::vector<std::string> paths;
     for (const auto& t : pre->getDownloadTargets())
@@ -765,11 +765,11 @@ TEST_F(ResourcePreloaderTest, AModeWithoutAGachaListHasNoGachas) {
         R"({"gachaId":"1101","gachaParentId":1,"displayPriority":1,"eventImageId":"gacha_ev.png"}]},)"
         R"("memoryPieceGachaListDto":{"gachaList":[]},"friendPointGachaListDto":{"gachaList":[]},)"
         R"("eventGachaListDto":{"gachaList":[]},"userGachaDto":{"coin":0,"fCoin":0}}})"));
-    EXPECT_FALSE(ConfigGachaList::getInstance()->getGachaListOfMode(0).empty());
-    EXPECT_TRUE(ConfigGachaList::getInstance()->getGachaListOfMode(4).empty());
-    EXPECT_TRUE(ConfigGachaList::getInstance()->getGachaListOfMode(-1).empty());
+    EXPECT_FALSE(getGachaList(ConfigGacha::GACHA_MODE_PRINCE).empty());
+    EXPECT_TRUE(getGachaList(static_cast<ConfigGacha::GachaMode>(4)).empty());
+    EXPECT_TRUE(getGachaList(static_cast<ConfigGacha::GachaMode>(-1)).empty());
     auto* pre = new ResourcePreloader();
-    pre->registerGachaImages(4);
+    pre->registerGachaImages(static_cast<ConfigGacha::GachaMode>(4));
     EXPECT_TRUE(pre->getDownloadTargets().empty());
     pre->release();
     ConfigGachaList::destroyInstance();
