@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
 
@@ -510,11 +511,17 @@ TEST_F(ScoreModeTopLayerTest, ARecoveryIsSentOnceUntilItsAnswerAndAFailureMayBeT
         EXPECT_EQ(count("scoremode/orb/recovery"), before + 1);
         ASSERT_TRUE(popupOpen());
         const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
-        auto close = std::find(labels.begin(), labels.end(), "Close");
-        if (close == labels.end()) close = std::find(labels.begin(), labels.end(), "OK");
-        ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
-        layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        if (labels.empty()) {
+            // A refusal that allows no button: the back key leaves its popup.
+            engine::input::keyBack();
+        } else {
+            auto close = std::find(labels.begin(), labels.end(), "Close");
+            if (close == labels.end()) close = std::find(labels.begin(), labels.end(), "OK");
+            ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
+            layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        }
         frames(30);
+        EXPECT_FALSE(popupOpen());
         EXPECT_EQ(count("scoremode/orb/recovery"), before + 1) << "closed without a retry";
         // The offer works again after the failure's popup has gone.
         confirm();
