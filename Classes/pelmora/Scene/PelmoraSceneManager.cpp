@@ -76,11 +76,6 @@ PelmoraSceneManager::~PelmoraSceneManager() {
     }
 }
 
-int PelmoraSceneManager::currentSceneTypeOr(int own) {
-    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return manager ? manager->getCurrentPelmoraSceneType() : own;
-}
-
 int PelmoraSceneManager::getUnbuiltSceneType() {
     return s_unbuiltSceneType;
 }

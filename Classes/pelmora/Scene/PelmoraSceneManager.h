@@ -48,8 +48,6 @@ public:
     engine::Node* readSpriteBuilder(const char* path);
 
     int getCurrentPelmoraSceneType() const { return currentSceneType; }
-    // The running manager's screen type; `own` when no manager runs (a screen built alone).
-    static int currentSceneTypeOr(int own);
     // Whether the last change asked for a screen that could not be built: it was dropped, and
     // the screen on display (and the current type) stayed.
     bool isCurrentSceneUnbuilt() const { return currentSceneUnbuilt; }

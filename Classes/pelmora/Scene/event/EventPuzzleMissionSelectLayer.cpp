@@ -179,13 +179,14 @@ void EventPuzzleMissionSelectLayer::onEnter() {
 void EventPuzzleMissionSelectLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
     ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
-        PelmoraSceneManager::currentSceneTypeOr(SCENE_PUZZLE_MISSION_SELECT), this,
-        [this] { showSectionTutorial(); });
+        scenes ? scenes->getCurrentPelmoraSceneType() : 0, this, [this] { showSectionTutorial(); });
 }
 
 void EventPuzzleMissionSelectLayer::showSectionTutorial() {
-    const int type = PelmoraSceneManager::currentSceneTypeOr(SCENE_PUZZLE_MISSION_SELECT);
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    const int type = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     if (TutorialMessageParts* parts = TutorialMessageParts::createMsgParts()) {
         parts->setWindowVisible(false);
         parts->setTag(kTutorialTag);

@@ -67,15 +67,16 @@ void ExchangeListLayerBase::onEnterTransitionDidFinish() {
     PurgeUtil::purgeCachedDataWithoutFont();
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
     ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
-        PelmoraSceneManager::currentSceneTypeOr(_shop.sceneType), this,
-        [this] { setSectionTutorialParts(0); });
+        scenes ? scenes->getCurrentPelmoraSceneType() : 0, this, [this] { setSectionTutorialParts(0); });
 }
 
 void ExchangeListLayerBase::setSectionTutorialParts(float) {
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
-    const int type = PelmoraSceneManager::currentSceneTypeOr(_shop.sceneType);
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    const int type = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     parts->setWindowVisible(false);
     parts->setTag(kTutorialTag);
     parts->setWaitManager(this);

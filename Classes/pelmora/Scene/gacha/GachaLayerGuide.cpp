@@ -19,6 +19,7 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/base/Log.h"
@@ -75,7 +76,8 @@ void GachaLayer::chooseGuide() {
     }
     const int option = sectionOptionOf(_gachaMode);
     if (option < 0) return;
-    const int sceneType = PelmoraSceneManager::currentSceneTypeOr(SCENE_GACHA_TOP);
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    const int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     if (!state->checkShowSectionTutorial(sceneType, option)) return;
     _isSectionTutorial = true;
@@ -106,7 +108,8 @@ bool GachaLayer::reachedTargetLessonByOneself() const {
 }
 
 void GachaLayer::setSectionTutorialParts(float) {
-    const int sceneType = PelmoraSceneManager::currentSceneTypeOr(SCENE_GACHA_TOP);
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    const int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     const int option = std::max(sectionOptionOf(_gachaMode), 0);
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) {

@@ -27,6 +27,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ReplyTable.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 
 namespace {
@@ -80,13 +81,14 @@ void PresentTopLayer::onEnter() {
 
 void PresentTopLayer::onEnterTransitionDidFinish() {
     PresentBaseLayer::onEnterTransitionDidFinish();
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
     ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
-        PelmoraSceneManager::currentSceneTypeOr(SCENE_PRESENT_TOP), this,
-        [this] { setSectionTutorialParts(0); });
+        scenes ? scenes->getCurrentPelmoraSceneType() : 0, this, [this] { setSectionTutorialParts(0); });
 }
 
 void PresentTopLayer::setSectionTutorialParts(float) {
-    const int type = PelmoraSceneManager::currentSceneTypeOr(SCENE_PRESENT_TOP);
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    const int type = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
     parts->setWindowVisible(false);

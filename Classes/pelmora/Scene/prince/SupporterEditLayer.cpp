@@ -774,7 +774,8 @@ bool SupporterEditLayer::closePopup() {
 }
 
 void SupporterEditLayer::setSectionTutorialParts(float) {
-    const int sceneType = PelmoraSceneManager::currentSceneTypeOr(0);
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    const int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     // A section that cannot start must not leave the screen covered.
     TutorialMessageParts* parts = sectionoverlay::add(this, kTutorialPartsTag, kTutorialPartsZOrder);
     if (!parts) return;

@@ -64,18 +64,20 @@ bool showWeeklyHighScorePopup(PelmoraCoreLayer* screen) {
     return true;
 }
 
-void startSectionTutorialIfDue(PelmoraCoreLayer* screen, int own) {
-    const int t = PelmoraSceneManager::currentSceneTypeOr(own);
+void startSectionTutorialIfDue(PelmoraCoreLayer* screen) {
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    const int t = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
     if (!tutorials->checkShowSectionTutorial(t, 0)) return;
     if (tutorials->notStartedSectionTutorial(t, 0))
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(t, screen, 0);
     else
-        setSectionTutorialParts(screen, own);
+        setSectionTutorialParts(screen);
 }
 
-void setSectionTutorialParts(PelmoraCoreLayer* screen, int own) {
-    const int t = PelmoraSceneManager::currentSceneTypeOr(own);
+void setSectionTutorialParts(PelmoraCoreLayer* screen) {
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    const int t = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
     parts->setWindowVisible(false);
