@@ -161,6 +161,9 @@ protected:
     // The board is on show (view flag 2): set by a restore or the slide-in, cleared by a new board.
     virtual bool isBoardShown() const = 0;
     virtual void setBoardShown(bool shown) = 0;
+    // The party has run in (view flag 1): it runs in once a battle.
+    virtual bool isPartyEntered() const = 0;
+    virtual void setPartyEntered() = 0;
     // The step queue, the pause and the turn's mode, timer and end.
     virtual void pushQueue(QueueStep step) = 0;
     virtual void executeQueue() = 0;

@@ -73,13 +73,13 @@ public:
 protected:
     virtual ~QuestBattleUnits();
     void runPartyIn(const char* eventName);
+    // The last member has arrived: the party has run in, and the event goes out.
+    void partyRanIn(const std::string& eventName);
     engine::RefPtr<engine::Node> _monsterLayer, _playerLayer; // layout members
 
     std::vector<QuestMonster*> _monsterList; // children of the enemy layer; not owned
     std::map<int, engine::Node*> _skillLabelNodeMap;
     int _entryPlayerCount = 0;
-    // The party has run in (it runs in once a battle).
-    bool _partyEntered = false;
 
 private:
     // The enemies of a list, in the form of that stage's.
@@ -88,6 +88,7 @@ private:
 protected:
     // --- what the units ask of the battle ---
     virtual int getRestorePhase() const = 0;
+    virtual bool isLeavingScene() const = 0;
     virtual bool isVisibleEnemyRemainTurn() = 0;
     virtual bool isExistNavigationBar() const = 0;
     virtual float unitViewScale() const = 0;
