@@ -8,8 +8,6 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialRegistName.h"
 #include "Classes/pelmora/Config/MStoryTextLoader.h"
-#include "Classes/pelmora/base/CCINIParserManager.h"
-#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/ResourceNames.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
@@ -561,12 +559,9 @@ void TutorialMessageParts::requestDataAll(float) {
     _gameDataLogic = engine::RefPtr<GameDataLogic>(new GameDataLogic());
     _gameDataLogic->release(); // the pointer above holds the one reference
     _gameDataLogic->init();
-    // This part hears the load's request events too: with no one to hear a failed request the
-    // load would stop there, the tutorial's last screen held with nothing to go on; its error
-    // road tells the screen.
-    // A reply that cannot be applied stops the load with the error callback alone: doing nothing
-    // there would hold the tutorial's last screen with no way on. The screen's data-load error
-    // popup offers the reload again.
+    // This part hears the load's failed requests and its error callback: left unheard, either
+    // would stop the load and hold the tutorial's last screen with no way on; the screen's
+    // data-load error popup offers the reload again.
     _gameDataLogic->loadGameData(
         this, this, true,
         [] {
@@ -589,15 +584,11 @@ void TutorialMessageParts::showDataLoadError() {
             SceneBuildInfo(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial()));
         return;
     }
-    // The base layer's data-load error popup; its name makes the back key press its button too.
     engine::RefPtr<TutorialMessageParts> self(this);
-    auto* parser = CCINIParserManager::getInstance();
-    screen->viewSingleButtonPopup(parser->getCNLang("00198"), parser->getCNLang("00199"),
-                                  parser->getCNLang("10001"), engine::CallFunc::create([screen, self] {
-                                      screen->hidePopup(false);
-                                      self->requestDataAll(0);
-                                  }),
-                                  "PopupLoadGameDataError", palette::PartsBaseObj::_color3BMain);
+    screen->showLoadGameDataError(engine::CallFunc::create([screen, self] {
+        screen->hidePopup(false);
+        self->requestDataAll(0);
+    }));
 }
 
 // --- replies ---

@@ -710,7 +710,6 @@ void MyPageLayer::updateCutinTimer(float dt) {
             if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::CUT_IN_CLOSE);
             setTutorialArrowVisible(true);
         }
-        // The banner takes taps again and the tap window closes.
         auto finish = [this] {
             if (uiManager) uiManager->setEnableTouchBanner(true);
             princeTapCount = 0;

@@ -184,6 +184,8 @@ protected:
     virtual void setRestorePhase(int phase) = 0;
     virtual void onDefeatAll(float delay) = 0;
     virtual void postViewEvent(const std::string& name) = 0;
+    // Posts the event by its full name, unless the scene is leaving.
+    virtual void postCustomEvent(const std::string& fullName) = 0;
     virtual float getPlayerHpRate() const = 0;
     virtual bool isScoreModeBattle() const = 0;
     virtual bool isShowSkillCutIn() const = 0;

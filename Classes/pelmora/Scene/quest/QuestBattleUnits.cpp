@@ -362,10 +362,8 @@ void QuestBattleUnits::entryPlayer(std::string eventName) {
 
 void QuestBattleUnits::partyRanIn(const std::string& eventName) {
     setPartyEntered();
-    // Nothing while the scene is leaving: the controller would start a phase on a screen on its
-    // way out.
-    if (isLeavingScene()) return;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName);
+    // A restored party runs in with no event to send.
+    if (!eventName.empty()) postCustomEvent(eventName);
 }
 
 void QuestBattleUnits::entryPartyBeforeQuestStartPhase() {

@@ -88,7 +88,6 @@ private:
 protected:
     // --- what the units ask of the battle ---
     virtual int getRestorePhase() const = 0;
-    virtual bool isLeavingScene() const = 0;
     virtual bool isVisibleEnemyRemainTurn() = 0;
     virtual bool isExistNavigationBar() const = 0;
     virtual float unitViewScale() const = 0;

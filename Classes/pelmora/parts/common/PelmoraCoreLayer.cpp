@@ -957,8 +957,11 @@ CallFunc* PelmoraCoreLayer::updateApplicationAction() {
 }
 
 void PelmoraCoreLayer::showLoadGameDataError() {
-    viewSingleButtonPopup(text("00198"), text("00199"), text("10001"),
-                          CallFunc::create([this] { hidePopup(false); }), "PopupLoadGameDataError",
+    showLoadGameDataError(CallFunc::create([this] { hidePopup(false); }));
+}
+
+void PelmoraCoreLayer::showLoadGameDataError(CallFunc* action) {
+    viewSingleButtonPopup(text("00198"), text("00199"), text("10001"), action, "PopupLoadGameDataError",
                           kMainColour);
 }
 

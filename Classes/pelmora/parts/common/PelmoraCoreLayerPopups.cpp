@@ -397,6 +397,9 @@ void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string fi
     popup->addItemButtonGroupSettings(buttons, buttons.size() == 3 ? kTrebleButton : kRowButton);
     addChild(popup, kPopupZOrder);
     backKeyReturnsToTitle = returnToTitle;
+    // A key-disabled popup closed other than by hidePopup leaves the flag set; with no button this
+    // popup is left only by the back key, so the stale flag would hold the player for good.
+    backKeyDisabled = false;
     popup->open();
 }
 

@@ -473,9 +473,12 @@ TEST_F(ScoreModeTopLayerTest, ARecoveryIsSentOnceUntilItsAnswerAndAFailureMayBeT
     struct Case {
         const char* what;
         const char* reply;
+        std::vector<std::string> buttons; // the failure popup's
+        bool toTitle;                     // its way out leads to the title
     } cases[] = {
-        {"refused in its answer", R"({"status":10,"result":{"errorCode":2}})"},
-        {"an error status", R"({"status":3,"errorCode":500,"result":{"closeAble":true}})"},
+        // A refusal that allows no button: the back key leaves its popup, to the title.
+        {"refused in its answer", R"({"status":10,"result":{"errorCode":2}})", {}, true},
+        {"an error status", R"({"status":3,"errorCode":500,"result":{"closeAble":true}})", {"Close"}, false},
     };
     MAppConfig cost;
     cost.name = "recovery_orb_cost_amount";
@@ -511,18 +514,22 @@ TEST_F(ScoreModeTopLayerTest, ARecoveryIsSentOnceUntilItsAnswerAndAFailureMayBeT
         EXPECT_EQ(count("scoremode/orb/recovery"), before + 1);
         ASSERT_TRUE(popupOpen());
         const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
-        if (labels.empty()) {
-            // A refusal that allows no button: the back key leaves its popup.
+        ASSERT_EQ(labels, c.buttons);
+        manager->types.clear();
+        if (labels.empty())
             engine::input::keyBack();
-        } else {
-            auto close = std::find(labels.begin(), labels.end(), "Close");
-            if (close == labels.end()) close = std::find(labels.begin(), labels.end(), "OK");
-            ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
-            layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
-        }
+        else
+            layer->getCurrentPopup()->pressButton(0);
         frames(30);
         EXPECT_FALSE(popupOpen());
         EXPECT_EQ(count("scoremode/orb/recovery"), before + 1) << "closed without a retry";
+        EXPECT_EQ(manager->types, c.toTitle ? std::vector<int>{SCENE_APP_TOP} : std::vector<int>{});
+        if (c.toTitle) {
+            layer->removeFromParent();
+            layer = nullptr;
+            server->clearReply("scoremode/orb/recovery");
+            continue;
+        }
         // The offer works again after the failure's popup has gone.
         confirm();
         waitIdle();

@@ -130,6 +130,7 @@ struct TouchCountingLayer : PelmoraCoreLayer {
     }
     void keyBackClicked(engine::Event*) override { ++backKeys; }
     using PelmoraCoreLayer::onChangeDate; // a delivery of the date-change event
+    using PelmoraCoreLayer::closeChildPopup;
 };
 
 void setAppConfig(const std::string& name, const std::string& value) {
@@ -640,8 +641,20 @@ TEST_F(PelmoraCoreLayerTest, TrebleButtonsTakeThePositivePictureFirstAndTheNegat
 // With none of its three buttons the popup keeps an empty button row; the back key leaves it
 // whatever the screen does with the key, to the title when the popup asks for it.
 TEST_F(PelmoraCoreLayerTest, ATrebleButtonPopupWithNoButtonIsLeftByTheBackKey) {
-    for (bool toTitle : {false, true}) {
-        SCOPED_TRACE(toTitle);
+    const struct {
+        bool toTitle, keyDisabledBefore;
+    } cases[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& c : cases) {
+        const bool toTitle = c.toTitle;
+        SCOPED_TRACE(std::to_string(toTitle) + std::to_string(c.keyDisabledBefore));
+        if (c.keyDisabledBefore) {
+            // A key-disabled popup closed without hidePopup.
+            layer->viewSingleButtonPopup_SysBtnDisable2("d", "ok", nullptr, "disabled");
+            seconds(0.3f);
+            ASSERT_TRUE(layer->closeChildPopup("disabled"));
+            seconds(0.5f);
+            ASSERT_EQ(popup(), nullptr);
+        }
         sceneManager->built.clear();
         layer->viewTrebleButtonPopup("m", "a", nullptr, false, "b", nullptr, false, "c", nullptr, false,
                                      "treble", toTitle);
