@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/data/LimitExchangeTicketDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"

@@ -5,7 +5,7 @@
 // A reply missing a key the lists are built from is a failed reply: the last lists stay.
 #include <cstdint>
 
-#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/constants/GachaKinds.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigGachaList : public ConfigBase {
@@ -76,4 +76,4 @@ private:
 
 // The list of a gacha top tab: prince, memory piece, event or friend point; any other mode has
 // no gachas.
-const engine::ValueVector& getGachaList(ConfigGacha::GachaMode mode);
+const engine::ValueVector& getGachaList(GachaKinds::GachaMode mode);

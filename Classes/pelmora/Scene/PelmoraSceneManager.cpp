@@ -252,3 +252,8 @@ std::string PelmoraSceneManager::getPelmoraSceneTypeToString(int type) {
     auto it = names.find(type);
     return it == names.end() ? "invalid scene type" : it->second;
 }
+
+int currentPelmoraSceneType() {
+    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return manager ? manager->getCurrentPelmoraSceneType() : 0;
+}

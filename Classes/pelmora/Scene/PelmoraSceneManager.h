@@ -78,3 +78,7 @@ private:
     // The fade of the change under way, whose callbacks reach this manager; held until it ends.
     engine::RefPtr<engine::Ref> runningFade; // a TransitionFadeCustom
 };
+
+// The scene type on display, 0 when no game scene manager runs: screens built alone (in tools and
+// tests) have none.
+int currentPelmoraSceneType();

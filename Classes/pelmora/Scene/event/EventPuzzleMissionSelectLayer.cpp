@@ -179,14 +179,12 @@ void EventPuzzleMissionSelectLayer::onEnter() {
 void EventPuzzleMissionSelectLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
-        scenes ? scenes->getCurrentPelmoraSceneType() : 0, this, [this] { showSectionTutorial(); });
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentPelmoraSceneType(), this,
+                                                                     [this] { showSectionTutorial(); });
 }
 
 void EventPuzzleMissionSelectLayer::showSectionTutorial() {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int type = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    const int type = currentPelmoraSceneType();
     if (TutorialMessageParts* parts = TutorialMessageParts::createMsgParts()) {
         parts->setWindowVisible(false);
         parts->setTag(kTutorialTag);

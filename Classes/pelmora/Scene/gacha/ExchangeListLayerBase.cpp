@@ -67,16 +67,14 @@ void ExchangeListLayerBase::onEnterTransitionDidFinish() {
     PurgeUtil::purgeCachedDataWithoutFont();
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
-        scenes ? scenes->getCurrentPelmoraSceneType() : 0, this, [this] { setSectionTutorialParts(0); });
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentPelmoraSceneType(), this,
+                                                                     [this] { setSectionTutorialParts(0); });
 }
 
 void ExchangeListLayerBase::setSectionTutorialParts(float) {
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int type = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    const int type = currentPelmoraSceneType();
     parts->setWindowVisible(false);
     parts->setTag(kTutorialTag);
     parts->setWaitManager(this);

@@ -76,8 +76,7 @@ void GachaLayer::chooseGuide() {
     }
     const int option = sectionOptionOf(_gachaMode);
     if (option < 0) return;
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    const int sceneType = currentPelmoraSceneType();
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     if (!state->checkShowSectionTutorial(sceneType, option)) return;
     _isSectionTutorial = true;
@@ -108,8 +107,7 @@ bool GachaLayer::reachedTargetLessonByOneself() const {
 }
 
 void GachaLayer::setSectionTutorialParts(float) {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    const int sceneType = currentPelmoraSceneType();
     const int option = std::max(sectionOptionOf(_gachaMode), 0);
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) {

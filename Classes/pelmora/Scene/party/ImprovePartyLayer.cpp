@@ -400,8 +400,7 @@ void ImprovePartyLayer::setSectionTutorialParts(float) {
     parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) {
         if (shown) shown->removeFromParent();
     });
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    parts->initializeSectionParts(this, scenes ? scenes->getCurrentPelmoraSceneType() : 0, 0, 0);
+    parts->initializeSectionParts(this, currentPelmoraSceneType(), 0, 0);
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         if (shown) shown->setWindowVisible(false);
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PARTY_ANIM, this, 0);

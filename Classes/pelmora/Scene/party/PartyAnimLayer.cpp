@@ -124,8 +124,7 @@ void PartyAnimLayer::onEnter() {
     _animationFileList.push_back(kAnimationLayout);
     runAnimation();
     sound->stopBGMNoWait(true);
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int scene = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    const int scene = currentPelmoraSceneType();
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     // A screen type with no tutorial of its own sends nothing, so nothing may hold the button.
     if (state->checkShowSectionTutorial(scene, 0) && state->notStartedSectionTutorial(scene, 0) &&
@@ -407,8 +406,7 @@ void PartyAnimLayer::setSectionTutorialParts() {
         shown->setWindowVisible(false);
         sectionTutorialEnd();
     });
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    parts->initializeSectionParts(this, scenes ? scenes->getCurrentPelmoraSceneType() : 0, 0, 0);
+    parts->initializeSectionParts(this, currentPelmoraSceneType(), 0, 0);
 }
 
 void PartyAnimLayer::removeTutorial() {

@@ -81,14 +81,12 @@ void PresentTopLayer::onEnter() {
 
 void PresentTopLayer::onEnterTransitionDidFinish() {
     PresentBaseLayer::onEnterTransitionDidFinish();
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
-        scenes ? scenes->getCurrentPelmoraSceneType() : 0, this, [this] { setSectionTutorialParts(0); });
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentPelmoraSceneType(), this,
+                                                                     [this] { setSectionTutorialParts(0); });
 }
 
 void PresentTopLayer::setSectionTutorialParts(float) {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int type = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    const int type = currentPelmoraSceneType();
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
     parts->setWindowVisible(false);

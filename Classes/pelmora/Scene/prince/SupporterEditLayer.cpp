@@ -774,8 +774,7 @@ bool SupporterEditLayer::closePopup() {
 }
 
 void SupporterEditLayer::setSectionTutorialParts(float) {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    const int sceneType = currentPelmoraSceneType();
     // A section that cannot start must not leave the screen covered.
     TutorialMessageParts* parts = sectionoverlay::add(this, kTutorialPartsTag, kTutorialPartsZOrder);
     if (!parts) return;

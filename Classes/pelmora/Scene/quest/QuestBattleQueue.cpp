@@ -46,7 +46,9 @@ void QuestBattleQueue::execDelay(float seconds, Done done) {
     node->runAction(engine::Sequence::create(wait, call, nullptr));
 }
 
-void QuestBattleQueue::postViewEvent(const std::string& name) { postCustomEvent("ViewEventEnd" + name); }
+void QuestBattleQueue::postViewEvent(const std::string& name) {
+    postCustomEvent("ViewEventEnd" + name);
+}
 
 void QuestBattleQueue::postCustomEvent(const std::string& fullName) {
     // Nothing while the scene is leaving: the controller would start a phase on a screen on its

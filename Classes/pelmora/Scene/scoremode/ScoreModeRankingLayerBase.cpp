@@ -65,8 +65,7 @@ bool showWeeklyHighScorePopup(PelmoraCoreLayer* screen) {
 }
 
 void startSectionTutorialIfDue(PelmoraCoreLayer* screen) {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int t = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    const int t = currentPelmoraSceneType();
     ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
     if (!tutorials->checkShowSectionTutorial(t, 0)) return;
     if (tutorials->notStartedSectionTutorial(t, 0))
@@ -76,8 +75,7 @@ void startSectionTutorialIfDue(PelmoraCoreLayer* screen) {
 }
 
 void setSectionTutorialParts(PelmoraCoreLayer* screen) {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int t = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    const int t = currentPelmoraSceneType();
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
     parts->setWindowVisible(false);

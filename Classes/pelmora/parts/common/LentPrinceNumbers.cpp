@@ -8,17 +8,16 @@
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
-namespace {
-
-std::string ratio(int a, int b) {
+std::string lentprince::ratio(int a, int b) {
     return std::to_string(a) + "/" + std::to_string(b);
 }
 
-std::string comma(long value) {
+std::string lentprince::comma(long value) {
     return PartsBaseObj::longToStringWithComma(value, false);
 }
 
-} // namespace
+using lentprince::comma;
+using lentprince::ratio;
 
 void showLentPrinceNumbers(PartsBase& view, const TUserCard& userCard, const MCard& card, int dearnessLevel,
                            bool isLove) {

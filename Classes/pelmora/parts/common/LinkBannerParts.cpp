@@ -12,9 +12,7 @@ LinkBannerParts* LinkBannerParts::create() {
     return engine::createAutoreleased<LinkBannerParts>();
 }
 
-LinkBannerParts::~LinkBannerParts() {
-    if (_bannerBtn) _bannerBtn->release();
-}
+LinkBannerParts::~LinkBannerParts() = default;
 
 engine::SEL_CCControlHandler LinkBannerParts::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
     static constexpr handlertable::Button<LinkBannerParts> kButtons[] = {
@@ -27,8 +25,6 @@ bool LinkBannerParts::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
     if (!name || std::string(name) != "_bannerBtn") return false;
     auto* button = dynamic_cast<engine::ControlButton*>(node);
     if (!button) layoutmembers::reportAssertion("Classes/pelmora/parts/common/LinkBannerParts", 28);
-    if (button) button->retain();
-    if (_bannerBtn) _bannerBtn->release();
     _bannerBtn = button;
     return true;
 }

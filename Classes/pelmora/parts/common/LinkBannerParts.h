@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ public:
     void onClickedBanner(engine::Ref* sender, unsigned int event);
 
 private:
-    engine::ControlButton* _bannerBtn = nullptr; // retained
+    engine::RefPtr<engine::ControlButton> _bannerBtn;
     std::string _link;
 };
 

@@ -598,7 +598,8 @@ std::string formatWithInt(const std::string& format, int value) {
             continue;
         }
         std::size_t j = i + 1;
-        while (j < format.size() && std::string_view("-+ 0#").find(format[j]) != std::string_view::npos)
+        // No '#': with d or i its behaviour is undefined.
+        while (j < format.size() && std::string_view("-+ 0").find(format[j]) != std::string_view::npos)
             ++j;
         while (digitAt(j))
             ++j;

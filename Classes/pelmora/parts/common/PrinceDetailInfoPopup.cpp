@@ -22,13 +22,8 @@ namespace {
 
 constexpr const char* kLayout = "ccbi/parts/common/prince/PrinceDetailPopup";
 
-std::string ratio(int a, int b) {
-    return std::to_string(a) + "/" + std::to_string(b);
-}
-
-std::string comma(long value) {
-    return PartsBaseObj::longToStringWithComma(value, false);
-}
+using lentprince::comma;
+using lentprince::ratio;
 
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);

@@ -18,6 +18,7 @@
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/Config/ResourceLogFile.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/FixtureServer.h"
 
@@ -77,10 +78,7 @@ protected:
             out.push_back({"https://cdn/x" + std::to_string(i), "x" + std::to_string(i), 9, i == 0 ? 5 : 6});
         return out;
     }
-    static std::string logFilePath() {
-        return PelmoraSaveDataManager::getInstance()->getCacheDataPath() + names::ResourceLogger::LOG_FILE;
-    }
-    bool logExists() { return std::filesystem::exists(logFilePath()); }
+    bool logExists() { return std::filesystem::exists(resourcelogtest::logFilePath()); }
     std::unique_ptr<fixture::FixtureServer> server;
 };
 

@@ -85,8 +85,10 @@ TEST_F(DebugPrimitiveTest, FilledShapesGoUnderOutlinesLinesAndPoints) {
                                         Kind::LINE,    Kind::LINE, Kind::POINT};
     EXPECT_EQ(kinds, expected);
     // An outline rectangle on the queue draws the points at size 4.
-    EXPECT_FLOAT_EQ(canvasOf(overlay)->getPrimitives().back().radius, 4.0f);
-    const auto& solid = canvasOf(overlay)->getPrimitives().front().points;
+    engine::DrawNode* canvas = canvasOf(overlay);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FLOAT_EQ(canvas->getPrimitives().back().radius, 4.0f);
+    const auto& solid = canvas->getPrimitives().front().points;
     EXPECT_TRUE(solid[2].equals(engine::Vec2(2, 2)));
 }
 
@@ -105,7 +107,9 @@ TEST_F(DebugPrimitiveTest, PolygonsOpenOrClosedAndNothingAfterClearing) {
     overlay->setCircleSegments(8);
     overlay->addCircle(engine::Vec2(10, 10), 5, 2, 1, kRed);
     EXPECT_EQ(drawnKinds(overlay).size(), 9u);
-    const auto& first = canvasOf(overlay)->getPrimitives().front().points.front();
+    engine::DrawNode* canvas = canvasOf(overlay);
+    ASSERT_NE(canvas, nullptr);
+    const auto& first = canvas->getPrimitives().front().points.front();
     EXPECT_TRUE(first.equals(engine::Vec2(20, 10))); // radius 5 stretched twice along x
     overlay->setCircleSegments(32);
 }

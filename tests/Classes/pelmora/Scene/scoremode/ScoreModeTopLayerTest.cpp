@@ -228,8 +228,8 @@ TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
         {"refused by the receiver",
          R"({"status":87,"result":{"targetAccountId":"100002","ScoremodeAccountDto":{"orb":5}}})", false, "",
          ORB_ALREADY_SENT},
-        {"another error: the rows stay", R"({"status":3,"errorCode":500,"result":{}})", false, nullptr,
-         ORB_SENDABLE},
+        {"another error: the rows stay", R"({"status":3,"errorCode":500,"result":{"loginAble":false}})",
+         false, nullptr, ORB_SENDABLE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,7 +275,7 @@ TEST_F(ScoreModeTopLayerTest, TheSendAllIsSentOnceAndItsOutcome) {
     } cases[] = {
         {"given to everyone",
          R"({"status":0,"result":{"targetAccountIds":["100002"],"ScoremodeAccountDto":{"orb":5}}})", true},
-        {"refused", R"({"status":3,"errorCode":500,"result":{}})", false},
+        {"refused", R"({"status":3,"errorCode":500,"result":{"loginAble":false}})", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -474,11 +474,21 @@ TEST_F(ScoreModeTopLayerTest, ARecoveryIsSentOnceUntilItsAnswerAndAFailureMayBeT
         const char* what;
         const char* reply;
         std::vector<std::string> buttons; // the failure popup's
+        const char* press;                // the one pressed
         bool toTitle;                     // its way out leads to the title
     } cases[] = {
-        // A refusal that allows no button: the back key leaves its popup, to the title.
-        {"refused in its answer", R"({"status":10,"result":{"errorCode":2}})", {}, true},
-        {"an error status", R"({"status":3,"errorCode":500,"result":{"closeAble":true}})", {"Close"}, false},
+        {"refused in its answer", R"({"status":10,"result":{"errorCode":2}})", {"Close"}, "Close", false},
+        {"an error status",
+         R"({"status":3,"errorCode":500,"result":{"closeAble":true}})",
+         {"To title", "Close"},
+         "Close",
+         false},
+        // Neither closing nor a retry allowed: the title is the one way out.
+        {"an error status with only the title",
+         R"({"status":3,"errorCode":500,"result":{"loginAble":false}})",
+         {"To title"},
+         "To title",
+         true},
     };
     MAppConfig cost;
     cost.name = "recovery_orb_cost_amount";
@@ -516,20 +526,18 @@ TEST_F(ScoreModeTopLayerTest, ARecoveryIsSentOnceUntilItsAnswerAndAFailureMayBeT
         const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
         ASSERT_EQ(labels, c.buttons);
         manager->types.clear();
-        if (labels.empty())
-            engine::input::keyBack();
-        else
-            layer->getCurrentPopup()->pressButton(0);
+        const auto pressed = std::find(labels.begin(), labels.end(), c.press);
+        layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(pressed - labels.begin()));
         frames(30);
-        EXPECT_FALSE(popupOpen());
         EXPECT_EQ(count("scoremode/orb/recovery"), before + 1) << "closed without a retry";
         EXPECT_EQ(manager->types, c.toTitle ? std::vector<int>{SCENE_APP_TOP} : std::vector<int>{});
-        if (c.toTitle) {
+        if (c.toTitle) { // the change of scene takes the popup with the screen
             layer->removeFromParent();
             layer = nullptr;
             server->clearReply("scoremode/orb/recovery");
             continue;
         }
+        EXPECT_FALSE(popupOpen());
         // The offer works again after the failure's popup has gone.
         confirm();
         waitIdle();

@@ -129,8 +129,8 @@ struct TouchCountingLayer : PelmoraCoreLayer {
         return true;
     }
     void keyBackClicked(engine::Event*) override { ++backKeys; }
-    using PelmoraCoreLayer::onChangeDate; // a delivery of the date-change event
     using PelmoraCoreLayer::closeChildPopup;
+    using PelmoraCoreLayer::onChangeDate; // a delivery of the date-change event
 };
 
 void setAppConfig(const std::string& name, const std::string& value) {
@@ -382,6 +382,7 @@ TEST_F(PelmoraCoreLayerTest, TheErrorCodeTextFillsItsOneIntegerConversion) {
         {"Error (%*d).", 5, "Error (%*d)."},
         {"Error (%1$d).", 5, "Error (%1$d)."},
         {"Error (%Ld).", 5, "Error (%Ld)."},
+        {"Error (%#d).", 5, "Error (%#d)."},
         {"Error (%d) %", 5, "Error (%d) %"},
         {"Error (%99999d).", 5, "Error (%99999d)."},
         {"No code.", 5, "No code."},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -37,6 +38,7 @@
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Scene.h"
 #include "file-magic-pro/FileInstaller.h"
+#include "tests/Classes/pelmora/Config/ResourceLogFile.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 #include "tests/support/FixtureServer.h"
 
@@ -319,8 +321,7 @@ TEST_F(ResourcePreloaderTest, RequestedCardResourcesAreLogged) {
     enable.val = "0";
     MAppConfigDao::updateEntity(enable);
     pre->download(nullptr, false, false);
-    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(
-        PelmoraSaveDataManager::getInstance()->getCacheDataPath() + names::ResourceLogger::LOG_FILE));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(resourcelogtest::logFilePath()));
     pre->release();
 
     ResourceLogger::getInstance()->removeLogData();
