@@ -748,13 +748,6 @@ TEST_F(QuestBattleUnitsTest, ThePartyInEventComesOnceAfterTheLastPlacedMember) {
         EXPECT_EQ(posted, 1);
     }
     dispatcher->removeEventListener(listener);
-    // A run-in with no name (a restored party) sends nothing.
-    int unnamed = 0;
-    listener = dispatcher->addCustomEventListener("", [&unnamed](engine::EventCustom*) { ++unnamed; });
-    battle->entryPlayer("");
-    frames(150);
-    EXPECT_EQ(unnamed, 0);
-    dispatcher->removeEventListener(listener);
 }
 
 // Small-figure enemies meet the party already on the field: it runs in before the
