@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/data/LimitExchangeTicketDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -214,4 +215,20 @@ void ConfigGachaList::setupUndecidedCustomPrinceInfo(const ValueMap& result) {
 
 void ConfigGachaList::setupUndecidedChoicePrinceInfo(const ValueMap& result) {
     _undecidedChoicePrinceInfo = R::getDataMap(result, "undecidedChoicePrinceDto");
+}
+
+const engine::ValueVector& getGachaList(ConfigGacha::GachaMode mode) {
+    static const engine::ValueVector kNone;
+    const ConfigGachaList* lists = ConfigGachaList::getInstance();
+    switch (mode) {
+    case ConfigGacha::GACHA_MODE_PRINCE:
+        return lists->getPrinceGachaList();
+    case ConfigGacha::GACHA_MODE_MEMORY_PIECE:
+        return lists->getMemoryGachaList();
+    case ConfigGacha::GACHA_MODE_EVENT:
+        return lists->getEventGachaList();
+    case ConfigGacha::GACHA_MODE_FRIEND_POINT:
+        return lists->getFriendPointGachaList();
+    }
+    return kNone;
 }

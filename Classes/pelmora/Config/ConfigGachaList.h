@@ -5,6 +5,7 @@
 // A reply missing a key the lists are built from is a failed reply: the last lists stay.
 #include <cstdint>
 
+#include "Classes/pelmora/constants/GachaKinds.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigGachaList : public ConfigBase {
@@ -31,24 +32,6 @@ public:
     virtual const engine::ValueVector& getFriendPointGachaList() const { return _friendPointGachaList; }
     virtual const engine::ValueVector& getEventGachaList() const { return _eventGachaList; }
     virtual const engine::ValueMap& getUserGachaDto() const { return _userGachaDto; }
-    // The list of a gacha top tab: 0 prince, 1 memory piece, 2 event, 3 friend point; any
-    // other mode has no gachas.
-    const engine::ValueVector& getGachaListOfMode(int mode) const {
-        static const engine::ValueVector kNone;
-        switch (mode) {
-        case 0:
-            return getPrinceGachaList();
-        case 1:
-            return getMemoryGachaList();
-        case 2:
-            return getEventGachaList();
-        case 3:
-            return getFriendPointGachaList();
-        default:
-            return kNone;
-        }
-    }
-
     // The gacha with this id in one list, or an empty map.
     const engine::ValueMap& findPrinceGacha(std::int64_t gachaId) const {
         return findGacha(_princeGachaList, gachaId);
@@ -90,3 +73,7 @@ private:
     engine::ValueMap _userGachaDto;
     bool _rejected = false;
 };
+
+// The list of a gacha top tab: prince, memory piece, event or friend point; any other mode has
+// no gachas.
+const engine::ValueVector& getGachaList(GachaKinds::GachaMode mode);

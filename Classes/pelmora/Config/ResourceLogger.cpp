@@ -20,6 +20,12 @@ const std::string LOG_FILE = "card-resource.log";
 
 namespace {
 ResourceLogger* s_resourceLogger = nullptr;
+// Heads the log file and seeds its keystream.
+constexpr const char* kLogKey = "PLMRLOG";
+
+std::string logFilePath() {
+    return PelmoraSaveDataManager::getInstance()->getCacheDataPath() + names::ResourceLogger::LOG_FILE;
+}
 } // namespace
 
 ResourceLogger* ResourceLogger::getInstance() {
@@ -30,10 +36,6 @@ ResourceLogger* ResourceLogger::getInstance() {
 void ResourceLogger::destroyInstance() {
     delete s_resourceLogger;
     s_resourceLogger = nullptr;
-}
-
-std::string ResourceLogger::getLogFilePath() {
-    return PelmoraSaveDataManager::getInstance()->getCacheDataPath() + names::ResourceLogger::LOG_FILE;
 }
 
 ResourceLogger::ResourceLogDto
@@ -47,7 +49,7 @@ ResourceLogger::convertToDto(const std::string& url, const std::string& fileName
 }
 
 void ResourceLogger::outputLogIntoFile(const std::vector<ResourceLogDto>& records) {
-    std::string path = getLogFilePath();
+    std::string path = logFilePath();
     if (!PelmoraAppConfig::getAsBool(APP_CONFIG_RESOURCE_LOG_ACQUISITION_ENABLE, false) ||
         !isTargetAccount()) {
         removeLogData();
@@ -83,19 +85,20 @@ void ResourceLogger::sendLogToServer() {
     auto* request = new ConfigCardResource();
     request->init();
     request->sendToLogSaveApi(log);
-    // The transport keeps a sent request alive until its reply; nothing waits for it.
+    // Nothing waits for the reply: the release destroys the request object and detaches it
+    // from the transport; the queued send still goes out and its reply is dropped.
     request->release();
     removeLogData();
 }
 
 engine::ValueMap ResourceLogger::extractLogData() {
     engine::ValueMap log;
-    if (PelmoraSaveDataManager::getInstance()->loadData(getLogFilePath(), kLogKey, log) != 0) return {};
+    if (PelmoraSaveDataManager::getInstance()->loadData(logFilePath(), kLogKey, log) != 0) return {};
     return log;
 }
 
 void ResourceLogger::removeLogData() {
-    std::string path = getLogFilePath();
+    std::string path = logFilePath();
     if (engine::FileUtils::getInstance()->isFileExist(path))
         PelmoraSaveDataManager::getInstance()->removeSaveData(path);
 }

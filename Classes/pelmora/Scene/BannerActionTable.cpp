@@ -83,11 +83,6 @@ std::int64_t toInt64(const std::string& text) {
     return static_cast<std::int64_t>(std::strtoll(text.c_str(), nullptr, 10));
 }
 
-int currentSceneType() {
-    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return manager ? manager->getCurrentPelmoraSceneType() : 0;
-}
-
 std::string currentSceneName() {
     auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
     return manager ? manager->getCurrentPelmoraSceneTypeToString()
@@ -202,7 +197,7 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
                     engine::CallFunc::create([screen] { screen->hidePopup(false); }), "");
                 return;
             }
-            request->returnSceneType = currentSceneType();
+            request->returnSceneType = currentPelmoraSceneType();
             changeTo(SCENE_TICKET_EXCHANGE);
             self->target = nullptr;
         });
@@ -451,7 +446,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
             ConfigQuest* quest = ConfigQuest::getInstance();
             quest->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
             quest->areaId = areaId;
-            changeTo(SCENE_QUEST_LIST, new QuestListLayerParameter(currentSceneType(), 0, false));
+            changeTo(SCENE_QUEST_LIST, new QuestListLayerParameter(currentPelmoraSceneType(), 0, false));
         });
     }
     if (name == "SCENE_KEYQUEST_AREA") {
@@ -609,7 +604,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         const int listType = toInt(param);
         return BannerAction(BannerAction::SceneChange, [listType](PelmoraCoreLayer*) {
             auto* parameter = new NewStoryListLayerParameter();
-            parameter->beforeSceneId = currentSceneType();
+            parameter->beforeSceneId = currentPelmoraSceneType();
             parameter->hasStartTab = listType != 0;
             parameter->startTab = listType;
             changeTo(SCENE_NEW_STORY_LIST, parameter);
@@ -659,7 +654,7 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         const bool princes = toInt(param) == 0;
         return BannerAction(BannerAction::SceneChange, [princes](PelmoraCoreLayer*) {
             auto* parameter = new PrinceTrainingTopLayerParameter();
-            parameter->previousSceneType = currentSceneType();
+            parameter->previousSceneType = currentPelmoraSceneType();
             parameter->isModeRequested = true;
             parameter->requestedPrinceMode = princes;
             changeTo(SCENE_PRINCE_TRAINING_TOP, parameter);

@@ -76,11 +76,6 @@ PelmoraSceneManager::~PelmoraSceneManager() {
     }
 }
 
-int PelmoraSceneManager::currentSceneTypeOr(int own) {
-    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    return manager ? manager->getCurrentPelmoraSceneType() : own;
-}
-
 int PelmoraSceneManager::getUnbuiltSceneType() {
     return s_unbuiltSceneType;
 }
@@ -256,4 +251,9 @@ std::string PelmoraSceneManager::getPelmoraSceneTypeToString(int type) {
     }();
     auto it = names.find(type);
     return it == names.end() ? "invalid scene type" : it->second;
+}
+
+int currentPelmoraSceneType() {
+    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return manager ? manager->getCurrentPelmoraSceneType() : 0;
 }

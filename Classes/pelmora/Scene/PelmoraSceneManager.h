@@ -48,8 +48,6 @@ public:
     engine::Node* readSpriteBuilder(const char* path);
 
     int getCurrentPelmoraSceneType() const { return currentSceneType; }
-    // The running manager's screen type; `own` when no manager runs (a screen built alone).
-    static int currentSceneTypeOr(int own);
     // Whether the last change asked for a screen that could not be built: it was dropped, and
     // the screen on display (and the current type) stayed.
     bool isCurrentSceneUnbuilt() const { return currentSceneUnbuilt; }
@@ -80,3 +78,7 @@ private:
     // The fade of the change under way, whose callbacks reach this manager; held until it ends.
     engine::RefPtr<engine::Ref> runningFade; // a TransitionFadeCustom
 };
+
+// The scene type on display, 0 when no game scene manager runs: screens built alone (in tools and
+// tests) have none.
+int currentPelmoraSceneType();

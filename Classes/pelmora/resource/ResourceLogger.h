@@ -8,6 +8,10 @@
 
 #include "engine/base/Value.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ResourceLogger {
 public:
     struct ResourceLogDto {
@@ -16,12 +20,7 @@ public:
         int sceneType = 0;
         std::int64_t cardId = 0;
     };
-    // Heads the log file and seeds its keystream.
-    static constexpr const char* kLogKey = "PLMRLOG";
-
     static ResourceLogger* getInstance();
-    // Drops the instance (tests, teardown); the next getInstance starts clean.
-    static void destroyInstance();
     virtual ~ResourceLogger() = default;
 
     ResourceLogDto convertToDto(const std::string& url, const std::string& fileName, std::int64_t cardId);
@@ -31,8 +30,10 @@ public:
     void removeLogData();
     bool isTargetAccount();
     bool isUserPossessedCard(std::int64_t cardId);
-    std::string getLogFilePath();
 
 private:
+    friend struct testsupport::TestAccess;
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     ResourceLogger() = default;
 };

@@ -1,6 +1,5 @@
 #include "Classes/pelmora/startup/GameDataLogic.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigMasterData.h"
@@ -23,6 +22,9 @@
 namespace {
 const char* const kSchemas[] = {"account", "card", "event", "guild", "quest", "sales", "story", "raid"};
 constexpr const char* kUserPathPrefix = "load/data/user/";
+constexpr const char* kSplitMasterFilePrefix = "pelmora/data/appv6009/masterData";
+// The most split master files the app can ship.
+constexpr int kMaxSplitMasterFiles = 64;
 
 template <class T> void drop(T*& request) {
     if (!request) return;
@@ -109,30 +111,36 @@ void GameDataLogic::loadStableMasterData() {
     ConfigQoroFreeData* freeData = ConfigQoroFreeData::getInstance();
     bool ok = true;
     if (freeData->isSplitMasterAll()) {
-        // Every part is tried, whatever the ones before it gave. The count is the server's: the
-        // app ships a handful of parts, so a larger count is cut rather than looked up file by
-        // file on the main thread.
         const int parts = freeData->getSplitMasterAllNum();
-        if (parts > kMaxSplitMasterFiles)
-            engine::log(engine::LogLevel::Error, "master data: %d split files announced; %d read", parts,
-                        kMaxSplitMasterFiles);
-        for (int i = 1; i <= std::min(parts, kMaxSplitMasterFiles); ++i) {
-            if (!applyLocalMasterFile(
-                    engine::StringUtils::format("%s%d%s", kSplitMasterFilePrefix, i, ".json")))
-                ok = false;
+        if (parts > kMaxSplitMasterFiles) {
+            // The count is the server's. Walking a huge one would look files up one by one on the
+            // main thread, and reading only the first parts then sending the differential would
+            // leave out every row of the rest (the update brings only changes) and still finish
+            // the load. So the whole set counts as unusable and comes from the cache server.
+            engine::log(engine::LogLevel::Error,
+                        "master data: %d split files announced, more than the %d the app can ship; "
+                        "the stable master data is fetched whole",
+                        parts, kMaxSplitMasterFiles);
+            ok = false;
+        } else {
+            // Every part is tried, whatever the ones before it gave.
+            for (int i = 1; i <= parts; ++i) {
+                if (!applyLocalMasterFile(
+                        engine::StringUtils::format("%s%d%s", kSplitMasterFilePrefix, i, ".json")))
+                    ok = false;
+            }
         }
     } else {
         ok = applyLocalMasterFile(CCINIParserManager::getInstance()->getCNLang("001600"));
     }
     if (!ok) {
-        loadFullMasterData();
+        fetchFullMasterData();
         return;
     }
     sendDifferential();
 }
 
-void GameDataLogic::loadFullMasterData() {
-    newMasterRequest(false, true);
+void GameDataLogic::fetchFullMasterData() {
     masterRequest->setIsUpdate(false);
     masterRequest->getFromCacheServer(reqpath::GameDataLogic::masterStable);
 }
@@ -205,10 +213,13 @@ void GameDataLogic::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 void GameDataLogic::masterReply(const std::string& apiPath) {
     if (masterRequest && masterRequest->_isError) {
         if (apiPath == reqpath::GameDataLogic::masterStableDynamic) {
-            // The kept copy or the update could not be used: the complete master data follows.
+            // The kept copy or the update could not be used. Going on here would finish the load
+            // on master tables that were never applied: a failure reported as success. The
+            // complete master data follows instead, on a new request.
             engine::log(engine::LogLevel::Error,
                         "GameDataLogic: the master update could not be applied; loading it in full");
-            loadFullMasterData();
+            newMasterRequest(false, true);
+            fetchFullMasterData();
             return;
         }
         // Going on here would finish the load on master tables that were never applied: a

@@ -48,10 +48,6 @@ public:
     void waitPopScene() override;
     void waitChangePreviousScene() override;
 
-    static constexpr const char* kSplitMasterFilePrefix = "pelmora/data/appv6009/masterData";
-    // The most split master files read, whatever the server announces.
-    static constexpr int kMaxSplitMasterFiles = 64;
-
 private:
     void masterReply(const std::string& apiPath);
     void userReply(const std::string& apiPath);
@@ -61,8 +57,9 @@ private:
     // Applies one shipped master file; false when it is missing or fails to apply.
     bool applyLocalMasterFile(const std::string& name);
     void sendDifferential();
-    // "load/static/master/stable": the complete master data, replacing the tables.
-    void loadFullMasterData();
+    // "load/static/master/stable" on the current request: the complete master data,
+    // replacing the tables.
+    void fetchFullMasterData();
 
     ConfigMasterData* masterRequest = nullptr;
     ConfigUserData* userRequest = nullptr;

@@ -559,16 +559,36 @@ void TutorialMessageParts::requestDataAll(float) {
     _gameDataLogic = engine::RefPtr<GameDataLogic>(new GameDataLogic());
     _gameDataLogic->release(); // the pointer above holds the one reference
     _gameDataLogic->init();
-    // This part hears the load's request events too: with no one to hear a failed request the
-    // load would stop there, the tutorial's last screen held with nothing to go on; its error
-    // road tells the screen.
+    // This part hears the load's failed requests and its error callback: left unheard, either
+    // would stop the load and hold the tutorial's last screen with no way on; the screen's
+    // data-load error popup offers the reload again.
     _gameDataLogic->loadGameData(
         this, this, true,
         [] {
             ApplicationManager::getInstance()->changeSceneExec(
                 SceneBuildInfo(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial()));
         },
-        [] {});
+        [this] { showDataLoadError(); });
+}
+
+void TutorialMessageParts::showDataLoadError() {
+    PelmoraCoreLayer* screen = nullptr;
+    for (engine::Node* node = getParent(); node && !screen; node = node->getParent())
+        screen = dynamic_cast<PelmoraCoreLayer*>(node);
+    if (!screen) {
+        // No popup can be shown: the title, which loads the player's data again, is the way on.
+        engine::log(engine::LogLevel::Error,
+                    "TutorialMessageParts: the game data could not be loaded and no screen is above; "
+                    "opening the title");
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_APP_TOP, StartPelmoraLayerParameter::afterTutorial()));
+        return;
+    }
+    engine::RefPtr<TutorialMessageParts> self(this);
+    screen->showLoadGameDataError(engine::CallFunc::create([screen, self] {
+        screen->hidePopup(false);
+        self->requestDataAll(0);
+    }));
 }
 
 // --- replies ---

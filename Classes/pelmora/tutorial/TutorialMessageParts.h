@@ -178,6 +178,9 @@ public:
 private:
     void requestStoryText(float elapsed);
     void reportInitialError();
+    // The reload's player data could not be applied: the screen's data-load error popup, whose
+    // button reloads again.
+    void showDataLoadError();
     void showLine(const MStoryText& line);
     ConfigSectionTutorial* sectionRequest();
     engine::Vec2 shifted(const engine::Vec2& screenPoint) const;

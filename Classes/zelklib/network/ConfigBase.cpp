@@ -504,23 +504,25 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
             // says its screen reads the status; everywhere else it takes the error road.
             engine::log(engine::LogLevel::Info, "request %s: refused with status %d", m_apiPath.c_str(),
                         status);
+            // The ways out, stored as any error's are but for two flags. A refusal carries no
+            // closeAble, and loginAble counts as given when it is missing: read that way, an
+            // ordinary "not now" would leave the player only the way back to the title and lose
+            // the screen they were on. So the player can always close it and stay, and the title
+            // is offered only where the server asks for it. A screen that reads the status gets
+            // them too: it may still show the common error popup, which would otherwise offer no
+            // button at all.
+            const cJSON* refusal = cJSON_GetObjectItemCaseSensitive(reply.getJsonObject(), "result");
+            m_loginAble = refusal && cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(refusal, "loginAble"));
+            m_retryAble = reply.getRetryAble();
+            m_closeAble = true;
             const bool read = refusalreaders::read(
                 *this, CCJSONConverter::getInstance()->convertJsonToDictionary(reply.getJsonObject()));
             if (read) {
                 m_endEvent = true;
             } else {
-                // Stored as any error's fields are, but for two flags. A refusal carries no
-                // closeAble, and loginAble counts as given when it is missing: read that way, an
-                // ordinary "not now" would leave the player only the way back to the title and
-                // lose the screen they were on. So the player can always close it and stay, and
-                // the title is offered only where the server asks for it.
                 m_errorMSG = reply.getErrorMSG();
                 // An empty text would show an empty popup: the server's message stands in.
                 if (m_errorMSG.empty()) m_errorMSG = m_errorMessage;
-                const cJSON* result = cJSON_GetObjectItemCaseSensitive(reply.getJsonObject(), "result");
-                m_loginAble = result && cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(result, "loginAble"));
-                m_retryAble = reply.getRetryAble();
-                m_closeAble = true;
                 // Without a delegate the fields alone tell of it and the end-event flag stays
                 // as it was, as for any error.
                 if (m_delegate) {

@@ -358,7 +358,7 @@ void resetGame() {
     CompactSpriteFrameCache::destroyInstance();
     PushNotificationTokenHolder::destroyInstance();
     NotificationUtil::destroyInstance();
-    ResourceLogger::destroyInstance();
+    testsupport::TestAccess::destroy<ResourceLogger>();
     PelmoraSaveDataManager::destroyInstance();
     PelmoraUserDefault::destroyInstance();
     ConfigAllFileData::destroyInstance();

@@ -179,13 +179,12 @@ void EventPuzzleMissionSelectLayer::onEnter() {
 void EventPuzzleMissionSelectLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
-        PelmoraSceneManager::currentSceneTypeOr(SCENE_PUZZLE_MISSION_SELECT), this,
-        [this] { showSectionTutorial(); });
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentPelmoraSceneType(), this,
+                                                                     [this] { showSectionTutorial(); });
 }
 
 void EventPuzzleMissionSelectLayer::showSectionTutorial() {
-    const int type = PelmoraSceneManager::currentSceneTypeOr(SCENE_PUZZLE_MISSION_SELECT);
+    const int type = currentPelmoraSceneType();
     if (TutorialMessageParts* parts = TutorialMessageParts::createMsgParts()) {
         parts->setWindowVisible(false);
         parts->setTag(kTutorialTag);

@@ -67,15 +67,14 @@ void ExchangeListLayerBase::onEnterTransitionDidFinish() {
     PurgeUtil::purgeCachedDataWithoutFont();
     PelmoraCoreLayer::onEnterTransitionDidFinish();
     showCaption();
-    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
-        PelmoraSceneManager::currentSceneTypeOr(_shop.sceneType), this,
-        [this] { setSectionTutorialParts(0); });
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentPelmoraSceneType(), this,
+                                                                     [this] { setSectionTutorialParts(0); });
 }
 
 void ExchangeListLayerBase::setSectionTutorialParts(float) {
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
-    const int type = PelmoraSceneManager::currentSceneTypeOr(_shop.sceneType);
+    const int type = currentPelmoraSceneType();
     parts->setWindowVisible(false);
     parts->setTag(kTutorialTag);
     parts->setWaitManager(this);

@@ -400,11 +400,12 @@ void GachaLayer::preloadGachaImages() {
         afterPictures();
         return;
     }
-    const int current = ConfigGacha::getInstance()->getGachaMode();
+    const ConfigGacha::GachaMode current = ConfigGacha::getInstance()->getGachaMode();
     preloader->registerGachaHeader();
     preloader->registerGachaImages(current);
     _downloadGroupId = preloader->download(afterPictures, false, true);
-    for (int mode : {0, 1, 3, 2})
+    for (ConfigGacha::GachaMode mode : {ConfigGacha::GACHA_MODE_PRINCE, ConfigGacha::GACHA_MODE_MEMORY_PIECE,
+                                        ConfigGacha::GACHA_MODE_FRIEND_POINT, ConfigGacha::GACHA_MODE_EVENT})
         if (mode != current) preloader->registerGachaImages(mode);
     preloader->download(nullptr, false, true);
 }
@@ -555,7 +556,7 @@ void GachaLayer::onCellDraw(const ValueMap& record, int type, CellEnable enable,
 // --- tabs, buttons and lists ---
 
 const ValueVector& GachaLayer::listOf(int mode) {
-    return ConfigGachaList::getInstance()->getGachaListOfMode(mode);
+    return getGachaList(static_cast<ConfigGacha::GachaMode>(mode));
 }
 
 bool GachaLayer::isContainBeginnerGacha(const ValueVector& list) {
@@ -1050,7 +1051,7 @@ void GachaLayer::changeTab(int mode, bool stopsVoice) {
         return;
     }
     preloader->cancelAll();
-    preloader->registerGachaImages(mode);
+    preloader->registerGachaImages(static_cast<ConfigGacha::GachaMode>(mode));
     const long group = preloader->download(build, false, true);
     if (preloader->isBusyGroup(group))
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);

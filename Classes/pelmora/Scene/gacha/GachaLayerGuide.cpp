@@ -19,6 +19,7 @@
 #include "Classes/pelmora/tutorial/DistributionPopup.h"
 #include "Classes/pelmora/tutorial/LessonLines.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/base/Log.h"
@@ -75,7 +76,7 @@ void GachaLayer::chooseGuide() {
     }
     const int option = sectionOptionOf(_gachaMode);
     if (option < 0) return;
-    const int sceneType = PelmoraSceneManager::currentSceneTypeOr(SCENE_GACHA_TOP);
+    const int sceneType = currentPelmoraSceneType();
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     if (!state->checkShowSectionTutorial(sceneType, option)) return;
     _isSectionTutorial = true;
@@ -106,7 +107,7 @@ bool GachaLayer::reachedTargetLessonByOneself() const {
 }
 
 void GachaLayer::setSectionTutorialParts(float) {
-    const int sceneType = PelmoraSceneManager::currentSceneTypeOr(SCENE_GACHA_TOP);
+    const int sceneType = currentPelmoraSceneType();
     const int option = std::max(sectionOptionOf(_gachaMode), 0);
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) {

@@ -710,9 +710,18 @@ void MyPageLayer::updateCutinTimer(float dt) {
             if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::CUT_IN_CLOSE);
             setTutorialArrowVisible(true);
         }
+        auto finish = [this] {
+            if (uiManager) uiManager->setEnableTouchBanner(true);
+            princeTapCount = 0;
+            unschedule(kTapWindowKey);
+            isPrinceTapContinuous = false;
+            cutinPlaying = false;
+        };
         EmotionalPrince* prince = currentPrince();
         if (!prince) {
-            cutinPlaying = false;
+            // The prince went while the cut-in played: without the same end the banner would
+            // stay dead until the screen is built again.
+            finish();
             return;
         }
         const std::int64_t card = currentDispCardId();
@@ -721,13 +730,9 @@ void MyPageLayer::updateCutinTimer(float dt) {
             engine::Spawn::create(
                 engine::ScaleTo::create(imageScale(card, 0.25f), imageScale(card, kBaseScale)),
                 engine::FadeIn::create(0.25f)),
-            engine::TintTo::create(0.1f, 255, 255, 255), engine::CallFunc::create([this] {
+            engine::TintTo::create(0.1f, 255, 255, 255), engine::CallFunc::create([this, finish] {
                 updatePrinceEffect(false);
-                if (uiManager) uiManager->setEnableTouchBanner(true);
-                princeTapCount = 0;
-                unschedule(kTapWindowKey);
-                isPrinceTapContinuous = false;
-                cutinPlaying = false;
+                finish();
                 if (EmotionalPrince* shown = currentPrince()) shown->startBlinking();
             })));
     });

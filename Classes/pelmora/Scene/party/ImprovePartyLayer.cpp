@@ -400,7 +400,7 @@ void ImprovePartyLayer::setSectionTutorialParts(float) {
     parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) {
         if (shown) shown->removeFromParent();
     });
-    parts->initializeSectionParts(this, PelmoraSceneManager::currentSceneTypeOr(SCENE_PARTY_TOP), 0, 0);
+    parts->initializeSectionParts(this, currentPelmoraSceneType(), 0, 0);
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
         if (shown) shown->setWindowVisible(false);
         ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(SCENE_PARTY_ANIM, this, 0);

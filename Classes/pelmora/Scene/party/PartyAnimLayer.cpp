@@ -124,7 +124,7 @@ void PartyAnimLayer::onEnter() {
     _animationFileList.push_back(kAnimationLayout);
     runAnimation();
     sound->stopBGMNoWait(true);
-    const int scene = PelmoraSceneManager::currentSceneTypeOr(SCENE_PARTY_ANIM);
+    const int scene = currentPelmoraSceneType();
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     // A screen type with no tutorial of its own sends nothing, so nothing may hold the button.
     if (state->checkShowSectionTutorial(scene, 0) && state->notStartedSectionTutorial(scene, 0) &&
@@ -406,7 +406,7 @@ void PartyAnimLayer::setSectionTutorialParts() {
         shown->setWindowVisible(false);
         sectionTutorialEnd();
     });
-    parts->initializeSectionParts(this, PelmoraSceneManager::currentSceneTypeOr(SCENE_PARTY_ANIM), 0, 0);
+    parts->initializeSectionParts(this, currentPelmoraSceneType(), 0, 0);
 }
 
 void PartyAnimLayer::removeTutorial() {

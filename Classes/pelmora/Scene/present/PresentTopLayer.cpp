@@ -27,6 +27,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/ReplyTable.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 
 namespace {
@@ -80,13 +81,12 @@ void PresentTopLayer::onEnter() {
 
 void PresentTopLayer::onEnterTransitionDidFinish() {
     PresentBaseLayer::onEnterTransitionDidFinish();
-    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(
-        PelmoraSceneManager::currentSceneTypeOr(SCENE_PRESENT_TOP), this,
-        [this] { setSectionTutorialParts(0); });
+    ConfigSectionTutorial::getInstance()->startOrShowSectionTutorial(currentPelmoraSceneType(), this,
+                                                                     [this] { setSectionTutorialParts(0); });
 }
 
 void PresentTopLayer::setSectionTutorialParts(float) {
-    const int type = PelmoraSceneManager::currentSceneTypeOr(SCENE_PRESENT_TOP);
+    const int type = currentPelmoraSceneType();
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
     parts->setWindowVisible(false);

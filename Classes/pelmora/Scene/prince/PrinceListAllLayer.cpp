@@ -642,8 +642,7 @@ int PrinceListAllLayer::getTutorialState() const {
 }
 
 int PrinceListAllLayer::tutorialSceneType() {
-    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    const int sceneType = scenes ? scenes->getCurrentPelmoraSceneType() : 0;
+    const int sceneType = currentPelmoraSceneType();
     return sceneType != 0 ? sceneType : SCENE_PRINCE_LIST_ALL; // no recorded screen: this one
 }
 

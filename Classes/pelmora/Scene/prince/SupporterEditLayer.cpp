@@ -774,7 +774,7 @@ bool SupporterEditLayer::closePopup() {
 }
 
 void SupporterEditLayer::setSectionTutorialParts(float) {
-    const int sceneType = PelmoraSceneManager::currentSceneTypeOr(0);
+    const int sceneType = currentPelmoraSceneType();
     // A section that cannot start must not leave the screen covered.
     TutorialMessageParts* parts = sectionoverlay::add(this, kTutorialPartsTag, kTutorialPartsZOrder);
     if (!parts) return;

@@ -361,6 +361,8 @@ public:
     bool isCountdownBackHeld() const override { return _viewFlags.test(3); }
     bool isBoardShown() const override { return _viewFlags.test(2); }
     void setBoardShown(bool shown) override { _viewFlags.set(2, shown); }
+    bool isPartyEntered() const override { return _viewFlags.test(1); }
+    void setPartyEntered() override { _viewFlags.set(1); }
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
 
 private:

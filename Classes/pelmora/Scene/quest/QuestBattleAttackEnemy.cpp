@@ -150,9 +150,10 @@ void QuestBattleAttack::execMonsterAttackAttr(QuestMonster* attacker, int attrib
     _monsterAttackPending[attacker] = 2;
     // A rush's end step takes its whole length before its completion comes.
     const float rushLength = hitCount > 1 ? static_cast<float>(hitCount) + 1.0f : 0.0f;
-    questparty::monsterAttack(screenLayer(), attacker, effectKind, delay,
-                              questparty::partyMiddle(getPlayerList()), hitStep, endStep, completion,
-                              delay + kUnitActionTimeout + rushLength);
+    // The party's middle point is in the battle view's space; the attack takes it in the world's.
+    const engine::Vec2 target = screenLayer()->convertToWorldSpace(stageboss().getPlayerMiddlePoint());
+    questparty::monsterAttack(screenLayer(), attacker, effectKind, delay, target, hitStep, endStep,
+                              completion, delay + kUnitActionTimeout + rushLength);
 }
 
 void QuestBattleAttack::showMonsterHitEffects(int attribute, int effectKind, bool partyWide) {

@@ -204,10 +204,6 @@ std::vector<QuestMonster*> createMonsters(ConfigQuestBattle* config, const std::
     return monsters;
 }
 
-int partyTotalHp(const ConfigQuestBattle* config) {
-    return config ? config->getTotalPlayerHP() : 0;
-}
-
 int hpOf(const QuestMonster* monster) {
     return monster ? monster->getHPValue() : 0;
 }
@@ -243,17 +239,6 @@ void showMonsterControls(QuestMonster* monster, bool show) {
     } else {
         monster->hideControlItem();
     }
-}
-
-engine::Vec2 partyMiddle(const std::vector<QuestPlayer*>& players) {
-    engine::Vec2 sum;
-    int n = 0;
-    for (const QuestPlayer* player : players) {
-        if (!player || !player->getParent()) continue;
-        sum += player->getParent()->convertToWorldSpace(player->getPosition());
-        ++n;
-    }
-    return n ? sum / static_cast<float>(n) : sum;
 }
 
 void removeMonster(QuestMonster* monster) {

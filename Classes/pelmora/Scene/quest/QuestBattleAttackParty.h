@@ -63,7 +63,6 @@ std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int st
 std::vector<QuestMonster*> createMonsters(ConfigQuestBattle* config, const std::vector<ConfigMonster*>& list,
                                           engine::Node* layer, float scale, bool transformAllowed = false,
                                           const MonsterForm& form = {});
-int partyTotalHp(const ConfigQuestBattle* config);
 bool isAlive(const QuestMonster* monster);
 int hpOf(const QuestMonster* monster);
 bool isPrepared(const QuestPlayer* player);
@@ -72,7 +71,6 @@ int remainTurnCount(const QuestMonster* monster);
 void decrementTurnCount(QuestMonster* monster);
 void resetTurnCount(QuestMonster* monster);
 void showMonsterControls(QuestMonster* monster, bool show);
-engine::Vec2 partyMiddle(const std::vector<QuestPlayer*>& players);
 void removeMonster(QuestMonster* monster);
 int goldOf(const QuestMonster* monster);
 int itemsOf(const QuestMonster* monster);

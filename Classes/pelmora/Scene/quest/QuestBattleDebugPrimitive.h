@@ -72,14 +72,6 @@ public:
     void clearAll();
     void clearAllAndCleanup();
 
-    const std::vector<PointPrim>& getPoints() const { return _points; }
-    const std::vector<RectPrim>& getRects() const { return _rects; }
-    const std::vector<LinePrim>& getLines() const { return _lines; }
-    const std::vector<CirclePrim>& getCircles() const { return _circles; }
-    const std::vector<PolyPrim>& getPolys() const { return _polys; }
-    // What the last frame drew, in drawing order.
-    engine::DrawNode* getCanvasNode() const { return _canvas; }
-
 protected:
     DebugPrimitive() = default;
     void onDrawPrimitives(const engine::AffineTransform& transform, bool transformUpdated);

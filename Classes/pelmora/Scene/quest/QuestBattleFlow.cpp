@@ -59,6 +59,7 @@ void QuestBattle::onEnter() {
     if (!_config) return;
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->discardFlg = false;
+    resetAI();
     quest->setAutoplayCount(0);
     _isScoremodeUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(quest->questId);
     _isPauseMenuLimited = false;
@@ -66,6 +67,8 @@ void QuestBattle::onEnter() {
     _pendingCommandId = -1;
     _touchBeganFlag = false;
     setupQuestView();
+    // No quest of this system is a raid battle.
+    setAIBtn(0, quest->questGroupId, quest->isScoreMode, quest->isUltimate, quest->isPuzzleMission, false);
     enterBattle();
     setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
     initializeTurnTimer();
@@ -299,15 +302,6 @@ void QuestBattle::setupQuestView() {
     soulCount() = 0;
     _boardScale = 1.0f / engine::Director::getInstance()->getContentScaleFactor();
     setupFeverBackground();
-    if (!_dimLayer) {
-        // The dark cover lies over the view until the quest start (or a resume) fades it out.
-        _dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
-        addChild(_dimLayer.get(), kEffectZOrder);
-    }
-    resetAI();
-    const ConfigQuest* quest = ConfigQuest::getInstance();
-    // No quest of this system is a raid battle.
-    setAIBtn(0, quest->questGroupId, quest->isScoreMode, quest->isUltimate, quest->isPuzzleMission, false);
     if (!_debugPrimitive) {
         _debugPrimitive = DebugPrimitive::getInstance();
         _debugPrimitive->setParent(this);
@@ -321,6 +315,11 @@ void QuestBattle::setupQuestView() {
     }
     ensurePieceBoard();
     setupRenderEffectNode();
+    if (!_dimLayer) {
+        // The dark cover lies over the view until the quest start (or a resume) fades it out.
+        _dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
+        addChild(_dimLayer.get());
+    }
     saveBoardBasePositions();
     if (!_appStateListener) {
         _appStateListener =

@@ -462,7 +462,7 @@ bool QuestBattlePopups::closePopupTargetMarkDisable(bool playSound) {
 
 // --- the back key ---
 
-bool QuestBattlePopups::keyBackClickedPopup(engine::Event*) {
+bool QuestBattlePopups::keyBackClickedPopup(engine::Event* event) {
     engine::Node* root = topOf(screenLayer());
     auto named = [root](const char* name) {
         return dynamic_cast<PelmoraPopupBase*>(root->getChildByName(name));
@@ -494,7 +494,7 @@ bool QuestBattlePopups::keyBackClickedPopup(engine::Event*) {
     } else if (PelmoraPopupBase* buy = named(kStoneBuyConfirmName)) {
         answerBack(buy, kPopupTagNegative);
     } else if (_shopCoinListPopup) {
-        _shopCoinListPopup->keyBackClicked(nullptr);
+        _shopCoinListPopup->keyBackClicked(event);
     } else if (auto* list = dynamic_cast<QuestBattleSkillList*>(
                    root->getChildByName(QuestBattleSkillList::kPopupName))) {
         list->onClickedOkButton(nullptr, 32);

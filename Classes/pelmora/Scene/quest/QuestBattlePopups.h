@@ -44,7 +44,6 @@ public:
     static constexpr const char* kContinueDisableName = "pelmora-popup-ContinueDisable";
     static constexpr const char* kStoneBuyConfirmName = "pelmora-popup-StoneBuyConfirm";
     static constexpr const char* kTargetMarkDisableName = "pelmora-popup-TargetMarkDisable";
-    static constexpr const char* kSkillListName = "pelmora-popup-QuestBattleSkillList";
     // Text popups on the base popup layout (not yet open); null when it cannot be read.
     PelmoraPopupBase* popupCommon(const std::vector<std::string>& lines, int fontSize);
     PelmoraPopupBase* popupCommonWithCaption(const std::string& caption,

@@ -47,6 +47,12 @@ void QuestBattleQueue::execDelay(float seconds, Done done) {
 }
 
 void QuestBattleQueue::postViewEvent(const std::string& name) {
+    postCustomEvent("ViewEventEnd" + name);
+}
+
+void QuestBattleQueue::postCustomEvent(const std::string& fullName) {
+    // Nothing while the scene is leaving: the controller would start a phase on a screen on its
+    // way out.
     if (isLeavingScene()) return;
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ViewEventEnd" + name);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(fullName);
 }

@@ -18,6 +18,7 @@ public:
     void execDelay(float seconds, Done done) override;
     // Posts "ViewEventEnd" + name; the controller starts its next phase on it.
     void postViewEvent(const std::string& name) override;
+    void postCustomEvent(const std::string& fullName) override;
 
 protected:
     virtual ~QuestBattleQueue() = default;

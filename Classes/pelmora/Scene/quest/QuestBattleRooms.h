@@ -161,6 +161,9 @@ protected:
     // The board is on show (view flag 2): set by a restore or the slide-in, cleared by a new board.
     virtual bool isBoardShown() const = 0;
     virtual void setBoardShown(bool shown) = 0;
+    // The party has run in (view flag 1): it runs in once a battle.
+    virtual bool isPartyEntered() const = 0;
+    virtual void setPartyEntered() = 0;
     // The step queue, the pause and the turn's mode, timer and end.
     virtual void pushQueue(QueueStep step) = 0;
     virtual void executeQueue() = 0;
@@ -181,6 +184,8 @@ protected:
     virtual void setRestorePhase(int phase) = 0;
     virtual void onDefeatAll(float delay) = 0;
     virtual void postViewEvent(const std::string& name) = 0;
+    // Posts the event by its full name, unless the scene is leaving.
+    virtual void postCustomEvent(const std::string& fullName) = 0;
     virtual float getPlayerHpRate() const = 0;
     virtual bool isScoreModeBattle() const = 0;
     virtual bool isShowSkillCutIn() const = 0;

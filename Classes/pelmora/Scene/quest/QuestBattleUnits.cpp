@@ -49,6 +49,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -102,9 +103,6 @@ void QuestBattleUnits::setupPlayerView(const std::vector<ConfigPlayer*>& players
         skills().setupSkillPeaceView(player);
         memberLogic()->addMember(player);
     }
-    // The HP itself is the entry's or the resume file's to set.
-    const int total = questparty::partyTotalHp(getConfig().get());
-    if (total > 0) soul().setPlayerHPMax(static_cast<float>(total));
 }
 
 void QuestBattleUnits::destroyPlayerView() {
@@ -346,8 +344,7 @@ void QuestBattleUnits::entryPlayer(std::string eventName) {
     const size_t placed = std::min<size_t>(players.size(), 6);
     _entryPlayerCount = static_cast<int>(placed);
     if (players.empty()) {
-        _partyEntered = true;
-        postViewEvent(eventName);
+        partyRanIn(eventName);
         return;
     }
     for (size_t i = 0; i < placed; ++i) {
@@ -357,11 +354,16 @@ void QuestBattleUnits::entryPlayer(std::string eventName) {
             screenLayer(), players[i], place, width,
             [this, eventName] {
                 if (--_entryPlayerCount > 0) return;
-                _partyEntered = true;
-                postViewEvent(eventName);
+                partyRanIn(eventName);
             },
             kUnitActionTimeout);
     }
+}
+
+void QuestBattleUnits::partyRanIn(const std::string& eventName) {
+    setPartyEntered();
+    // A restored party runs in with no event to send.
+    if (!eventName.empty()) postCustomEvent(eventName);
 }
 
 void QuestBattleUnits::entryPartyBeforeQuestStartPhase() {
@@ -374,7 +376,7 @@ void QuestBattleUnits::entryPartyBeforeQuestStartPhase() {
         postViewEvent("EntryPartyBeforeQuestStartPhase");
         return;
     }
-    runPartyIn("EntryPartyBeforeQuestStartPhase");
+    runPartyIn("ViewEventEndEntryPartyBeforeQuestStartPhase");
 }
 
 // The party waits, the scenery stands still, and the princes run in; the event follows the last.
@@ -386,11 +388,11 @@ void QuestBattleUnits::runPartyIn(const char* eventName) {
 }
 
 void QuestBattleUnits::entryPartyAfterQuestStartPhase() {
-    if (_partyEntered) {
+    if (isPartyEntered()) {
         postViewEvent("EntryPartyAfterQuestStartPhase");
         return;
     }
-    runPartyIn("EntryPartyAfterQuestStartPhase");
+    runPartyIn("ViewEventEndEntryPartyAfterQuestStartPhase");
 }
 
 void QuestBattleUnits::entryEnemyBeforeQuestStartPhase() {

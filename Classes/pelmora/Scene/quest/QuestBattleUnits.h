@@ -73,13 +73,13 @@ public:
 protected:
     virtual ~QuestBattleUnits();
     void runPartyIn(const char* eventName);
+    // The last member has arrived: the party has run in, and the event goes out.
+    void partyRanIn(const std::string& eventName);
     engine::RefPtr<engine::Node> _monsterLayer, _playerLayer; // layout members
 
     std::vector<QuestMonster*> _monsterList; // children of the enemy layer; not owned
     std::map<int, engine::Node*> _skillLabelNodeMap;
     int _entryPlayerCount = 0;
-    // The party has run in (it runs in once a battle).
-    bool _partyEntered = false;
 
 private:
     // The enemies of a list, in the form of that stage's.

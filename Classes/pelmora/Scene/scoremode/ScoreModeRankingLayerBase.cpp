@@ -64,18 +64,18 @@ bool showWeeklyHighScorePopup(PelmoraCoreLayer* screen) {
     return true;
 }
 
-void startSectionTutorialIfDue(PelmoraCoreLayer* screen, int own) {
-    const int t = PelmoraSceneManager::currentSceneTypeOr(own);
+void startSectionTutorialIfDue(PelmoraCoreLayer* screen) {
+    const int t = currentPelmoraSceneType();
     ConfigTutorialState* tutorials = ConfigTutorialState::getInstance();
     if (!tutorials->checkShowSectionTutorial(t, 0)) return;
     if (tutorials->notStartedSectionTutorial(t, 0))
         ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(t, screen, 0);
     else
-        setSectionTutorialParts(screen, own);
+        setSectionTutorialParts(screen);
 }
 
-void setSectionTutorialParts(PelmoraCoreLayer* screen, int own) {
-    const int t = PelmoraSceneManager::currentSceneTypeOr(own);
+void setSectionTutorialParts(PelmoraCoreLayer* screen) {
+    const int t = currentPelmoraSceneType();
     TutorialMessageParts* parts = TutorialMessageParts::createMsgParts();
     if (!parts) return;
     parts->setWindowVisible(false);

@@ -27,11 +27,9 @@ void checkDateOnceTaught();
 const engine::ValueVector& rowsOf(int tab);
 // The high-score popup of a finished week; true when the reply has weekly rewards.
 bool showWeeklyHighScorePopup(PelmoraCoreLayer* screen);
-// The current scene, or `own` when the scene manager is away.
-int currentSceneType(int own);
 // Starts or shows the section tutorial of the current scene when it is due.
-void startSectionTutorialIfDue(PelmoraCoreLayer* screen, int own);
-void setSectionTutorialParts(PelmoraCoreLayer* screen, int own);
+void startSectionTutorialIfDue(PelmoraCoreLayer* screen);
+void setSectionTutorialParts(PelmoraCoreLayer* screen);
 void removeTutorial(PelmoraCoreLayer* screen);
 void changeScene(int sceneType);
 } // namespace scoremoderanking
@@ -73,7 +71,7 @@ public:
     void hideList() {
         if (PelmoraTableView* table = _tables[_currentTab]) table->hideListItem();
     }
-    void setSectionTutorialParts(float) { scoremoderanking::setSectionTutorialParts(this, SceneType); }
+    void setSectionTutorialParts(float) { scoremoderanking::setSectionTutorialParts(this); }
 
     PelmoraTableView* getTable(int tab) const { return _tables[tab]; }
 
@@ -116,7 +114,7 @@ protected:
     // The high-score popup of a finished week; true when the reply has weekly rewards.
     bool showWeeklyHighScorePopup() { return scoremoderanking::showWeeklyHighScorePopup(this); }
     // Starts or shows the section tutorial of the current scene when it is due.
-    void startSectionTutorialIfDue() { scoremoderanking::startSectionTutorialIfDue(this, SceneType); }
+    void startSectionTutorialIfDue() { scoremoderanking::startSectionTutorialIfDue(this); }
     void removeTutorial() { scoremoderanking::removeTutorial(this); }
     void leave(int sceneType, bool lock = true) {
         if (lock) setIsMovePage(true);

@@ -12,9 +12,7 @@ LinkBannerParts* LinkBannerParts::create() {
     return engine::createAutoreleased<LinkBannerParts>();
 }
 
-LinkBannerParts::~LinkBannerParts() {
-    if (m_bannerBtn) m_bannerBtn->release();
-}
+LinkBannerParts::~LinkBannerParts() = default;
 
 engine::SEL_CCControlHandler LinkBannerParts::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
     static constexpr handlertable::Button<LinkBannerParts> kButtons[] = {
@@ -27,20 +25,18 @@ bool LinkBannerParts::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
     if (!name || std::string(name) != "_bannerBtn") return false;
     auto* button = dynamic_cast<engine::ControlButton*>(node);
     if (!button) layoutmembers::reportAssertion("Classes/pelmora/parts/common/LinkBannerParts", 28);
-    if (button) button->retain();
-    if (m_bannerBtn) m_bannerBtn->release();
-    m_bannerBtn = button;
+    _bannerBtn = button;
     return true;
 }
 
 void LinkBannerParts::initBanner(std::string link, const char* image, bool clickable) {
-    m_link = std::move(link);
+    _link = std::move(link);
     setBannerImage(image);
     setClickable(clickable);
 }
 
 void LinkBannerParts::setBannerImage(const char* path) {
-    if (!m_bannerBtn || !path) return;
+    if (!_bannerBtn || !path) return;
     const engine::ControlButton::State states[] = {
         engine::ControlButton::State::NORMAL, engine::ControlButton::State::HIGH_LIGHTED,
         engine::ControlButton::State::DISABLED, engine::ControlButton::State::SELECTED};
@@ -51,18 +47,18 @@ void LinkBannerParts::setBannerImage(const char* path) {
         if (!sprite) return; // the image does not load: the banner stays as it was
         if (first) size = sprite->getContentSize();
         first = false;
-        m_bannerBtn->setBackgroundSpriteForState(sprite, state);
+        _bannerBtn->setBackgroundSpriteForState(sprite, state);
     }
-    m_bannerBtn->setPreferredSize(size);
+    _bannerBtn->setPreferredSize(size);
     setContentSize(size);
 }
 
 void LinkBannerParts::setClickable(bool clickable) {
-    if (m_bannerBtn) m_bannerBtn->setEnabled(clickable);
+    if (_bannerBtn) _bannerBtn->setEnabled(clickable);
 }
 
 void LinkBannerParts::onClickedBanner(engine::Ref*, unsigned int) {
-    ReviewInterface::openWebView(m_link.c_str());
+    ReviewInterface::openWebView(_link.c_str());
 }
 
 PelmoraTriggerNode* PelmoraTriggerNode::create() {

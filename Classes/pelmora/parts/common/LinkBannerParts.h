@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
 namespace engine {
@@ -24,12 +25,10 @@ public:
     void setBannerImage(const char* path);
     void setClickable(bool clickable);
     void onClickedBanner(engine::Ref* sender, unsigned int event);
-    engine::ControlButton* getBannerButton() const { return m_bannerBtn; }
-    const std::string& getLink() const { return m_link; }
 
 private:
-    engine::ControlButton* m_bannerBtn = nullptr; // retained
-    std::string m_link;
+    engine::RefPtr<engine::ControlButton> _bannerBtn;
+    std::string _link;
 };
 
 // An invisible marker a layout's timeline calls code through: a keyframe that makes
@@ -46,14 +45,4 @@ public:
 
     std::map<std::string, engine::Value> properties;
     std::function<void(const std::map<std::string, engine::Value>&)> triggerAction;
-};
-
-template <class T> class CoreCCBNodeClassLoader : public engine::NodeLoader {
-public:
-    static CoreCCBNodeClassLoader* loader() {
-        auto* l = new CoreCCBNodeClassLoader();
-        l->autorelease();
-        return l;
-    }
-    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
 };

@@ -2,7 +2,12 @@
 #include "Classes/pelmora/logic/NetworkHandleDelegate.h"
 
 #include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <type_traits>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigMaintenance.h"
@@ -560,26 +565,101 @@ const StatusTexts* findStatus(int status) {
     return nullptr;
 }
 
-// Fills the one integer conversion of a text from the language file. A text with another
-// conversion or a second one is shown as it stands: handed to printf, it would make it read an
-// argument that was never passed.
+// The longest filled text taken: a width the language file gives is no reason to build a
+// text of any size.
+constexpr int kMaxFilledText = 1024;
+
+template <class T> std::string printOne(const std::string& format, T value) {
+    const int size = std::snprintf(nullptr, 0, format.c_str(), value);
+    if (size < 0 || size > kMaxFilledText) return format;
+    std::string out(static_cast<std::size_t>(size) + 1, '\0');
+    std::snprintf(out.data(), out.size(), format.c_str(), value);
+    out.resize(static_cast<std::size_t>(size));
+    return out;
+}
+
+// Fills the one integer conversion of a text from the language file ("%d" or "%i", with flags,
+// width, precision and a length such as "%05d" or "%ld"), the value widened to the length's
+// type. A text with another conversion, a second one, a width or precision taken from the
+// arguments ("*", "$") or a lone "%" at its end is shown as it stands: handed to printf, it would
+// make it read an argument that was never passed.
 std::string formatWithInt(const std::string& format, int value) {
+    enum class Length { Int, Long, LongLong, Max, Size, Diff };
+    if (format.find('\0') != std::string::npos) return format;
+    const auto digitAt = [&](std::size_t i) {
+        return i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]));
+    };
     int conversions = 0;
-    std::size_t at = std::string::npos;
-    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+    Length length = Length::Int;
+    for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
-        if (format[i + 1] == '%') {
+        if (i + 1 < format.size() && format[i + 1] == '%') {
             ++i;
             continue;
         }
+        std::size_t j = i + 1;
+        // No '#': with d or i its behaviour is undefined.
+        while (j < format.size() && std::string_view("-+ 0").find(format[j]) != std::string_view::npos)
+            ++j;
+        while (digitAt(j))
+            ++j;
+        if (j < format.size() && format[j] == '.') {
+            ++j;
+            while (digitAt(j))
+                ++j;
+        }
+        Length found = Length::Int; // "hh" and "h" print the int as it is passed
+        if (format.compare(j, 2, "hh") == 0) {
+            j += 2;
+        } else if (format.compare(j, 2, "ll") == 0) {
+            found = Length::LongLong;
+            j += 2;
+        } else if (j < format.size()) {
+            switch (format[j]) {
+            case 'h':
+                ++j;
+                break;
+            case 'l':
+                found = Length::Long;
+                ++j;
+                break;
+            case 'j':
+                found = Length::Max;
+                ++j;
+                break;
+            case 'z':
+                found = Length::Size;
+                ++j;
+                break;
+            case 't':
+                found = Length::Diff;
+                ++j;
+                break;
+            default:
+                break;
+            }
+        }
+        if (j >= format.size() || (format[j] != 'd' && format[j] != 'i')) return format;
         ++conversions;
-        at = i;
+        length = found;
+        i = j;
     }
-    if (conversions != 1 || (format[at + 1] != 'd' && format[at + 1] != 'i')) return format;
-    std::string out = format.substr(0, at) + std::to_string(value) + format.substr(at + 2);
-    for (std::size_t i = out.find("%%"); i != std::string::npos; i = out.find("%%", i + 1))
-        out.replace(i, 2, "%");
-    return out;
+    if (conversions != 1) return format;
+    switch (length) {
+    case Length::Long:
+        return printOne(format, static_cast<long>(value));
+    case Length::LongLong:
+        return printOne(format, static_cast<long long>(value));
+    case Length::Max:
+        return printOne(format, static_cast<std::intmax_t>(value));
+    case Length::Size:
+        return printOne(format, static_cast<std::make_signed_t<std::size_t>>(value));
+    case Length::Diff:
+        return printOne(format, static_cast<std::ptrdiff_t>(value));
+    case Length::Int:
+        break;
+    }
+    return printOne(format, value);
 }
 
 } // namespace
@@ -878,8 +958,11 @@ CallFunc* PelmoraCoreLayer::updateApplicationAction() {
 }
 
 void PelmoraCoreLayer::showLoadGameDataError() {
-    viewSingleButtonPopup(text("00198"), text("00199"), text("10001"),
-                          CallFunc::create([this] { hidePopup(false); }), "PopupLoadGameDataError",
+    showLoadGameDataError(CallFunc::create([this] { hidePopup(false); }));
+}
+
+void PelmoraCoreLayer::showLoadGameDataError(CallFunc* action) {
+    viewSingleButtonPopup(text("00198"), text("00199"), text("10001"), action, "PopupLoadGameDataError",
                           kMainColour);
 }
 

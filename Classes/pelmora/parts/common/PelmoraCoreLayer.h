@@ -156,6 +156,9 @@ public:
                                        const std::string& name);
     void viewNoButtonPopup(std::string title, std::string message, std::string name,
                            engine::Color3B titleColor);
+    // The data-load error popup with its button's own action; the name makes the back key press
+    // the button too.
+    void showLoadGameDataError(engine::CallFunc* action);
     void viewNoButtonPopup_SysBtnDisable(std::string title, std::string message, std::string name,
                                          engine::Color3B titleColor);
     void viewSingleButtonPopup_SysBtnDisable(std::string title, std::string message, std::string buttonLabel,

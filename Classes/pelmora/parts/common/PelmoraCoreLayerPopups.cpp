@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
@@ -48,6 +49,14 @@ std::string normaliseEscapes(std::string text) {
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 1))
         text.replace(at, 2, "\n");
     return text;
+}
+
+// A button row without a button: what a treble popup with none of its three shown has.
+bool hasEmptyButtonRow(const PelmoraPopupBase& popup) {
+    for (PopupItemBase* item : popup.getItems())
+        if (auto* row = dynamic_cast<PopupItemButtonGroup*>(item))
+            if (row->getButtonList().empty()) return true;
+    return false;
 }
 
 } // namespace
@@ -381,12 +390,6 @@ void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string fi
                                              std::string name, bool returnToTitle) {
     PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
     if (!popup) return;
-    // Mends a stranding: a popup with an empty button row cannot be left on a device without a
-    // back key (nor on a screen that turned the key off), so the second (the close) is shown.
-    if (!showFirst && !showSecond && !showThird) {
-        engine::log(engine::LogLevel::Warn, "PelmoraCoreLayer: a popup without a button gets its close");
-        showSecond = true;
-    }
     std::vector<PopupCustomBtnSetting> buttons;
     if (showFirst) buttons.push_back({firstLabel, kPositiveButtonImage, firstCallback});
     if (showSecond) buttons.push_back({secondLabel, kNegativeButtonImage, secondCallback});
@@ -394,13 +397,22 @@ void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string fi
     popup->addItemButtonGroupSettings(buttons, buttons.size() == 3 ? kTrebleButton : kRowButton);
     addChild(popup, kPopupZOrder);
     backKeyReturnsToTitle = returnToTitle;
+    // A key-disabled popup closed other than by hidePopup leaves the flag set; with no button this
+    // popup is left only by the back key, so the stale flag would hold the player for good.
+    backKeyDisabled = false;
     popup->open();
 }
 
 void PelmoraCoreLayer::onKeyReleased(int keyCode, engine::Event* event) {
-    if (keyCode == static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK) && currentPopup &&
-        currentPopup->getState() == PelmoraPopupBase::kClosing)
+    const bool backKey = keyCode == static_cast<int>(engine::EventKeyboard::KeyCode::KEY_BACK);
+    if (backKey && currentPopup && currentPopup->getState() == PelmoraPopupBase::kClosing) return;
+    // A popup whose button row is empty (a reply that allows neither the title, nor closing, nor
+    // a retry) is left only by the back key. Left to the screen's own back-key handling, a screen
+    // that does not close popups there would hold the player for good; so the base closes it.
+    if (backKey && currentPopup && currentPopup->isOpen() && hasEmptyButtonRow(*currentPopup)) {
+        hidePopup(true);
         return;
+    }
     CoreCCBLayer::onKeyReleased(keyCode, event);
 }
 

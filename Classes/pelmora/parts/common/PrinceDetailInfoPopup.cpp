@@ -9,9 +9,9 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
-#include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
+#include "Classes/pelmora/parts/common/LentPrinceNumbers.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
@@ -20,13 +20,10 @@
 
 namespace {
 
-std::string ratio(int a, int b) {
-    return std::to_string(a) + "/" + std::to_string(b);
-}
+constexpr const char* kLayout = "ccbi/parts/common/prince/PrinceDetailPopup";
 
-std::string comma(long value) {
-    return PartsBaseObj::longToStringWithComma(value, false);
-}
+using lentprince::comma;
+using lentprince::ratio;
 
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
@@ -61,19 +58,6 @@ void PrinceDetailInfoPopup::setDispData(const ConfigSupporter& supporter) {
     }
 }
 
-void PrinceDetailInfoPopup::showLentNumbers(PartsBase& view, const TUserCard& userCard, const MCard& card,
-                                            int dearnessLevel, bool isLove) {
-    const std::int64_t bonus = DearnessBonusWork::getDearnessBonus(dearnessLevel, isLove);
-    view.setText("txt_limit_breakValue", ratio(userCard.limitBreakCount, card.maxLimitBreakCount));
-    view.setText("txt_prince_level", ratio(userCard.cardLevel, userCard.maxCardLevel));
-    view.setText("txt_costValue", comma(card.cost));
-    view.setText("txt_prince_hp", comma(DearnessBonusWork::getDearnessBonusStatus(userCard.hp, bonus)));
-    view.setText("txt_prince_attack",
-                 comma(DearnessBonusWork::getDearnessBonusStatus(userCard.attackPoint, bonus)));
-    view.setText("txt_prince_cure",
-                 comma(DearnessBonusWork::getDearnessBonusStatus(userCard.recoveryPoint, bonus)));
-}
-
 void PrinceDetailInfoPopup::setPrinceBlock(const ConfigSupporter& supporter) {
     const TUserCard& userCard = supporter.supportCardDto;
     const MCard& card = MCardDao::selectById(userCard.cardId);
@@ -88,7 +72,7 @@ void PrinceDetailInfoPopup::setPrinceBlock(const ConfigSupporter& supporter) {
 
     setText("txt_prince_name", card.name);
     setText("txt_prince_nickname", card.shortDetail);
-    showLentNumbers(*this, userCard, card, supporter.dearnessLevel, supporter.isLove);
+    showLentPrinceNumbers(*this, userCard, card, supporter.dearnessLevel, supporter.isLove);
     setNodeVisible("img_heart", supporter.isLove);
     setNodeVisible("_dearnessLevelLabel", supporter.dearnessLevel > 0);
     setText("_dearnessLevelLabel", std::to_string(supporter.dearnessLevel));

@@ -6,12 +6,9 @@
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
-class MCard;
-
 class PrinceDetailInfoPopup : public PartsBase {
 public:
     using Callback = std::function<void(PrinceDetailInfoPopup*)>;
-    static constexpr const char* kLayout = "ccbi/parts/common/prince/PrinceDetailPopup";
 
     static PrinceDetailInfoPopup* create();
     static PrinceDetailInfoPopup* createPopup();
@@ -31,9 +28,6 @@ public:
     void completedAnimationSequenceNamed(const char* sequence) override;
 
     void setDispData(const ConfigSupporter& supporter);
-    // A lent prince's limit break, level, cost and its stats raised by the dearness bonus.
-    static void showLentNumbers(PartsBase& view, const TUserCard& userCard, const MCard& card,
-                                int dearnessLevel, bool isLove);
     // The back key acts as the close button.
     void keyBackClicked();
 

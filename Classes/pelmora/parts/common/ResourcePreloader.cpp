@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigMonster.h"
@@ -342,8 +343,10 @@ void addPicture(std::set<std::string>& paths, const char* folder, const std::str
 } // namespace
 
 void ResourcePreloader::registerGachaHeader() {
-    for (int mode : {0, 3, 2, 1}) {
-        const engine::ValueVector& list = ConfigGachaList::getInstance()->getGachaListOfMode(mode);
+    for (ConfigGacha::GachaMode mode :
+         {ConfigGacha::GACHA_MODE_PRINCE, ConfigGacha::GACHA_MODE_FRIEND_POINT, ConfigGacha::GACHA_MODE_EVENT,
+          ConfigGacha::GACHA_MODE_MEMORY_PIECE}) {
+        const engine::ValueVector& list = getGachaList(mode);
         if (list.empty() || list.front().getType() != engine::Value::Type::VECTOR) continue;
         const engine::ValueVector& group = list.front().asValueVector();
         if (group.empty() || group.front().getType() != engine::Value::Type::MAP) continue;
@@ -352,7 +355,7 @@ void ResourcePreloader::registerGachaHeader() {
             if (value.getType() != engine::Value::Type::MAP) continue;
             MGachaCover cover;
             cover.setup(value.asValueMap());
-            if (mode == 1 || mode == 2) {
+            if (mode == ConfigGacha::GACHA_MODE_MEMORY_PIECE || mode == ConfigGacha::GACHA_MODE_EVENT) {
                 registerMemopi(static_cast<long>(cover.memoryPieceId));
                 continue;
             }
@@ -371,9 +374,9 @@ void ResourcePreloader::registerGachaHeader() {
     }
 }
 
-void ResourcePreloader::registerGachaImages(int mode) {
+void ResourcePreloader::registerGachaImages(ConfigGacha::GachaMode mode) {
     std::set<std::string> paths; // sorted, once each
-    for (const engine::Value& groupValue : ConfigGachaList::getInstance()->getGachaListOfMode(mode)) {
+    for (const engine::Value& groupValue : getGachaList(mode)) {
         if (groupValue.getType() != engine::Value::Type::VECTOR) continue;
         for (const engine::Value& gachaValue : groupValue.asValueVector()) {
             if (gachaValue.getType() != engine::Value::Type::MAP) continue;
@@ -403,7 +406,7 @@ void ResourcePreloader::registerGachaImages(int mode) {
                     registerCard(static_cast<long>(idIn(prince.asValueMap(), "cardId")), 1, false);
         }
     }
-    if (mode == 0) {
+    if (mode == ConfigGacha::GACHA_MODE_PRINCE) {
         const std::list<MBanner> banners = BannerLogic::findBannerList(static_cast<BannerPlaceType>(6));
         if (!banners.empty() && !banners.front().imageId.empty()) paths.insert(banners.front().imageId);
     }

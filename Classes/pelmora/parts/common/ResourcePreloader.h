@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/constants/GachaKinds.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/resource/ResourceBinder.h"
 #include "engine/base/Ref.h"
@@ -64,7 +65,7 @@ public:
     // The header covers of every gacha tab (the first gacha of each list), and the pictures
     // that the gachas of one tab show (0 prince, 1 memory piece, 2 event, 3 friend point).
     void registerGachaHeader();
-    void registerGachaImages(int mode);
+    void registerGachaImages(GachaKinds::GachaMode mode);
     // Every prince of the current event, all of its archives.
     void registerEventCard();
     // What the login bonus screen shows for the parameter: the princes of the beginner and

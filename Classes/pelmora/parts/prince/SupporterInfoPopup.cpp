@@ -1,6 +1,5 @@
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 
-#include <cstdio>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
@@ -16,9 +15,9 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
+#include "Classes/pelmora/parts/common/LentPrinceNumbers.h"
 #include "Classes/pelmora/parts/common/MemopiRarityStars.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
-#include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
@@ -31,15 +30,8 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-std::string fraction(int a, int b) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%d/%d", a, b);
-    return text;
-}
-
-std::string comma(long value) {
-    return PartsBaseObj::longToStringWithComma(value, false);
-}
+using lentprince::comma;
+using lentprince::ratio;
 
 using cnlang::lang;
 } // namespace
@@ -316,7 +308,7 @@ void SupporterInfoPopup::showPrinceInfo() {
     setText("txt_prince_name", card.name);
     setText("txt_prince_nickname", card.shortDetail);
     setCardCvName(userCard.cardId);
-    PrinceDetailInfoPopup::showLentNumbers(*this, userCard, card, s->dearnessLevel, s->isLove);
+    showLentPrinceNumbers(*this, userCard, card, s->dearnessLevel, s->isLove);
     setNodeVisible("node_style", userCard.princeStyleId != 0);
     setNodeVisible("img_heart", s->isLove);
     setNodeVisible("_dearnessLevelLabel", s->dearnessLevel > 0);
@@ -339,7 +331,7 @@ void SupporterInfoPopup::showPrinceInfo() {
                 PelmoraFormat::format(
                     lang("03084"),
                     MCardSkillLevelDao::selectById(skill.skillId, skill.skillLevel).activeConditionNum));
-        setText("txt_lv_num", fraction(skill.skillLevel, CardSkillLogic::getMaxSkillLevel(skill.skillId, 1)));
+        setText("txt_lv_num", ratio(skill.skillLevel, CardSkillLogic::getMaxSkillLevel(skill.skillId, 1)));
     }
     bool cut2 = false;
     const std::vector<TUserCardSkill> leader = CardSkillLogic::findLeaderSkill(userCard);
@@ -370,8 +362,8 @@ void SupporterInfoPopup::showMemopiInfo() {
     const MMemoryPiece& piece = MMemoryPieceDao::selectById(m.memoryPieceId);
     if (auto* stars = getObjectAs<MemopiRarityStars>("ccb_memopi_rare")) stars->setDispData(m);
     setText("txt_memopi_name", piece.name);
-    setText("txt_memopi_limit_breakValue", fraction(m.limitBreakCount, piece.maxLimitBreakCount));
-    setText("txt_memopi_level", fraction(m.memoryPieceLevel, m.maxMemoryPieceLevel));
+    setText("txt_memopi_limit_breakValue", ratio(m.limitBreakCount, piece.maxLimitBreakCount));
+    setText("txt_memopi_level", ratio(m.memoryPieceLevel, m.maxMemoryPieceLevel));
     setText("txt_memopi_costValue", comma(piece.cost));
     setText("txt_memopi_hp", comma(m.hp));
     setText("txt_memopi_attack", comma(m.attackPoint));

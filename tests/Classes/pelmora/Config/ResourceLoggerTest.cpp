@@ -18,6 +18,7 @@
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/Config/ResourceLogFile.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/FixtureServer.h"
 
@@ -77,7 +78,7 @@ protected:
             out.push_back({"https://cdn/x" + std::to_string(i), "x" + std::to_string(i), 9, i == 0 ? 5 : 6});
         return out;
     }
-    bool logExists() { return std::filesystem::exists(ResourceLogger::getInstance()->getLogFilePath()); }
+    bool logExists() { return std::filesystem::exists(resourcelogtest::logFilePath()); }
     std::unique_ptr<fixture::FixtureServer> server;
 };
 
@@ -86,7 +87,7 @@ TEST_F(ResourceLoggerTest, RecordsShareOneStampAndKnowOwnership) {
     logger->outputLogIntoFile(batch(3));
     ASSERT_TRUE(logExists());
     std::string bytes = readFile(names::ResourceLogger::LOG_FILE);
-    EXPECT_EQ(bytes.substr(0, 7), ResourceLogger::kLogKey);
+    EXPECT_EQ(bytes.substr(0, 7), "PLMRLOG");
     engine::ValueVector list = logger->extractLogData()["logList"].asValueVector();
     ASSERT_EQ(list.size(), 3u);
     std::string stamp = list[0].asValueMap().at("registerDate").asString();

@@ -299,7 +299,8 @@ TEST_F(GameDataLogicTest, APlayerReplyThatCannotBeAppliedIsAnError) {
 
 // The split master files: every one is tried in order, a missing one leads to the full
 // fetch, and with all of them read (or none to read) the differential follows with the
-// stored version as it is.
+// stored version as it is. A count past what the app can ship is no usable set, even with
+// the first files present: none is looked up and the full fetch follows.
 TEST_F(GameDataLogicTest, TheSplitMasterFilesAreAllTriedBeforeTheNextRequest) {
     const char* valid = R"({"status":0,"serverMasterAllVersion":"4294967296","result":"{\"master\":{}}"})";
     struct Case {
@@ -309,30 +310,18 @@ TEST_F(GameDataLogicTest, TheSplitMasterFilesAreAllTriedBeforeTheNextRequest) {
         std::vector<std::string> missing;
         std::string path;
     };
+    std::vector<int> shipped(65);
+    for (int i = 0; i < 65; ++i)
+        shipped[i] = i + 1;
     const Case cases[] = {
         {"none shipped", 3, {}, {"1", "2", "3"}, "load/static/master/stable"},
         {"the second missing", 3, {1, 3}, {"2"}, "load/static/master/stable"},
         {"all shipped", 2, {1, 2}, {}, "load/static/master/stableDynamic"},
         {"no files to read", 0, {}, {}, "load/static/master/stableDynamic"},
+        {"at the limit, all shipped", 64, shipped, {}, "load/static/master/stableDynamic"},
+        {"past the limit, all shipped", 65, shipped, {}, "load/static/master/stable"},
+        {"the largest count", 2147483647, {}, {}, "load/static/master/stable"},
     };
-    // A count past what the app ships is cut: the walk ends at the limit.
-    {
-        engine::ValueMap freeData;
-        freeData["split_masterall"] = true;
-        freeData["split_masterall_num"] = 2147483647;
-        ConfigQoroFreeData::getInstance()->setup(freeData);
-        int looked = 0;
-        const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-            if (line.find("no shipped master file pelmora/data/appv6009/masterData") != std::string::npos)
-                ++looked;
-        });
-        errors = finished = 0;
-        start(false);
-        const bool done = pumpUntil([&] { return finished > 0 || errors > 0; }, 10s);
-        engine::removeLogSink(sink);
-        ASSERT_TRUE(done);
-        EXPECT_EQ(looked, GameDataLogic::kMaxSplitMasterFiles);
-    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int i : c.present)

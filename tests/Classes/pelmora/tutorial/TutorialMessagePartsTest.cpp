@@ -18,6 +18,8 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/StartPelmoraLayerParameter.h"
+#include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/tutorial/TutorialMessageWnd.h"
@@ -610,6 +612,53 @@ TEST_F(TutorialMessagePartsForcedRoadTest, TheLastCheckPointsStartIsClearedThenT
         std::vector<int>({title.isAutoLogin, title.isSkipLoadData, title.isReloadUserData,
                           title.isShowLoadingTips, title.bindResourcesTiming, title.isCheckSdkLoginOnEnter}),
         std::vector<int>({1, 0, 1, 1, 1, 0}));
+}
+
+// A reload whose reply cannot be applied stops with the error alone: the screen shows its
+// data-load error popup, whose button reloads again; the title opens once the data are in.
+TEST_F(TutorialMessagePartsForcedRoadTest, AReloadThatCannotBeAppliedOffersItAgain) {
+    const struct {
+        const char* what;
+        const char* path;
+        const char* reply;
+    } cases[] = {
+        {"master data", "load/static/master/stable",
+         R"({"status":0,"serverMasterAllVersion":1,"result":"{\"master\":"})"},
+        {"a player schema", "load/data/user/card", R"({"status":0,"result":"{\"user\":{"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        server->clearRequests();
+        server->setReply(c.path, c.reply);
+        engine::RefPtr<PelmoraCoreLayer> screen(PelmoraCoreLayer::create());
+        ASSERT_TRUE(screen);
+        scene->addChild(screen.get());
+        engine::RefPtr<TutorialMessageParts> parts(TutorialMessageParts::createMsgParts());
+        ASSERT_TRUE(parts);
+        screen->addChild(parts.get());
+        parts->requestDataAll(0);
+        auto popupOpen = [&] {
+            PelmoraPopupBase* p = screen->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        };
+        ASSERT_TRUE(pumpUntil(popupOpen, 20s)) << capturedLog();
+        waitIdle();
+        EXPECT_EQ(screen->getCurrentPopup()->getName(), "PopupLoadGameDataError");
+        EXPECT_TRUE(manager->types.empty());
+        EXPECT_EQ(server->apiPaths().back(), c.path) << "the load stops at the reply";
+
+        server->clearReply(c.path);
+        screen->getCurrentPopup()->execSingleButtonPressed();
+        ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 20s)) << capturedLog();
+        EXPECT_EQ(manager->types, std::vector<int>{SCENE_APP_TOP});
+        int sent = 0;
+        for (const std::string& path : server->apiPaths())
+            sent += path == c.path;
+        EXPECT_EQ(sent, 2) << "loaded again";
+        waitIdle();
+        screen->removeFromParent();
+    }
 }
 
 // The registration's answer stores the names and starts the forced road once, 0.1 s later,

@@ -433,6 +433,30 @@ TEST_F(MyPagePrinceTest, ACutinBehindTheOpenLeftColumnPlaysAfterItClosesAndRecor
     EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
 }
 
+// A prince gone from the shown list by the cut-in's end (no current prince left) still ends it
+// as usual: the banner takes taps again and the tap window is closed.
+TEST_F(MyPagePrinceTest, ACutinWhosePrinceWentStillGivesTheBannerBack) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    MyPageUiManager* ui = layer->getUiManager();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->banner(), nullptr);
+    const engine::Vec2 c = princeCentre();
+    for (int i = 0; i < 3; ++i) {
+        engine::input::tap(c.x, c.y);
+        frames(2);
+    }
+    ASSERT_TRUE(layer->cutinPlaying);
+    EXPECT_FALSE(ui->banner()->getEnableTouch());
+    const int shown = layer->shownIndex;
+    layer->shownIndex = static_cast<int>(layer->emotionalPrinces.size()); // no current prince
+    ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 15s));
+    EXPECT_TRUE(ui->banner()->getEnableTouch());
+    EXPECT_EQ(layer->princeTapCount, 0);
+    EXPECT_FALSE(layer->isPrinceTapContinuous);
+    layer->shownIndex = shown;
+}
+
 // In the all-prince mode the cut-in hides the mode's controls, and afterwards the prince is
 // back in the middle at his base scale, however he had been dragged and zoomed.
 TEST_F(MyPagePrinceTest, AnAllPrinceCutinHidesTheModesControlsAndPutsThePrinceBack) {

@@ -10,10 +10,20 @@ namespace {
 using Kind = engine::DrawNode::Primitive::Kind;
 const engine::Color4F kRed(1, 0, 0, 1);
 
+// The overlay's drawing child: what the last frame drew, in drawing order.
+engine::DrawNode* canvasOf(const DebugPrimitive* overlay) {
+    for (engine::Node* child : overlay->getChildren())
+        if (auto* canvas = dynamic_cast<engine::DrawNode*>(child)) return canvas;
+    return nullptr;
+}
+
 std::vector<Kind> drawnKinds(DebugPrimitive* overlay) {
     overlay->draw();
     std::vector<Kind> kinds;
-    for (const auto& p : overlay->getCanvasNode()->getPrimitives())
+    engine::DrawNode* canvas = canvasOf(overlay);
+    EXPECT_NE(canvas, nullptr);
+    if (!canvas) return kinds;
+    for (const auto& p : canvas->getPrimitives())
         kinds.push_back(p.kind);
     return kinds;
 }
@@ -75,8 +85,10 @@ TEST_F(DebugPrimitiveTest, FilledShapesGoUnderOutlinesLinesAndPoints) {
                                         Kind::LINE,    Kind::LINE, Kind::POINT};
     EXPECT_EQ(kinds, expected);
     // An outline rectangle on the queue draws the points at size 4.
-    EXPECT_FLOAT_EQ(overlay->getCanvasNode()->getPrimitives().back().radius, 4.0f);
-    const auto& solid = overlay->getCanvasNode()->getPrimitives().front().points;
+    engine::DrawNode* canvas = canvasOf(overlay);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FLOAT_EQ(canvas->getPrimitives().back().radius, 4.0f);
+    const auto& solid = canvas->getPrimitives().front().points;
     EXPECT_TRUE(solid[2].equals(engine::Vec2(2, 2)));
 }
 
@@ -95,7 +107,9 @@ TEST_F(DebugPrimitiveTest, PolygonsOpenOrClosedAndNothingAfterClearing) {
     overlay->setCircleSegments(8);
     overlay->addCircle(engine::Vec2(10, 10), 5, 2, 1, kRed);
     EXPECT_EQ(drawnKinds(overlay).size(), 9u);
-    const auto& first = overlay->getCanvasNode()->getPrimitives().front().points.front();
+    engine::DrawNode* canvas = canvasOf(overlay);
+    ASSERT_NE(canvas, nullptr);
+    const auto& first = canvas->getPrimitives().front().points.front();
     EXPECT_TRUE(first.equals(engine::Vec2(20, 10))); // radius 5 stretched twice along x
     overlay->setCircleSegments(32);
 }

@@ -683,7 +683,7 @@ TEST_F(QuestBattleUnitsTest, PartyRunsInToThePlacesOfItsScreen) {
             engine::JniRegistry::getInstance()->registerStaticMethod(
                 "com/kolvex/pelmora/android/AppInfo", "getViewHiddenHeight", "()F",
                 [hidden](const engine::JniCall&) { return engine::JniValue(hidden); });
-            battle->entryPlayer("PartyIn");
+            battle->entryPlayer("PartyArrived");
             const std::vector<QuestPlayer*> party = battle->getPlayerList();
             EXPECT_EQ(party[0]->getBasePos(),
                       battle->getGameObjectPosition(1, c.slot0.x * scale, c.slot0.y * scale));
@@ -700,19 +700,19 @@ TEST_F(QuestBattleUnitsTest, PartyRunsInToThePlacesOfItsScreen) {
     view->setDesignResolutionSize(design.width, design.height, policy);
 }
 
-// The event comes once, when the last member placed has arrived; a list longer than the six
-// places (a restored or malformed party) still ends its run-in.
+// The event, by the name given, comes once when the last member placed has arrived; a list
+// longer than the six places (a restored or malformed party) still ends its run-in.
 TEST_F(QuestBattleUnitsTest, ThePartyInEventComesOnceAfterTheLastPlacedMember) {
     int posted = 0;
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    engine::EventListenerCustom* listener = dispatcher->addCustomEventListener(
-        "ViewEventEndPartyIn", [&posted](engine::EventCustom*) { ++posted; });
+    engine::EventListenerCustom* listener =
+        dispatcher->addCustomEventListener("PartyArrived", [&posted](engine::EventCustom*) { ++posted; });
     for (const std::size_t members : {std::size_t{1}, std::size_t{6}, std::size_t{8}}) {
         SCOPED_TRACE(members);
         while (battle->getPlayerList().size() < members)
             battle->addPrince(princeData(100, 10, 10));
         posted = 0;
-        battle->entryPlayer("PartyIn");
+        battle->entryPlayer("PartyArrived");
         frames(30); // still running in
         EXPECT_EQ(posted, 0);
         frames(60);

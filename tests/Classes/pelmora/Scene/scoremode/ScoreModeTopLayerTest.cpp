@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/scoremode/TouchCheckParts.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
 
@@ -227,8 +228,8 @@ TEST_F(ScoreModeTopLayerTest, TheOrbGiftsOutcomes) {
         {"refused by the receiver",
          R"({"status":87,"result":{"targetAccountId":"100002","ScoremodeAccountDto":{"orb":5}}})", false, "",
          ORB_ALREADY_SENT},
-        {"another error: the rows stay", R"({"status":3,"errorCode":500,"result":{}})", false, nullptr,
-         ORB_SENDABLE},
+        {"another error: the rows stay", R"({"status":3,"errorCode":500,"result":{"loginAble":false}})",
+         false, nullptr, ORB_SENDABLE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,7 +275,7 @@ TEST_F(ScoreModeTopLayerTest, TheSendAllIsSentOnceAndItsOutcome) {
     } cases[] = {
         {"given to everyone",
          R"({"status":0,"result":{"targetAccountIds":["100002"],"ScoremodeAccountDto":{"orb":5}}})", true},
-        {"refused", R"({"status":3,"errorCode":500,"result":{}})", false},
+        {"refused", R"({"status":3,"errorCode":500,"result":{"loginAble":false}})", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -472,9 +473,22 @@ TEST_F(ScoreModeTopLayerTest, ARecoveryIsSentOnceUntilItsAnswerAndAFailureMayBeT
     struct Case {
         const char* what;
         const char* reply;
+        std::vector<std::string> buttons; // the failure popup's
+        const char* press;                // the one pressed
+        bool toTitle;                     // its way out leads to the title
     } cases[] = {
-        {"refused in its answer", R"({"status":10,"result":{"errorCode":2}})"},
-        {"an error status", R"({"status":3,"errorCode":500,"result":{"closeAble":true}})"},
+        {"refused in its answer", R"({"status":10,"result":{"errorCode":2}})", {"Close"}, "Close", false},
+        {"an error status",
+         R"({"status":3,"errorCode":500,"result":{"closeAble":true}})",
+         {"To title", "Close"},
+         "Close",
+         false},
+        // Neither closing nor a retry allowed: the title is the one way out.
+        {"an error status with only the title",
+         R"({"status":3,"errorCode":500,"result":{"loginAble":false}})",
+         {"To title"},
+         "To title",
+         true},
     };
     MAppConfig cost;
     cost.name = "recovery_orb_cost_amount";
@@ -510,12 +524,20 @@ TEST_F(ScoreModeTopLayerTest, ARecoveryIsSentOnceUntilItsAnswerAndAFailureMayBeT
         EXPECT_EQ(count("scoremode/orb/recovery"), before + 1);
         ASSERT_TRUE(popupOpen());
         const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
-        auto close = std::find(labels.begin(), labels.end(), "Close");
-        if (close == labels.end()) close = std::find(labels.begin(), labels.end(), "OK");
-        ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
-        layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
+        ASSERT_EQ(labels, c.buttons);
+        manager->types.clear();
+        const auto pressed = std::find(labels.begin(), labels.end(), c.press);
+        layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(pressed - labels.begin()));
         frames(30);
         EXPECT_EQ(count("scoremode/orb/recovery"), before + 1) << "closed without a retry";
+        EXPECT_EQ(manager->types, c.toTitle ? std::vector<int>{SCENE_APP_TOP} : std::vector<int>{});
+        if (c.toTitle) { // the change of scene takes the popup with the screen
+            layer->removeFromParent();
+            layer = nullptr;
+            server->clearReply("scoremode/orb/recovery");
+            continue;
+        }
+        EXPECT_FALSE(popupOpen());
         // The offer works again after the failure's popup has gone.
         confirm();
         waitIdle();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
@@ -16,16 +17,22 @@
 
 namespace {
 constexpr const char* kReview = "com/kolvex/pelmora/android/ReviewInterface";
+
+// The layout's "_bannerBtn": the part's one button child.
+engine::ControlButton* bannerButtonOf(const engine::Node* banner) {
+    for (engine::Node* child : banner->getChildren())
+        if (auto* button = dynamic_cast<engine::ControlButton*>(child)) return button;
+    return nullptr;
 }
+} // namespace
 
 class LinkBannerTest : public PartsFixture {
 protected:
     void SetUp() override {
         PartsFixture::SetUp();
         auto* library = engine::NodeLoaderLibrary::getInstance();
-        library->registerNodeLoader("LinkBannerParts", CoreCCBNodeClassLoader<LinkBannerParts>::loader());
-        library->registerNodeLoader("PelmoraTriggerNode",
-                                    CoreCCBNodeClassLoader<PelmoraTriggerNode>::loader());
+        library->registerNodeLoader("LinkBannerParts", BaseNodeLoader<LinkBannerParts>::loader());
+        library->registerNodeLoader("PelmoraTriggerNode", BaseNodeLoader<PelmoraTriggerNode>::loader());
         engine::JniRegistry::getInstance()->registerStaticMethod(
             kReview, "openWebView", "(Ljava/lang/String;)V", [this](const engine::JniCall& c) {
                 opened.push_back(c.arg(0).asString());
@@ -42,11 +49,13 @@ protected:
 TEST_F(LinkBannerTest, TapOpensTheLinkUnlessNotClickable) {
     auto* banner = dynamic_cast<LinkBannerParts*>(PartsBase::loadUI("ccbi/parts/common/TestLinkBanner"));
     ASSERT_NE(banner, nullptr);
-    ASSERT_NE(banner->getBannerButton(), nullptr);
+    engine::ControlButton* button = bannerButtonOf(banner);
+    ASSERT_NE(button, nullptr);
     scene->addChild(banner);
     banner->initBanner("https://example.invalid/news", "images/ui/test_8x4.png", true);
     EXPECT_EQ(banner->getContentSize(), engine::Size(8, 4));
-    banner->getBannerButton()->setPreferredSize(engine::Size(100, 40));
+    EXPECT_EQ(button->getPreferredSize(), engine::Size(8, 4));
+    button->setPreferredSize(engine::Size(100, 40));
     engine::input::tap(100, 100);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.invalid/news"}));
     banner->setClickable(false);
@@ -83,15 +92,17 @@ TEST_F(LinkBannerTest, TriggerNodeRunsItsActionOnEveryKeyframeThatShowsIt) {
 }
 
 // A "_bannerBtn" that is no button is reported with its place and leaves the banner without
-// one, replacing a button bound before; setting the banner up then changes nothing.
+// one, replacing a button bound before; setting the banner up then changes nothing, neither
+// the part nor the button it let go.
 TEST_F(LinkBannerTest, BannerMemberOfAnotherKindIsReportedAndLeftEmpty) {
     auto* banner = dynamic_cast<LinkBannerParts*>(PartsBase::loadUI("ccbi/parts/common/TestLinkBanner"));
     ASSERT_NE(banner, nullptr);
-    ASSERT_NE(banner->getBannerButton(), nullptr);
+    engine::ControlButton* button = bannerButtonOf(banner);
+    ASSERT_NE(button, nullptr);
     const engine::Size before = banner->getContentSize();
+    const engine::Size buttonBefore = button->getPreferredSize();
     ErrorLines errors;
     EXPECT_TRUE(banner->onAssignCCBMemberVariable(banner, "_bannerBtn", engine::Sprite::create()));
-    EXPECT_EQ(banner->getBannerButton(), nullptr);
     ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_NE(errors.lines[0].find("Classes/pelmora/parts/common/LinkBannerParts" +
                                    std::string(kMemberAssertion) + "28"),
@@ -99,6 +110,8 @@ TEST_F(LinkBannerTest, BannerMemberOfAnotherKindIsReportedAndLeftEmpty) {
         << errors.lines[0];
     EXPECT_FALSE(banner->onAssignCCBMemberVariable(banner, "_other", engine::Sprite::create()));
     scene->addChild(banner);
-    banner->initBanner("https://example.invalid/news", "images/ui/test_8x4.png", true);
+    banner->initBanner("https://example.invalid/news", "images/ui/test_8x4.png", false);
     EXPECT_EQ(banner->getContentSize(), before);
+    EXPECT_EQ(button->getPreferredSize(), buttonBefore);
+    EXPECT_TRUE(button->isEnabled());
 }

@@ -129,6 +129,7 @@ struct TouchCountingLayer : PelmoraCoreLayer {
         return true;
     }
     void keyBackClicked(engine::Event*) override { ++backKeys; }
+    using PelmoraCoreLayer::closeChildPopup;
     using PelmoraCoreLayer::onChangeDate; // a delivery of the date-change event
 };
 
@@ -300,8 +301,8 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         {false, true, false, {"10077"}},
         {false, false, true, {"10076"}},
         {true, false, true, {"10075", "10076"}},
-        // No flag: the close, or the player would be held by the popup.
-        {false, false, false, {"10077"}},
+        // No flag: an empty row, left by the back key.
+        {false, false, false, {}},
     };
     for (const auto& c : cases) {
         FakeRequest* request = FakeRequest::make(2, 7, c.login, c.close, c.retry);
@@ -356,6 +357,49 @@ TEST_F(PelmoraCoreLayerTest, MessageTextsByStatus) {
     EXPECT_TRUE(PelmoraCoreLayer::isResponseHashCheckError(FakeRequest::make(2, 12048)));
     EXPECT_FALSE(PelmoraCoreLayer::isResponseHashCheckError(FakeRequest::make(3, 12047)));
     EXPECT_FALSE(PelmoraCoreLayer::isResponseHashCheckError(nullptr));
+}
+
+// The status-2 text takes the error code through its one integer conversion, whatever its flags,
+// width and length; any text printf would read a missing argument for is shown as it stands.
+TEST_F(PelmoraCoreLayerTest, TheErrorCodeTextFillsItsOneIntegerConversion) {
+    const struct {
+        const char* text;
+        int code;
+        const char* shown;
+    } cases[] = {
+        {"Error (%d).", 512, "Error (512)."},
+        {"Error (%i).", -7, "Error (-7)."},
+        {"Error (%05d).", 42, "Error (00042)."},
+        {"Error (%-4d).", 42, "Error (42  )."},
+        {"Error (%+d).", 42, "Error (+42)."},
+        {"Error (%.3d).", 7, "Error (007)."},
+        {"Error (%ld).", 2147483647, "Error (2147483647)."},
+        {"Error (%lld) 100%%.", -2147483647, "Error (-2147483647) 100%."},
+        {"Error (%hd).", 12, "Error (12)."},
+        {"Error (%zd).", 9, "Error (9)."},
+        {"Error (%s).", 5, "Error (%s)."},
+        {"Error (%d, %d).", 5, "Error (%d, %d)."},
+        {"Error (%*d).", 5, "Error (%*d)."},
+        {"Error (%1$d).", 5, "Error (%1$d)."},
+        {"Error (%Ld).", 5, "Error (%Ld)."},
+        {"Error (%#d).", 5, "Error (%#d)."},
+        {"Error (%d) %", 5, "Error (%d) %"},
+        {"Error (%99999d).", 5, "Error (%99999d)."},
+        {"No code.", 5, "No code."},
+    };
+    testsupport::TempDir texts("pelmora-core-texts");
+    const std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+    std::vector<std::string> withTexts{texts.path() + "/"};
+    withTexts.insert(withTexts.end(), paths.begin(), paths.end());
+    engine::FileUtils::getInstance()->setSearchPaths(withTexts);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        texts.write(CCINIParserManager::kLanguageFile, std::string("00138=") + c.text + "\n");
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        CCINIParserManager::getInstance()->readLanguageFile();
+        EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", 2, c.code), c.shown);
+    }
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
 }
 
 TEST_F(PelmoraCoreLayerTest, FirstFailureToTitleSwitchesLineOnErrorFourAndBackKeyOnlyCloses) {
@@ -499,7 +543,7 @@ TEST_F(PelmoraCoreLayerTest, PayingPathsMatchWholeAndARequestMaySayItPays) {
     } cases[] = {
         {true, false, {"10075"}}, // a lost reply's own flags: the title only
         {true, true, {"10075", "10077"}},
-        {false, false, {"10077"}}, // no button left: the close
+        {false, false, {}}, // no button left: the back key, to the title
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.login) + std::to_string(c.close));
@@ -581,7 +625,7 @@ TEST_F(PelmoraCoreLayerTest, TrebleButtonsTakeThePositivePictureFirstAndTheNegat
         {true, false, true, {"btn_00004.png", "btn_00007.png"}},
         {false, false, true, {"btn_00007.png"}},
         {true, false, false, {"btn_00004.png"}},
-        {false, false, false, {"btn_00007.png"}}, // no button would hold the player: the close
+        {false, false, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.third));
@@ -592,6 +636,48 @@ TEST_F(PelmoraCoreLayerTest, TrebleButtonsTakeThePositivePictureFirstAndTheNegat
         EXPECT_EQ(buttonImages(popup()), c.images);
         layer->hidePopup(false);
         seconds(0.3f);
+    }
+}
+
+// With none of its three buttons the popup keeps an empty button row; the back key leaves it
+// whatever the screen does with the key, to the title when the popup asks for it.
+TEST_F(PelmoraCoreLayerTest, ATrebleButtonPopupWithNoButtonIsLeftByTheBackKey) {
+    const struct {
+        bool toTitle, keyDisabledBefore;
+    } cases[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& c : cases) {
+        const bool toTitle = c.toTitle;
+        SCOPED_TRACE(std::to_string(toTitle) + std::to_string(c.keyDisabledBefore));
+        if (c.keyDisabledBefore) {
+            // A key-disabled popup closed without hidePopup.
+            layer->viewSingleButtonPopup_SysBtnDisable2("d", "ok", nullptr, "disabled");
+            seconds(0.3f);
+            ASSERT_TRUE(layer->closeChildPopup("disabled"));
+            seconds(0.5f);
+            ASSERT_EQ(popup(), nullptr);
+        }
+        sceneManager->built.clear();
+        layer->viewTrebleButtonPopup("m", "a", nullptr, false, "b", nullptr, false, "c", nullptr, false,
+                                     "treble", toTitle);
+        seconds(0.3f);
+        ASSERT_NE(popup(), nullptr);
+        ASSERT_TRUE(popup()->isOpen());
+        int emptyRows = 0;
+        for (PopupItemBase* item : popup()->getItems())
+            if (auto* row = dynamic_cast<PopupItemButtonGroup*>(item))
+                emptyRows += row->getButtonList().empty();
+        EXPECT_EQ(emptyRows, 1);
+        engine::input::tap(160, 224);
+        seconds(0.3f);
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_TRUE(popup()->isOpen()) << "a tap leaves it";
+        const int before = layer->backKeys;
+        engine::input::keyBack();
+        EXPECT_EQ(layer->backKeys, before) << "the key closed the popup; the screen did not hear it";
+        seconds(0.5f);
+        EXPECT_EQ(popup(), nullptr);
+        EXPECT_EQ(sceneManager->built,
+                  toTitle ? std::vector<int>{PelmoraCoreLayer::kSceneAppTop} : std::vector<int>{});
     }
 }
 

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigGachaList.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/constants/NameConstants.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/MKeyquest.h"
@@ -35,6 +38,7 @@
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Scene.h"
 #include "file-magic-pro/FileInstaller.h"
+#include "tests/Classes/pelmora/Config/ResourceLogFile.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 #include "tests/support/FixtureServer.h"
 
@@ -317,8 +321,7 @@ TEST_F(ResourcePreloaderTest, RequestedCardResourcesAreLogged) {
     enable.val = "0";
     MAppConfigDao::updateEntity(enable);
     pre->download(nullptr, false, false);
-    EXPECT_FALSE(
-        engine::FileUtils::getInstance()->isFileExist(ResourceLogger::getInstance()->getLogFilePath()));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(resourcelogtest::logFilePath()));
     pre->release();
 
     ResourceLogger::getInstance()->removeLogData();
@@ -502,7 +505,7 @@ TEST_F(ResourcePreloaderTest, GachaPicturesOfOneTabAreQueuedOnceAndUnsafeIdsRefu
         R"("friendPointGachaListDto":{"gachaList":[]},"eventGachaListDto":{"gachaList":[]},)"
         R"("userGachaDto":{"coin":0,"fCoin":0}}})"));
     auto* pre = new ResourcePreloader();
-    pre->registerGachaImages(0);
+    pre->registerGachaImages(ConfigGacha::GACHA_MODE_PRINCE);
     const std::string cache = root + "/pelmora/cache/volatile/";
     std::vector<std::string> paths;
     for (const auto& t : pre->getDownloadTargets())
@@ -763,11 +766,11 @@ TEST_F(ResourcePreloaderTest, AModeWithoutAGachaListHasNoGachas) {
         R"({"gachaId":"1101","gachaParentId":1,"displayPriority":1,"eventImageId":"gacha_ev.png"}]},)"
         R"("memoryPieceGachaListDto":{"gachaList":[]},"friendPointGachaListDto":{"gachaList":[]},)"
         R"("eventGachaListDto":{"gachaList":[]},"userGachaDto":{"coin":0,"fCoin":0}}})"));
-    EXPECT_FALSE(ConfigGachaList::getInstance()->getGachaListOfMode(0).empty());
-    EXPECT_TRUE(ConfigGachaList::getInstance()->getGachaListOfMode(4).empty());
-    EXPECT_TRUE(ConfigGachaList::getInstance()->getGachaListOfMode(-1).empty());
+    EXPECT_FALSE(getGachaList(ConfigGacha::GACHA_MODE_PRINCE).empty());
+    EXPECT_TRUE(getGachaList(static_cast<ConfigGacha::GachaMode>(4)).empty());
+    EXPECT_TRUE(getGachaList(static_cast<ConfigGacha::GachaMode>(-1)).empty());
     auto* pre = new ResourcePreloader();
-    pre->registerGachaImages(4);
+    pre->registerGachaImages(static_cast<ConfigGacha::GachaMode>(4));
     EXPECT_TRUE(pre->getDownloadTargets().empty());
     pre->release();
     ConfigGachaList::destroyInstance();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/events/Input.h"
@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         PartsFixture::SetUp();
         auto* library = engine::NodeLoaderLibrary::getInstance();
-        library->registerNodeLoader("SwipeLeft", CoreCCBNodeClassLoader<SwipeLeft>::loader());
-        library->registerNodeLoader("BlackBannerButton", CoreCCBNodeClassLoader<BlackBannerButton>::loader());
+        library->registerNodeLoader("SwipeLeft", BaseNodeLoader<SwipeLeft>::loader());
+        library->registerNodeLoader("BlackBannerButton", BaseNodeLoader<BlackBannerButton>::loader());
     }
     std::vector<std::string> log;
 };

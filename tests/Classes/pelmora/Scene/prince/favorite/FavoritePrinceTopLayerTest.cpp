@@ -188,7 +188,8 @@ TEST_F(FavoritePrinceTopTest, ARetryAfterARefusedThemeSendsTheThemeAgain) {
     const std::string retryLabel = labels.back();
     press(layer, 1); // close
     frames(10);
-    save(R"({"status":10,"result":{"errorCode":2}})");
+    // A refusal the screen reads: its popup offers what this reply allows, not the last error's.
+    save(R"({"status":10,"result":{"errorCode":2,"retryAble":true}})");
     labels = layer->getCurrentPopup()->getButtonLabels();
     const auto retry = std::find(labels.begin(), labels.end(), retryLabel);
     ASSERT_NE(retry, labels.end()) << testing::PrintToString(labels);
