@@ -54,6 +54,8 @@ struct TestAccess {
     template <class L> static auto* skipButtonOf(const L& layer) { return layer._skipButton; }
     // The award top's swipe hint, due again as at the program's start.
     template <class L> static void resetSwipeHint() { L::swipeHintFirstShow = true; }
+    // Whether a screen may make its popups (off: each one fails to be made).
+    template <class L> static void setPopupsAllowed(L& layer, bool on) { layer.popupAllowed = on; }
 };
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/PayingRequests.h"
 #include "Classes/pelmora/Scene/event/AwardEventNominatedListLayer.h"
 #include "Classes/pelmora/Scene/event/AwardEventRewardListLayer.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
@@ -31,6 +32,7 @@
 #include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
@@ -154,9 +156,13 @@ void AwardEventTopLayer::initViewTargetCardInfo() {
     }
     if (eventInfo.term == kTermVoting && viewCardInfoList.empty())
         viewCardInfoList.push_back({kDefaultPrince, kDefaultPrince, false});
-    isSwipeEnabled = viewCardInfoList.size() >= 2;
+    updateSwipeEnabled();
     if (!viewCardInfoList.empty())
         currentIndex = engine::random::rand() % static_cast<int>(viewCardInfoList.size());
+}
+
+void AwardEventTopLayer::updateSwipeEnabled() {
+    isSwipeEnabled = viewCardInfoList.size() >= 2;
 }
 
 void AwardEventTopLayer::onEnter() {
@@ -164,9 +170,7 @@ void AwardEventTopLayer::onEnter() {
     setCaption(SCENE_AWARD_EVENT_TOP, true, this);
     hideCaptionTitle();
     if (caption && caption->getBackButton()) caption->getBackButton()->setVisible(false);
-    // A change made without a fade calls no preload: the entry would find no event and send the
-    // player home while one runs. So the entry takes the event and princes itself.
-    if (!prepared) startPreloadResource();
+    if (!prepared) startPreloadResource(); // see prepared
     if (eventInfo.term == 0) {
         schedule([] {
             ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
@@ -337,20 +341,26 @@ void AwardEventTopLayer::eventConnectionEnd(std::string apiPath, engine::Ref* re
 }
 
 void AwardEventTopLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    const bool top =
+        apiPath == reqpath::ConfigAwardTop::top && configAwardTop && request == configAwardTop.get();
+    // Read before the base handles it, which counts the re-send: with no usable reply a request
+    // that may be re-sent by itself goes again while lines remain, and stays under the cover.
+    const bool sentAgainBySelf = top && configAwardTop->getResultCode() == 4 &&
+                                 !PayingRequests::isPaying(apiPath, request) && isRequestRetriable(apiPath) &&
+                                 ConfigAllFileData::getInstance()->canChangeLine();
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
-    if (apiPath != reqpath::ConfigAwardTop::top || !configAwardTop || request != configAwardTop.get()) return;
-    // Sent again by itself: still connecting, under the cover.
-    if (PelmoraPopupBase* popup = getCurrentPopup(); !popup || !popup->isOpen()) return;
-    // The page is built only from a reply. Closed without its retry, the error would leave the
-    // black cover over an empty screen with the caption hidden: the player could leave only by
-    // a hardware back key. Uncovered, the caption's back leads home.
+    if (!top || sentAgainBySelf) return;
+    // The page is built only from a reply. On every other error (its popup shown or not) the
+    // screen is uncovered while the error shows, so that once it is closed the caption's back
+    // leads home; a retry covers it again.
     hideLoadingLayer(0.2f, 0.2f);
     showCaption();
     if (caption && caption->getBackButton()) caption->getBackButton()->setVisible(true);
 }
 
-void AwardEventTopLayer::requestAboutToBeSentAgain(engine::Ref* request) {
-    // As the first sending: covered until the reply builds the page.
+void AwardEventTopLayer::requestSentAgain(engine::Ref* request) {
+    // As the first sending: covered until the reply builds the page. Only once it has gone out,
+    // or a re-send that never left would keep the cover over a screen waiting for nothing.
     if (configAwardTop && request == configAwardTop.get())
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
 }
@@ -467,7 +477,8 @@ void AwardEventTopLayer::setupCoreParts() {
     showGlobalMainMenu(true, 0.4f, 0.2f, menu);
     showStatusBar(true, 0.5f, 0.2f, menu, true);
     PelmoraSoundManager::getInstance()->playBGM("00022", true);
-    showCaption();
+    // Shown already by an error before a retry: its start would replay.
+    if (!caption || !caption->isVisible() || caption->isHidden()) showCaption();
     if (caption && caption->getBackButton()) caption->getBackButton()->setVisible(true);
 }
 
@@ -523,7 +534,7 @@ void AwardEventTopLayer::setupPrince() {
         princeList.push_back(prince);
         ++i;
     }
-    isSwipeEnabled = viewCardInfoList.size() >= 2;
+    updateSwipeEnabled();
     if (static_cast<std::size_t>(currentIndex) >= viewCardInfoList.size()) currentIndex = 0;
     node->setVisible(!princeList.empty());
     if (static_cast<std::size_t>(currentIndex) < princeList.size())

@@ -66,7 +66,7 @@ public:
     void notifyCaptionEndComplete(Caption* caption) override;
     // The top's errors: the screen stays leavable, a retry covers it again.
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void requestAboutToBeSentAgain(engine::Ref* request) override;
+    void requestSentAgain(engine::Ref* request) override;
 
     void startLayerAnimByTerm();
     void setupBackGroundSprite();
@@ -90,6 +90,8 @@ public:
     void startLogoAnimation();
     void setupCoreParts();
     void initViewTargetCardInfo();
+    // Swiping needs two princes at least.
+    void updateSwipeEnabled();
     bool readNewStory();
     void requestEventInfoApi();
     void showAwardEventEndRewardPopup();

@@ -164,19 +164,15 @@ KeyquestAreaLayer::KeyquestAreaLayer() {
 
 KeyquestAreaLayer::~KeyquestAreaLayer() {
     if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
-    for (ConfigBase* request :
-         {static_cast<ConfigBase*>(_enterConfig), static_cast<ConfigBase*>(_openConfig)}) {
+    for (ConfigBase* request : {static_cast<ConfigBase*>(_enterConfig), static_cast<ConfigBase*>(_openConfig),
+                                static_cast<ConfigBase*>(_beginnerLessonConfig)}) {
         if (!request) continue;
         request->setDelegate(nullptr);
         request->release();
     }
     _enterConfig = nullptr;
     _openConfig = nullptr;
-    if (_beginnerLessonConfig) {
-        _beginnerLessonConfig->setDelegate(nullptr);
-        _beginnerLessonConfig->release();
-        _beginnerLessonConfig = nullptr;
-    }
+    _beginnerLessonConfig = nullptr;
     if (_lessonTextLoader) {
         // A reply still on its way must not reach this screen.
         _lessonTextLoader->setCallbackOnComplete(nullptr);

@@ -400,13 +400,8 @@ void QuestBattleAttack::onDefeatMonster(QuestMonster* monster, Done done) {
     const engine::Vec2 bottom = monster->getBottomPos();
     // Called when the felling hit lands, not after its knock-back: the party's hits carry no
     // done, so the stage's clear may start before the knock-back ends, and a box made after it
-    // would never be collected (its items lost). The death waits for the knock-back.
-    questparty::monsterKnockBack(
-        screenLayer(), monster,
-        [this, monster, done] {
-            questparty::monsterDefeated(screenLayer(), monster, done, kUnitActionTimeout);
-        },
-        kUnitActionTimeout);
+    // would never be collected (its items lost). Box, gold and points are booked before the
+    // knock-back starts, as a chain without figures ends at once; the death waits for it.
     const int items = questparty::itemsOf(monster);
     if (items > 0) {
         // A box that cannot be made leaves no record: the items were not shown as collected.
@@ -429,6 +424,16 @@ void QuestBattleAttack::onDefeatMonster(QuestMonster* monster, Done done) {
             part->setText("_txtPoint", std::to_string(points));
         }
     }
+    // The targets move on now: a dead enemy kept as the target would take the turn's damage
+    // meant for the living and mislead the skills that read the target.
+    units().resetTargetMonsterList();
+    display().updateTargetMonsterEnabled();
+    questparty::monsterKnockBack(
+        screenLayer(), monster,
+        [this, monster, done] {
+            questparty::monsterDefeated(screenLayer(), monster, done, kUnitActionTimeout);
+        },
+        kUnitActionTimeout);
 }
 
 // ---- the ring attack ----

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/quest/MQuestCustomDao.h"
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 

@@ -13,7 +13,6 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/navigation/QuestListLayerParameter.h"
-#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
@@ -22,6 +21,7 @@
 #include "engine/layout/StockLoaders.h"
 #include "engine/ui/TableView.h"
 
+template <class T> class ListboxView;
 class QuestIconLoader;
 class CharByCharLabel;
 class EmotionalPrince;

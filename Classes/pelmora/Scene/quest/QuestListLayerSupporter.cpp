@@ -187,7 +187,7 @@ void QuestListLayer::showSupporterList() {
     setNodeVisible("node_no_support_message", false);
     if (_supporterListView) _supporterListView->showList();
     engine::Node* frame = getObject("update_supporter_frame");
-    if (!getShownSupporters().empty() && _isSupporterFrameShown) {
+    if (_hasSupporters && _isSupporterFrameShown) {
         _isSupporterFrameShown = false;
         if (auto* part = dynamic_cast<PartsBase*>(frame)) part->runAnimationsForSequenceNamed("hide", 0);
     }
@@ -241,7 +241,6 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
     _lastNpcExists = npcExists;
     _lastSupporterQuestGroupId = MQuestDao::selectById(q).questGroupId;
     if (!_supporterListView) return;
-    _supporterListView->setRows(supporters);
 
     engine::Layout* page = nullptr;
     if (_pageView) {
@@ -272,11 +271,14 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
                 [this](ConfigSupporter* supporter) { requestSupporterDetail(supporter); });
             return cell;
         });
-        _supporterListView->setCellNodeSetupper([this](engine::Node* node, long long index) {
-            if (auto* cell = dynamic_cast<QuestSupporterListCell*>(node))
-                cell->setSpecialUpEffectTargetId(_lastSupporterQuestGroupId); // a reused cell too
-            _supporterListView->setupCell(node, index);
-        });
+        // The view that asks, not the member: a replaced view still alive until the frame ends
+        // would otherwise fill its cells from the new one's rows, or through null.
+        _supporterListView->setCellNodeSetupper(
+            [this, view = _supporterListView](engine::Node* node, long long index) {
+                if (auto* cell = dynamic_cast<QuestSupporterListCell*>(node))
+                    cell->setSpecialUpEffectTargetId(_lastSupporterQuestGroupId); // a reused cell too
+                view->setupCell(node, index);
+            });
         _supporterListView->setCallbackOnCellTouched(
             [this](long long, ConfigSupporter* supporter) { selectSupporter(supporter); });
         _supporterListView->setCallbackCompletedShowList([this] {
@@ -337,8 +339,7 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
     if (!npcMessageShown)
         _isNoUpdateFrame = !PelmoraAppConfig::getAsBool(APP_CONFIG_SUPPORT_UPDATE_ENABLE_FLG, false);
 
-    _supporterListView->setCellCount(static_cast<long long>(_supporterListView->getRows().size()));
-    _supporterListView->reloadData();
+    _supporterListView->resetRows(supporters);
     _supporterListView->setListVisible(false);
     _supporterListView->setScrollBarVisible(_supporterListView->isNeedScrollBar());
     if (!_isNoUpdateFrame) setUpdateSupporterFrame();

@@ -35,12 +35,12 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "Classes/pelmora/parts/event/AwardEventVotePopups.h"
-#include "Classes/pelmora/parts/information/InformationPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
+#include "tests/support/HeldReply.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/RecordedScreenFixture.h"
 
@@ -81,9 +81,10 @@ protected:
         RecordedScreenTest::TearDown();
         recorder->release();
     }
-    AwardEventTopLayer* open(AwardEventTopLayerParameter* parameter = nullptr) {
+    AwardEventTopLayer* open(AwardEventTopLayerParameter* parameter = nullptr, bool popups = true) {
         layer = dynamic_cast<AwardEventTopLayer*>(PartsBase::loadUI(AwardEventTopLayer::kLayout));
         if (!layer) return nullptr;
+        testsupport::TestAccess::setPopupsAllowed(*layer, popups);
         layer->setSceneParameter(parameter);
         layer->startPreloadResource();
         addToScene(layer);
@@ -185,11 +186,11 @@ protected:
             n += r.apiPath == "history/register/registerActionHistory" && r.paramValue("action") == action;
         return n;
     }
-    void reopen() {
+    void reopen(bool popups = true) {
         if (layer) layer->removeFromParent();
         layer = nullptr;
         recorder->types.clear();
-        ASSERT_NE(open(), nullptr);
+        ASSERT_NE(open(nullptr, popups), nullptr);
     }
     std::string topBody() {
         std::string body = "<none>";
@@ -785,56 +786,78 @@ TEST_F(AwardEventTopLayerTest, WhileAChangeWaitsOnlyThePagesAndTheResultStillAct
     }
 }
 
-// An error on the top's request, closed without its retry, leaves the player the caption's way
-// home; its retry covers the screen again until its reply builds the page.
+// An error on the top's request, closed without its retry (or shown with no popup at all),
+// leaves the player the caption's way home; its retry covers the screen again until its reply
+// builds the page, and the built page's back leads home.
 TEST_F(AwardEventTopLayerTest, AnErrorOnTheTopLeavesTheWayHomeAndItsRetryBuildsThePage) {
     const char* refused = R"({"status":61,"result":{"retryAble":true}})";
     const char* failed = R"({"status":2,"result":{"closeAble":true,"retryAble":true}})";
-    // A refusal is read by the screen: no retry is offered for it.
+    const char* built = R"({"status":0,"result":{"eventPeriod":"6/1-6/7"}})";
     struct Case {
         const char* what;
         const char* reply;
-        const char* button;
+        bool popups;        // off: the error popup cannot be made
+        const char* button; // pressed on the error popup
         bool retried;
     };
     const Case cases[] = {
-        {"refused, closed", refused, "10077", false},
-        {"failed, closed", failed, "10077", false},
-        {"failed, retried", failed, "10076", true},
+        {"refused, closed", refused, true, "10077", false},
+        {"refused, no popup", refused, false, nullptr, false},
+        {"failed, closed", failed, true, "10077", false},
+        {"failed, retried", failed, true, "10076", true},
+    };
+    auto tapBack = [this] {
+        Caption* caption = layer->caption;
+        ASSERT_NE(caption, nullptr);
+        const engine::Vec2 back = caption->getBackBtnPosition();
+        engine::input::tap(back.x, back.y);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server->setReply("event/award/top", c.reply);
-        reopen();
+        reopen(c.popups);
         PelmoraPopupBase* error = layer->getCurrentPopup();
-        ASSERT_TRUE(error && error->isOpen());
-        ASSERT_TRUE(pumpUntil([&] { return error->getState() == PelmoraPopupBase::kOpen; }, 5s));
-        const std::vector<std::string> labels = error->getButtonLabels();
-        const auto button =
-            std::find(labels.begin(), labels.end(), CCINIParserManager::getInstance()->getCNLang(c.button));
-        ASSERT_NE(button, labels.end());
-        server->setReply("event/award/top", R"({"status":0,"result":{"eventPeriod":"6/1-6/7"}})");
-        fixture::Fault slow;
-        slow.delay = 1500ms;
-        slow.count = 1;
-        server->setFault("event/award/top", slow); // the retry's reply takes its time
         const int sent = count("event/award/top");
-        error->pressButton(static_cast<std::size_t>(button - labels.begin()));
-        frames(30);
-        Caption* caption = layer->caption;
-        ASSERT_NE(caption, nullptr);
-        ASSERT_NE(caption->getBackButton(), nullptr);
-        if (!c.retried) {
-            EXPECT_TRUE(caption->isVisible() && caption->getBackButton()->isVisible());
+        server->setReply("event/award/top", built);
+        fixture::HeldReply held(built);
+        if (c.retried) server->setHandler("event/award/top", held.handler());
+        if (c.button) {
+            ASSERT_TRUE(error && error->isOpen());
+            ASSERT_TRUE(pumpUntil([&] { return error->getState() == PelmoraPopupBase::kOpen; }, 5s));
+            const std::vector<std::string> labels = error->getButtonLabels();
+            const auto button = std::find(labels.begin(), labels.end(),
+                                          CCINIParserManager::getInstance()->getCNLang(c.button));
+            ASSERT_NE(button, labels.end());
+            error->pressButton(static_cast<std::size_t>(button - labels.begin()));
+        } else {
+            EXPECT_FALSE(error && error->isOpen());
         }
-        const engine::Vec2 back = caption->getBackBtnPosition();
-        engine::input::tap(back.x, back.y); // under the cover while the retry waits
+        if (c.retried) {
+            ASSERT_TRUE(pumpUntil([&] { return count("event/award/top") == sent + 1; }, 5s));
+            frames(30);
+            tapBack(); // under the cover while the retry waits
+            frames(30);
+            EXPECT_TRUE(recorder->types.empty());
+            EXPECT_FALSE(layer->getNodeVisible("_baseNode"));
+            held.release();
+            waitIdle();
+            frames(60);
+            EXPECT_TRUE(layer->getNodeVisible("_baseNode"));
+            EXPECT_TRUE(recorder->types.empty());
+        } else {
+            frames(30);
+            Caption* caption = layer->caption;
+            ASSERT_NE(caption, nullptr);
+            ASSERT_NE(caption->getBackButton(), nullptr);
+            EXPECT_TRUE(caption->isVisible() && caption->getBackButton()->isVisible());
+            EXPECT_FALSE(layer->getNodeVisible("_baseNode"));
+        }
+        tapBack();
         waitIdle();
         frames(60);
         EXPECT_EQ(count("event/award/top"), sent + (c.retried ? 1 : 0));
-        EXPECT_EQ(recorder->types, c.retried ? std::vector<int>{} : std::vector<int>{SCENE_TOP_PAGE});
-        EXPECT_EQ(layer->getNodeVisible("_baseNode"), c.retried);
-        server->setFault("event/award/top", fixture::Fault{});
+        EXPECT_EQ(recorder->types, std::vector<int>{SCENE_TOP_PAGE});
+        server->setHandler("event/award/top", nullptr);
     }
 }
 

@@ -86,9 +86,9 @@ protected:
         EngineFixture::TearDown();
     }
 
-    // One red prince of the given HP against one enemy; the battle entered on the scene.
+    // One red prince of the given HP against one enemy (or more); the battle entered on the scene.
     void enter(int princeHp, int monsterHp, int monsterStrength, int actionTurn, ValueVector drops = {},
-               int stages = 1) {
+               int stages = 1, int enemies = 1) {
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->questId = 1001;
         quest->questGroupId = 101;
@@ -132,12 +132,14 @@ protected:
         monster.monsterActionTurn = actionTurn;
         quest->monsterList = {monster};
         quest->stageList.clear();
-        for (int stage = 0; stage < stages; ++stage)
-            quest->stageList.push_back(Value(ValueMap{
-                {"playIndex", Value(stage)},
-                {"monsterList",
-                 Value(ValueVector{Value(ValueMap{
-                     {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(drops)}})})}}));
+        for (int stage = 0; stage < stages; ++stage) {
+            ValueVector monsters;
+            for (int seq = 1; seq <= enemies; ++seq)
+                monsters.push_back(Value(
+                    ValueMap{{"seq", Value(seq)}, {"monsterId", Value("9001")}, {"dropList", Value(drops)}}));
+            quest->stageList.push_back(
+                Value(ValueMap{{"playIndex", Value(stage)}, {"monsterList", Value(monsters)}}));
+        }
         config = std::make_shared<ConfigQuestBattle>();
         config->setup();
         config->configPanelProbs.clear();
@@ -526,10 +528,38 @@ TEST_F(QuestBattleAttackTest, ADefeatedEnemyLeavesItsBoxWhichFliesInBeforeTheCle
     EXPECT_EQ(battle->getItemDropCount(), 0u);
 }
 
-// An enemy whose box cannot be made (no layout loader here) leaves no box and counts nothing;
-// with no box on the ground the stage clear comes 0.2 s after the collection, at once.
-TEST_F(QuestBattleAttackTest, AnEnemyWhoseBoxCannotBeMadeLeavesNoneAndTheClearFollowsAtOnce) {
+// A defeat moves the targets on at once, and books its box before the knock-back and death,
+// which end at once here (their motions call straight back): the last enemy's done comes
+// with the box already on the ground, for the clear to collect.
+TEST_F(QuestBattleAttackTest, ADefeatMovesTheTargetOnAndItsBoxIsMadeBeforeItsDone) {
+    usePartsLoader();
+    enter(500, 10, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})}, 1, 2);
+    ASSERT_EQ(battle->getMonsterList().size(), 2u);
+    QuestMonster* first = battle->getMonsterList()[0];
+    QuestMonster* second = battle->getMonsterList()[1];
+    ASSERT_EQ(battle->getTargetMonster(), first);
+    for (QuestMonster* enemy : {first, second}) {
+        enemy->knockBackHook = [](QuestMonster*, QuestMonster::CallFunc then) { then(); };
+        enemy->defeatedHook = [](QuestMonster*, QuestMonster::CallFunc then) { then(); };
+    }
+    std::vector<std::size_t> boxesAtDone;
+    auto fell = [&](QuestMonster* enemy) {
+        battle->doKnockBackMonsterWithCallback(
+            enemy, 0, 0, 0, 1, engine::Vec2::ZERO, 10, false, true,
+            [&] { boxesAtDone.push_back(battle->getItemDropCount()); }, true);
+    };
+    fell(first);
+    EXPECT_EQ(battle->getTargetMonster(), second);
+    fell(second);
+    EXPECT_EQ(battle->getTargetMonster(), nullptr);
+    EXPECT_EQ(boxesAtDone, (std::vector<std::size_t>{1u, 2u}));
+}
+
+// An enemy whose box cannot be made (no layout to load) leaves no box and counts nothing;
+// with no box on the ground the stage clear comes 0.2 s after the collection.
+TEST_F(QuestBattleAttackTest, AnEnemyWhoseBoxCannotBeMadeLeavesNoneAndTheClearFollows02sAfterTheCollection) {
     enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})}, 2);
+    engine::FileUtils::getInstance()->setSearchPaths({tmp->path() + "/"});
     QuestMonster* enemy = battle->getMonsterList()[0];
     int done = 0;
     battle->doKnockBackMonsterWithCallback(

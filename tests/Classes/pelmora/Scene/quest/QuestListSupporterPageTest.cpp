@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "Classes/pelmora/data/quest/MQuestNpcDao.h"
 #include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
@@ -591,6 +593,36 @@ TEST_F(QuestListSupporterPageTest, AKeptScrollPlaceComesBackOnceWhenItFits) {
 
 // A list view kept for a second quest on the same screen shows that quest's state: the tabs go
 // for a quest whose NPCs stand beside the supporters and come back for one without.
+// A replaced list box kept alive a while (by an action or the pool) fills its cells from its own
+// rows, not from the box that took its place.
+TEST_F(QuestListSupporterPageTest, AReplacedListBoxSetsUpItsCellsFromItsOwnRows) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    engine::RefPtr<ListboxView<ConfigSupporter*>> old(list->getSupporterListView());
+    ASSERT_FALSE(old->getRows().empty());
+    ConfigSupporter* first = old->getRows()[0];
+    list->_banner.bannerId = 3;
+    list->_banner.imageId = "ccbi/scene/quest/QuestListLayer.ccbi"; // any file that is there
+    list->showSupporterList();
+    ASSERT_NE(list->getSupporterListView(), old.get()) << "the banner makes the box anew";
+    list->getSupporterListView()->setRows({});
+    engine::TableViewCell* cell = old->tableCellAtIndex(old->getTableView(), 0);
+    ASSERT_NE(cell, nullptr);
+    std::function<QuestSupporterListCell*(engine::Node*)> find = [&](engine::Node* node) {
+        if (auto* found = dynamic_cast<QuestSupporterListCell*>(node)) return found;
+        for (engine::Node* child : node->getChildren())
+            if (QuestSupporterListCell* found = find(child)) return found;
+        return static_cast<QuestSupporterListCell*>(nullptr);
+    };
+    QuestSupporterListCell* shown = find(cell);
+    ASSERT_NE(shown, nullptr);
+    shown->setDispData(nullptr);
+    old->tableCellAtIndex(old->getTableView(), 0);
+    EXPECT_EQ(shown->getSupporter(), first);
+    list->_banner.imageId = "images/banner/none.png";
+}
+
 TEST_F(QuestListSupporterPageTest, AKeptListFollowsTheQuestItIsShownFor) {
     reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();

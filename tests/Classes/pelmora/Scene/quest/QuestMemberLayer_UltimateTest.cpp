@@ -49,6 +49,7 @@
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/HeldReply.h"
+#include "tests/support/NavigationKept.h"
 
 namespace {
 
@@ -274,8 +275,8 @@ TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyOfEachParty) {
     cardtest::load<MDateActivationConditionDao>(
         R"({"meta":["dateActivationId","startDate","endDate","weekSun","weekMon","weekTue","weekWed",)"
         R"("weekThu","weekFri","weekSat"],"records":[[1,"2019-01-01 00:00:00","2030-01-01 00:00:00",1,1,1,1,1,1,1]]})");
-    const PelmoraNavigation saved = PelmoraNavigation::get();
     int shown = SCENE_QUEST_MEMBER;
+    testsupport::NavigationKept navigation; // given back before `shown` goes
     PelmoraNavigation::get().running = [] { return true; };
     PelmoraNavigation::get().currentSceneType = [&shown] { return shown; };
     PelmoraNavigation::get().sceneTypeName = [](int type) {
@@ -331,7 +332,6 @@ TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyOfEachParty) {
         EXPECT_EQ(sound.started(), std::vector<std::string>{c.cue});
         EXPECT_EQ(layers[n]->isKeyquest(), c.keyquest);
     }
-    PelmoraNavigation::get() = saved;
     cardtest::clear<MSceneBgmDao>();
     cardtest::clear<MDateActivationConditionDao>();
     cardtest::clear<MAreaGroupEffectDao>();

@@ -31,6 +31,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/NavigationKept.h"
 
 namespace {
 
@@ -154,26 +155,22 @@ TEST_F(QuestMapDetailEffectTest, OnlyTheFirstClearedDetailEffectDecides) {
 }
 
 // The background and the music key: a cleared detail effect's music plays for its trigger quest,
-// otherwise the country's key plays (by each half when no detail effect took over; the second
-// finds it playing).
+// otherwise the country's key plays (with no detail effect, both the detail step and the
+// area-group step ask for the country's key; the second finds it playing, so one start is seen).
 TEST_F(QuestMapDetailEffectTest, TheFirstClearedEffectSetsTheBackgroundAndTheMusicKey) {
     SoundCues sounds(
         {{1, "00002", 1000, true, 0, 0}, {2, "00031", 1000, true, 0, 0}, {3, "00035", 1000, true, 0, 0}});
-    // The scene's music rows: trigger quest 1 and country 5 each have their own cue.
-    PelmoraNavigation saved = PelmoraNavigation::get();
+    testsupport::NavigationKept navigation;
     PelmoraNavigation::get().running = [] { return true; };
     PelmoraNavigation::get().currentSceneType = [] { return 1; };
     PelmoraNavigation::get().sceneTypeName = [](int) { return std::string("SCENE_QUEST_MAP"); };
-    struct Restore {
-        PelmoraNavigation saved;
-        ~Restore() { PelmoraNavigation::get() = saved; }
-    } restore{saved};
     MDateActivationCondition always;
     always.dateActivationId = 1;
     always.startDate = DateUtil::timeValueOf("2019-01-01 00:00:00");
     always.endDate = DateUtil::timeValueOf("2030-01-01 00:00:00");
     always.week = std::vector<int>(7, 1);
     MDateActivationConditionDao::updateEntity(always);
+    // The scene's music rows: trigger quest 1 and country 5 each have their own cue.
     for (const auto& [key, cue] : {std::pair{"1", "00031"}, std::pair{"5", "00035"}}) {
         MSceneBgm row;
         row.sceneId = "SCENE_QUEST_MAP";

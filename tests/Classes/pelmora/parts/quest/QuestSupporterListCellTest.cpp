@@ -140,10 +140,10 @@ TEST_F(QuestSupporterListCellTest, SpecialUpShowsTheSummedRateUpToItsCap) {
         Effect card, piece;
         const char* cap; // null: no cap entry
         const char* sequence;
-        int points; // the event-point label's rate; -1: the label is left alone
+        int points; // the event-point label's rate; -1: not checked
     };
     const Case cases[] = {
-        {"points of both under a cap", {kPoints, 30}, {kPoints, 20}, "40", "up1", 40},
+        {"points of both lowered to the cap", {kPoints, 30}, {kPoints, 20}, "40", "up1", 40},
         {"no cap entry", {kPoints, 30}, {kPoints, 20}, nullptr, "up1", 0},
         {"types 5 and 2", {kFive, 10}, {kPoints, 20}, "40", "up1Animation", 20},
         {"type 5 alone", {kFive, 10}, {0, 0}, "40", "up5", -1},
