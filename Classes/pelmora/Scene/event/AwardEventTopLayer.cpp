@@ -47,6 +47,11 @@
 
 namespace {
 
+// Swiping needs two princes at least.
+bool swipeable(const std::vector<AwardEventTopLayer::AwardTopViewCardInfo>& entries) {
+    return entries.size() >= 2;
+}
+
 constexpr int kTermVoting = 1;
 constexpr int kTermCounting = 2;
 constexpr int kTermResult = 3;
@@ -156,13 +161,9 @@ void AwardEventTopLayer::initViewTargetCardInfo() {
     }
     if (eventInfo.term == kTermVoting && viewCardInfoList.empty())
         viewCardInfoList.push_back({kDefaultPrince, kDefaultPrince, false});
-    updateSwipeEnabled();
+    isSwipeEnabled = swipeable(viewCardInfoList);
     if (!viewCardInfoList.empty())
         currentIndex = engine::random::rand() % static_cast<int>(viewCardInfoList.size());
-}
-
-void AwardEventTopLayer::updateSwipeEnabled() {
-    isSwipeEnabled = viewCardInfoList.size() >= 2;
 }
 
 void AwardEventTopLayer::onEnter() {
@@ -534,7 +535,7 @@ void AwardEventTopLayer::setupPrince() {
         princeList.push_back(prince);
         ++i;
     }
-    updateSwipeEnabled();
+    isSwipeEnabled = swipeable(viewCardInfoList);
     if (static_cast<std::size_t>(currentIndex) >= viewCardInfoList.size()) currentIndex = 0;
     node->setVisible(!princeList.empty());
     if (static_cast<std::size_t>(currentIndex) < princeList.size())

@@ -90,8 +90,6 @@ public:
     void startLogoAnimation();
     void setupCoreParts();
     void initViewTargetCardInfo();
-    // Swiping needs two princes at least.
-    void updateSwipeEnabled();
     bool readNewStory();
     void requestEventInfoApi();
     void showAwardEventEndRewardPopup();
