@@ -189,6 +189,8 @@ PelmoraCoreLayer::SceneCallback NewStoryListLayer::menuCallback() {
 }
 
 void NewStoryListLayer::leaveByCaption() {
+    // Without a caption no hide ends, and a change waiting for it would never run: the player
+    // could not leave.
     if (caption)
         hideCaption();
     else

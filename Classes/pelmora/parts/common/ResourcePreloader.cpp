@@ -124,14 +124,14 @@ void ResourcePreloader::registerCard(std::int64_t cardId, unsigned flags, bool f
 
 void ResourcePreloader::registerMainDeckCard(unsigned flags) {
     for (const TUserDeckCard& c : TUserDeckCustomDao::selectByMainDeck().deckCardList)
-        registerCard(static_cast<long>(displayCardId(c.userCardId)), flags, false);
+        registerCard(displayCardId(c.userCardId), flags, false);
 }
 
 void ResourcePreloader::registerFavoriteCard(unsigned flags) {
     auto [it, end] = TUserFavoritePrinceDao::selectAll();
     if (it == end) return;
     for (const TUserFavoritePrinceCard& f : it->second.cardJson)
-        registerCard(static_cast<long>(displayCardId(f.userCardId)), flags, false);
+        registerCard(displayCardId(f.userCardId), flags, false);
 }
 
 void ResourcePreloader::registerDeckMemberAll(unsigned flags) {
@@ -142,17 +142,16 @@ void ResourcePreloader::registerDeckMemberAll(unsigned flags) {
             ids.push_back(displayCardId(c.userCardId));
     sortUnique(ids);
     for (std::int64_t id : ids)
-        registerCard(static_cast<long>(id), flags, false);
+        registerCard(id, flags, false);
 }
 
 void ResourcePreloader::registerQuestMember(unsigned flags) {
     const ConfigQuest* quest = ConfigQuest::getInstance();
     const TUserDeck& deck = TUserDeckDao::selectById(PlatformUtils::getAccountId<long long>(), quest->deckNo);
     for (const TUserDeckCard& c : deck.deckCardList)
-        registerCard(static_cast<long>(displayCardId(c.userCardId)), flags, false);
+        registerCard(displayCardId(c.userCardId), flags, false);
     const TUserCard& support = quest->configSupporter.supportCardDto;
-    if (support.cardId != 0)
-        registerCard(static_cast<long>(CardStyleLogic::getDispCardId(support)), flags, false);
+    registerCard(CardStyleLogic::getDispCardId(support), flags, false);
 }
 
 void ResourcePreloader::registerQuestMonster(unsigned flags) {
@@ -161,7 +160,7 @@ void ResourcePreloader::registerQuestMonster(unsigned flags) {
         const std::vector<std::string> parts = DebugParamUtil::split(file, '_');
         if (parts.size() < minParts) return;
         const std::int64_t id = std::atoll(parts[index].c_str());
-        if (MCardDao::isById(id)) registerCard(static_cast<long>(id), flags, false);
+        if (MCardDao::isById(id)) registerCard(id, flags, false);
     };
     // A scratch battle record of the quest in play, set up whole as the battle would.
     ConfigQuestBattle battle;
@@ -173,7 +172,7 @@ void ResourcePreloader::registerQuestMonster(unsigned flags) {
             // Only the picture names a prince: a monster id is no card id, even where the
             // numbers meet.
             const std::int64_t cardId = monster->_imageCardId;
-            if (cardId > 0 && MCardDao::isById(cardId)) registerCard(static_cast<long>(cardId), flags, false);
+            if (cardId > 0 && MCardDao::isById(cardId)) registerCard(cardId, flags, false);
         }
     for (const MonsterSpecialAction::MonsterActionPriority& action :
          ConfigQuest::getInstance()->getMonsterActionPriorityList())
@@ -188,16 +187,16 @@ void ResourcePreloader::registerUserCardAll(unsigned flags) {
         if (MCardDao::isById(it->second.cardId)) ids.push_back(it->second.cardId);
     sortUnique(ids);
     for (std::int64_t id : ids)
-        registerCard(static_cast<long>(id), flags, false);
+        registerCard(id, flags, false);
 }
 
 void ResourcePreloader::registerEventCard() {
     for (const MEventCard& card :
          MEventCardCustomDao::selectByPlanEventId(ConfigEvent::getInstance()->getEventId()))
-        registerCard(static_cast<long>(card.cardId), FLAG_ALL, false);
+        registerCard(card.cardId, FLAG_ALL, false);
     // The prince the event's next reward names.
     if (ConfigEvent::getInstance()->getNextObjectType() == 1)
-        registerCard(static_cast<long>(ConfigEvent::getInstance()->getNextObjectId()), FLAG_ALL, false);
+        registerCard(ConfigEvent::getInstance()->getNextObjectId(), FLAG_ALL, false);
 }
 
 void ResourcePreloader::registerMemopi(long memoryPieceId) {
@@ -242,14 +241,14 @@ void ResourcePreloader::queueImage(const std::string& serverRel, const std::stri
 void ResourcePreloader::registerLoginBonusResource(const LogInBonusParameter* parameter) {
     if (!parameter) return;
     const LogInBonusInfo& info = parameter->info;
-    registerCard(static_cast<long>(info.beginner.cardId), FLAG_ALL, false);
-    registerCard(static_cast<long>(info.normal.cardId), FLAG_ALL, false);
+    registerCard(info.beginner.cardId, FLAG_ALL, false);
+    registerCard(info.normal.cardId, FLAG_ALL, false);
     const bool styles = PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_LOGIN_BONUS_OP_SWITCH, false);
     for (const EventLoginBonusData& event : info.events) {
         for (std::int64_t card :
              {event.listCardId, event.cardId, event.adventCardId, event.gratefulAdventCardId})
-            registerCard(static_cast<long>(card), FLAG_ALL, false);
-        if (styles) registerCard(static_cast<long>(event.listPrinceStyleId), FLAG_ALL, false);
+            registerCard(card, FLAG_ALL, false);
+        if (styles) registerCard(event.listPrinceStyleId, FLAG_ALL, false);
     }
     // Pictures under "excluded/" are not in the app's archives: they come from the asset
     // server by the path after the prefix. The others ship with the app.
@@ -359,7 +358,7 @@ void ResourcePreloader::registerGachaHeader() {
                 registerMemopi(static_cast<long>(cover.memoryPieceId));
                 continue;
             }
-            registerCard(static_cast<long>(cover.cardId), 7, false);
+            registerCard(cover.cardId, 7, false);
             if (!MCardDao::isById(cover.cardId)) continue;
             // The whole evolution family of the cover prince.
             std::int64_t base = cover.cardId;
@@ -369,7 +368,7 @@ void ResourcePreloader::registerGachaHeader() {
             for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByCardId(base))
                 if (MCardDao::isById(row.evoAfterCardId)) family.insert(row.evoAfterCardId);
             for (std::int64_t id : family)
-                registerCard(static_cast<long>(id), 1, false);
+                registerCard(id, 1, false);
         }
     }
 }
@@ -393,7 +392,7 @@ void ResourcePreloader::registerGachaImages(ConfigGacha::GachaMode mode) {
                        PartsBaseReader::getDataStr(gacha, "stepUpBackgroundImageId"));
             addPicture(paths, "images/ui/", PartsBaseReader::getDataStr(gacha, "stepUpHeaderImageId"));
             if (PartsBaseReader::getDataInt(gacha, "nextObjectType") == 1)
-                registerCard(static_cast<long>(idIn(gacha, "nextObjectId")), 7, false);
+                registerCard(idIn(gacha, "nextObjectId"), 7, false);
             const engine::ValueMap& custom = PartsBaseReader::getDataMap(gacha, "pickupCustomGachaDto");
             if (custom.empty()) continue;
             const MPickupCustomGacha master = PickupCustomGachaLogic::getMPickupCustomGacha(custom);
@@ -403,7 +402,7 @@ void ResourcePreloader::registerGachaImages(ConfigGacha::GachaMode mode) {
             for (const engine::Value& prince :
                  PartsBaseReader::getDataVec(custom, "pickupCustomGachaPrinceList"))
                 if (prince.getType() == engine::Value::Type::MAP)
-                    registerCard(static_cast<long>(idIn(prince.asValueMap(), "cardId")), 1, false);
+                    registerCard(idIn(prince.asValueMap(), "cardId"), 1, false);
         }
     }
     if (mode == ConfigGacha::GACHA_MODE_PRINCE) {
