@@ -121,15 +121,16 @@ NetworkHandleDelegate* attach(PelmoraCoreLayer* layer, bool withWaitTarget,
 // over): a reply lets it go, the completion staying set, and a failed one goes when the next
 // request action replaces the completion, so it stays for the error popup's retry and never
 // leaks. `then` runs first and may report to the screen; the target is cleared afterwards.
+// A `then` that returns false keeps the request and the target, as for a reply not yet had.
 template <class Request>
 NetworkHandleDelegate::Completion completionOwning(Request* request,
-                                                   std::function<void(const std::string&, Request*)> then) {
+                                                   std::function<bool(const std::string&, Request*)> then) {
     auto slot = std::make_shared<engine::RefPtr<Request>>(request);
     request->release();
     return [slot, then](const std::string& path) {
         const engine::RefPtr<Request> held = *slot; // alive to the end of this run
         if (!held) return;                          // its reply was had already
-        if (then) then(path, held.get());
+        if (then && !then(path, held.get())) return;
         NetworkHandleDelegate::getInstance()->target = nullptr;
         held->setDelegate(nullptr);
         slot->reset();
@@ -246,22 +247,17 @@ BannerAction specialEffect(const std::string& effectId) {
         auto* request = new ConfigCommonSimpleApi();
         request->init();
         request->addSendParam("specialEffectId", engine::Value(effectId));
-        // The completion owns the request (the creator's reference is handed over): a reply
-        // with its result lets it go, the completion staying set; a failed one goes when the
-        // next action replaces the completion.
-        auto slot = std::make_shared<engine::RefPtr<ConfigCommonSimpleApi>>(request);
-        request->release();
-        NetworkHandleDelegate* delegate = attach(layer, false, [slot](const std::string&) {
-            const engine::RefPtr<ConfigCommonSimpleApi> held = *slot; // alive to the end of this run
-            if (!held) return;
-            const engine::ValueMap reply = held->getResultValueMap();
-            if (reply.find("result") == reply.end()) return;
-            NetworkHandleDelegate::getInstance()->target = nullptr;
-            SpecialEffectLayerParameter* parameter = SpecialEffectLogic::createLayerParameter(reply);
-            held->setDelegate(nullptr);
-            slot->reset();
-            if (parameter) changeTo(SCENE_SPECIAL_EFFECT, parameter);
-        });
+        // A reply without its result keeps the request.
+        NetworkHandleDelegate* delegate = attach(
+            layer, false,
+            completionOwning<ConfigCommonSimpleApi>(request, [](const std::string&,
+                                                                ConfigCommonSimpleApi* sent) {
+                const engine::ValueMap reply = sent->getResultValueMap();
+                if (reply.find("result") == reply.end()) return false;
+                if (SpecialEffectLayerParameter* parameter = SpecialEffectLogic::createLayerParameter(reply))
+                    changeTo(SCENE_SPECIAL_EFFECT, parameter);
+                return true;
+            }));
         send(request, delegate, kApiSpecialEffect.c_str());
     });
 }
@@ -736,6 +732,7 @@ void BannerLogic::sendIncentiveRequest(int incentiveId, int incentiveSeq, const 
                 ReviewInterface::openWebView(url.c_str());
                 NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
                 if (self->target) self->target->eventConnectionEnd(path, sent);
+                return true;
             }));
     send(request, delegate, ConfigIncentiveRecieve::API_PATH.c_str());
 }

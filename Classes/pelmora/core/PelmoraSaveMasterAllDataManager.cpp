@@ -41,6 +41,11 @@ PelmoraSaveMasterAllDataManager* PelmoraSaveMasterAllDataManager::getInstance() 
     return s_pelmoraSaveMasterAllDataManager;
 }
 
+void PelmoraSaveMasterAllDataManager::destroyInstance() {
+    delete s_pelmoraSaveMasterAllDataManager;
+    s_pelmoraSaveMasterAllDataManager = nullptr;
+}
+
 std::string PelmoraSaveMasterAllDataManager::getMasterAllDataFile() const {
     return PlatformUtils::getDownloadResourcePath() + "pelmora/main/masterallsavedata.bin";
 }
@@ -88,12 +93,10 @@ int PelmoraSaveMasterAllDataManager::loadMasterAllData(engine::ValueMap& reply) 
     engine::FileUtils* fu = engine::FileUtils::getInstance();
     std::string path = getMasterAllDataFile();
     if (!fu->isFileExist(path)) return 1;
-    // An empty file is a damaged one, not a missing one: its read gives no bytes either.
-    const long fileSize = fu->getFileSize(path);
-    if (fileSize < 0) return 1;
-    if (static_cast<std::size_t>(fileSize) < kHeaderSize) return 3;
     engine::Data data = fu->getDataFromFile(path);
-    if (data.isNull()) return 1;
+    // An empty file is a damaged one, not a missing one: the engine's read gives a null buffer for
+    // an empty file, as for an unreadable one, which would report it as missing.
+    if (data.isNull()) return fu->getFileSize(path) == 0 ? 3 : 1;
     const unsigned char* bytes = data.getBytes();
     std::size_t size = static_cast<std::size_t>(data.getSize());
     if (size < kHeaderSize) return 3;

@@ -7,9 +7,12 @@
 
 #include "engine/base/Value.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PelmoraSaveMasterAllDataManager {
 public:
-    // It holds no state: nothing to drop between runs.
     static PelmoraSaveMasterAllDataManager* getInstance();
     virtual ~PelmoraSaveMasterAllDataManager() {}
     bool init() { return true; }
@@ -24,4 +27,9 @@ public:
     int loadMasterAllData(engine::ValueMap& reply);
 
     static constexpr unsigned char kMask = 0x5A;
+
+private:
+    friend struct testsupport::TestAccess;
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 };

@@ -36,7 +36,7 @@ public:
     void eraseStageEvent(std::int64_t unitId);
     // The row that played: one story unit may be listed at several triggers or stages.
     void eraseStageEvent(std::int64_t unitId, QuestEventTriggerType type, int stageIndex);
-    // The battle's threshold test (built with the units).
+    // The battle's one threshold rule (QuestBattleCalculator::Utility); defined in battle/, beside it.
     static bool isHPToThresholdOrLess(int rate, int threshold);
     void setup(const engine::ValueMap& map);
     engine::Value putBack() const;

@@ -15,8 +15,8 @@
 struct DebugParamInfo {
     std::string name;
     std::string value;
-    // What a tuning screen runs with the entry's name once it has changed the value; the table
-    // neither keeps nor runs it.
+    // The entry's action on its owner, called with the entry's name; carried as the data model
+    // asks, the table neither keeps nor runs it.
     std::function<void(const std::string&)> onChange;
 };
 

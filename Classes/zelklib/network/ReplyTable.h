@@ -34,8 +34,8 @@ bool dispatch(std::type_identity_t<Owner>& owner, const Row<Owner, Args...> (&ro
 
 // Leaves each request that still reports to `delegate` without one, so that a late reply
 // never reaches an object that is gone; a null request is skipped. A request that already
-// reports to another keeps it: a newer screen (built before this one goes, such as the draw
-// animation after an exchange) would otherwise lose its reply and wait with no end.
+// reports to another keeps it: a screen built before this one goes may already have taken the
+// request, and would otherwise lose its reply and wait with no end.
 void unhook(INetworkManager* delegate, std::initializer_list<ConfigBase*> requests);
 
 } // namespace replytable

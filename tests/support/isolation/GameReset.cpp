@@ -99,6 +99,7 @@
 #include "Classes/pelmora/core/CompactSpriteFrame.h"
 #include "Classes/pelmora/core/PelmoraPreloader.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/core/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
 #include "Classes/pelmora/data/LimitExchangeTicketDao.h"
@@ -363,6 +364,7 @@ void resetGame() {
     PelmoraUserDefault::destroyInstance();
     ConfigAllFileData::destroyInstance();
     CCINIParserManager::destroyInstance();
+    testsupport::TestAccess::destroy<PelmoraSaveMasterAllDataManager>();
     PelmoraGameDataRegistrar::destroyInstance();
     MasterDataManager::destroyInstance();
     UserDataManager::destroyInstance();

@@ -138,6 +138,7 @@ void StoryArchiveLayer::onEnterTransitionDidFinish() {
     showCaption();
 }
 
+// The screen's own leave step; it holds only the base behaviour for now.
 void StoryArchiveLayer::onExit() {
     PelmoraCoreLayer::onExit();
 }

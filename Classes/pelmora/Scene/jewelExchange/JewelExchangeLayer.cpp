@@ -97,6 +97,7 @@ JewelExchangeLayer::JewelExchangeLayer()
 
 JewelExchangeLayer::~JewelExchangeLayer() {
     ConfigJewelExchangeTop::destroyInstance();
+    // The draw animation after an exchange may already have taken the draw request; it keeps it.
     replytable::unhook(this, {ConfigJewelExchangeExchange::getInstance(), ConfigGacha::getInstance()});
 }
 

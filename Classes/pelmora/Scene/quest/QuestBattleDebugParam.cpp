@@ -123,7 +123,7 @@ const std::vector<DebugParamInfo>& QuestBattleDebugParam::defaultDebugParams() {
 
 void QuestBattleDebugParam::setupDebugParam() {
     _debugParam = DebugParam::getInstance();
-    // The entries whose change acts on the running battle at once (DebugParam::setValue).
+    // The entries that carry an action on the running battle (the table keeps none).
     static const char* const kLive[] = {"dbgPrim",
                                         "IntervalMax",
                                         "MissionIntervalMax",
@@ -150,14 +150,16 @@ void QuestBattleDebugParam::setupDebugParam() {
                                         "Player4",
                                         "Player5",
                                         "Player6",
-                                        "PlayerBaseX.-X"};
+                                        "PlayerBaseX.-X",
+                                        "MonsterNum"};
     std::vector<DebugParamInfo> entries = defaultDebugParams();
     for (DebugParamInfo& entry : entries) {
         for (const char* name : kLive)
             if (entry.name == name)
                 entry.onChange = [this](const std::string& key) { onDebugParamChanged(key); };
     }
-    // The entries carry their actions for a tuning screen to run; the table keeps the values.
+    // The actions ride on the entries as the data model asks; the table keeps only the values
+    // and runs none of them.
     _debugParam->setup(screenLayer(), entries, 0, -1);
 }
 
@@ -165,6 +167,7 @@ void QuestBattleDebugParam::setupDebugParam() {
 
 namespace {
 constexpr int kMaxShownMembers = 6;
+constexpr int kMaxShownMonsters = 3;
 // Formation slot fed by "Player1" ... "Player6".
 constexpr int kSlotOfEntry[6] = {1, 0, 2, 4, 3, 5};
 // The entry that feeds a slot.
@@ -271,6 +274,17 @@ void QuestBattleDebugParam::onDebugParamChanged(const std::string& name) {
         units().setupPlayerView(shown);
         units().entryPlayer("");
         return;
+    }
+    if (name == "MonsterNum") {
+        const int n = std::min(table->getUpper(name), kMaxShownMonsters);
+        units().destroyMonsterView();
+        const std::vector<ConfigMonster*> list =
+            getConfig() ? getConfig()->getMonsterList(getStageCounter()) : std::vector<ConfigMonster*>();
+        // n copies of the stage's first enemy.
+        std::vector<ConfigMonster*> shown;
+        if (!list.empty() && n > 0) shown.assign(static_cast<std::size_t>(n), list.front());
+        units().setupMonsterView(shown);
+        units().entryMonster(1.0f);
     }
 }
 

@@ -18,8 +18,13 @@ bool UserCell::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine:
     return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
 }
 
+// An id of 0 hides the picture.
 void UserCell::showPicture(std::int64_t imageId) {
     _shownImageId = imageId;
+    if (imageId == 0) {
+        setNodeVisible("_imgChara", false);
+        return;
+    }
     setImg("_imgChara", PelmoraResourceUtil::getCardImagePath(imageId, 1));
     convertMaskNode("_imgMask", "_imgChara", 0.01f);
     setNodeVisible("_imgChara", true);
@@ -33,22 +38,12 @@ void UserCell::setCardId(std::int64_t cardId) {
                 setImg("_imgChara", PelmoraResourceUtil::getCardImagePath(cardId, 1));
         },
         false, true);
-    if (cardId != 0) {
-        showPicture(cardId);
-    } else {
-        _shownImageId = 0;
-        setNodeVisible("_imgChara", false);
-    }
+    showPicture(cardId);
     setNodeVisible("_princeFace", false);
 }
 
 void UserCell::setStyle(std::int64_t styleId) {
-    if (styleId != 0) {
-        showPicture(styleId);
-    } else {
-        _shownImageId = 0;
-        setNodeVisible("_imgChara", false);
-    }
+    showPicture(styleId);
     setNodeVisible("_imgStyle", true);
 }
 

@@ -28,6 +28,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/LetterCells.h"
 
 namespace {
 
@@ -187,7 +188,10 @@ TEST_F(SupportTopLayerTest, TheLineStartsOnlyOnceTheScreenHasComeIn) {
     frames(30);
     EXPECT_EQ(layer->getSerifVoice().voiceText, "Good day");
     EXPECT_FALSE(layer->getSerifLabel()->isPlaying());
-    EXPECT_FALSE(layer->getSerifLabel()->isDisplayedAll()) << "nothing typed before the transition ends";
+    layer->getSerifLabel()->visit(); // laid out, so that its letters stand in the scene
+    ASSERT_FALSE(testsupport::letterCells(layer->getSerifLabel()).empty());
+    EXPECT_EQ(testsupport::visibleLetters(layer->getSerifLabel()), 0)
+        << "nothing typed before the transition ends";
     holder->onEnterTransitionDidFinish();
     EXPECT_TRUE(layer->getSerifLabel()->isPlaying() || layer->getSerifLabel()->isDisplayedAll());
     holder->onExitTransitionDidStart();

@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LetterCells.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ CharByCharLabel* make(const std::string& text, float size = 20, engine::Size box
                                               engine::Color4B(255, 255, 255, 255), box, 0.2f, h, v);
 }
 
-// The letters as they stand in the scene: one cell a character under the label's text sprite.
-std::vector<engine::Node*> letterCells(const CharByCharLabel* label) {
-    const auto& children = label->getChildren();
-    return children.empty() ? std::vector<engine::Node*>{} : children.front()->getChildren();
-}
+using testsupport::letterCells;
 
 // The letters as drawn: the label lays its text out before it draws.
 std::vector<engine::Node*> letters(CharByCharLabel* label) {
@@ -38,10 +35,7 @@ std::vector<bool> shown(CharByCharLabel* label) {
 }
 
 int visibleCount(CharByCharLabel* label) {
-    int n = 0;
-    for (engine::Node* s : letterCells(label))
-        if (s->isVisible()) ++n;
-    return n;
+    return testsupport::visibleLetters(label);
 }
 
 } // namespace
@@ -60,11 +54,10 @@ protected:
         engine::clock::useWallTime();
         EngineFixture::TearDown();
     }
-    // One frame whose update reads the app clock at that time (the frame moves it on by one step
-    // before its update).
+    // One frame whose update reads the app clock at that time. The clock is restarted rather than
+    // moved on: a step under one frame's would otherwise be lost and the frame read later.
     void frameAt(double seconds) {
-        engine::clock::advance(seconds - engine::clock::now() -
-                               engine::Director::getInstance()->getAnimationInterval());
+        startClockAt(seconds);
         frames(1);
     }
 };

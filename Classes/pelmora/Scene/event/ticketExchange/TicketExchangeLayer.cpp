@@ -98,6 +98,7 @@ TicketExchangeLayer::TicketExchangeLayer() {
 }
 
 TicketExchangeLayer::~TicketExchangeLayer() {
+    // The draw animation after an exchange may already have taken the draw request; it keeps it.
     replytable::unhook(this, {ConfigTicketExchange::getInstance(), ConfigGacha::getInstance()});
 }
 

@@ -603,7 +603,7 @@ TEST_F(QuestBattleUnitsTest, RoyalAttackGradeByTheLongestChain) {
     }
 }
 
-TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyFromItsFirstEntry) {
+TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyAndTheEnemiesFromTheirFirstEntries) {
     ConfigPlayer* first = princeData(100, 10, 10);
     ConfigPlayer* second = princeData(100, 10, 10);
     for (ConfigPlayer* p : {first, second}) {
@@ -630,6 +630,31 @@ TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyFromItsFirstEntry) {
             EXPECT_EQ(old->getParent(), nullptr); // the old row left the field
         const std::vector<QuestPlayer*> party = battle->getPlayerList();
         before.assign(party.begin(), party.end());
+    }
+
+    ConfigMonster* enemy = monsterData();
+    ConfigMonster* other = monsterData();
+    enemy->_imageCardId = 10001; // a small figure
+    enemy->retain();             // the stage owns one reference of each
+    other->retain();
+    auto* stage = new ConfigQuestBattle::StageInfo({enemy, other}, 0);
+    config->configStage.emplace_back(stage);
+    stage->release();
+    engine::RefPtr<QuestMonster> old(QuestMonster::create(monsterData()));
+    battle->addMonster(old.get());
+    tune("MonsterNum", "0005.0000");
+    battle->onDebugParamChanged("MonsterNum");
+    EXPECT_EQ(old->getParent(), nullptr);
+    ASSERT_EQ(battle->getMonsterList().size(), 3u);
+    int n = 0;
+    for (QuestMonster* m : battle->getMonsterList()) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(m->getConfig(), enemy);
+        // Made as a stage's enemies are: a small figure, at its z-order, tagged by its place.
+        EXPECT_NE(dynamic_cast<QuestSDCharaMonster*>(m), nullptr);
+        EXPECT_EQ(m->getLocalZOrder(), 5);
+        EXPECT_EQ(m->getTag(), n + 10000 * config->getCurrentStageIndex());
+        ++n;
     }
 }
 

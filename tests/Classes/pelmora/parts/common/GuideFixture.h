@@ -26,6 +26,7 @@
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/LetterCells.h"
 
 class GuideFixture : public PartsFixture {
 protected:
@@ -71,16 +72,10 @@ protected:
         }
         return nullptr;
     }
-    // The letters of a typing label as they stand in the scene: one cell a character under its
-    // text sprite.
-    static std::vector<engine::Node*> letterCells(const CharByCharLabel* label) {
-        const auto& children = label->getChildren();
-        return children.empty() ? std::vector<engine::Node*>{} : children.front()->getChildren();
-    }
     // How many characters of a typing label are shown.
     static int shownLetters(const CharByCharLabel* label) {
         int n = 0;
-        for (const engine::Node* letter : letterCells(label))
+        for (const engine::Node* letter : testsupport::letterCells(label))
             if (line(letter).find("visible=false") == std::string::npos) ++n;
         return n;
     }

@@ -193,7 +193,7 @@ TEST_F(MessageWndTest, ColourMarksColourTheirRunsAndAreNotShown) {
     TutorialCustomCharByChar* label = wnd->getMessageLabel();
     EXPECT_EQ(label->getString(), "abcde");
     frames(1);
-    const std::vector<engine::Node*> letters = letterCells(label);
+    const std::vector<engine::Node*> letters = testsupport::letterCells(label);
     ASSERT_EQ(letters.size(), 5u);
     auto colourOf = [&](std::size_t i) { return letters[i]->getChildren()[0]->getColor(); };
     EXPECT_EQ(colourOf(0), engine::Color3B(60, 38, 0));

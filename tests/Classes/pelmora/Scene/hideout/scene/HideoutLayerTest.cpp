@@ -1345,14 +1345,14 @@ TEST_F(HideoutLayerTest, TheGiftTurnsTheCameraToTheBedWhileHeSleeps) {
     ASSERT_TRUE(content->getBed());
     engine::Node* bed = content->getBed()->getView();
     ASSERT_NE(bed, nullptr);
-    const engine::Vec2 point = bed->getParent() == content
-                                   ? bed->getPosition()
-                                   : content->convertToNodeSpace(bed->convertToWorldSpace(engine::Vec2(
-                                         bed->getAnchorPoint().x * bed->getContentSize().width,
-                                         bed->getAnchorPoint().y * bed->getContentSize().height)));
-    const engine::Vec2 expected =
-        HideoutLayer::targetOffset(point, engine::Vec2(0.3f, 0.4f), 0.8f,
-                                   room->getScrollView()->getViewSize(), content->getContentSize());
+    // The layout's bed slot stands at (140, 520) in the room; the bed is moved within it and
+    // given a size and a centre anchor, so that its point is (160, 320) in the room.
+    bed->setContentSize(engine::Size(40, 20));
+    bed->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    bed->setPosition(engine::Vec2(20, -200));
+    // At 0.8 the point is (128, 256); the view of 320 x 568 puts it at 0.3 and 0.4 of its width
+    // and height: 128 - 96 and 256 - 227.2.
+    const engine::Vec2 expected(-32.0f, -28.8f);
 
     room->pressedGiveDream(nullptr, PartsBase::kTouchUpInside);
     frames(3);
