@@ -402,9 +402,8 @@ void PartyAnimLayer::setSectionTutorialParts() {
         if (shown) sectionTutorialEnd();
     });
     parts->setCallbackMessageFinish([this](TutorialMessageParts* shown) {
-        if (!shown) return;
-        shown->setWindowVisible(false);
-        sectionTutorialEnd();
+        if (_tutorialMessageParts) _tutorialMessageParts->setWindowVisible(false);
+        if (shown) sectionTutorialEnd();
     });
     parts->initializeSectionParts(this, currentPelmoraSceneType(), 0, 0);
 }

@@ -28,8 +28,6 @@ public:
 
     // Null moves on to home.
     void setSceneParameter(PartyAnimLayerParameter* parameter) { _sceneParameter = parameter; }
-    void startPreloadResource() override;
-    bool isFinishedPreloadResource() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
@@ -41,8 +39,10 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* sequence) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
 
-    void btnEvent(engine::Ref* sender, unsigned int event);
     void dispResultPopup();
     void callbackPartyPopupItem();
     void moveNextScene();

@@ -66,6 +66,8 @@ private:
     int _popupState = 0;                                             // 0 open, 1 closing, 2 started
     std::vector<EventPuzzleMissionBoostItem*> _items;                // children of node_boost_item
     std::map<EventPuzzleMissionBoostItem*, PartsBase*> _activeMarks; // children of node_boost_item
+    // Wide: the coin cells and a sum of item costs can pass the int range, which would show a
+    // negative balance and let an item be bought past it.
     long long _stoneCount = 0;
     long long _ticketCount = 0;
     long long _stoneCost = 0;
