@@ -6,6 +6,16 @@
 
 namespace {
 AppSoundManager* s_appSoundManager = nullptr;
+
+std::string fileName(const char* name, const std::string& extension) {
+    return std::string(name ? name : "") + "." + extension;
+}
+
+std::string fileName(int number, const std::string& extension) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%5d", number);
+    return std::string(buf) + "." + extension;
+}
 } // namespace
 
 AppSoundManager* AppSoundManager::getInstance() {
@@ -25,16 +35,6 @@ bool AppSoundManager::init() {
     m_bgmExtension = "mp3";
     m_seExtension = "mp3";
     return true;
-}
-
-std::string AppSoundManager::fileName(const char* name, const std::string& extension) {
-    return std::string(name ? name : "") + "." + extension;
-}
-
-std::string AppSoundManager::fileName(int number, const std::string& extension) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%5d", number);
-    return std::string(buf) + "." + extension;
 }
 
 void AppSoundManager::playBGM(const char* name, bool loop) {

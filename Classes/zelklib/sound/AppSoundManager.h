@@ -24,11 +24,6 @@ public:
     virtual ~AppSoundManager() = default;
     virtual bool init();
 
-    static std::string fileName(const char* name, const std::string& extension);
-    static std::string fileName(int number, const std::string& extension);
-    const std::string& getBGMExtension() const { return m_bgmExtension; }
-    const std::string& getSEExtension() const { return m_seExtension; }
-
 protected:
     std::string m_bgmExtension;
     std::string m_seExtension;

@@ -9,21 +9,6 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
-TEST(AppSoundManagerTest, NumberedAndNamedFiles) {
-    AppSoundManager* sound = AppSoundManager::getInstance();
-    EXPECT_EQ(AppSoundManager::fileName(11001, sound->getSEExtension()), "11001.mp3");
-    EXPECT_EQ(AppSoundManager::fileName(42, sound->getSEExtension()), "   42.mp3");
-    EXPECT_EQ(AppSoundManager::fileName("bgm_title", sound->getBGMExtension()), "bgm_title.mp3");
-}
-
-TEST(AppSoundManagerTest, BeforeInitNamesEndInABareDot) {
-    AppSoundManager fresh;
-    EXPECT_EQ(fresh.getSEExtension(), "");
-    EXPECT_EQ(AppSoundManager::fileName(7, fresh.getSEExtension()), "    7.");
-    EXPECT_TRUE(fresh.init());
-    EXPECT_EQ(fresh.getBGMExtension(), "mp3");
-}
-
 // What the manager hands the engine's audio player: the files it names, the effect's
 // pitch, pan and gain, the loop flag, and the stops.
 class AppSoundManagerPlayerTest : public EngineFixture {
@@ -31,7 +16,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::SimpleAudio::destroyInstance();
-        for (const char* f : {"11001.mp3", "   42.mp3", "click.mp3", "title.mp3", "   12.mp3"})
+        for (const char* f : {"11001.mp3", "   42.mp3", "click.mp3", "title.mp3", "   12.mp3", "    7."})
             root.write(f, "ID3");
         sound = AppSoundManager::getInstance();
     }
@@ -93,4 +78,15 @@ TEST_F(AppSoundManagerPlayerTest, MusicPlaysByNameOrNumberAndStopKeepsItsData) {
     sound->stopBGM();
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
     EXPECT_TRUE(audio()->isBackgroundMusicPreloaded("   12.mp3")); // not released
+}
+
+TEST_F(AppSoundManagerPlayerTest, BeforeInitNamesEndInABareDot) {
+    AppSoundManager fresh;
+    const unsigned int id = fresh.playSE(7, false);
+    ASSERT_NE(id, 0u);
+    ASSERT_NE(audio()->getEffect(id), nullptr);
+    EXPECT_EQ(audio()->getEffect(id)->file, "    7.");
+    EXPECT_TRUE(fresh.init());
+    fresh.playBGM("title", false);
+    EXPECT_EQ(audio()->getBackgroundMusicFile(), "title.mp3");
 }
