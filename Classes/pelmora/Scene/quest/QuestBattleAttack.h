@@ -66,6 +66,8 @@ public:
     int getGoldCounter() const { return _goldCounter; }
     void setGoldCounter(int gold) { _goldCounter = gold; }
     int getPendingAttackCount() const { return _pendingAttackCount; }
+    // The attacks still running; the mission finale counts its last attacks on it.
+    int& pendingAttackCount() { return _pendingAttackCount; }
 
     // --- the enemies' turn ---
     virtual void updateForCheckToMonsterAttack(float dt);

@@ -37,16 +37,19 @@ constexpr int kEffectPartZOrder = 33;
 constexpr int kCutInChainGrade = 10022;
 constexpr int kCutInPrinceBonus = 10023;
 
-// Counts down started steps; the last one to end runs then once.
+// Counts the started steps on the battle's own counter (0 before and after the step); the
+// last one to end runs then once.
 struct Join {
-    explicit Join(QuestBattleStageMission::Done then) : then(std::move(then)) {}
-    void add() { ++pending; }
+    Join(int& counter, QuestBattleStageMission::Done then) : counter(counter), then(std::move(then)) {
+        counter = 0;
+    }
+    void add() { ++counter; }
     void end() {
-        if (--pending == 0 && closed) fire();
+        if (counter > 0 && --counter == 0 && closed) fire();
     }
     void close() {
         closed = true;
-        if (pending == 0) fire();
+        if (counter == 0) fire();
     }
     void fire() {
         if (!then) return;
@@ -54,7 +57,7 @@ struct Join {
         then = nullptr;
         run();
     }
-    int pending = 0;
+    int& counter;
     bool closed = false;
     QuestBattleStageMission::Done then;
 };
@@ -140,7 +143,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
     });
     pushQueue([this](Done next) {
         units().resetTargetMonsterList();
-        auto join = std::make_shared<Join>(next);
+        auto join = std::make_shared<Join>(attack().pendingAttackCount(), next);
         float delay = 0;
         QuestMonster* target = nullptr;
         float spread = 0;
@@ -181,7 +184,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
         return true;
     });
     pushQueue([this](Done next) {
-        auto join = std::make_shared<Join>(next);
+        auto join = std::make_shared<Join>(pendingActionCount(), next);
         for (QuestMonster* monster : units().getMonsterList()) {
             if (!monster) continue;
             join->add();

@@ -57,6 +57,8 @@ public:
 
 protected:
     virtual ~QuestBattleStageMission();
+    // Unit actions still running (the finale's knock-backs count on it).
+    virtual int& pendingActionCount() = 0;
 
     // --- what the stagemission of the battle ---
     // The damage the party dealt in this battle (a mission's record).
