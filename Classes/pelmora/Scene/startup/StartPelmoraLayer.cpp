@@ -1050,10 +1050,6 @@ bool StartPelmoraLayer::loginInFlight() const {
 // ---- the device change
 
 void StartPelmoraLayer::onClickedChangeDevice(engine::Ref*, unsigned int) {
-    // A login under way would meet a second "account/login" of the device change. Only a
-    // login really in flight holds the button: the touch mark alone stays set after the
-    // cache menu or a closed SDK window, and would leave the button dead.
-    if (loginInFlight()) return;
     s_IsAlreadyTouched = true;
     startup::playConfirmSound();
     PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
