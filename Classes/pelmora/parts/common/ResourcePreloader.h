@@ -49,8 +49,6 @@ public:
     void registerQuestMonster(unsigned flags);
     void registerUserCardAll(unsigned flags);
     void registerMemopi(long memoryPieceId);
-    // A loose file: fetched when missing (the hideout and per-feature registrations).
-    void registerTarget(const std::string& url, const std::string& path);
     void registerHideoutPrince(const std::string& characterId);
     // Loose images of the asset server, by the names the master data gives.
     void registerBackgroundImage(const std::string& name);
@@ -83,7 +81,6 @@ public:
 
     void showLoading();
     void hideLoading();
-    engine::Node* makeDownloadScreen();
     void unbindAll() { binder.releaseAll(); }
     void outputResourceLog();
     static bool isExcludedImage(const std::string& path);
@@ -95,6 +92,9 @@ public:
     engine::Node* getLoadingLayer() const { return loadingLayer.get(); }
 
 private:
+    // A loose file: fetched when missing (the hideout and per-feature registrations).
+    void registerTarget(const std::string& url, const std::string& path);
+    engine::Node* makeDownloadScreen();
     void addCardTarget(std::int64_t cardId, int type);
     // serverBase + serverRel + name to cacheBase + localRel + name; a name that would
     // leave the cache folder is refused.
