@@ -54,6 +54,9 @@ struct TestAccess {
     template <class L> static auto* skipButtonOf(const L& layer) { return layer._skipButton; }
     // The award top's swipe hint, due again as at the program's start.
     template <class L> static void resetSwipeHint() { L::swipeHintFirstShow = true; }
+    // Whether a story row may be played, and what its key use asks, as a relation screen judges.
+    template <class L, class R> static bool canPlayOf(const R& row) { return L::isCanPlay(row); }
+    template <class L, class S> static auto keyUseOf(const S& story) { return L::planKeyUse(story); }
     // Whether a screen may make its popups (off: each one fails to be made).
     template <class L> static void setPopupsAllowed(L& layer, bool on) { layer.popupAllowed = on; }
 };

@@ -1,14 +1,13 @@
 #include "Classes/pelmora/Config/ConfigEventGuildReward.h"
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
-#include "Classes/pelmora/Config/ConfigEventReward.h"
+#include "Classes/pelmora/Config/EventRewardListBody.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 
 using R = PartsBaseReader;
 
 engine::ValueMap ConfigEventGuildReward::putBack() {
-    return ConfigEventReward::rewardListBody(ConfigEvent::getInstance()->getEventId(), planEventType,
-                                             rewardType);
+    return eventreward::rewardListBody(ConfigEvent::getInstance()->getEventId(), planEventType, rewardType);
 }
 
 void ConfigEventGuildReward::setup(const engine::ValueMap& reply) {

@@ -1,22 +1,14 @@
 #include "Classes/pelmora/Config/ConfigEventReward.h"
 
-#include <string>
-
 #include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/EventRewardListBody.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
 
-using engine::Value;
 using R = PartsBaseReader;
-
-engine::ValueMap ConfigEventReward::rewardListBody(std::int64_t eventId, int eventType, int type) {
-    return {{"eventId", Value(std::to_string(eventId))},
-            {"planEventType", Value(eventType)},
-            {"rewardType", Value(type)}};
-}
 
 engine::ValueMap ConfigEventReward::putBack() {
     const std::int64_t id = planEventId != 0 ? planEventId : ConfigEvent::getInstance()->getEventId();
-    return rewardListBody(id, planEventType, rewardType);
+    return eventreward::rewardListBody(id, planEventType, rewardType);
 }
 
 void ConfigEventReward::setup(const engine::ValueMap& reply) {

@@ -9,8 +9,6 @@
 class ConfigEventReward : public ConfigBase {
 public:
     engine::ValueMap putBack() override;
-    // The body the personal and guild reward lists share.
-    static engine::ValueMap rewardListBody(std::int64_t eventId, int planEventType, int rewardType);
     void setup(const engine::ValueMap& reply) override;
 
     virtual const engine::ValueVector& getRewardListEvent() const { return rewardListEvent; }

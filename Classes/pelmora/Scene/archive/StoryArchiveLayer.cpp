@@ -255,7 +255,7 @@ void StoryArchiveLayer::setupEventStoryPage(int eventId) {
         []() -> ListboxCell<MEventStoryGroup>* { return PrinceEventStoryListItem::createFromFile(); });
     _eventStoryList->setCallbackOnCellTouched(
         [this](long long, MEventStoryGroup row) { onClickedEventStory(row); });
-    const std::vector<MEventStoryGroup> rows = PrinceEventStoryDetailLayer::findGroups(eventId);
+    const std::vector<MEventStoryGroup> rows = princestory::findGroups(eventId);
     _eventStoryList->setRows(rows);
     _eventStoryList->setCellCount(static_cast<long long>(rows.size()));
     _eventStoryList->reloadData();
@@ -329,7 +329,7 @@ void StoryArchiveLayer::onClickedSituationStory(const MEventGroup& group) {
 
 void StoryArchiveLayer::onClickedEventStory(const MEventStoryGroup& row) {
     if (getIsMovePage() || !EventStoryLogic::isReadbleStory(row)) return;
-    const std::vector<std::int64_t> stories = PrinceEventStoryDetailLayer::storiesOf(row);
+    const std::vector<std::int64_t> stories = princestory::storiesOf(row);
     // A group without stories would open the reader on no story.
     if (stories.empty()) {
         engine::log(engine::LogLevel::Warn, "StoryArchiveLayer: group %d of event %d has no stories",

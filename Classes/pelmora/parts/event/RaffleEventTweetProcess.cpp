@@ -110,11 +110,6 @@ void RaffleEventTweetProcess::openOnScreen(PelmoraPopupBase* popup) {
     if (screen) screen->addChild(popup, kPopupZOrder);
 }
 
-std::string RaffleEventTweetProcess::loginPageUrl(const std::string& code) {
-    // The code is the server's: encoded, it can only ever be the one query value.
-    return HttpRequestCommon::getInstance()->getConnectURL(kLoginPagePath + StrUtil::urlencode(code));
-}
-
 void RaffleEventTweetProcess::listen(engine::EventListenerCustom*& slot, const char* event,
                                      void (RaffleEventTweetProcess::*step)(float)) {
     if (slot) director()->getEventDispatcher()->removeEventListener(slot);
@@ -128,7 +123,9 @@ void RaffleEventTweetProcess::listen(engine::EventListenerCustom*& slot, const c
 
 void RaffleEventTweetProcess::openTwitterLoginWebview(const std::string& code) {
     director()->stopAnimation();
-    const std::string url = loginPageUrl(code);
+    // The code is the server's: encoded, it can only ever be the one query value.
+    const std::string url =
+        HttpRequestCommon::getInstance()->getConnectURL(kLoginPagePath + StrUtil::urlencode(code));
     listen(loginResultListener, "TWITTERLOGIN_RESULT", &RaffleEventTweetProcess::onSuccessTwitterLogin);
     listen(webviewClosedListener, "WEBVIEW_CLOSED", &RaffleEventTweetProcess::onCanceledTwitterLogin);
     listen(noWebviewListener, "NOTFOUND_WEBVIEW_MODULE", &RaffleEventTweetProcess::onWebviewModuleError);

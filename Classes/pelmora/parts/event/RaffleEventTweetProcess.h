@@ -51,9 +51,6 @@ public:
     void eventConnectionUpdateMaster(bool flag) override;
     void eventConnectionRetryNotify(engine::Ref* request, bool retry) override;
 
-    // The login page's address for the server's one-time code, the code encoded.
-    static std::string loginPageUrl(const std::string& code);
-
 protected:
     void showTwitterLoginPopup();
     void requestTwitterLogin();

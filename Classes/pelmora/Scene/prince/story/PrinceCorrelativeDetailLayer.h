@@ -10,6 +10,10 @@
 #include "Classes/pelmora/data/story/MStory.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigShopRecoverStamina;
 class ConfigStaminaItemRecovery;
 class MQuest;
@@ -32,22 +36,6 @@ public:
     static CellQuestStory buildRow(const std::vector<MStory>& stories, std::size_t index, bool hasKeyPrince);
     // The player's count of the first key item (type 4) valid now, by item id; 0 without one.
     static int heldKeyItems();
-    // Cleared, else the first row with the key prince met, else the previous story cleared.
-    static bool isCanPlay(const CellQuestStory& row);
-
-    // What a key-due row asks before "story/item/usekeyitem": the values for the request and
-    // the confirmation's text. With too few keys coins stand in (type 5, the whole cost).
-    struct KeyUse {
-        bool withCoins = false;
-        std::int64_t itemId = 0;
-        int gameObjectType = 0;
-        std::int64_t storyId = 0;
-        int useCount = 0;
-        long long coins = 0; // coin + fCoin when coins stand in
-        std::string message;
-    };
-    static KeyUse planKeyUse(const MStory& story);
-
     // What a quest story's start checks lead to, in the order they are asked.
     enum class QuestStart { CardLimit, StaminaLimit, RecoverWithItem, RecoverWithCoins, Supporter };
     static QuestStart planQuestStart(const MQuest& quest, bool cardLimitChecked);
@@ -57,14 +45,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void recoverStaminaReply(const std::string& apiPath, engine::Ref* request);
-    void staminaItemRecoveryReply(const std::string& apiPath, engine::Ref* request);
-    void questFinishReply(const std::string& apiPath, engine::Ref* request);
-    void useKeyItemReply(const std::string& apiPath, engine::Ref* request);
-    // Either recovery answered: a refusal goes to the error road, else on to the supporters.
-    void staminaRecovered(const std::string& apiPath, ConfigBase* own, engine::Ref* request);
-    // The story's lists again after a reply `own` accepted; false when it refused.
-    bool storyReplied(const std::string& apiPath, ConfigBase* own);
     void keyBackClicked(engine::Event* event) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
@@ -89,6 +69,32 @@ public:
     PelmoraTableView* getTableView() const { return tableView; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // Cleared, else the first row with the key prince met, else the previous story cleared.
+    static bool isCanPlay(const CellQuestStory& row);
+
+    // What a key-due row asks before "story/item/usekeyitem": the values for the request and
+    // the confirmation's text. With too few keys coins stand in (type 5, the whole cost).
+    struct KeyUse {
+        bool withCoins = false;
+        std::int64_t itemId = 0;
+        int gameObjectType = 0;
+        std::int64_t storyId = 0;
+        int useCount = 0;
+        long long coins = 0; // coin + fCoin when coins stand in
+        std::string message;
+    };
+    static KeyUse planKeyUse(const MStory& story);
+
+    void recoverStaminaReply(const std::string& apiPath, engine::Ref* request);
+    void staminaItemRecoveryReply(const std::string& apiPath, engine::Ref* request);
+    void questFinishReply(const std::string& apiPath, engine::Ref* request);
+    void useKeyItemReply(const std::string& apiPath, engine::Ref* request);
+    // Either recovery answered: a refusal goes to the error road, else on to the supporters.
+    void staminaRecovered(const std::string& apiPath, ConfigBase* own, engine::Ref* request);
+    // The story's lists again after a reply `own` accepted; false when it refused.
+    bool storyReplied(const std::string& apiPath, ConfigBase* own);
     void buildHeader();
     void dispKeyCount();
     void playPath(const MStory& story);

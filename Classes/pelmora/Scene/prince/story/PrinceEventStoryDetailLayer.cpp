@@ -1,14 +1,12 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceEventStoryDetailLayer.h"
 
-#include <algorithm>
+#include <string>
 
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/story/MEventGroupDao.h"
-#include "Classes/pelmora/data/story/MEventStoryDao.h"
-#include "Classes/pelmora/data/story/MEventStoryGroupDao.h"
 #include "Classes/pelmora/logic/EventStoryLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
@@ -40,25 +38,9 @@ void PrinceEventStoryDetailLayer::setSceneParameter(PrinceEventStoryDetailLayerP
 
 bool PrinceEventStoryDetailLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name,
                                                             engine::Node* node) {
-    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
-}
-
-std::vector<MEventStoryGroup> PrinceEventStoryDetailLayer::findGroups(int eventId) {
-    std::vector<MEventStoryGroup> groups;
-    auto [it, end] = MEventStoryGroupDao::selectAll();
-    for (; it != end; ++it)
-        if (it->second.eventId == eventId) groups.push_back(it->second);
-    return groups;
-}
-
-std::vector<std::int64_t> PrinceEventStoryDetailLayer::storiesOf(const MEventStoryGroup& group) {
-    std::vector<std::int64_t> ids;
-    auto [it, end] = MEventStoryDao::selectAll();
-    for (; it != end; ++it)
-        if (it->second.eventId == group.eventId && it->second.eventStoryGroupId == group.eventStoryGroupId)
-            ids.push_back(it->second.storyId);
-    std::sort(ids.begin(), ids.end());
-    return ids;
+    if (!name || std::string(name) != "_listView") return false;
+    _listView = node;
+    return true;
 }
 
 void PrinceEventStoryDetailLayer::buildViews() {
@@ -70,9 +52,9 @@ void PrinceEventStoryDetailLayer::onEnter() {
     princestory::showMenusLeavingByCaption(this, _pendingAction);
     setCaption(SCENE_PRINCE_EVENT_STORY_DETAIL, true, this);
     if (caption) caption->setCaptionName(MEventGroupDao::selectById(_eventId).eventName);
-    engine::Node* area = getObject("_listView");
+    engine::Node* area = _listView.get();
     if (!area || _storyGroupList) return;
-    std::vector<MEventStoryGroup> groups = findGroups(_eventId);
+    std::vector<MEventStoryGroup> groups = princestory::findGroups(_eventId);
     _storyGroupList = ListboxView<MEventStoryGroup>::create(area->getContentSize());
     if (!_storyGroupList) return;
     _storyGroupList->setCellLoader(
@@ -99,7 +81,7 @@ void PrinceEventStoryDetailLayer::onEnterTransitionDidFinish() {
 
 bool PrinceEventStoryDetailLayer::touchGroup(const MEventStoryGroup& group) {
     if (!EventStoryLogic::isReadbleStory(group)) return false;
-    const std::vector<std::int64_t> stories = storiesOf(group);
+    const std::vector<std::int64_t> stories = princestory::storiesOf(group);
     // A readable group without stories has nothing to read: the reader would open on no story.
     if (stories.empty()) {
         engine::log(engine::LogLevel::Warn,

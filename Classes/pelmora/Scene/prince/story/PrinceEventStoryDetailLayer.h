@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "Classes/pelmora/data/story/MEventStoryGroup.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "engine/base/Ref.h"
 
 class PrinceEventStoryDetailLayerParameter;
 class QuestIconLoader;
 template <class T> class ListboxView;
 
-class PrinceEventStoryDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
+class PrinceEventStoryDetailLayer : public PelmoraCoreLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/story/PrinceEventStoryDetailLayer";
 
@@ -24,11 +24,6 @@ public:
 
     // Null keeps the event shown last.
     void setSceneParameter(PrinceEventStoryDetailLayerParameter* parameter);
-    static int getEventId() { return _eventId; }
-    // The event's groups in table order, whatever their show window.
-    static std::vector<MEventStoryGroup> findGroups(int eventId);
-    // The stories a group plays, in story order; empty for a group without stories.
-    static std::vector<std::int64_t> storiesOf(const MEventStoryGroup& group);
 
     void buildViews() override;
     void onEnter() override;
@@ -42,14 +37,14 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
+private:
     // A readable group with stories: the reader after the caption has hidden. Else false.
     bool touchGroup(const MEventStoryGroup& group);
-    ListboxView<MEventStoryGroup>* getStoryGroupList() const { return _storyGroupList; }
 
-private:
-    static int _eventId;
     std::function<void()> _pendingAction;
     PrinceEventStoryDetailLayerParameter* _sceneParameter = nullptr; // not owned
-    ListboxView<MEventStoryGroup>* _storyGroupList = nullptr;        // child of "_listView"
-    QuestIconLoader* _iconLoader = nullptr;                          // owned
+    engine::RefPtr<engine::Node> _listView;
+    ListboxView<MEventStoryGroup>* _storyGroupList = nullptr; // child of "_listView"
+    QuestIconLoader* _iconLoader = nullptr;                   // owned
+    static int _eventId;
 };

@@ -1,8 +1,12 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 
+#include <algorithm>
+
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/story/MEventStoryDao.h"
+#include "Classes/pelmora/data/story/MEventStoryGroupDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -217,6 +221,24 @@ engine::TableViewCell* questRowCell(engine::TableView* table, int tag, std::vect
 engine::TableViewCell* storyRowCell(engine::TableView* table, int tag,
                                     std::vector<PrinceStoryListItem*>& made, PrinceStoryListItem*& item) {
     return rowCell(table, tag, made, item);
+}
+
+std::vector<MEventStoryGroup> findGroups(int eventId) {
+    std::vector<MEventStoryGroup> groups;
+    auto [it, end] = MEventStoryGroupDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.eventId == eventId) groups.push_back(it->second);
+    return groups;
+}
+
+std::vector<std::int64_t> storiesOf(const MEventStoryGroup& group) {
+    std::vector<std::int64_t> ids;
+    auto [it, end] = MEventStoryDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.eventId == group.eventId && it->second.eventStoryGroupId == group.eventStoryGroupId)
+            ids.push_back(it->second.storyId);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 } // namespace princestory

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/story/MEventStoryGroup.h"
+
 class PelmoraCoreLayer;
 
 namespace princestory {
@@ -24,6 +26,10 @@ void removeSectionTutorialParts(PelmoraCoreLayer* layer);
 // The back key of a story screen closes its open popup first (hidePopup(byBackKey)); true
 // when it did, and the screen's own back is left for the next press.
 bool closeOpenPopupOnBack(PelmoraCoreLayer* layer, bool byBackKey);
+// An event's story groups in table order, whatever their show window.
+std::vector<MEventStoryGroup> findGroups(int eventId);
+// The stories a group plays, in story order; empty for a group without stories.
+std::vector<std::int64_t> storiesOf(const MEventStoryGroup& group);
 // Once the caption has gone: back through the history for SCENE_LAST, else to the scene
 // `next`; 0 (nothing chosen) stays.
 void changeAfterCaption(int next);

@@ -144,14 +144,6 @@ protected:
     std::vector<std::string> opened;
 };
 
-TEST_F(RaffleEventTweetProcessTest, TheServersCodeIsOneEncodedQueryValue) {
-    const std::string base =
-        HttpRequestCommon::getInstance()->getConnectURL("account/twitter-oauth/login?code=");
-    EXPECT_EQ(RaffleEventTweetProcess::loginPageUrl("a1B2"), base + "a1B2");
-    EXPECT_EQ(RaffleEventTweetProcess::loginPageUrl("x&next=https://evil/#f g"),
-              base + "x%26next%3Dhttps%3A%2F%2Fevil%2F%23f%20g");
-}
-
 TEST_F(RaffleEventTweetProcessTest, TheWebViewsOutcomesArriveTwoSecondsLaterAndEveryEndStopsListening) {
     struct Case {
         const char* event;
@@ -170,9 +162,11 @@ TEST_F(RaffleEventTweetProcessTest, TheWebViewsOutcomesArriveTwoSecondsLaterAndE
         opened.clear();
         raffle->topPageInfo.twitterLoggedIn = false;
         process->run();
-        process->openTwitterLoginWebview("c&d");
+        process->openTwitterLoginWebview("x&next=https://evil/#f g");
         ASSERT_EQ(opened.size(), 1u);
-        EXPECT_NE(opened[0].find("code=c%26d"), std::string::npos) << opened[0];
+        EXPECT_EQ(opened[0],
+                  HttpRequestCommon::getInstance()->getConnectURL(
+                      "account/twitter-oauth/login?code=x%26next%3Dhttps%3A%2F%2Fevil%2F%23f%20g"));
         EXPECT_FALSE(engine::Director::getInstance()->isAnimating()) << "the frame loop waits for the page";
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(c.event);
         EXPECT_TRUE(engine::Director::getInstance()->isAnimating());

@@ -52,6 +52,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -133,8 +134,8 @@ protected:
     static std::vector<std::string> shape(const std::vector<CellQuestStory>& rows) {
         std::vector<std::string> out;
         for (const CellQuestStory& r : rows)
-            out.push_back(std::string(Layer::isCanPlay(r) ? "o" : "-") + (r.isRead ? "c" : "") +
-                          (r.storyExpendId != 0 ? "k" : ""));
+            out.push_back(std::string(testsupport::TestAccess::canPlayOf<Layer>(r) ? "o" : "-") +
+                          (r.isRead ? "c" : "") + (r.storyExpendId != 0 ? "k" : ""));
         return out;
     }
     using Shape = std::vector<std::string>;
@@ -212,7 +213,7 @@ TEST_F(PrinceCorrelativeDetailLayerTest, EnoughKeysSpendOneUseElseCoinsStandInFo
         SCOPED_TRACE(c.what);
         held(kKeyItem, c.keys);
         coins(c.paid, c.free);
-        const Layer::KeyUse use = Layer::planKeyUse(story(42, 7));
+        const auto use = testsupport::TestAccess::keyUseOf<Layer>(story(42, 7));
         EXPECT_EQ(use.withCoins, c.withCoins);
         EXPECT_EQ(use.gameObjectType, c.type);
         EXPECT_EQ(use.useCount, c.useCount);
@@ -225,7 +226,7 @@ TEST_F(PrinceCorrelativeDetailLayerTest, EnoughKeysSpendOneUseElseCoinsStandInFo
     // A key item out of its dates is no item: the coins pay, for no item.
     item(kKeyItem, 4, "2000-01-01 00:00:00", "2000-01-02 00:00:00");
     held(kKeyItem, 9);
-    const Layer::KeyUse expired = Layer::planKeyUse(story(42, 7));
+    const auto expired = testsupport::TestAccess::keyUseOf<Layer>(story(42, 7));
     EXPECT_TRUE(expired.withCoins);
     EXPECT_EQ(expired.itemId, 0);
 }

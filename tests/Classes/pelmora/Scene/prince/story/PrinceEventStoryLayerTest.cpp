@@ -22,10 +22,12 @@
 #include "Classes/pelmora/data/story/MEventStoryRelationalCardDao.h"
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/logic/EventStoryLogic.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
 #include "Classes/pelmora/parts/prince/story/PrinceSearchEventStoryPopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/TempDir.h"
@@ -218,30 +220,6 @@ TEST_F(PrinceEventStoryLayerTest, TheNameConditionMatchesAPartOfTheNameAsTyped) 
     EXPECT_EQ(defaults.princeCondition.label, "Any");
 }
 
-TEST_F(PrinceEventStoryLayerTest, AGroupPlaysItsStoriesInOrderAndOneWithoutStoriesOpensNothing) {
-    MEventGroup e;
-    e.eventId = 3;
-    e.viewableStartDate = kPast;
-    e.viewableEndDate = kFuture;
-    MEventGroupDao::updateEntity(e);
-    story(3, 1, 503, -1);
-    story(3, 1, 501, -1);
-    story(3, 1, 502, -1);
-    story(3, 2, 600, -1);
-    MEventStoryGroup group;
-    group.eventId = 3;
-    group.eventStoryGroupId = 1;
-    EXPECT_EQ(PrinceEventStoryDetailLayer::storiesOf(group), (std::vector<std::int64_t>{501, 502, 503}));
-    engine::RefPtr<PrinceEventStoryDetailLayer> screen(PrinceEventStoryDetailLayer::create());
-    EXPECT_TRUE(screen->touchGroup(group)) << "inside its window, nothing read";
-    group.eventStoryGroupId = 9; // readable (in the window) but without stories
-    EXPECT_FALSE(screen->touchGroup(group));
-    e.viewableEndDate = kPast;
-    MEventGroupDao::updateEntity(e);
-    group.eventStoryGroupId = 1;
-    EXPECT_FALSE(screen->touchGroup(group)) << "outside its window with stories unread";
-}
-
 // ---- the detail screen from its layout
 
 using namespace std::chrono_literals;
@@ -266,6 +244,9 @@ protected:
         group.eventId = 3;
         group.eventStoryGroupId = 1;
         MEventStoryGroupDao::updateEntity(group);
+        MEventStoryGroup empty = group; // readable, without stories
+        empty.eventStoryGroupId = 9;
+        MEventStoryGroupDao::updateEntity(empty);
     }
     void TearDown() override {
         ScreenRequestTest::TearDown();
@@ -288,6 +269,22 @@ protected:
         frames(30); // the caption is in
         return screen;
     }
+    // A touch on the list's row, as the table gives it.
+    static void touchRow(engine::Node* screen, long long row) {
+        auto* list = findList(screen);
+        ASSERT_NE(list, nullptr);
+        engine::TableView* table = list->getTableView();
+        ASSERT_NE(table, nullptr);
+        engine::TableViewCell* cell = table->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr);
+        list->tableCellTouched(table, cell);
+    }
+    static ListboxView<MEventStoryGroup>* findList(engine::Node* node) {
+        if (auto* list = dynamic_cast<ListboxView<MEventStoryGroup>*>(node)) return list;
+        for (engine::Node* child : node->getChildren())
+            if (auto* list = findList(child)) return list;
+        return nullptr;
+    }
     MEventStoryGroup group;
     PrinceEventStoryDetailLayerParameter parameter; // the screen keeps a pointer
     engine::RefPtr<screenfixture::HistoryRecorder> history;
@@ -296,7 +293,18 @@ protected:
 TEST_F(PrinceEventStoryDetailScreenTest, AGroupOpensItsStoriesInOrderOnceTheCaptionHasHidden) {
     PrinceEventStoryDetailLayer* screen = open();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->touchGroup(group));
+    MEventGroup e = MEventGroupDao::selectById(3);
+    e.viewableEndDate = kPast;
+    MEventGroupDao::updateEntity(e);
+    touchRow(screen, 0);
+    frames(60);
+    EXPECT_TRUE(history->types.empty()) << "outside its window with stories unread";
+    e.viewableEndDate = kFuture;
+    MEventGroupDao::updateEntity(e);
+    touchRow(screen, 1);
+    frames(60);
+    EXPECT_TRUE(history->types.empty()) << "a group without stories opens nothing";
+    touchRow(screen, 0);
     EXPECT_TRUE(history->types.empty()) << "nothing before the caption has hidden";
     ASSERT_TRUE(pumpUntil([this] { return !history->types.empty(); }, 10s));
     ASSERT_EQ(history->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
@@ -312,7 +320,7 @@ TEST_F(PrinceEventStoryDetailScreenTest, AGroupOpensItsStoriesInOrderOnceTheCapt
 TEST_F(PrinceEventStoryDetailScreenTest, BackBeforeTheCaptionHasHiddenLeavesInsteadOfTheStory) {
     PrinceEventStoryDetailLayer* screen = open();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(screen->touchGroup(group));
+    touchRow(screen, 0);
     screen->pressedBack(nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !history->types.empty(); }, 10s));
     frames(30);
