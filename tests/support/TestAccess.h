@@ -4,6 +4,7 @@
 // a fresh process), what the scene history holds that the game never reads, where a popup
 // stands, and the state of the screens that keep it to themselves.
 #include <cstddef>
+#include <utility>
 
 namespace testsupport {
 
@@ -56,6 +57,14 @@ struct TestAccess {
     template <class L> static void resetSwipeHint() { L::swipeHintFirstShow = true; }
     // Whether a screen may make its popups (off: each one fails to be made).
     template <class L> static void setPopupsAllowed(L& layer, bool on) { layer.popupAllowed = on; }
+    // A story list request's lists as a reply would leave them.
+    template <class C, class V> static void setStoryInfos(C& config, V list) {
+        config._princeStoryInfoList = std::move(list);
+        config.rebuildAdditionalRewards();
+    }
+    template <class C, class V> static void setMemoryPieceStories(C& config, V list) {
+        config._memoryPieceStoryList = std::move(list);
+    }
 };
 
 } // namespace testsupport

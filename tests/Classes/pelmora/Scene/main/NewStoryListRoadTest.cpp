@@ -41,6 +41,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
     void TearDown() override {
         StartupRoadFixture::TearDown();
         engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kPrinceStoryKey);
-        ConfigPrinceStoryList::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigPrinceStoryList>();
         ConfigMypage::destroyInstance();
         ConfigQuest::destroyInstance();
         ConfigSectionTutorial::destroyInstance();
