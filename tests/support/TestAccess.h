@@ -57,6 +57,10 @@ struct TestAccess {
     template <class L> static void resetSwipeHint() { L::swipeHintFirstShow = true; }
     // Whether a screen may make its popups (off: each one fails to be made).
     template <class L> static void setPopupsAllowed(L& layer, bool on) { layer.popupAllowed = on; }
+    // The story ids saved under a key, as the new-story marks read them.
+    template <class L> static auto storedIdsOf(const char* key, bool* saved = nullptr) {
+        return L::loadIdsFromLocalData(key, saved);
+    }
     // A story list request's lists as a reply would leave them.
     template <class C, class V> static void setStoryInfos(C& config, V list) {
         config._princeStoryInfoList = std::move(list);

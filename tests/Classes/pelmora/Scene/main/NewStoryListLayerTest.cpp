@@ -561,20 +561,20 @@ TEST_F(NewStoryListLayerTest, ATabsIdsAreSavedOnceAVisitAndOnlyWhenItShowedNewSt
     layer->createTableViewStory(false);
     EXPECT_TRUE(layer->getHasNewByMode().at(STORY_MODE_PRINCE));
     layer->localSaveCurrentTabNewIds(false);
-    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kPrinceStoryKey),
+    EXPECT_EQ(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(NewStoryLogic::kPrinceStoryKey),
               std::vector<std::int64_t>{1001});
 
     // Saved once: a later call in the same visit writes nothing, even with more rows.
     engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kPrinceStoryKey);
     layer->localSaveCurrentTabNewIds(false);
     bool saved = true;
-    NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kPrinceStoryKey, &saved);
+    testsupport::TestAccess::storedIdsOf<NewStoryLogic>(NewStoryLogic::kPrinceStoryKey, &saved);
     EXPECT_FALSE(saved);
 
     // A tab without rows has no entry and saves nothing.
     NewStoryListLayer::s_currentStoryMode = STORY_MODE_MEMOPI;
     layer->localSaveCurrentTabNewIds(false);
-    NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kMemopiStoryKey, &saved);
+    testsupport::TestAccess::storedIdsOf<NewStoryLogic>(NewStoryLogic::kMemopiStoryKey, &saved);
     EXPECT_FALSE(saved);
     EXPECT_EQ(layer->getSavedByMode().count(STORY_MODE_PRINCE), 1u);
 }

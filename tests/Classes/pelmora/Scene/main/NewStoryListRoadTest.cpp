@@ -144,7 +144,7 @@ TEST_F(StoryListRoadTest, TheListIsBuiltFromTheCardStoryReplyAndGoesBackHome) {
     // Newest update first; both under the prince tab, which was new and is now saved.
     ASSERT_EQ(list->_princeRows.size(), 2u);
     EXPECT_EQ(list->_princeRows[0].storyId, 902);
-    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kPrinceStoryKey),
+    EXPECT_EQ(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(NewStoryLogic::kPrinceStoryKey),
               (std::vector<std::int64_t>{902, 901}));
     EXPECT_NE(named("story_row_1"), nullptr);
 
