@@ -61,6 +61,10 @@ struct TestAccess {
     template <class L> static auto storedIdsOf(const char* key, bool* saved = nullptr) {
         return L::loadIdsFromLocalData(key, saved);
     }
+    // The part a screen's scroll view holds as its container, as that part's class.
+    template <class P, class L> static P* containerOf(const L& layer) {
+        return layer._scrollView ? dynamic_cast<P*>(layer._scrollView->getContainer()) : nullptr;
+    }
     // A story list request's lists as a reply would leave them.
     template <class C, class V> static void setStoryInfos(C& config, V list) {
         config._princeStoryInfoList = std::move(list);
