@@ -4,6 +4,7 @@
 // a fresh process), what the scene history holds that the game never reads, where a popup
 // stands, and the state of the screens that keep it to themselves.
 #include <cstddef>
+#include <utility>
 
 namespace testsupport {
 
@@ -59,6 +60,22 @@ struct TestAccess {
     template <class L, class S> static auto keyUseOf(const S& story) { return L::planKeyUse(story); }
     // Whether a screen may make its popups (off: each one fails to be made).
     template <class L> static void setPopupsAllowed(L& layer, bool on) { layer.popupAllowed = on; }
+    // The story ids saved under a key, as the new-story marks read them.
+    template <class L> static auto storedIdsOf(const char* key, bool* saved = nullptr) {
+        return L::loadIdsFromLocalData(key, saved);
+    }
+    // The part a screen's scroll view holds as its container, as that part's class.
+    template <class P, class L> static P* containerOf(const L& layer) {
+        return layer._scrollView ? dynamic_cast<P*>(layer._scrollView->getContainer()) : nullptr;
+    }
+    // A story list request's lists as a reply would leave them.
+    template <class C, class V> static void setStoryInfos(C& config, V list) {
+        config._princeStoryInfoList = std::move(list);
+        config.rebuildAdditionalRewards();
+    }
+    template <class C, class V> static void setMemoryPieceStories(C& config, V list) {
+        config._memoryPieceStoryList = std::move(list);
+    }
 };
 
 } // namespace testsupport

@@ -6,8 +6,6 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "engine/base/Log.h"
 
-const std::string& ConfigPrinceStoryList::kApiPath = reqpath::ConfigPrinceStoryList::cardStory;
-
 namespace {
 ConfigPrinceStoryList* s_instance = nullptr;
 
@@ -52,7 +50,7 @@ void ConfigPrinceStoryList::setup(const engine::ValueMap& reply) {
     auto it = reply.find("result");
     if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) {
         engine::log(engine::LogLevel::Warn, "%s: the reply has no result; the story lists are empty",
-                    kApiPath.c_str());
+                    reqpath::ConfigPrinceStoryList::cardStory.c_str());
         return;
     }
     const engine::ValueMap& result = it->second.asValueMap();

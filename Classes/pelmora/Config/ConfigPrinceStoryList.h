@@ -8,9 +8,12 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MemoryPieceStory {
 public:
-    MemoryPieceStory() = default;
     // One element of "memoryPieceStoryList".
     explicit MemoryPieceStory(const engine::ValueMap& row);
 
@@ -34,10 +37,7 @@ struct AdditionalReward {
 
 class ConfigPrinceStoryList : public ConfigBase {
 public:
-    static const std::string& kApiPath; // "load/data/cardStory"
-
     static ConfigPrinceStoryList* getInstance();
-    static void destroyInstance();
 
     bool request();
     void setup(const engine::ValueMap& reply) override;
@@ -50,17 +50,11 @@ public:
     // From the first listed entry of that card story; false when the reply did not flag it.
     bool getIsReadBackFlgByCardIdAndCardStorySeqNo(std::int64_t cardId, int cardStorySeqNo) const;
     bool getHasAdditionalRewardByCardIdAndCardStorySeqNo(std::int64_t cardId, int cardStorySeqNo) const;
-    // Tests and the screens' own fallbacks.
-    void setPrinceStoryInfoList(std::vector<TUserCardStoryStatusInfo> list) {
-        _princeStoryInfoList = std::move(list);
-        rebuildAdditionalRewards();
-    }
-    void setMemoryPieceStoryList(std::vector<MemoryPieceStory> list) {
-        _memoryPieceStoryList = std::move(list);
-    }
 
 private:
+    friend struct testsupport::TestAccess;
     ConfigPrinceStoryList() = default;
+    static void destroyInstance();
     void rebuildAdditionalRewards();
     const AdditionalReward* findAdditionalReward(std::int64_t cardId, int cardStorySeqNo) const;
     std::vector<TUserCardStoryStatusInfo> _princeStoryInfoList;

@@ -82,7 +82,7 @@ int NewStoryLogic::getCorrelativeStoryBadgeCount() {
     return static_cast<int>(getCorrelativeStoryIdList().size());
 }
 
-void NewStoryLogic::saveIdsToLocalData(const std::string& key, const engine::ValueVector& ids) {
+void NewStoryLogic::saveIdsToLocalData(const char* key, const engine::ValueVector& ids) {
     picojson::array list;
     for (const engine::Value& id : ids)
         // As a 64-bit integer: an id past 2^53 written as a double comes back another id,
@@ -91,11 +91,11 @@ void NewStoryLogic::saveIdsToLocalData(const std::string& key, const engine::Val
     picojson::object root;
     root["v1"] = picojson::value(list);
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setStringForKey(key.c_str(), picojson::value(root).serialize());
+    store->setStringForKey(key, picojson::value(root).serialize());
     store->flush();
 }
 
-void NewStoryLogic::saveIdsToLocalData(const std::string& key, std::int64_t id, bool add) {
+void NewStoryLogic::saveIdsToLocalData(const char* key, long id, bool add) {
     bool saved = false;
     std::vector<std::int64_t> ids = loadIdsFromLocalData(key, &saved);
     if (!saved) return; // this form never creates the entry
@@ -124,10 +124,10 @@ bool NewStoryLogic::hasUnreadAreaStory(const MAreaGroup& areaGroup) {
     return TStoryStatusDao::selectById(account, storyId).playStatus != 2;
 }
 
-std::vector<std::int64_t> NewStoryLogic::loadIdsFromLocalData(const std::string& key, bool* saved) {
+std::vector<std::int64_t> NewStoryLogic::loadIdsFromLocalData(const char* key, bool* saved) {
     std::vector<std::int64_t> ids;
     if (saved) *saved = false;
-    const std::string text = engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
+    const std::string text = engine::UserDefault::getInstance()->getStringForKey(key, "");
     if (text.empty()) return ids;
     // Only an empty text means nothing is saved; an entry without a readable "v1" is an
     // empty seen list.
@@ -136,7 +136,7 @@ std::vector<std::int64_t> NewStoryLogic::loadIdsFromLocalData(const std::string&
     const std::string error = picojson::parse(root, text);
     if (!error.empty() || !root.is<picojson::object>() || !root.get<picojson::object>().count("v1") ||
         !root.get("v1").is<picojson::array>()) {
-        engine::log(engine::LogLevel::Warn, "new stories: the ids under %s cannot be read", key.c_str());
+        engine::log(engine::LogLevel::Warn, "new stories: the ids under %s cannot be read", key);
         return ids;
     }
     for (const picojson::value& v : root.get("v1").get<picojson::array>()) {
@@ -154,14 +154,12 @@ std::vector<std::int64_t> NewStoryLogic::loadIdsFromLocalData(const std::string&
     return ids;
 }
 
-bool NewStoryLogic::checkNewStoryWithLocalData(const std::vector<std::int64_t>& currentIds,
-                                               const std::string& key) {
+bool NewStoryLogic::checkNewStoryWithLocalData(std::vector<long> ids, const char* key) {
     bool saved = false;
     const std::vector<std::int64_t> stored = loadIdsFromLocalData(key, &saved);
-    if (!saved || stored.size() < currentIds.size()) return true;
+    if (!saved || stored.size() < ids.size()) return true;
     const std::set<std::int64_t> known(stored.begin(), stored.end());
-    return std::any_of(currentIds.begin(), currentIds.end(),
-                       [&](std::int64_t id) { return known.count(id) == 0; });
+    return std::any_of(ids.begin(), ids.end(), [&](std::int64_t id) { return known.count(id) == 0; });
 }
 
 std::vector<std::int64_t> NewStoryLogic::getPrinceStoryIdList() {

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/logic/EventStoryLogic.h"
 
+#include <cstdint>
 #include <string>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -11,10 +12,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 bool EventStoryLogic::isReadbleStory(const MEventStoryGroup& group) {
-    return isReadbleStory(group, TimeSyncLogic::getInstance()->getSyncedUnixTime());
-}
-
-bool EventStoryLogic::isReadbleStory(const MEventStoryGroup& group, std::int64_t now) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     std::string start = group.viewableStartDate, finish = group.viewableEndDate;
     if (start.empty() || finish.empty()) {
         const MEventGroup& event = MEventGroupDao::selectById(group.eventId);

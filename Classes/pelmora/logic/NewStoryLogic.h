@@ -9,6 +9,10 @@
 
 class MAreaGroup;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class NewStoryLogic {
 public:
     static constexpr const char* kPrinceStoryKey = "new_prince_story_id_key";
@@ -30,16 +34,12 @@ public:
     static bool hasUnreadAreaStory(const MAreaGroup& areaGroup);
 
     // Writes {"v1": ids} under the key; the list replaces the previous one.
-    static void saveIdsToLocalData(const std::string& key, const engine::ValueVector& ids);
+    static void saveIdsToLocalData(const char* key, const engine::ValueVector& ids);
     // Adds the id to (add) or takes its first copy out of (not add) the list saved under
     // the key; a key with nothing saved stays so.
-    static void saveIdsToLocalData(const std::string& key, std::int64_t id, bool add);
-    // The saved ids; empty when nothing or something unreadable is saved (saved: the text is
-    // not empty).
-    static std::vector<std::int64_t> loadIdsFromLocalData(const std::string& key, bool* saved = nullptr);
+    static void saveIdsToLocalData(const char* key, long id, bool add);
     // New when nothing is saved, the saved list is shorter, or an id is missing from it.
-    static bool checkNewStoryWithLocalData(const std::vector<std::int64_t>& currentIds,
-                                           const std::string& key);
+    static bool checkNewStoryWithLocalData(std::vector<long> ids, const char* key);
 
     // The unread stories of each kind, from the player tables.
     static std::vector<std::int64_t> getPrinceStoryIdList();
@@ -48,4 +48,10 @@ public:
     // state's list first.
     static std::vector<std::int64_t> getCorrelativeStoryIdList();
     static std::vector<std::int64_t> getSideStoryQuestGroupIdList();
+
+private:
+    friend struct testsupport::TestAccess;
+    // The saved ids; empty when nothing or something unreadable is saved (saved: the text is
+    // not empty).
+    static std::vector<std::int64_t> loadIdsFromLocalData(const char* key, bool* saved = nullptr);
 };

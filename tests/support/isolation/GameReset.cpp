@@ -282,7 +282,7 @@ void resetGame() {
     ConfigPrinceEvolution::destroyInstance();
     ConfigPrincePicker::destroyInstance();
     ConfigPrinceStory::destroyInstance();
-    ConfigPrinceStoryList::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigPrinceStoryList>();
     ConfigScenario::destroyInstance();
     ConfigBirthDay::destroyInstance();
     ConfigQoroFreeData::destroyInstance();

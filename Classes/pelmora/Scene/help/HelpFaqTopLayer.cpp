@@ -58,7 +58,6 @@ void HelpFaqTopLayer::createScrollview() {
     if (_scrollBar) _scrollBar->removeFromParent();
     _scrollView = nullptr;
     _scrollBar = nullptr;
-    _information = nullptr;
     if (!_scrollArea) return;
     engine::Size size = _scrollArea->getContentSize();
     if (_nodeBase && _scrollBase)
@@ -73,15 +72,15 @@ void HelpFaqTopLayer::createScrollview() {
         _scrollBar->setPositionY(0);
         _scrollArea->addChild(_scrollBar);
     }
-    _information = createScrollNode();
-    if (!_information) return;
-    _scrollView->setContainer(_information);
+    HelpFaqInformation* information = createScrollNode();
+    if (!information) return;
+    _scrollView->setContainer(information);
     const float width = engine::Director::getInstance()->getWinSize().width;
-    _scrollView->setPositionX((width - _information->getContentSize().width) * 0.5f);
+    _scrollView->setPositionX((width - information->getContentSize().width) * 0.5f);
     _scrollView->setContentSize(
-        engine::Size(_scrollArea->getContentSize().width, _information->getContentSize().height));
+        engine::Size(_scrollArea->getContentSize().width, information->getContentSize().height));
     _scrollView->setContentOffset(
-        engine::Vec2(_scrollView->getContentOffset().x, size.height - _information->getContentSize().height),
+        engine::Vec2(_scrollView->getContentOffset().x, size.height - information->getContentSize().height),
         false);
 }
 

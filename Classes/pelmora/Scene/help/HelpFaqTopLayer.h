@@ -11,6 +11,10 @@ class HelpFaqInformation;
 class HelpFaqTopLayerParameter;
 class SpriteBuilderScrollBar;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HelpFaqTopLayer : public HelpScreenBase, public engine::ScrollViewDelegate {
 public:
     static HelpFaqTopLayer* create();
@@ -31,14 +35,13 @@ public:
 
     void createScrollview();
     HelpFaqInformation* createScrollNode();
-    HelpFaqInformation* getInformation() const { return _information; }
 
 private:
+    friend struct testsupport::TestAccess;
     static bool _isVisibleMenu;
     engine::Node* _nodeBase = nullptr;            // retained
     engine::Node* _scrollArea = nullptr;          // retained
     engine::Node* _scrollBase = nullptr;          // retained
     engine::ScrollView* _scrollView = nullptr;    // child of _scrollArea
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of _scrollArea
-    HelpFaqInformation* _information = nullptr;   // the scroll view's container
 };

@@ -548,7 +548,7 @@ void NewStoryListLayer::executeEventConnectionEnd(float) {
         onQuestFinishReply();
         return;
     }
-    if (path == ConfigPrinceStoryList::kApiPath) {
+    if (path == reqpath::ConfigPrinceStoryList::cardStory) {
         onCardStoryLoaded();
         return;
     }

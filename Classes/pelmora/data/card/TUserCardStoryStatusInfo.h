@@ -4,7 +4,6 @@
 
 class TUserCardStoryStatusInfo {
 public:
-    TUserCardStoryStatusInfo() = default;
     // The reply's three flags; only the value 1 counts. The numbers start at 0.
     TUserCardStoryStatusInfo(int isMeetStoryWithChoices, int isReadBackFlg, int hasAdditionalReward)
         : isMeetStoryWithChoices(isMeetStoryWithChoices == 1), isReadBackFlg(isReadBackFlg == 1),

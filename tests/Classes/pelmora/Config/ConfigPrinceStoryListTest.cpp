@@ -8,13 +8,14 @@
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
 class ConfigPrinceStoryListTest : public coretest::CoreTest {
 protected:
     void TearDown() override {
-        ConfigPrinceStoryList::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigPrinceStoryList>();
         TUserCardDao::destroyInstance();
         CoreTest::TearDown();
     }

@@ -25,6 +25,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(NewStoryLogicTest, IdsAreSavedUnderVersionOneAndReadBackWhole) {
     save({3000000001LL, 7});
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(kKey, ""), R"({"v1":[3000000001,7]})");
     bool saved = false;
-    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(kKey, &saved),
+    EXPECT_EQ(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(kKey, &saved),
               (std::vector<std::int64_t>{3000000001LL, 7}));
     EXPECT_TRUE(saved);
 }
@@ -89,19 +90,20 @@ TEST_F(NewStoryLogicTest, IdsAreSavedUnderVersionOneAndReadBackWhole) {
 TEST_F(NewStoryLogicTest, IdsPastTheDoublesPrecisionComeBackWhole) {
     const long long big = (1LL << 53) + 1;
     save({big, 7});
-    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(kKey), (std::vector<std::int64_t>{big, 7}));
+    EXPECT_EQ(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(kKey), (std::vector<std::int64_t>{big, 7}));
     EXPECT_FALSE(NewStoryLogic::checkNewStoryWithLocalData({big}, kKey));
     NewStoryLogic::saveIdsToLocalData(kKey, big, false);
-    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(kKey), (std::vector<std::int64_t>{7}));
+    EXPECT_EQ(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(kKey), (std::vector<std::int64_t>{7}));
     engine::UserDefault::getInstance()->setStringForKey(kKey, R"({"v1":[3000000001.0,7e0]})");
-    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(kKey), (std::vector<std::int64_t>{3000000001LL, 7}));
+    EXPECT_EQ(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(kKey),
+              (std::vector<std::int64_t>{3000000001LL, 7}));
 }
 
 TEST_F(NewStoryLogicTest, ADamagedEntryIsAnEmptySeenList) {
     for (const char* text : {"{\"v1\":", "[1,2]", "{\"v2\":[1]}", "{\"v1\":\"1\"}"}) {
         engine::UserDefault::getInstance()->setStringForKey(kKey, text);
         bool saved = false;
-        EXPECT_TRUE(NewStoryLogic::loadIdsFromLocalData(kKey, &saved).empty()) << text;
+        EXPECT_TRUE(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(kKey, &saved).empty()) << text;
         EXPECT_TRUE(saved) << text;
         EXPECT_TRUE(NewStoryLogic::checkNewStoryWithLocalData({1}, kKey)) << text;
         NewStoryLogic::saveIdsToLocalData(kKey, 5, true);
@@ -109,7 +111,7 @@ TEST_F(NewStoryLogicTest, ADamagedEntryIsAnEmptySeenList) {
     }
     // Numbers that are no id are passed over rather than converted out of range.
     engine::UserDefault::getInstance()->setStringForKey(kKey, R"({"v1":[1e300,2.5,-1e300,7]})");
-    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(kKey), (std::vector<std::int64_t>{7}));
+    EXPECT_EQ(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(kKey), (std::vector<std::int64_t>{7}));
 }
 
 TEST_F(NewStoryLogicTest, OneIdIsAddedOrTakenOutOnlyWhereAListIsSaved) {

@@ -17,7 +17,6 @@
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieRecord.h"
 #include "Classes/pelmora/Config/ConfigPresentReceiveDirectWarehouse.h"
-#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigShopPlusCardMax.h"
@@ -99,7 +98,6 @@ TEST(RequestPaths, OwnersReadTheRegistry) {
         {ConfigScenario::kFinishPath, reqpath::ConfigScenario::finish},
         {MStoryTextLoader::kPath, reqpath::MStoryTextLoader::storyText},
         {ConfigErrorLogging::API_PATH, reqpath::ConfigQuest::errorLogging},
-        {ConfigPrinceStoryList::kApiPath, reqpath::ConfigPrinceStoryList::cardStory},
         {ConfigBeginnerLesson::API_LESSON_TOP, reqpath::ConfigBeginnerLesson::API_LESSON_TOP},
         {ConfigBeginnerLesson::API_SELECT_REWARD, reqpath::ConfigBeginnerLesson::API_SELECT_REWARD},
         {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, reqpath::ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ},

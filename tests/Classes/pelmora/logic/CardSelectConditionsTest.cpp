@@ -349,7 +349,7 @@ TEST_F(CardSelectConditionsTest, EventRowsTakeThePrincesWhoseHiddenSkillWorksInT
     EXPECT_EQ(list[0].label, "Coin cup");
     EXPECT_EQ(list[0].targetId, 900);
     EXPECT_EQ(list[1].label, "No group");
-    TUserCardStoryStatusInfo first, second;
+    TUserCardStoryStatusInfo first(0, 0, 0), second(0, 0, 0);
     first.cardId = 10001;
     second.cardId = 10002;
     EXPECT_TRUE(list[0].predicate(first));
@@ -526,7 +526,7 @@ TEST_F(CardSelectConditionsTest, StoryEntryListsFollowTheEntries) {
     card(203, "Bel", "b");
     card(204, "Belle", "b");
     auto entry = [](std::int64_t cardId) {
-        TUserCardStoryStatusInfo e;
+        TUserCardStoryStatusInfo e(0, 0, 0);
         e.cardId = cardId;
         return e;
     };

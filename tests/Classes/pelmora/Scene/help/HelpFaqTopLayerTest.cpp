@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -68,11 +69,11 @@ protected:
 TEST_F(HelpFaqTopLayerTest, WithoutMenusHelpAndTheSuggestionBoxHideThemToo) {
     HelpFaqTopLayer* layer = open(new HelpFaqTopLayerParameter(false));
     ASSERT_NE(layer, nullptr);
-    ASSERT_NE(layer->getInformation(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::containerOf<HelpFaqInformation>(*layer), nullptr);
     EXPECT_FALSE(ConfigSuggestionboxTop::getInstance()->getIsVisibleMenu());
     engine::ControlButton* help = button("btn_help");
     ASSERT_NE(help, nullptr);
-    layer->getInformation()->onClickedHelpButton(help, 32);
+    testsupport::TestAccess::containerOf<HelpFaqInformation>(*layer)->onClickedHelpButton(help, 32);
     EXPECT_FALSE(help->isEnabled());
     ConfigHelp* config = ConfigHelp::getInstance();
     EXPECT_EQ(config->startHelpCode, "1");
@@ -85,7 +86,8 @@ TEST_F(HelpFaqTopLayerTest, WithoutMenusHelpAndTheSuggestionBoxHideThemToo) {
     layer = open(nullptr);
     ASSERT_NE(layer, nullptr);
     EXPECT_FALSE(HelpFaqTopLayer::isVisibleMenu());
-    layer->getInformation()->onClickedSuggestionBoxButton(button("btn_suggestion_box"), 32);
+    testsupport::TestAccess::containerOf<HelpFaqInformation>(*layer)->onClickedSuggestionBoxButton(
+        button("btn_suggestion_box"), 32);
     EXPECT_FALSE(ConfigSuggestionboxTop::getInstance()->getIsVisibleMenu());
     EXPECT_TRUE(reach(SCENE_SUGGESTIONBOX_TOP));
 }
@@ -95,7 +97,8 @@ TEST_F(HelpFaqTopLayerTest, TheDeviceChangeGuideIsToldWhenTheMenusAreHidden) {
         HelpFaqTopLayer* layer = open(new HelpFaqTopLayerParameter(menus));
         ASSERT_NE(layer, nullptr);
         guideMenus.clear();
-        layer->getInformation()->onClickedModelChangeButton(button("btn_model_change"), 32);
+        testsupport::TestAccess::containerOf<HelpFaqInformation>(*layer)->onClickedModelChangeButton(
+            button("btn_model_change"), 32);
         ASSERT_TRUE(reach(SCENE_TAKEOVER_INTEGRATED_GUID)) << menus;
         EXPECT_EQ(guideMenus, menus ? "no parameter" : "hidden");
     }
@@ -104,7 +107,8 @@ TEST_F(HelpFaqTopLayerTest, TheDeviceChangeGuideIsToldWhenTheMenusAreHidden) {
 TEST_F(HelpFaqTopLayerTest, WithMenusHelpShowsThem) {
     HelpFaqTopLayer* layer = open(new HelpFaqTopLayerParameter(true));
     ASSERT_NE(layer, nullptr);
-    layer->getInformation()->onClickedHelpButton(button("btn_help"), 32);
+    testsupport::TestAccess::containerOf<HelpFaqInformation>(*layer)->onClickedHelpButton(button("btn_help"),
+                                                                                          32);
     EXPECT_TRUE(ConfigHelp::getInstance()->isVisibleStatusBar());
     EXPECT_TRUE(ConfigHelp::getInstance()->isVisibleGlobalMenu());
     EXPECT_TRUE(reach(SCENE_HELP_LIST));

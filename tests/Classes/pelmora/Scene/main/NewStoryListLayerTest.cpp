@@ -65,6 +65,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ std::string lang(const char* id) {
 
 TUserCardStoryStatusInfo entry(std::int64_t userCardId, std::int64_t cardId, int level, int seqNo,
                                std::int64_t updDate = 0) {
-    TUserCardStoryStatusInfo e;
+    TUserCardStoryStatusInfo e(0, 0, 0);
     e.userCardId = userCardId;
     e.cardId = cardId;
     e.cardLevel = level;
@@ -134,7 +135,7 @@ protected:
         if (layer) layer->release();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::NodeLoaderLibrary::destroyInstance();
-        ConfigPrinceStoryList::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigPrinceStoryList>();
         ConfigQuest::destroyInstance();
         PelmoraOptionManager::destroyInstance();
         for (const char* key : {NewStoryLogic::kPrinceStoryKey, NewStoryLogic::kMemopiStoryKey})
@@ -156,7 +157,7 @@ protected:
         CoreTest::TearDown();
     }
     static void statusList(std::vector<TUserCardStoryStatusInfo> list) {
-        ConfigPrinceStoryList::getInstance()->setPrinceStoryInfoList(std::move(list));
+        testsupport::TestAccess::setStoryInfos(*ConfigPrinceStoryList::getInstance(), std::move(list));
     }
     // The player tables as the reply's entries leave them: the marks are read from there.
     static void ownedAsListed(const std::vector<TUserCardStoryStatusInfo>& list) {
@@ -295,13 +296,13 @@ TEST_F(NewStoryListLayerTest, AMemoryStoryNeedsItsHeaderAndLeavesOnceRead) {
     readStory(7002);
     std::vector<MemoryPieceStory> stories;
     for (std::int64_t id : {1, 2, 3}) {
-        MemoryPieceStory s;
+        MemoryPieceStory s{engine::ValueMap{}};
         s.userMemoryPieceId = s.memoryPieceId = id;
         s.storyId = 7000 + id; // 7003 has no header
         s.playStatus = id == 2 ? 2 : 0;
         stories.push_back(s);
     }
-    ConfigPrinceStoryList::getInstance()->setMemoryPieceStoryList(stories);
+    testsupport::TestAccess::setMemoryPieceStories(*ConfigPrinceStoryList::getInstance(), stories);
     layer->createMemoryStoryList();
     ASSERT_EQ(layer->_memoryRows.size(), 1u);
     EXPECT_EQ(layer->_memoryRows[0].storyId, 7001);
@@ -428,7 +429,7 @@ TEST_F(NewStoryListLayerTest, MemoryStoriesAreAlwaysNewestFirstAndTheSortButtonT
         TUserMemoryPieceDao::updateEntity(u);
     }
     auto story = [](std::int64_t userId, std::int64_t id, std::int64_t upd) {
-        MemoryPieceStory s;
+        MemoryPieceStory s{engine::ValueMap{}};
         s.userMemoryPieceId = userId;
         s.memoryPieceId = id;
         s.storyId = 7000 + id;
@@ -437,8 +438,10 @@ TEST_F(NewStoryListLayerTest, MemoryStoriesAreAlwaysNewestFirstAndTheSortButtonT
     };
     for (std::int64_t id : {1, 2, 3, 4})
         storyHeader(7000 + id);
-    ConfigPrinceStoryList::getInstance()->setMemoryPieceStoryList(
-        {story(10, 1, 500), story(20, 2, 100), story(30, 3, 500), story(40, 4, 900) /* not owned */});
+    testsupport::TestAccess::setMemoryPieceStories(
+        *ConfigPrinceStoryList::getInstance(),
+        std::vector<MemoryPieceStory>{story(10, 1, 500), story(20, 2, 100), story(30, 3, 500),
+                                      story(40, 4, 900) /* not owned */});
     layer->createMemoryStoryList();
     auto order = [&] {
         std::vector<std::int64_t> ids;
@@ -558,20 +561,20 @@ TEST_F(NewStoryListLayerTest, ATabsIdsAreSavedOnceAVisitAndOnlyWhenItShowedNewSt
     layer->createTableViewStory(false);
     EXPECT_TRUE(layer->getHasNewByMode().at(STORY_MODE_PRINCE));
     layer->localSaveCurrentTabNewIds(false);
-    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kPrinceStoryKey),
+    EXPECT_EQ(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(NewStoryLogic::kPrinceStoryKey),
               std::vector<std::int64_t>{1001});
 
     // Saved once: a later call in the same visit writes nothing, even with more rows.
     engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kPrinceStoryKey);
     layer->localSaveCurrentTabNewIds(false);
     bool saved = true;
-    NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kPrinceStoryKey, &saved);
+    testsupport::TestAccess::storedIdsOf<NewStoryLogic>(NewStoryLogic::kPrinceStoryKey, &saved);
     EXPECT_FALSE(saved);
 
     // A tab without rows has no entry and saves nothing.
     NewStoryListLayer::s_currentStoryMode = STORY_MODE_MEMOPI;
     layer->localSaveCurrentTabNewIds(false);
-    NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kMemopiStoryKey, &saved);
+    testsupport::TestAccess::storedIdsOf<NewStoryLogic>(NewStoryLogic::kMemopiStoryKey, &saved);
     EXPECT_FALSE(saved);
     EXPECT_EQ(layer->getSavedByMode().count(STORY_MODE_PRINCE), 1u);
 }
@@ -671,13 +674,13 @@ TEST_F(NewStoryListLayerTest, ATabLeftScrolledDownIsBackWhereItWasWithinTheVisit
         u.userMemoryPieceId = id;
         u.memoryPieceId = id;
         TUserMemoryPieceDao::updateEntity(u);
-        MemoryPieceStory s;
+        MemoryPieceStory s{engine::ValueMap{}};
         s.userMemoryPieceId = s.memoryPieceId = id;
         s.storyId = 7000 + id;
         storyHeader(s.storyId);
         stories.push_back(s);
     }
-    ConfigPrinceStoryList::getInstance()->setMemoryPieceStoryList(stories);
+    testsupport::TestAccess::setMemoryPieceStories(*ConfigPrinceStoryList::getInstance(), stories);
     layer->createMemoryStoryList();
     layer->_isReady = true;
     NewStoryListLayer::s_currentStoryMode = STORY_MODE_MEMOPI;

@@ -41,6 +41,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
     void TearDown() override {
         StartupRoadFixture::TearDown();
         engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kPrinceStoryKey);
-        ConfigPrinceStoryList::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigPrinceStoryList>();
         ConfigMypage::destroyInstance();
         ConfigQuest::destroyInstance();
         ConfigSectionTutorial::destroyInstance();
@@ -143,7 +144,7 @@ TEST_F(StoryListRoadTest, TheListIsBuiltFromTheCardStoryReplyAndGoesBackHome) {
     // Newest update first; both under the prince tab, which was new and is now saved.
     ASSERT_EQ(list->_princeRows.size(), 2u);
     EXPECT_EQ(list->_princeRows[0].storyId, 902);
-    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kPrinceStoryKey),
+    EXPECT_EQ(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(NewStoryLogic::kPrinceStoryKey),
               (std::vector<std::int64_t>{902, 901}));
     EXPECT_NE(named("story_row_1"), nullptr);
 

@@ -42,6 +42,7 @@
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/EditedLayout.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ protected:
         engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
         clearTables();
         ScreenRequestTest::TearDown();
-        ConfigPrinceStoryList::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigPrinceStoryList>();
         ConfigTutorialState::destroyInstance();
     }
     static void clearTables() {

@@ -30,6 +30,7 @@
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 class ScenarioRoadFixture : public StartupRoadFixture {
 protected:
@@ -48,7 +49,7 @@ protected:
         StartupRoadFixture::TearDown();
         ScenarioLayerResourcePreloader::destroyInstance();
         ConfigScenario::destroyInstance();
-        ConfigPrinceStoryList::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigPrinceStoryList>();
         ConfigQuest::destroyInstance();
         ConfigTutorialState::destroyInstance();
         PelmoraOptionManager::destroyInstance();

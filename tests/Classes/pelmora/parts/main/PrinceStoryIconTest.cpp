@@ -26,6 +26,7 @@
 #include "engine/ui/Control.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         for (const char* key : kStoryKeys)
             engine::UserDefault::getInstance()->deleteValueForKey(key);
-        ConfigPrinceStoryList::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigPrinceStoryList>();
         MCardStoryDao::destroyInstance();
         MCorrelationStoryGroupDao::destroyInstance();
         TUserCardBookDao::destroyInstance();

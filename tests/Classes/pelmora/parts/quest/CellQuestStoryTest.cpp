@@ -44,7 +44,7 @@ TEST(CellQuestStoryTest, StoryQuestRowTakesGroupCardAndEpisode) {
     group.questPlayLimitCountId = 3;
     group.playCost = 12;
     group.compType = 1;
-    TUserCardStoryStatusInfo status;
+    TUserCardStoryStatusInfo status(0, 0, 0);
     status.userCardId = 9001;
     status.cardId = 42;
     status.updDate = 1780000000;

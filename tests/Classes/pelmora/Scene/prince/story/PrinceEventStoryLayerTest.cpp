@@ -172,15 +172,15 @@ TEST_F(PrinceEventStoryLayerTest, AGroupOpensOnlyWithAllItsStoriesRead) {
     MEventStoryGroup group;
     group.eventId = 7;
     group.eventStoryGroupId = 1;
-    EXPECT_FALSE(EventStoryLogic::isReadbleStory(group, kNow));
+    EXPECT_FALSE(EventStoryLogic::isReadbleStory(group));
     group.eventStoryGroupId = 2;
-    EXPECT_TRUE(EventStoryLogic::isReadbleStory(group, kNow)) << "a group without stories";
+    EXPECT_TRUE(EventStoryLogic::isReadbleStory(group)) << "a group without stories";
     // Only a start of its own: the event's window decides.
     group.eventStoryGroupId = 1;
     group.viewableStartDate = kPast;
-    EXPECT_FALSE(EventStoryLogic::isReadbleStory(group, kNow));
+    EXPECT_FALSE(EventStoryLogic::isReadbleStory(group));
     group.viewableEndDate = kFuture;
-    EXPECT_TRUE(EventStoryLogic::isReadbleStory(group, kNow));
+    EXPECT_TRUE(EventStoryLogic::isReadbleStory(group));
 }
 
 TEST_F(PrinceEventStoryLayerTest, ThePrincesLineFollowsTheSeqNumberThenTheTable) {

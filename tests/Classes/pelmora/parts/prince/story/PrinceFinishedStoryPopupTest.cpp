@@ -21,6 +21,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -213,12 +214,13 @@ TEST_F(PrinceFinishedStoryPopupTest, ThePopupGrowsWithItsListUpToItsLargestHeigh
 TEST_F(PrinceFinishedStoryPopupTest, ASecondTouchClearsTheSelectionAndAHeldBackStoryIsNeverReadable) {
     finished(1, 1);
     finished(2, 2);
-    TUserCardStoryStatusInfo heldBack;
+    TUserCardStoryStatusInfo heldBack(0, 0, 0);
     heldBack.userCardId = kUserCard;
     heldBack.cardId = kCard;
     heldBack.cardStorySeqNo = 2;
     heldBack.isReadBackFlg = true;
-    ConfigPrinceStoryList::getInstance()->setPrinceStoryInfoList({heldBack});
+    testsupport::TestAccess::setStoryInfos(*ConfigPrinceStoryList::getInstance(),
+                                           std::vector<TUserCardStoryStatusInfo>{heldBack});
     Popup* popup = open();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->getBtnEnable("_btnRead"));

@@ -219,7 +219,7 @@ TEST_F(PrinceNewStorySearchTypePopupTest, TheNameListsAnswerChangesOnlyThePrince
         card.name = name;
         card.kanaName = name;
         MCardDao::updateEntity(card);
-        TUserCardStoryStatusInfo entry;
+        TUserCardStoryStatusInfo entry(0, 0, 0);
         entry.cardId = id;
         host.entries.push_back(entry);
     }
