@@ -76,6 +76,11 @@ struct TestAccess {
     template <class C, class V> static void setMemoryPieceStories(C& config, V list) {
         config._memoryPieceStoryList = std::move(list);
     }
+    // A preloader's registered cards, and the files its next download fetches, in order.
+    template <class P> static const auto& cardInfosOf(const P& preloader) { return preloader.cardInfos; }
+    template <class P> static const auto& downloadTargetsOf(const P& preloader) {
+        return preloader.downloadTargets;
+    }
 };
 
 } // namespace testsupport

@@ -56,11 +56,6 @@ const std::string EXCLUDED_DIR = "excluded/";
 
 namespace {
 
-ResourcePreloader::LoadingMaker& loadingMaker() {
-    static ResourcePreloader::LoadingMaker maker;
-    return maker;
-}
-
 const char* kFinishKey = "ResourcePreloader::finish";
 constexpr int kLoadingZOrder = 2147483644;
 
@@ -74,22 +69,6 @@ std::int64_t displayCardId(std::int64_t userCardId) {
 }
 
 } // namespace
-
-// The download screen: the tips loading part fed with the overall progress.
-engine::Node* ResourcePreloader::makeDownloadScreen() {
-    auto* loading = dynamic_cast<PelmoraLoading*>(PartsBase::loadUI(PelmoraLoading::kLayout));
-    if (!loading) {
-        engine::log(engine::LogLevel::Warn, "ResourcePreloader: no download screen (%s)",
-                    PelmoraLoading::kLayout);
-        return nullptr;
-    }
-    loading->setLodingProgressFunction([this] { return getProgressAll(); });
-    return loading;
-}
-
-void ResourcePreloader::setLoadingMaker(LoadingMaker maker) {
-    loadingMaker() = std::move(maker);
-}
 
 ResourcePreloader::ResourcePreloader() = default;
 
@@ -489,11 +468,16 @@ void ResourcePreloader::showLoading() {
     // No scene: nothing to put it on. One shown already: a second would replace it here,
     // and the first could never be taken away again.
     if (!scene || loadingLayer) return;
-    engine::Node* layer =
-        loadingMaker() ? loadingMaker()([this] { return getProgressAll(); }) : makeDownloadScreen();
-    if (!layer) return;
-    scene->addChild(layer, kLoadingZOrder);
-    loadingLayer = layer;
+    // The tips loading part, fed with the overall progress.
+    auto* loading = dynamic_cast<PelmoraLoading*>(PartsBase::loadUI(PelmoraLoading::kLayout));
+    if (!loading) {
+        engine::log(engine::LogLevel::Warn, "ResourcePreloader: no download screen (%s)",
+                    PelmoraLoading::kLayout);
+        return;
+    }
+    loading->setLodingProgressFunction([this] { return getProgressAll(); });
+    scene->addChild(loading, kLoadingZOrder);
+    loadingLayer = loading;
 }
 
 void ResourcePreloader::hideLoading() {

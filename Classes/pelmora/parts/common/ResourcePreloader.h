@@ -17,6 +17,9 @@
 namespace engine {
 class Node;
 }
+namespace testsupport {
+struct TestAccess;
+}
 class LogInBonusParameter;
 class MKeyquest;
 enum KeyquestTabType : int;
@@ -28,12 +31,6 @@ public:
         unsigned flags = 0;
     };
     enum : unsigned { FLAG_CPK = 1, FLAG_ACB = 2, FLAG_AWB = 4, FLAG_ALL = 7 };
-
-    // Makes the loading overlay; it is given the progress function it displays. The
-    // loading part is not part of this layer, so screens install its maker here.
-    using LoadingMaker = std::function<engine::Node*(std::function<float()> progress)>;
-    // Replaces the download screen (tests); empty restores the tips loading part.
-    static void setLoadingMaker(LoadingMaker maker);
 
     ResourcePreloader();
     ~ResourcePreloader() override;
@@ -86,15 +83,10 @@ public:
     static bool isExcludedImage(const std::string& path);
     static std::string findExcludedPath(const std::string& path);
 
-    const ResourceBinder& getBinder() const { return binder; }
-    const std::list<TargetInfo>& getDownloadTargets() const { return downloadTargets; }
-    const std::list<DownloadCardInfo>& getCardInfos() const { return cardInfos; }
-    engine::Node* getLoadingLayer() const { return loadingLayer.get(); }
-
 private:
+    friend struct testsupport::TestAccess;
     // A loose file: fetched when missing (the hideout and per-feature registrations).
     void registerTarget(const std::string& url, const std::string& path);
-    engine::Node* makeDownloadScreen();
     void addCardTarget(std::int64_t cardId, int type);
     // serverBase + serverRel + name to cacheBase + localRel + name; a name that would
     // leave the cache folder is refused.

@@ -30,6 +30,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/EditedLayout.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -466,7 +467,7 @@ TEST_F(PrincePartnerSelectLayerTest, TheFactoryBuildsItAndItPreloadsTheEventsPri
     ResourcePreloader* preloader = layer->getResourcePreloader();
     preloader->registerEventCard();
     std::vector<std::int64_t> ids;
-    for (const ResourcePreloader::DownloadCardInfo& info : preloader->getCardInfos())
+    for (const ResourcePreloader::DownloadCardInfo& info : testsupport::TestAccess::cardInfosOf(*preloader))
         ids.push_back(info.cardId);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{1011, 1012}));
     layer->startPreloadResource();

@@ -15,7 +15,6 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
-#include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
@@ -38,12 +37,10 @@ protected:
         s.assetDownloadUrl = server->baseUrl() + "assets/";
         s.environmentName = "test";
         ConfigEnvironment::getInstance()->setSettings(s);
-        ResourcePreloader::setLoadingMaker([](std::function<float()>) -> engine::Node* { return nullptr; });
     }
     void TearDown() override {
         pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); });
         server->stop();
-        ResourcePreloader::setLoadingMaker(nullptr);
         ConfigQuest::destroyInstance();
         MQuestGroupDao::destroyInstance();
         MAreaDao::destroyInstance();

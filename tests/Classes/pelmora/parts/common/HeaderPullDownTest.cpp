@@ -13,6 +13,7 @@
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/HudFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 class HeaderPullDownTest : public HudFixture {
 protected:
@@ -92,7 +93,7 @@ TEST_F(HeaderPullDownTest, LockedFeaturesShowTheirNotes) {
     EXPECT_FALSE(shown("node_hideout_open"));
     EXPECT_TRUE(shown("text_notice_hideout"));
     pullDown->loadFavoritePrinceResouce(layer->getResourcePreloader());
-    EXPECT_TRUE(layer->getResourcePreloader()->getDownloadTargets().empty());
+    EXPECT_TRUE(testsupport::TestAccess::downloadTargetsOf(*layer->getResourcePreloader()).empty());
     EXPECT_TRUE(pullDown->getChibiSelfyList().empty());
 
     for (int id : {144, 145, 146, 151, 150})

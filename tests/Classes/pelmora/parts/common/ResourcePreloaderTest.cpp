@@ -41,10 +41,18 @@
 #include "tests/Classes/pelmora/Config/ResourceLogFile.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
 using restest::card;
+
+decltype(auto) targetsOf(const ResourcePreloader& p) {
+    return testsupport::TestAccess::downloadTargetsOf(p);
+}
+decltype(auto) cardsOf(const ResourcePreloader& p) {
+    return testsupport::TestAccess::cardInfosOf(p);
+}
 
 class ResourcePreloaderTest : public restest::ResourceTest {
 protected:
@@ -74,13 +82,30 @@ protected:
             if (b.path == archive) return b.refCount;
         return 0;
     }
-    // A running scene whose downloads put up a bare overlay; card 42 is on disk, 43 to fetch.
-    void overlaySceneWithCards() {
+    // A running scene on which a download can show the tips loading part (its layout fixture).
+    // The test ends with endLoadingScene().
+    void loadingScene() {
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                        "/tests/fixtures/Classes/parts/");
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         auto* director = engine::Director::getInstance();
         director->runWithScene(engine::Scene::create());
         director->stepFrames(1);
-        ResourcePreloader::setLoadingMaker(
-            [](std::function<float()>) -> engine::Node* { return engine::Node::create(); });
+    }
+    void endLoadingScene() {
+        engine::shutdownEngine(); // the scene and the program states its labels made
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    }
+    // The loading part the running scene holds, null when none is shown.
+    static PelmoraLoading* overlay() {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* loading = dynamic_cast<PelmoraLoading*>(child)) return loading;
+        return nullptr;
+    }
+    // The loading scene; card 42 is on disk, 43 to fetch.
+    void overlaySceneWithCards() {
+        loadingScene();
         card(42, 1, 1);
         cardFile(42, CardResourceManager::CPK);
         card(43, 1, 1);
@@ -97,14 +122,14 @@ TEST_F(ResourcePreloaderTest, DownloadsWithProgressToTheEndThenBindsForTheScreen
     pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
     pre->registerCard(43, ResourcePreloader::FLAG_ALL, false);
     pre->registerCard(0, ResourcePreloader::FLAG_ALL, false);
-    EXPECT_EQ(pre->getCardInfos().size(), 2u);
+    EXPECT_EQ(cardsOf(*pre).size(), 2u);
     EXPECT_EQ(pre->getTargetNumAll(), 4);
     EXPECT_EQ(pre->getProgressAll(), 0.0f);
 
     int called = 0;
     pre->download([&] { ++called; }, false, true);
     EXPECT_FALSE(pre->isFinished());
-    EXPECT_TRUE(pre->getDownloadTargets().empty());
+    EXPECT_TRUE(targetsOf(*pre).empty());
     std::vector<float> progress;
     ASSERT_TRUE(pumpUntil([&] {
         progress.push_back(pre->getProgressAll());
@@ -129,31 +154,19 @@ TEST_F(ResourcePreloaderTest, DownloadsWithProgressToTheEndThenBindsForTheScreen
 // Asked to show its loading, a download puts the tips loading part over the running
 // scene while files arrive and takes it away when they are in place.
 TEST_F(ResourcePreloaderTest, DownloadScreenCoversTheSceneWhileFilesArrive) {
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
-                                                    "/tests/fixtures/Classes/parts/");
-    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-    auto* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    director->stepFrames(1);
+    loadingScene();
     card(42, 1, 1);
     auto* pre = new ResourcePreloader();
     pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
     pre->download(nullptr, true, false);
-    auto screen = [&]() -> engine::Node* {
-        for (engine::Node* child : director->getRunningScene()->getChildren())
-            if (dynamic_cast<PelmoraLoading*>(child)) return child;
-        return nullptr;
-    };
-    engine::Node* shown = screen();
+    engine::Node* shown = overlay();
     ASSERT_TRUE(shown);
     EXPECT_EQ(2147483644, shown->getLocalZOrder());
     ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
-    director->stepFrames(1);
-    EXPECT_FALSE(screen());
+    engine::Director::getInstance()->stepFrames(1);
+    EXPECT_FALSE(overlay());
     pre->release();
-    engine::shutdownEngine(); // the scene and the program states its labels made
-    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    endLoadingScene();
 }
 
 TEST_F(ResourcePreloaderTest, NothingToFetchFinishesInsideDownload) {
@@ -161,31 +174,30 @@ TEST_F(ResourcePreloaderTest, NothingToFetchFinishesInsideDownload) {
     cardFile(42, CardResourceManager::CPK);
     auto* pre = new ResourcePreloader();
     pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
-    EXPECT_EQ(pre->getDownloadTargets().size(), 0u); // present: logged, not fetched
+    EXPECT_EQ(targetsOf(*pre).size(), 0u); // present: logged, not fetched
     bool called = false;
     pre->download([&] { called = true; }, false, false);
     EXPECT_TRUE(called);
     EXPECT_TRUE(pre->isFinished());
     EXPECT_FALSE(pre->isInitial());
 
-    // With the overlay asked for, the finish waits a moment and no overlay is made.
-    int made = 0;
-    ResourcePreloader::setLoadingMaker([&](std::function<float()>) -> engine::Node* {
-        ++made;
-        return nullptr;
-    });
+    // With the overlay asked for, the finish waits a moment and no overlay is shown.
+    loadingScene();
+    bool shown = false;
     pre->download(nullptr, true, false);
     EXPECT_FALSE(pre->isFinished());
-    ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
-    EXPECT_EQ(made, 0);
-    ResourcePreloader::setLoadingMaker(nullptr);
+    ASSERT_TRUE(pumpUntil([&] {
+        shown |= overlay() != nullptr;
+        return pre->isFinished();
+    }));
+    EXPECT_FALSE(shown);
     pre->release();
+    endLoadingScene();
 }
 
 // A download started while the finish of the one before is still waiting its moment is
 // not ended by it: it stays unfinished until its own files are in.
 TEST_F(ResourcePreloaderTest, AFinishStillWaitingDoesNotEndTheNextDownload) {
-    ResourcePreloader::setLoadingMaker([](std::function<float()>) -> engine::Node* { return nullptr; });
     card(42, 1, 1);
     cardFile(42, CardResourceManager::CPK);
     card(43, 1, 1);
@@ -196,7 +208,7 @@ TEST_F(ResourcePreloaderTest, AFinishStillWaitingDoesNotEndTheNextDownload) {
     pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
     pre->download(nullptr, true, false); // nothing to fetch: finishes after 0.1 s
     pre->registerCard(43, ResourcePreloader::FLAG_ALL, false);
-    ASSERT_EQ(pre->getDownloadTargets().size(), 1u);
+    ASSERT_EQ(targetsOf(*pre).size(), 1u);
     bool called = false;
     pre->download([&] { called = true; }, false, false);
     engine::Director::getInstance()->stepFrames(10); // a third of a second
@@ -205,7 +217,6 @@ TEST_F(ResourcePreloaderTest, AFinishStillWaitingDoesNotEndTheNextDownload) {
     ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
     EXPECT_TRUE(called);
     EXPECT_TRUE(onDisk(43, CardResourceManager::CPK));
-    ResourcePreloader::setLoadingMaker(nullptr);
     pre->release();
 }
 
@@ -217,15 +228,14 @@ TEST_F(ResourcePreloaderTest, ADownloadWithoutTheOverlayStillTakesAnEarlierOneAw
     pre->registerCard(43, ResourcePreloader::FLAG_ALL, false);
     bool first = false;
     pre->download([&] { first = true; }, true, false);
-    ASSERT_TRUE(pre->getLoadingLayer());
+    ASSERT_TRUE(overlay());
     ASSERT_TRUE(pumpUntil([&] { return first; }));
-    ASSERT_TRUE(pre->getLoadingLayer()) << "the full bar stays a moment";
+    ASSERT_TRUE(overlay()) << "the full bar stays a moment";
     pre->registerCard(42, ResourcePreloader::FLAG_ALL, false); // on disk: nothing to fetch
     pre->download(nullptr, false, false);
-    ASSERT_TRUE(pumpUntil([&] { return pre->isFinished() && !pre->getLoadingLayer(); }));
-    ResourcePreloader::setLoadingMaker(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return pre->isFinished() && !overlay(); }));
     pre->release();
-    engine::shutdownEngine();
+    endLoadingScene();
 }
 
 // Two downloads in flight: the first one's end does not finish the preloader while the
@@ -279,8 +289,7 @@ TEST_F(ResourcePreloaderTest, APreloaderFreedMidwayIsNeverCalledBack) {
         director->stepFrames(10);
         EXPECT_EQ(c.calledBeforeFree ? 1 : 0, called);
     }
-    ResourcePreloader::setLoadingMaker(nullptr);
-    engine::shutdownEngine();
+    endLoadingScene();
 }
 
 // The card resources a screen asked for go to the resource log of a log-target account.
@@ -333,11 +342,11 @@ TEST_F(ResourcePreloaderTest, VoiceFilesOnlyForVoicedCardsOrWhenForced) {
     card(42, 1, 1);
     auto* pre = new ResourcePreloader();
     pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
-    EXPECT_EQ(pre->getDownloadTargets().size(), 1u);
+    EXPECT_EQ(targetsOf(*pre).size(), 1u);
     pre->registerCard(42, ResourcePreloader::FLAG_ALL, true);
-    EXPECT_EQ(pre->getDownloadTargets().size(), 4u);
+    EXPECT_EQ(targetsOf(*pre).size(), 4u);
     pre->registerCard(9999, ResourcePreloader::FLAG_CPK, false); // not in the master: archive all the same
-    EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+    EXPECT_EQ(targetsOf(*pre).size(), 5u);
     EXPECT_TRUE(ResourcePreloader::isExcludedImage("excluded/"));
     EXPECT_EQ(ResourcePreloader::findExcludedPath("excluded/"), "");
     EXPECT_FALSE(ResourcePreloader::isExcludedImage("excluded"));
@@ -381,7 +390,7 @@ TEST_F(ResourcePreloaderTest, QuestMonstersRegisterThePrincesTheirPicturesAndEff
     auto* pre = new ResourcePreloader();
     pre->registerQuestMonster(ResourcePreloader::FLAG_CPK);
     std::vector<std::int64_t> ids;
-    for (const auto& info : pre->getCardInfos())
+    for (const auto& info : cardsOf(*pre))
         ids.push_back(info.cardId);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{43, 44, 45}));
     pre->release();
@@ -403,7 +412,7 @@ TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRef
     } refused[] = {{"../escape.png"}, {"/abs.png"}, {"a\\b.png"}, {""}, {"a/../../x.png"}};
     for (const Case& c : refused)
         pre->registerBackgroundImage(c.name);
-    const auto& t = pre->getDownloadTargets();
+    const auto& t = targetsOf(*pre);
     ASSERT_EQ(t.size(), 4u);
     const std::string cache = root + "/pelmora/cache/volatile/";
     EXPECT_EQ(t.front().path, cache + "images/backgrounds/bg_01.png");
@@ -419,8 +428,8 @@ TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRef
     pre->registerHideoutPrince("c001");
     pre->registerHideoutPrince("c001");
     pre->registerHideoutPrince("unknown");
-    EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
-    const std::string joined = pre->getDownloadTargets().back().path;
+    EXPECT_EQ(targetsOf(*pre).size(), 5u);
+    const std::string joined = targetsOf(*pre).back().path;
     EXPECT_NE(joined.find("pelmora/hideout/prince/hideout_pri_c001.cpk"), std::string::npos) << joined;
     // Character ids of the table whose archive name would leave the folder queue nothing.
     for (const char* id : {"x/../y", "x\\y", "x//y"}) {
@@ -429,7 +438,7 @@ TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRef
         bad.characterId = id;
         MCharacterDao::updateEntity(bad);
         pre->registerHideoutPrince(id);
-        EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+        EXPECT_EQ(targetsOf(*pre).size(), 5u);
         MCharacterDao::deleteEntity(bad);
     }
 
@@ -440,11 +449,10 @@ TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRef
     MPhotoStampDao::updateEntity(stamp);
     pre->registerPhotoStamp(12);
     pre->registerPhotoStamp(13);
-    ASSERT_EQ(pre->getDownloadTargets().size(), 6u);
-    EXPECT_EQ(pre->getDownloadTargets().back().path, cache + "pelmora/stamp/stamp_12.png");
-    EXPECT_EQ(pre->getDownloadTargets().back().url,
-              ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() +
-                  "volatile/images/stamp/stamp_12.png");
+    ASSERT_EQ(targetsOf(*pre).size(), 6u);
+    EXPECT_EQ(targetsOf(*pre).back().path, cache + "pelmora/stamp/stamp_12.png");
+    EXPECT_EQ(targetsOf(*pre).back().url, ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() +
+                                              "volatile/images/stamp/stamp_12.png");
     MPhotoStampDao::deleteEntity(stamp);
     pre->release();
 }
@@ -460,7 +468,7 @@ TEST_F(ResourcePreloaderTest, KeyQuestAndEventImagesAreQueuedOnceInOrder) {
     pre->registerKeyQuestImages({{KEYQUEST_TAB_MAIN, {story, again}}, {KEYQUEST_TAB_DAILY, {daily}}});
     const std::string cache = root + "/pelmora/cache/volatile/";
     std::vector<std::string> paths;
-    for (const auto& t : pre->getDownloadTargets())
+    for (const auto& t : targetsOf(*pre))
         paths.push_back(t.path.substr(cache.size()));
     EXPECT_EQ(paths, (std::vector<std::string>{"images/backgrounds/bg_k1.png", "images/ui/a0.png",
                                                "images/ui/b1.png"}));
@@ -470,15 +478,15 @@ TEST_F(ResourcePreloaderTest, KeyQuestAndEventImagesAreQueuedOnceInOrder) {
     MPlanEventDao::updateEntity(event);
     pre->registerEventImages(9);
     pre->registerEventImages(10); // no such event: nothing
-    ASSERT_EQ(pre->getDownloadTargets().size(), 5u);
-    EXPECT_EQ(pre->getDownloadTargets().back().path, cache + "images/ui/ev_intro.png");
+    ASSERT_EQ(targetsOf(*pre).size(), 5u);
+    EXPECT_EQ(targetsOf(*pre).back().path, cache + "images/ui/ev_intro.png");
     // File names that would leave their folder queue nothing, not the bare cache folder.
     MPlanEvent unsafe;
     unsafe.planEventId = 11, unsafe.backgroundImgFile = "../bg.png",
     unsafe.introductionFile = "a/../../b.png";
     MPlanEventDao::updateEntity(unsafe);
     pre->registerEventImages(11);
-    EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+    EXPECT_EQ(targetsOf(*pre).size(), 5u);
     MPlanEventDao::deleteEntity(unsafe);
     MPlanEventDao::deleteEntity(event);
     pre->release();
@@ -508,7 +516,7 @@ TEST_F(ResourcePreloaderTest, GachaPicturesOfOneTabAreQueuedOnceAndUnsafeIdsRefu
     pre->registerGachaImages(ConfigGacha::GACHA_MODE_PRINCE);
     const std::string cache = root + "/pelmora/cache/volatile/";
     std::vector<std::string> paths;
-    for (const auto& t : pre->getDownloadTargets())
+    for (const auto& t : targetsOf(*pre))
         paths.push_back(t.path.substr(cache.size()));
     EXPECT_EQ(paths, (std::vector<std::string>{"images/backgrounds/gacha_bg.png", "images/ui/gacha_ev.png",
                                                "images/ui/gacha_head.png", "images/ui/pick_frame.png",
@@ -552,11 +560,11 @@ TEST_F(ResourcePreloaderTest, LoginBonusFetchesItsExcludedPicturesAndItsPrinces)
         auto* pre = new ResourcePreloader();
         pre->registerLoginBonusResource(&parameter);
         std::vector<std::int64_t> ids;
-        for (const auto& i : pre->getCardInfos())
+        for (const auto& i : cardsOf(*pre))
             ids.push_back(i.cardId);
         EXPECT_EQ(ids, c.cards) << (c.switchValue ? c.switchValue : "none");
         std::vector<std::string> paths;
-        for (const auto& t : pre->getDownloadTargets())
+        for (const auto& t : targetsOf(*pre))
             if (t.reserved1 == 0) {
                 paths.push_back(t.path.substr(cache.size()));
                 EXPECT_EQ(t.url, server + paths.back());
@@ -567,7 +575,7 @@ TEST_F(ResourcePreloaderTest, LoginBonusFetchesItsExcludedPicturesAndItsPrinces)
     }
     auto* none = new ResourcePreloader();
     none->registerLoginBonusResource(nullptr);
-    EXPECT_TRUE(none->getDownloadTargets().empty());
+    EXPECT_TRUE(targetsOf(*none).empty());
     none->release();
     MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
 }
@@ -575,7 +583,7 @@ TEST_F(ResourcePreloaderTest, LoginBonusFetchesItsExcludedPicturesAndItsPrinces)
 // The event's princes, then the prince its next reward names.
 std::vector<std::int64_t> registered(const ResourcePreloader* pre) {
     std::vector<std::int64_t> ids;
-    for (const auto& i : pre->getCardInfos())
+    for (const auto& i : cardsOf(*pre))
         ids.push_back(i.cardId);
     return ids;
 }
@@ -638,13 +646,13 @@ TEST_F(ResourcePreloaderTest, BulkRegistrationsTakeEachCardOnceInOrder) {
     auto* questPre = new ResourcePreloader();
     questPre->registerQuestMember(kFlags);
     EXPECT_EQ(registered(questPre), (std::vector<std::int64_t>{44, 43, 42}));
-    const std::size_t targets = questPre->getDownloadTargets().size();
+    const std::size_t targets = targetsOf(*questPre).size();
     ASSERT_GT(targets, 0u);
-    const std::string lastPath = questPre->getDownloadTargets().back().path;
+    const std::string lastPath = targetsOf(*questPre).back().path;
     questPre->registerCard(42, kFlags, false);
     EXPECT_EQ(registered(questPre), (std::vector<std::int64_t>{44, 43, 42, 42}));
-    EXPECT_EQ(questPre->getDownloadTargets().size(), targets + 1);
-    EXPECT_EQ(questPre->getDownloadTargets().back().path, lastPath);
+    EXPECT_EQ(targetsOf(*questPre).size(), targets + 1);
+    EXPECT_EQ(targetsOf(*questPre).back().path, lastPath);
     questPre->release();
     ConfigQuest::destroyInstance();
     PlatformUtils::set64AccoutId("");
@@ -665,20 +673,20 @@ TEST_F(ResourcePreloaderTest, AMemoryPieceIsFetchedWhenOutdatedAndIsCurrentAfter
 
     auto* pre = new ResourcePreloader();
     pre->registerMemopi(99); // not in the table
-    EXPECT_TRUE(pre->getDownloadTargets().empty());
+    EXPECT_TRUE(targetsOf(*pre).empty());
     pre->registerMemopi(81);
-    ASSERT_EQ(pre->getDownloadTargets().size(), 1u);
+    ASSERT_EQ(targetsOf(*pre).size(), 1u);
     pre->download(nullptr, false, true);
     ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
     EXPECT_TRUE(std::filesystem::exists(MemopiResourceManager::getInstance()->getMemopiImagePath(81)));
     pre->registerMemopi(81);
-    EXPECT_TRUE(pre->getDownloadTargets().empty()) << "current after its download";
+    EXPECT_TRUE(targetsOf(*pre).empty()) << "current after its download";
     pre->release();
 
     MemopiResourceManager::destroyInstance(); // read back from the stored catalogue
     auto* next = new ResourcePreloader();
     next->registerMemopi(81);
-    EXPECT_TRUE(next->getDownloadTargets().empty()) << "the catalogue was saved";
+    EXPECT_TRUE(targetsOf(*next).empty()) << "the catalogue was saved";
     next->release();
 }
 
@@ -698,7 +706,7 @@ TEST_F(ResourcePreloaderTest, EventCardsAndTheNextRewardPrince) {
         auto* pre = new ResourcePreloader();
         pre->registerEventCard();
         std::vector<std::int64_t> ids;
-        for (const auto& i : pre->getCardInfos())
+        for (const auto& i : cardsOf(*pre))
             ids.push_back(i.cardId);
         EXPECT_EQ(ids, c.cards) << c.nextType;
         pre->release();
@@ -746,11 +754,11 @@ TEST_F(ResourcePreloaderTest, GachaHeaderRegistersTheCoversOfEachTabInOrder) {
         auto* pre = new ResourcePreloader();
         pre->registerGachaHeader();
         std::vector<std::pair<std::int64_t, unsigned>> cards;
-        for (const auto& i : pre->getCardInfos())
+        for (const auto& i : cardsOf(*pre))
             cards.emplace_back(i.cardId, i.flags);
         EXPECT_EQ(cards, c.cards);
         std::vector<std::int64_t> pieces;
-        for (const auto& t : pre->getDownloadTargets())
+        for (const auto& t : targetsOf(*pre))
             if (t.reserved2 != 0) pieces.push_back(t.reserved2);
         EXPECT_EQ(pieces, (std::vector<std::int64_t>{301, 302}));
         pre->release();
@@ -771,7 +779,7 @@ TEST_F(ResourcePreloaderTest, AModeWithoutAGachaListHasNoGachas) {
     EXPECT_TRUE(getGachaList(static_cast<ConfigGacha::GachaMode>(-1)).empty());
     auto* pre = new ResourcePreloader();
     pre->registerGachaImages(static_cast<ConfigGacha::GachaMode>(4));
-    EXPECT_TRUE(pre->getDownloadTargets().empty());
+    EXPECT_TRUE(targetsOf(*pre).empty());
     pre->release();
     ConfigGachaList::destroyInstance();
 }
