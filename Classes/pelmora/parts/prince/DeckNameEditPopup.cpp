@@ -4,8 +4,8 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
-#include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "Classes/zelklib/layer/LayoutMembers.h"
+#include "Classes/zelklib/utils/Utf16Text.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
@@ -127,7 +127,7 @@ void DeckNameEditPopup::editBoxReturn(engine::EditBox*) {
 void DeckNameEditPopup::refreshTextLengthLabel() {
     if (!_inputLengthLabel) return;
     // In UTF-16 units: a character outside the basic plane counts two.
-    const int length = std::max(0, PrinceWarehouseNameEditPopup::utf16Length(getText()));
+    const int length = std::max(0, utf16text::utf16Length(getText()));
     _inputLengthLabel->setString(PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02310"),
                                                        length, _maxInputLength));
 }

@@ -4,9 +4,9 @@
 #include "Classes/pelmora/base/PelmoraFormat.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/utils/Utf16Text.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
-#include "engine/base/StringUtils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/layout/LayoutReader.h"
@@ -57,7 +57,6 @@ void PrinceWarehouseNameEditPopup::onEnter() {
 
 void PrinceWarehouseNameEditPopup::onExit() {
     getEventDispatcher()->removeEventListenersForTarget(this);
-    if (engine::EditBox* box = field()) box->setDelegate(nullptr);
     PartsBase::onExit();
 }
 
@@ -92,10 +91,12 @@ void PrinceWarehouseNameEditPopup::editBoxTextChanged(engine::EditBox*, const st
 }
 
 void PrinceWarehouseNameEditPopup::editBoxReturn(engine::EditBox* box) {
+    // A name from the player's table may hold bytes that are not UTF-8: counted as they were,
+    // the name read as no length at all and was never cut, so any length reached the rename.
     if (box) {
         const std::string text = box->getText();
-        if (utf16Length(text) > _maxLength || decodable(text) != text)
-            box->setText(cutToUtf16Units(text, _maxLength));
+        if (utf16text::utf16Length(text) > _maxLength || utf16text::decodable(text) != text)
+            box->setText(utf16text::cutToUtf16Units(text, _maxLength));
     }
     refreshTextLengthLabel();
 }
@@ -113,53 +114,7 @@ std::string PrinceWarehouseNameEditPopup::getText() const {
 void PrinceWarehouseNameEditPopup::refreshTextLengthLabel() {
     auto* label = getObjectAs<engine::Label>("_inputLengthLabel");
     if (!label) return;
-    const int length = utf16Length(getText());
+    const int length = utf16text::utf16Length(getText());
     label->setString(
         PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02574"), length, _maxLength));
-}
-
-// A name from the player's table may hold bytes that are not UTF-8: counted as they were,
-// the name read as no length at all and was never cut, so any length reached the rename.
-std::string PrinceWarehouseNameEditPopup::decodable(const std::string& text) {
-    std::u16string units;
-    if (engine::StringUtils::UTF8ToUTF16(text, units)) return text;
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t size = lead < 0x80           ? 1
-                                 : (lead >> 5) == 0x6  ? 2
-                                 : (lead >> 4) == 0xE  ? 3
-                                 : (lead >> 3) == 0x1E ? 4
-                                                       : 0;
-        if (size > 0 && i + size <= text.size() &&
-            engine::StringUtils::UTF8ToUTF16(text.substr(i, size), units)) {
-            out.append(text, i, size);
-            i += size;
-        } else {
-            ++i; // a byte that starts no character is dropped
-        }
-    }
-    return out;
-}
-
-int PrinceWarehouseNameEditPopup::utf16Length(const std::string& text) {
-    std::u16string units;
-    engine::StringUtils::UTF8ToUTF16(decodable(text), units);
-    return static_cast<int>(units.size());
-}
-
-std::string PrinceWarehouseNameEditPopup::cutToUtf16Units(const std::string& text, int maxUnits) {
-    const std::string clean = decodable(text);
-    std::u16string units;
-    engine::StringUtils::UTF8ToUTF16(clean, units);
-    if (maxUnits < 0) maxUnits = 0;
-    if (units.size() <= static_cast<std::size_t>(maxUnits)) return clean;
-    std::size_t keep = static_cast<std::size_t>(maxUnits);
-    // A cut between the halves of a pair drops the whole character.
-    if (keep > 0 && units[keep - 1] >= 0xD800 && units[keep - 1] <= 0xDBFF) --keep;
-    units.resize(keep);
-    std::string out;
-    engine::StringUtils::UTF16ToUTF8(units, out);
-    return out;
 }

@@ -37,14 +37,6 @@ public:
     void setText(const std::string& text);
     std::string getText() const;
     void refreshTextLengthLabel();
-    int getMaxLength() const { return _maxLength; }
-
-    // The text without the bytes that do not decode as UTF-8.
-    static std::string decodable(const std::string& text);
-    // Length in UTF-16 units of the decodable text.
-    static int utf16Length(const std::string& text);
-    // The longest head of the decodable text within maxUnits UTF-16 units, never half a pair.
-    static std::string cutToUtf16Units(const std::string& text, int maxUnits);
 
 private:
     engine::EditBox* field() const;

@@ -1,4 +1,4 @@
-// The box name editor: length in UTF-16 units, the cut on the done key, one answer only,
+// The box name editor: the counter, the cut on the done key, one answer only,
 // and the module's empty-name refusal.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
+#include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -25,36 +26,6 @@ std::string repeat(const std::string& s, int n) {
     for (int i = 0; i < n; ++i)
         out += s;
     return out;
-}
-
-TEST(PrinceWarehouseNameLength, CountsUtf16UnitsAndNeverCutsAPairInHalf) {
-    const struct {
-        std::string text;
-        int units;
-        int limit;
-        std::string cut;
-    } cases[] = {
-        {"abc", 3, 10, "abc"},
-        {repeat("a", 12), 12, 10, repeat("a", 10)},
-        {repeat(kAstral, 5), 10, 10, repeat(kAstral, 5)},
-        {repeat(kAstral, 6), 12, 10, repeat(kAstral, 5)},
-        {"a" + repeat(kAstral, 5), 11, 10, "a" + repeat(kAstral, 4)}, // the 10th unit is a high half
-        {"\xE3\x81\x82\xE3\x81\x84", 2, 1, "\xE3\x81\x82"},
-        {"", 0, 10, ""},
-        // bytes that do not decode are dropped before counting and cutting
-        {"ab\xFF" + repeat("c", 10), 12, 10, "ab" + repeat("c", 8)},
-        {"a\xE3\x81"
-         "b",
-         2, 10, "ab"},                             // a character cut short
-        {"\xC0\xAF" + repeat("x", 3), 3, 2, "xx"}, // an overlong form
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(PrinceWarehouseNameEditPopup::utf16Length(c.text), c.units);
-        const std::string cut = PrinceWarehouseNameEditPopup::cutToUtf16Units(c.text, c.limit);
-        EXPECT_EQ(cut, c.cut);
-        EXPECT_GE(PrinceWarehouseNameEditPopup::utf16Length(cut), 0); // still valid UTF-8
-    }
 }
 
 class PrinceWarehouseNameEditPopupTest : public CustomClassPartsFixture {
@@ -73,6 +44,11 @@ protected:
         TUserCardWarehouseDao::getInstance()->resetEntities(nullptr, false, false);
         CustomClassPartsFixture::TearDown();
     }
+    // The counter under the name: length/limit.
+    static std::string counter(PrinceWarehouseNameEditPopup* popup) {
+        auto* label = dynamic_cast<engine::Label*>(popup->getObject("_inputLengthLabel"));
+        return label ? label->getString() : std::string();
+    }
     PelmoraCoreLayer* host = nullptr;
 };
 
@@ -83,11 +59,12 @@ TEST_F(PrinceWarehouseNameEditPopupTest, TheDoneKeyCutsToTheConfiguredLimit) {
     MAppConfigDao::updateEntity(limit);
     PrinceWarehouseNameEditPopup* popup = PrinceWarehouseNameEditPopup::createPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getMaxLength(), 4);
     host->addChild(popup);
+    EXPECT_EQ(counter(popup), "0/4");
     popup->setText("ab" + repeat(kAstral, 2));
     popup->editBoxReturn(dynamic_cast<engine::EditBox*>(popup->getObject("_warehouseNameField")));
     EXPECT_EQ(popup->getText(), "ab" + kAstral);
+    EXPECT_EQ(counter(popup), "4/4");
 
     // A stored name with a stray byte is counted and cut too (the box keeps four characters:
     // the byte and three pairs, seven units).
@@ -99,7 +76,8 @@ TEST_F(PrinceWarehouseNameEditPopupTest, TheDoneKeyCutsToTheConfiguredLimit) {
 TEST_F(PrinceWarehouseNameEditPopupTest, WithoutTheSettingTheLimitIsTen) {
     PrinceWarehouseNameEditPopup* popup = PrinceWarehouseNameEditPopup::createPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getMaxLength(), 10);
+    host->addChild(popup);
+    EXPECT_EQ(counter(popup), "0/10");
 }
 
 TEST_F(PrinceWarehouseNameEditPopupTest, TheFirstButtonAnswersAndLocksTheOther) {
