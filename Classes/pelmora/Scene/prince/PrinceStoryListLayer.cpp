@@ -6,7 +6,6 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigShopRecoverStamina.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
-#include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
@@ -216,9 +215,8 @@ void PrinceStoryListLayer::openReader(std::int64_t userCardId, std::int64_t stor
 }
 
 void PrinceStoryListLayer::startQuest(const MQuest& quest) {
-    using Start = PrinceCorrelativeDetailLayer::QuestStart;
-    const Start start =
-        PrinceCorrelativeDetailLayer::planQuestStart(quest, ExpandCardLimit::findOn(this) != nullptr);
+    using Start = princestory::QuestStart;
+    const Start start = princestory::planQuestStart(quest, ExpandCardLimit::findOn(this) != nullptr);
     if (start == Start::CardLimit) {
         ExpandCardLimit::findOn(this)->showCardLimitOverPopup();
     } else if (start == Start::StaminaLimit) {

@@ -36,9 +36,6 @@ public:
     static CellQuestStory buildRow(const std::vector<MStory>& stories, std::size_t index, bool hasKeyPrince);
     // The player's count of the first key item (type 4) valid now, by item id; 0 without one.
     static int heldKeyItems();
-    // What a quest story's start checks lead to, in the order they are asked.
-    enum class QuestStart { CardLimit, StaminaLimit, RecoverWithItem, RecoverWithCoins, Supporter };
-    static QuestStart planQuestStart(const MQuest& quest, bool cardLimitChecked);
 
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;

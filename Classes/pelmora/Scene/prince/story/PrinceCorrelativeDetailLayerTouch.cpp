@@ -16,15 +16,11 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/MQuestGroupDao.h"
-#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/story/MStoryExpendDao.h"
-#include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
-#include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/ScenarioLayerParameter.h"
@@ -106,19 +102,6 @@ PrinceCorrelativeDetailLayer::KeyUse PrinceCorrelativeDetailLayer::planKeyUse(co
     return use;
 }
 
-PrinceCorrelativeDetailLayer::QuestStart PrinceCorrelativeDetailLayer::planQuestStart(const MQuest& quest,
-                                                                                      bool cardLimitChecked) {
-    const MQuestGroup& group = MQuestGroupDao::selectById(quest.questGroupId);
-    const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
-    if (cardLimitChecked && PrinceWarehouseLogic::isOverCardLimit()) return QuestStart::CardLimit;
-    const TAccount& account = TAccountDao::selectById(me());
-    if (account.staminaLimit < cost) return QuestStart::StaminaLimit;
-    if (account.stamina < cost)
-        return UserItemLogic::isHaveStaminaRecoveryItem() ? QuestStart::RecoverWithItem
-                                                          : QuestStart::RecoverWithCoins;
-    return QuestStart::Supporter;
-}
-
 bool PrinceCorrelativeDetailLayer::isCanPlay(QuestListItem* item) const {
     return item && isCanPlay(item->record);
 }
@@ -180,7 +163,8 @@ void PrinceCorrelativeDetailLayer::startQuest(const MQuest& quest) {
     ConfigQuest* config = ConfigQuest::getInstance();
     config->questId = quest.questId;
     config->questGroupId = quest.questGroupId;
-    switch (planQuestStart(quest, ExpandCardLimit::findOn(this) != nullptr)) {
+    using princestory::QuestStart;
+    switch (princestory::planQuestStart(quest, ExpandCardLimit::findOn(this) != nullptr)) {
     case QuestStart::CardLimit:
         ExpandCardLimit::findOn(this)->showCardLimitOverPopup();
         return;

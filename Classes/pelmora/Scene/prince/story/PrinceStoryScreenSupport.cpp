@@ -5,8 +5,14 @@
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioSecondLayerParameter.h"
 #include "Classes/pelmora/data/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/story/MEventStoryDao.h"
 #include "Classes/pelmora/data/story/MEventStoryGroupDao.h"
+#include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/logic/TermQuestEffectLogic.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -17,6 +23,7 @@
 #include "Classes/pelmora/parts/shop/ExpandCardLimit.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -25,6 +32,18 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace princestory {
+
+QuestStart planQuestStart(const MQuest& quest, bool cardLimitChecked) {
+    const MQuestGroup& group = MQuestGroupDao::selectById(quest.questGroupId);
+    const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
+    if (cardLimitChecked && PrinceWarehouseLogic::isOverCardLimit()) return QuestStart::CardLimit;
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    if (account.staminaLimit < cost) return QuestStart::StaminaLimit;
+    if (account.stamina < cost)
+        return UserItemLogic::isHaveStaminaRecoveryItem() ? QuestStart::RecoverWithItem
+                                                          : QuestStart::RecoverWithCoins;
+    return QuestStart::Supporter;
+}
 
 bool closeOpenPopupOnBack(PelmoraCoreLayer* layer, bool byBackKey) {
     PelmoraPopupBase* popup = layer ? layer->getCurrentPopup() : nullptr;

@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/data/story/MEventStoryGroup.h"
 
+class MQuest;
 class PelmoraCoreLayer;
 
 namespace princestory {
@@ -48,6 +49,11 @@ void installQuestModules(PelmoraCoreLayer* layer);
 // Reads a story in the scenario screen, which comes back to nextSceneType.
 void openScenario(std::int64_t storyId, std::int64_t userCardId, std::int64_t questGroupId,
                   int nextSceneType);
+
+// What a quest story's start checks lead to, in the order they are asked: the card space
+// (only where the screen has the card limit module), the stamina limit, then the stamina.
+enum class QuestStart { CardLimit, StaminaLimit, RecoverWithItem, RecoverWithCoins, Supporter };
+QuestStart planQuestStart(const MQuest& quest, bool cardLimitChecked);
 
 } // namespace princestory
 

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeDetailLayer.h"
 #include "Classes/pelmora/Scene/prince/story/PrinceCorrelativeStoryLayer.h"
+#include "Classes/pelmora/Scene/prince/story/PrinceStoryScreenSupport.h"
 #include "Classes/pelmora/base/CNLang.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -232,7 +233,7 @@ TEST_F(PrinceCorrelativeDetailLayerTest, EnoughKeysSpendOneUseElseCoinsStandInFo
 }
 
 TEST_F(PrinceCorrelativeDetailLayerTest, TheQuestStartChecksCardSpaceThenTheLimitThenStamina) {
-    using S = Layer::QuestStart;
+    using S = princestory::QuestStart;
     struct Case {
         const char* what;
         int stamina, limit;
@@ -256,10 +257,11 @@ TEST_F(PrinceCorrelativeDetailLayerTest, TheQuestStartChecksCardSpaceThenTheLimi
         card.accountId = kAccount;
         TUserCardDao::updateEntity(card);
         held(kStaminaItem, c.recoveryItem ? 1 : 0);
-        EXPECT_EQ(Layer::planQuestStart(quest, true), c.outcome);
+        EXPECT_EQ(princestory::planQuestStart(quest, true), c.outcome);
     }
     account(0, 9, 0);
-    EXPECT_EQ(Layer::planQuestStart(quest, false), S::StaminaLimit) << "no card-limit module: no card check";
+    EXPECT_EQ(princestory::planQuestStart(quest, false), S::StaminaLimit)
+        << "no card-limit module: no card check";
 }
 
 TEST_F(PrinceCorrelativeDetailLayerTest, TheKeyUseSendsItsIdsAsTextAndItsReplyUpdatesTheRows) {
