@@ -4,6 +4,7 @@
 // a fresh process), what the scene history holds that the game never reads, where a popup
 // stands, and the state of the screens that keep it to themselves.
 #include <cstddef>
+#include <string>
 #include <utility>
 
 namespace testsupport {
@@ -81,6 +82,133 @@ struct TestAccess {
     template <class P> static const auto& downloadTargetsOf(const P& preloader) {
         return preloader.downloadTargets;
     }
+
+    // Fields of the home screen's parts, mission and player-info popups the tests read.
+    // The part a home HUD manager keeps for a layout member name, as N (null: none kept).
+    template <class N, class M> static N* hudPartOf(const M& ui, const std::string& member) {
+        if (member == "ccb_MyPageLeftButtons") return ui.m_leftButtons.get();
+        if (member == "ccb_MyPageRightButtons") return ui.m_rightButtons.get();
+        if (member == "ccb_MyPageBanner") return ui.m_banner.get();
+        if (member == "ccb_MyPageRaffle") return ui.m_raffle.get();
+        if (member == "ccb_BannerOnBanner") return ui.m_bannerOnBanner.get();
+        if (member == "ccb_MyPageShopSale") return ui.m_shopSale.get();
+        return nullptr;
+    }
+    // Whether a home HUD manager has set up its normal view.
+    template <class M> static bool normalViewShownOf(const M& ui) { return ui.m_normalViewShown != 0; }
+    // Whether a list cell is a head cell.
+    template <class C> static bool isHeadOf(const C& cell) { return cell.isHead; }
+    // The quest group a list popup has chosen (0: none).
+    template <class P> static long selectedQuestGroupIdOf(const P& popup) {
+        return popup.selectedQuestGroupId;
+    }
+    // A mission row's bar share and remaining-time text, as the row works them out.
+    template <class C, class... A> static float progressFractionOf(A... a) {
+        return C::progressFraction(a...);
+    }
+    template <class C, class S> static auto remainTimeTextOf(S seconds) {
+        return C::createRemainTimeText(seconds);
+    }
+    // A popup's OK and cancel button nodes, kept even once taken off the popup.
+    template <class P> static auto* okButtonNodeOf(const P& popup) { return popup._okButtonNode.get(); }
+    template <class P> static auto* cancelButtonNodeOf(const P& popup) {
+        return popup._cancelButtonNode.get();
+    }
+    // A drum's centred row for an offset, and where its snap stands.
+    template <class D, class... A> static int centredIndexOf(A... a) { return D::centredIndex(a...); }
+    template <class D> static int snapStateOf(const D& drum) { return drum._snapState; }
+    // A deck carousel's cell proxy for a deck, and the start of a page change as its page view reports it.
+    template <class B> static auto* proxyAtOf(const B& carousel, int deckIndex) {
+        return carousel.getProxyAt(deckIndex);
+    }
+    template <class B, class P> static void scrollStart(B& carousel, P target, P previous) {
+        carousel.onScrollStart(target, previous);
+    }
+    // The scale a deck slot draws its picture at.
+    template <class S> static float spriteScaleOf(const S& slot) { return slot._spriteScale; }
+    // A prince picture's sheet scale, whether a set scale waits for the next reload, and its blink loop.
+    template <class P> static float textureScaleOf(const P& picture) { return picture._textureScale; }
+    template <class P> static bool needsNewSheetsOf(const P& picture) { return picture._needsNewSheets; }
+    template <class P> static bool blinkingOf(const P& picture) { return picture._blinking; }
+    // The rows a one-line list popup shows, in order, and the highlighted one's text.
+    template <class P> static const auto& rowsOf(const P& popup) { return popup._rows; }
+    template <class P> static const auto& selectedRowOf(const P& popup) { return popup._selected; }
+    // The cards a goodbye popup lists, with how many of each.
+    template <class P> static const auto& cardCountsOf(const P& popup) { return popup._counts; }
+    // The names a name-search popup lists now.
+    template <class P> static const auto& dispNameListOf(const P& popup) { return popup._dispNameList; }
+    // The character types a tending popup explains.
+    template <class P> static const auto& typesOf(const P& popup) { return popup.types; }
+    // A supporter popup's prince and memory-piece ids by slot, and its chosen slot.
+    template <class P> static const auto& princeIdsOf(const P& popup) { return popup._princeIds; }
+    template <class P> static const auto& memopiIdsOf(const P& popup) { return popup._memopiIds; }
+    template <class P> static int selectedSlotOf(const P& popup) { return popup._selectedSlot; }
+    // Whether a gallery item shows a still the player has.
+    template <class I> static bool acquiredOf(const I& item) { return item._acquired; }
+    // The pages a memory-piece status part offers, in tab order.
+    template <class P> static const auto& pageTypesOf(const P& part) { return part.pageTypes; }
+    // The rows of a finished-story popup before and after its break.
+    template <class P> static const auto& firstBlockOf(const P& popup) { return popup.firstBlock; }
+    template <class P> static const auto& secondBlockOf(const P& popup) { return popup.secondBlock; }
+    // The story search setting a search popup holds now.
+    template <class P> static auto currentParameterOf(const P& popup) { return popup.currentParameter(); }
+    // A story reward's text size, a style item's armed touch, a style view's page item (null
+    // out of range), and the style release popup as the screens outside the reader open it.
+    template <class P, class R> static float detailFontSizeOf(const R& reward) {
+        return P::getDetailFontSize(reward);
+    }
+    template <class I> static bool touchArmedOf(const I& item) { return item._touchArmed; }
+    template <class V> static auto* pageItemOf(const V& view, int index) {
+        return index >= 0 && index < static_cast<int>(view._pageItems.size()) ? view._pageItems[index].get()
+                                                                              : nullptr;
+    }
+    template <class P, class N, class F> static P* openReleased(N* parent, const F& onClose) {
+        return P::openReleased(parent, onClose);
+    }
+    // The stones a continue popup counted, and its picture node.
+    template <class P> static int stoneCountOf(const P& popup) { return popup.stoneCount; }
+    template <class P> static auto* imageNodeOf(const P& popup) { return popup._image; }
+    // The stones a stamina popup offers to spend, and the label that shows them.
+    template <class P> static int stoneBalanceOf(const P& popup) { return popup.stoneBalance; }
+    template <class P> static auto* stoneLabelOf(const P& popup) { return popup.stoneLabel; }
+    // A finger moving over a party member cell, as its listener reports it.
+    template <class C, class V> static void touchMovedTo(C& cell, const V& location) {
+        cell.touchMovedTo(location);
+    }
+    // The member cells a party row has built, in slot order.
+    template <class R> static const auto& memberCellsOf(const R& row) { return row.memberCells; }
+    // The option popup's sliders (music, sound effects, voice) and its switches as it holds them.
+    template <class P> static const auto& slidersOf(const P& popup) { return popup._sliders; }
+    template <class P> static bool cutinOnOf(const P& popup) { return popup.cutinOn; }
+    template <class P> static bool hideAnimationSpeedOf(const P& popup) { return popup.hideAnimationSpeed; }
+    template <class P> static bool showKeepScreenOf(const P& popup) { return popup.showKeepScreen; }
+    // The picture a skill confirmation draws its figure into.
+    template <class P> static auto* charaTextureOf(const P& popup) { return popup._charaTexture; }
+    // The supporter a supporter row shows.
+    template <class C> static auto* supporterOf(const C& cell) { return cell._supporter; }
+    // The dream parts: the step a ball or counter shows, the counter's label, a gauge segment played.
+    template <class P> static int shownStepOf(const P& part) { return part._shownStep; }
+    template <class P> static auto* dreamCountLabelOf(const P& part) { return part._dreamCountLabel; }
+    template <class P> static bool playedOf(const P& part) { return part._played; }
+    // The date spots a choices popup offers.
+    template <class P> static const auto& dateSpotIdsOf(const P& popup) { return popup._dateSpotIds; }
+    // The story log's entries (its list box's, or the log screen's), and its colour-tag stripping.
+    template <class L> static const auto& logEntriesOf(const L& log) {
+        if constexpr (requires { log._logEntries; })
+            return log._logEntries;
+        else
+            return log._entries;
+    }
+    template <class L> static std::string withoutColourTags(const std::string& text) {
+        return L::withoutColourTags(text);
+    }
+    // A prince choice's confirm popup for a candidate, as a tap on the candidate opens it.
+    template <class C, class D> static void openConfirm(C& choice, const D& candidate) {
+        choice.openConfirm(candidate);
+    }
+    // A prince choice's candidates in order, and its table rows of them.
+    template <class C> static const auto& choiceDataListOf(const C& choice) { return choice._choiceDataList; }
+    template <class C> static const auto& cellDataListOf(const C& choice) { return choice._cellDataList; }
 };
 
 } // namespace testsupport

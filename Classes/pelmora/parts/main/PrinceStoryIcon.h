@@ -19,7 +19,6 @@ public:
 
     void setClickedPrinceStoryButton(std::function<void()> callback);
     engine::Rect getPrinceStoryButtonRect() const;
-    PrinceStoryButton* getIcon() const { return icon; }
 
 private:
     PrinceStoryButton* icon = nullptr; // retained

@@ -17,7 +17,6 @@ public:
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setDispData(const std::string& text);
-    engine::Label* getClearMessageLabel() const { return _clearMessageLabel.get(); }
 
 private:
     engine::RefPtr<engine::Label> _clearMessageLabel;

@@ -14,6 +14,9 @@ class Label;
 class Scale9Sprite;
 class Sprite;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class MissionListCell : public PartsBase {
 public:
@@ -37,13 +40,6 @@ public:
 
     void setData(const ConfigMission::MissionInfo& info);
 
-    // The bar's share: 0 to 1. A need count at or below the start count has no range: the
-    // bar is full when the mission is cleared, else empty.
-    static float progressFraction(std::int64_t clearCount, std::int64_t needCount, std::int64_t startCount,
-                                  bool cleared);
-    // "%s%d%s" of prefix, number and suffix for the seconds left.
-    static std::string createRemainTimeText(std::int64_t seconds);
-
     virtual std::int64_t getMissionId() const { return _missionId; }
     virtual std::string getRewardLabel() const { return _rewardLabel; }
     virtual std::string getRewardImageId() const { return _rewardImageId; }
@@ -58,6 +54,14 @@ public:
     bool isCleared() const { return _cleared; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The bar's share: 0 to 1. A need count at or below the start count has no range: the
+    // bar is full when the mission is cleared, else empty.
+    static float progressFraction(std::int64_t clearCount, std::int64_t needCount, std::int64_t startCount,
+                                  bool cleared);
+    // "%s%d%s" of prefix, number and suffix for the seconds left.
+    static std::string createRemainTimeText(std::int64_t seconds);
     void setTitle(const ConfigMission::MissionInfo& info);
     void setRemainTime(const ConfigMission::MissionInfo& info);
     void setRewardImage(const std::string& path, int objectType);

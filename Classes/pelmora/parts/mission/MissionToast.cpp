@@ -19,6 +19,10 @@
 
 namespace {
 
+constexpr const char* kNoticeLayout = "ccbi/parts/mission/NoticeMissionProgress";
+// The strip on show, and the one leaving while the next comes in.
+constexpr int kShownTag = 202;
+constexpr int kLeavingTag = 203;
 constexpr const char* kDefaultTimeline = "Default Timeline";
 
 using cnlang::lang;

@@ -14,10 +14,7 @@ class PartsBase;
 
 class MissionToast : public engine::Node {
 public:
-    static constexpr const char* kNoticeLayout = "ccbi/parts/mission/NoticeMissionProgress";
     static constexpr const char* kClearLayout = "ccbi/parts/mission/NoticeMissionClear";
-    static constexpr int kShownTag = 202;
-    static constexpr int kLeavingTag = 203;
 
     static MissionToast* create();
     const char* getTypeName() const override { return "MissionToast"; }

@@ -10,6 +10,9 @@ namespace engine {
 class Label;
 class Sprite;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class MissionPanelAchievementPopup : public PelmoraPopupBase {
 public:
@@ -46,10 +49,10 @@ public:
     engine::Label* getTitleLabel() const { return _titleLabel.get(); }
     engine::Label* getDetailLabel() const { return _detailLabel.get(); }
     engine::Label* getLinkButtonLabel() const { return _linkLabel.get(); }
-    engine::Node* getOkButtonNode() const { return _okButtonNode.get(); }
-    engine::Node* getCancelButtonNode() const { return _cancelButtonNode.get(); }
 
 private:
+    friend struct testsupport::TestAccess;
+
     engine::RefPtr<engine::Label> _titleLabel;
     engine::RefPtr<engine::Label> _detailLabel;
     engine::RefPtr<engine::Sprite> _naviSpeechSprite;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The get mark a cleared panel shows with its reward.
+constexpr const char* kGetImage = "images/ui/txt_00026.png";
+
 PartsBase* loadPart(const char* layout) {
     auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(layout));
     if (!part) engine::log(engine::LogLevel::Error, "%s cannot be read as a panel part", layout);

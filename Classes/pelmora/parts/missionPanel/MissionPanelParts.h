@@ -17,7 +17,6 @@ public:
     using SelectCallback = std::function<void(MissionPanelParts*)>;
     static constexpr const char* kPanelLayout = "ccbi/parts/missionPanel/MissionPanelParts";
     static constexpr const char* kClearLayout = "ccbi/parts/missionPanel/ClearPanelParts";
-    static constexpr const char* kGetImage = "images/ui/txt_00026.png";
     static constexpr int kPanelTag = 101;
     static constexpr int kClearTag = 102;
 

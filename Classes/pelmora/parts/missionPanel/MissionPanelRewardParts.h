@@ -31,8 +31,6 @@ public:
     // Only a card has a picture and a detail; any other type hides the detail button.
     void setRewardImage(std::int64_t objectId, int gameObjectType);
 
-    engine::ControlButton* getDetailButton() const { return _detailButton.get(); }
-
 private:
     engine::RefPtr<engine::ControlButton> _detailButton;
     engine::RefPtr<engine::Sprite> _rewardSprite;
@@ -52,7 +50,6 @@ public:
     void onClickedSoundButton(engine::Ref* sender, unsigned int event);
     void setCallbackOnClickedSoundBtn(std::function<void()> callback) { _onSound = std::move(callback); }
     void setCharaVoicePerson(const std::string& text);
-    engine::Label* getCharaVoiceLabel() const { return _charaVoiceLabel.get(); }
 
 private:
     engine::RefPtr<engine::Label> _charaVoiceLabel;
@@ -76,13 +73,8 @@ public:
     void setupParts(std::int64_t cardId);
     void setCallbackClickedSoundButton(std::function<void()> callback);
 
-    engine::Node* getPrinceSpriteAddNode() const { return _princeSpriteAddNode.get(); }
-    engine::Label* getCommentLabel() const { return _commentLabel.get(); }
-    engine::Label* getPrinceNameLabel() const { return _princeNameLabel.get(); }
     engine::Label* getPrinceSecondNameLabel() const { return _princeSecondNameLabel.get(); }
-    engine::Label* getProfileLabel() const { return _profileLabel.get(); }
     PrinceRarityStars* getRarityStars() const { return _rarityStars.get(); }
-    MissionPanelSoundParts* getSoundParts() const { return _soundParts.get(); }
 
 private:
     engine::RefPtr<engine::Node> _princeSpriteAddNode;

@@ -21,6 +21,9 @@
 
 namespace {
 
+// The sheet button, under its holder.
+constexpr int kButtonTag = 201;
+
 using cnlang::lang;
 
 void sound(const char* cue) {

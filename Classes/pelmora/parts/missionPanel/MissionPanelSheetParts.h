@@ -19,7 +19,6 @@ class MissionPanelSheetParts : public CoreCCBNode {
 public:
     static constexpr int kPanelCount = 9;
     static constexpr int kCellTag = 202;
-    static constexpr int kButtonTag = 201;
     static constexpr int kPopupZOrder = 2147483645;
     static constexpr int kInformationZOrder = 2147483647;
     static constexpr const char* kPopupName = "pelmora-popup-MissionPanelAchievementPopup";

@@ -42,7 +42,6 @@ public:
     static bool pressOkOf(engine::Node* parent, const char* name = kNodeName);
 
     engine::Label* getTitleLabel() const { return _titleLabel.get(); }
-    engine::Label* getButtonLabel() const { return _buttonLabel.get(); }
 
 private:
     engine::RefPtr<engine::Label> _titleLabel; // the message, though the layout calls it a title

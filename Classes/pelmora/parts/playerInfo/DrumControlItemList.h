@@ -12,6 +12,9 @@
 namespace engine {
 class ScrollView;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class DrumControlItemList : public CoreCCBNode {
 public:
@@ -33,15 +36,16 @@ public:
     void setFocusValue();
     int getFocusIndex() const { return _focusIndex; }
     const std::string& getFocusValue() const { return _focusValue; }
-    int getSnapState() const { return _snapState; }
 
-    // The centred index for a content offset y, with view height v, content height h, row
-    // height r and n texts.
-    static int centredIndex(float y, float v, float h, float r, int n);
     // The row step d (1 - n ... 0) of an offset between the ends.
     static int rowStep(float y, float r, int n);
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The centred index for a content offset y, with view height v, content height h, row
+    // height r and n texts.
+    static int centredIndex(float y, float v, float h, float r, int n);
     int centredIndexNow() const;
 
     engine::RefPtr<engine::Node> _addItemBaseNode;

@@ -46,10 +46,6 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
-    engine::EditBox* getMonthEdit() const { return _monthEdit.get(); }
-    engine::EditBox* getDayEdit() const { return _dayEdit.get(); }
-    engine::Label* getChangeBirthdayLabel() const { return _changeBirthdayLabel.get(); }
-
     int month = 0;
     int day = 0;
     bool editable = false;

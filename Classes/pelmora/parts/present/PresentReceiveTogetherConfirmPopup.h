@@ -36,12 +36,12 @@ public:
 
     void onClickedOkButton(engine::Ref*, unsigned int);
     void onClickedCancelButton(engine::Ref*, unsigned int);
+
+private:
     void onClickedSelectPrinceButton(engine::Ref*, unsigned int) { toggle(0); }
     void onClickedSelectFairyButton(engine::Ref*, unsigned int) { toggle(1); }
     void onClickedSelectTrainerButton(engine::Ref*, unsigned int) { toggle(2); }
     void onClickedSelectItemButton(engine::Ref*, unsigned int) { toggle(3); }
-
-private:
     void toggle(int category);
 
     unsigned int _mask = getDefualtFlg();

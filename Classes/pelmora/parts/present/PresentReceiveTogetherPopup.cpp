@@ -31,7 +31,14 @@ engine::Label* lineLabel(const std::string& text) {
 
 } // namespace
 
-const PresentReceiveTogetherPopup::LineText PresentReceiveTogetherPopup::kLineTexts[40] = {
+namespace {
+
+// The name and unit text ids of one summary entry; an entry without a line has none.
+struct LineText {
+    const char* name;
+    const char* unit;
+};
+const LineText kLineTexts[40] = {
     {"02252", "02253"}, {"02254", "02253"}, {"02256", "02257"}, {"02258", "02259"}, {"02260", "02261"},
     {"02262", "02261"}, {"02264", "02261"}, {"02266", "02261"}, {"02268", "02261"}, {"02270", "02259"},
     {"02272", "02261"}, {"02274", "02261"}, {nullptr, nullptr}, {"02278", "02261"}, {"02280", "02261"},
@@ -41,6 +48,8 @@ const PresentReceiveTogetherPopup::LineText PresentReceiveTogetherPopup::kLineTe
     {"02989", "02627"}, {"02990", "02627"}, {"02991", "pt"},    {"02992", "02627"}, {"03073", "02261"},
     {"10410", "02261"}, {"10371", "10372"}, {"10373", "10374"}, {"10393", "02261"}, {"10406", "02261"},
 };
+
+} // namespace
 
 PresentReceiveTogetherPopup* PresentReceiveTogetherPopup::createPopup() {
     auto* popup = dynamic_cast<PresentReceiveTogetherPopup*>(PartsBase::loadUI(kLayout));

@@ -15,13 +15,6 @@ public:
     static constexpr const char* kListIconLayout = "ccbi/parts/present/ReceiveListIcon";
     using Callback = std::function<void(PresentReceiveTogetherPopup*)>;
 
-    // The name and unit text ids of one summary entry; an entry without a line has none.
-    struct LineText {
-        const char* name;
-        const char* unit;
-    };
-    static const LineText kLineTexts[40];
-
     // Hidden and closed; leaves its parent when its close animation has ended.
     static PresentReceiveTogetherPopup* createPopup();
     ~PresentReceiveTogetherPopup() override;
@@ -36,7 +29,6 @@ public:
     void setCallBackOnOk(Callback f) { _onOk = std::move(f); }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void drawItem();
-    bool isScrollLayout() const { return _scrollView != nullptr; }
 
 private:
     engine::RefPtr<engine::Node> _itemNode, _numbersNode, _colonNode, _listNode, _scrollNode, _messageNode;

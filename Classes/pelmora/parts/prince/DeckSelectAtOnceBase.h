@@ -20,6 +20,9 @@ class SwipeRight;
 class TUserCard;
 class TUserMemoryPiece;
 struct DeckTotalStatus;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class TableView;
 }
@@ -73,13 +76,15 @@ public:
     LoopPageView* getPageView() const { return _pageView; }
     int getCurrentIndex() const { return _currentIndex; }
     int getDeckCount() const { return static_cast<int>(_userDeckList.size()); }
-    DeckSelectAtOnceTableCellProxy* getProxyAt(int deckIndex) const;
-    // The page view's three hooks, reachable for the tests that drive a page change.
-    void onScrollStart(std::int64_t targetPage, std::int64_t previousPage);
+    // The page view's hooks, reachable for the tests that drive a page change.
     void onPageIndexChanged(std::int64_t page, int directionCode);
     void onPageTurned();
 
 private:
+    friend struct testsupport::TestAccess;
+
+    DeckSelectAtOnceTableCellProxy* getProxyAt(int deckIndex) const;
+    void onScrollStart(std::int64_t targetPage, std::int64_t previousPage);
     void createTableView();
     void setCellProxy();
     void createCell(DeckSelectAtOnceTableCellProxy* proxy, bool immediate);

@@ -12,6 +12,10 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
+// The nodes the slot makes under "_clipParent".
+constexpr int kClipTag = 100001;
+constexpr int kPictureTag = 100002;
+constexpr int kStencilTag = 100003;
 // The badge the slot adds under "levelNode", found again when the slot enters once more.
 constexpr int kLevelBadgeTag = 100004;
 } // namespace

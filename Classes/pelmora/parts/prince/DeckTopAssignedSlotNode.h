@@ -15,16 +15,15 @@ class Texture2D;
 } // namespace engine
 class ThumbnailViewItem;
 class ThumbnailViewItemDelegate;
+namespace testsupport {
+struct TestAccess;
+}
 
 class DeckTopAssignedSlotNode : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/DeckTopAssignedSlotNode";
     // The picture shows only this band below its top edge.
     static constexpr float kPictureHeight = 332.0f;
-    // The nodes the slot makes under "_clipParent".
-    static constexpr int kClipTag = 100001;
-    static constexpr int kPictureTag = 100002;
-    static constexpr int kStencilTag = 100003;
 
     static DeckTopAssignedSlotNode* create();
     // Null when the layout is missing or its root is of another class.
@@ -48,10 +47,8 @@ public:
     const TUserCard& getUserCard() const { return _userCard; }
     const TUserMemoryPiece& getUserMemoryPiece() const { return _userMemoryPiece; }
     int getSlotNo() const { return _slotNo; }
-    float getSpriteScale() const { return _spriteScale; }
     // Null before the slot has entered.
     engine::ClippingNode* getClippingNode() const;
-    engine::Sprite* getCardPicture() const;
 
 protected:
     // The scale a slot starts from, whether or not its picture is bound yet; whether dropping
@@ -61,6 +58,9 @@ protected:
         : _spriteScale(spriteScale), _freesCachedPicture(freesCachedPicture) {}
 
 private:
+    friend struct testsupport::TestAccess;
+
+    engine::Sprite* getCardPicture() const;
     std::string picturePath() const;
     void showEmptyThumbnail();
 

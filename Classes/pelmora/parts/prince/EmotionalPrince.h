@@ -24,6 +24,10 @@ class CompactSpriteFrame;
 class CompactSpriteFrameAccessor;
 class ResourceBinder;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class EmotionalPrince : public engine::Node {
 public:
     enum SizeType : int {
@@ -75,10 +79,6 @@ public:
     engine::Vec2 getFaceCenterAnchorPoint() const { return _faceCenterAnchorPoint; }
     void setAnchorPointToFaceCenter();
     void setAnchorPointToFootCenter();
-    float getTextureScale() const { return _textureScale; }
-    // A texture scale set since the last load waits for the next reload.
-    bool hasSheetsToReload() const { return _needsNewSheets; }
-    bool isBlinking() const { return _blinking; }
 
     void startBlinking();
     void stopBlinking();
@@ -98,6 +98,8 @@ public:
     std::string faceFrameName(int faceId, bool blink) const;
 
 private:
+    friend struct testsupport::TestAccess;
+
     static int defaultFaceId(SizeType type) { return isZoom(type) ? 5 : 1; }
     void bindResources();
     void loadSheet(CompactSpriteFrameAccessor* accessor, bool async, const std::function<void()>& callback);

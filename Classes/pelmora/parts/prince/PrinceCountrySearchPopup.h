@@ -24,7 +24,6 @@ public:
     void setTextbox();
     void setCallbackOnClick(Callback f) { _callbackOnClick = std::move(f); }
 
-    const std::vector<std::string>& getDispNames() const { return _rows; }
     const std::string& getSelectedName() const { return _selected; }
     // The name's place among all countries; -1 when it is not one of them.
     int getItemListIndex(const std::string& name) const;

@@ -11,6 +11,9 @@
 #include "Classes/pelmora/parts/prince/PrinceRarityIconTable.h"
 
 class PrinceBookItem;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrinceGoodbyePopup : public PelmoraPopupBase, public PartsBaseObj, public PrinceRarityIconTable {
 public:
@@ -41,13 +44,13 @@ public:
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
     void onLongClickIcon(PrinceBookItem* item);
 
-    const std::map<std::int64_t, int>& getCardCountMap() const { return _counts; }
-
 protected:
     PartsBaseObj& iconTableLayout() override { return *this; }
     engine::Node* createIcon(const TUserCard& card) override;
 
 private:
+    friend struct testsupport::TestAccess;
+
     void setTitleLayout(const std::vector<TUserCard>& cards, bool showGoldRace, bool leftOut);
 
     std::map<std::int64_t, int> _counts;

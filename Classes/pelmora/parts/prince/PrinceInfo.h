@@ -31,11 +31,8 @@ public:
     void setCallbackInfoButton(std::function<void()> callback) { _callbackInfoButton = std::move(callback); }
     void onClickedInfoButton(engine::Ref* sender, unsigned int event);
 
-    engine::Sprite* getAttrImage() const { return _attrImage; }
     engine::Label* getNameLabel() const { return _nameLabel; }
-    engine::Label* getShortDetailLabel() const { return _shortDetailLabel; }
     PrinceRarityStars* getRarityStars() const { return _rarityStars; }
-    engine::Sprite* getNewIcon() const { return _newIcon; }
 
 private:
     engine::Sprite* _attrImage = nullptr;       // retained

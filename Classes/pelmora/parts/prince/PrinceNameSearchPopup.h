@@ -14,6 +14,10 @@
 
 class SpriteBuilderScrollBar;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceNameSearchPopup : public PartsBase,
                               public engine::TableViewDataSource,
                               public engine::TableViewDelegate {
@@ -79,12 +83,13 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
-    const std::vector<std::string>& getDispNameList() const { return _dispNameList; }
     const std::string& getSelectedName() const { return _selectedName; }
     engine::TableView* getTableView() const { return _tableView; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     template <class Condition> void filterConditions(const std::vector<Condition>& conditions);
 
     engine::TableView* _tableView = nullptr;      // a child of "node_scroll"

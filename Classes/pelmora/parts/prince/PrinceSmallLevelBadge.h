@@ -22,8 +22,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setUserCard(const TUserCard& card);
 
-    engine::Label* getLevelLabel() const { return _levelLabel; }
-
 private:
     engine::Sprite* _attrSprite = nullptr; // retained
     engine::Label* _levelLabel = nullptr;  // retained

@@ -13,6 +13,11 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
 
+namespace {
+// The message a sort that leaves no card shows, found again by this name.
+constexpr const char* kNoCardPopupName = "PrinceSortPopupModule::NoCard";
+} // namespace
+
 PrinceSortPopupModule* PrinceSortPopupModule::installOn(PelmoraCoreLayer* layer) {
     if (!layer) return nullptr;
     auto it = layer->layerModules.find(kModuleName);

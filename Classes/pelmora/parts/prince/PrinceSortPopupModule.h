@@ -28,7 +28,6 @@ void drop(engine::RefPtr<PrinceSortPopup>& popup);
 class PrinceSortPopupModule : public PelmoraCoreLayerModule {
 public:
     static constexpr const char* kModuleName = "PrinceSortPopupModule";
-    static constexpr const char* kNoCardPopupName = "PrinceSortPopupModule::NoCard";
     static constexpr int kPopupZOrder = 2147483647;
     // True when the screen applied the new conditions; false when they leave no prince.
     using ChangedCallback = std::function<bool(const PrinceSortPopup*)>;

@@ -12,6 +12,10 @@
 
 // What the three share: a touch outside the frame acts as the back key, which closes with
 // "11002"; closed, the popup leaves its parent.
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceTendingPopupBase : public AbstractPopupBase {
 public:
     void onTouchedOutOfFrame() override { onKeyBackClicked(nullptr); }
@@ -104,8 +108,9 @@ public:
     void onEnter() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    const std::vector<CharacterType>& getTypes() const { return types; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     std::vector<CharacterType> types;
 };

@@ -23,6 +23,9 @@
 
 namespace {
 
+// Where the name block goes when there is no voice-actor line.
+constexpr float kPositioningWithoutCv = -14.f;
+
 constexpr int kSkillDetailLines = 2;
 constexpr int kStoryLines = 4;
 

@@ -13,8 +13,6 @@ class ProfilePopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     using Callback = std::function<void(ProfilePopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/ProfilePopup";
-    // Where the name block goes when there is no voice-actor line.
-    static constexpr float kPositioningWithoutCv = -14.f;
 
     static ProfilePopup* create();
     // Read from its layout, closed and not filled; it leaves its parent once closed. Null when

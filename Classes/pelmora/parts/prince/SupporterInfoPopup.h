@@ -20,6 +20,10 @@ class SupporterEditList;
 // False when none is open.
 bool passBackKeyToPrincePopups(engine::Node* screen, const std::string& supporterPopupName);
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class SupporterInfoPopup : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/SupporterInfoPopup";
@@ -83,12 +87,11 @@ public:
     std::function<void()> createPrinceTabTouchedCallback();
     std::function<void()> createMemopiTabTouchedCallback();
 
-    int getSelectedSlot() const { return _selectedSlot; }
-    const std::vector<std::int64_t>& getPrinceIds() const { return _princeIds; }
-    const std::vector<std::int64_t>& getMemopiIds() const { return _memopiIds; }
     SupporterEditList* getSupporterEditList() const { return _supporterEditList; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     const ConfigSupporter* selectedSupporter() const;
     void onPrinceTapped(PrinceThumbnailViewItem* item, int slotNumber);
     void onMemopiTapped(MemopiThumbnailViewItem* item, int slotNumber);

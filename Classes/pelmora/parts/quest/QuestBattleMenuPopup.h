@@ -63,12 +63,12 @@ public:
     const std::vector<QuestPlayer*>& getPartyPlayers() const { return partyPlayers; }
     engine::Node* getMember(const std::string& name) const;
 
-    void pressedGiveup(engine::Ref* sender, unsigned int event);
-    void pressedOption(engine::Ref* sender, unsigned int event);
-    void pressedResume(engine::Ref* sender, unsigned int event);
     void pressedSkill(engine::Ref* sender, unsigned int event);
 
 private:
+    void pressedGiveup(engine::Ref* sender, unsigned int event);
+    void pressedOption(engine::Ref* sender, unsigned int event);
+    void pressedResume(engine::Ref* sender, unsigned int event);
     void select(int button, const char* sound);
     void setLabel(const char* member, const std::string& text);
 

@@ -49,7 +49,6 @@ public:
 
     engine::TableView* getTableView() const { return _tableView; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
-    const std::vector<PartsBase*>& getCellParts() const { return _cellParts; }
 
 private:
     void fillRow(PartsBase* row, QuestPlayer* player);

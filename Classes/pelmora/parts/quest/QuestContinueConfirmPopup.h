@@ -7,6 +7,10 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestContinueConfirmPopup : public PelmoraPopupBase {
 public:
     using Callback = std::function<void(QuestContinueConfirmPopup*)>;
@@ -27,16 +31,16 @@ public:
     void setDispData();
     void setDispAttentionText(const std::string& text);
     bool hasStone() const { return stoneCount > 0; }
-    int getStoneCount() const { return stoneCount; }
     void setCallbackOnOk(const Callback& f) { callbackOnOk = f; }
     void setCallbackOnCancel(const Callback& f) { callbackOnCancel = f; }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
     engine::Label* getStoneLabel() const { return _stoneText; }
     engine::Label* getAttentionLabel() const { return _attention; }
-    engine::Node* getImageNode() const { return _image; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     bool isAnswered() const;
     engine::Label* _stoneText = nullptr; // retained
     engine::Label* _attention = nullptr; // retained

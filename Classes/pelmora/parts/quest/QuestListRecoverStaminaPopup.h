@@ -9,6 +9,10 @@ namespace engine {
 class Label;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestListRecoverStaminaPopup : public PelmoraPopupBase {
 public:
     using Callback = std::function<void(QuestListRecoverStaminaPopup*)>;
@@ -31,6 +35,9 @@ public:
     void setCallbackOnClose(const Callback& f) { closeCallback = f; }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
+
+private:
+    friend struct testsupport::TestAccess;
 
     engine::Label* stoneLabel = nullptr; // "txt_title2_2", retained
     int stoneBalance = 0;

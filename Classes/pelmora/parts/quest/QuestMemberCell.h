@@ -22,6 +22,10 @@ class EventListenerTouchOneByOne;
 class Touch;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestMemberCell : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestMemberCell";
@@ -51,15 +55,11 @@ public:
     void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool allMembers);
     void setSpecialUpEffectDisp(std::int64_t questGroupId);
     bool isThumbnailItem(const ThumbnailViewItem* item) const;
-    // Read from what the slot shows: the greyed picture, the empty-slot look.
-    bool isHatched() const;
-    bool isNoMember() const;
     // What a touch on the cell reports.
     void touched(bool longPress);
 
     // The touch window (the slot's centre in its parent, shifted by touchOffsetX).
     bool touchBegan(const engine::Vec2& location);
-    void touchMovedTo(const engine::Vec2& location);
     void touchEnded();
     void checkLongPress(float dt);
 
@@ -76,6 +76,12 @@ public:
     Callback pressCallback;
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // Read from what the slot shows: the greyed picture, the empty-slot look.
+    bool isHatched() const;
+    bool isNoMember() const;
+    void touchMovedTo(const engine::Vec2& location);
     // The prince picture, attribute and level of a card row; shared by own and supporter slots.
     void showCard(const TUserCard& card, QuestMemberTableCell::DispType dispType);
     void showSpecialUp(PartsBase* badge, int kind, bool withSuffix);

@@ -11,6 +11,9 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+// The supporter's slot of a party row, after the five deck slots.
+constexpr int kSupporterSlot = 5;
 // Member `index` of the row's layout ("ccb_member1" is 0); null when the layout lacks it.
 QuestMemberCell* memberAt(const QuestMemberTableCell& row, int index) {
     return dynamic_cast<QuestMemberCell*>(row.getObject(PelmoraFormat::format("ccb_member%d", index + 1)));

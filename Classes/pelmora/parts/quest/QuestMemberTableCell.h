@@ -14,6 +14,10 @@ class QuestMemberCell;
 class ThumbnailViewItem;
 class ThumbnailViewItemDelegate;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestMemberTableCell : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestMemberTableCell";
@@ -60,7 +64,6 @@ class QuestMemberTableCellCN : public QuestMemberTableCell {
 public:
     static constexpr const char* kLayout = "ccbi/cn/QuestMemberTableCellCN";
     static constexpr int kCellCount = 6; // five deck slots and the supporter
-    static constexpr int kSupporterSlot = 5;
     static constexpr float kCellWidth = 52.5f;
     static constexpr float kCellLeft = 4.0f;
 
@@ -84,9 +87,9 @@ public:
     void resetDirty();
     void updateFinished();
 
-    const std::vector<QuestMemberCell*>& getMemberCells() const { return memberCells; }
-
 private:
+    friend struct testsupport::TestAccess;
+
     void releaseDelegates();
 
     std::vector<QuestMemberCell*> memberCells; // children of "cell_parent", in slot order

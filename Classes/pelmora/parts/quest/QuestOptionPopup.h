@@ -12,6 +12,10 @@ class ControlButton;
 class ControlSlider;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestOptionPopup : public AbstractPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestOptionPopup";
@@ -35,12 +39,6 @@ public:
     void changeBgmVolume(engine::Ref* sender, unsigned int event);
     void changeSeVolume(engine::Ref* sender, unsigned int event);
     void changeVoiceVolume(engine::Ref* sender, unsigned int event);
-    void onClickCutinOn(engine::Ref* sender, unsigned int event);
-    void onClickCutinOff(engine::Ref* sender, unsigned int event);
-    void onClickAnimationSpeedNormal(engine::Ref* sender, unsigned int event);
-    void onClickAnimationSpeedFast(engine::Ref* sender, unsigned int event);
-    void onClickKeepScreenOff(engine::Ref* sender, unsigned int event);
-    void onClickKeepScreenOn(engine::Ref* sender, unsigned int event);
     void onClickBack(engine::Ref* sender, unsigned int event);
     void changeCutin(bool on);
     void changeAnimationSpeed(bool fast);
@@ -51,14 +49,18 @@ public:
     void onCompletedOpen() override {}
     void onCompletedClose() override;
 
-    engine::ControlSlider* getSlider(int index) const { return _sliders[index]; }
-    bool isCutinOn() const { return cutinOn; }
     bool isAnimationSpeedFast() const { return animationSpeedFast; }
     bool isKeepScreenOn() const { return keepScreenOn; }
-    bool isAnimationSpeedHidden() const { return hideAnimationSpeed; }
-    bool isKeepScreenShown() const { return showKeepScreen; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    void onClickCutinOn(engine::Ref* sender, unsigned int event);
+    void onClickCutinOff(engine::Ref* sender, unsigned int event);
+    void onClickAnimationSpeedNormal(engine::Ref* sender, unsigned int event);
+    void onClickAnimationSpeedFast(engine::Ref* sender, unsigned int event);
+    void onClickKeepScreenOff(engine::Ref* sender, unsigned int event);
+    void onClickKeepScreenOn(engine::Ref* sender, unsigned int event);
     engine::ControlButton* button(const char* name) const;
     void paint(const char* chosen, const char* other);
     // Hides a row and closes the gap it leaves; the rows above move down by half its

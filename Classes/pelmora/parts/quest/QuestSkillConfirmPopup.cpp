@@ -13,6 +13,9 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+// A figure's child with this tag stays out of the picture.
+constexpr int kHiddenChildTag = 5;
 constexpr const char* kSource = "Classes/pelmora/parts/quest/QuestSkillConfirmPopup";
 
 template <class T> bool bind(T*& slot, engine::Node* node, const char* name, int line) {

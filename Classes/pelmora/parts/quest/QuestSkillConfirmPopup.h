@@ -15,11 +15,13 @@ class Label;
 class RenderTexture;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestSkillConfirmPopup : public PelmoraCoreLayer {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestSkillConfirmPopup";
-    // A figure's child with this tag stays out of the picture.
-    static constexpr int kHiddenChildTag = 5;
     enum Result { RESULT_NONE = 0, RESULT_CLOSED = 1, RESULT_CONFIRMED = 2 };
 
     static QuestSkillConfirmPopup* create();
@@ -39,7 +41,6 @@ public:
     void close(bool notify);
     void updateCharaView(float dt);
     int getResult() const { return _result; }
-    engine::RenderTexture* getCharaTexture() const { return _charaTexture; }
 
     void onClickedCloseBox(engine::Ref* sender, unsigned int event);
     void onClickedConfirmButton(engine::Ref* sender, unsigned int event);
@@ -48,6 +49,8 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
 private:
+    friend struct testsupport::TestAccess;
+
     engine::ControlButton* _confirmButton = nullptr; // retained
     engine::Node* _charaView = nullptr;              // retained
     engine::Label* _skillName = nullptr;             // retained

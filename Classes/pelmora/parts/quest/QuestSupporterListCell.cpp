@@ -30,6 +30,9 @@
 
 namespace {
 
+// The point-up mark a cell adds, found again by this tag.
+constexpr int kPointUpTag = 201;
+
 struct SpecialUpRow {
     int type;
     const char* animation;

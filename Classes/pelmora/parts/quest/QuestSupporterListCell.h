@@ -14,11 +14,14 @@ namespace engine {
 class TableView;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestSupporterListCell : public PartsBase, public ListboxCell<ConfigSupporter*> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestSupporterListCell";
     static constexpr const char* kPointUpLayout = "ccbi/parts/quest/QuestSupporterPointUp";
-    static constexpr int kPointUpTag = 201;
 
     static QuestSupporterListCell* create();
     const char* getTypeName() const override { return "QuestSupporterListCell"; }
@@ -52,12 +55,13 @@ public:
     virtual bool getIsUltimate() const { return _isUltimate; }
     virtual void setIsUltimate(bool v) { _isUltimate = v; }
     void setCallbackOnInfoBtn(std::function<void()> f) { _callbackOnInfoBtn = std::move(f); }
-    ConfigSupporter* getSupporter() const { return _supporter; }
 
     void btnInfo(engine::Ref* sender, unsigned int event);
     void onClickedSupportListButton(engine::Ref* sender, unsigned int event);
 
 private:
+    friend struct testsupport::TestAccess;
+
     engine::TableView* _tableView = nullptr;             // not owned
     ConfigSupporterList* _configSupporterList = nullptr; // not owned
     ConfigSupporter* _supporter = nullptr;               // not owned: the list's entry

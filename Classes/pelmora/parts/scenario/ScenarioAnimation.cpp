@@ -9,6 +9,10 @@
 
 namespace {
 
+// The shakes' actions, found again by these tags.
+constexpr int kSmallShakeTag = 1004;
+constexpr int kLargeShakeTag = 1005;
+
 using engine::FiniteTimeAction;
 using engine::Vec2;
 

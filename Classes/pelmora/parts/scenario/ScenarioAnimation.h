@@ -33,8 +33,6 @@ public:
         EXIT_LEFT_FAST = 28,
         EXIT_LEFT_SLOW = 29,
     };
-    static constexpr int kSmallShakeTag = 1004;
-    static constexpr int kLargeShakeTag = 1005;
 
     ScenarioAnimation() = delete;
     // Values without an animation, and a null node, run nothing.

@@ -28,6 +28,10 @@ protected:
     ~ScenarioChoicePopupDelegate() = default;
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ScenarioChoicesPopup : public PartsBase, public ScenarioChoiceConfirmationDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioChoicesPopup";
@@ -50,7 +54,6 @@ public:
     void setIsDateSpotMode(bool dateSpotMode) { _isDateSpotMode = dateSpotMode; }
     bool isDateSpotMode() const { return _isDateSpotMode; }
     void setDispData(const std::vector<std::int64_t>& dateSpotIds);
-    const std::vector<std::int64_t>& getDateSpotIds() const { return _dateSpotIds; }
     void setCallbackOnClickedLogButton(std::function<void(ScenarioChoicesPopup*)> cb) {
         _callbackOnClickedLogButton = std::move(cb);
     }
@@ -79,6 +82,8 @@ public:
     std::int64_t getUnitId() const { return _unitId; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void refreshLabels(int i, const MStoryText& line);
     void refreshChoiceEnablings(const MStoryText& line, bool allOpen);
     void refreshEventChoiceEnablings(bool allOpen, bool readOver);

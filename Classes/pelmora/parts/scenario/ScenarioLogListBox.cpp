@@ -66,7 +66,7 @@ void ScenarioLogPrinceNode::setCardImg(std::int64_t id, DispType type) {
         return;
     }
     setVisible(true);
-    std::string path = kDefaultImage;
+    std::string path = names::ScenarioLogPrinceNode::CARD_IMAGE;
     if (type != UNKNOWN) {
         const std::string own = PelmoraResourceUtil::getCardImagePath(id, 1);
         if (engine::FileUtils::getInstance()->isFileExist(own)) path = own;

@@ -15,10 +15,13 @@
 
 class SpriteBuilderScrollBar;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ScenarioLogPrinceNode : public CoreCCBNode {
 public:
     enum DispType : int { PLAYER = 0, PRINCE = 1, MOB = 2, HIDDEN = 3, NARRATION = 4, UNKNOWN = 5 };
-    static inline const std::string& kDefaultImage = names::ScenarioLogPrinceNode::CARD_IMAGE;
 
     static ScenarioLogPrinceNode* create();
     const char* getTypeName() const override { return "ScenarioLogPrinceNode"; }
@@ -100,7 +103,6 @@ public:
     const char* getTypeName() const override { return "ScenarioLogListBox"; }
     void setNodeGenerator(const std::function<ScenarioLogListItem*()>& generator) { _generator = generator; }
     void setLog(const std::vector<_LogStruct>& entries) { _entries = entries; }
-    const std::vector<_LogStruct>& getLog() const { return _entries; }
     void buildListView(const engine::Size& size);
     void setCellHeight(std::vector<_LogStruct>& entries, ScenarioLogListItem* templateRow);
     bool wasScrolled() const { return _checker && _checker->wasMoved(); }
@@ -116,6 +118,8 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
 private:
+    friend struct testsupport::TestAccess;
+
     std::function<ScenarioLogListItem*()> _generator;
     std::vector<_LogStruct> _entries;
     ScenarioLogTouchChecker* _checker = nullptr; // children of the box

@@ -21,6 +21,10 @@ protected:
     ~ScenarioLogDelegate() = default;
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ScenarioLogPlayGlayScale : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioLogPlayGlayScale";
@@ -38,12 +42,13 @@ public:
     void setLog(const std::vector<MStoryText>& lines, const std::vector<std::int64_t>& charaIds);
     static void setTalkingCharaInfo(const MStoryText& line, const std::vector<std::int64_t>& charaIds,
                                     LogEntry& entry);
-    static std::string withoutColourTags(const std::string& text);
-    const std::vector<LogEntry>& getLogEntries() const { return _logEntries; }
     ScenarioLogListBox* getListBox() const { return _listBox; }
     void updateKeepScreenState(float);
 
 private:
+    friend struct testsupport::TestAccess;
+
+    static std::string withoutColourTags(const std::string& text);
     void createListBox();
 
     ScenarioLogListBox* _listBox = nullptr; // a child of "_scrollArea"

@@ -28,12 +28,13 @@ public:
     void setDispData(std::int64_t memoryPieceId, std::int64_t storyId, bool firstText);
     void setCallbackOnReadButton(const std::function<void()>& cb) { _callbackOnReadButton = cb; }
     void setCallbackOnCancelButton(const std::function<void()>& cb) { _callbackOnCancelButton = cb; }
-    void onClickedReadButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
     void keyBackClicked();
     using PartsBaseObj::getObject;
 
 private:
+    void onClickedReadButton(engine::Ref* sender, unsigned int event);
+
     std::function<void()> _callbackOnReadButton;
     std::function<void()> _callbackOnCancelButton;
     bool _isDecided = false;

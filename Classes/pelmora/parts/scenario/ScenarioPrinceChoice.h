@@ -73,6 +73,10 @@ public:
     void setup(int rarity);
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ScenarioPrinceChoice : public PartsBase,
                              public engine::TableViewDataSource,
                              public engine::TableViewDelegate {
@@ -101,15 +105,11 @@ public:
     void convertToCellData();
     void setupScrollBar();
     void onClickedFilterButton(engine::Ref* sender, unsigned int event);
-    // The prince a candidate tap offers: the confirm popup over the picker's parent.
-    void openConfirm(const PrincechoiceData& candidate);
     // The candidate confirmed: its unit follows, the quest keeps the choice, the reader goes on.
     void confirm(const PrincechoiceData& candidate, PelmoraPopupBase* confirmPopup);
 
     virtual std::function<void()> getCallbackOnConfirm() const { return _callbackOnConfirm; }
     virtual void setCallbackOnConfirm(std::function<void()> f) { _callbackOnConfirm = std::move(f); }
-    const std::vector<PrincechoiceData>& getChoiceDataList() const { return _choiceDataList; }
-    const std::vector<std::vector<PrincechoiceData>>& getCellDataList() const { return _cellDataList; }
     engine::TableView* getTableView() const { return _tableView; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
@@ -128,6 +128,10 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The prince a candidate tap offers: the confirm popup over the picker's parent.
+    void openConfirm(const PrincechoiceData& candidate);
     engine::TableView* _tableView = nullptr;      // child of "_princeListArea"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "_princeListArea"; only for a long grid
     SearchParameter _searchParameter;

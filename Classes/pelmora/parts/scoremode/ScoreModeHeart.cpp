@@ -15,6 +15,11 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+// The schedule that refreshes the orbs until they are full.
+constexpr const char* kRefreshKey = "refreshOrb";
+} // namespace
+
 void ScoreModeHeart::btnEvent(engine::Ref* sender, unsigned int event) {
     if (!sender || getIsMovePage()) return;
     if (!dynamic_cast<engine::ControlButton*>(sender) ||

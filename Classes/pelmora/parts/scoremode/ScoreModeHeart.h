@@ -12,7 +12,6 @@ class ScoreModeHeart : public PartsBase {
 public:
     using Callback = std::function<void(ScoreModeHeart*)>;
     static constexpr int kMaxHearts = 5;
-    static constexpr const char* kRefreshKey = "refreshOrb";
     static constexpr float kRefreshInterval = 0.1f;
 
     static ScoreModeHeart* create() { return engine::createAutoreleased<ScoreModeHeart>(); }

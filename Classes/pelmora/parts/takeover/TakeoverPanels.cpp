@@ -21,6 +21,9 @@
 #include "engine/ui/ScrollView.h"
 
 namespace {
+
+// The guide the takeover screen shows.
+constexpr const char* kGuidePage = "pelmora/html/model_change_guide.html";
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }

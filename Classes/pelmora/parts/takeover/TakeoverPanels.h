@@ -31,7 +31,6 @@ private:
 
 class TakeoverGuideText : public TakeoverIntegratedNode {
 public:
-    static constexpr const char* kGuidePage = "pelmora/html/model_change_guide.html";
     const char* getTypeName() const override { return "TakeoverGuideText"; }
     ~TakeoverGuideText() override;
     void onEnter() override;

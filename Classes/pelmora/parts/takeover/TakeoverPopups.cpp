@@ -10,6 +10,11 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 
+namespace {
+// The height of the message's one line in the layout.
+constexpr float kOneLineHeight = 31.f;
+} // namespace
+
 TakeoverInputErrorPopup* TakeoverInputErrorPopup::createFromFile() {
     return startuppopup::createFromLayout<TakeoverInputErrorPopup>(kLayout);
 }

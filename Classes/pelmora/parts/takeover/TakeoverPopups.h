@@ -15,7 +15,6 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/takeover/TakeoverInputErrorPopup";
     static constexpr const char* kSource = "Classes/pelmora/parts/takeover/TakeoverInputErrorPopup";
     static constexpr float kTextWidth = 264.f;
-    static constexpr float kOneLineHeight = 31.f;
 
     static TakeoverInputErrorPopup* createFromFile();
     ~TakeoverInputErrorPopup() override;

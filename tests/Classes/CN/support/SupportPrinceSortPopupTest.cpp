@@ -31,6 +31,7 @@
 #include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -376,7 +377,7 @@ TEST_F(SupportPrinceSortPopupTest, ATypedNameNarrowsTheListAndItsRowIsChosen) {
         button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     };
     press("btn_filter_ok");
-    ASSERT_EQ(list->getDispLabels(), std::vector<std::string>{"Briar"});
+    ASSERT_EQ(testsupport::TestAccess::rowsOf(*list), std::vector<std::string>{"Briar"});
     engine::TableView* table = list->getTableView();
     ASSERT_NE(table, nullptr);
     list->tableCellTouched(table, table->cellAtIndex(0));

@@ -14,6 +14,7 @@
 #include "engine/events/Touch.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/MemberBinding.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ TEST_F(SupportTopMembersLayoutTest, GeometryOfFiveSlots) {
 TEST_F(SupportTopMembersLayoutTest, ASlotStartsLarger) {
     SupportTopAssignedSlotNode* made = SupportTopAssignedSlotNode::create();
     ASSERT_NE(made, nullptr);
-    EXPECT_FLOAT_EQ(made->getSpriteScale(), 1.2f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::spriteScaleOf(*made), 1.2f);
     made->scaleSprite(0.5f); // no picture bound yet: no effect
-    EXPECT_FLOAT_EQ(made->getSpriteScale(), 1.2f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::spriteScaleOf(*made), 1.2f);
 }
 
 // A slot binds its six members only, the sprites and the memory piece only of their kind; a
@@ -90,7 +91,7 @@ TEST_F(SupportTopMembersLayoutTest, ASlotBindsItsSixMembersOfTheirKind) {
     SupportTopAssignedSlotNode* slot = SupportTopAssignedSlotNode::create();
     slot->onAssignCCBMemberVariable(slot, "_cardSprite", engine::Node::create());
     slot->scaleSprite(0.5f);
-    EXPECT_FLOAT_EQ(slot->getSpriteScale(), 1.2f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::spriteScaleOf(*slot), 1.2f);
 }
 
 TEST_F(SupportTopMembersLayoutTest, OneTouchReportsAtMostOneGesture) {

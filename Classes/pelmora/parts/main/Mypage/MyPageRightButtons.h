@@ -55,8 +55,6 @@ public:
     void pressedPresent(engine::Ref* sender, unsigned int event);
     void pressedInformation(engine::Ref* sender, unsigned int event);
 
-    PartsBase* getMemoryModePart() const { return m_memopiMode; }
-
 private:
     PartsBase* m_memopiMode = nullptr;     // retained
     PartsBase* m_beginnerLesson = nullptr; // retained

@@ -23,6 +23,9 @@ class MyPageHideoutButton;
 class MyPageRightButtons;
 class MyPageUiManager;
 class TutorialMessageParts;
+namespace testsupport {
+struct TestAccess;
+}
 
 class MyPageUiManager : public PartsBase, public engine::LayoutNodeLoaderListener {
 public:
@@ -130,7 +133,6 @@ public:
     void setupPrinceCutInModeView();
     void setupPrinceNormalViewFromCutInView();
     void setupPrinceAllModeViewFromCutInView();
-    bool isNormalViewShown() const { return m_normalViewShown != 0; }
 
     // The all-prince controls: shown on touch, hidden a while after it ends.
     void onTouchBegin();
@@ -145,13 +147,14 @@ public:
 public:
     // The six HUD parts the layout bound (each null when absent).
     MyPageBanner* banner() const { return m_banner.get(); }
-    MyPageLeftButtons* leftButtons() const { return m_leftButtons.get(); }
     MyPageRightButtons* rightButtons() const { return m_rightButtons.get(); }
-    MyPageRaffleNotify* raffleNotify() const { return m_raffle.get(); }
-    MyPageBannerOnBanner* bannerOnBanner() const { return m_bannerOnBanner.get(); }
-    myPageShopSale* shopSale() const { return m_shopSale.get(); }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    MyPageLeftButtons* leftButtons() const { return m_leftButtons.get(); }
+    MyPageRaffleNotify* raffleNotify() const { return m_raffle.get(); }
+    myPageShopSale* shopSale() const { return m_shopSale.get(); }
     void press(const ManagerCallback& callback);
     MyPageHideoutAndStoryButton* hideoutAndStoryButton() const;
     void startAllModeHideTimer();

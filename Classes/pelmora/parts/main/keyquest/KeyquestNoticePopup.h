@@ -26,8 +26,6 @@ public:
     void setBottomText(const std::string& text);
     void setCallbackOnOk(std::function<void()> f) { _callbackOnOk = std::move(f); }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
-    engine::Label* getTopLabel() const { return _topLabel; }
-    engine::Label* getBottomLabel() const { return _bottomLabel; }
 
 private:
     engine::Label* _topLabel = nullptr;    // retained

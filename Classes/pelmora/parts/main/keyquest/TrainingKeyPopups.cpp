@@ -21,6 +21,8 @@ using keyquestpopup::text;
 
 namespace {
 
+// Where the buy popup's cancel button stands when it is alone with the exchange button.
+constexpr float kCancelX = -63.f;
 constexpr float kDailyFrameHeight = 300.f;
 constexpr float kDailyIconRise = 56.f;
 constexpr std::size_t kColumnSlots = 3;

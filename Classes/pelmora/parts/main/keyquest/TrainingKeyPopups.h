@@ -66,7 +66,6 @@ private:
 class TrainingKeyBuyPopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/main/TrainingKeyBuyPopup";
-    static constexpr float kCancelX = -63.f;
     static TrainingKeyBuyPopup* create();
     static TrainingKeyBuyPopup* createFromFile();
     ~TrainingKeyBuyPopup() override;

@@ -38,14 +38,12 @@ public:
     void updatePrinceDataView(int slot);
 
     long getLatestPlayableStartTime() const { return latestPlayableStartTime; }
-    int getActivePrinceIndex() const { return activePrinceIndex; }
-    const std::map<int, long>& getSlotQuestGroupIds() const { return slotQuestGroupIds; }
-    AreaStorySDPrince* figureAt(int slot) const;
 
 protected:
     engine::Widget* createCloneInstance() override;
 
 private:
+    AreaStorySDPrince* figureAt(int slot) const;
     void onTappedFigure(long questGroupId, int slot);
 
     long areaGroupId = 0;

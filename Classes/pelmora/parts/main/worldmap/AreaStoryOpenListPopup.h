@@ -11,6 +11,10 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class AreaStoryOpenListCell : public PartsBase, public ListboxCell<long> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/main/worldmap/AreaStoryOpenListCell";
@@ -38,9 +42,10 @@ public:
     void setupCellAnim(long cardId);
 
     long getQuestGroupId() const { return questGroupId; }
-    bool getIsHead() const { return isHead; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     long questGroupId = 0;
     bool isHead = false;
     std::function<long()> getSelectQuestGroupIdCallback;
@@ -67,10 +72,11 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
-    long getSelectedQuestGroupId() const { return selectedQuestGroupId; }
     ListboxView<long>* getListView() const { return listView; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     ListboxView<long>* listView = nullptr; // a child of "_scrollArea"
     std::set<long> headQuestGroupIds;
     long selectedQuestGroupId = 0;

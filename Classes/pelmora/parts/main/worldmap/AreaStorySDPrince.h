@@ -48,7 +48,6 @@ public:
     void doVictoryAction();
 
     ChibiSelfy* getSelfy() const { return selfy; }
-    engine::Node* getSelfyBase() const { return selfyBase; }
 
 private:
     engine::Node* selfyBase = nullptr;            // retained

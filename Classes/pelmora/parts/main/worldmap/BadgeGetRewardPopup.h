@@ -45,11 +45,6 @@ public:
                      const std::vector<ConfigWorld::BadgeRewardInfo>& rewards);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
-    engine::Label* getGaugeText() const { return gaugeText.get(); }
-    engine::Node* getCompleteNode() const { return completeNode.get(); }
-    engine::Scale9Sprite* getGaugeBar() const { return gaugeBar.get(); }
-    engine::Node* getRewardNode(int i) const { return rewardNodes[static_cast<std::size_t>(i)].get(); }
-
 private:
     engine::RefPtr<engine::Sprite> countryNameLeftIcon;
     engine::RefPtr<engine::Sprite> countryNameRightIcon;

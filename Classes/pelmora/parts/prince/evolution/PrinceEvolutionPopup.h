@@ -39,11 +39,10 @@ public:
     void onCompletedClose() override;
     void onKeyBackClicked(engine::Event* event) override;
 
+private:
     void onClickButtonLeft(engine::Ref* sender, unsigned int event);
     void onClickButtonRight(engine::Ref* sender, unsigned int event);
     void onClickButtonBottom(engine::Ref* sender, unsigned int event);
-
-private:
     enum class Mode { Balanced, Dominant, Confirmation };
     Mode mode() const;
     void layoutBalanced(CharacterType a, CharacterType b);

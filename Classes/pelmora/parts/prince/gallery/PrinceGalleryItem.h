@@ -6,6 +6,10 @@
 #include "Classes/pelmora/data/story/MStill.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceGalleryItem : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/gallery/PrinceGalleryItem";
@@ -20,13 +24,14 @@ public:
     void setDispData(const MStill& still);
     void setStillImg();
     const MStill& getMStill() const { return _still; }
-    bool isAcquired() const { return _acquired; }
 
     void btnEvent(engine::Ref* sender, unsigned int event) override;
     virtual Callback getCallbackOnClick() const { return _onClick; }
     virtual void setCallbackOnClick(Callback f) { _onClick = std::move(f); }
 
 private:
+    friend struct testsupport::TestAccess;
+
     bool _acquired = false;
     MStill _still;
     Callback _onClick;

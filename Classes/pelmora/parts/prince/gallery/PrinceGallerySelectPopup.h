@@ -37,9 +37,6 @@ public:
     void filter();
     void filterStory();
 
-    const std::vector<std::string>& getDispLabels() const { return _rows; }
-    const std::string& getSelectedLabel() const { return _selected; }
-
 private:
     void answer() override;
     // The keyword narrows by name or reading, as the name search does; reset shows every row.

@@ -12,6 +12,9 @@
 
 class PrinceGallerySelectItem;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class SelectListPopup : public PartsBase,
                         public engine::TableViewDataSource,
@@ -58,4 +61,7 @@ protected:
     std::string _selected;                        // the highlighted row's text
     engine::TableView* _tableView = nullptr;      // a child of "node_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // beside it, in "node_scroll", only when it scrolls
+
+private:
+    friend struct testsupport::TestAccess;
 };

@@ -8,6 +8,10 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+constexpr float kTextHeight = 130.f; // the height the layout is laid out for
+} // namespace
+
 MemopiDetailPopup* MemopiDetailPopup::createPopup() {
     auto* popup = dynamic_cast<MemopiDetailPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) engine::log(engine::LogLevel::Error, "MemopiDetailPopup: no popup from %s", kLayout);

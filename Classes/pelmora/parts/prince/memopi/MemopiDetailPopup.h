@@ -10,7 +10,6 @@ public:
     using Callback = std::function<void(MemopiDetailPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/memopi/MemopiDetailPopup";
     static constexpr const char* kNodeName = "pelmora-popup-MemopiDetailPopup";
-    static constexpr float kTextHeight = 130.f; // the height the layout is laid out for
 
     static MemopiDetailPopup* createPopup();
     const char* getTypeName() const override { return "MemopiDetailPopup"; }

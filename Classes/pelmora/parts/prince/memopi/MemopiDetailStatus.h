@@ -11,6 +11,9 @@
 
 class MMemoryPiece;
 class TUserMemoryPiece;
+namespace testsupport {
+struct TestAccess;
+}
 
 class MemopiDetailStatus : public PartsBase, public engine::ScrollViewDelegate {
 public:
@@ -45,11 +48,11 @@ public:
     void setMaterialProfile(const MMemoryPiece& piece);
     void setMaterial(const MMemoryPiece& piece);
 
-    const std::vector<PageType>& getPageTypes() const { return pageTypes; }
-
     std::function<void(MemopiDetailStatus*)> callbackOnSkillDetail; // set by the screen
 
 private:
+    friend struct testsupport::TestAccess;
+
     void setPiece(const TUserMemoryPiece& piece);
     void setPiece(const MMemoryPiece& piece);
 

@@ -38,8 +38,6 @@ public:
     };
     // How the item stands to a deck being edited.
     static constexpr DispType kDispTypeRemovable = DISP_TYPE_SELECTED; // in the edited slot, not the leader
-    static constexpr DispType kDispTypeNotSelectable =
-        DISP_TYPE_UNAVAILABLE; // elsewhere, the leader, same prince, cost
     static constexpr DispType kDispTypeSelectable = DISP_TYPE_NORMAL;
     using Callback = std::function<void(PrinceBookItem*)>;
     // A finger that goes further than this on either axis drags the list instead.
@@ -47,7 +45,6 @@ public:
     static constexpr float kDoubleTapWindow = 0.2f;
     static constexpr float kLongPressTime = 0.5f;
     static constexpr const char* kTapTimerKey = "prince-book-item-tap";
-    static constexpr int kSlotBadgeTag = 101;
 
     static PrinceBookItem* create();
     ~PrinceBookItem() override;

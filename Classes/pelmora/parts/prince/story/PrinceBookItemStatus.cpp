@@ -26,6 +26,9 @@
 
 namespace {
 
+// The slot badge an item adds over itself, found again by this tag.
+constexpr int kSlotBadgeTag = 101;
+
 // Hidden, in this order, before every status is shown.
 const char* const kMarks[] = {"ccb_new",      "node_mask",     "img_base",   "img_lock",
                               "node_support", "node_member",   "img_select", "node_select",

@@ -11,6 +11,12 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
+namespace {
+// The mark of a prince with a story still to read, and of one with all read.
+constexpr const char* kUnreadImage = "images/ui/ico_00107.png";
+constexpr const char* kAllReadImage = "images/ui/ico_00106.png";
+} // namespace
+
 PrinceCorrelativeItem* PrinceCorrelativeItem::create() {
     return engine::createAutoreleased<PrinceCorrelativeItem>();
 }

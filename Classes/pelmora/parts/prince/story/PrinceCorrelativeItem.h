@@ -10,8 +10,6 @@ class MCorrelationStoryGroup;
 class PrinceCorrelativeItem : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceCorrelativeItem";
-    static constexpr const char* kUnreadImage = "images/ui/ico_00107.png";
-    static constexpr const char* kAllReadImage = "images/ui/ico_00106.png";
     static constexpr int kPrinceSlots = 4;
 
     static PrinceCorrelativeItem* create();

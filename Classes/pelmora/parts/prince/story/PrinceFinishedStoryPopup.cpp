@@ -15,6 +15,11 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace {
+// The row between the two blocks.
+constexpr float kBreakHeight = 30.0f;
+} // namespace
+
 PrinceFinishedStoryPopup* PrinceFinishedStoryPopup::create() {
     return engine::createAutoreleased<PrinceFinishedStoryPopup>();
 }

@@ -13,6 +13,10 @@ class SpriteBuilderScrollBar;
 class TUserCardStoryStatus;
 class MCardStory;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceFinishedStoryPopup : public PartsBase,
                                  public engine::TableViewDataSource,
                                  public engine::TableViewDelegate {
@@ -22,7 +26,6 @@ public:
     static constexpr const char* kNodeName = "pelmora-popup-PrinceFinishedStoryPopup";
     static constexpr float kRowWidth = 260.0f;
     static constexpr float kRowHeight = 42.0f;
-    static constexpr float kBreakHeight = 30.0f;
     static constexpr int kPartTag = 100;
     using Callback = std::function<void(long storyId, long cardId, int cardStorySeqNo)>;
 
@@ -52,12 +55,12 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
-    const std::vector<PrinceFinishedStoryCellInfo>& getFirstBlock() const { return firstBlock; }
-    const std::vector<PrinceFinishedStoryCellInfo>& getSecondBlock() const { return secondBlock; }
     int getSelectedIndex() const { return selectedIndex; }
     engine::TableView* getTableView() const { return tableView; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     int breakRow() const { return secondBlock.empty() ? -1 : static_cast<int>(firstBlock.size()); }
 
     engine::TableView* tableView = nullptr;      // child of "node_scroll"

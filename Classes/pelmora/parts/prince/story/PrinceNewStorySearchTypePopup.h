@@ -5,6 +5,10 @@
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 #include "Classes/pelmora/parts/prince/story/CardStorySearchParameter.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceNewStorySearchTypePopup : public AbstractPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceNewStorySearchTypePopup";
@@ -27,14 +31,18 @@ public:
     void updateButtons();
     // Null (after a message) when there is nothing to choose from.
     PartsBase* createTextSearchPopup(TextSearchPopupType type);
-    // The setting as the popup holds it now.
-    CardStorySearchParameter currentParameter() const;
 
     void onEnter() override;
     void onTouchedOutOfFrame() override { onKeyBackClicked(nullptr); }
     void onKeyBackClicked(engine::Event* event) override;
     void onCompletedOpen() override {}
     void onCompletedClose() override { removeFromParent(); }
+
+private:
+    friend struct testsupport::TestAccess;
+
+    // The setting as the popup holds it now.
+    CardStorySearchParameter currentParameter() const;
 
     void onClickFilterPrince(engine::Ref* sender, unsigned int event);
     void onClickFilterCv(engine::Ref* sender, unsigned int event);
@@ -48,8 +56,6 @@ public:
     void onClickSortTypeLevel(engine::Ref* sender, unsigned int event);
     void onClickReset(engine::Ref* sender, unsigned int event);
     void onClickOk(engine::Ref* sender, unsigned int event);
-
-private:
     void openTextSearch(unsigned int event, TextSearchPopupType type);
     void change(unsigned int event, const std::function<void()>& edit);
     void setListening(bool on);

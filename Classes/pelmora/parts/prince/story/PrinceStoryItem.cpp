@@ -104,9 +104,13 @@ void PrinceStoryItem::btnEvent(engine::Ref* sender, unsigned int event) {
 // --- the story menu entry
 
 namespace {
+
+// The entry's background when its story can be read, and when not.
+constexpr const char* kOpenImage = "images/ui/btn_00076.png";
+constexpr const char* kClosedImage = "images/ui/btn_00077.png";
 const char* const kItemNames[] = {"02368", "02369", "02370", "02371", "02372",
                                   "02373", "02375", "02376", "02374"};
-}
+} // namespace
 
 PrinceStoryListItem* PrinceStoryListItem::create() {
     return engine::createAutoreleased<PrinceStoryListItem>();

@@ -51,8 +51,6 @@ private:
 class PrinceStoryListItem : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceStoryListItem";
-    static constexpr const char* kOpenImage = "images/ui/btn_00076.png";
-    static constexpr const char* kClosedImage = "images/ui/btn_00077.png";
     enum StoryListItemState : int { STATE_OPEN = 0, STATE_CLOSED = 1, STATE_NOT_LISTED = 2 };
 
     static PrinceStoryListItem* create();

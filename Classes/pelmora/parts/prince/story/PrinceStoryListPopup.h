@@ -26,12 +26,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setEpisode(const CardEpisodeInfo& info);
 
-    engine::Label* getStoryTitle() const { return _storyTitle.get(); }
-    engine::Label* getCondTypeLabel() const { return _condTypeLabel.get(); }
-    engine::Label* getCondParamLabel() const { return _condParamLabel.get(); }
-    engine::Node* getNewMark() const { return _newMark.get(); }
-    engine::Node* getQuestMark() const { return _questMark.get(); }
-
 private:
     // Layout members, retained.
     engine::RefPtr<engine::Label> _storyTitle;

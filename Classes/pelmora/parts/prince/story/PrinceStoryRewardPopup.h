@@ -9,6 +9,10 @@
 #include "Classes/pelmora/Config/ConfigScenario.h"
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceStoryRewardPopup : public AbstractPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceStoryRewardPopup";
@@ -38,8 +42,6 @@ public:
     // nothing taken from the queue) when none is queued, an empty entry when its list is empty.
     static bool showNextStoryCompleteReward(engine::Node* screen, std::function<void()> onClose);
     static bool hasHideoutClothesReward(const std::vector<StoryCompleteRewardInfo>& rewards);
-    // The label size of a reward's text: outfit names shrink with their length.
-    static float getDetailFontSize(const StoryCompleteRewardInfo& reward);
 
     void onClickButtonOk(engine::Ref* sender, unsigned int event);
     void onKeyBackClicked(engine::Event* event) override;
@@ -48,6 +50,10 @@ public:
     void onCompletedClose() override { removeFromParent(); }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The label size of a reward's text: outfit names shrink with their length.
+    static float getDetailFontSize(const StoryCompleteRewardInfo& reward);
     void finish(const char* sound);
 
     std::function<void()> onClose;

@@ -12,6 +12,10 @@ namespace engine {
 class Touch;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceStyleItem : public PartsBase {
 public:
     using Callback = std::function<void(PrinceStyleItem*)>;
@@ -40,9 +44,10 @@ public:
     const std::string& getStyleName() const { return _styleName; }
     int getStyleOpenType() const { return _styleOpenType; }
     bool isOwned() const { return _isOwned; }
-    bool isTouchArmed() const { return _touchArmed; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     bool inTouchArea(engine::Touch* touch) const;
 
     std::int64_t _styleId = 0;

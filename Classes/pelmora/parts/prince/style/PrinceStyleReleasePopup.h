@@ -8,6 +8,10 @@
 
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceStyleReleasePopup : public PelmoraSingleButtonPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/style/PrinceStyleReleasePopup";
@@ -23,16 +27,19 @@ public:
     // landing in the second slot.
     void setDispData(std::list<std::int64_t> styleIds);
 
-    // The styles the last story released, announced once on parent (the list is emptied):
-    // the button plays "11001", closes the popup and runs onClose. Null when none wait.
-    static PrinceStyleReleasePopup* openReleased(engine::Node* parent, const std::function<void()>& onClose);
-    // The same for the story reader: onClose runs once the popup has closed, and no jingle.
+    // The styles the last story released, announced once on parent for the story reader (the
+    // list is emptied): onClose runs once the popup has closed, and no jingle.
     static PrinceStyleReleasePopup* openReleasedInReader(engine::Node* parent,
                                                          const std::function<void()>& onClose);
     // Fills CardStyleLogic's hook, which the rules floor cannot fill itself.
     static void installStyleLogicHook();
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The styles the last story released, announced once on parent (the list is emptied):
+    // the button plays "11001", closes the popup and runs onClose. Null when none wait.
+    static PrinceStyleReleasePopup* openReleased(engine::Node* parent, const std::function<void()>& onClose);
     static PrinceStyleReleasePopup* openOn(engine::Node* parent);
     std::set<std::string> _movedBackgrounds; // a background moves by half its size once
 };

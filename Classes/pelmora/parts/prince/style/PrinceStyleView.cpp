@@ -30,10 +30,6 @@ bool PrinceStyleView::onAssignCCBMemberVariable(engine::Ref* target, const char*
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-PrinceStyleItem* PrinceStyleView::getPageItem(int index) const {
-    return index >= 0 && index < kItemCount ? _pageItems[index].get() : nullptr;
-}
-
 void PrinceStyleView::setStyleInfo(const std::vector<std::int64_t>& styleIds, std::int64_t selectedStyleId) {
     const std::int64_t accountId = PlatformUtils::getAccountId<long>();
     for (int i = 0; i < kItemCount; ++i) {

@@ -13,6 +13,10 @@ class Touch;
 class Event;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceStyleView : public PartsBase {
 public:
     using Callback = std::function<void(PrinceStyleItem*)>;
@@ -36,9 +40,10 @@ public:
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
     // Null where the layout lacks the item.
-    PrinceStyleItem* getPageItem(int index) const;
 
 private:
+    friend struct testsupport::TestAccess;
+
     template <class F> void forVisibleItems(F&& f);
 
     std::vector<engine::RefPtr<PrinceStyleItem>> _pageItems =

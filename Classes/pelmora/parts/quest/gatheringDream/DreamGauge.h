@@ -14,6 +14,10 @@ namespace engine {
 class Label;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 namespace dreamgauge {
 constexpr int kDreamCountMax = 100;
 // 0 to 4: a quarter of the maximum per step.
@@ -25,7 +29,6 @@ class DreamStepPart : public PartsBase {
 public:
     ~DreamStepPart() override;
     void cleanup() override;
-    int getShownStep() const { return _shownStep; }
 
 protected:
     // Queues and runs the steps; then runs `after` once the queue has played.
@@ -34,6 +37,9 @@ protected:
 
     int _shownStep = 0;
     std::unique_ptr<AnimationChainer> _chainer; // retains this part: dropped at cleanup
+
+private:
+    friend struct testsupport::TestAccess;
 };
 
 class DreamBall : public DreamStepPart {
@@ -56,9 +62,10 @@ public:
     const char* getTypeName() const override { return "DreamCounter"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setDreamCount(int count, bool instant);
-    engine::Label* getDreamCountLabel() const { return _dreamCountLabel; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     engine::Label* _dreamCountLabel = nullptr; // retained
 };
 
@@ -70,9 +77,10 @@ public:
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
     void fill();
     void filled();
-    bool isPlayed() const { return _played; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     bool _played = false;
 };
 

@@ -39,6 +39,7 @@
 #include "tests/support/HeldReply.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -603,17 +604,18 @@ TEST_F(AwardEventNominatedScenesTest, AConditionListSetsItsConditionOrPutsTheDef
     const std::string laidOut = age.label;
     auto ages = listOf("btn_age");
     ASSERT_TRUE(ages && ages->getCallbackOnClick());
-    ASSERT_GT(ages->getDispLabels().size(), 1u);
+    ASSERT_GT(testsupport::TestAccess::rowsOf(*ages).size(), 1u);
     ages->getCallbackOnClick()(1, true);
-    EXPECT_EQ(age.label, ages->getDispLabels()[1]);
+    EXPECT_EQ(age.label, testsupport::TestAccess::rowsOf(*ages)[1]);
     auto again = listOf("btn_age");
     ASSERT_TRUE(again && again->getCallbackOnClick());
-    EXPECT_EQ(again->getSelectedLabel(), ages->getDispLabels()[1]) << "the current label is handed over";
+    EXPECT_EQ(testsupport::TestAccess::selectedRowOf(*again), testsupport::TestAccess::rowsOf(*ages)[1])
+        << "the current label is handed over";
     again->getCallbackOnClick()(0, false);
     EXPECT_EQ(age.label, laidOut);
     auto actors = listOf("btn_act");
     ASSERT_TRUE(actors);
-    EXPECT_TRUE(actors->getDispLabels().empty());
+    EXPECT_TRUE(testsupport::TestAccess::rowsOf(*actors).empty());
 }
 
 void vote(std::int64_t card, VotingType type, int sub, int count, const char* date) {

@@ -28,6 +28,7 @@
 #include "engine/2d/Label.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -543,7 +544,7 @@ protected:
         ASSERT_TRUE(prince);
         EXPECT_EQ(prince->getCardId(), card);
         EXPECT_EQ(prince->getFaceId(), face);
-        EXPECT_TRUE(prince->isBlinking());
+        EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*prince));
     }
 };
 

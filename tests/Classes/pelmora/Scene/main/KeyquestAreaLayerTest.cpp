@@ -581,8 +581,9 @@ TEST_F(KeyquestRoadTest, ReceivedKeysExplainHowToGetMoreAndTheExplanationLeadsBa
     first->onClickedInfoButton(nullptr, 32);
     auto* notice = area->getChildByName<KeyquestNoticePopup*>("pelmora-popup-KeyquestNoticePopup");
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->getTopLabel()->getString(), CCINIParserManager::getInstance()->getCNLang("00717"));
-    EXPECT_EQ(notice->getBottomLabel()->getString(), "Clear quests\nof the week\nor buy them");
+    const testsupport::LayoutMemberNodes noticeMembers(notice, KeyquestNoticePopup::kLayout);
+    EXPECT_EQ(noticeMembers.text("_topLabel"), CCINIParserManager::getInstance()->getCNLang("00717"));
+    EXPECT_EQ(noticeMembers.text("_bottomLabel"), "Clear quests\nof the week\nor buy them");
     ASSERT_TRUE(pumpUntil([&] { return receivePopup() == nullptr; }, 5s)) << "closed and removed";
 
     // Three lines take the normal layout, four the long one.

@@ -199,7 +199,7 @@ TEST_F(MyPageLayerTest, EntryChainRunsItsRequestsThenUnlocksAndTheQuestButtonLea
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     EXPECT_TRUE(home()->entrySteps.empty());
     EXPECT_EQ(homeCalls(*server), (std::vector<std::string>{"top", "sales/shop/list"}));
-    EXPECT_TRUE(home()->getUiManager()->isNormalViewShown());
+    EXPECT_TRUE(testsupport::TestAccess::normalViewShownOf(*home()->getUiManager()));
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(MyPageLayer::kShopTopSaleKey, true));
 
     EXPECT_TRUE(tapNode("btn_quest"));
@@ -771,7 +771,7 @@ TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
     MyPageLayer* layer = home();
     MyPageUiManager* ui = layer->getUiManager();
-    auto* left = ui->leftButtons();
+    auto* left = testsupport::findOfClass<MyPageLeftButtons>(ui);
     auto* carousel = ui->banner();
     ASSERT_NE(left, nullptr);
     ASSERT_NE(carousel, nullptr);

@@ -75,6 +75,7 @@
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -519,7 +520,7 @@ TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     // under way when the cut-in starts still ends (0.1 s shut, 0.1 s open), so look after it.
     EmotionalPrince* prince = layer->currentPrince();
     const std::string card = std::to_string(prince->getCardId());
-    EXPECT_FALSE(prince->isBlinking());
+    EXPECT_FALSE(testsupport::TestAccess::blinkingOf(*prince));
     frames(framesFor(0.25f));
     EXPECT_EQ(faceOf(prince), "face_" + card + "_01.png");
     const std::int64_t id = layer->shownUserCardIds[layer->shownIndex];
@@ -536,7 +537,7 @@ TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     EXPECT_TRUE(layer->princeFrontEffectNode->isVisible());
     EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
     EXPECT_EQ(layer->currentPrince()->getPosition(), engine::Vec2(0, 0));
-    EXPECT_TRUE(prince->isBlinking());
+    EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*prince));
 
     // A second cut-in of the same prince records him once.
     for (int i = 0; i < 3; ++i) {
@@ -608,7 +609,7 @@ TEST_F(MyPagePrinceTest, ACutinLayoutThatCannotBeLoadedPlaysNothingAndHomeTakesT
         EXPECT_TRUE(layer->uiManager->banner()->getEnableTouch());
         frames(framesFor(0.5f));
         EXPECT_EQ(layer->currentPrince()->getOpacity(), 255) << "the prince never faded out";
-        EXPECT_TRUE(layer->currentPrince()->isBlinking());
+        EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*layer->currentPrince()));
         engine::input::tap(c.x, c.y);
         frames(2);
         EXPECT_EQ(layer->princeTapCount, 1);
@@ -623,7 +624,7 @@ TEST_F(MyPagePrinceTest, EachPictureIsTheBlinkingPrinceOfItsCardAndIsHitWithinIt
     for (std::size_t n = 0; n < 3; ++n) {
         EmotionalPrince* p = layer->emotionalPrinces[n];
         EXPECT_EQ(p->getCardId(), cards[n]);
-        EXPECT_TRUE(p->isBlinking());
+        EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*p));
         // The body at 0.8, the node at the home's base scale 0.8, hung from the face centre.
         EXPECT_FLOAT_EQ(p->getContentSize().width, 256);
         EXPECT_FLOAT_EQ(p->getContentSize().height, 720);

@@ -45,6 +45,13 @@
 
 namespace {
 
+// A button of the story search popup, through the selector its layout names.
+void pressSearch(PrinceNewStorySearchTypePopup* popup, const char* selector) {
+    const engine::SEL_CCControlHandler handler = popup->onResolveCCBCCControlSelector(popup, selector);
+    ASSERT_NE(handler, nullptr) << selector;
+    (popup->*handler)(nullptr, PartsBase::kTouchUpInside);
+}
+
 using namespace std::chrono_literals;
 
 class StoryListRoadTest : public StartupRoadFixture {
@@ -323,7 +330,7 @@ TEST_F(StoryListRoadTest, WhatOpensOverTheSearchPopupGivesItsBackKeyBackHoweverI
         ASSERT_NE(search, nullptr);
         frames(30);
         if (c.over == kEvents) {
-            search->onClickFilterEvent(nullptr, PartsBase::kTouchUpInside);
+            pressSearch(search, "onClickFilterEvent");
             auto* events = dynamic_cast<PrinceGallerySelectPopup*>(
                 list->getChildByName(PrinceNewStorySearchTypePopup::kListPopupName));
             ASSERT_NE(events, nullptr);
@@ -338,7 +345,7 @@ TEST_F(StoryListRoadTest, WhatOpensOverTheSearchPopupGivesItsBackKeyBackHoweverI
                 [&] { return !list->getChildByName(PrinceNewStorySearchTypePopup::kListPopupName); }, 5s))
                 << "its own button closes it";
         } else if (c.over == kNames) {
-            search->onClickFilterPrince(nullptr, PartsBase::kTouchUpInside);
+            pressSearch(search, "onClickFilterPrince");
             auto* names =
                 dynamic_cast<PrinceNameSearchPopup*>(list->getChildByName(PrinceNameSearchPopup::kNodeName));
             ASSERT_NE(names, nullptr);
@@ -350,7 +357,7 @@ TEST_F(StoryListRoadTest, WhatOpensOverTheSearchPopupGivesItsBackKeyBackHoweverI
             ASSERT_TRUE(
                 pumpUntil([&] { return !list->getChildByName(PrinceNameSearchPopup::kNodeName); }, 5s));
         } else {
-            search->onClickFilterCv(nullptr, PartsBase::kTouchUpInside);
+            pressSearch(search, "onClickFilterCv");
             PelmoraPopupBase* message = list->getCurrentPopup();
             ASSERT_NE(message, nullptr);
             ASSERT_TRUE(pumpUntil([&] { return message->getState() == PelmoraPopupBase::kOpen; }, 5s));

@@ -29,6 +29,14 @@
 
 namespace {
 
+// The read button of a memory-play confirmation, through the selector its layout names.
+void pressRead(ScenarioMemoryPlayConfirmPopup* popup) {
+    const engine::SEL_CCControlHandler handler =
+        popup->onResolveCCBCCControlSelector(popup, "onClickedReadButton");
+    ASSERT_NE(handler, nullptr);
+    (popup->*handler)(nullptr, 32);
+}
+
 using namespace std::chrono_literals;
 namespace popupNames = names::MemopiDetailLayer;
 
@@ -176,7 +184,7 @@ TEST_F(MemopiDetailLayerTest, AReadStoryAsksThenOpensTheStoryAndComesBackHere) {
     layer->btnEvent(layer->getObject("btn_story"));
     confirm = popup<ScenarioMemoryPlayConfirmPopup>(popupNames::SCENARIO_PLAY_CONFIRM_POPUP);
     ASSERT_NE(confirm, nullptr);
-    confirm->onClickedReadButton(nullptr, 0);
+    pressRead(confirm);
     // The story is read in landscape: the scene changes once the turned screen reports.
     frames(30);
     EXPECT_TRUE(manager->types.empty());

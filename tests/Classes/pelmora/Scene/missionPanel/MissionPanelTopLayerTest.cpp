@@ -21,10 +21,14 @@
 #include "Classes/pelmora/parts/missionPanel/MissionPanelSheetParts.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/LayoutMemberNodes.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 
 namespace {
+
+// The tag the sheet gives its button.
+constexpr int kSheetButtonTag = 201;
 
 class MissionPanelTopLayerTest
     : public screenrecord::RecordedScreenTest<MissionPanelRewardDetailLayerParameter> {
@@ -42,9 +46,7 @@ protected:
     }
     MissionPanelButton* sheetButton() {
         engine::Node* host = testsupport::findNamed(layer, "_buttonAddNode");
-        return host ? dynamic_cast<MissionPanelButton*>(
-                          host->getChildByTag(MissionPanelSheetParts::kButtonTag))
-                    : nullptr;
+        return host ? dynamic_cast<MissionPanelButton*>(host->getChildByTag(kSheetButtonTag)) : nullptr;
     }
     MissionPanelTopLayer* layer = nullptr;
 };
@@ -135,8 +137,13 @@ TEST_F(MissionPanelTopLayerTest, TheRewardDetailShowsTheCardOfItsParameter) {
         frames(2);
         ASSERT_NE(detail->getDetailParts(), nullptr);
         EXPECT_EQ(detail->getRewardObjectId(), id);
-        EXPECT_EQ(detail->getDetailParts()->getPrinceNameLabel()->getString(), id ? "Prince" : "-");
-        detail->getDetailParts()->getSoundParts()->onClickedSoundButton(nullptr, 32); // no voice: nothing
+        EXPECT_EQ(testsupport::LayoutMemberNodes(detail->getDetailParts(),
+                                                 "ccbi/parts/missionPanel/MissionPanelRewardDetailParts")
+                      .text("_princeNameLabel"),
+                  id ? "Prince" : "-");
+        auto* sound = testsupport::findOfClass<MissionPanelSoundParts>(detail->getDetailParts());
+        ASSERT_NE(sound, nullptr);
+        sound->onClickedSoundButton(nullptr, 32); // no voice: nothing
         detail->removeFromParent();
     }
     MCardDao::destroyInstance();

@@ -34,9 +34,16 @@
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/HeldReply.h"
+#include "tests/support/LayoutMemberNodes.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
+
+// A birthday popup's layout member, as its class.
+template <class T> T* memberOf(PlayerInfoBirthdaySetPopup* popup, const char* member) {
+    return dynamic_cast<T*>(
+        testsupport::LayoutMemberNodes(popup, PlayerInfoBirthdaySetPopup::kLayout).node(member));
+}
 
 using namespace std::chrono_literals;
 
@@ -338,27 +345,27 @@ TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.month) + "/" + c.day);
         EXPECT_EQ(entry->checkInputBirthday() == 0, false); // fresh boxes hold nothing valid
-        entry->getMonthEdit()->setText(c.month);
-        entry->getDayEdit()->setText(c.day);
+        memberOf<engine::EditBox>(entry, "_monthEdit")->setText(c.month);
+        memberOf<engine::EditBox>(entry, "_dayEdit")->setText(c.day);
         EXPECT_EQ(entry->checkInputBirthday() == 0, c.accepted);
-        entry->getMonthEdit()->setText("");
-        entry->getDayEdit()->setText("");
+        memberOf<engine::EditBox>(entry, "_monthEdit")->setText("");
+        memberOf<engine::EditBox>(entry, "_dayEdit")->setText("");
     }
-    entry->getMonthEdit()->setText("13");
-    entry->getDayEdit()->setText("1");
+    memberOf<engine::EditBox>(entry, "_monthEdit")->setText("13");
+    memberOf<engine::EditBox>(entry, "_dayEdit")->setText("1");
     entry->onClickedOkButton(nullptr, 32);
     EXPECT_NE(entry->getChildByName(PlayerInfoBirthdaySetPopup::kErrorPopupName), nullptr);
     EXPECT_EQ(entry->month, 0);
 
-    entry->getMonthEdit()->setText("02");
-    entry->getDayEdit()->setText("29");
+    memberOf<engine::EditBox>(entry, "_monthEdit")->setText("02");
+    memberOf<engine::EditBox>(entry, "_dayEdit")->setText("29");
     entry->onClickedOkButton(nullptr, 32);
     frames(15);
     auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
         layer->getChildByName(PlayerInfoLayer::kBirthdayConfirmName));
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getBirthdayString(), "0229");
-    EXPECT_TRUE(confirm->getChangeBirthdayLabel()->isVisible());
+    EXPECT_TRUE(memberOf<engine::Label>(confirm, "_changeBirthdayLabel")->isVisible());
     confirm->onClickedOkButton(nullptr, 32);
     EXPECT_EQ(popupText(layer), "Your birthday was set to 29 February.");
     ASSERT_TRUE(pumpUntil([&] { return count(ConfigProfile::API_BIRTH) == 1; }, 10s));
@@ -384,8 +391,8 @@ TEST_F(PlayerInfoLayerTest, BackKeysOnTheBirthdayConfirmationGoBackOneStepEach) 
         dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName));
     ASSERT_NE(entry, nullptr);
     frames(10);
-    entry->getMonthEdit()->setText("5");
-    entry->getDayEdit()->setText("3");
+    memberOf<engine::EditBox>(entry, "_monthEdit")->setText("5");
+    memberOf<engine::EditBox>(entry, "_dayEdit")->setText("3");
     entry->onClickedOkButton(nullptr, 32);
     ASSERT_EQ(shown(PlayerInfoLayer::kBirthdayConfirmName), 1);
     layer->keyBackClicked(nullptr); // while the entry closes: back to the entry
@@ -552,8 +559,8 @@ TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonOffUntilTheScre
             layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName));
         ASSERT_NE(entry, nullptr);
         frames(10);
-        entry->getMonthEdit()->setText("5");
-        entry->getDayEdit()->setText("3");
+        memberOf<engine::EditBox>(entry, "_monthEdit")->setText("5");
+        memberOf<engine::EditBox>(entry, "_dayEdit")->setText("3");
         entry->onClickedOkButton(nullptr, 32);
         frames(15);
         auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(

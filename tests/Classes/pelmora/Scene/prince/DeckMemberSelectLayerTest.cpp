@@ -174,8 +174,8 @@ TEST_F(DeckMemberSelectLayerTest, EachPrinceIsMarkedByHowItStandsToTheEditedSlot
         int dispType;
     } cases[] = {
         {"the slot's own prince", 6103, PrinceBookItem::kDispTypeRemovable},
-        {"the leader in another slot", 6101, PrinceBookItem::kDispTypeNotSelectable},
-        {"a copy of a prince in the deck", 6199, PrinceBookItem::kDispTypeNotSelectable},
+        {"the leader in another slot", 6101, PrinceBookItem::DISP_TYPE_UNAVAILABLE},
+        {"a copy of a prince in the deck", 6199, PrinceBookItem::DISP_TYPE_UNAVAILABLE},
         {"a free prince within the cost", 6104, PrinceBookItem::kDispTypeSelectable},
     };
     for (const Case& c : cases) {
@@ -188,10 +188,10 @@ TEST_F(DeckMemberSelectLayerTest, EachPrinceIsMarkedByHowItStandsToTheEditedSlot
     MCardDao::updateEntity(dear);
     deck({{1, 6101}, {2, 6102}, {3, 6103}});
     layer->loadEditDeckList();
-    EXPECT_EQ(item(6104)->getDispType(), PrinceBookItem::kDispTypeNotSelectable);
+    EXPECT_EQ(item(6104)->getDispType(), PrinceBookItem::DISP_TYPE_UNAVAILABLE);
     // The leader in its own slot cannot be taken out.
     parameter->slotNo = 1;
-    EXPECT_EQ(item(6101)->getDispType(), PrinceBookItem::kDispTypeNotSelectable);
+    EXPECT_EQ(item(6101)->getDispType(), PrinceBookItem::DISP_TYPE_UNAVAILABLE);
 }
 
 TEST_F(DeckMemberSelectLayerTest, TapsFillReplaceOrEmptyTheSlotKeepingTheLeaderFlag) {

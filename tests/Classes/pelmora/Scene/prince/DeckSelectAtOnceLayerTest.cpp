@@ -243,9 +243,11 @@ TEST_F(DeckSelectAtOnceLayerTest, EntersOnTheParametersDeckWithEveryDeckAsACopy)
     EXPECT_EQ(layer->getPageController()->getCurrentPage(), 1);
     EXPECT_TRUE(okEnabled());
     // The deck on screen and both neighbours have their cells once the first scroll ended.
-    ASSERT_TRUE(pumpUntil([&] { return layer->getCarousel()->getProxyAt(1)->getCell() != nullptr; }, 2s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return testsupport::TestAccess::proxyAtOf(*layer->getCarousel(), 1)->getCell() != nullptr; },
+        2s));
     for (int i : {0, 2})
-        EXPECT_NE(layer->getCarousel()->getProxyAt(i)->getCell(), nullptr) << i;
+        EXPECT_NE(testsupport::TestAccess::proxyAtOf(*layer->getCarousel(), i)->getCell(), nullptr) << i;
     EXPECT_EQ(layer->getCarousel()->getCurrentIndex(), 1);
 }
 

@@ -64,6 +64,7 @@
 #include "tests/support/HeldReply.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -545,7 +546,7 @@ protected:
     }
     // A short tap on an item of the first page, through the tab's own touch handlers.
     void tapLook(int index) {
-        PrinceStyleItem* item = pageView(0)->getPageItem(index);
+        PrinceStyleItem* item = testsupport::TestAccess::pageItemOf(*pageView(0), index);
         engine::Touch touch;
         touch.setTouchInfo(0, item->getParent()->convertToWorldSpace(item->getPosition()));
         layer->onTouchBeganForStyleChange(&touch, nullptr);
@@ -577,7 +578,7 @@ TEST_F(PrinceDetailStyleTest, TheLooksAreTheOtherFormsThenTheReleasedOutfitsHigh
     ASSERT_EQ(layer->getStylePageView()->getPages().size(), 3u) << "5, 5 and 1";
     EXPECT_FALSE(layer->getNodeVisible("_ccb_left"));
     EXPECT_TRUE(layer->getNodeVisible("_ccb_right"));
-    EXPECT_FALSE(pageView(2)->getPageItem(1)->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::pageItemOf(*pageView(2), 1)->isVisible());
     // The two unseen looks were counted and reported when the tab opened.
     EXPECT_EQ(styleRequests(),
               std::vector<std::string>({R"(card/style/newFlg {"princeStyleIds":["305","303"]})"}));

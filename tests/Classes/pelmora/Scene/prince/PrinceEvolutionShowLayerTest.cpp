@@ -546,12 +546,19 @@ TEST_F(PrinceEvolutionTest, WithEqualPointsEitherChosenFormIsConfirmedAndEvolved
     ASSERT_EQ(popups().size(), 1u) << "the two-form popup";
     PrinceEvolutionPopup* balanced = popups().front();
     frames(30);
-    balanced->onClickButtonRight(nullptr, 32); // the moon
+    // The right button, through the selector its layout names.
+    auto pressRight = [](PrinceEvolutionPopup* popup) {
+        const engine::SEL_CCControlHandler handler =
+            popup->onResolveCCBCCControlSelector(popup, "onClickButtonRight");
+        ASSERT_NE(handler, nullptr);
+        (popup->*handler)(nullptr, 32);
+    };
+    pressRight(balanced); // the moon
     std::vector<PrinceEvolutionPopup*> now = popups();
     ASSERT_EQ(now.size(), 2u) << "the confirmation opens beside the closing two-form popup";
     PrinceEvolutionPopup* confirmation = now.front() == balanced ? now.back() : now.front();
     frames(30);
-    confirmation->onClickButtonRight(nullptr, 32);
+    pressRight(confirmation);
     waitIdle();
     EXPECT_EQ(count("card/evolution/exec"), 1);
     EXPECT_NE(lastBody().find(R"("transCardId":"10023")"), std::string::npos) << lastBody();

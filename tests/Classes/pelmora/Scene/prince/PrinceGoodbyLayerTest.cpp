@@ -48,6 +48,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -442,7 +443,7 @@ TEST_F(PrinceGoodbyLayerTest, APrinceLockedOutOfSightIsNeitherConfirmedNorSold) 
     layer->onClickedGoodbyeButton(nullptr, 32);
     PrinceGoodbyePopup* popup = layer->findGoodbyePopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getCardCountMap(), (std::map<std::int64_t, int>{{2002, 1}}));
+    EXPECT_EQ(testsupport::TestAccess::cardCountsOf(*popup), (std::map<std::int64_t, int>{{2002, 1}}));
     EXPECT_EQ(layer->getSaleTotalGold(), 10);
     TUserCard alsoLocked = TUserCardDao::selectById(2002);
     alsoLocked.protectionExists = CARD_PROTECTION_LOCKED;
@@ -567,7 +568,7 @@ TEST_F(PrinceGoodbyLayerTest, TheConfirmationListsRarePrincesByOptionAndSendsThe
     layer->onClickedGoodbyeButton(nullptr, 32);
     PrinceGoodbyePopup* popup = layer->findGoodbyePopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getCardCountMap(), (std::map<std::int64_t, int>{{2001, 1}}));
+    EXPECT_EQ(testsupport::TestAccess::cardCountsOf(*popup), (std::map<std::int64_t, int>{{2001, 1}}));
     // The back key cancels it: nothing sent, the choice kept.
     layer->keyBackClicked(nullptr);
     frames(30);

@@ -29,6 +29,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -186,7 +187,8 @@ TEST_F(PrinceTendingShowLayerTest, AUseIsAskedSentOnceAndShownFromTheValuesBefor
     // The sun already leads: its item explains, the moon's asks.
     cell(0)->invokeButtonEvent("btn_select");
     ASSERT_NE(popup<PrinceTendingInfoPopup>(), nullptr);
-    EXPECT_EQ(popup<PrinceTendingInfoPopup>()->getTypes(), (std::vector<CharacterType>{CharacterType::Sun}));
+    EXPECT_EQ(testsupport::TestAccess::typesOf(*popup<PrinceTendingInfoPopup>()),
+              (std::vector<CharacterType>{CharacterType::Sun}));
     EXPECT_EQ(popup<PrinceTendingUsePopup>(), nullptr);
     closeAll();
 

@@ -61,6 +61,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
@@ -547,7 +548,8 @@ TEST_F(PrinceTrainingTopLayerTest, TheBackKeyClosesEachPopupAsItsOwnButtonWould)
          [&]() -> engine::Node* {
              continued = false;
              ConfigScenario::getInstance()->setReleasedStyleIds({500});
-             return PrinceStyleReleasePopup::openReleased(layer, [&] { continued = true; });
+             return testsupport::TestAccess::openReleased<PrinceStyleReleasePopup>(layer,
+                                                                                   [&] { continued = true; });
          },
          PrinceStyleReleasePopup::kNodeName},
         {"lesson hand-out",

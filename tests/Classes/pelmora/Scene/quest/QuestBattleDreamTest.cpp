@@ -33,6 +33,7 @@
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 struct DreamBattle : GatheringDreamQuestBattle {
@@ -238,13 +239,13 @@ protected:
         return spent;
     }
     std::string counterText() const {
-        engine::Label* label = battle->getDreamCounter()->getDreamCountLabel();
+        engine::Label* label = testsupport::TestAccess::dreamCountLabelOf(*battle->getDreamCounter());
         return label ? label->getString() : "";
     }
     int filledSegments() const {
         int n = 0;
         for (DreamGaugePart* part : battle->getDreamGauge()->getParts())
-            n += part->isPlayed() ? 1 : 0;
+            n += testsupport::TestAccess::playedOf(*part) ? 1 : 0;
         return n;
     }
 
@@ -269,8 +270,8 @@ TEST_F(QuestBattleDreamLayoutTest, AResumedBattleShowsItsSavedCountOnBallCounter
     EXPECT_EQ(battle->getRestoredDreamCount(), 60);
     // At once, without replaying the steps in between.
     EXPECT_EQ(counterText(), "60/100");
-    EXPECT_EQ(battle->getDreamBall()->getShownStep(), 2);
-    EXPECT_EQ(battle->getDreamCounter()->getShownStep(), 2);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*battle->getDreamBall()), 2);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*battle->getDreamCounter()), 2);
     EXPECT_EQ(filledSegments(), 5); // 12 dreams a segment
 }
 
@@ -284,14 +285,14 @@ TEST_F(QuestBattleDreamLayoutTest, SoulsFillTheBallAndTheFullBallEndsTheBattleOn
     const float flight = secondsUntil([this] { return counterText() == "30/100"; }, 2.0f);
     EXPECT_NEAR(flight, 0.5f, 0.1f);
     frames(20);
-    EXPECT_EQ(battle->getDreamBall()->getShownStep(), 1);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*battle->getDreamBall()), 1);
     EXPECT_EQ(filledSegments(), 2);
 
     battle->_chainCounter = 100;
     battle->moveSoulToDreamBall(engine::Vec2(100, 100));
     secondsUntil([this] { return counterText() == "100/100"; }, 2.0f); // the flight
     frames(30);                                                        // the three step timelines
-    EXPECT_EQ(battle->getDreamBall()->getShownStep(), 4);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*battle->getDreamBall()), 4);
     EXPECT_EQ(filledSegments(), 8);
     EXPECT_TRUE(ConfigQuest::getInstance()->isNoDamage); // the party is safe until the fade ends
     EXPECT_EQ(battle->finishSent, 0);
@@ -323,7 +324,7 @@ TEST_F(QuestBattleDreamLayoutTest, AResumeInTheDreamPhaseAtTheFullCountClearsThe
     EXPECT_TRUE(battle->isDreamPhaseStarted());
     const float spent = secondsUntil([this] { return battle->finishSent > 0; }, 10.0f);
     EXPECT_LT(spent, 10.0f);
-    EXPECT_EQ(battle->getDreamBall()->getShownStep(), 4);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*battle->getDreamBall()), 4);
     EXPECT_FALSE(ConfigQuest::getInstance()->isNoDamage);
     secondsUntil([] { return false; }, 6.0f);
     EXPECT_EQ(battle->finishSent, 1);

@@ -92,9 +92,18 @@
 #include "tests/support/HeldReply.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
+
+// A button of the battle menu, through the selector its layout names.
+void pressMenu(QuestBattleMenuPopup* menu, const char* selector) {
+    ASSERT_NE(menu, nullptr);
+    const engine::SEL_CCControlHandler handler = menu->onResolveCCBCCControlSelector(menu, selector);
+    ASSERT_NE(handler, nullptr) << selector;
+    (menu->*handler)(nullptr, 32);
+}
 
 struct FakeRequest : ConfigBase {
     static FakeRequest* make(const std::string& path, int result, bool retry = true) {
@@ -1855,7 +1864,7 @@ TEST_F(QuestBattleServerTest, ContinueWithStonesSendsTheContinueAndRevives) {
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
     ASSERT_TRUE(pumpUntil([this] { return battle->getContinueConfirmPopup() != nullptr; }, 10s));
     QuestContinueConfirmPopup* confirm = battle->getContinueConfirmPopup();
-    EXPECT_EQ(confirm->getStoneCount(), 5);
+    EXPECT_EQ(testsupport::TestAccess::stoneCountOf(*confirm), 5);
     seconds(0.3f);
     confirm->onClickedOkButton(nullptr, 32);
     seconds(0.3f);
@@ -1948,7 +1957,7 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(battle->getPauseCount(), 1);
     EXPECT_FALSE(giveupEnabled(menu()));
     battle->pressedMenu(nullptr, 32); // a second menu never opens over the first
-    menu()->pressedResume(nullptr, 32);
+    pressMenu(menu(), "pressed_btn_resume:");
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getMenuPopup(), nullptr);
     EXPECT_EQ(battle->getPauseCount(), 0);
@@ -1958,7 +1967,7 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     // same menu back, still paused.
     battle->keyBackClicked(nullptr);
     ASSERT_TRUE(giveupEnabled(menu()));
-    menu()->pressedGiveup(nullptr, 32);
+    pressMenu(menu(), "pressed_btn_giveup:");
     EXPECT_EQ(menu(), nullptr);
     PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
     ASSERT_NE(retire, nullptr);
@@ -1972,7 +1981,7 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(battle->getPauseCount(), 1);
 
     // Yes: the failed cut-in, the tips, and their button sends the retire.
-    menu()->pressedGiveup(nullptr, 32);
+    pressMenu(menu(), "pressed_btn_giveup:");
     pressOn(battle->getRetireConfirmPopup(), 1);
     ASSERT_TRUE(pumpUntil([this] { return battle->getTipsPopup() != nullptr; }, 10s));
     EXPECT_TRUE(server->apiPaths().empty());
@@ -2001,11 +2010,11 @@ TEST_F(QuestBattleServerTest, WithoutItsPopupLayoutTheBattleIsNotLeftPaused) {
         {damaged.path() + "/", base + "/resources/", base + "/tests/fixtures/Classes/pelmora/"});
     engine::FileUtils::getInstance()->purgeCachedEntries();
 
-    menu()->pressedGiveup(nullptr, 32);
+    pressMenu(menu(), "pressed_btn_giveup:");
     EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
     ASSERT_TRUE(giveupEnabled(menu())) << "the menu is back";
     EXPECT_EQ(battle->getPauseCount(), 1);
-    menu()->pressedResume(nullptr, 32);
+    pressMenu(menu(), "pressed_btn_resume:");
     EXPECT_EQ(battle->getPauseCount(), 0);
 
     battle->popupContinueDisable(); // its notice cannot be read either: on to the tips
@@ -2110,7 +2119,7 @@ TEST_F(QuestBattleServerTest, TheMenusHighScoreFollowsTheBattleMode) {
         auto* shown = dynamic_cast<engine::Label*>(menu()->getMember("_hiscoreNum"));
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->getString(), c.shown);
-        menu()->pressedResume(nullptr, 32);
+        pressMenu(menu(), "pressed_btn_resume:");
         ASSERT_EQ(menu(), nullptr);
     }
 }
@@ -2144,7 +2153,7 @@ TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTh
     battle->execReady();
     battle->pressedMenu(nullptr, 32);
     ASSERT_NE(menu(), nullptr);
-    menu()->pressedOption(nullptr, 32);
+    pressMenu(menu(), "pressed_btn_option:");
     EXPECT_EQ(menu(), nullptr);
     QuestOptionPopup* options = battle->getOptionPopup();
     ASSERT_NE(options, nullptr);
@@ -2159,7 +2168,7 @@ TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTh
     ASSERT_NE(menu(), nullptr);
     EXPECT_TRUE(giveupEnabled(menu()));
     EXPECT_EQ(battle->getPauseCount(), 1);
-    menu()->pressedResume(nullptr, 32);
+    pressMenu(menu(), "pressed_btn_resume:");
     EXPECT_EQ(battle->getPauseCount(), 0);
     PelmoraOptionManager::destroyInstance();
 }
@@ -2230,7 +2239,7 @@ TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackRe
     confirm->setDispAttentionText("attention");
     EXPECT_TRUE(confirm->getAttentionLabel()->isVisible());
     EXPECT_FLOAT_EQ(confirm->getAttentionLabel()->getPositionY(), -10);
-    EXPECT_FLOAT_EQ(confirm->getImageNode()->getPositionY(), 40);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::imageNodeOf(*confirm)->getPositionY(), 40);
 
     // OK without stones: the stone offer, whose back key asks again.
     seconds(0.3f);
@@ -2393,7 +2402,8 @@ TEST_F(QuestBattleContinueTest, ARefusedContinuesCloseBringsTheQuestionBack) {
     seconds(0.5f);
     press(1);
     ASSERT_NE(battle->getContinueConfirmPopup(), nullptr);
-    EXPECT_EQ(battle->getContinueConfirmPopup()->getStoneCount(), 5); // the last known stones
+    EXPECT_EQ(testsupport::TestAccess::stoneCountOf(*battle->getContinueConfirmPopup()),
+              5); // the last known stones
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 0);
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
     seconds(0.5f);

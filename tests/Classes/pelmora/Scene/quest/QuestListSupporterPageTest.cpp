@@ -43,6 +43,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -619,7 +620,7 @@ TEST_F(QuestListSupporterPageTest, AReplacedListBoxSetsUpItsCellsFromItsOwnRows)
     ASSERT_NE(shown, nullptr);
     shown->setDispData(nullptr);
     old->tableCellAtIndex(old->getTableView(), 0);
-    EXPECT_EQ(shown->getSupporter(), first);
+    EXPECT_EQ(testsupport::TestAccess::supporterOf(*shown), first);
     list->_banner.imageId = "images/banner/none.png";
 }
 

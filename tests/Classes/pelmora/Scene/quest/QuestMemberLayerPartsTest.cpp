@@ -87,6 +87,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -252,10 +253,10 @@ protected:
                 cell = layer->getDeckCells().empty()
                            ? nullptr
                            : dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[0]);
-                return cell && cell->getMemberCells().size() >= n;
+                return cell && testsupport::TestAccess::memberCellsOf(*cell).size() >= n;
             },
             5s);
-        return cell && cell->getMemberCells().size() >= n ? cell : nullptr;
+        return cell && testsupport::TestAccess::memberCellsOf(*cell).size() >= n ? cell : nullptr;
     }
 
     QuestMemberLayer* layer = nullptr;
@@ -579,7 +580,7 @@ TEST_F(PartyPartsTest, AnyLeaderWithTheExperienceSkillLightsTheRow) {
         ASSERT_NE(open(), nullptr);
         QuestMemberTableCellCN* cell = firstDeckCell(3);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->getMemberCells()[2]->getNodeVisible("exp_up_effect"), c.lit);
+        EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell)[2]->getNodeVisible("exp_up_effect"), c.lit);
         layer->removeFromParent();
         layer = nullptr;
         engine::Director::getInstance()->mainLoop();
@@ -592,7 +593,7 @@ TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
     ASSERT_NE(open(), nullptr);
     QuestMemberTableCellCN* cell = firstDeckCell(2);
     ASSERT_NE(cell, nullptr);
-    cell->getMemberCells()[1]->touched(true);
+    testsupport::TestAccess::memberCellsOf(*cell)[1]->touched(true);
     auto* detail = dynamic_cast<PrinceSimpleDetailPopup*>(
         layer->getChildByName(QuestMemberLayer::kPrinceDetailPopupName));
     ASSERT_NE(detail, nullptr);
@@ -608,7 +609,7 @@ TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
     ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(PrinceSkillPopup::kNodeName); }, 2s));
     EXPECT_TRUE(manager->types.empty()) << "the key went to the skill popup";
 
-    cell->getMemberCells()[0]->touched(true);
+    testsupport::TestAccess::memberCellsOf(*cell)[0]->touched(true);
     detail = dynamic_cast<PrinceSimpleDetailPopup*>(
         layer->getChildByName(QuestMemberLayer::kPrinceDetailPopupName));
     ASSERT_NE(detail, nullptr);
@@ -619,7 +620,7 @@ TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->targetId, 5000000001LL);
     EXPECT_EQ(shown->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
-    cell->getMemberCells()[1]->touched(false); // the screen is leaving: ignored
+    testsupport::TestAccess::memberCellsOf(*cell)[1]->touched(false); // the screen is leaving: ignored
     EXPECT_EQ(manager->types.size(), 1u);
 }
 
@@ -816,7 +817,7 @@ TEST_F(PartyPartsTest, PlacesFillFromTheShownDeckOnwardsPastAPageWithoutCell) {
     ASSERT_EQ(layer->getShownDeckIndex(), 1);
     auto built = [this](std::size_t deck) {
         auto* cell = dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[deck]);
-        return cell ? cell->getMemberCells().size() : 0u;
+        return cell ? testsupport::TestAccess::memberCellsOf(*cell).size() : 0u;
     };
     auto* first = dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[0]);
     ASSERT_NE(first, nullptr);
@@ -825,8 +826,8 @@ TEST_F(PartyPartsTest, PlacesFillFromTheShownDeckOnwardsPastAPageWithoutCell) {
     const_cast<std::vector<QuestMemberTableCellCN*>&>(layer->getEditionCells())[2] = nullptr;
     layer->regSchedule(-1);
     ASSERT_TRUE(pumpUntil([&] { return built(1) == 6; }, 10s));
-    EXPECT_EQ(first->getMemberCells().size(), 0u) << "the shown deck comes first";
-    EXPECT_TRUE(pumpUntil([&] { return first->getMemberCells().size() == 6; }, 10s))
+    EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*first).size(), 0u) << "the shown deck comes first";
+    EXPECT_TRUE(pumpUntil([&] { return testsupport::TestAccess::memberCellsOf(*first).size() == 6; }, 10s))
         << "the first deck, after the page without cell";
 }
 
@@ -835,7 +836,7 @@ TEST_F(PartyPartsTest, ASlotTapOpensTheBulkEditorOnThatSlot) {
     ASSERT_NE(open(), nullptr);
     QuestMemberTableCellCN* cell = firstDeckCell(2);
     ASSERT_NE(cell, nullptr);
-    cell->getMemberCells()[1]->touched(false);
+    testsupport::TestAccess::memberCellsOf(*cell)[1]->touched(false);
     ASSERT_EQ(manager->types, std::vector<int>{SCENE_DECK_SELECT_ATONCE});
     auto* parameter = dynamic_cast<DeckSelectAtOnceLayerParameter*>(manager->parameters.back().get());
     ASSERT_NE(parameter, nullptr);
@@ -894,8 +895,10 @@ protected:
                 if (layer->getDeckCells().size() <= deck) return false;
                 QuestMemberTableCell* row = layer->getDeckCells()[deck];
                 if (auto* cell = dynamic_cast<QuestMemberTableCellCN*>(row)) {
-                    if (cell->getMemberCells().size() != QuestMemberTableCellCN::kCellCount) return false;
-                    found = cell->getMemberCells()[member];
+                    if (testsupport::TestAccess::memberCellsOf(*cell).size() !=
+                        QuestMemberTableCellCN::kCellCount)
+                        return false;
+                    found = testsupport::TestAccess::memberCellsOf(*cell)[member];
                 } else {
                     found = dynamic_cast<QuestMemberCell*>(
                         row->getObject("ccb_member" + std::to_string(member + 1)));
@@ -933,7 +936,7 @@ TEST_F(MemopiTouchTest, ALongPressOpensTheDetailAndItsButtonsLeadOn) {
     };
     const std::vector<Case> cases = {
         {"the second member's piece", 1, "Second", true},
-        {"the supporter's piece", QuestMemberTableCellCN::kSupporterSlot, "Lent", false},
+        {"the supporter's piece", 5, "Lent", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -985,8 +988,7 @@ TEST_F(MemopiTouchTest, TheLightModeRowsPiecesAnswerToo) {
     engine::UserDefault::getInstance()->setIntegerForKey(QuestMemberLayer::kDownLoadModeKey, 1);
     ASSERT_NE(open(), nullptr);
     ASSERT_EQ(dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells().at(0)), nullptr);
-    for (const auto& [member, name] : {std::pair<std::size_t, const char*>{0, "First"},
-                                       {QuestMemberTableCellCN::kSupporterSlot, "Lent"}}) {
+    for (const auto& [member, name] : {std::pair<std::size_t, const char*>{0, "First"}, {5, "Lent"}}) {
         SCOPED_TRACE(name);
         touch(thumbnail(0, member), true);
         ASSERT_NE(detail(), nullptr);
@@ -1012,8 +1014,7 @@ TEST_F(MemopiTouchTest, TouchesThatMustOpenNothing) {
     const std::vector<Case> cases = {
         {"a piece of the page not shown", [] {}, 1, 1},
         {"a supporter piece without its master row",
-         [] { MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false); }, 0,
-         QuestMemberTableCellCN::kSupporterSlot},
+         [] { MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false); }, 0, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -57,8 +57,14 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
+
+// A flag a member cell writes on its scene dump line ("hatched", "noMember").
+bool shownAs(const engine::Node* cell, const char* flag) {
+    return testsupport::dumpedField(cell, flag) == "true";
+}
 
 using namespace std::chrono_literals;
 
@@ -428,8 +434,8 @@ TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     EXPECT_EQ(paramOf(*server, "quest/play/support"), R"({"ommitAccountIdList":[],"questId":1001})");
     ASSERT_TRUE(pumpUntil([&] { return findOfType<QuestSupporterListCell>(list) != nullptr; }, 5s));
     QuestSupporterListCell* cell = findOfType<QuestSupporterListCell>(list);
-    ASSERT_NE(cell->getSupporter(), nullptr);
-    EXPECT_EQ(cell->getSupporter()->accountId, 200001);
+    ASSERT_NE(testsupport::TestAccess::supporterOf(*cell), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::supporterOf(*cell)->accountId, 200001);
 
     // The tap copies the supporter into the quest in play and opens the party screen.
     frames(30); // the list's slide-in
@@ -1144,7 +1150,7 @@ TEST_F(PartyRoadTest, MemberCellsAreBuiltOneAtATimeFromTheShownDeck) {
 
     auto built = [&](size_t deck) {
         auto* cell = dynamic_cast<QuestMemberTableCellCN*>(party->getDeckCells()[deck]);
-        return cell ? cell->getMemberCells().size() : 0u;
+        return cell ? testsupport::TestAccess::memberCellsOf(*cell).size() : 0u;
     };
     std::vector<std::pair<int, size_t>> order; // (frame, deck) of every new member cell
     std::vector<size_t> counts(3, 0);
@@ -1168,7 +1174,8 @@ TEST_F(PartyRoadTest, MemberCellsAreBuiltOneAtATimeFromTheShownDeck) {
         auto* cell = dynamic_cast<QuestMemberTableCellCN*>(party->getDeckCells()[deck]);
         ASSERT_NE(cell, nullptr);
         EXPECT_FALSE(cell->getObject("loading")->isVisible());
-        EXPECT_EQ(cell->getMemberCells()[0]->cardId, TUserCardDao::selectById(5000001).cardId);
-        EXPECT_TRUE(cell->getMemberCells()[1]->isNoMember());
+        EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell)[0]->cardId,
+                  TUserCardDao::selectById(5000001).cardId);
+        EXPECT_TRUE(shownAs(testsupport::TestAccess::memberCellsOf(*cell)[1], "noMember"));
     }
 }

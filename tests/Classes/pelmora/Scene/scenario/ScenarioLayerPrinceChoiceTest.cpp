@@ -11,6 +11,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -59,16 +60,16 @@ TEST_F(ScenarioLayerPrinceChoiceTest, AConfirmedPrinceLeadsOnAndIsTakenWithoutAs
     stepTo("who");
     ASSERT_TRUE(pumpUntil([&] { return reader()->getPrinceChoice() != nullptr; }, 10s));
     ScenarioPrinceChoice* picker = reader()->getPrinceChoice();
-    ASSERT_EQ(picker->getChoiceDataList().size(), 1u);
+    ASSERT_EQ(testsupport::TestAccess::choiceDataListOf(*picker).size(), 1u);
     EXPECT_FALSE(reader()->isTouchEnabled());
     // The back key takes the question back first; the grid stays and asks again.
-    picker->openConfirm(picker->getChoiceDataList().front());
+    testsupport::TestAccess::openConfirm(*picker, testsupport::TestAccess::choiceDataListOf(*picker).front());
     frames(10);
     r->keyBackClicked(nullptr);
     ASSERT_TRUE(
         pumpUntil([&] { return !reader()->getChildByName(ScenarioPrinceChoice::kConfirmPopupName); }, 5s));
     EXPECT_EQ(reader()->getPrinceChoice(), picker);
-    picker->openConfirm(picker->getChoiceDataList().front());
+    testsupport::TestAccess::openConfirm(*picker, testsupport::TestAccess::choiceDataListOf(*picker).front());
     auto* confirm = dynamic_cast<ScenarioPrinceChoiceConfirmPopup*>(
         reader()->getChildByName(ScenarioPrinceChoice::kConfirmPopupName));
     ASSERT_NE(confirm, nullptr);
@@ -143,10 +144,11 @@ TEST_F(ScenarioLayerPrinceChoiceTest, AnArchiveReadingAsksAndKeepsNothing) {
         ASSERT_TRUE(pumpUntil([&] { return reader()->getPrinceChoice() != nullptr; }, 10s))
             << "the kept prince is not taken";
         ScenarioPrinceChoice* picker = reader()->getPrinceChoice();
-        EXPECT_EQ(picker->getChoiceDataList().size(), c.offered);
+        EXPECT_EQ(testsupport::TestAccess::choiceDataListOf(*picker).size(), c.offered);
         EXPECT_EQ(ConfigScenario::getInstance()->getSavedChoiceUnitId(), 0);
         if (c.offered > 0) {
-            picker->openConfirm(picker->getChoiceDataList().front());
+            testsupport::TestAccess::openConfirm(*picker,
+                                                 testsupport::TestAccess::choiceDataListOf(*picker).front());
             auto* confirm = dynamic_cast<ScenarioPrinceChoiceConfirmPopup*>(
                 reader()->getChildByName(ScenarioPrinceChoice::kConfirmPopupName));
             ASSERT_NE(confirm, nullptr);

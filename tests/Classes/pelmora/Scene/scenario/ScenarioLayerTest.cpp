@@ -57,6 +57,7 @@
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -120,10 +121,10 @@ TEST_F(ScenarioLayerTest, TheStoryRoadIsReadChosenSkippedAndReported) {
         named("_scrollArea") ? named("_scrollArea")->getParent() : nullptr);
     ASSERT_NE(log, nullptr);
     std::vector<std::string> logged;
-    for (const ScenarioLogPlayGlayScale::LogEntry& e : log->getLogEntries())
+    for (const ScenarioLogPlayGlayScale::LogEntry& e : testsupport::TestAccess::logEntriesOf(*log))
         logged.push_back(e.log);
     EXPECT_EQ(logged, (std::vector<std::string>{"a", "b", "q"}));
-    EXPECT_EQ(log->getLogEntries()[0].name, "P");
+    EXPECT_EQ(testsupport::TestAccess::logEntriesOf(*log)[0].name, "P");
     ASSERT_NE(log->getListBox(), nullptr);
     EXPECT_EQ(log->getListBox()->numberOfCellsInTableView(log->getListBox()->getTableView()), 3);
     tapNode("_closeButton");
@@ -235,7 +236,7 @@ TEST_F(ScenarioLayerTest, TheStoryBeforeADateEndsInTheChosenDateSpot) {
     ASSERT_TRUE(pumpUntil([&] { return reader()->getChoicesPopup() != nullptr; }, 10s));
     ScenarioChoicesPopup* popup = reader()->getChoicesPopup();
     EXPECT_TRUE(popup->isDateSpotMode());
-    EXPECT_EQ(popup->getDateSpotIds(), (std::vector<std::int64_t>{901, 902}));
+    EXPECT_EQ(testsupport::TestAccess::dateSpotIdsOf(*popup), (std::vector<std::int64_t>{901, 902}));
     EXPECT_EQ(count("quest/story/finish"), 0) << "the spot comes first";
     auto spotName = [&](int holder) {
         engine::Node* node = popup->getObject("node_choices" + std::to_string(holder));

@@ -47,6 +47,7 @@
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -762,9 +763,10 @@ TEST_F(ScenarioStageTest, TheBridalScenesFacePrinceIsLoadedAtItsTextureScale) {
     ASSERT_EQ(face->getChildrenCount(), 1u);
     auto* shown = dynamic_cast<EmotionalPrince*>(face->getChildren().at(0));
     ASSERT_NE(shown, nullptr);
-    EXPECT_FLOAT_EQ(shown->getTextureScale(), 1.6f);
-    EXPECT_FALSE(shown->hasSheetsToReload()) << "the scale is set before the load, so it is in effect";
-    EXPECT_TRUE(shown->isBlinking());
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::textureScaleOf(*shown), 1.6f);
+    EXPECT_FALSE(testsupport::TestAccess::needsNewSheetsOf(*shown))
+        << "the scale is set before the load, so it is in effect";
+    EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*shown));
 }
 
 // Type 17 walks on from its timeline callback, and stops on the unit's last line.

@@ -323,8 +323,8 @@ TEST_F(TakeoverTest, AnInputErrorTallerThanOneLineGrowsItsFrame) {
     EXPECT_FLOAT_EQ(member("_frameImg")->getContentSize().height, frameBefore);
     popup->disp("line one\nline two\nline three\nline four");
     const float height = member("_cautionLabel")->getContentSize().height;
-    ASSERT_GT(height, TakeoverInputErrorPopup::kOneLineHeight);
-    const float extra = height - TakeoverInputErrorPopup::kOneLineHeight;
+    ASSERT_GT(height, 31.f);
+    const float extra = height - 31.f;
     EXPECT_FLOAT_EQ(member("_frameImg")->getContentSize().height, frameBefore + extra);
     EXPECT_FLOAT_EQ(member("_titleNode")->getPositionY(), titleBefore + extra / 2);
     EXPECT_FLOAT_EQ(member("_backBtnNode")->getPositionY(), backBefore - extra / 2);
@@ -334,7 +334,7 @@ TEST_F(TakeoverTest, AnInputErrorTallerThanOneLineGrowsItsFrame) {
 
 // The guide panel reads its page from the app's files; without it the page is blank.
 TEST_F(TakeoverTest, TheGuidePageIsAmongTheAppsFiles) {
-    const std::string page = ConfigHelp::convertHtmlFileNameWithOS(TakeoverGuideText::kGuidePage);
+    const std::string page = ConfigHelp::convertHtmlFileNameWithOS("pelmora/html/model_change_guide.html");
     const std::string html = engine::FileUtils::getInstance()->getStringFromFile(page);
     EXPECT_NE(html.find("<body>"), std::string::npos) << page;
 }

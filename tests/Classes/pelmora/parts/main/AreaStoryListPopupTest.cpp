@@ -1,6 +1,7 @@
 // The area story list of a country from the app's layout: which stories are listed and
 // how they page, the arrows, the lower area by the player's progress and the lock texts,
 // the one-shot buttons and the stored last seen time.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@
 #include "tests/support/TempDir.h"
 
 namespace {
+
+// The figure a page shows in a slot (1 to 10), by its layout name.
+AreaStorySDPrince* figureAt(const AreaStoryListParts* page, int slot) {
+    char name[16];
+    std::snprintf(name, sizeof name, "prince%02d", slot);
+    return dynamic_cast<AreaStorySDPrince*>(page->getObject(name));
+}
 
 constexpr long kAreaGroup = 12;
 constexpr long kArea = 120;
@@ -402,21 +410,21 @@ TEST_F(AreaStoryListPartsTest, NewMarksShowForStoriesStartedAfterTheThresholdAnd
     } cases[] = {{1, false, false}, {2, true, false}, {3, false, true}, {4, false, false}, {5, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
-        AreaStorySDPrince* figure = p->figureAt(c.slot);
+        AreaStorySDPrince* figure = figureAt(p, c.slot);
         ASSERT_NE(figure, nullptr);
         EXPECT_TRUE(figure->isVisible());
         EXPECT_EQ(figure->getChildByName("node_new")->isVisible(), c.isNew);
         EXPECT_EQ(figure->getChildByName("clear_node")->isVisible(), c.clear);
         EXPECT_TRUE(figure->getChildByName("spot_node")->isVisible());
     }
-    EXPECT_FALSE(p->figureAt(6)->isVisible());
+    EXPECT_FALSE(figureAt(p, 6)->isVisible());
     EXPECT_EQ(p->getLatestPlayableStartTime(), now - 100); // the unstarted story does not count
     EXPECT_EQ(reported, std::vector<long>{1001});
 
     // Threshold 0: no marks at all.
     AreaStoryListParts* unmarked = page({1002}, 0);
     ASSERT_NE(unmarked, nullptr);
-    EXPECT_FALSE(unmarked->figureAt(1)->getChildByName("node_new")->isVisible());
+    EXPECT_FALSE(figureAt(unmarked, 1)->getChildByName("node_new")->isVisible());
 }
 
 TEST_F(AreaStoryListPartsTest, IdsWithoutFiguresGiveTheirSlotToTheNextAndATapStaysSelected) {
@@ -426,17 +434,18 @@ TEST_F(AreaStoryListPartsTest, IdsWithoutFiguresGiveTheirSlotToTheNextAndATapSta
     MQuestGroupAreaStoryAppearanceDao::deleteEntity(gone); // no figure for the first id
     AreaStoryListParts* p = page({1001, 1002}, 0);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->getSlotQuestGroupIds(), (std::map<int, long>{{1, 1002}}));
+    // The second id takes the first slot; the second slot stays empty.
+    EXPECT_TRUE(figureAt(p, 1)->isVisible());
+    EXPECT_FALSE(figureAt(p, 2)->isVisible());
     EXPECT_EQ(reported, std::vector<long>{1002});
 
     story(1003);
     reported.clear();
     AreaStoryListParts* two = page({1002, 1003}, 0);
     ASSERT_NE(two, nullptr);
-    two->figureAt(2)->onClickedSerifButton(nullptr, PartsBase::kTouchUpInside);
-    EXPECT_EQ(two->getActivePrinceIndex(), 2);
-    EXPECT_TRUE(two->figureAt(2)->getChildByName("active_node")->isVisible());
-    EXPECT_FALSE(two->figureAt(1)->getChildByName("active_node")->isVisible());
+    figureAt(two, 2)->onClickedSerifButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(figureAt(two, 2)->getChildByName("active_node")->isVisible());
+    EXPECT_FALSE(figureAt(two, 1)->getChildByName("active_node")->isVisible());
     two->pageChangeRefreshPrinceInfo(); // turning back to the page re-reports the tapped story
     EXPECT_EQ(reported, (std::vector<long>{1002, 1003, 1003}));
 }

@@ -41,6 +41,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -615,7 +616,7 @@ TEST_F(MyPageBannerTest, TheHudShowsTheBannerOverTheStripOnlyWithoutTheRaffleNot
         ASSERT_NE(ui, nullptr);
         scene->addChild(ui);
         frames(1);
-        auto* over = ui->bannerOnBanner();
+        auto* over = testsupport::findOfClass<MyPageBannerOnBanner>(ui);
         ASSERT_NE(over, nullptr);
         std::vector<std::string> order;
         over->setCallbackOnImgLoaded([&order] { order.push_back("before"); });

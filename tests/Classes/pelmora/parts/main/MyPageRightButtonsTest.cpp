@@ -149,7 +149,9 @@ TEST_F(MyPageRightButtonsTest, ANoticeNewerThanTheLastOpeningMarksTheBoard) {
 TEST_F(MyPageRightButtonsTest, TheMemoryModeButtonTakesOnePressAndHidesWithoutPieces) {
     int presses = 0;
     column->setCallbackMemopiModeBtn([&presses](MyPageRightButtons*) { ++presses; });
-    PartsBase* memory = column->getMemoryModePart();
+    // The memory-mode part is the one child of its slot.
+    ASSERT_EQ(column->getObject("node_memory")->getChildrenCount(), 1u);
+    auto* memory = dynamic_cast<PartsBase*>(column->getObject("node_memory")->getChildren().at(0));
     ASSERT_NE(memory, nullptr);
     EXPECT_FALSE(memory->isVisible()); // no memory piece yet
     press(memory, "_memoryModeButton");

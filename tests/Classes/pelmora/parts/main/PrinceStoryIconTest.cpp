@@ -26,6 +26,7 @@
 #include "engine/ui/Control.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
@@ -133,7 +134,7 @@ TEST_F(PrinceStoryIconTest, PairHandsItsCallbackToTheButtonAndThePressSoundsFirs
     scene->addChild(pair);
     auto* icon = dynamic_cast<PrinceStoryIcon*>(pair->getObject("ccb_princeStory"));
     ASSERT_NE(icon, nullptr);
-    PrinceStoryButton* button = icon->getIcon();
+    PrinceStoryButton* button = testsupport::findOfClass<PrinceStoryButton>(icon);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->getNodeVisible("node_badge")); // decided at load
 
@@ -158,7 +159,9 @@ TEST_F(PrinceStoryIconTest, ButtonRectangleHasItsPositionAsTheTopRightCorner) {
     auto* icon = dynamic_cast<PrinceStoryIcon*>(PartsBase::loadUI("ccbi/parts/main/PrinceStoryIcon"));
     ASSERT_NE(icon, nullptr);
     scene->addChild(icon);
-    engine::Node* select = icon->getIcon()->getObject("_select_button");
+    auto* button = testsupport::findOfClass<PrinceStoryButton>(icon);
+    ASSERT_NE(button, nullptr);
+    engine::Node* select = button->getObject("_select_button");
     ASSERT_NE(select, nullptr);
     // The button's parent sits at the world origin, so its position is its world position.
     select->setPosition(engine::Vec2(300, 200));

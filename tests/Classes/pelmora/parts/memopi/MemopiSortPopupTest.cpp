@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST_F(MemopiSortPopupTest, TheRelatedPrincesAreThoseOfTheOwnedPiecesGroups) {
         dynamic_cast<PrinceNameSearchPopup*>(testsupport::findNamed(scene, PrinceNameSearchPopup::kNodeName));
     ASSERT_NE(names, nullptr);
     press(names, "btn_filter_ok"); // nothing typed: every name
-    EXPECT_EQ(names->getDispNameList(), std::vector<std::string>{"Aoi"});
+    EXPECT_EQ(testsupport::TestAccess::dispNameListOf(*names), std::vector<std::string>{"Aoi"});
     ASSERT_NE(names->getTableView(), nullptr);
     names->tableCellTouched(names->getTableView(), names->getTableView()->cellAtIndex(0));
     press(names, "_btnOk");

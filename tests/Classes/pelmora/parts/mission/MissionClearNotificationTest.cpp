@@ -49,7 +49,8 @@ protected:
         auto* popup = dynamic_cast<MissionClearMessagePopup*>(
             host->getChildByName(MissionClearNotification::kPopupName));
         if (!popup || !popup->isOpen()) return "<none>";
-        return popup->getClearMessageLabel() ? popup->getClearMessageLabel()->getString() : "<no label>";
+        auto* label = dynamic_cast<engine::Label*>(popup->getObject("clearMessageLabel"));
+        return label ? label->getString() : "<no label>";
     }
     PelmoraCoreLayer* host = nullptr;
     std::vector<std::string> steps;
@@ -155,8 +156,10 @@ TEST_F(MissionClearNotificationTest, ABadOrMissingLabelIsReportedAsTheAssertion)
         auto* popup = dynamic_cast<MissionClearMessagePopup*>(readLayoutText(c.doc));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(asserts.lines().size(), c.reports);
-        EXPECT_EQ(popup->getClearMessageLabel() != nullptr, c.reports == 0);
+        // Only a label kept under its name shows the text.
         popup->setDispData("text");
+        auto* label = dynamic_cast<engine::Label*>(popup->getObject("clearMessageLabel"));
+        EXPECT_EQ(label != nullptr && label->getString() == "text", c.reports == 0);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ TEST(MissionListCellRules, TheBarStaysBetweenEmptyAndFull) {
         {0, 3, 7, false, 0.0f},  {7, 10, 4, false, 0.5f},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(MissionListCell::progressFraction(c.clear, c.need, c.start, c.cleared), c.fraction)
+        EXPECT_FLOAT_EQ(
+            testsupport::TestAccess::progressFractionOf<MissionListCell>(c.clear, c.need, c.start, c.cleared),
+            c.fraction)
             << c.clear << "/" << c.need << " from " << c.start;
 }
 
@@ -71,7 +74,7 @@ TEST_F(MissionListCellTest, RemainingTimeTexts) {
         {86399, "left 23 h"}, {86400, "left 1 days"}, {2678399, "left 30 days"}, {2678400, "1 month+"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MissionListCell::createRemainTimeText(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(testsupport::TestAccess::remainTimeTextOf<MissionListCell>(c.seconds), c.text) << c.seconds;
 }
 
 TEST_F(MissionListCellTest, AClearedRowShowsItsStampAndNoCountOrNewMark) {

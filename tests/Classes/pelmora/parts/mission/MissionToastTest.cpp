@@ -22,6 +22,10 @@
 
 namespace {
 
+// The tags the toast gives the strip on show and the one leaving.
+constexpr int kShownTag = 202;
+constexpr int kLeavingTag = 203;
+
 class MissionToastTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
@@ -78,7 +82,7 @@ TEST_F(MissionToastTest, TheBarFromTheDisplayStartToTheNeedCount) {
         r.afterCount = c.after;
         r.isComplete = c.complete;
         toast->startShow({r});
-        auto* notice = dynamic_cast<PartsBase*>(toast->getChildByTag(MissionToast::kShownTag));
+        auto* notice = dynamic_cast<PartsBase*>(toast->getChildByTag(kShownTag));
         ASSERT_NE(notice, nullptr);
         auto* mask = dynamic_cast<engine::ClippingNode*>(notice->getObject("maskNode"));
         ASSERT_TRUE(mask && mask->getStencil());
@@ -109,11 +113,11 @@ TEST_F(MissionToastTest, NoticesFollowOneAnotherUntilTheQueueIsEmpty) {
         auto* label = notice ? dynamic_cast<engine::Label*>(notice->getObject("missionLabel")) : nullptr;
         return label ? label->getString() : std::string("<none>");
     };
-    EXPECT_EQ(titleOf(MissionToast::kShownTag), "A");
+    EXPECT_EQ(titleOf(kShownTag), "A");
     EXPECT_EQ(toast->getChildrenCount(), 1u);
     seconds(2.2f); // the first notice's timeline ends: the second comes in as it leaves
-    EXPECT_EQ(titleOf(MissionToast::kLeavingTag), "A");
-    EXPECT_EQ(titleOf(MissionToast::kShownTag), "B");
+    EXPECT_EQ(titleOf(kLeavingTag), "A");
+    EXPECT_EQ(titleOf(kShownTag), "B");
     seconds(3.0f); // the second leaves and nothing follows it
     EXPECT_TRUE(toast->getChildren().empty());
 }
@@ -122,7 +126,7 @@ TEST_F(MissionToastTest, NoticesFollowOneAnotherUntilTheQueueIsEmpty) {
 // broken; results shown once it can be read come in as ever.
 TEST_F(MissionToastTest, AnUnreadableNoticeEndsTheChainAndLaterResultsStillShow) {
     testsupport::TempDir bad{"pelmora-mission-toast-bad"};
-    bad.write(std::string(MissionToast::kNoticeLayout) + ".ccbi", "not a layout");
+    bad.write("ccbi/parts/mission/NoticeMissionProgress.ccbi", "not a layout");
     MissionResult a;
     a.title = "A";
     a.needCount = 5;
@@ -139,7 +143,7 @@ TEST_F(MissionToastTest, AnUnreadableNoticeEndsTheChainAndLaterResultsStillShow)
         EXPECT_TRUE(toast->getChildren().empty());
     }
     toast->startShow({a});
-    EXPECT_NE(toast->getChildByTag(MissionToast::kShownTag), nullptr);
+    EXPECT_NE(toast->getChildByTag(kShownTag), nullptr);
 }
 
 // A notice from the app's layout: the title on one line, the bar's share from the display
@@ -175,7 +179,7 @@ TEST_F(MissionToastTest, ANoticeShowsItsTitleBarCountTimeAndStamp) {
         r.isComplete = c.complete;
         r.missionEndDate = c.end;
         toast->startShow({r});
-        auto* notice = dynamic_cast<PartsBase*>(toast->getChildByTag(MissionToast::kShownTag));
+        auto* notice = dynamic_cast<PartsBase*>(toast->getChildByTag(kShownTag));
         ASSERT_NE(notice, nullptr);
         auto* title = dynamic_cast<engine::Label*>(notice->getObject("missionLabel"));
         ASSERT_NE(title, nullptr);
@@ -210,7 +214,7 @@ TEST_F(MissionToastTest, AToastLeftWithANoticeOnDisplayIsHeldByNothingElse) {
     a.needCount = 5;
     a.afterCount = 2;
     toast->startShow({a});
-    ASSERT_NE(toast->getChildByTag(MissionToast::kShownTag), nullptr);
+    ASSERT_NE(toast->getChildByTag(kShownTag), nullptr);
     seconds(0.2f);
     toast->removeFromParent();
     seconds(0.2f);

@@ -75,7 +75,7 @@ TEST_F(MissionPanelPartsTest, TapsTheClearAnimationAndTheRewardName) {
 TEST_F(MissionPanelPartsTest, TheRewardPictureMayLieInASubfolderOfItsFolder) {
     testsupport::TempDir tmp{"pelmora-panel-reward"};
     for (const char* name : {"images/ui/plain.png", "images/ui/sub/inner.png", "images/outside.png",
-                             MissionPanelParts::kGetImage}) {
+                             "images/ui/txt_00026.png"}) {
         std::filesystem::create_directories(std::filesystem::path(tmp.path() + "/" + name).parent_path());
         std::vector<unsigned char> rgba(8 * 8 * 4, 255);
         engine::Image image;

@@ -18,8 +18,13 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/LayoutMemberNodes.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
+
+constexpr const char* kDetailLayout = "ccbi/parts/missionPanel/MissionPanelRewardDetailParts";
+constexpr const char* kSoundLayout = "ccbi/parts/missionPanel/MissionPanelSoundParts";
 
 class MissionPanelRewardPartsTest : public CustomClassPartsFixture {
 protected:
@@ -53,8 +58,7 @@ protected:
         MCvInsideDao::updateEntity(inside);
     }
     MissionPanelRewardDetailParts* detail() {
-        auto* part = dynamic_cast<MissionPanelRewardDetailParts*>(
-            PartsBase::loadUI("ccbi/parts/missionPanel/MissionPanelRewardDetailParts"));
+        auto* part = dynamic_cast<MissionPanelRewardDetailParts*>(PartsBase::loadUI(kDetailLayout));
         if (part) scene->addChild(part);
         return part;
     }
@@ -81,20 +85,25 @@ TEST_F(MissionPanelRewardPartsTest, TheDetailBodyFromTheMasterRows) {
                           Case{600, "no card", "CV", "-", "-"}, Case{700, "-", "CV", "-", "-"}}) {
         MissionPanelRewardDetailParts* part = detail();
         ASSERT_NE(part, nullptr);
-        ASSERT_NE(part->getSoundParts(), nullptr);
+        auto* sound = testsupport::findOfClass<MissionPanelSoundParts>(part);
+        ASSERT_NE(sound, nullptr);
         part->setupParts(c.cardId);
-        EXPECT_EQ(part->getCommentLabel()->getString(), c.comment) << c.cardId;
-        EXPECT_EQ(part->getSoundParts()->getCharaVoiceLabel()->getString(), c.actor) << c.cardId;
-        EXPECT_EQ(part->getPrinceNameLabel()->getString(), c.name) << c.cardId;
-        EXPECT_EQ(part->getProfileLabel()->getString(), c.profile) << c.cardId;
-        EXPECT_EQ(part->getPrinceSpriteAddNode()->getChildrenCount(), 0u); // no picture file here
+        const testsupport::LayoutMemberNodes m(part, kDetailLayout);
+        EXPECT_EQ(m.text("_commentLabel"), c.comment) << c.cardId;
+        EXPECT_EQ(testsupport::LayoutMemberNodes(sound, kSoundLayout).text("_charaVoiceLabel"), c.actor)
+            << c.cardId;
+        EXPECT_EQ(m.text("_princeNameLabel"), c.name) << c.cardId;
+        EXPECT_EQ(m.text("_profileLabel"), c.profile) << c.cardId;
+        EXPECT_EQ(m.node("_princeSpriteAddNode")->getChildrenCount(), 0u); // no picture file here
     }
 
     MissionPanelRewardDetailParts* part = detail();
-    part->getSoundParts()->onClickedSoundButton(nullptr, 32); // no callback: nothing
+    auto* sound = testsupport::findOfClass<MissionPanelSoundParts>(part);
+    ASSERT_NE(sound, nullptr);
+    sound->onClickedSoundButton(nullptr, 32); // no callback: nothing
     int voices = 0;
     part->setCallbackClickedSoundButton([&] { ++voices; });
-    part->getSoundParts()->onClickedSoundButton(nullptr, 32);
+    sound->onClickedSoundButton(nullptr, 32);
     EXPECT_EQ(voices, 1);
 }
 
@@ -103,7 +112,10 @@ TEST_F(MissionPanelRewardPartsTest, AnItemRewardHidesTheDetailButton) {
         PartsBase::loadUI("ccbi/parts/missionPanel/MissionPanelRewardParts"));
     ASSERT_NE(part, nullptr);
     scene->addChild(part);
-    ASSERT_NE(part->getDetailButton(), nullptr);
+    auto* button = dynamic_cast<engine::ControlButton*>(
+        testsupport::LayoutMemberNodes(part, "ccbi/parts/missionPanel/MissionPanelRewardParts")
+            .node("_rewardDetailButton"));
+    ASSERT_NE(button, nullptr);
     int details = 0, sounds = 0;
     part->setCallbackOnClickedDetailBtn([&] { ++details; });
     part->setCallbackOnClickedSoundBtn([&] { ++sounds; });
@@ -111,10 +123,10 @@ TEST_F(MissionPanelRewardPartsTest, AnItemRewardHidesTheDetailButton) {
     part->onClickedSoundButton(nullptr, 32);
     EXPECT_EQ(details + sounds, 2);
     part->setRewardImage(500, 1);
-    EXPECT_TRUE(part->getDetailButton()->isVisible());
+    EXPECT_TRUE(button->isVisible());
     part->setRewardImage(5, 2);
-    EXPECT_FALSE(part->getDetailButton()->isVisible());
-    EXPECT_FALSE(part->getDetailButton()->isEnabled());
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_FALSE(button->isEnabled());
 }
 
 } // namespace

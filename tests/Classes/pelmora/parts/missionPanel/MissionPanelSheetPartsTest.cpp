@@ -31,8 +31,12 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/SceneRecorder.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
+
+// The tag the sheet gives its button.
+constexpr int kSheetButtonTag = 201;
 
 using Mission = ConfigMissionPanel::MissionInfo;
 
@@ -114,7 +118,7 @@ TEST_F(MissionPanelSheetPartsTest, NewClearsAnimateInOrderAndTheEffectRunsOnce) 
     s->addSheetButton(MissionPanelButton::MISSION_BUTTON_OK, nullptr);
     auto* host = dynamic_cast<engine::Node*>(s->getChildByName("_buttonAddNode"));
     ASSERT_NE(host, nullptr);
-    auto* button = dynamic_cast<MissionPanelButton*>(host->getChildByTag(MissionPanelSheetParts::kButtonTag));
+    auto* button = dynamic_cast<MissionPanelButton*>(host->getChildByTag(kSheetButtonTag));
     ASSERT_NE(button, nullptr);
     int effects = 0;
     s->setCallbackFinishAllClearEffect([&] { ++effects; });
@@ -181,8 +185,8 @@ TEST_F(MissionPanelSheetPartsTest, LinksOfTheAchievementPopup) {
     // A cleared mission has no link: its cancel button moves to the middle.
     popup = tap(s, 4);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getOkButtonNode()->getParent(), nullptr);
-    EXPECT_FLOAT_EQ(popup->getCancelButtonNode()->getPositionX(), 0.f);
+    EXPECT_EQ(testsupport::TestAccess::okButtonNodeOf(*popup)->getParent(), nullptr);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::cancelButtonNodeOf(*popup)->getPositionX(), 0.f);
     popup->onClickedOkButton(nullptr, 32);
     EXPECT_EQ(scenes.changes.size(), 3u);
     popup->onTouchEnded(nullptr, nullptr);
@@ -248,7 +252,7 @@ TEST_F(MissionPanelSheetPartsTest, TheHoldersSetTheSheetUpForTheirScreens) {
     anime->setSheetButton(nullptr);
     auto* host = anime->getSheetParts()->getChildByName("_buttonAddNode");
     ASSERT_NE(host, nullptr);
-    auto* ok = dynamic_cast<MissionPanelButton*>(host->getChildByTag(MissionPanelSheetParts::kButtonTag));
+    auto* ok = dynamic_cast<MissionPanelButton*>(host->getChildByTag(kSheetButtonTag));
     ASSERT_NE(ok, nullptr);
     EXPECT_FALSE(ok->isVisible());
     MissionPanelParts* fresh = cell(anime->getSheetParts(), 0);

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -33,7 +36,9 @@ TEST_F(CommonSingleButtonPopupTest, TheButtonRunsTheCallbackOnceAndOnlyItClosesT
     ASSERT_NE(popup->getTitleLabel(), nullptr);
     EXPECT_EQ(popup->getTitleLabel()->getString(), "Sold out");
     popup->setButtonCaption("Fine");
-    EXPECT_EQ(popup->getButtonLabel()->getString(), "Fine");
+    std::vector<std::string> shown;
+    testsupport::labelTexts(popup, shown);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Fine"), shown.end()) << "the button shows its caption";
     seconds(0.5f);
 
     // No callback: the button does nothing and the popup stays.

@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -24,9 +25,10 @@ TEST(DrumControlItemListIndex, TheNearestRowBetweenTheEnds) {
         int index;
     } cases[] = {{-192, 0}, {0, 4}, {-25, 3}, {-24, 4}, {-96, 2}, {-120, 2}, {-121, 1}, {-200, 0}, {5, 4}};
     for (const Case& c : cases)
-        EXPECT_EQ(DrumControlItemList::centredIndex(c.y, 144, 336, 48, 5), c.index) << c.y;
-    EXPECT_EQ(DrumControlItemList::centredIndex(0, 144, 144, 48, 1), 0);
-    EXPECT_EQ(DrumControlItemList::centredIndex(0, 144, 144, 48, 0), 0);
+        EXPECT_EQ(testsupport::TestAccess::centredIndexOf<DrumControlItemList>(c.y, 144, 336, 48, 5), c.index)
+            << c.y;
+    EXPECT_EQ(testsupport::TestAccess::centredIndexOf<DrumControlItemList>(0, 144, 144, 48, 1), 0);
+    EXPECT_EQ(testsupport::TestAccess::centredIndexOf<DrumControlItemList>(0, 144, 144, 48, 0), 0);
 }
 
 class DrumControlPickerTest : public CustomClassPartsFixture, public DrumControlPickerDelegate {
@@ -116,7 +118,7 @@ TEST_F(DrumControlPickerTest, ALetGoDrumSnapsToTheNearestRow) {
         view->setContentOffset(engine::Vec2(view->getContentOffset().x, c.released), false);
         view->onTouchEnded(&finger, nullptr);
         frames(30);
-        EXPECT_EQ(list->getSnapState(), DrumControlItemList::kIdle);
+        EXPECT_EQ(testsupport::TestAccess::snapStateOf(*list), DrumControlItemList::kIdle);
         EXPECT_FLOAT_EQ(view->getContentOffset().y, c.settled);
     }
 }

@@ -8,9 +8,17 @@
 #include <string>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LayoutMemberNodes.h"
 
 namespace {
+
+// A birthday popup's layout member, as its class.
+template <class T> T* memberOf(PlayerInfoBirthdaySetPopup* popup, const char* member) {
+    return dynamic_cast<T*>(
+        testsupport::LayoutMemberNodes(popup, PlayerInfoBirthdaySetPopup::kLayout).node(member));
+}
 
 class PlayerInfoBirthdaySetPopupTest : public CustomClassPartsFixture {
 protected:
@@ -28,8 +36,8 @@ TEST_F(PlayerInfoBirthdaySetPopupTest, AnEditBoxThatOutlivesItsPopupCallsNothing
         std::function<engine::EditBox*(PlayerInfoBirthdaySetPopup*)> box;
     };
     const Case cases[] = {
-        {"month", [](PlayerInfoBirthdaySetPopup* p) { return p->getMonthEdit(); }},
-        {"day", [](PlayerInfoBirthdaySetPopup* p) { return p->getDayEdit(); }},
+        {"month", [](PlayerInfoBirthdaySetPopup* p) { return memberOf<engine::EditBox>(p, "_monthEdit"); }},
+        {"day", [](PlayerInfoBirthdaySetPopup* p) { return memberOf<engine::EditBox>(p, "_dayEdit"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

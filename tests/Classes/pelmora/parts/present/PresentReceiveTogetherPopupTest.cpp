@@ -19,6 +19,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         together->clearReceiveInfo();
         int made = 0;
         for (int i = 0; i < 40 && made < lines; ++i) {
-            if (!PresentReceiveTogetherPopup::kLineTexts[i].name) continue;
+            if (i == 12 || i == 21) continue; // the entries without a line
             together->receiveInfo[static_cast<std::size_t>(i)] = i == 16 ? 1000 : 1234567;
             together->receiveInfoStr[static_cast<std::size_t>(i)] = i == 16 ? "1,000" : "1,234,567";
             ++made;
@@ -58,7 +59,7 @@ TEST_F(PresentReceiveTogetherPopupTest, TheLayoutFollowsTheLinesAndTheNotice) {
         received(c.lines, c.left);
         PresentReceiveTogetherPopup* popup = show();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->isScrollLayout(), c.scroll);
+        EXPECT_EQ(testsupport::findOfClass<engine::ScrollView>(popup) != nullptr, c.scroll);
         if (!c.scroll) {
             engine::Node* names = popup->getChildByName("base")->getChildByName("_itemNode");
             ASSERT_NE(names, nullptr);
@@ -168,12 +169,17 @@ TEST_F(PresentReceiveTogetherPopupTest, TheConfirmationKeepsTheChecksOfItsLastCl
     popup->setCallbackOnSelect([popup] { popup->checkButtonState(); });
     bool ok = false;
     popup->setCallbackOnOk([&ok] { ok = true; });
-    popup->onClickedSelectFairyButton(nullptr, 0);
+    // A category button runs the handler its layout selector names.
+    auto press = [popup](const char* selector) {
+        engine::SEL_CCControlHandler handler = popup->onResolveCCBCCControlSelector(popup, selector);
+        ASSERT_NE(handler, nullptr) << selector;
+        (popup->*handler)(nullptr, 0);
+    };
+    press("onClickedSelectFairyButton");
     EXPECT_EQ(popup->getSelectFlg(), 13u);
-    for (auto toggle : {&PresentReceiveTogetherConfirmPopup::onClickedSelectPrinceButton,
-                        &PresentReceiveTogetherConfirmPopup::onClickedSelectTrainerButton,
-                        &PresentReceiveTogetherConfirmPopup::onClickedSelectItemButton})
-        (popup->*toggle)(nullptr, 0);
+    for (const char* selector :
+         {"onClickedSelectPrinceButton", "onClickedSelectTrainerButton", "onClickedSelectItemButton"})
+        press(selector);
     EXPECT_EQ(popup->getSelectFlg(), 0u);
     // The layout's one disabled button is OK; a tap on it receives nothing.
     frames(10);
@@ -191,7 +197,7 @@ TEST_F(PresentReceiveTogetherPopupTest, TheConfirmationKeepsTheChecksOfItsLastCl
     engine::input::tap(at.x, at.y);
     frames(2);
     EXPECT_FALSE(ok);
-    popup->onClickedSelectItemButton(nullptr, 0);
+    press("onClickedSelectItemButton");
     EXPECT_TRUE(okButton->isEnabled());
     engine::input::tap(at.x, at.y);
     frames(2);

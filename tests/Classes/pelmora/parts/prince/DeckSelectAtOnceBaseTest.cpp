@@ -17,6 +17,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -68,14 +69,17 @@ protected:
     }
     // One page change as the page view reports it: start, new page index, end.
     void turn(int directionCode) {
-        pager->onScrollStart(1, 0);
+        testsupport::TestAccess::scrollStart(*pager, 1, 0);
         pager->onPageIndexChanged(0, directionCode);
         pager->onPageTurned();
     }
     int cells() const {
         int n = 0;
         for (int i = 0; i < pager->getDeckCount(); ++i)
-            n += pager->getProxyAt(i) && pager->getProxyAt(i)->getCell() ? 1 : 0;
+            n += testsupport::TestAccess::proxyAtOf(*pager, i) &&
+                         testsupport::TestAccess::proxyAtOf(*pager, i)->getCell()
+                     ? 1
+                     : 0;
         return n;
     }
 
@@ -117,7 +121,7 @@ TEST_F(DeckSelectAtOnceBaseTest, PagingWrapsAroundBothEndsAndReportsEachMove) {
     EXPECT_EQ(willChange, (std::vector<std::pair<int, int>>{{0, 1}, {2, -1}}));
     EXPECT_EQ(changed, (std::vector<int>{0, 2}));
     // A scroll that stays on its page is no move: no report.
-    pager->onScrollStart(1, 1);
+    testsupport::TestAccess::scrollStart(*pager, 1, 1);
     pager->onPageIndexChanged(0, 1);
     pager->onPageTurned();
     EXPECT_EQ(pager->getCurrentIndex(), 2);
@@ -189,8 +193,8 @@ TEST_F(DeckSelectAtOnceBaseTest, APageTurnBeforeAStartIndexMakesTheNeighboursCel
     ASSERT_EQ(pager->getCurrentIndex(), -1);
     pager->onPageTurned();
     EXPECT_EQ(cells(), 2);
-    EXPECT_NE(pager->getProxyAt(1)->getCell(), nullptr) << "(-1 - 1 + 3) mod 3";
-    EXPECT_NE(pager->getProxyAt(0)->getCell(), nullptr) << "(-1 + 1 + 3) mod 3";
+    EXPECT_NE(testsupport::TestAccess::proxyAtOf(*pager, 1)->getCell(), nullptr) << "(-1 - 1 + 3) mod 3";
+    EXPECT_NE(testsupport::TestAccess::proxyAtOf(*pager, 0)->getCell(), nullptr) << "(-1 + 1 + 3) mod 3";
 }
 
 // Two decks page in a loop of four pages: every page the player can reach has its deck's

@@ -19,8 +19,24 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
+
+// The level label a badge shows, found by its layout name.
+engine::Label* levelLabelOf(engine::Node* badge) {
+    return dynamic_cast<engine::Label*>(testsupport::findNamed(badge, "_levelLabel"));
+}
+
+// The tags a slot gives the nodes it makes under "_clipParent".
+constexpr int kClipTag = 100001, kPictureTag = 100002, kStencilTag = 100003;
+
+// The card picture a slot shows in its clip; null before the slot has entered.
+engine::Sprite* pictureOf(const DeckTopAssignedSlotNode* slot) {
+    engine::ClippingNode* clip = slot->getClippingNode();
+    return clip ? dynamic_cast<engine::Sprite*>(clip->getChildByTag(kPictureTag)) : nullptr;
+}
 
 constexpr std::int64_t kCardId = 42;
 constexpr std::int64_t kUserPieceId = 55;
@@ -97,17 +113,17 @@ TEST_F(DeckTopAssignedSlotNodeTest, EnteringBuildsTheClipTheBadgeAndAnEmptyPiece
         engine::ClippingNode* clip = slot->getClippingNode();
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->getParent(), slot->getObject("_clipParent"));
-        EXPECT_EQ(clip->getTag(), DeckTopAssignedSlotNode::kClipTag);
+        EXPECT_EQ(clip->getTag(), kClipTag);
         EXPECT_FLOAT_EQ(clip->getPositionX(), placeholder->getPositionX());
         engine::Node* stencil = clip->getStencil();
         ASSERT_NE(stencil, nullptr);
-        EXPECT_EQ(stencil->getTag(), DeckTopAssignedSlotNode::kStencilTag);
+        EXPECT_EQ(stencil->getTag(), kStencilTag);
         EXPECT_FLOAT_EQ(stencil->getContentSize().width, placeholder->getContentSize().width * c.scale);
         EXPECT_FLOAT_EQ(stencil->getContentSize().height, DeckTopAssignedSlotNode::kPictureHeight);
         EXPECT_EQ(stencil->getAnchorPoint(), engine::Vec2(0.5f, 1.0f));
-        engine::Sprite* picture = slot->getCardPicture();
+        engine::Sprite* picture = pictureOf(slot);
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->getTag(), DeckTopAssignedSlotNode::kPictureTag);
+        EXPECT_EQ(picture->getTag(), kPictureTag);
         EXPECT_EQ(picture->getTexture(), placeholder->getTexture());
         EXPECT_FLOAT_EQ(picture->getScale(), c.scale);
         EXPECT_FLOAT_EQ(slot->getObject("_gradientNode")->getScale(), c.scale);
@@ -118,7 +134,7 @@ TEST_F(DeckTopAssignedSlotNodeTest, EnteringBuildsTheClipTheBadgeAndAnEmptyPiece
         ASSERT_EQ(levelNode->getChildren().size(), 1u);
         auto* badge = dynamic_cast<PrinceSmallLevelBadge*>(levelNode->getChildren().front());
         ASSERT_NE(badge, nullptr);
-        EXPECT_EQ(badge->getLevelLabel()->getString(), "12");
+        EXPECT_EQ(levelLabelOf(badge)->getString(), "12");
         EXPECT_EQ(slot->getNodeVisible("leaderImage"), c.slotNo == 1);
 
         const MemopiThumbnailViewItem::Status s = status(slot);
@@ -128,7 +144,7 @@ TEST_F(DeckTopAssignedSlotNodeTest, EnteringBuildsTheClipTheBadgeAndAnEmptyPiece
 
         // What the player's dump shows: the clip in the clip parent, the badge in its holder.
         const iconstest::Dump d(slot);
-        const cJSON* clipLine = d.byTag(DeckTopAssignedSlotNode::kClipTag);
+        const cJSON* clipLine = d.byTag(kClipTag);
         ASSERT_NE(clipLine, nullptr);
         EXPECT_STREQ(cJSON_GetObjectItem(clipLine, "type")->valuestring, "ClippingNode");
         EXPECT_STREQ(cJSON_GetObjectItem(clipLine, "stencil")->valuestring, "Sprite");
@@ -155,8 +171,8 @@ TEST_F(DeckTopAssignedSlotNodeTest, TheLoadedPictureShowsOnlyTheBandBelowItsTop)
     for (const char* other : {"_gradientNode", "memoryPiece", "levelNode"})
         slot->getObject(other)->setVisible(false);
     slot->reloadTexture();
-    ASSERT_TRUE(slot->getCardPicture()->isVisible());
-    EXPECT_EQ(slot->getCardPicture()->getContentSize(), engine::Size(60, 400));
+    ASSERT_TRUE(pictureOf(slot)->isVisible());
+    EXPECT_EQ(pictureOf(slot)->getContentSize(), engine::Size(60, 400));
 
     std::unique_ptr<engine::Image> frame = engine::Director::getInstance()->drawFramePicture();
     ASSERT_NE(frame, nullptr);
@@ -196,7 +212,7 @@ TEST_F(DeckTopAssignedSlotNodeTest, ALoadedPictureScalesTheStencilAndWearsThePie
     engine::ClippingNode* clip = slot->getClippingNode();
     ASSERT_NE(clip, nullptr);
     EXPECT_FLOAT_EQ(clip->getStencil()->getScaleX(), 0.8f);
-    EXPECT_FLOAT_EQ(slot->getCardPicture()->getScale(), 0.8f);
+    EXPECT_FLOAT_EQ(pictureOf(slot)->getScale(), 0.8f);
     MemopiThumbnailViewItem::Status s = status(slot);
     EXPECT_EQ(s.userMemoryPieceId, kUserPieceId);
     EXPECT_FALSE(s.slotFlag);
@@ -205,11 +221,11 @@ TEST_F(DeckTopAssignedSlotNodeTest, ALoadedPictureScalesTheStencilAndWearsThePie
     const std::string path =
         PelmoraResourceUtil::getCardImagePath(kCardId, PelmoraResourceUtil::CARD_IMAGE_LARGE);
     slot->releaseTexture(true);
-    EXPECT_TRUE(slot->getCardPicture()->isVisible());
+    EXPECT_TRUE(pictureOf(slot)->isVisible());
     EXPECT_EQ(status(slot).userMemoryPieceId, 0);
     EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(path), nullptr);
     slot->releaseTexture(false);
-    EXPECT_FALSE(slot->getCardPicture()->isVisible());
+    EXPECT_FALSE(pictureOf(slot)->isVisible());
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(path), nullptr);
 }
 
@@ -236,15 +252,15 @@ TEST_F(DeckTopAssignedSlotNodeTest, EdgesBeforeEnteringAndWithoutMembers) {
     engine::Sprite* blank = engine::Sprite::create();
     ASSERT_NE(blank, nullptr);
     blank->setTexture(nullptr); // the engine's blank texture
-    EXPECT_EQ(other->getCardPicture()->getTexture(), blank->getTexture());
-    EXPECT_TRUE(other->getCardPicture()->isVisible());
-    EXPECT_FLOAT_EQ(other->getCardPicture()->getScale(), other->getSpriteScale());
+    EXPECT_EQ(pictureOf(other)->getTexture(), blank->getTexture());
+    EXPECT_TRUE(pictureOf(other)->isVisible());
+    EXPECT_FLOAT_EQ(pictureOf(other)->getScale(), testsupport::TestAccess::spriteScaleOf(*other));
 
     // No placeholder to scale: the scale stays, and entering makes a clip that goes nowhere.
     DeckTopAssignedSlotNode* bare = DeckTopAssignedSlotNode::create();
     ASSERT_NE(bare, nullptr);
     bare->scaleSprite(0.5f);
-    EXPECT_FLOAT_EQ(bare->getSpriteScale(), 1.0f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::spriteScaleOf(*bare), 1.0f);
     scene->addChild(bare);
     EXPECT_EQ(bare->getClippingNode(), nullptr);
     bare->releaseTexture(false);

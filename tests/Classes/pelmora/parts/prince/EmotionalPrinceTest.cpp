@@ -13,6 +13,7 @@
 #include "engine/renderer/Image.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(EmotionalPrinceTest, OffsetComesFromTheViewOptionOfCardAndSituation) {
 TEST_F(EmotionalPrinceTest, ReducedSheetsDrawAtFullSize) {
     EmotionalPrince* p = picture();
     p->setTextureScale(0.5f);
-    EXPECT_FLOAT_EQ(p->getTextureScale(), 0.8f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::textureScaleOf(*p), 0.8f);
     ASSERT_TRUE(p->reload());
     EXPECT_FLOAT_EQ(spriteAt(p, 10)->getScaleX(), 1.25f);
     EXPECT_FLOAT_EQ(p->getContentSize().height, 1120);
@@ -271,7 +272,7 @@ TEST_F(EmotionalPrinceTest, StopDuringABlinkEndsWithOpenEyes) {
     }
     ASSERT_EQ(face(p), "face_10001_01_blink.png");
     p->stopBlinking();
-    EXPECT_FALSE(p->isBlinking());
+    EXPECT_FALSE(testsupport::TestAccess::blinkingOf(*p));
     frames(5 * 30);
     EXPECT_EQ(face(p), "face_10001_01.png");
 }

@@ -14,6 +14,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/LayoutMemberNodes.h"
 
 namespace {
 
@@ -36,11 +37,12 @@ TEST_F(PrinceInfoTest, FillsAPrinceAndMarksOneNotMetYet) {
     PrinceInfo* info = PrinceInfo::createFromFile();
     ASSERT_NE(info, nullptr);
     scene->addChild(info);
-    ASSERT_NE(info->getAttrImage(), nullptr);
+    const testsupport::LayoutMemberNodes members(info, PrinceInfo::kLayout);
+    ASSERT_NE(dynamic_cast<engine::Sprite*>(members.node("img_attr")), nullptr);
     ASSERT_NE(info->getNameLabel(), nullptr);
-    ASSERT_NE(info->getShortDetailLabel(), nullptr);
+    ASSERT_NE(members.label("short_detail"), nullptr);
     ASSERT_NE(info->getRarityStars(), nullptr);
-    ASSERT_NE(info->getNewIcon(), nullptr);
+    ASSERT_NE(dynamic_cast<engine::Sprite*>(members.node("new_icon")), nullptr);
     for (bool met : {false, true}) {
         SCOPED_TRACE(met);
         if (met) {
@@ -52,8 +54,8 @@ TEST_F(PrinceInfoTest, FillsAPrinceAndMarksOneNotMetYet) {
         info->setupPrinceInfo(42);
         EXPECT_EQ(info->getCardId(), 42);
         EXPECT_EQ(info->getNameLabel()->getString(), "Prince 42");
-        EXPECT_EQ(info->getShortDetailLabel()->getString(), "the 42");
-        EXPECT_EQ(info->getNewIcon()->isVisible(), !met);
+        EXPECT_EQ(members.text("short_detail"), "the 42");
+        EXPECT_EQ(members.shown("new_icon"), !met);
         auto d = dump();
         EXPECT_EQ(d.image("img_attr"), "images/ui/ico_property_00003.png"); // attribute 4, kind 1
         EXPECT_TRUE(info->getRarityStars()->getStar(4)->isVisible());

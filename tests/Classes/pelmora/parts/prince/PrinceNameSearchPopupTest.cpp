@@ -11,6 +11,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ TEST_F(PrinceNameSearchPopupTest, OkReportsTheFirstPositionOfTheChosenNameEvenWh
     PrinceNameSearchPopup* popup = open(names, "Bell");
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->getTableView(), nullptr);
-    EXPECT_EQ(popup->getDispNameList().size(), 5u);
+    EXPECT_EQ(testsupport::TestAccess::dispNameListOf(*popup).size(), 5u);
     press(popup, "_raButton"); // only Zed stays
-    EXPECT_EQ(popup->getDispNameList(), std::vector<std::string>{"Zed"});
+    EXPECT_EQ(testsupport::TestAccess::dispNameListOf(*popup), std::vector<std::string>{"Zed"});
     press(popup, "_btnOk");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], std::make_pair(std::int64_t{1}, true));
@@ -98,7 +99,7 @@ TEST_F(PrinceNameSearchPopupTest, OkReportsTheFirstPositionOfTheChosenNameEvenWh
     press(popup, "_btnReset");
     press(popup, "_btnOk");
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(popup->getDispNameList(), std::vector<std::string>{"Zed"});
+    EXPECT_EQ(testsupport::TestAccess::dispNameListOf(*popup), std::vector<std::string>{"Zed"});
 }
 
 TEST_F(PrinceNameSearchPopupTest, AnUnknownCurrentNameLeavesNothingChosen) {
@@ -114,20 +115,20 @@ TEST_F(PrinceNameSearchPopupTest, TypingActsOnlyOnFilterOkAndResetShowsEverythin
     PrinceNameSearchPopup* popup = open(names, "Alto");
     ASSERT_NE(popup, nullptr);
     type(popup, "D");
-    EXPECT_EQ(popup->getDispNameList().size(), 5u);
+    EXPECT_EQ(testsupport::TestAccess::dispNameListOf(*popup).size(), 5u);
     press(popup, "btn_filter_ok");
-    EXPECT_EQ(popup->getDispNameList(), std::vector<std::string>{"Dora"});
+    EXPECT_EQ(testsupport::TestAccess::dispNameListOf(*popup), std::vector<std::string>{"Dora"});
     press(popup, "_kaButton");
     press(popup, "_aButton");
     type(popup, "Q");
     press(popup, "btn_filter_ok");
-    EXPECT_TRUE(popup->getDispNameList().empty());
+    EXPECT_TRUE(testsupport::TestAccess::dispNameListOf(*popup).empty());
     EXPECT_TRUE(popup->getObject("node_info")->isVisible());
     EXPECT_EQ(popup->getScrollBar(), nullptr);
 
     press(popup, "_btnReset");
     EXPECT_EQ(popup->getSelectedName(), "");
-    EXPECT_EQ(popup->getDispNameList().size(), 5u);
+    EXPECT_EQ(testsupport::TestAccess::dispNameListOf(*popup).size(), 5u);
     EXPECT_FALSE(popup->getObject("node_info")->isVisible());
     EXPECT_EQ(dynamic_cast<engine::EditBox*>(popup->getObject("input_field"))->getText(), "");
     for (const char* row : {"_kaButton", "_aButton"})
@@ -135,7 +136,7 @@ TEST_F(PrinceNameSearchPopupTest, TypingActsOnlyOnFilterOkAndResetShowsEverythin
     // With every row off again, filtering narrows by text only.
     type(popup, "Z");
     press(popup, "btn_filter_ok");
-    EXPECT_EQ(popup->getDispNameList(), std::vector<std::string>{"Zed"});
+    EXPECT_EQ(testsupport::TestAccess::dispNameListOf(*popup), std::vector<std::string>{"Zed"});
 }
 
 TEST_F(PrinceNameSearchPopupTest, TheNameListFormIgnoresTheFilter) {
@@ -145,7 +146,7 @@ TEST_F(PrinceNameSearchPopupTest, TheNameListFormIgnoresTheFilter) {
     scene->addChild(popup);
     type(popup, "X");
     press(popup, "_raButton");
-    EXPECT_EQ(popup->getDispNameList(), (std::vector<std::string>{"One", "Two"}));
+    EXPECT_EQ(testsupport::TestAccess::dispNameListOf(*popup), (std::vector<std::string>{"One", "Two"}));
     EXPECT_EQ(popup->getSelectedName(), "Two");
 }
 

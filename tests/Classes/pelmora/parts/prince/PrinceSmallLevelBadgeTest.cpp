@@ -15,6 +15,11 @@
 
 namespace {
 
+// The level label a badge shows, found by its layout name.
+engine::Label* levelLabelOf(engine::Node* badge) {
+    return dynamic_cast<engine::Label*>(testsupport::findNamed(badge, "_levelLabel"));
+}
+
 using PrinceSmallLevelBadgeTest = PrincePartsFixture;
 
 TEST_F(PrinceSmallLevelBadgeTest, TheLevelTurnsGreenAtItsMaximum) {
@@ -26,14 +31,14 @@ TEST_F(PrinceSmallLevelBadgeTest, TheLevelTurnsGreenAtItsMaximum) {
     for (const Case& c : {Case{19, PartsBaseObj::_color3BWhite}, Case{20, PartsBaseObj::_color3BGreen}}) {
         PrinceSmallLevelBadge* badge = PrinceSmallLevelBadge::createNode();
         ASSERT_NE(badge, nullptr);
-        ASSERT_NE(badge->getLevelLabel(), nullptr);
+        ASSERT_NE(levelLabelOf(badge), nullptr);
         TUserCard card;
         card.cardId = 10021;
         card.cardLevel = c.level;
         card.maxCardLevel = 20;
         badge->setUserCard(card);
-        EXPECT_EQ(badge->getLevelLabel()->getString(), std::to_string(c.level));
-        const engine::Color4B shown = badge->getLevelLabel()->getTextColor();
+        EXPECT_EQ(levelLabelOf(badge)->getString(), std::to_string(c.level));
+        const engine::Color4B shown = levelLabelOf(badge)->getTextColor();
         EXPECT_EQ(engine::Color3B(shown.r, shown.g, shown.b), c.colour) << c.level;
     }
 }
@@ -65,10 +70,10 @@ TEST_F(PrinceSmallLevelBadgeTest, TheAttributePictureIsTheCardsAndAWrongMemberSt
         EXPECT_EQ(asserts.lines().size(), 1u);
         wrong->setUserCard(card); // the other member still answers
         if (std::string(member) == "_levelLabel") {
-            EXPECT_EQ(wrong->getLevelLabel(), nullptr);
+            EXPECT_EQ(levelLabelOf(wrong), nullptr);
         } else {
-            ASSERT_NE(wrong->getLevelLabel(), nullptr);
-            EXPECT_EQ(wrong->getLevelLabel()->getString(), "5");
+            ASSERT_NE(levelLabelOf(wrong), nullptr);
+            EXPECT_EQ(levelLabelOf(wrong)->getString(), "5");
         }
     }
 }

@@ -32,6 +32,7 @@
 #include "tests/Classes/pelmora/logic/TypedLists.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -323,11 +324,11 @@ TEST_F(PrinceSortPopupTest, AChangeTheScreenCannotShowEndsInTheNoCardMessage) {
         frames(2);
         EXPECT_EQ(module->getSortPopup(), nullptr);
         EXPECT_EQ(calls, change ? 1 : 0);
-        EXPECT_EQ(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName) != nullptr, change);
+        EXPECT_EQ(layer->getChildByName("PrinceSortPopupModule::NoCard") != nullptr, change);
     }
     EXPECT_TRUE(module->keyBackClicked(nullptr)); // presses the message's button
     frames(30);
-    ASSERT_EQ(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName), nullptr);
+    ASSERT_EQ(layer->getChildByName("PrinceSortPopupModule::NoCard"), nullptr);
 
     // A change with no screen callback at all is no change shown either.
     module->setCallbackOnChanged(nullptr);
@@ -336,7 +337,7 @@ TEST_F(PrinceSortPopupTest, AChangeTheScreenCannotShowEndsInTheNoCardMessage) {
     press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(module->getSortPopup()), "_btnRare1");
     press(module->getSortPopup(), "_okButton");
     frames(2);
-    EXPECT_NE(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName), nullptr);
+    EXPECT_NE(layer->getChildByName("PrinceSortPopupModule::NoCard"), nullptr);
 }
 
 // The prince names on offer and the saved prince come from the box the popup sorts: a box's
@@ -500,7 +501,7 @@ TEST_F(PrinceSortPopupTest, TheCountryFilterMatchesANameOrItsReadingAtTheStartAn
         SCOPED_TRACE(std::string(step.typed) + " " + step.button);
         field->setText(step.typed);
         press(popup, step.button);
-        EXPECT_EQ(popup->getDispNames(), step.shown);
+        EXPECT_EQ(testsupport::TestAccess::rowsOf(*popup), step.shown);
         EXPECT_EQ(popup->getSelectedName(), "") << "a new list marks nothing";
         EXPECT_EQ(popup->getNodeVisible("node_info"), step.shown.empty());
     }
@@ -591,5 +592,5 @@ TEST_F(PrinceSortPopupTest, TheBackKeyRightAfterOkKeepsTheChangeAndASecondOpenIs
     EXPECT_EQ(module->getSortPopup(), nullptr);
     frames(2);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName), nullptr);
+    EXPECT_EQ(layer->getChildByName("PrinceSortPopupModule::NoCard"), nullptr);
 }

@@ -119,7 +119,7 @@ TEST_F(ProfilePopupTest, NoVoiceActorAndNoSkills) {
     ASSERT_NE(popup, nullptr);
     auto d = dump();
     EXPECT_FALSE(d.visible("txt_cv"));
-    EXPECT_EQ(d.number("node_prince_positioning", "y"), ProfilePopup::kPositioningWithoutCv);
+    EXPECT_EQ(d.number("node_prince_positioning", "y"), -14.f);
     EXPECT_EQ(d.text("txt_prince_skill_name"), lang("02323"));
     EXPECT_EQ(d.text("txt_support_skill_name"), lang("02323"));
     EXPECT_EQ(d.text("txt_prince_skill_detail"), "");

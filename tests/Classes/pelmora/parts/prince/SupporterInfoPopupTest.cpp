@@ -27,6 +27,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -138,9 +139,11 @@ TEST_F(SupporterInfoPopupTest, ASlotListTheLayoutLeavesOutIsReported) {
 TEST_F(SupporterInfoPopupTest, SlotsFollowTheSupportTypeAndTheEmptyFirstSlotShowsNothing) {
     ASSERT_NE(open({&third, &noSlot}), nullptr);
     ASSERT_NE(popup->getSupporterEditList(), nullptr);
-    EXPECT_EQ(popup->getPrinceIds(), (std::vector<std::int64_t>{0, 0, 9003, 0, 0, 0, 0}));
-    EXPECT_EQ(popup->getMemopiIds(), (std::vector<std::int64_t>{0, 0, 8001, 0, 0, 0, 0}));
-    EXPECT_EQ(popup->getSelectedSlot(), 1);
+    EXPECT_EQ(testsupport::TestAccess::princeIdsOf(*popup),
+              (std::vector<std::int64_t>{0, 0, 9003, 0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::memopiIdsOf(*popup),
+              (std::vector<std::int64_t>{0, 0, 8001, 0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::selectedSlotOf(*popup), 1);
     EXPECT_TRUE(visible("node_unselected"));
     EXPECT_FALSE(visible("node_prince"));
 
@@ -161,8 +164,8 @@ TEST_F(SupporterInfoPopupTest, SlotsFollowTheSupportTypeAndTheEmptyFirstSlotShow
 TEST_F(SupporterInfoPopupTest, TooManySupportersLeaveThePopupUnfilled) {
     std::vector<ConfigSupporter*> eight(8, &third);
     ASSERT_NE(open(eight), nullptr);
-    EXPECT_TRUE(popup->getPrinceIds().empty());
-    EXPECT_EQ(popup->getSelectedSlot(), 0);
+    EXPECT_TRUE(testsupport::TestAccess::princeIdsOf(*popup).empty());
+    EXPECT_EQ(testsupport::TestAccess::selectedSlotOf(*popup), 0);
 }
 
 TEST_F(SupporterInfoPopupTest, TheTabOutlivesThePopupAndATapOnTheOtherRowSwitchesBack) {
@@ -182,7 +185,7 @@ TEST_F(SupporterInfoPopupTest, TheTabOutlivesThePopupAndATapOnTheOtherRowSwitche
     SupporterEditList* list = popup->getSupporterEditList();
     ASSERT_NE(list, nullptr);
     list->getMemopiThumbnail(3)->getDelegate()->onTap(list->getMemopiThumbnail(3), 0, 0);
-    EXPECT_EQ(popup->getSelectedSlot(), 3);
+    EXPECT_EQ(testsupport::TestAccess::selectedSlotOf(*popup), 3);
     EXPECT_TRUE(visible("node_memopi"));
     EXPECT_EQ(text("txt_memopi_name"), "Piece");
     EXPECT_EQ(text("txt_memopi_hp"), "1,500");
@@ -191,7 +194,7 @@ TEST_F(SupporterInfoPopupTest, TheTabOutlivesThePopupAndATapOnTheOtherRowSwitche
     EXPECT_TRUE(SupporterInfoPopup::_isPrinceTab);
     EXPECT_FALSE(tab->isPrinceTabActive()); // the strip follows the tap on the other row
     EXPECT_TRUE(tab->isMemopiTabActive());
-    EXPECT_EQ(popup->getSelectedSlot(), 3);
+    EXPECT_EQ(testsupport::TestAccess::selectedSlotOf(*popup), 3);
     EXPECT_TRUE(visible("node_prince"));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 const char* running(PartsBase* part) {
@@ -142,9 +143,9 @@ TEST_F(QuestBattleHeaderPartsTest, DreamBallStepsUpOnceAndFillsOnce) {
     EXPECT_FALSE(shown(ball, 2));
     seconds(0.2f);
     EXPECT_TRUE(shown(ball, 2));
-    EXPECT_EQ(ball->getShownStep(), 3);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*ball), 3);
     ball->setDreamCount(40, false); // a lower count changes nothing
-    EXPECT_EQ(ball->getShownStep(), 3);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*ball), 3);
     ball->setDreamCount(100, false);
     ball->setDreamCount(120, false);
     seconds(0.5f);
@@ -157,17 +158,17 @@ TEST_F(QuestBattleHeaderPartsTest, DreamBallStepsUpOnceAndFillsOnce) {
 TEST_F(QuestBattleHeaderPartsTest, DreamCounterShowsTheCappedCountAndAResumeShowsOnlyTheLastStep) {
     auto* counter = dynamic_cast<DreamCounter*>(addPart("ccbi/parts/quest/gatheringDream/DreamCounter"));
     ASSERT_NE(counter, nullptr);
-    ASSERT_NE(counter->getDreamCountLabel(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::dreamCountLabelOf(*counter), nullptr);
     counter->setDreamCount(80, true);
     seconds(0.5f);
     EXPECT_FALSE(shown(counter, 0));
     EXPECT_FALSE(shown(counter, 1));
     EXPECT_TRUE(shown(counter, 2));
-    EXPECT_EQ(counter->getDreamCountLabel()->getString(), "80/100");
+    EXPECT_EQ(testsupport::TestAccess::dreamCountLabelOf(*counter)->getString(), "80/100");
     counter->setDreamCount(130, false);
-    EXPECT_EQ(counter->getDreamCountLabel()->getString(), "100/100");
+    EXPECT_EQ(testsupport::TestAccess::dreamCountLabelOf(*counter)->getString(), "100/100");
     counter->setDreamCount(-5, false);
-    EXPECT_EQ(counter->getDreamCountLabel()->getString(), "100/100");
+    EXPECT_EQ(testsupport::TestAccess::dreamCountLabelOf(*counter)->getString(), "100/100");
 }
 
 TEST_F(QuestBattleHeaderPartsTest, DreamGaugeFillsItsSegmentsInOrderAndKeepsThemFull) {
@@ -179,7 +180,7 @@ TEST_F(QuestBattleHeaderPartsTest, DreamGaugeFillsItsSegmentsInOrderAndKeepsThem
     auto played = [&gauge] {
         int n = 0;
         for (DreamGaugePart* part : gauge.getParts())
-            n += part->isPlayed() ? 1 : 0;
+            n += testsupport::TestAccess::playedOf(*part) ? 1 : 0;
         return n;
     };
     gauge.setDreamCount(50, true);

@@ -96,7 +96,6 @@ TEST_F(QuestBattleSkillListTest, RowShowsTheSkillAndWhatIsStillNeeded) {
     ASSERT_NE(list, nullptr);
     players[1]->setSkillValue(players[1]->getSkillMaxValue());
     list->getTableView()->reloadData();
-    ASSERT_GE(list->getCellParts().size(), 2u);
     auto text = [](PartsBase* row, const char* member) {
         auto* label = dynamic_cast<engine::Label*>(row->getObject(member));
         return label ? label->getString() : std::string("<none>");

@@ -26,8 +26,15 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
+
+// A flag a member cell writes on its scene dump line ("hatched", "noMember").
+bool shownAs(const engine::Node* cell, const char* flag) {
+    return testsupport::dumpedField(cell, flag) == "true";
+}
 
 class QuestMemberCellTest : public CustomClassPartsFixture {
 protected:
@@ -95,7 +102,7 @@ TEST_F(QuestMemberCellTest, TapHoldAndMoveByFrames) {
         presses.clear();
         ASSERT_TRUE(cell->touchBegan(at)) << c.what;
         frames(2);
-        cell->touchMovedTo(at + engine::Vec2(c.move, 0));
+        testsupport::TestAccess::touchMovedTo(*cell, at + engine::Vec2(c.move, 0));
         frames(c.heldFrames);
         cell->touchEnded();
         EXPECT_EQ(presses, c.reported) << c.what;
@@ -139,7 +146,7 @@ TEST_F(QuestMemberCellTest, LevelColourAndTheEmptySlot) {
     EXPECT_EQ(cell->cardId, 0);
     EXPECT_FALSE(cell->getNodeVisible("img_prince"));
     EXPECT_FALSE(cell->getNodeVisible("img_leader"));
-    EXPECT_TRUE(cell->isNoMember());
+    EXPECT_TRUE(shownAs(cell, "noMember"));
 }
 
 TEST_F(QuestMemberCellTest, ExperienceUpMatchesTypeCardAndAttribute) {

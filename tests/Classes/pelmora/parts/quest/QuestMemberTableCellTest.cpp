@@ -16,8 +16,15 @@
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
+
+// A flag a member cell writes on its scene dump line ("hatched", "noMember").
+bool shownAs(const engine::Node* cell, const char* flag) {
+    return testsupport::dumpedField(cell, flag) == "true";
+}
 
 constexpr QuestMemberTableCell::DispType kShowLevel{};
 
@@ -96,10 +103,10 @@ TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallba
     EXPECT_TRUE(visible("loading"));
     EXPECT_FALSE(visible("cell_parent"));
     cell->updateCell(1); // not the next slot: nothing
-    EXPECT_TRUE(cell->getMemberCells().empty());
+    EXPECT_TRUE(testsupport::TestAccess::memberCellsOf(*cell).empty());
     for (int slot = 0; slot < 5; ++slot)
         cell->updateCell(slot);
-    ASSERT_EQ(cell->getMemberCells().size(), 5u);
+    ASSERT_EQ(testsupport::TestAccess::memberCellsOf(*cell).size(), 5u);
     EXPECT_TRUE(visible("loading")); // complete only with the supporter
     EXPECT_FALSE(cell->existThumbnailItem(nullptr));
 
@@ -110,30 +117,31 @@ TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallba
     } expected[] = {
         {11, false, 4.0f}, {12, false, 56.5f}, {13, false, 109.0f}, {0, true, 161.5f}, {0, true, 214.0f}};
     for (size_t i = 0; i < 5; ++i) {
-        QuestMemberCell* member = cell->getMemberCells()[i];
+        QuestMemberCell* member = testsupport::TestAccess::memberCellsOf(*cell)[i];
         EXPECT_EQ(member->cardId, expected[i].cardId) << i;
-        EXPECT_EQ(member->isNoMember(), expected[i].noMember) << i;
+        EXPECT_EQ(shownAs(member, "noMember"), expected[i].noMember) << i;
         EXPECT_FLOAT_EQ(member->getPositionX(), expected[i].x) << i;
         EXPECT_FLOAT_EQ(member->getContentSize().height,
                         cell->getObject("cell_parent")->getContentSize().height);
     }
-    cell->getMemberCells()[1]->touched(false);
-    cell->getMemberCells()[1]->touched(true);
-    cell->getMemberCells()[3]->touched(false); // an empty slot opens the editor at its own slot
-    cell->getMemberCells()[4]->touched(true);
+    testsupport::TestAccess::memberCellsOf(*cell)[1]->touched(false);
+    testsupport::TestAccess::memberCellsOf(*cell)[1]->touched(true);
+    testsupport::TestAccess::memberCellsOf(*cell)[3]->touched(
+        false); // an empty slot opens the editor at its own slot
+    testsupport::TestAccess::memberCellsOf(*cell)[4]->touched(true);
     EXPECT_EQ(taps, (std::vector<std::string>{"tap 2/2", "hold 2/502", "tap 2/4", "tap 2/5"}));
 
     cell->updateCell(5);
-    ASSERT_EQ(cell->getMemberCells().size(), 6u);
+    ASSERT_EQ(testsupport::TestAccess::memberCellsOf(*cell).size(), 6u);
     EXPECT_FALSE(visible("loading"));
     EXPECT_TRUE(visible("cell_parent"));
     // Each member's memory-piece thumbnail is the page's; nothing else is.
-    for (QuestMemberCell* member : cell->getMemberCells())
+    for (QuestMemberCell* member : testsupport::TestAccess::memberCellsOf(*cell))
         EXPECT_TRUE(cell->existThumbnailItem(
             dynamic_cast<ThumbnailViewItem*>(member->getObject("memopi_thumbnail"))));
     EXPECT_FALSE(cell->existThumbnailItem(nullptr));
     cell->updateCell(6); // past the supporter: nothing
-    EXPECT_EQ(cell->getMemberCells().size(), 6u);
+    EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell).size(), 6u);
 }
 
 TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt) {
@@ -141,12 +149,12 @@ TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt
     cell->updateCell(0);                                    // slot 0 exists before the restriction arrives
     cell->applyHatching(std::vector<std::int64_t>{11, 13}); // master cards of slots 1 and 3
     cell->setBonusEffectDisp({MBonusEffect()}, false);
-    EXPECT_TRUE(cell->getMemberCells()[0]->isHatched());
+    EXPECT_TRUE(shownAs(testsupport::TestAccess::memberCellsOf(*cell)[0], "hatched"));
     buildAll();
-    ASSERT_EQ(cell->getMemberCells().size(), 6u);
+    ASSERT_EQ(testsupport::TestAccess::memberCellsOf(*cell).size(), 6u);
     const std::vector<bool> hatched{true, false, true, false, false, false};
     for (size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(cell->getMemberCells()[i]->isHatched(), hatched[i]) << i;
+        EXPECT_EQ(shownAs(testsupport::TestAccess::memberCellsOf(*cell)[i], "hatched"), hatched[i]) << i;
 
     // After completion the remembered displays are gone: a new display acts on built cells only.
     QuestMemberTableCellCN* all =
@@ -161,13 +169,13 @@ TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt
     const std::vector<bool> allHatched{true,  true,  true,
                                        false, false, false}; // princes only; never the supporter
     for (size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(all->getMemberCells()[i]->isHatched(), allHatched[i]) << i;
+        EXPECT_EQ(shownAs(testsupport::TestAccess::memberCellsOf(*all)[i], "hatched"), allHatched[i]) << i;
 }
 
 TEST_F(QuestMemberTableCellCNTest, SupporterSlotAnswersLongPressesOnlyAfterTheFirstRunTutorial) {
     cell->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     buildAll();
-    cell->getMemberCells()[5]->touched(true); // the tutorial is not finished
+    testsupport::TestAccess::memberCellsOf(*cell)[5]->touched(true); // the tutorial is not finished
     EXPECT_TRUE(taps.empty());
 
     PlatformUtils::set64AccoutId("42");
@@ -186,8 +194,8 @@ TEST_F(QuestMemberTableCellCNTest, SupporterSlotAnswersLongPressesOnlyAfterTheFi
     after->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     for (int slot = 0; slot < 6; ++slot)
         after->updateCell(slot);
-    after->getMemberCells()[5]->touched(false); // a tap does nothing
-    after->getMemberCells()[5]->touched(true);
+    testsupport::TestAccess::memberCellsOf(*after)[5]->touched(false); // a tap does nothing
+    testsupport::TestAccess::memberCellsOf(*after)[5]->touched(true);
     EXPECT_EQ(taps, (std::vector<std::string>{"hold 2 supporter"}));
 }
 
@@ -205,7 +213,8 @@ TEST_F(QuestMemberTableCellCNTest, SupporterSlotIsEmptyOnlyAtTheTutorialsPartySt
         fresh->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
         for (int slot = 0; slot < 6; ++slot)
             fresh->updateCell(slot);
-        EXPECT_EQ(fresh->getMemberCells()[5]->isNoMember(), c.empty) << c.checkPoint;
+        EXPECT_EQ(shownAs(testsupport::TestAccess::memberCellsOf(*fresh)[5], "noMember"), c.empty)
+            << c.checkPoint;
     }
     ConfigTutorialInfo::resetInstance();
 }
@@ -257,11 +266,12 @@ TEST_F(QuestMemberTableCellCNTest, ASixthCardTakesTheSupportersPlaceUntilTheTuto
         // the tutorial it keeps its layout's look, never the sixth card.
         cell->setDispData(six, kShowLevel, 101, nullptr, nullptr);
         buildAll();
-        ASSERT_EQ(cell->getMemberCells().size(), 6u);
+        ASSERT_EQ(testsupport::TestAccess::memberCellsOf(*cell).size(), 6u);
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(cell->getMemberCells()[static_cast<size_t>(i)]->cardId, 21 + i) << i;
-        EXPECT_EQ(cell->getMemberCells()[5]->cardId, 0);
-        EXPECT_EQ(cell->getMemberCells()[5]->isSupporterCell, finished);
+            EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell)[static_cast<size_t>(i)]->cardId, 21 + i)
+                << i;
+        EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell)[5]->cardId, 0);
+        EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell)[5]->isSupporterCell, finished);
         cell->removeFromParent();
         cell = dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
         ASSERT_NE(cell, nullptr);
@@ -280,7 +290,7 @@ TEST_F(QuestMemberTableCellCNTest, DelegatesAreHeldUntilTheCellIsComplete) {
     // What stays held is held by the thumbnails that use the delegate, not by the cell.
     auto heldByThumbnails = [&](ThumbnailViewItemDelegate* delegate) {
         unsigned n = 0;
-        for (QuestMemberCell* m : cell->getMemberCells())
+        for (QuestMemberCell* m : testsupport::TestAccess::memberCellsOf(*cell))
             if (auto* item = dynamic_cast<ThumbnailViewItem*>(m->getObject("memopi_thumbnail")))
                 n += item->getDelegate() == delegate;
         return n;
@@ -314,7 +324,8 @@ TEST_F(QuestMemberTableCellCNTest, TheFullRowIsHatchedLikeTheLightOne) {
             auto* member =
                 dynamic_cast<QuestMemberCell*>(full->getObject("ccb_member" + std::to_string(i + 1)));
             ASSERT_NE(member, nullptr) << i;
-            EXPECT_EQ(member->isHatched(), c.hatched[static_cast<size_t>(i)]) << c.all << " member " << i;
+            EXPECT_EQ(shownAs(member, "hatched"), c.hatched[static_cast<size_t>(i)])
+                << c.all << " member " << i;
         }
         if (engine::Node* message = full->getObject("_messageLabel")) {
             EXPECT_EQ(message->isVisible(), c.all);
@@ -371,11 +382,12 @@ TEST_F(QuestMemberTableCellCNTest, HatchingMatchesTheMasterCardOfEachSlot) {
                     row->applyHatching(c.ids);
             }
             for (int i = 0; i < 6; ++i) {
-                QuestMemberCell* member = light ? light->getMemberCells()[static_cast<size_t>(i)]
-                                                : dynamic_cast<QuestMemberCell*>(
-                                                      row->getObject("ccb_member" + std::to_string(i + 1)));
+                QuestMemberCell* member =
+                    light ? testsupport::TestAccess::memberCellsOf(*light)[static_cast<size_t>(i)]
+                          : dynamic_cast<QuestMemberCell*>(
+                                row->getObject("ccb_member" + std::to_string(i + 1)));
                 ASSERT_NE(member, nullptr) << layout << " " << i;
-                EXPECT_EQ(member->isHatched(), c.hatched[static_cast<size_t>(i)])
+                EXPECT_EQ(shownAs(member, "hatched"), c.hatched[static_cast<size_t>(i)])
                     << layout << " member " << i;
             }
             row->removeFromParent();
@@ -395,7 +407,8 @@ TEST_F(QuestMemberTableCellCNTest, HidingTheMembersLeavesTheSupporterUnlessAsked
             auto* member =
                 dynamic_cast<QuestMemberCell*>(row->getObject("ccb_member" + std::to_string(i + 1)));
             ASSERT_NE(member, nullptr);
-            EXPECT_EQ(member->isNoMember(), i < 5 || withSupporter) << withSupporter << " member " << i;
+            EXPECT_EQ(shownAs(member, "noMember"), i < 5 || withSupporter)
+                << withSupporter << " member " << i;
         }
         row->removeFromParent();
     }

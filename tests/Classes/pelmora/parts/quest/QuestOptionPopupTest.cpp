@@ -18,8 +18,16 @@
 #include "engine/ui/ControlSlider.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
+
+// A switch of the option popup, through the selector its layout names.
+void press(QuestOptionPopup* popup, const char* selector, unsigned int event) {
+    const engine::SEL_CCControlHandler handler = popup->onResolveCCBCCControlSelector(popup, selector);
+    ASSERT_NE(handler, nullptr) << selector;
+    (popup->*handler)(nullptr, event);
+}
 
 class QuestOptionPopupTest : public CustomClassPartsFixture {
 protected:
@@ -84,35 +92,35 @@ TEST_F(QuestOptionPopupTest, HiddenRowsCloseTheirGap) {
         EXPECT_FLOAT_EQ(y(plain, "labelTitle") - y(popup, "labelTitle"), c.titleDown);
         EXPECT_FLOAT_EQ(y(popup, "nodeButton") - y(plain, "nodeButton"), c.buttonsUp);
         EXPECT_FALSE(popup->isKeepScreenOn() && !c.showKeepScreen);
-        EXPECT_EQ(popup->isAnimationSpeedHidden(), c.hideSpeed);
-        EXPECT_EQ(popup->isKeepScreenShown(), c.showKeepScreen);
+        EXPECT_EQ(testsupport::TestAccess::hideAnimationSpeedOf(*popup), c.hideSpeed);
+        EXPECT_EQ(testsupport::TestAccess::showKeepScreenOf(*popup), c.showKeepScreen);
     }
 }
 
 TEST_F(QuestOptionPopupTest, SwitchesAndVolumesAreStoredOnlyWhenClosed) {
     QuestOptionPopup* popup = open(false, true);
     ASSERT_NE(popup, nullptr);
-    ASSERT_NE(popup->getSlider(0), nullptr);
-    ASSERT_NE(popup->getSlider(2), nullptr);
+    ASSERT_NE(testsupport::TestAccess::slidersOf(*popup)[0], nullptr);
+    ASSERT_NE(testsupport::TestAccess::slidersOf(*popup)[2], nullptr);
 
-    popup->onClickCutinOff(nullptr, 32); // while opening: ignored
-    EXPECT_TRUE(popup->isCutinOn());
+    press(popup, "onClickCutinOff", 32); // while opening: ignored
+    EXPECT_TRUE(testsupport::TestAccess::cutinOnOf(*popup));
     seconds(0.3f);
-    popup->onClickCutinOn(nullptr, 32); // already on: nothing changes
-    EXPECT_TRUE(popup->isCutinOn());
+    press(popup, "onClickCutinOn", 32); // already on: nothing changes
+    EXPECT_TRUE(testsupport::TestAccess::cutinOnOf(*popup));
     EXPECT_TRUE(PelmoraOptionManager::getInstance()->getSkillCutIn());
-    popup->onClickCutinOff(nullptr, 64); // not a touch-up-inside
-    EXPECT_TRUE(popup->isCutinOn());
-    popup->onClickCutinOff(nullptr, 32);
-    popup->onClickAnimationSpeedFast(nullptr, 32);
-    popup->onClickKeepScreenOn(nullptr, 32);
+    press(popup, "onClickCutinOff", 64); // not a touch-up-inside
+    EXPECT_TRUE(testsupport::TestAccess::cutinOnOf(*popup));
+    press(popup, "onClickCutinOff", 32);
+    press(popup, "onClickAnimationSpeedFast", 32);
+    press(popup, "onClickKeepScreenOn", 32);
     EXPECT_FALSE(PelmoraOptionManager::getInstance()->getSkillCutIn());
     EXPECT_TRUE(PelmoraOptionManager::getInstance()->getBattleSpeedFlag());
     EXPECT_TRUE(PelmoraOptionManager::getInstance()->getKeepScreenOn());
 
     // A slider at 0 mutes its channel at once.
-    popup->getSlider(0)->setValue(0);
-    popup->getSlider(2)->setValue(0.25f);
+    testsupport::TestAccess::slidersOf(*popup)[0]->setValue(0);
+    testsupport::TestAccess::slidersOf(*popup)[2]->setValue(0.25f);
     EXPECT_FLOAT_EQ(PelmoraSoundManager::getInstance()->getBGMVolume(), 0);
     EXPECT_FLOAT_EQ(PelmoraSoundManager::getInstance()->getVoiceVolume(), 0.25f);
 
@@ -146,7 +154,7 @@ TEST_F(QuestOptionPopupTest, EveryWayOutStoresTheOptionsOnce) {
         QuestOptionPopup* popup = open(false, true);
         ASSERT_NE(popup, nullptr);
         seconds(0.3f);
-        popup->onClickCutinOff(nullptr, 32);
+        press(popup, "onClickCutinOff", 32);
         EXPECT_FALSE(engine::UserDefault::isXMLFileExist());
         c.leave(popup);
         EXPECT_TRUE(engine::UserDefault::isXMLFileExist());
@@ -172,9 +180,9 @@ TEST_F(QuestOptionPopupTest, ASliderMemberOfAnotherKindIsReportedAndGetsNoSlider
         engine::RefPtr<QuestOptionPopup> popup(dynamic_cast<QuestOptionPopup*>(readLayoutText(doc)));
         ASSERT_TRUE(popup);
         EXPECT_EQ(asserts.lines().size(), 1u);
-        EXPECT_NE(popup->getSlider(0), nullptr);
-        EXPECT_EQ(popup->getSlider(1), nullptr);
-        EXPECT_NE(popup->getSlider(2), nullptr);
+        EXPECT_NE(testsupport::TestAccess::slidersOf(*popup)[0], nullptr);
+        EXPECT_EQ(testsupport::TestAccess::slidersOf(*popup)[1], nullptr);
+        EXPECT_NE(testsupport::TestAccess::slidersOf(*popup)[2], nullptr);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 // Counts the frames it is drawn in, and remembers whether it was visible then.
@@ -91,15 +92,15 @@ TEST_F(QuestSkillConfirmPopupTest, ConfirmWorksOnlyWithAFullGaugeAndReportsInOrd
 TEST_F(QuestSkillConfirmPopupTest, PictureIsRedrawnEachFrameWithoutTheTaggedChild) {
     auto* figure = Figure::create();
     auto* marker = Marker::create();
-    figure->addChild(marker, 0, QuestSkillConfirmPopup::kHiddenChildTag);
+    figure->addChild(marker, 0, 5); // the tag the picture leaves out
     // Off the stage, so only the picture draws it.
     engine::RefPtr<Figure> keepFigure(figure);
     QuestSkillConfirmPopup* popup = QuestSkillConfirmPopup::createPopup();
     ASSERT_NE(popup, nullptr);
     popup->setCharaNode(figure, engine::Rect(100, 200, 40, 60));
     popup->show(scene);
-    ASSERT_NE(popup->getCharaTexture(), nullptr);
-    EXPECT_EQ(popup->getCharaTexture()->getSprite()->getContentSize().width, 60);
+    ASSERT_NE(testsupport::TestAccess::charaTextureOf(*popup), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::charaTextureOf(*popup)->getSprite()->getContentSize().width, 60);
     const int before = figure->visits;
     frames(3);
     EXPECT_GE(figure->visits - before, 3);

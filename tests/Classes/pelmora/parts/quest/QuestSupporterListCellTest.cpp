@@ -195,7 +195,7 @@ TEST_F(QuestSupporterListCellTest, SpecialUpShowsTheSummedRateUpToItsCap) {
         cell->setSpecialUpEffectDisp(kGroup);
         engine::Node* holder = cell->getObject("node_up_effect");
         ASSERT_NE(holder, nullptr);
-        auto* part = dynamic_cast<PartsBase*>(holder->getChildByTag(QuestSupporterListCell::kPointUpTag));
+        auto* part = dynamic_cast<PartsBase*>(holder->getChildByTag(201));
         EXPECT_EQ(holder->isVisible(), c.sequence != nullptr);
         if (!c.sequence) {
             EXPECT_EQ(part, nullptr);

@@ -27,6 +27,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -210,8 +211,8 @@ TEST_F(StaminaRecoverPopupsTest, OldStoneOfferShowsTheBalanceAndReportsItsButton
     popup->setName(QuestListRecoverStaminaPopup::kPopupName);
     popup->show(scene);
     EXPECT_EQ(popup->getParent(), scene);
-    EXPECT_EQ(popup->stoneBalance, 11);
-    EXPECT_EQ(text(popup->stoneLabel), "Stones 11");
+    EXPECT_EQ(testsupport::TestAccess::stoneBalanceOf(*popup), 11);
+    EXPECT_EQ(text(testsupport::TestAccess::stoneLabelOf(*popup)), "Stones 11");
     int selects = 0, closes = 0;
     popup->setCallbackOnSelect([&](QuestListRecoverStaminaPopup*) { ++selects; });
     popup->setCallbackOnClose([&](QuestListRecoverStaminaPopup*) { ++closes; });

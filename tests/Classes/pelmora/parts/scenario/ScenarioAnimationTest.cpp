@@ -63,7 +63,7 @@ TEST_F(ScenarioAnimationTest, MovesEndWhereTheyBeganAndSlidesWhereTheySay) {
 
 TEST_F(ScenarioAnimationTest, AShakeCarriesItsTagAndTheMarkerBlinksUntilStopped) {
     ScenarioAnimation::animationSelect(node, ScenarioAnimation::SHAKE_LARGE, 0.f);
-    EXPECT_NE(node->getActionByTag(ScenarioAnimation::kLargeShakeTag), nullptr);
+    EXPECT_NE(node->getActionByTag(1005), nullptr);
     node->stopAllActions();
     ScenarioAnimation::animationSelect(node, ScenarioAnimation::BLINK_FOREVER, 0.f);
     frames(10 * fps());

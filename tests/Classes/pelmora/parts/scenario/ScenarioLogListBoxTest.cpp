@@ -18,6 +18,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -71,9 +72,10 @@ TEST_F(ScenarioLogListBoxTest, RowsAreAsHighAsTheirTextNeeds) {
     box->setNodeGenerator([] { return ScenarioLogListItem::createNode(); });
     box->setLog(entries);
     box->buildListView(engine::Size(300, 200));
-    ASSERT_EQ(box->getLog().size(), 5u);
+    ASSERT_EQ(testsupport::TestAccess::logEntriesOf(*box).size(), 5u);
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_FLOAT_EQ(box->getLog()[i].cellHeight, cases[i].height) << cases[i].what;
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::logEntriesOf(*box)[i].cellHeight, cases[i].height)
+            << cases[i].what;
     ASSERT_NE(box->getTableView(), nullptr);
     EXPECT_EQ(box->numberOfCellsInTableView(box->getTableView()), 5);
 }
@@ -200,7 +202,7 @@ TEST_F(ScenarioLogListBoxTest, TheSpeakerPictureFollowsTheKind) {
         if (c.shown) {
             ASSERT_NE(picture->getTexture(), nullptr);
             EXPECT_EQ(picture->getTexture()->getPath(), engine::FileUtils::getInstance()->fullPathForFilename(
-                                                            ScenarioLogPrinceNode::kDefaultImage));
+                                                            names::ScenarioLogPrinceNode::CARD_IMAGE));
         }
     }
 }

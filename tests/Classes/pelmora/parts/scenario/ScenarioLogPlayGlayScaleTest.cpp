@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/story/MStoryMobDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -78,9 +79,11 @@ TEST_F(ScenarioLogPlayGlayScaleTest, TheSpeakerOfALine) {
 }
 
 TEST_F(ScenarioLogPlayGlayScaleTest, EveryTagOfALineGoesTwoInARowToo) {
-    EXPECT_EQ(ScenarioLogPlayGlayScale::withoutColourTags("<c1>red</><c2>blue</> and plain"),
+    EXPECT_EQ(testsupport::TestAccess::withoutColourTags<ScenarioLogPlayGlayScale>(
+                  "<c1>red</><c2>blue</> and plain"),
               "redblue and plain");
-    EXPECT_EQ(ScenarioLogPlayGlayScale::withoutColourTags("a < b"), "a < b") << "an unclosed sign stays";
+    EXPECT_EQ(testsupport::TestAccess::withoutColourTags<ScenarioLogPlayGlayScale>("a < b"), "a < b")
+        << "an unclosed sign stays";
 }
 
 class ScenarioLogOpenTest : public EngineFixture {
@@ -119,11 +122,11 @@ TEST_F(ScenarioLogOpenTest, LinesWithoutTextAreLeftOutAndThePlayersNameIsFilledI
         const char* name;
         const char* log;
     } expected[] = {{"Mika", "Mika, it is Mika!"}, {"", "quiet now"}, {"Hi Mika", "b"}};
-    ASSERT_EQ(log->getLogEntries().size(), std::size(expected));
+    ASSERT_EQ(testsupport::TestAccess::logEntriesOf(*log).size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(log->getLogEntries()[i].name, expected[i].name);
-        EXPECT_EQ(log->getLogEntries()[i].log, expected[i].log);
+        EXPECT_EQ(testsupport::TestAccess::logEntriesOf(*log)[i].name, expected[i].name);
+        EXPECT_EQ(testsupport::TestAccess::logEntriesOf(*log)[i].log, expected[i].log);
     }
 }
 

@@ -13,6 +13,14 @@
 
 namespace {
 
+// The read button of a memory-play confirmation, through the selector its layout names.
+void pressRead(ScenarioMemoryPlayConfirmPopup* popup) {
+    const engine::SEL_CCControlHandler handler =
+        popup->onResolveCCBCCControlSelector(popup, "onClickedReadButton");
+    ASSERT_NE(handler, nullptr);
+    (popup->*handler)(nullptr, 32);
+}
+
 class ScenarioMemoryPlayConfirmPopupTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
@@ -61,7 +69,7 @@ TEST_F(ScenarioMemoryPlayConfirmPopupTest, OnlyTheFirstAnswerCounts) {
         std::function<void(ScenarioMemoryPlayConfirmPopup*)> first;
         int reads, cancels;
     } cases[] = {
-        {"read", [](ScenarioMemoryPlayConfirmPopup* p) { p->onClickedReadButton(nullptr, 32); }, 1, 0},
+        {"read", [](ScenarioMemoryPlayConfirmPopup* p) { pressRead(p); }, 1, 0},
         {"cancel", [](ScenarioMemoryPlayConfirmPopup* p) { p->onClickedCancelButton(nullptr, 32); }, 0, 1},
         {"back key", [](ScenarioMemoryPlayConfirmPopup* p) { p->keyBackClicked(); }, 0, 1},
     };
@@ -72,7 +80,7 @@ TEST_F(ScenarioMemoryPlayConfirmPopupTest, OnlyTheFirstAnswerCounts) {
         one->setCallbackOnReadButton([&] { ++reads; });
         one->setCallbackOnCancelButton([&] { ++cancels; });
         c.first(one.get());
-        one->onClickedReadButton(nullptr, 32);
+        pressRead(one.get());
         one->onClickedCancelButton(nullptr, 32);
         one->keyBackClicked();
         EXPECT_EQ(reads, c.reads) << c.what;

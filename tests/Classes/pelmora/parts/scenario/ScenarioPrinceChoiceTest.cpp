@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -142,30 +143,30 @@ TEST_F(ScenarioPrinceChoiceTest, TheGridOffersReleasedPrincesByKanaNameFourARow)
     chosenBefore(2);
     ScenarioPrinceChoice* p = picker();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(ids(p->getChoiceDataList()), (Ids{5, 2, 4, 9, 8, 7, 6, 3, 1}));
-    ASSERT_EQ(p->getCellDataList().size(), 3u);
-    EXPECT_EQ(p->getCellDataList()[0].size(), 4u);
-    EXPECT_EQ(p->getCellDataList()[1].size(), 4u);
-    EXPECT_EQ(p->getCellDataList()[2].size(), 1u);
-    EXPECT_TRUE(p->getChoiceDataList()[1].selected);
-    EXPECT_FALSE(p->getChoiceDataList()[0].selected);
+    EXPECT_EQ(ids(testsupport::TestAccess::choiceDataListOf(*p)), (Ids{5, 2, 4, 9, 8, 7, 6, 3, 1}));
+    ASSERT_EQ(testsupport::TestAccess::cellDataListOf(*p).size(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::cellDataListOf(*p)[0].size(), 4u);
+    EXPECT_EQ(testsupport::TestAccess::cellDataListOf(*p)[1].size(), 4u);
+    EXPECT_EQ(testsupport::TestAccess::cellDataListOf(*p)[2].size(), 1u);
+    EXPECT_TRUE(testsupport::TestAccess::choiceDataListOf(*p)[1].selected);
+    EXPECT_FALSE(testsupport::TestAccess::choiceDataListOf(*p)[0].selected);
     ASSERT_NE(p->getTableView(), nullptr);
     EXPECT_EQ(p->numberOfCellsInTableView(p->getTableView()), 3);
     EXPECT_EQ(p->tableCellSizeForIndex(p->getTableView(), 0).height, 90);
 
     // Only the princes chosen here before, and a search that leaves out the rare ones.
     p->setDispData(line, false, false);
-    EXPECT_EQ(ids(p->getChoiceDataList()), (Ids{2}));
+    EXPECT_EQ(ids(testsupport::TestAccess::choiceDataListOf(*p)), (Ids{2}));
     SearchParameter search;
     search.rarityCondition.predicate = [](const MCard& card) { return card.cardId % 2 == 0; };
     ConfigPrinceStory::getInstance()->setSearchParamStoryPrinceChoice(search);
     p->setDispData(line, true, false);
-    EXPECT_EQ(ids(p->getChoiceDataList()), (Ids{5, 9, 7, 3, 1}));
+    EXPECT_EQ(ids(testsupport::TestAccess::choiceDataListOf(*p)), (Ids{5, 9, 7, 3, 1}));
 
     // Nobody offered: no rows and no scroll bar.
     MStoryPrinceChoiceDao::getInstance()->resetEntities(nullptr, false, false);
     p->setDispData(line, true, false);
-    EXPECT_TRUE(p->getCellDataList().empty());
+    EXPECT_TRUE(testsupport::TestAccess::cellDataListOf(*p).empty());
     EXPECT_EQ(p->getScrollBar(), nullptr);
 }
 
@@ -201,7 +202,7 @@ TEST_F(ScenarioPrinceChoiceTest, ConfirmingRecordsTheChoiceOnceAndHandsOnTheNext
     ASSERT_NE(p, nullptr);
     int confirmed = 0;
     p->setCallbackOnConfirm([&] { ++confirmed; });
-    p->openConfirm(p->getChoiceDataList().front());
+    testsupport::TestAccess::openConfirm(*p, testsupport::TestAccess::choiceDataListOf(*p).front());
     ScenarioPrinceChoiceConfirmPopup* popup = confirmPopup();
     ASSERT_NE(popup, nullptr);
     auto* name = dynamic_cast<engine::Label*>(popup->getObject("_txtPrinceName"));
@@ -225,7 +226,7 @@ TEST_F(ScenarioPrinceChoiceTest, AFinalChoiceAsksOnceMoreBeforeTheStoryGoesOn) {
     ASSERT_NE(p, nullptr);
     int confirmed = 0;
     p->setCallbackOnConfirm([&] { ++confirmed; });
-    p->openConfirm(p->getChoiceDataList().front());
+    testsupport::TestAccess::openConfirm(*p, testsupport::TestAccess::choiceDataListOf(*p).front());
     ScenarioPrinceChoiceConfirmPopup* popup = confirmPopup();
     ASSERT_NE(popup, nullptr);
     auto* caution = dynamic_cast<engine::Label*>(popup->getObject("_txtCaution"));

@@ -137,7 +137,7 @@ TEST_F(ScoreModeHeartTest, TheGiftBadgeAndOneRefreshSchedule) {
     ASSERT_NE(heart, nullptr);
     heart->dispData();
     heart->dispData();
-    EXPECT_TRUE(heart->isScheduled(ScoreModeHeart::kRefreshKey));
+    EXPECT_TRUE(heart->isScheduled("refreshOrb"));
     EXPECT_TRUE(shown(*heart, "btn_item"));
     auto* badge = dynamic_cast<LabeledAttensionBadge*>(heart->getObject("node_itemNum"));
     ASSERT_NE(badge, nullptr);
@@ -146,7 +146,7 @@ TEST_F(ScoreModeHeartTest, TheGiftBadgeAndOneRefreshSchedule) {
     // Full: the schedule ends by itself.
     account(5, now, 0);
     frames(12);
-    EXPECT_FALSE(heart->isScheduled(ScoreModeHeart::kRefreshKey));
+    EXPECT_FALSE(heart->isScheduled("refreshOrb"));
     ConfigScoreMode::getInstance()->setPresentedOrb(0);
     heart->dispData();
     EXPECT_FALSE(shown(*heart, "btn_item"));

@@ -23,6 +23,7 @@
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
@@ -423,16 +424,16 @@ TEST_F(FavoritePrinceTopTest, ASwipeHidesTheMenusAndEndsOnTheNewFrontPrince) {
     EXPECT_FALSE(menus->isVisible());
     EXPECT_FALSE(layer->getNodeVisible("_serifBaseNode"));
     for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(pictures[i]->isBlinking()) << i;
+        EXPECT_FALSE(testsupport::TestAccess::blinkingOf(*pictures[i])) << i;
 
     table->adjustAt(1);
     table->onSwipeEnded(table);
     frames(30);
     EXPECT_TRUE(menus->isVisible());
     EXPECT_TRUE(pictures[1]->isVisible());
-    EXPECT_TRUE(pictures[1]->isBlinking());
-    EXPECT_FALSE(pictures[0]->isBlinking());
-    EXPECT_FALSE(pictures[2]->isBlinking());
+    EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*pictures[1]));
+    EXPECT_FALSE(testsupport::TestAccess::blinkingOf(*pictures[0]));
+    EXPECT_FALSE(testsupport::TestAccess::blinkingOf(*pictures[2]));
 }
 
 // A menu tapped while the screen still slides in: once it has come in, the caption closes and

@@ -30,6 +30,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(PrinceGalleryLayerTest, PagesHoldFiveByTheFittingRowsAndTheCounterShowsTh
         auto* second = dynamic_cast<PrinceGalleryItem*>(view->getPage(0)->getChildByTag(101));
         ASSERT_NE(second, nullptr);
         EXPECT_EQ(second->getMStill().stillId, 2);
-        EXPECT_TRUE(second->isAcquired());
+        EXPECT_TRUE(testsupport::TestAccess::acquiredOf(*second));
         layer->createPrevNextPage();
         if (c.pages > 2) {
             EXPECT_TRUE(view->getPage(2)->getChildren().empty()) << "not next to the shown page";

@@ -42,6 +42,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -426,7 +427,7 @@ TEST_F(DateQuestControllerTest, ThePrinceStandsOverTheBoardAndHisFaceFollowsTheP
     ASSERT_NE(prince, nullptr); // made without his sheets: logged, the date goes on
     EXPECT_EQ(prince->getParent(), member("_princeNode"));
     EXPECT_FLOAT_EQ(prince->getScale(), 0.8f);
-    EXPECT_TRUE(prince->isBlinking());
+    EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*prince));
 
     model()->setupFaceDetailText("1:2,5:3,10000:9");
     struct Case {

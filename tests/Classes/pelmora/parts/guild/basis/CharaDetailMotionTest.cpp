@@ -17,6 +17,7 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(CharaDetailMotionTest, WhatIsShownForAMemberAndForAPrinceOfTheMap) {
         EXPECT_EQ(picture->getCardId(), c.picture);
         EXPECT_EQ(picture->getFaceId(), c.face);
         EXPECT_FLOAT_EQ(picture->getScale(), 0.625f);
-        EXPECT_TRUE(picture->isBlinking());
+        EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*picture));
         EXPECT_EQ(label(viewer, "_wordLabel"), c.word);
         EXPECT_EQ(label(viewer, "_cardNameLabel"), c.cardName);
         EXPECT_EQ(label(viewer, "_ownerNameLabel"),

@@ -13,6 +13,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
         ui = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageUiManager"));
         ASSERT_NE(ui, nullptr);
         scene->addChild(ui);
-        raffle = ui->raffleNotify();
+        raffle = testsupport::findOfClass<MyPageRaffleNotify>(ui);
         ASSERT_NE(raffle, nullptr);
     }
     void TearDown() override {

@@ -14,18 +14,14 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/LayoutWithoutTimelines.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
 // The part a member name binds, as the manager keeps it.
 engine::Node* partOf(const MyPageUiManager& ui, const std::string& member) {
-    if (member == "ccb_MyPageLeftButtons") return ui.leftButtons();
-    if (member == "ccb_MyPageRightButtons") return ui.rightButtons();
-    if (member == "ccb_MyPageBanner") return ui.banner();
-    if (member == "ccb_MyPageRaffle") return ui.raffleNotify();
-    if (member == "ccb_BannerOnBanner") return ui.bannerOnBanner();
-    if (member == "ccb_MyPageShopSale") return ui.shopSale();
-    return nullptr;
+    return testsupport::TestAccess::hudPartOf<engine::Node>(ui, member);
 }
 
 constexpr const char* kLayout = "ccbi/parts/main/Mypage/MyPageUiManager";
@@ -156,7 +152,7 @@ TEST_F(MyPageUiManagerTest, ButtonsCallTheirCallbacksOnTouchUpInsideOnly) {
 TEST_F(MyPageUiManagerTest, NormalViewIsSetUpOnce) {
     ui->setNodeVisible("node_all_prince_mode", true);
     ui->setupNormalUIView();
-    EXPECT_TRUE(ui->isNormalViewShown());
+    EXPECT_TRUE(testsupport::TestAccess::normalViewShownOf(*ui));
     EXPECT_FALSE(shown("node_all_prince_mode"));
     ui->setNodeVisible("node_all_prince_mode", true);
     ui->setupNormalUIView(); // changes nothing
@@ -164,13 +160,14 @@ TEST_F(MyPageUiManagerTest, NormalViewIsSetUpOnce) {
 }
 
 TEST_F(MyPageUiManagerTest, AllPrinceViewShowsItsControlsAndStartsTheHideTimer) {
-    ASSERT_NE(ui->leftButtons(), nullptr);
+    auto* left = testsupport::findOfClass<MyPageLeftButtons>(ui);
+    ASSERT_NE(left, nullptr);
     ui->setupPrinceAllModeView();
     EXPECT_TRUE(shown("node_all_prince_mode"));
     // The left tab stays shut while the all-prince mode is up.
-    EXPECT_EQ(ui->leftButtons()->getTabState(), MyPageLeftButtons::Locked);
+    EXPECT_EQ(left->getTabState(), MyPageLeftButtons::Locked);
     ui->setupClosePrinceModeView();
-    EXPECT_EQ(ui->leftButtons()->getTabState(), MyPageLeftButtons::Closed);
+    EXPECT_EQ(left->getTabState(), MyPageLeftButtons::Closed);
     ui->setupPrinceAllModeView();
     seconds(3.1f);
     EXPECT_FALSE(shown("node_all_prince_mode"));

@@ -15,6 +15,7 @@
 #include "engine/events/Input.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         ui = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageUiManager"));
         ASSERT_NE(ui, nullptr);
         scene->addChild(ui);
-        sale = ui->shopSale();
+        sale = testsupport::findOfClass<myPageShopSale>(ui);
         ASSERT_NE(sale, nullptr);
     }
     void TearDown() override {

@@ -205,9 +205,11 @@ TEST_F(TrainingKeyPopupsTest, NoticeShowsItsTextsAndOkRunsOnlyWhatItWasGiven) {
         scene->addChild(popup);
         popup->setTopText("How to get keys");
         popup->setBottomText("one\ntwo");
-        ASSERT_NE(popup->getTopLabel(), nullptr);
-        EXPECT_EQ(popup->getTopLabel()->getString(), "How to get keys");
-        EXPECT_EQ(popup->getBottomLabel()->getString(), "one\ntwo");
+        const testsupport::LayoutMemberNodes members(popup, tall ? KeyquestNoticePopup::kLongLayout
+                                                                 : KeyquestNoticePopup::kLayout);
+        ASSERT_NE(members.label("_topLabel"), nullptr);
+        EXPECT_EQ(members.text("_topLabel"), "How to get keys");
+        EXPECT_EQ(members.text("_bottomLabel"), "one\ntwo");
         popup->open();
         frames(10);
         popup->onClickedOkButton(nullptr, 32); // nothing set: stays open

@@ -21,6 +21,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(AreaStoryOpenListPopupTest, RowsShowTheirCountryOnHeadsAndOnlyTheAppearin
         SCOPED_TRACE(c.id);
         AreaStoryOpenListCell* cell = cellOf(popup, c.id);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->getIsHead(), c.head);
+        EXPECT_EQ(testsupport::TestAccess::isHeadOf(*cell), c.head);
         EXPECT_EQ(cell->getText("quest_name"), "Story " + std::to_string(c.id));
         if (c.head) {
             EXPECT_EQ(cell->getText("country_name"), c.country);
@@ -163,14 +164,14 @@ TEST_F(AreaStoryOpenListPopupTest, TapsToggleTheSelectionAndOkLeavesForTheStorys
     EXPECT_TRUE(scenes.changes.empty());
 
     popup->onTouchedCell(201);
-    EXPECT_EQ(popup->getSelectedQuestGroupId(), 201);
+    EXPECT_EQ(testsupport::TestAccess::selectedQuestGroupIdOf(*popup), 201);
     EXPECT_TRUE(okEnabled(popup));
     EXPECT_EQ(cellOf(popup, 201)->getObject("cellBgNode")->getOpacity(), 76);
     popup->onTouchedCell(101); // another story takes the selection
-    EXPECT_EQ(popup->getSelectedQuestGroupId(), 101);
+    EXPECT_EQ(testsupport::TestAccess::selectedQuestGroupIdOf(*popup), 101);
     EXPECT_EQ(cellOf(popup, 201)->getObject("cellBgNode")->getOpacity(), 255);
     popup->onTouchedCell(101); // the chosen one again clears it
-    EXPECT_EQ(popup->getSelectedQuestGroupId(), 0);
+    EXPECT_EQ(testsupport::TestAccess::selectedQuestGroupIdOf(*popup), 0);
     EXPECT_FALSE(okEnabled(popup));
     EXPECT_EQ(cues.started(), (std::vector<std::string>{"11001", "11001", "11001"}));
 

@@ -32,8 +32,11 @@ TEST_F(AreaStorySDPrinceTest, EachBuildLeavesOneFigureAndHidesTheHighlight) {
     figure->setActiveVisible(true);
     figure->setDispData(502, 1.3f, engine::Color3B(170, 170, 170));
     ASSERT_NE(figure->getSelfy(), nullptr);
-    EXPECT_EQ(figure->getSelfyBase()->getChildrenCount(), 1u);
-    EXPECT_EQ(figure->getSelfyBase()->getChildren().front(), figure->getSelfy());
+    // The figure sits alone in its base, the earlier one gone.
+    engine::Node* base = figure->getSelfy()->getParent();
+    ASSERT_NE(base, nullptr);
+    EXPECT_NE(base, figure);
+    EXPECT_EQ(base->getChildrenCount(), 1u);
     EXPECT_FLOAT_EQ(figure->getSelfy()->getScale(), 1.3f);
     ASSERT_NE(figure->getChildByName("active_node"), nullptr);
     EXPECT_FALSE(figure->getChildByName("active_node")->isVisible());

@@ -21,6 +21,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LayoutMemberNodes.h"
 
 namespace {
 
@@ -66,9 +67,12 @@ protected:
         return info;
     }
     BadgeGetRewardCell* cellAt(int place) const {
-        engine::Node* holder = popup->getRewardNode(place);
+        engine::Node* holder = members().node("node_reward" + std::to_string(place + 1));
         if (!holder || holder->getChildren().empty()) return nullptr;
         return dynamic_cast<BadgeGetRewardCell*>(holder->getChildren().front());
+    }
+    testsupport::LayoutMemberNodes members() const {
+        return testsupport::LayoutMemberNodes(popup, BadgeGetRewardPopup::kLayout);
     }
     std::vector<std::string> oldSearchPaths;
     BadgeGetRewardPopup* popup = nullptr;
@@ -97,12 +101,13 @@ TEST_F(BadgeGetRewardPopupTest, TheGaugeFollowsTheCounts) {
         status.ownBadgeCount = c.own;
         status.totalBadgeCount = c.total;
         popup->setDispData(status, {});
-        ASSERT_NE(popup->getGaugeText(), nullptr);
-        EXPECT_EQ(popup->getGaugeText()->getString(), std::to_string(c.own) + "/" + std::to_string(c.total));
-        EXPECT_EQ(popup->getGaugeText()->isVisible(), c.textShown) << c.own << "/" << c.total;
-        EXPECT_EQ(popup->getCompleteNode()->isVisible(), c.complete) << c.own << "/" << c.total;
-        ASSERT_NE(popup->getGaugeBar(), nullptr);
-        EXPECT_FLOAT_EQ(popup->getGaugeBar()->getScaleX(), c.bar);
+        const testsupport::LayoutMemberNodes m = members();
+        ASSERT_NE(m.label("txt_gage"), nullptr);
+        EXPECT_EQ(m.text("txt_gage"), std::to_string(c.own) + "/" + std::to_string(c.total));
+        EXPECT_EQ(m.shown("txt_gage"), c.textShown) << c.own << "/" << c.total;
+        EXPECT_EQ(m.shown("node_complete"), c.complete) << c.own << "/" << c.total;
+        ASSERT_NE(dynamic_cast<engine::Scale9Sprite*>(m.node("img_bar_gage")), nullptr);
+        EXPECT_FLOAT_EQ(m.node("img_bar_gage")->getScaleX(), c.bar);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ TEST_F(PrinceGallerySelectPageTest, ShowsTheFirstTwentyFiveAndHidesTheRest) {
         }
         EXPECT_EQ(shown, c.shown);
         if (c.stills >= 2) {
-            EXPECT_FALSE(item(page, 0)->isAcquired());
-            EXPECT_TRUE(item(page, 1)->isAcquired());
+            EXPECT_FALSE(testsupport::TestAccess::acquiredOf(*item(page, 0)));
+            EXPECT_TRUE(testsupport::TestAccess::acquiredOf(*item(page, 1)));
             EXPECT_EQ(item(page, 1)->getMStill().stillId, 2);
         }
         page->removeFromParent();

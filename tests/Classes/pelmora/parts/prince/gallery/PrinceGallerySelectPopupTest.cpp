@@ -15,6 +15,7 @@
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(PrinceGallerySelectPopupTest, AFilteredRowAnswersItsPlaceInTheFullListOnc
     ASSERT_NE(popup, nullptr);
     type(popup, "Br");
     press(popup, "btn_filter_ok");
-    ASSERT_EQ(popup->getDispLabels(), std::vector<std::string>{"Bryn"});
+    ASSERT_EQ(testsupport::TestAccess::rowsOf(*popup), std::vector<std::string>{"Bryn"});
     mark(popup, 0);
     press(popup, "_btnOk");
     press(popup, "_btnOk");
@@ -105,7 +106,7 @@ TEST_F(PrinceGallerySelectPopupTest, AKanaKeywordMatchesTheReadingInPlainKatakan
     for (const Case& c : cases) {
         type(popup, c.keyword);
         press(popup, "btn_filter_ok");
-        EXPECT_EQ(popup->getDispLabels(), c.shown) << c.keyword;
+        EXPECT_EQ(testsupport::TestAccess::rowsOf(*popup), c.shown) << c.keyword;
     }
 }
 
@@ -114,10 +115,10 @@ TEST_F(PrinceGallerySelectPopupTest, TwoRowsOfOneLabelAnswerTheFirstAndResetClea
         p->setDispData("Name", std::vector<std::string>{"A", "B", "A"}, "B");
     });
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getSelectedLabel(), "B");
+    EXPECT_EQ(testsupport::TestAccess::selectedRowOf(*popup), "B");
     press(popup, "_btnReset");
-    EXPECT_EQ(popup->getSelectedLabel(), "") << "a reset clears the mark";
-    EXPECT_EQ(popup->getDispLabels().size(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::selectedRowOf(*popup), "") << "a reset clears the mark";
+    EXPECT_EQ(testsupport::TestAccess::rowsOf(*popup).size(), 3u);
     mark(popup, 2);
     press(popup, "_btnOk");
     EXPECT_EQ(answers, (std::vector<std::pair<long, bool>>{{0, true}}));
@@ -135,12 +136,12 @@ TEST_F(PrinceGallerySelectPopupTest, AnEmptyStoryKeywordAsksTheOpenerAndKeepsThe
     type(popup, "");
     press(popup, "btn_filter_ok");
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(popup->getDispLabels().size(), 2u);
-    EXPECT_EQ(popup->getSelectedLabel(), "Summer");
+    EXPECT_EQ(testsupport::TestAccess::rowsOf(*popup).size(), 2u);
+    EXPECT_EQ(testsupport::TestAccess::selectedRowOf(*popup), "Summer");
     type(popup, "Sp");
     press(popup, "btn_filter_ok");
-    EXPECT_EQ(popup->getDispLabels(), std::vector<std::string>{"Spring"});
-    EXPECT_EQ(popup->getSelectedLabel(), "") << "a filter clears the mark";
+    EXPECT_EQ(testsupport::TestAccess::rowsOf(*popup), std::vector<std::string>{"Spring"});
+    EXPECT_EQ(testsupport::TestAccess::selectedRowOf(*popup), "") << "a filter clears the mark";
     EXPECT_EQ(asked, 1);
     press(popup, "_btnOk");
     EXPECT_EQ(answers, (std::vector<std::pair<long, bool>>{{0, false}})) << "nothing marked";
@@ -155,8 +156,8 @@ TEST_F(PrinceGallerySelectPopupTest, TheFilterButtonSoundsWithNothingToFilter) {
     ASSERT_NE(popup, nullptr);
     press(popup, "btn_filter_ok");
     EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
-    EXPECT_EQ(popup->getDispLabels().size(), 2u);
-    EXPECT_EQ(popup->getSelectedLabel(), "B");
+    EXPECT_EQ(testsupport::TestAccess::rowsOf(*popup).size(), 2u);
+    EXPECT_EQ(testsupport::TestAccess::selectedRowOf(*popup), "B");
 }
 
 // A list taller than its area gets a scroll bar beside it whose knob follows the list; a list
@@ -180,7 +181,7 @@ TEST_F(PrinceGallerySelectPopupTest, TheFirstBuildKeepsTheAreasNodesARefreshEmpt
     engine::RefPtr<engine::Node> hold(kept);
     type(popup, "Al");
     press(popup, "btn_filter_ok");
-    ASSERT_EQ(popup->getDispLabels().size(), 1u) << "refreshed";
+    ASSERT_EQ(testsupport::TestAccess::rowsOf(*popup).size(), 1u) << "refreshed";
     EXPECT_EQ(kept->getParent(), nullptr);
     EXPECT_EQ(popup->getTableView()->getParent(), popup->getObject("node_scroll"));
 }
@@ -209,7 +210,7 @@ TEST_F(PrinceGallerySelectPopupTest, OnlyAListTallerThanItsAreaHasAScrollBarThat
 
     type(popup, "Al");
     press(popup, "btn_filter_ok");
-    ASSERT_EQ(popup->getDispLabels().size(), 2u);
+    ASSERT_EQ(testsupport::TestAccess::rowsOf(*popup).size(), 2u);
     EXPECT_EQ(popup->getScrollBar(), nullptr) << "the rows left fit";
 
     PrinceGallerySelectPopup* few = open([](PrinceGallerySelectPopup* p) {

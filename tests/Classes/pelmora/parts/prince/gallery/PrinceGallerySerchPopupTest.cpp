@@ -12,6 +12,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -63,12 +64,12 @@ TEST_F(PrinceGallerySerchPopupTest, AChoiceFromTheListReplacesTheRowAndResetPuts
     auto* list =
         dynamic_cast<PrinceGallerySelectPopup*>(scene->getChildByName(PrinceGallerySelectPopup::kNodeName));
     ASSERT_NE(list, nullptr);
-    ASSERT_GE(list->getDispLabels().size(), 2u);
+    ASSERT_GE(testsupport::TestAccess::rowsOf(*list).size(), 2u);
     engine::TableView* table = list->getTableView();
     ASSERT_NE(table, nullptr);
     list->tableCellTouched(table, table->cellAtIndex(1)); // the first rarity after the match-all row
     press(list, "_btnOk");
-    const std::string chosen = list->getDispLabels()[1];
+    const std::string chosen = testsupport::TestAccess::rowsOf(*list)[1];
     EXPECT_EQ(popup->getSearchParameter().rarityCondition.label, chosen);
     EXPECT_EQ(popup->getText("txt_rarity"), chosen);
 
@@ -95,11 +96,11 @@ TEST_F(PrinceGallerySerchPopupTest, TheStateRowListsTheStatesOfItsDisplayType) {
         auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
             scene->getChildByName(PrinceGallerySelectPopup::kNodeName));
         ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->getDispLabels().size(), c.rows);
+        EXPECT_EQ(testsupport::TestAccess::rowsOf(*list).size(), c.rows);
         if (c.type == PrinceGallerySerchPopup::DISP_PRINCE_CHOICE) {
             engine::TableView* table = list->getTableView();
             ASSERT_NE(table, nullptr);
-            const std::string chosen = list->getDispLabels()[1];
+            const std::string chosen = testsupport::TestAccess::rowsOf(*list)[1];
             list->tableCellTouched(table, table->cellAtIndex(1));
             press(list, "_btnOk");
             EXPECT_EQ(popup->getSearchParameter().galleryStatusCondition.label, chosen);

@@ -30,8 +30,7 @@ TEST_F(MemopiDetailPopupTest, TheFrameFollowsTheDescriptionAndCloseAnswersOnce) 
     EXPECT_EQ(d.text("memory_name"), "Piece 5");
     EXPECT_EQ(d.text("txt_battle_skill_detail"), "One line.");
     EXPECT_TRUE(d.visible("node_all"));
-    const float shrink =
-        MemopiDetailPopup::kTextHeight - popup->getNodeContentSizeHeight("txt_battle_skill_detail");
+    const float shrink = 130.f - popup->getNodeContentSizeHeight("txt_battle_skill_detail");
     ASSERT_GT(shrink, 0);
     EXPECT_FLOAT_EQ(popup->getNodeContentSizeHeight("popupFrame"), frame - shrink);
     EXPECT_FLOAT_EQ(popup->getNodePositionY("node_title"), title - shrink / 2);

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/prince/memopi/MemopiPartsFixture.h"
 #include "tests/support/EditedLayout.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -65,9 +66,10 @@ TEST_F(MemopiDetailStatusTest, AnOwnedPieceOpensOnItsStatusWithThreeTabs) {
     ASSERT_NE(part, nullptr);
     const std::string layoutColour = dump().color("txt_limit_break_count");
     part->setDispDataByUserMemoryPiece(9001L);
-    EXPECT_EQ(part->getPageTypes(), (std::vector<MemopiDetailStatus::PageType>{
-                                        MemopiDetailStatus::PAGE_STATUS, MemopiDetailStatus::PAGE_MEMORY,
-                                        MemopiDetailStatus::PAGE_RELATION}));
+    EXPECT_EQ(testsupport::TestAccess::pageTypesOf(*part),
+              (std::vector<MemopiDetailStatus::PageType>{MemopiDetailStatus::PAGE_STATUS,
+                                                         MemopiDetailStatus::PAGE_MEMORY,
+                                                         MemopiDetailStatus::PAGE_RELATION}));
     auto d = dump();
     EXPECT_EQ(d.text("txt_left_tab"), "Status");
     EXPECT_EQ(d.text("txt_center_tab_deactive"), "Memory");
@@ -203,7 +205,7 @@ TEST_F(MemopiDetailStatusTest, AMaterialShowsItsProfileWithoutTabs) {
         EXPECT_FALSE(d.visible("node_relation"));
         EXPECT_FLOAT_EQ(part->getNodePositionY("node_name"), nameY - 40);
         EXPECT_EQ(d.visible("node_material_profile_detail"), c.more);
-        EXPECT_TRUE(part->getPageTypes().empty());
+        EXPECT_TRUE(testsupport::TestAccess::pageTypesOf(*part).empty());
         scene->removeAllChildren();
     }
 }

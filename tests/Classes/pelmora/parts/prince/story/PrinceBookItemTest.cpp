@@ -103,7 +103,7 @@ protected:
         return label ? label->getString() : "";
     }
     engine::Node* slotBadge() const {
-        engine::Node* badge = item->getChildByTag(PrinceBookItem::kSlotBadgeTag);
+        engine::Node* badge = item->getChildByTag(101);
         return badge && badge->isVisible() ? badge : nullptr;
     }
     static std::string lang(const char* id) { return CCINIParserManager::getInstance()->getCNLang(id); }

@@ -109,10 +109,10 @@ TEST_F(PrinceCorrelativeItemTest, TheGroupIsMarkedReadOnlyWhenEveryStoryOfItIsCl
         const char* mark;
     };
     const Case cases[] = {
-        {"no stories", {}, PrinceCorrelativeItem::kAllReadImage},
-        {"all cleared", {2, 2, 2}, PrinceCorrelativeItem::kAllReadImage},
-        {"one not cleared in the middle", {2, 1, 2}, PrinceCorrelativeItem::kUnreadImage},
-        {"one never started", {2, 2, -1}, PrinceCorrelativeItem::kUnreadImage},
+        {"no stories", {}, "images/ui/ico_00106.png"},
+        {"all cleared", {2, 2, 2}, "images/ui/ico_00106.png"},
+        {"one not cleared in the middle", {2, 1, 2}, "images/ui/ico_00107.png"},
+        {"one never started", {2, 2, -1}, "images/ui/ico_00107.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -105,15 +105,16 @@ TEST_F(PrinceFinishedStoryPopupTest, FinishedStoriesFallBeforeOrAfterTheDividerA
 
     Popup* popup = open();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(titles(popup->getFirstBlock()), (Titles{"S1", "S2", "S5", ""}));
-    EXPECT_EQ(titles(popup->getSecondBlock()), (Titles{"S3"}));
-    EXPECT_EQ(popup->getFirstBlock()[0].userCardId, kUserCard);
-    EXPECT_EQ(popup->getFirstBlock()[0].storyId, 9001);
-    EXPECT_TRUE(popup->getFirstBlock()[2].isSecretStory);
-    EXPECT_EQ(popup->getFirstBlock()[3].storyId, 0) << "a row without its header stays empty";
+    EXPECT_EQ(titles(testsupport::TestAccess::firstBlockOf(*popup)), (Titles{"S1", "S2", "S5", ""}));
+    EXPECT_EQ(titles(testsupport::TestAccess::secondBlockOf(*popup)), (Titles{"S3"}));
+    EXPECT_EQ(testsupport::TestAccess::firstBlockOf(*popup)[0].userCardId, kUserCard);
+    EXPECT_EQ(testsupport::TestAccess::firstBlockOf(*popup)[0].storyId, 9001);
+    EXPECT_TRUE(testsupport::TestAccess::firstBlockOf(*popup)[2].isSecretStory);
+    EXPECT_EQ(testsupport::TestAccess::firstBlockOf(*popup)[3].storyId, 0)
+        << "a row without its header stays empty";
     ASSERT_NE(popup->getTableView(), nullptr);
     EXPECT_EQ(popup->numberOfCellsInTableView(popup->getTableView()), 6);
-    EXPECT_FLOAT_EQ(popup->tableCellSizeForIndex(popup->getTableView(), 4).height, Popup::kBreakHeight);
+    EXPECT_FLOAT_EQ(popup->tableCellSizeForIndex(popup->getTableView(), 4).height, 30.0f);
     EXPECT_FLOAT_EQ(popup->tableCellSizeForIndex(popup->getTableView(), 5).height, Popup::kRowHeight);
     EXPECT_EQ(rowAt(popup, 4), nullptr) << "row 4 is the divider";
     ASSERT_NE(rowAt(popup, 5), nullptr);

@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/prince/story/CardStorySearchParameter.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
     }
     // Condition type, sort type and sort order, with the check marks that show them.
     static std::string state(Popup* popup) {
-        const CardStorySearchParameter p = popup->currentParameter();
+        const CardStorySearchParameter p = testsupport::TestAccess::currentParameterOf(*popup);
         std::string marks;
         for (const char* m : {"radioSortOrderAscCheck", "radioSortOrderDescCheck", "radioSortTypeNewCheck",
                               "radioSortTypeReleaseCheck", "radioSortTypeLevelCheck"})
@@ -62,7 +63,12 @@ protected:
         return std::to_string(p.conditionType) + std::to_string(p.sortType) + std::to_string(p.descendOrder) +
                " " + marks;
     }
-    using Press = void (Popup::*)(engine::Ref*, unsigned int);
+    // A button of the popup, through the selector its layout names.
+    static void press(Popup* popup, const char* selector, unsigned int event = PartsBase::kTouchUpInside) {
+        const engine::SEL_CCControlHandler handler = popup->onResolveCCBCCControlSelector(popup, selector);
+        ASSERT_NE(handler, nullptr) << selector;
+        (popup->*handler)(nullptr, event);
+    }
 
     Host host;
 };
@@ -70,31 +76,31 @@ protected:
 TEST_F(PrinceNewStorySearchTypePopupTest, EachButtonChangesItsPartOfTheSetting) {
     struct Case {
         const char* what;
-        std::vector<Press> presses;
+        std::vector<const char*> presses;
         const char* state; // condition, sort type, order; then the five check marks
     };
     const Case cases[] = {
         {"untouched", {}, "000 -xx--"},
-        {"evolution level", {&Popup::onClickFilterEvolutionLevel}, "100 -xx--"},
+        {"evolution level", {"onClickFilterEvolutionLevel"}, "100 -xx--"},
         {"evolution level twice",
-         {&Popup::onClickFilterEvolutionLevel, &Popup::onClickFilterEvolutionLevel},
+         {"onClickFilterEvolutionLevel", "onClickFilterEvolutionLevel"},
          "000 -xx--"},
         {"last story over evolution level",
-         {&Popup::onClickFilterEvolutionLevel, &Popup::onClickFilterLastStory},
+         {"onClickFilterEvolutionLevel", "onClickFilterLastStory"},
          "200 -xx--"},
-        {"ascending", {&Popup::onClickSortOrderAsc}, "001 x-x--"},
+        {"ascending", {"onClickSortOrderAsc"}, "001 x-x--"},
         {"a sort type turns the order back to descending",
-         {&Popup::onClickSortTypeLevel, &Popup::onClickSortOrderAsc, &Popup::onClickSortTypeLevel},
+         {"onClickSortTypeLevel", "onClickSortOrderAsc", "onClickSortTypeLevel"},
          "020 -x--x"},
-        {"release", {&Popup::onClickSortTypeRelease}, "010 -x-x-"},
-        {"descending", {&Popup::onClickSortOrderAsc, &Popup::onClickSortOrderDesc}, "000 -xx--"},
+        {"release", {"onClickSortTypeRelease"}, "010 -x-x-"},
+        {"descending", {"onClickSortOrderAsc", "onClickSortOrderDesc"}, "000 -xx--"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Popup* popup = opened(defaults());
         ASSERT_NE(popup, nullptr);
-        for (Press press : c.presses)
-            (popup->*press)(nullptr, PartsBase::kTouchUpInside);
+        for (const char* selector : c.presses)
+            press(popup, selector);
         EXPECT_EQ(state(popup), c.state);
         popup->removeFromParent();
     }
@@ -105,11 +111,11 @@ TEST_F(PrinceNewStorySearchTypePopupTest, APressOutsideTheButtonOrWhileOpeningCh
     ASSERT_NE(popup, nullptr);
     scene->addChild(popup);
     popup->open();
-    popup->onClickFilterEvolutionLevel(nullptr, PartsBase::kTouchUpInside);
-    EXPECT_EQ(popup->currentParameter().conditionType, 0) << "still opening";
+    press(popup, "onClickFilterEvolutionLevel", PartsBase::kTouchUpInside);
+    EXPECT_EQ(testsupport::TestAccess::currentParameterOf(*popup).conditionType, 0) << "still opening";
     frames(20);
-    popup->onClickFilterEvolutionLevel(nullptr, PartsBase::kTouchUpOutside);
-    EXPECT_EQ(popup->currentParameter().conditionType, 0);
+    press(popup, "onClickFilterEvolutionLevel", PartsBase::kTouchUpOutside);
+    EXPECT_EQ(testsupport::TestAccess::currentParameterOf(*popup).conditionType, 0);
 }
 
 TEST_F(PrinceNewStorySearchTypePopupTest, TheEventLabelIsShortenedAfterNineCharacters) {
@@ -124,7 +130,8 @@ TEST_F(PrinceNewStorySearchTypePopupTest, TheEventLabelIsShortenedAfterNineChara
         Popup* popup = opened(p);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getText("labelFilterEvent"), c.shown);
-        EXPECT_EQ(popup->currentParameter().eventCondition.label, c.label) << "the setting keeps it whole";
+        EXPECT_EQ(testsupport::TestAccess::currentParameterOf(*popup).eventCondition.label, c.label)
+            << "the setting keeps it whole";
         popup->removeFromParent();
     }
 }
@@ -138,13 +145,13 @@ TEST_F(PrinceNewStorySearchTypePopupTest, ResetOnlyChangesThePopupAndOkHandsTheS
     Popup* popup = opened(p);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getText("labelFilterPrince"), "Prince A");
-    popup->onClickReset(nullptr, PartsBase::kTouchUpInside);
+    press(popup, "onClickReset", PartsBase::kTouchUpInside);
     EXPECT_EQ(popup->getText("labelFilterPrince"), "王子名");
     EXPECT_EQ(state(popup), "000 -xx--");
     EXPECT_TRUE(host.applied.empty()) << "reset applies nothing";
 
-    popup->onClickOk(nullptr, PartsBase::kTouchUpInside);
-    popup->onClickOk(nullptr, PartsBase::kTouchUpInside);
+    press(popup, "onClickOk", PartsBase::kTouchUpInside);
+    press(popup, "onClickOk", PartsBase::kTouchUpInside);
     ASSERT_EQ(host.applied.size(), 1u) << "closing takes no second press";
     EXPECT_EQ(host.applied[0].princeCondition.label, "王子名");
     EXPECT_EQ(host.applied[0].sortType, 0);
@@ -158,7 +165,7 @@ TEST_F(PrinceNewStorySearchTypePopupTest, TheBackKeyAndATouchOutsideCloseWithout
         SCOPED_TRACE(outside ? "outside" : "back key");
         Popup* popup = opened(defaults());
         ASSERT_NE(popup, nullptr);
-        popup->onClickFilterLastStory(nullptr, PartsBase::kTouchUpInside);
+        press(popup, "onClickFilterLastStory", PartsBase::kTouchUpInside);
         if (outside)
             popup->onTouchedOutOfFrame();
         else
@@ -192,7 +199,7 @@ TEST_F(PrinceNewStorySearchTypePopupTest, ANameListWithNothingToChooseSaysSoOver
     Popup* popup = opened(defaults());
     ASSERT_NE(popup, nullptr);
     const engine::RefPtr<Popup> keep(popup);
-    popup->onClickFilterPrince(nullptr, PartsBase::kTouchUpInside);
+    press(popup, "onClickFilterPrince", PartsBase::kTouchUpInside);
     PelmoraPopupBase* message = core->getCurrentPopup();
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getTexts(), (std::vector<std::string>{cnlang::lang("02805"), cnlang::lang("02806")}));
@@ -236,7 +243,8 @@ TEST_F(PrinceNewStorySearchTypePopupTest, TheNameListsAnswerChangesOnlyThePrince
         EXPECT_EQ(names->getName(), PrinceNameSearchPopup::kNodeName);
         scene->addChild(names);
         frames(2);
-        ASSERT_EQ(names->getDispNameList(), (std::vector<std::string>{"Alto", "Bell"}));
+        ASSERT_EQ(testsupport::TestAccess::dispNameListOf(*names),
+                  (std::vector<std::string>{"Alto", "Bell"}));
         if (choose) {
             engine::TableView* table = names->getTableView();
             ASSERT_NE(table, nullptr);
@@ -245,7 +253,7 @@ TEST_F(PrinceNewStorySearchTypePopupTest, TheNameListsAnswerChangesOnlyThePrince
             names->invokeButtonEvent("_btnReset");
         }
         names->invokeButtonEvent("_btnOk");
-        const CardStorySearchParameter now = popup->currentParameter();
+        const CardStorySearchParameter now = testsupport::TestAccess::currentParameterOf(*popup);
         EXPECT_EQ(now.princeCondition.label, choose ? "Bell" : "王子名");
         EXPECT_EQ(now.actorCondition.label, "Some voice");
         EXPECT_EQ(now.sortType, 2);

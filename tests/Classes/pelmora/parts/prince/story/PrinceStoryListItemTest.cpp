@@ -68,9 +68,9 @@ TEST_F(PrinceStoryListItemTest, TheBackgroundFollowsTheStateAndAnEnabledTitleKee
         S state;
         const char* background;
     } cases[] = {
-        {PrinceStoryListItem::STATE_CLOSED, PrinceStoryListItem::kClosedImage},
-        {PrinceStoryListItem::STATE_OPEN, PrinceStoryListItem::kOpenImage},
-        {PrinceStoryListItem::STATE_NOT_LISTED, PrinceStoryListItem::kClosedImage},
+        {PrinceStoryListItem::STATE_CLOSED, "images/ui/btn_00077.png"},
+        {PrinceStoryListItem::STATE_OPEN, "images/ui/btn_00076.png"},
+        {PrinceStoryListItem::STATE_NOT_LISTED, "images/ui/btn_00077.png"},
     };
     for (const Case& c : cases) {
         item->setItemDispData(1, c.state);
@@ -81,13 +81,13 @@ TEST_F(PrinceStoryListItemTest, TheBackgroundFollowsTheStateAndAnEnabledTitleKee
     item->setItemDispData(1, PrinceStoryListItem::STATE_OPEN);
     item->setDispData("Chapter 1", true);
     EXPECT_EQ(title(), "Chapter 1");
-    EXPECT_EQ(background(), PrinceStoryListItem::kOpenImage);
+    EXPECT_EQ(background(), "images/ui/btn_00076.png");
     item->setItemDispData(1, PrinceStoryListItem::STATE_CLOSED);
     item->setDispData("Chapter 2", true);
-    EXPECT_EQ(background(), PrinceStoryListItem::kClosedImage) << "a reused entry keeps what it had";
+    EXPECT_EQ(background(), "images/ui/btn_00077.png") << "a reused entry keeps what it had";
     item->setItemDispData(1, PrinceStoryListItem::STATE_OPEN);
     item->setDispData("Chapter 3", false);
-    EXPECT_EQ(background(), PrinceStoryListItem::kClosedImage);
+    EXPECT_EQ(background(), "images/ui/btn_00077.png");
 }
 
 } // namespace

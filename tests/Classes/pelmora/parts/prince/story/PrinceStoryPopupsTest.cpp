@@ -22,8 +22,14 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LayoutMemberNodes.h"
 
 namespace {
+
+// A story list cell's layout member, as its class.
+template <class T> T* memberOf(PrinceStoryListCell* cell, const char* member) {
+    return dynamic_cast<T*>(testsupport::LayoutMemberNodes(cell, PrinceStoryListCell::kLayout).node(member));
+}
 
 class PrinceStoryPopupsTest : public CustomClassPartsFixture {
 protected:
@@ -199,17 +205,17 @@ TEST_F(PrinceStoryPopupsTest, AnEpisodeRowShowsTheNewMarkOrWhyItIsLockedNeverBot
         info.cardStoryType = c.type;
         info.param = c.param;
         cell->setEpisode(info);
-        ASSERT_NE(cell->getNewMark(), nullptr);
-        ASSERT_NE(cell->getQuestMark(), nullptr);
-        ASSERT_NE(cell->getCondTypeLabel(), nullptr);
-        ASSERT_NE(cell->getCondParamLabel(), nullptr);
-        EXPECT_EQ(cell->getStoryTitle()->getString(), "T");
-        EXPECT_EQ(cell->getNewMark()->isVisible(), c.isNew);
-        EXPECT_EQ(cell->getQuestMark()->isVisible(), c.quest);
-        EXPECT_EQ(cell->getCondTypeLabel()->isVisible(), c.locked);
-        EXPECT_EQ(cell->getCondParamLabel()->isVisible(), c.locked);
+        ASSERT_NE(memberOf<engine::Node>(cell, "_newMark"), nullptr);
+        ASSERT_NE(memberOf<engine::Node>(cell, "_questMark"), nullptr);
+        ASSERT_NE(memberOf<engine::Label>(cell, "_condTypeLabel"), nullptr);
+        ASSERT_NE(memberOf<engine::Label>(cell, "_condParamLabel"), nullptr);
+        EXPECT_EQ(memberOf<engine::Label>(cell, "_storyTitle")->getString(), "T");
+        EXPECT_EQ(memberOf<engine::Node>(cell, "_newMark")->isVisible(), c.isNew);
+        EXPECT_EQ(memberOf<engine::Node>(cell, "_questMark")->isVisible(), c.quest);
+        EXPECT_EQ(memberOf<engine::Label>(cell, "_condTypeLabel")->isVisible(), c.locked);
+        EXPECT_EQ(memberOf<engine::Label>(cell, "_condParamLabel")->isVisible(), c.locked);
         if (c.locked) {
-            EXPECT_EQ(cell->getCondParamLabel()->getString(), c.condition);
+            EXPECT_EQ(memberOf<engine::Label>(cell, "_condParamLabel")->getString(), c.condition);
         }
     }
 }
@@ -259,7 +265,8 @@ TEST_F(PrinceStoryPopupsTest, EachRowOfTheStoryListShowsAndReportsItsOwnEpisode)
         cell->setIdx(i);
         auto* row = dynamic_cast<PrinceStoryListCell*>(cell->getChildByTag(PrinceStoryListPopup::kCellTag));
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->getStoryTitle()->getString(), popup->getEpisodes()[static_cast<std::size_t>(i)].title);
+        EXPECT_EQ(memberOf<engine::Label>(row, "_storyTitle")->getString(),
+                  popup->getEpisodes()[static_cast<std::size_t>(i)].title);
         popup->tableCellTouched(table, cell);
     }
     EXPECT_EQ(reported, (std::vector<std::string>{"Episode 3", "Episode 1", "Episode 2"}));

@@ -15,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -119,7 +120,9 @@ TEST_F(PrinceStoryRewardPopupTest, RewardTextsByTypeAndOutfitNamesShrinkWithThei
         g.hideoutClothesGroupId = 1;
         g.displayClothesName = c.name;
         MHideoutClothesGroupDao::updateEntity(g);
-        EXPECT_FLOAT_EQ(PrinceStoryRewardPopup::getDetailFontSize(reward(26, 1, 1)), c.size) << c.name.size();
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::detailFontSizeOf<PrinceStoryRewardPopup>(reward(26, 1, 1)),
+                        c.size)
+            << c.name.size();
     }
     EXPECT_EQ(PrinceStoryRewardPopup::getRewardDetailText(reward(26, 1, 1)), "abcdef");
 }

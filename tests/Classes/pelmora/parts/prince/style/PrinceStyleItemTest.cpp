@@ -8,6 +8,7 @@
 #include "engine/events/Touch.h"
 #include "engine/renderer/Texture2D.h"
 #include "tests/Classes/pelmora/parts/prince/style/StyleFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(PrinceStyleItemTest, OnlyAShortTapInsideFiresTheItem) {
         it->onTouchMoved(&touch);
         it->onTouchEnded(&touch);
         EXPECT_EQ(fired, c.fires ? 1 : 0);
-        EXPECT_FALSE(it->isTouchArmed());
+        EXPECT_FALSE(testsupport::TestAccess::touchArmedOf(*it));
     }
 }
 

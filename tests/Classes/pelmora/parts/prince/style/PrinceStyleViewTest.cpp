@@ -11,6 +11,7 @@
 #include "engine/events/Touch.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/prince/style/StyleFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(PrinceStyleViewTest, FillsTheItemsOfThePageAndHidesTheRest) {
     PrinceStyleView* v = view();
     ASSERT_NE(v, nullptr);
     for (int i = 0; i < PrinceStyleView::kItemCount; ++i)
-        ASSERT_NE(v->getPageItem(i), nullptr) << i;
+        ASSERT_NE(testsupport::TestAccess::pageItemOf(*v, i), nullptr) << i;
     v->setStyleInfo({310, 305, 301}, 305);
     struct Expect {
         std::int64_t id;
@@ -48,22 +49,22 @@ TEST_F(PrinceStyleViewTest, FillsTheItemsOfThePageAndHidesTheRest) {
     const Expect expected[] = {{310, true, false}, {305, false, true}, {301, true, false}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        PrinceStyleItem* item = v->getPageItem(i);
+        PrinceStyleItem* item = testsupport::TestAccess::pageItemOf(*v, i);
         EXPECT_TRUE(item->isVisible());
         EXPECT_EQ(item->getStyleId(), expected[i].id);
         EXPECT_TRUE(item->isOwned());
         EXPECT_EQ(item->getNodeVisible("ccb_new"), expected[i].isNew);
         EXPECT_EQ(item->getNodeVisible("node_select"), expected[i].selected);
     }
-    EXPECT_FALSE(v->getPageItem(3)->isVisible());
-    EXPECT_FALSE(v->getPageItem(4)->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::pageItemOf(*v, 3)->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::pageItemOf(*v, 4)->isVisible());
 }
 
 TEST_F(PrinceStyleViewTest, AStyleWithoutARowIsDimmedAndNeverNew) {
     outfit(301, 100);
     PrinceStyleView* v = view();
     v->setStyleInfo({301}, 0);
-    PrinceStyleItem* item = v->getPageItem(0);
+    PrinceStyleItem* item = testsupport::TestAccess::pageItemOf(*v, 0);
     EXPECT_FALSE(item->isOwned());
     EXPECT_FALSE(item->getNodeVisible("ccb_new"));
     EXPECT_EQ(item->getObject("_frame")->getColor(), PartsBaseObj::_color3BGray);
@@ -83,17 +84,17 @@ TEST_F(PrinceStyleViewTest, ATapReachesTheItemUnderItAndHiddenItemsStayDeaf) {
         v->onTouchMoved(&touch, nullptr);
         v->onTouchEnded(&touch, nullptr);
     };
-    tap(at(v->getPageItem(1)));
-    tap(at(v->getPageItem(4))); // hidden: nothing
+    tap(at(testsupport::TestAccess::pageItemOf(*v, 1)));
+    tap(at(testsupport::TestAccess::pageItemOf(*v, 4))); // hidden: nothing
     EXPECT_EQ(tapped, std::vector<std::int64_t>({305}));
 
     // A cancelled touch disarms even a hidden item.
     engine::Touch touch;
-    touch.setTouchInfo(0, at(v->getPageItem(2)));
+    touch.setTouchInfo(0, at(testsupport::TestAccess::pageItemOf(*v, 2)));
     v->onTouchBegan(&touch, nullptr);
-    EXPECT_TRUE(v->getPageItem(2)->isTouchArmed());
+    EXPECT_TRUE(testsupport::TestAccess::touchArmedOf(*testsupport::TestAccess::pageItemOf(*v, 2)));
     v->onTouchCancelled(&touch, nullptr);
-    EXPECT_FALSE(v->getPageItem(2)->isTouchArmed());
+    EXPECT_FALSE(testsupport::TestAccess::touchArmedOf(*testsupport::TestAccess::pageItemOf(*v, 2)));
     v->onTouchEnded(&touch, nullptr);
     EXPECT_EQ(tapped.size(), 1u);
 }
@@ -110,10 +111,10 @@ TEST_F(PrinceStyleViewTest, AnEntryOfAnotherKindIsReportedAndLeftEmpty) {
     auto* v = dynamic_cast<PrinceStyleView*>(readLayoutText(doc));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(asserts.lines().size(), 1u);
-    EXPECT_EQ(v->getPageItem(1), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::pageItemOf(*v, 1), nullptr);
     v->setStyleInfo({301, 305}, 0);
-    ASSERT_NE(v->getPageItem(0), nullptr);
-    EXPECT_EQ(v->getPageItem(0)->getStyleId(), 301);
+    ASSERT_NE(testsupport::TestAccess::pageItemOf(*v, 0), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::pageItemOf(*v, 0)->getStyleId(), 301);
 }
 
 } // namespace
