@@ -76,6 +76,14 @@ struct TestAccess {
     template <class C, class V> static void setMemoryPieceStories(C& config, V list) {
         config._memoryPieceStoryList = std::move(list);
     }
+
+    // bB's helpers
+    // A list's scroll bar (null while its rows fit).
+    template <class V> static auto* scrollBarOf(const V& view) { return view._scrollBar; }
+    // The cards a list shows, in its order.
+    template <class V> static const auto& shownCardsOf(const V& view) {
+        return view._container->getAllUserCards();
+    }
 };
 
 } // namespace testsupport
