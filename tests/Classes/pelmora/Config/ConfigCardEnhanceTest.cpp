@@ -236,13 +236,13 @@ TEST_F(ConfigCardEnhanceTest, AReplyForACardNotHeldAddsNoPrinceButConsumesTheMat
 // one default (attribute, ascending, deck members first), and a reset brings it back.
 TEST_F(ConfigCardEnhanceTest, TheKeptSelectionStartsFromTheTrainingDefaultSort) {
     auto& kept = ConfigCardEnhance::s_onMemorySaveData;
-    kept.setSortType(ConfigSortPrince::SortType::Level);
-    kept.setSelectAsc(false);
-    kept.setSelectHighPriorityMembar(false);
+    kept.configSort.setSortType(ConfigSortPrince::SortType::Level);
+    kept.configSort.setSelectAsc(false);
+    kept.configSort.setSelectHighPriorityMembar(false);
     kept = ConfigCardEnhance::OnMemorySaveData();
     const ConfigSortPrince& defaults = ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort();
     EXPECT_EQ(&defaults, &ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort()) << "never a copy";
-    const ConfigSortPrince& sort = kept;
+    const ConfigSortPrince& sort = kept.configSort;
     for (const ConfigSortPrince* s : {&defaults, &sort}) {
         EXPECT_EQ(s->getSortType(), ConfigSortPrince::SortType::Attr);
         EXPECT_TRUE(s->isSelectAsc());
