@@ -4,6 +4,7 @@
 // a fresh process), what the scene history holds that the game never reads, where a popup
 // stands, and the state of the screens that keep it to themselves.
 #include <cstddef>
+#include <string>
 #include <utility>
 
 namespace testsupport {
@@ -80,6 +81,14 @@ struct TestAccess {
     // bB's helpers
     // A list's scroll bar (null while its rows fit).
     template <class V> static auto* scrollBarOf(const V& view) { return view._scrollBar; }
+    // A list screen's row tap on the entry of that code.
+    template <class L> static void openEntry(L& layer, const std::string& code) { layer.openEntry(code); }
+    // A list row's detail tap on that record.
+    template <class L, class R> static void detailTapped(L& layer, const R& record) {
+        layer.detailTapped(record);
+    }
+    // A screen's flag of its post on its way.
+    template <class L> static bool postingOf(const L& layer) { return layer._posting; }
     // The cards a list shows, in its order.
     template <class V> static const auto& shownCardsOf(const V& view) {
         return view._container->getAllUserCards();
