@@ -87,6 +87,13 @@ struct TestAccess {
     template <class L, class R> static void detailTapped(L& layer, const R& record) {
         layer.detailTapped(record);
     }
+    // A grid popup's entries in their order, the one chosen, and a tap or a hold on one.
+    template <class P> static const auto& dataListOf(const P& popup) { return popup._dataList; }
+    template <class P> static auto selectedClothesIdOf(const P& popup) { return popup._selectedClothesId; }
+    template <class P, class E> static void selectEntry(P& popup, const E& entry) {
+        popup.selectEntry(entry);
+    }
+    template <class P, class E> static void showDetail(P& popup, const E& entry) { popup.showDetail(entry); }
     // A screen's flag of its post on its way.
     template <class L> static bool postingOf(const L& layer) { return layer._posting; }
     // The cards a list shows, in its order.
