@@ -94,6 +94,13 @@ struct TestAccess {
         popup.selectEntry(entry);
     }
     template <class P, class E> static void showDetail(P& popup, const E& entry) { popup.showDetail(entry); }
+    // A give popup's planned dreams and items.
+    template <class P> static auto useDreamCountOf(const P& popup) { return popup._useDreamCount; }
+    template <class P> static auto useItemCountOf(const P& popup) { return popup._useItemCount; }
+    // A timestamp as the gift popup reads its calendar day.
+    template <class P> static bool readDay(const std::string& text, int& year, int& month, int& day) {
+        return P::readDay(text, year, month, day);
+    }
     // A screen's flag of its post on its way.
     template <class L> static bool postingOf(const L& layer) { return layer._posting; }
     // The cards a list shows, in its order.
