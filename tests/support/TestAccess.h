@@ -101,6 +101,9 @@ struct TestAccess {
     template <class P> static bool readDay(const std::string& text, int& year, int& month, int& day) {
         return P::readDay(text, year, month, day);
     }
+    // The times a life-time popup offers to wake up and to go to bed, in order.
+    template <class P> static const auto& wakeUpTimeListOf(const P& popup) { return popup._wakeUpTimeList; }
+    template <class P> static const auto& bedTimeListOf(const P& popup) { return popup._bedTimeList; }
     // A screen's flag of its post on its way.
     template <class L> static bool postingOf(const L& layer) { return layer._posting; }
     // The cards a list shows, in its order.
