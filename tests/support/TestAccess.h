@@ -209,6 +209,39 @@ struct TestAccess {
     // A prince choice's candidates in order, and its table rows of them.
     template <class C> static const auto& choiceDataListOf(const C& choice) { return choice._choiceDataList; }
     template <class C> static const auto& cellDataListOf(const C& choice) { return choice._cellDataList; }
+
+    // bB's helpers
+    // A list's scroll bar (null while its rows fit).
+    template <class V> static auto* scrollBarOf(const V& view) { return view._scrollBar; }
+    // A list screen's row tap on the entry of that code.
+    template <class L> static void openEntry(L& layer, const std::string& code) { layer.openEntry(code); }
+    // A list row's detail tap on that record.
+    template <class L, class R> static void detailTapped(L& layer, const R& record) {
+        layer.detailTapped(record);
+    }
+    // A grid popup's entries in their order, the one chosen, and a tap or a hold on one.
+    template <class P> static const auto& dataListOf(const P& popup) { return popup._dataList; }
+    template <class P> static auto selectedClothesIdOf(const P& popup) { return popup._selectedClothesId; }
+    template <class P, class E> static void selectEntry(P& popup, const E& entry) {
+        popup.selectEntry(entry);
+    }
+    template <class P, class E> static void showDetail(P& popup, const E& entry) { popup.showDetail(entry); }
+    // A give popup's planned dreams and items.
+    template <class P> static auto useDreamCountOf(const P& popup) { return popup._useDreamCount; }
+    template <class P> static auto useItemCountOf(const P& popup) { return popup._useItemCount; }
+    // A timestamp as the gift popup reads its calendar day.
+    template <class P> static bool readDay(const std::string& text, int& year, int& month, int& day) {
+        return P::readDay(text, year, month, day);
+    }
+    // The times a life-time popup offers to wake up and to go to bed, in order.
+    template <class P> static const auto& wakeUpTimeListOf(const P& popup) { return popup._wakeUpTimeList; }
+    template <class P> static const auto& bedTimeListOf(const P& popup) { return popup._bedTimeList; }
+    // A screen's flag of its post on its way.
+    template <class L> static bool postingOf(const L& layer) { return layer._posting; }
+    // The cards a list shows, in its order.
+    template <class V> static const auto& shownCardsOf(const V& view) {
+        return view._container->getAllUserCards();
+    }
 };
 
 } // namespace testsupport

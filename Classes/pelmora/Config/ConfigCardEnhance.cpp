@@ -289,7 +289,7 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
     const auto accountId = PlatformUtils::getAccountId<long long>();
     TAccount account = TAccountDao::selectById(accountId);
     account.accountId = accountId; // a missing row must not be written under the null row's id
-    account.gold = PartsBaseReader::getDataLL(res, "gold");
+    account.gold = PartsBaseReader::getDataInt(res, "gold"); // an int field: a wider read would wrap
     TAccountDao::updateEntity(account);
     materialUserCardIds.clear();
     baseUserCardId = 0;

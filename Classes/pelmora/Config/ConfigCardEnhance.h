@@ -67,8 +67,8 @@ public:
         bool isNewStory = false;
     };
 
-    // The selection of the training screen, kept across scenes; it is also the saved sort
-    // settings of the screen's prince grid.
+    // The selection of the training screen, kept across scenes, with the sort settings of the
+    // screen's prince grid (configSort).
     class OnMemorySaveData : public trainingselection::Selection<OnMemorySaveData, ConfigSortPrince> {
     public:
         OnMemorySaveData();

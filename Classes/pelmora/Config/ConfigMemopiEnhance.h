@@ -33,8 +33,8 @@ public:
         EnhanceMemoryPiece enhanceMemoryPiece;
     };
 
-    // The selection of the training screen, kept for the run of the app (never saved); it is
-    // also the saved sort settings of the screen's memory-piece grid.
+    // The selection of the training screen, kept for the run of the app (never saved), with
+    // the sort settings of the screen's memory-piece grid (configSort).
     class OnMemorySaveData : public trainingselection::Selection<OnMemorySaveData, ConfigSortMemopi> {
     public:
         OnMemorySaveData();

@@ -18,6 +18,23 @@
 namespace {
 
 constexpr int kTicketItemType = 22;
+
+// The first ticket item valid now (lowest id); 0 when none. Looked up anew on each use.
+std::int64_t getTicketItemId() {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    auto [it, end] = MItemDao::selectAll();
+    for (; it != end; ++it) {
+        const MItem& item = it->second;
+        if (item.itemType != kTicketItemType) continue;
+        // A row without both dates is always valid.
+        if (item.validStartDate.empty() || item.validEndDate.empty()) return item.itemId;
+        if (DateUtil::timeValueOf(item.validStartDate) <= now &&
+            now <= DateUtil::timeValueOf(item.validEndDate))
+            return item.itemId;
+    }
+    return 0;
+}
+
 constexpr int kItemObjectType = 2;
 
 std::int64_t accountId() {
@@ -98,21 +115,6 @@ int RepetitionTicketLogic::getRemainCount(const MQuestGroup& group) {
     return saturate::sub(getUseLimitCount(group), getUsedCount(group));
 }
 
-std::int64_t RepetitionTicketLogic::getTicketItemId() {
-    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
-    auto [it, end] = MItemDao::selectAll();
-    for (; it != end; ++it) {
-        const MItem& item = it->second;
-        if (item.itemType != kTicketItemType) continue;
-        // A row without both dates is always valid.
-        if (item.validStartDate.empty() || item.validEndDate.empty()) return item.itemId;
-        if (DateUtil::timeValueOf(item.validStartDate) <= now &&
-            now <= DateUtil::timeValueOf(item.validEndDate))
-            return item.itemId;
-    }
-    return 0;
-}
-
 int RepetitionTicketLogic::getOwnedCount() {
     const std::int64_t item = getTicketItemId();
     if (!TUserItemDao::isById(accountId(), item)) return 0;
@@ -128,7 +130,8 @@ void RepetitionTicketLogic::setOwnedCount(int count) {
 }
 
 int RepetitionTicketLogic::calcPlayCost(const MQuestGroup& group, int tickets) {
-    const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
+    const int cost = TermQuestEffectLogic::getQuestPlayCost(
+        group.playCost, static_cast<QuestGroupType>(group.questGroupType));
     return saturate::add(cost, saturate::mul<int>(tickets, cost));
 }
 

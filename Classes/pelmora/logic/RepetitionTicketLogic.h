@@ -4,12 +4,9 @@
 #include <cstdint>
 #include <string>
 
-class MQuestGroup;
+#include "Classes/pelmora/logic/QuestGroupColumns.h"
 
-// Column values of quest groups, typed so the checks below overload on them.
-enum ReplayFlg : int {};
-enum CompType : int {};
-enum QuestGroupType : int {};
+class MQuestGroup;
 
 class RepetitionTicketLogic {
 public:
@@ -42,6 +39,4 @@ public:
     static void calcNeedCountForStaminaRecover(int& items, int& coins, int& shortage, int cost,
                                                int plannedItems, int plannedCoins);
     static std::string getIconImagePath();
-    // The first ticket item valid now (lowest id); 0 when none.
-    static std::int64_t getTicketItemId();
 };

@@ -7,12 +7,12 @@
 #include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/zelklib/utils/Saturate.h"
 
-int TermQuestEffectLogic::getQuestPlayCost(int cost, int questGroupType) {
+int TermQuestEffectLogic::getQuestPlayCost(int cost, QuestGroupType type) {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     auto [begin, end] = MTermQuestEffectDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const MTermQuestEffect& e = it->second;
-        if (e.questGroupType != questGroupType) continue;
+        if (e.questGroupType != type) continue;
         if (!DateUtil::isStillValidNow(now, e.effectStartDate, e.effectEndDate)) continue;
         // A wide product: a large cost times its percentage must not wrap.
         const std::int64_t scaled = static_cast<std::int64_t>(cost) * e.effectParam;

@@ -1,8 +1,7 @@
 #pragma once
 // The kept selection of a training screen, shared by the prince and the memory-piece
 // training: a base and its materials, one entry per copy chosen, never more entries of a row
-// than its copies. The selection is at the same time the saved sort settings (Sort) of the
-// screen's grid.
+// than its copies. It keeps, too, the saved sort settings (Sort) of the screen's grid.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -25,9 +24,12 @@ void reconcile(std::vector<std::int64_t>& list, const std::function<int(std::int
 //   sameMaterialCount(id, list)    the entries of id in the list
 //   keepsBase(id)                  whether the base may stay
 //   copiesKept(id)                 the copies a material may keep (0 when it may not stay)
-template <class Derived, class Sort> class Selection : public Sort {
+template <class Derived, class Sort> class Selection {
+public:
+    Sort configSort; // the grid's sort settings
+
 protected:
-    explicit Selection(const Sort& defaults) : Sort(defaults) {}
+    explicit Selection(const Sort& defaults) : configSort(defaults) {}
 
     // 0 or less clears the base and the materials; another base keeps the materials.
     void setBaseId(std::int64_t id) {

@@ -7,6 +7,10 @@
 #include "Classes/pelmora/Scene/help/HelpScreenBase.h"
 #include "engine/ui/TableView.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HelpMenuListItem;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
@@ -41,12 +45,14 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
     void onClickedInquiryButton(engine::Ref* sender, unsigned int event);
-    // A row's tap: its child entry's scene once the caption has hidden.
-    void openEntry(const std::string& code);
     PelmoraTableView* getTableView() const { return _tableView; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // A row's tap: its child entry's scene once the caption has hidden.
+    void openEntry(const std::string& code);
     void leave(std::function<void()> action);
     void setInquiryButtonVisible(bool visible);
 

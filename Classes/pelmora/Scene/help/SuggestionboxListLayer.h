@@ -9,6 +9,10 @@
 #include "Classes/pelmora/Scene/help/SuggestionboxLayerBase.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigLogin;
 namespace engine {
 class ControlButton;
@@ -48,8 +52,6 @@ public:
     void showSuggestionboxList();
     void execDelayed(std::function<void()> action);
     void showInformationDetail(int suggestionId);
-    // A row's detail tap.
-    void detailTapped(const MSuggestionbox& record);
 
     void onClickedReleasedTabButton(engine::Ref* sender, unsigned int event);
     void onClickedScheduledTabButton(engine::Ref* sender, unsigned int event);
@@ -61,6 +63,10 @@ public:
     bool isLoading() const { return _loading; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // A row's detail tap.
+    void detailTapped(const MSuggestionbox& record);
     void clickTab(int tab);
 
     int _currentTab = SUGGESTION_RELEASED;

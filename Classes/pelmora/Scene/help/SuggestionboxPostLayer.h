@@ -14,6 +14,10 @@ class ControlButton;
 class Label;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class SuggestionboxPostLayer : public SuggestionboxLayerBase, public engine::EditBoxDelegate {
 public:
     static constexpr int kPopupZOrder = 2147483647;
@@ -40,12 +44,10 @@ public:
     int getCategory() const { return _category; }
     void refreshTextLengthLabel();
     void refreshDummyLabel();
-    // The comment as typed (tests; the box's own delegate feeds it in play).
-    void setCommentText(const std::string& text) { _comment = text; }
-    const std::string& getCommentText() const { return _comment; }
-    bool isPosting() const { return _posting; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void takeWhileEditing();
 
     std::string _comment;

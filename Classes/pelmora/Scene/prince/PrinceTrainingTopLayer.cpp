@@ -518,7 +518,7 @@ void PrinceTrainingTopLayer::setupDisp() {
 void PrinceTrainingTopLayer::createSortedCardContainer() {
     if (_sortedCardContainer) _sortedCardContainer->release();
     _sortedCardContainer = new SortedCardContainer();
-    ConfigSortPrince& saved = selection();
+    ConfigSortPrince& saved = selection().configSort;
     saved.loadSaveData();
     _sortedCardContainer->setCardList(TUserCardCustomDao::selectOutOfWarehouse());
     _sortedCardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
@@ -584,7 +584,7 @@ void PrinceTrainingTopLayer::createSortedMemopiContainer() {
     for (auto [it, end] = TUserMemoryPieceDao::selectAll(); it != end; ++it)
         pieces.push_back(it->second);
     _sortedMemopiContainer->setList(std::move(pieces));
-    ConfigSortMemopi& saved = memopiSelection();
+    ConfigSortMemopi& saved = memopiSelection().configSort;
     const ConfigSortMemopi& defaults = memopiSelection().getDefaultConfigSort();
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
         saved.resetAndSave();
@@ -1041,13 +1041,13 @@ void PrinceTrainingTopLayer::touchedSortButton() {
         return;
     }
     if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
-        module->openSortPopup(&selection(), 0);
+        module->openSortPopup(&selection().configSort, 0);
 }
 
 bool PrinceTrainingTopLayer::applyPrinceSort(const PrinceSortPopup* popup) {
     if (!popup || !_sortedCardContainer) return true;
     if (!princebookgrid::applySortChoice(*_sortedCardContainer, TUserCardCustomDao::selectOutOfWarehouse(),
-                                         *popup, selection()))
+                                         *popup, selection().configSort))
         viewSingleButtonPopup(lang("01131"), lang("10001"), engine::CallFunc::create([this] {
                                   play("11001");
                                   hidePopup(false);
@@ -1068,15 +1068,15 @@ void PrinceTrainingTopLayer::touchedTrainingButton() {
 
 void PrinceTrainingTopLayer::showMemopiSortPopup() {
     if (getChildByName(kMemopiSortPopupName)) return;
-    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&memopiSelection());
+    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&memopiSelection().configSort);
     if (!popup) return;
     popup->setCategoryButtonDisable();
     popup->setName(kMemopiSortPopupName);
     popup->setYesCallback([this](MemopiSortPopup* shown) {
         const ConfigSortMemopi chosen = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(shown);
         if (_sortedMemopiContainer &&
-            _sortedMemopiContainer->applySortAndFilterByEnabledConfig(chosen, memopiSelection()))
-            memopiSelection().overwriteAndSave(chosen);
+            _sortedMemopiContainer->applySortAndFilterByEnabledConfig(chosen, memopiSelection().configSort))
+            memopiSelection().configSort.overwriteAndSave(chosen);
         else
             viewSingleButtonPopup(lang("01132"), lang("10001"), engine::CallFunc::create([this] {
                                       play("11001");

@@ -499,7 +499,7 @@ bool PrinceTrainingTopLayer::checkAndSortCardsForBeginnerLesson(long cardId) {
     if (!_sortedCardContainer) return true;
     if (_sortedCardContainer->getCardCount() > 0 && _sortedCardContainer->getUserCard(0).userCardId == lead)
         return true;
-    ConfigSortPrince& sort = selection();
+    ConfigSortPrince& sort = selection().configSort;
     sort.resetAndSave();
     _sortedCardContainer->setCardList(TUserCardCustomDao::selectOutOfWarehouse());
     _sortedCardContainer->applySortAndFilterByConfig(sort);

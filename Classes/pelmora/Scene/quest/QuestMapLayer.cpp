@@ -145,14 +145,16 @@ QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
     return screenlayout::read<QuestMapLayer>(file, kLayout, "QuestMapLayer");
 }
 
-QuestMapLayer::QuestMapLayer()
-    : _bannerLoader(EventBannerLoader::create()), _beginnerLesson(ConfigBeginnerLesson::create()) {
+QuestMapLayer::QuestMapLayer() {
+    ExpandCardLimit::installOn(this); // with the warehouse module
+    MissionClearNotification::installOn(this);
+    _bannerLoader = EventBannerLoader::create();
+    if (_bannerLoader) _bannerLoader->retain();
+    _beginnerLesson = ConfigBeginnerLesson::create();
     if (_beginnerLesson) {
         _beginnerLesson->retain();
         _beginnerLesson->setDelegate(this);
     }
-    MissionClearNotification::installOn(this);
-    ExpandCardLimit::installOn(this);
 }
 
 bool QuestMapLayer::showRewardPopup() {
@@ -167,6 +169,7 @@ QuestMapLayer::~QuestMapLayer() {
         _beginnerLesson->setDelegate(nullptr);
         _beginnerLesson->release();
     }
+    if (_bannerLoader) _bannerLoader->release();
     if (_storyTextLoader) {
         _storyTextLoader->setCallbackOnComplete(nullptr);
         _storyTextLoader->release();
@@ -357,6 +360,7 @@ void QuestMapLayer::onEnter() {
         setNodeVisible("node_story", found);
         setBtnEnable("btn_story", found);
     }
+    showGageInfo();
     if (_eventMapState == 0) {
         setNodeVisible("_eventMenuNode", false);
         setNodeVisible("node_event_point", false);
@@ -375,7 +379,6 @@ void QuestMapLayer::onEnter() {
         _eventMap->send();
         ConfigEvent::getInstance()->setEventId(_planEventId);
     }
-    showGageInfo();
     if (_isWorld2TypeMap) {
         ConfigWorld* world = ConfigWorld::getInstance();
         const int held = world->getWorldId();

@@ -27,7 +27,8 @@ class ConfigBeginnerLesson;
 class MStoryTextLoader;
 namespace engine {
 class FiniteTimeAction;
-}
+class LayerColor;
+} // namespace engine
 class QuestMapDetail;
 class PinchScrollView;
 
@@ -134,32 +135,33 @@ public:
     PinchScrollView* getScrollView() const;
     bool isTouchReady() const { return _isTouchReady; }
 
-    QuestMapLayerParameter* _sceneParameter = nullptr; // not owned
+    ConfigShopRecoverStamina* _shopRecoverStamina = nullptr; // owned, made on first use
+    QuestMapLayerParameter* _sceneParameter = nullptr;       // not owned
     std::int64_t _enterAreaGroupId = 0;
     int _eventMapState = 0;
     int _nextSceneType = 0;
+    ConfigStaminaItemRecovery* _staminaItemRecovery = nullptr; // owned, made on first use
+    ConfigEventMap* _eventMap = nullptr;                       // owned, event maps only
+    EventBannerLoader* _bannerLoader = nullptr;                // owned (retained), made with the screen
+    MBanner _mapBanner;                                        // bannerId 0: none
+    MBanner _eventMenuBanner;                                  // bannerId 0: none
     std::int64_t _planEventId = 0;
     std::function<void()> _captionEndAction;
-    QuestMapDetail* _mapDetail = nullptr; // child of the scroll view
+    std::list<MStoryText> _lessonTexts;              // lesson messages still to show
+    ConfigBeginnerLesson* _beginnerLesson = nullptr; // owned (retained), made with the screen
+    MStoryTextLoader* _storyTextLoader = nullptr;    // owned (retained), made on first use
+    QuestMapDetail* _mapDetail = nullptr;            // child of the scroll view
     bool _isTouchReady = false;
+    PartsBase* _specialQuestBanner = nullptr; // a member of the layout, not owned
     int _isWorld2TypeMap = 0;
     bool _hasBadgeReward = false;
     int _ownBadgeCount = 0;
     int _totalBadgeCount = 1;
-    engine::Node* _whiteCover = nullptr; // child of the layer
+    engine::LayerColor* _whiteCover = nullptr; // child of the layer
     int _sectionTutorialId = -1;
     bool _isOpenAreaEffectRunning = false;
-    ConfigStaminaItemRecovery* _staminaItemRecovery = nullptr; // owned, made on first use
-    ConfigEventMap* _eventMap = nullptr;                       // owned, event maps only
-    ConfigShopRecoverStamina* _shopRecoverStamina = nullptr;   // owned, made on first use
+    // A stamina recovery's lost reply would leave the stones and stamina shown stale.
     PaidBalanceReload _paidReload;
-    engine::RefPtr<EventBannerLoader> _bannerLoader;
-    MBanner _mapBanner;                              // bannerId 0: none
-    MBanner _eventMenuBanner;                        // bannerId 0: none
-    PartsBase* _specialQuestBanner = nullptr;        // a member of the layout, not owned
-    std::list<MStoryText> _lessonTexts;              // lesson messages still to show
-    ConfigBeginnerLesson* _beginnerLesson = nullptr; // owned (retained), made with the screen
-    MStoryTextLoader* _storyTextLoader = nullptr;    // owned (retained), made on first use
     static bool _isAreaStoryRedirectPending;
 
 private:

@@ -111,7 +111,14 @@ ScenarioLayer* ScenarioLayer::createWithSpriteBuilderFile(const char* file, engi
     return screenlayout::read<ScenarioLayer>(path.c_str(), owner, size, "ScenarioLayer");
 }
 
-ScenarioLayer::ScenarioLayer() : _stillLoader(std::make_unique<ScenarioStillLoader>()) {}
+ScenarioLayer::ScenarioLayer() : _stillLoader(std::make_unique<ScenarioStillLoader>()) {
+    // The device's turns, which a movie's notice follows.
+    if (layerModules.find(kOrientationModuleName) == layerModules.end()) {
+        auto* orientation = new ScreenOrientation();
+        layerModules[kOrientationModuleName] = orientation;
+        orientation->init(this);
+    }
+}
 
 ScenarioLayer::~ScenarioLayer() {
     unscheduleAllCallbacks();
@@ -127,13 +134,6 @@ bool ScenarioLayer::init() {
     const bool white = scenario->whiteStartFlg;
     scenario->whiteStartFlg = false;
     if (!PelmoraCoreLayer::init()) return false;
-    // The device's turns are followed only over a movie's notice.
-    if (layerModules.find(kOrientationModuleName) == layerModules.end()) {
-        auto* orientation = new ScreenOrientation();
-        layerModules[kOrientationModuleName] = orientation;
-        orientation->init(this);
-        orientation->setEnable(false);
-    }
     if (white) {
         setColor(engine::Color3B(255, 255, 255));
         setOpacity(255);
@@ -266,7 +266,9 @@ void ScenarioLayer::onEnter() {
     for (int kind : {4, 5, 6})
         EffectObject::preloadSpriteSheet(kind);
     _configScenario->resetChoiceInfo();
-    _configScenario->choiceStoryId = storyId;
+    // The story playScenario put in place: the opener's id may not be the run's first story,
+    // and the finish report would go out under it.
+    _configScenario->choiceStoryId = _sceneParameter ? _sceneParameter->storyId : 0;
     _configScenario->choiceUserCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
     fitMessageWindowsToScreen();
@@ -839,6 +841,7 @@ void ScenarioLayer::onFinishedLoadingStillImage(const MStoryText& line) {
 void ScenarioLayer::setupMainMessage() {
     engine::Node* area = getObject("_mainMessageArea");
     if (!area || _messageLabel) return;
+    _textFinishedCallback = [this] { onTextFinished(); };
     const bool reminiscence = StoryDesignVersionLogic::isDesignVersionReminiscence(designOf(_story), 0);
     const engine::Color4B colour =
         reminiscence ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(60, 38, 0, 255);
@@ -850,7 +853,9 @@ void ScenarioLayer::setupMainMessage() {
     _messageLabel->setName("_messageLabel");
     _messageLabel->setAnchorPoint(engine::Vec2(0.f, 1.f));
     _messageLabel->setPosition(engine::Vec2(0.f, area->getContentSize().height));
-    _messageLabel->setCallbackOnFinish([this](CharByCharLabel*) { onTextFinished(); });
+    _messageLabel->setCallbackOnFinish([this](CharByCharLabel*) {
+        if (_textFinishedCallback) _textFinishedCallback();
+    });
     area->addChild(_messageLabel, 10, kMessageLabelTag);
     // The balloon over a still has its own label; it answers only while the balloon shows.
     engine::Node* stillArea = getObject("_stillTextArea");
@@ -864,7 +869,7 @@ void ScenarioLayer::setupMainMessage() {
     _stillMessageLabel->setAnchorPoint(engine::Vec2(0.f, 1.f));
     _stillMessageLabel->setPosition(engine::Vec2(0.f, stillArea->getContentSize().height));
     _stillMessageLabel->setCallbackOnFinish([this](CharByCharLabel*) {
-        if (getNodeVisible("_stillBalloon")) onTextFinished();
+        if (getNodeVisible("_stillBalloon") && _textFinishedCallback) _textFinishedCallback();
     });
     stillArea->addChild(_stillMessageLabel, 10, kMessageLabelTag);
 }
@@ -978,7 +983,6 @@ void ScenarioLayer::updateMessageWindow(const MStoryText& line) {
 }
 
 void ScenarioLayer::updateBackground(const MStoryText& line) {
-    _backgroundImageId = line.backgroundImageId;
     auto* background = dynamic_cast<engine::Sprite*>(getObject("_backgroundImage"));
     if (!background) return;
     if (line.backgroundImageId.empty()) {
@@ -1011,10 +1015,11 @@ void ScenarioLayer::updateBackground(const MStoryText& line) {
     background->setVisible(true);
 }
 
-int ScenarioLayer::getUnusualCutinTypeFromStoryText(const MStoryText& line) {
+UnusualCutinType ScenarioLayer::getUnusualCutinTypeFromStoryText(const MStoryText& line) {
     const int effectId = line.allEffectId[9];
-    return MStoryTextEffectDao::isById(effectId) ? MStoryTextEffectDao::selectById(effectId).unusualCutinType
-                                                 : 0;
+    return static_cast<UnusualCutinType>(MStoryTextEffectDao::isById(effectId)
+                                             ? MStoryTextEffectDao::selectById(effectId).unusualCutinType
+                                             : 0);
 }
 
 void ScenarioLayer::showFixedBackground() {

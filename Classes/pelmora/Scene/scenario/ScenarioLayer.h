@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/MStoryTextSendItem.h"
 #include "Classes/pelmora/data/story/MStory.h"
+#include "Classes/pelmora/data/story/MStoryTextEffect.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoicesPopup.h"
@@ -107,7 +108,7 @@ public:
     void updateMessageWindow(const MStoryText& line);
     void updateBackground(const MStoryText& line);
     void updateCharacter(const MStoryText& line, int slot);
-    static int getUnusualCutinTypeFromStoryText(const MStoryText& line);
+    static UnusualCutinType getUnusualCutinTypeFromStoryText(const MStoryText& line);
     void showFixedBackground();
     void setPrinceAndPrinceEffectVisible(bool visible, int slot);
     void setEmotionalPrincePosition(int slot, const engine::Vec2& pos);
@@ -144,7 +145,7 @@ public:
     // The effect tagged 401 taken off, its id left as it is; purge: the engine's caches
     // (fonts kept) go too.
     void removeBgLongEffect(bool purge);
-    std::int64_t getBgLongEffectId() const { return _bgLongEffectId; }
+    int getBgLongEffectId() const { return _bgLongEffectId; }
 
     // --- stills
     void updateStillCameraWork(const MStoryText& line);
@@ -173,7 +174,7 @@ public:
     void ringAnimation();
     void runEventStillGetAnim();
     int getCutinEffectId() const { return _cutinEffectId; }
-    int getCutinType() const { return _cutinType; }
+    UnusualCutinType getCutinType() const { return _cutinType; }
     int getCutinTimelineIndex() const { return _cutinTimelineIndex; }
     PartsBase* getCutinPart(bool front) const;
     const std::vector<int>& getFifthStillIds() const { return _fifthStillIds; }
@@ -328,8 +329,6 @@ private:
     void stopLineSounds();
     const MStoryText* currentLine() const;
 
-    ScenarioLayerParameter* _sceneParameter = nullptr; // not owned
-    ConfigScenario* _configScenario = nullptr;         // the single instance
     std::vector<MStoryText> _storyTexts;
     std::vector<MStoryText> _logTexts;
     int _currentTextIndex = 0;
@@ -339,6 +338,8 @@ private:
     MStoryTextSendItem _sendItem;
     std::vector<MStoryTextAnimation> _storyAnimations;
     MStory _story;
+    ScenarioLayerParameter* _sceneParameter = nullptr; // not owned
+    ConfigScenario* _configScenario = nullptr;         // the single instance
     std::vector<std::int64_t> _groupStoryIds;
     int _groupStoryIndex = 0;
     bool _isTextLoaded = false;
@@ -348,50 +349,52 @@ private:
     bool _isAutoPlay = false;
     float _autoPlayInterval = 3.f;
     bool _isStoryFinishSent = false;
-    // The units a skip has walked into, so a loop of next units ends it; the flag marks the
-    // skip's own continuation in a new unit.
-    std::set<std::int64_t> _skipWalkedUnits;
-    bool _isSkipWalking = false;
-    // The spot picked in the date spot choice before a date; 0 until one is picked.
-    std::int64_t _selectedDateSpotId = 0;
-    bool _isFinishReplied = false;
     int _eventStillId = -1;
-    std::int64_t _bgLongEffectId = 0; // the long background effect on screen; 0 without one
+    engine::RefPtr<ConfigFacilityVisitConfirm> _facilityVisitConfirm;
+    engine::RefPtr<ScenarioFader> _fader;
+    std::array<engine::Node*, 3> _princeBackEffects{};
+    std::array<engine::Node*, 3> _princeFrontEffects{};
+    std::array<EmotionalPrince*, 3> _emotionalPrinces{}; // children of the character slots
     engine::Vec2 _textPlayNodePosition;
     ScenarioChoicesPopup* _choicesPopup = nullptr; // a child while open
-    ScenarioPrinceChoice* _princeChoice = nullptr; // a child while open
-    std::int64_t _choicePrinceCardId = 0;          // the prince chosen earlier in a story list
     std::string _reservedBgmId;
-    std::string _backgroundImageId;
     CharByCharLabel* _messageLabel = nullptr;      // a child of "_mainMessageArea"
     CharByCharLabel* _stillMessageLabel = nullptr; // a child of "_stillTextArea"; still designs only
+    std::function<void()> _textFinishedCallback;   // run by the labels once their text is whole
+    int _bgLongEffectId = 0;                       // the long background effect on screen; 0 without one
     std::vector<std::int64_t> _appearedCharaIds;
+    engine::Node* _sendItemEffectPart = nullptr;     // a child of "_frontSendItemEffectNode" while shown
     std::list<engine::Node*> _playingAnimationParts; // children of "_frontStoryAnimationNode"
     bool _isMenuVisibleBeforeAnimation = false;
-    std::unique_ptr<ScenarioStillLoader> _stillLoader;
-    engine::RefPtr<ScenarioFader> _fader;
-    engine::RefPtr<ConfigFacilityVisitConfirm> _facilityVisitConfirm;
-    engine::Node* _sendItemEffectPart = nullptr; // a child of "_frontSendItemEffectNode" while shown
     // The cut-in on screen: its effect row, type and timeline; 0, 0 and 1 without one.
     int _cutinEffectId = 0;
-    int _cutinType = 0;
+    UnusualCutinType _cutinType{};
     int _cutinTimelineIndex = 1;
     bool _isAutoPlayPausedByCutin = false;
     bool _isFifthPrinceHidden = false;
-    // What a cut-in's sequence does when one of its timelines ends; empty: the reader's own
-    // timeline handling.
-    std::function<void()> _cutinEndCallback;
     std::vector<int> _fifthStillIds;
     bool _isWaitingSwipe = false;
     engine::Vec2 _swipeStartPoint;
+    std::unique_ptr<ScenarioStillLoader> _stillLoader;
     bool _isStillCameraMode = false;
     std::vector<MStillCameraWork> _stillCameraWorks;
     int _stillCameraWorkIndex = 0;
     int _lastStoryMovieId = 0;
+    std::int64_t _choicePrinceCardId = 0; // the prince chosen earlier in a story list
+    // The spot picked in the date spot choice before a date; 0 until one is picked.
+    std::int64_t _selectedDateSpotId = 0;
     bool _isEscortClearPending = false;
-    std::array<EmotionalPrince*, 3> _emotionalPrinces{}; // children of the character slots
-    std::array<engine::Node*, 3> _princeBackEffects{};
-    std::array<engine::Node*, 3> _princeFrontEffects{};
+    // The units a skip has walked into, so a loop of next units ends it; the flag marks the
+    // skip's own continuation in a new unit.
+    std::set<std::int64_t> _skipWalkedUnits;
+    bool _isSkipWalking = false;
+    // The finish reply already handled: a second one would end the story twice (two offers of
+    // the next story, two scene changes).
+    bool _isFinishReplied = false;
+    ScenarioPrinceChoice* _princeChoice = nullptr; // a child while open
+    // What a cut-in's sequence does when one of its timelines ends; empty: the reader's own
+    // timeline handling.
+    std::function<void()> _cutinEndCallback;
 
     // Replies, one member per request path.
     void scenarioFinishReply(engine::Ref* request);

@@ -138,7 +138,7 @@ void ScenarioLayer::forwardWithoutCutinCcb() {
     removeCutin(getObject(kFrontHolder), true);
     _cutinEffectId = 0;
     _cutinTimelineIndex = 1;
-    _cutinType = 0;
+    _cutinType = UnusualCutinType{};
     _cutinEndCallback = nullptr;
     if (_isAutoPlayPausedByCutin) {
         _isAutoPlayPausedByCutin = false;
@@ -201,7 +201,7 @@ void ScenarioLayer::updateCutinCcb(const MStoryText& line) {
         if (effect.skippableFlg == 0) _isTouchEnabled = false;
     }
     _cutinEffectId = effectId;
-    _cutinType = effect.unusualCutinType;
+    _cutinType = static_cast<UnusualCutinType>(effect.unusualCutinType);
     settingAnimation(line);
     _cutinTimelineIndex = 1;
 }

@@ -5,6 +5,9 @@
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/data/RecordText.h"
 
+// The special set-up a cut-in's layout gets; a number from the effect's row (0: none).
+enum UnusualCutinType : int {};
+
 class MStoryTextEffect {
 public:
     int effectId = 0;

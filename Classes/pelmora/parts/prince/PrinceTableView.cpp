@@ -11,10 +11,6 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
-namespace {
-const std::vector<TUserCard> kNoCards;
-}
-
 PrinceTableView* PrinceTableView::create(const engine::Size& size) {
     auto* view = new PrinceTableView();
     if (!view->initWithViewSize(size)) {
@@ -49,18 +45,9 @@ bool PrinceTableView::setCardData(const std::list<TUserCard>& cards, const Confi
     return _container->applySortAndFilterByConfig(state);
 }
 
-bool PrinceTableView::setCardData(const std::vector<TUserCard>& cards, const ConfigSortPrince& state) {
-    _container->setCardList(cards);
-    return _container->applySortAndFilterByConfig(state);
-}
-
 bool PrinceTableView::applySortAndFilterByEnabledConfig(const ConfigSortPrince& state,
                                                         const ConfigSortPrince& fallback) {
     return _container->applySortAndFilterByEnabledConfig(state, fallback);
-}
-
-const std::vector<TUserCard>& PrinceTableView::getShownCards() const {
-    return _container ? _container->getAllUserCards() : kNoCards;
 }
 
 void PrinceTableView::setVisible(bool visible) {
@@ -120,7 +107,7 @@ void PrinceTableView::setAllSelectedCardList() {
     const int capacity = PrinceWarehouseLogic::getWarehouseCapacity();
     const std::int64_t profile =
         TAccountDao::selectById(PlatformUtils::getAccountId<long>()).profileUserCardId;
-    for (const TUserCard& c : getShownCards()) {
+    for (const TUserCard& c : _container->getAllUserCards()) {
         if (static_cast<int>(selectedCardList.size()) >= capacity) break;
         if (isBattleMember(static_cast<long>(c.userCardId)) ||
             FavoritePrinceLogic::isFavoritePrince(c.userCardId) || c.userCardId == profile ||

@@ -5,12 +5,15 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <vector>
 
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrinceBookItem;
 class SpriteBuilderScrollBar;
@@ -40,7 +43,6 @@ public:
 
     // The cards under the state; false when its filters leave none (every card is shown then).
     bool setCardData(const std::list<TUserCard>& cards, const ConfigSortPrince& state);
-    bool setCardData(const std::vector<TUserCard>& cards, const ConfigSortPrince& state);
     // The state, or the fallback when the state's filters leave no card (answering false).
     bool applySortAndFilterByEnabledConfig(const ConfigSortPrince& state, const ConfigSortPrince& fallback);
     void setVisible(bool visible) override;
@@ -49,7 +51,6 @@ public:
 
     int getCardCount() const { return _container ? _container->getCardCount() : 0; }
     int getCardAllCount() const { return _container ? _container->getCardAllCount() : 0; }
-    const std::vector<TUserCard>& getShownCards() const;
     bool isBattleMember(long userCardId) const;
 
     // 1-based position in the selection, 0 when the card is not selected.
@@ -67,12 +68,11 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
 
-    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
-    PelmoraTableViewDelegate* getTableDelegate() const { return _tableDelegate.get(); }
-
     std::list<TUserCard> selectedCardList; // in selection order
 
 private:
+    friend struct testsupport::TestAccess;
+
     engine::RefPtr<SortedCardContainer> _container;
     std::unique_ptr<PelmoraTableViewDelegate> _tableDelegate;
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of the view's parent

@@ -86,7 +86,8 @@ CellQuestStory CellQuestStory::mQuestToCell(const MQuestGroup& group) {
     c.compType = group.compType;
     c.rootSeqNo = group.questRootSeqNo;
     c.rootOrTotalSeqNo = MQuestRootDao::selectById(group.questRootId).seqNo;
-    c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
+    c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost,
+                                                        static_cast<QuestGroupType>(group.questGroupType));
     c.userCardId = 0;
 
     if (hasRemainTime(group.questGroupType)) {
@@ -150,7 +151,8 @@ CellQuestStory CellQuestStory::mStoryQuestToCell(const TUserCardStoryStatusInfo&
     c.questGroupType = group.questGroupType;
     c.joinConditionType = group.joinConditionType;
     c.monsterLevel = group.monsterLevel;
-    c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
+    c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost,
+                                                        static_cast<QuestGroupType>(group.questGroupType));
     c.imageId = group.questGroupImageId;
     c.seqNo = group.seqNo;
     c.playableStartDate = group.playableStartDate;

@@ -39,6 +39,15 @@ void setPicture(PartsBaseObj& part, const char* member, const std::string& image
         part.setImg(member, texture);
 }
 
+// Holds the node when it is of the member's class; the previous holder is let go.
+template <class T> void bindRetained(T*& field, engine::Node* node) {
+    auto* typed = dynamic_cast<T*>(node);
+    if (typed == field) return;
+    if (typed) typed->retain();
+    if (field) field->release();
+    field = typed;
+}
+
 } // namespace
 
 long long shopCoinsOwned() {
@@ -97,10 +106,30 @@ ShopTendingPopup* ShopTendingPopup::createPopup() {
     return popup;
 }
 
+ShopTendingPopup::~ShopTendingPopup() {
+    for (engine::Node* node : {static_cast<engine::Node*>(_title1), static_cast<engine::Node*>(_title2),
+                               static_cast<engine::Node*>(_title3), static_cast<engine::Node*>(_content2),
+                               static_cast<engine::Node*>(_centerImage)})
+        if (node) node->release();
+}
+
 bool ShopTendingPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
-    if (!name || !node) return false;
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    if (!name) return false;
+    const std::string n = name;
+    if (n == "txt_title1_1")
+        bindRetained(_title1, node);
+    else if (n == "txt_title1_2")
+        bindRetained(_title2, node);
+    else if (n == "txt_title1_3")
+        bindRetained(_title3, node);
+    else if (n == "txt_content2")
+        bindRetained(_content2, node);
+    else if (n == "img_center")
+        bindRetained(_centerImage, node);
+    else
+        return false;
+    return true;
 }
 
 engine::SEL_CCControlHandler ShopTendingPopup::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -114,16 +143,18 @@ engine::SEL_CCControlHandler ShopTendingPopup::onResolveCCBCCControlSelector(eng
 }
 
 void ShopTendingPopup::setPopupLabel(const MShopItemUnit& unit) {
-    setPicture(*this, "img_center", unit.itemUnitImageId);
-    setText("txt_title1_1", PelmoraFormat::format(text("10365"), unit.coin));
-    setText("txt_title1_2", unit.itemUnitName);
-    if (getObject("txt_title1_3")) {
-        const float w2 = getNodeContentSizeWidth("txt_title1_2");
-        const float w3 = getNodeContentSizeWidth("txt_title1_3");
-        setNodePositionX("txt_title1_2", -((w2 + w3) * 0.5f - w2));
-        setNodePositionX("txt_title1_3", (w2 + w3) * 0.5f - w3);
+    if (_centerImage && !unit.itemUnitImageId.empty())
+        PartsBaseObj::setImg(_centerImage, engine::TextureCache::getInstance()->addImage(
+                                               resourcenames::join("images/ui/", unit.itemUnitImageId)));
+    if (_title1) _title1->setString(PelmoraFormat::format(text("10365"), unit.coin));
+    if (_title2) _title2->setString(unit.itemUnitName);
+    if (_title2 && _title3) {
+        const float w2 = _title2->getContentSize().width;
+        const float w3 = _title3->getContentSize().width;
+        _title2->setPositionX(-((w2 + w3) * 0.5f - w2));
+        _title3->setPositionX((w2 + w3) * 0.5f - w3);
     }
-    setText("txt_content2", PelmoraFormat::format(text("02529"), shopCoinsOwned()));
+    if (_content2) _content2->setString(PelmoraFormat::format(text("02529"), shopCoinsOwned()));
 }
 
 void ShopTendingPopup::show(engine::Node* node) {

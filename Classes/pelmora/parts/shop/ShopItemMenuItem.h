@@ -28,12 +28,13 @@ private:
 };
 
 // The detail and buy question of one unit: price, name and the coins held.
-class ShopTendingPopup : public PelmoraPopupBase, public PartsBaseObj {
+class ShopTendingPopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopTendingPopup";
     using Callback = std::function<void(ShopTendingPopup*)>;
     static ShopTendingPopup* create();
     static ShopTendingPopup* createPopup();
+    ~ShopTendingPopup() override;
     const char* getTypeName() const override { return "ShopTendingPopup"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -49,10 +50,15 @@ public:
     void onClickedCancelButton(engine::Ref*, unsigned int) {
         if (_onClose) _onClose(this);
     }
-    using PartsBaseObj::getObject;
 
 private:
     Callback _onSelect, _onClose;
+    // Bound from the layout and retained; the third title is optional.
+    engine::Label* _title1 = nullptr;
+    engine::Label* _title2 = nullptr;
+    engine::Label* _title3 = nullptr;
+    engine::Label* _content2 = nullptr;
+    engine::Sprite* _centerImage = nullptr;
 };
 
 // The coins held: paid and free together.

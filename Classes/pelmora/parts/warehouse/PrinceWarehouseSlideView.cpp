@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
 
 #include <cmath>
+#include <list>
 
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
@@ -267,7 +268,7 @@ void PrinceWarehouseSlideView::updateTableContents(int houseId, ConfigSortPrince
         engine::log(engine::LogLevel::Error, "PrinceWarehouseSlideView: no box %d", houseId);
         return;
     }
-    std::vector<TUserCard> cards;
+    std::list<TUserCard> cards;
     auto [begin, end] = TUserCardWarehouseStatusDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         if (it->second.houseId != houseId) continue;

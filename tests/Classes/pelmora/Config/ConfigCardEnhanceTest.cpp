@@ -1,5 +1,6 @@
 // Prince training end to end: the material merge and training bodies as the fixture server
 // gets them, their replies in the player's tables, and the kept training selection.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -204,33 +205,44 @@ TEST_F(ConfigCardEnhanceTest, ATrainingReplyRewritesTheBaseConsumesMaterialsAndR
 }
 
 // A reply about a card the table does not hold adds no prince under id 0; the rest is read.
+// The gold is an int in the table: a number past its range is kept at the top, never wrapped
+// to a negative balance.
 TEST_F(ConfigCardEnhanceTest, AReplyForACardNotHeldAddsNoPrinceButConsumesTheMaterials) {
-    card(kA, 1);
-    server->setReply("card/enhance/exec",
-                     R"({"status":0,"result":{"successType":1,"gold":300,)"
-                     R"("card":{"userCardId":5000000009,"afterHp":900,"afterLevel":31},"removeList":[]}})");
-    enhance = new ConfigCardEnhance();
-    enhance->setDelegate(&listener);
-    ASSERT_TRUE(enhance->sendTo(kBase, {kA}));
-    waitIdle();
-    EXPECT_FALSE(TUserCardDao::isById(0));
-    EXPECT_FALSE(TUserCardDao::isById(5000000009LL));
-    EXPECT_EQ(TUserCardDao::countAll(), 0) << "the material is used up, nothing is added";
-    EXPECT_EQ(TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).gold, 300);
-    EXPECT_EQ(enhance->result.successType, 1);
+    struct Case {
+        const char* gold;
+        int stored;
+    };
+    for (const Case& c : {Case{"300", 300}, Case{"3000000000", std::numeric_limits<int>::max()}}) {
+        SCOPED_TRACE(c.gold);
+        card(kA, 1);
+        server->setReply("card/enhance/exec",
+                         std::string(R"({"status":0,"result":{"successType":1,"gold":)") + c.gold +
+                             R"(,"card":{"userCardId":5000000009,"afterHp":900,)"
+                             R"("afterLevel":31},"removeList":[]}})");
+        if (enhance) enhance->release();
+        enhance = new ConfigCardEnhance();
+        enhance->setDelegate(&listener);
+        ASSERT_TRUE(enhance->sendTo(kBase, {kA}));
+        waitIdle();
+        EXPECT_FALSE(TUserCardDao::isById(0));
+        EXPECT_FALSE(TUserCardDao::isById(5000000009LL));
+        EXPECT_EQ(TUserCardDao::countAll(), 0) << "the material is used up, nothing is added";
+        EXPECT_EQ(TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).gold, c.stored);
+        EXPECT_EQ(enhance->result.successType, 1);
+    }
 }
 
 // The kept selection is the training grid's sort settings too: a fresh one starts from the
 // one default (attribute, ascending, deck members first), and a reset brings it back.
 TEST_F(ConfigCardEnhanceTest, TheKeptSelectionStartsFromTheTrainingDefaultSort) {
     auto& kept = ConfigCardEnhance::s_onMemorySaveData;
-    kept.setSortType(ConfigSortPrince::SortType::Level);
-    kept.setSelectAsc(false);
-    kept.setSelectHighPriorityMembar(false);
+    kept.configSort.setSortType(ConfigSortPrince::SortType::Level);
+    kept.configSort.setSelectAsc(false);
+    kept.configSort.setSelectHighPriorityMembar(false);
     kept = ConfigCardEnhance::OnMemorySaveData();
     const ConfigSortPrince& defaults = ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort();
     EXPECT_EQ(&defaults, &ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort()) << "never a copy";
-    const ConfigSortPrince& sort = kept;
+    const ConfigSortPrince& sort = kept.configSort;
     for (const ConfigSortPrince* s : {&defaults, &sort}) {
         EXPECT_EQ(s->getSortType(), ConfigSortPrince::SortType::Attr);
         EXPECT_TRUE(s->isSelectAsc());

@@ -189,14 +189,14 @@ protected:
 // The kept selection is the training grid's sort settings too: a fresh one starts from the
 // one default (level, descending, deck members first), whichever selection is asked for it.
 TEST_F(MemopiTrainingSelectionTest, StartsEmptyFromTheTrainingDefaultSort) {
-    kept.setSortType(ConfigSortMemopi::SortType::Hp);
-    kept.setSelectAsc(true);
-    kept.setSelectHighPriorityMembar(false);
+    kept.configSort.setSortType(ConfigSortMemopi::SortType::Hp);
+    kept.configSort.setSelectAsc(true);
+    kept.configSort.setSelectHighPriorityMembar(false);
     kept.setBaseUserMemoryPieceId(kBase);
     kept = ConfigMemopiEnhance::OnMemorySaveData();
     const ConfigSortMemopi& defaults = kept.getDefaultConfigSort();
     EXPECT_EQ(&defaults, &ConfigMemopiEnhance::s_onMemorySaveData.getDefaultConfigSort()) << "never a copy";
-    const ConfigSortMemopi& sort = kept;
+    const ConfigSortMemopi& sort = kept.configSort;
     for (const ConfigSortMemopi* s : {&defaults, &sort}) {
         EXPECT_EQ(s->getSortType(), ConfigSortMemopi::SortType::Level);
         EXPECT_FALSE(s->isSelectAsc());

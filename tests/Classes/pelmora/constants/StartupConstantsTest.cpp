@@ -192,8 +192,8 @@ TEST(SortDefaultsTest, WorkingStatesStartFromTheirScreensDefaults) {
         row("deck select at once, pieces", DeckSelectAtOnceLayer::g_configSortMemopi, 0, false, true),
         row("supporter edit, pieces", SupporterEditLayer::g_configSortMemopi, 0, false, true),
         row("support select at once, pieces", SupportSelectAtOnceLayer::g_configSortMemopi, 0, false, true),
-        row("prince training", ConfigCardEnhance::s_onMemorySaveData, 9, true, true),
-        row("piece training", ConfigMemopiEnhance::s_onMemorySaveData, 0, false, true),
+        row("prince training", ConfigCardEnhance::s_onMemorySaveData.configSort, 9, true, true),
+        row("piece training", ConfigMemopiEnhance::s_onMemorySaveData.configSort, 0, false, true),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -294,9 +294,10 @@ TEST_F(QuestStatusLogicTest, PlayCostUnderTermEffects) {
         e.effectStartDate = "2000-01-01 00:00:00";
         e.effectEndDate = "2030-01-01 00:00:00";
         MTermQuestEffectDao::updateEntity(e);
-        EXPECT_EQ(TermQuestEffectLogic::getQuestPlayCost(c.cost, 0), c.expected)
+        EXPECT_EQ(TermQuestEffectLogic::getQuestPlayCost(c.cost, static_cast<QuestGroupType>(0)), c.expected)
             << c.cost << " at " << c.percent << "% rounding " << c.rounding;
-        EXPECT_EQ(TermQuestEffectLogic::getQuestPlayCost(c.cost, 3), c.cost) << "another type is unchanged";
+        EXPECT_EQ(TermQuestEffectLogic::getQuestPlayCost(c.cost, static_cast<QuestGroupType>(3)), c.cost)
+            << "another type is unchanged";
     }
     // The lowest id applies; an expired one is passed over.
     MTermQuestEffectDao::destroyInstance();
@@ -316,7 +317,7 @@ TEST_F(QuestStatusLogicTest, PlayCostUnderTermEffects) {
     MTermQuestEffectDao::updateEntity(expired);
     MTermQuestEffectDao::updateEntity(half);
     MTermQuestEffectDao::updateEntity(third);
-    EXPECT_EQ(TermQuestEffectLogic::getQuestPlayCost(20, 0), 10);
+    EXPECT_EQ(TermQuestEffectLogic::getQuestPlayCost(20, static_cast<QuestGroupType>(0)), 10);
 }
 
 // The last cleared main-story group of a world: the root of the highest seqNo first, in it the

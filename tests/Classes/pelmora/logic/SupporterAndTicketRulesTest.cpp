@@ -399,13 +399,14 @@ TEST_F(SupporterAndTicketRulesTest, TheTicketItemAndItsOwnedCount) {
         MItem row;
         row.itemId = i.id;
         row.itemType = i.type;
+        row.itemImageId = "ite_" + std::to_string(i.id) + ".png";
         if (i.dated) {
             row.validStartDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now() + i.start);
             row.validEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now() + i.end);
         }
         MItemDao::updateEntity(row);
     }
-    EXPECT_EQ(RepetitionTicketLogic::getTicketItemId(), 12);
+    EXPECT_EQ(RepetitionTicketLogic::getIconImagePath(), "images/ui/ite_12.png") << "the ticket is item 12";
     EXPECT_EQ(RepetitionTicketLogic::getOwnedCount(), 0);
     RepetitionTicketLogic::setOwnedCount(5);
     EXPECT_FALSE(TUserItemDao::isById(kAccount, 12)) << "no row is made";

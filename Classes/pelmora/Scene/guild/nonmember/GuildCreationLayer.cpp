@@ -10,6 +10,7 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
+constexpr const char* kCreatedPopupName = "guild-organize-create";
 // The messages of the refused checks, by result.
 const char* const kNameRefusals[5] = {"00657", "00659", "00661", "00663", "00665"};
 const char* const kProfileRefusals[4] = {"00657", "00669", "00671", "00673"};

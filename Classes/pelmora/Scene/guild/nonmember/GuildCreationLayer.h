@@ -13,7 +13,6 @@ class ConfigGuildCreationValidate;
 class GuildCreationLayer : public GuildProfileFormLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/nonmember/GuildCreationLayer";
-    static constexpr const char* kCreatedPopupName = "guild-organize-create";
     static constexpr const char* kConfirmPopupName = "pelmora-popup-GuildCreationConfirmPopup";
 
     GuildCreationLayer();
@@ -35,11 +34,6 @@ public:
     void handleValidationResult() override;
     void showConfirmPopup();
     void doCreate();
-
-    const std::string& getGuildName() const { return _guildName; }
-    const std::string& getProfileComment() const { return _profileComment; }
-    int getPlayingPolicy() const { return _playingPolicy; }
-    int getAgreementPolicy() const { return _agreementPolicy; }
 
 private:
     void editGuildName() override;

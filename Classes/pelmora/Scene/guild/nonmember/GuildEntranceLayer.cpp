@@ -26,6 +26,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+constexpr const char* kJoinedPopupName = "guild-organize-inclusive";
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/nonmember/GuildEntranceLayer";
 
 int currentSceneType() {

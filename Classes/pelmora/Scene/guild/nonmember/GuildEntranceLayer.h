@@ -22,7 +22,6 @@ class ControlButton;
 class GuildEntranceLayer : public GuildScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/nonmember/GuildEntranceLayer";
-    static constexpr const char* kJoinedPopupName = "guild-organize-inclusive";
     static constexpr int kTutorialTag = 101;
 
     GuildEntranceLayer();
@@ -52,8 +51,6 @@ public:
     void updateBanner();
     void reloadGuildInfo();
     void setSectionTutorialParts(float dt);
-
-    LabeledAttensionBadge* getInvitationBadge() const { return _invitationButtonBadge.get(); }
 
 private:
     // Stores the change and hides the caption; the change runs once the caption is gone.

@@ -14,6 +14,8 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
+constexpr const char* kAutoAcceptPopupName = "guild-auto-accept";
+constexpr const char* kNoGuildPopupName = "guild-entry-candidates";
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer";
 const engine::Color4B kConnectingCover(0, 0, 0, 64);
 } // namespace

@@ -17,8 +17,6 @@ class GuildEntrySearchResultLayerParameter;
 class GuildEntrySearchResultLayer : public GuildSearchLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/nonmember/GuildEntrySearchResultLayer";
-    static constexpr const char* kNoGuildPopupName = "guild-entry-candidates";
-    static constexpr const char* kAutoAcceptPopupName = "guild-auto-accept";
     static constexpr const char* kConfirmPopupName = "guild-entry-confirm";
     static constexpr const char* kCommentPopupName = "pelmora-popup-GuildEntryCommentEditPopup";
     static constexpr int kAcceptedAtOnce = 4;
@@ -40,8 +38,6 @@ public:
     void doRequest(const GuildBasis& guild);
     void showCommentEditPopup();
     void doSendEntryComment(const std::string& text);
-
-    ListboxView<GuildBasis>* getGuildList() const { return _list.get(); }
 
 protected:
     AbstractListboxView* resultList() const override { return _list.get(); }

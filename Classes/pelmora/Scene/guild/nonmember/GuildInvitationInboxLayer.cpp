@@ -12,6 +12,7 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
+constexpr const char* kWelcomePopupName = "guild-invite-accept";
 void changeTo(int sceneType) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
 }

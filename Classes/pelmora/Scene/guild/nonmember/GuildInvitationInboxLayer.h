@@ -18,7 +18,6 @@ class GuildInvitationInboxLayer : public GuildScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/nonmember/GuildInvitationInboxLayer";
     static constexpr const char* kConfirmPopupName = "guild-entry-confirm";
-    static constexpr const char* kWelcomePopupName = "guild-invite-accept";
 
     ~GuildInvitationInboxLayer() override;
     static GuildInvitationInboxLayer* create();

@@ -11,6 +11,13 @@
 #include "Classes/pelmora/parts/hideout/HideoutBadgeWork.h"
 #include "engine/2d/Label.h"
 
+namespace {
+// A title wider than this is lowered and shrunk to the smaller font.
+constexpr float kTitleMaxWidth = 154.0f;
+constexpr float kLongTitleY = -9.0f;
+constexpr float kLongTitleFontSize = 11.0f;
+} // namespace
+
 HideoutCaption* HideoutCaption::create() {
     return engine::createAutoreleased<HideoutCaption>();
 }

@@ -23,9 +23,6 @@ class HideoutCaption : public PartsBase, public engine::LayoutNodeLoaderListener
 public:
     enum class LeftButtonType : int { Back = 0, Top = 1 };
     enum class RightButtonType : int { None = 0, Menu = 1, PrinceChange = 2 };
-    static constexpr float kTitleMaxWidth = 154.0f;
-    static constexpr float kLongTitleY = -9.0f;
-    static constexpr float kLongTitleFontSize = 11.0f;
 
     static HideoutCaption* create();
     ~HideoutCaption() override;

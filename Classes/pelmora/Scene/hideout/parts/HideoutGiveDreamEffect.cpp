@@ -8,6 +8,11 @@
 #include "Classes/zelklib/layer/LayoutMembers.h"
 #include "engine/base/Log.h"
 
+namespace {
+constexpr float kFrontZOrder = 15.0f;
+constexpr float kBackZOrder = 5.0f;
+} // namespace
+
 HideoutGiveDreamEffect* HideoutGiveDreamEffect::create() {
     return engine::createAutoreleased<HideoutGiveDreamEffect>();
 }

@@ -16,8 +16,6 @@ class TemporaryGlobalZOrder;
 class HideoutGiveDreamEffect : public PartsBase, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/HideoutGiveDreamEffect";
-    static constexpr float kFrontZOrder = 15.0f;
-    static constexpr float kBackZOrder = 5.0f;
     using TriggerAction = std::function<void(const std::map<std::string, engine::Value>&)>;
 
     static HideoutGiveDreamEffect* create();

@@ -11,6 +11,10 @@
 class SpriteBuilderScrollBar;
 struct HideoutClothesTableViewItemData;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HideoutClothDetailPopup : public AbstractPopupBase, public engine::ScrollViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutClothDetailPopup";
@@ -31,10 +35,11 @@ public:
     void setData(const std::shared_ptr<const HideoutClothesTableViewItemData>& data);
     void setClothText(const std::string& text);
     void closePopup();
-    bool isTextScrolling() const { return _scrollBar != nullptr; }
 
     std::function<void()> callbackOnClose;
 
 private:
+    friend struct testsupport::TestAccess;
+
     SpriteBuilderScrollBar* _scrollBar = nullptr; // owned by the tree
 };

@@ -18,6 +18,10 @@ class ThumbnailView;
 class ThumbnailViewItem;
 struct HideoutClothesTableViewItemData;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HideoutClothesSelectPopup : public HideoutChoicePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutClothesSelectPopup";
@@ -39,17 +43,14 @@ public:
     void pressedCancel(engine::Ref* sender, unsigned int event);
     void onKeyBackClicked(engine::Event* event) override;
     void onTouchedOutOfFrame() override;
-    // A tap on an entry dresses the figure in it; a hold shows its detail.
-    void selectEntry(const std::shared_ptr<HideoutClothesTableViewItemData>& entry);
-    void showDetail(const std::shared_ptr<HideoutClothesTableViewItemData>& entry);
-
-    const std::vector<std::shared_ptr<HideoutClothesTableViewItemData>>& getDataList() const {
-        return _dataList;
-    }
-    std::int64_t getSelectedClothesId() const { return _selectedClothesId; }
     bool isSending() const { return _isSending; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // A tap on an entry dresses the figure in it; a hold shows its detail.
+    void selectEntry(const std::shared_ptr<HideoutClothesTableViewItemData>& entry);
+    void showDetail(const std::shared_ptr<HideoutClothesTableViewItemData>& entry);
     // Frees the decision once a failed call's error popup has gone and nothing is on its way.
     void watchFailedSend(float);
     void setupClothesId();

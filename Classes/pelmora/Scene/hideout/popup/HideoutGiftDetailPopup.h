@@ -8,6 +8,10 @@
 #include "Classes/pelmora/Scene/hideout/popup/HideoutNoticePopupBase.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HideoutGiftDetailPopup : public HideoutNoticePopupBase<HideoutGiftDetailPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutGiftDetailPopup";
@@ -20,11 +24,13 @@ public:
                               const std::string& timestamp, bool showLastDay);
     void setDataByDate(std::int64_t objectId, const std::string& timestamp, bool showLastDay);
     void setupTimestamp(const std::string& timestamp, bool showLastDay);
-    // "yyyy-mm-dd hh:mm:ss[.000]+zzzz" as its local calendar day; false when unreadable.
-    static bool readDay(const std::string& timestamp, int& year, int& month, int& day);
 
     std::function<void()> callbackOnClose;
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // "yyyy-mm-dd hh:mm:ss[.000]+zzzz" as its local calendar day; false when unreadable.
+    static bool readDay(const std::string& timestamp, int& year, int& month, int& day);
     void setLastDay(int year, int month, int day);
 };

@@ -16,6 +16,10 @@ namespace engine {
 class EventListenerCustom;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HideoutGiveDreamPopup : public HideoutChoicePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutGiveDreamPopup";
@@ -32,10 +36,6 @@ public:
     void onKeyBackClicked(engine::Event* event) override;
 
     void pressedDecision(engine::Ref* sender, unsigned int event);
-    void pressedNextLevelDream(engine::Ref* sender, unsigned int event);
-    void pressedAllDream(engine::Ref* sender, unsigned int event);
-    void pressedNextLevelItem(engine::Ref* sender, unsigned int event);
-    void pressedAllItem(engine::Ref* sender, unsigned int event);
     void pressedReset(engine::Ref* sender, unsigned int event);
 
     // What is still free and needed to reach the level.
@@ -50,10 +50,14 @@ public:
 
     int getAfterLevel() const { return _afterLevel; }
     bool isSending() const { return _isSending; }
-    std::int64_t getUseDreamCount() const { return _useDreamCount; }
-    std::int64_t getUseItemCount() const { return _useItemCount; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    void pressedNextLevelDream(engine::Ref* sender, unsigned int event);
+    void pressedAllDream(engine::Ref* sender, unsigned int event);
+    void pressedNextLevelItem(engine::Ref* sender, unsigned int event);
+    void pressedAllItem(engine::Ref* sender, unsigned int event);
     std::int64_t addedPoints() const;
     // The planned count moved by a step, kept within 0 and what reaches the cap.
     void stepCount(std::int64_t& count, std::int64_t required, int step);

@@ -10,6 +10,10 @@
 
 class HideoutLifeTimeData;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HideoutLifeTimePopup : public AbstractPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutLifeTimePopup";
@@ -43,13 +47,11 @@ public:
 
     const std::shared_ptr<HideoutLifeTimeData>& getWakeUpTime() const { return _wakeUpTime; }
     const std::shared_ptr<HideoutLifeTimeData>& getBedTime() const { return _bedTime; }
-    const std::vector<std::shared_ptr<HideoutLifeTimeData>>& getWakeUpTimeList() const {
-        return _wakeUpTimeList;
-    }
-    const std::vector<std::shared_ptr<HideoutLifeTimeData>>& getBedTimeList() const { return _bedTimeList; }
     bool isDecided() const { return _isDecided; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void openPicker(bool wakeUp);
 
     bool _isDecided = false;

@@ -14,6 +14,8 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void updateView() override;
-    void pressedCountSort(engine::Ref* sender, unsigned int event);
     void pressedCheck(engine::Ref* sender, unsigned int event);
+
+private:
+    void pressedCountSort(engine::Ref* sender, unsigned int event);
 };

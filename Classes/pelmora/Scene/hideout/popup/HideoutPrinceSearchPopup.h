@@ -13,5 +13,7 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void updateView() override;
+
+private:
     void pressedPrinceLevelSort(engine::Ref* sender, unsigned int event);
 };

@@ -15,8 +15,6 @@ public:
 
     void pressedReset(engine::Ref* sender, unsigned int event);
     void pressedPrinceName(engine::Ref* sender, unsigned int event);
-    void pressedPrinceNameSort(engine::Ref* sender, unsigned int event);
-    void pressedAsc(engine::Ref* sender, unsigned int event);
     void pressedDesc(engine::Ref* sender, unsigned int event);
 
 protected:
@@ -30,6 +28,10 @@ protected:
     void drawCommon(const char* secondSortMarker);
 
     std::string _defaultPrinceNameText;
+
+private:
+    void pressedPrinceNameSort(engine::Ref* sender, unsigned int event);
+    void pressedAsc(engine::Ref* sender, unsigned int event);
 };
 
 template <class Parameter> class HideoutSearchPopupBase : public HideoutSearchPopupCommon {

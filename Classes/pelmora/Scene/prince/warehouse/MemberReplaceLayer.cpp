@@ -243,7 +243,7 @@ PrinceTableView* MemberReplaceLayer::getActivePrinceTableView() const {
 
 void MemberReplaceLayer::updateTableContents() {
     if (!_tabATable) return;
-    std::vector<TUserCard> cards;
+    std::list<TUserCard> cards;
     auto [begin, end] = TUserCardDao::selectAll();
     for (auto it = begin; it != end; ++it)
         if (!TUserCardWarehouseStatusDao::isById(it->second.userCardId)) cards.push_back(it->second);

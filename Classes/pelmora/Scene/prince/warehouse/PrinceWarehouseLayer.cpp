@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 
 #include <cstdio>
+#include <list>
 
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
@@ -59,7 +60,8 @@ void PrinceWarehouseLayer::onEnter() {
             TUserCardWarehouseDao::selectById(PlatformUtils::getAccountId<long>(), _sceneParameter->houseId);
     setCaption(SCENE_WAREHOUSE_TOP, true, this);
     if (caption) caption->setCaptionName(_box.houseName);
-    const std::vector<TUserCard> cards = TUserCardCustomDao::selectByWarehouseId(_box.houseId);
+    const std::vector<TUserCard> found = TUserCardCustomDao::selectByWarehouseId(_box.houseId);
+    const std::list<TUserCard> cards(found.begin(), found.end());
 
     engine::Node* area = getObject("_princeListArea");
     if (!_princeTableView && area) {

@@ -90,7 +90,6 @@ void GachaStampCard::setData(const Parameter& p) {
         slots = slotsOf(_stampCardId, number);
         if (slots.empty()) return;
     }
-    _shownCardNumber = number;
     if (type == GACHA_STAMP_CARD_LIST) {
         std::string text = PelmoraFormat::format(lang("00514"), number);
         if (number == row.loopNumber) text += lang("03075");

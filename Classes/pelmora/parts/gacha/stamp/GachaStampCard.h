@@ -30,9 +30,6 @@ public:
                                                                const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    GachaStampCardType type = GACHA_STAMP_CARD_PROGRESS;
-    INetworkManager* networkDelegate = nullptr; // not owned
-
     void setData(const Parameter& parameter);
     void runStampAction(int before, int after, std::int64_t stampCardId);
     void runTimeLineForLayout();
@@ -40,15 +37,18 @@ public:
     void pressedGachaStampList(engine::Ref* sender, unsigned int event);
     void pressedInfoButton(engine::Ref* sender, unsigned int event);
 
-    // --- read by tests ---
-    int getShownCardNumber() const { return _shownCardNumber; }
+    GachaStampCardType type = GACHA_STAMP_CARD_PROGRESS;
 
 private:
-    GachaStampCardItem* itemAt(int index) const;
-
     std::int64_t _stampCardId = 0;
     int _informationId = 0;
     std::string _pushCountFormat;
+
+public:
+    INetworkManager* networkDelegate = nullptr; // not owned
+
+private:
     InformationPopup* _informationPopup = nullptr; // not owned; on the running scene while open
-    int _shownCardNumber = 0;
+
+    GachaStampCardItem* itemAt(int index) const;
 };

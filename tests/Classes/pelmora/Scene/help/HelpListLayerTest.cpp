@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(HelpListLayerTest, DownToAChildListAndBackUpToWhereHelpWasOpened) {
     EXPECT_EQ(top->getScrollBar(), nullptr) << "four rows fit";
     EXPECT_EQ(named("btn_top"), nullptr) << "help opened without the menus";
 
-    top->openEntry("1-15");
+    testsupport::TestAccess::openEntry(*top, "1-15");
     top->keyBackClicked(nullptr); // the back key while the list is leaving: nothing
     HelpListLayer* rules = listOf("1-15", top);
     ASSERT_NE(rules, nullptr);
@@ -140,11 +141,11 @@ TEST_F(HelpListLayerTest, ACodeTheTableLacksLeadsNowhere) {
     app->changeSceneExec(SceneBuildInfo(SCENE_HELP_LIST, nullptr));
     HelpListLayer* top = listOf("1");
     ASSERT_NE(top, nullptr);
-    top->openEntry("1-999");
+    testsupport::TestAccess::openEntry(*top, "1-999");
     frames(60);
     EXPECT_EQ(ConfigHelp::getInstance()->selectHelpCode, "1");
     EXPECT_EQ(list(), top) << "no scene change";
-    top->openEntry("1-15");
+    testsupport::TestAccess::openEntry(*top, "1-15");
     EXPECT_NE(listOf("1-15", top), nullptr) << "a known code still opens";
 }
 

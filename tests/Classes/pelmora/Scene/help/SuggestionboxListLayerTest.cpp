@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/help/SuggestionboxParts.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -144,8 +145,8 @@ TEST_F(SuggestionboxListLayerTest, OneDetailForTwoTapsAndTheBodyWithoutAFileBase
     SuggestionboxListLayer* layer = open(true);
     ASSERT_NE(layer, nullptr);
     const MSuggestionbox record = ConfigSuggestionboxTop::getInstance()->getMSuggestionboxById(11);
-    layer->detailTapped(record);
-    layer->detailTapped(record);
+    testsupport::TestAccess::detailTapped(*layer, record);
+    testsupport::TestAccess::detailTapped(*layer, record);
     frames(30);
     int popups = 0;
     for (engine::Node* child : layer->getChildren())
@@ -168,7 +169,7 @@ TEST_F(SuggestionboxListLayerTest, ADetailClosedWhileOpeningFreesTheList) {
     SuggestionboxListLayer* layer = open(true);
     ASSERT_NE(layer, nullptr);
     const MSuggestionbox record = ConfigSuggestionboxTop::getInstance()->getMSuggestionboxById(11);
-    layer->detailTapped(record);
+    testsupport::TestAccess::detailTapped(*layer, record);
     ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName("SuggestionboxDetailPopup") != nullptr; }, 2s));
     auto* popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName("SuggestionboxDetailPopup"));
     ASSERT_NE(popup, nullptr);
@@ -177,7 +178,7 @@ TEST_F(SuggestionboxListLayerTest, ADetailClosedWhileOpeningFreesTheList) {
     frames(30);
     EXPECT_EQ(layer->getChildByName("SuggestionboxDetailPopup"), nullptr);
     EXPECT_FALSE(layer->getIsLock());
-    layer->detailTapped(record);
+    testsupport::TestAccess::detailTapped(*layer, record);
     frames(30);
     EXPECT_NE(layer->getChildByName("SuggestionboxDetailPopup"), nullptr) << "the next tap opens it";
 }

@@ -23,9 +23,11 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -62,6 +64,14 @@ protected:
             10s);
         frames(20);
         return layer;
+    }
+    // Types the comment into the box as the player does: the box opens, takes the text, closes.
+    static void type(SuggestionboxPostLayer* layer, const std::string& text) {
+        auto* box = testsupport::findOfClass<engine::EditBox>(layer);
+        ASSERT_NE(box, nullptr);
+        layer->editBoxEditingDidBegin(box);
+        box->setText(text);
+        layer->editBoxEditingDidEnd(box);
     }
     bool postEnabled() const {
         auto* button = dynamic_cast<engine::ControlButton*>(named("_postButton"));
@@ -112,7 +122,7 @@ TEST_F(SuggestionboxPostLayerTest, PostNeedsACommentAndACategory) {
     EXPECT_FALSE(postEnabled());
     EXPECT_TRUE(named("_dummyText")->isVisible());
     EXPECT_EQ(label("_inputLengthLabel"), "0/200");
-    layer->setCommentText("\xF0\x9F\x98\x80\xF0\x9F\x98\x80"); // two emoji: four units
+    type(layer, "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"); // two emoji: four units
     layer->refreshTextLengthLabel();
     layer->refreshDummyLabel();
     EXPECT_EQ(label("_inputLengthLabel"), "4/200");
@@ -149,10 +159,10 @@ TEST_F(SuggestionboxPostLayerTest, PostNeedsACommentAndACategory) {
 TEST_F(SuggestionboxPostLayerTest, AReplyWithoutItsOwnPostKeepsTheComment) {
     SuggestionboxPostLayer* layer = open();
     ASSERT_NE(layer, nullptr);
-    layer->setCommentText("More stages");
+    type(layer, "More stages");
     layer->setCategory(2);
     layer->eventConnectionEnd(ConfigSuggestionboxPost::API_PATH, nullptr);
-    EXPECT_EQ(layer->getCommentText(), "More stages");
+    EXPECT_EQ(label("_commentLabel"), "More stages");
     EXPECT_EQ(layer->getCategory(), 2);
     EXPECT_EQ(layer->getCurrentPopup(), nullptr);
 }
@@ -180,7 +190,7 @@ TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
         server->setReply("suggestionbox/common/post", c.reply);
         SuggestionboxPostLayer* layer = open();
         ASSERT_NE(layer, nullptr);
-        layer->setCommentText("More stages");
+        type(layer, "More stages");
         layer->setCategory(2);
         ASSERT_TRUE(postEnabled());
         layer->onClickedPostButton(nullptr, 32);
@@ -194,13 +204,14 @@ TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
         for (std::size_t i = 0; i < choices.size(); ++i)
             if (choices[i]->getString() == "Send") confirm->pressButton(i);
         frames(1); // the button's action runs after its press
-        EXPECT_TRUE(layer->isPosting());
+        EXPECT_TRUE(testsupport::TestAccess::postingOf(*layer));
         layer->onClickedPostButton(nullptr, 32); // while posting: nothing
-        pumpUntil([&] { return !layer->isPosting(); }, 5s);
+        pumpUntil([&] { return !testsupport::TestAccess::postingOf(*layer); }, 5s);
         frames(10);
-        EXPECT_EQ(layer->isPosting(), c.posting) << "only a delivered reply frees the screen";
+        EXPECT_EQ(testsupport::TestAccess::postingOf(*layer), c.posting)
+            << "only a delivered reply frees the screen";
         EXPECT_EQ(sent(), 1);
-        EXPECT_EQ(layer->getCommentText().empty(), !c.kept);
+        EXPECT_EQ(label("_commentLabel").empty(), !c.kept);
         EXPECT_EQ(layer->getCategory() != 0, c.kept);
         EXPECT_EQ(postEnabled(), c.kept);
         if (c.popup) {
@@ -216,7 +227,7 @@ TEST_F(SuggestionboxPostLayerTest, APostIsSentOnceAndItsReplyDecidesWhatStays) {
             for (std::size_t i = 0; i < buttons.size(); ++i)
                 if (buttons[i]->getString() == "Close") error->pressButton(i);
             frames(30);
-            EXPECT_TRUE(layer->isPosting());
+            EXPECT_TRUE(testsupport::TestAccess::postingOf(*layer));
             layer->onClickedPostButton(nullptr, 32);
             frames(10);
             EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen())

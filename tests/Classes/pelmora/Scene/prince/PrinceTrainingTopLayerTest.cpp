@@ -1545,7 +1545,7 @@ TEST_F(PrinceTrainingMemopiTest, AnOpenedStoryIsOfferedAfterTheResultAndDeclinin
 TEST_F(PrinceTrainingTopLayerTest, TheBackKeyOnThePrinceSortPopupKeepsTheChosenOrder) {
     ASSERT_NE(open(), nullptr);
     settle();
-    ConfigSortPrince& saved = ConfigCardEnhance::s_onMemorySaveData;
+    ConfigSortPrince& saved = ConfigCardEnhance::s_onMemorySaveData.configSort;
     const ConfigSortPrince before = saved;
     const auto chosen = saved.getSortType() == ConfigSortPrince::SortType::Attack
                             ? ConfigSortPrince::SortType::Hp

@@ -158,6 +158,21 @@ TEST_F(ScenarioLayerTest, TheStoryRoadIsReadChosenSkippedAndReported) {
     EXPECT_EQ(ConfigScenario::getInstance()->popNextStoryCompleteReward().second.front().id, 3001);
 }
 
+// The story a run reads is the one its report names, not the id the run was opened with (a
+// list opened without one here).
+TEST_F(ScenarioLayerTest, TheReportNamesTheStoryTheListReads) {
+    startRoad();
+    auto* parameter = new ScenarioSecondLayerParameter();
+    parameter->userCardId = kUserCard;
+    parameter->storyId = 0;
+    parameter->storyIds = {kStory};
+    parameter->nextSceneType = SCENE_TOP_PAGE;
+    app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_SECOND_TOP, parameter));
+    ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isLinePresented(); }, 20s));
+    EXPECT_EQ(ConfigScenario::getInstance()->choiceStoryId, kStory);
+    EXPECT_EQ(ConfigScenario::getInstance()->putBack()["storyId"].asString(), std::to_string(kStory));
+}
+
 // The story before a date (the running date's pre-date story at stage 0) opens with its
 // window hidden behind the door: the door opens, and the story plays on. Only that story at
 // that stage counts.
@@ -719,6 +734,13 @@ TEST_F(ScenarioLayerTest, TheNextStoryIsOfferedOnlyAfterTheReport) {
     EXPECT_EQ(TStoryStatusDao::selectById(kAccount, kStory).playStatus, 2);
     EXPECT_TRUE(offer()->getNodeVisible("node_new")) << "the offered story is unread";
     EXPECT_TRUE(offer()->getNodeVisible("node_title_scenario"));
+    // The same reply heard twice ends the story once.
+    reader()->eventConnectionEnd(ConfigScenario::kFinishPath, nullptr);
+    frames(2);
+    int offers = 0;
+    for (engine::Node* child : reader()->getChildren())
+        if (child->getName() == "pelmora-popup-new-story-confirm") ++offers;
+    EXPECT_EQ(offers, 1);
 }
 
 // A refused report is an error, not an end: the reader stays with the reply's popup, the

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -75,6 +76,28 @@ TEST_F(ShopItemLayerTest, EveryShopButTheSecondInSortOrder) {
     for (const MShopItemUnit& u : shop->getUnits())
         ids.push_back(u.shopItemUnitId);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{14, 13, 11}));
+    shop->removeFromParent();
+}
+
+TEST_F(ShopItemLayerTest, TheDetailPopupNamesTheUnitItsPriceAndTheStonesHeld) {
+    unit(41, 1, 1, 300);
+    stones(120, 30);
+    auto* shop = openScreen<ShopItemLayer>(ShopItemLayer::kLayout);
+    ASSERT_NE(shop, nullptr);
+    waitIdle();
+    frames(30);
+    shop->buyItem(0);
+    frames(2);
+    engine::Node* popup = find(root(), ShopItemLayer::kTendingName);
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> texts;
+    testsupport::labelTexts(popup, texts);
+    CCINIParserManager* lang = CCINIParserManager::getInstance();
+    for (const std::string& wanted :
+         {std::string("Unit 41"), PelmoraFormat::format(lang->getCNLang("10365"), 300),
+          PelmoraFormat::format(lang->getCNLang("02529"), 150LL)})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), wanted), texts.end()) << wanted;
+    popup->removeFromParent();
     shop->removeFromParent();
 }
 

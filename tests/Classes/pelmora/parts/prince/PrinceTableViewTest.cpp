@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <list>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "engine/ui/TableView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/prince/PrinceTableViewTap.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -90,7 +92,8 @@ protected:
         PrinceTableView* view = PrinceTableView::create(engine::Size(300, 300));
         if (!view) return nullptr;
         scene->addChild(view);
-        view->setCardData(list, ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, false));
+        view->setCardData(std::list<TUserCard>(list.begin(), list.end()),
+                          ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, false));
         view->reloadData();
         return view;
     }
@@ -112,9 +115,10 @@ TEST_F(PrinceTableViewTest, MembersFirstTheSortValueAndTheOutfitOnEachIcon) {
         PrinceTableView* view = PrinceTableView::create(engine::Size(300, 300));
         ASSERT_NE(view, nullptr);
         scene->addChild(view);
-        view->setCardData(cards, ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, c.membersFirst));
+        view->setCardData(std::list<TUserCard>(cards.begin(), cards.end()),
+                          ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, c.membersFirst));
         std::vector<std::int64_t> order;
-        for (const TUserCard& card : view->getShownCards())
+        for (const TUserCard& card : testsupport::TestAccess::shownCardsOf(*view))
             order.push_back(card.userCardId);
         EXPECT_EQ(order, c.order);
 
@@ -199,7 +203,7 @@ TEST_F(PrinceTableViewTest, AShortListStandsAtTheTopAndALongOneAtTheGivenDistanc
     ASSERT_NE(view, nullptr);
     view->setupScrollBar(40);
     EXPECT_FLOAT_EQ(view->getContentOffset().y, 300 - 55);
-    EXPECT_EQ(view->getScrollBar(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::scrollBarOf(*view), nullptr);
 
     std::vector<TUserCard> many;
     for (std::int64_t id = 1; id <= 30; ++id)
@@ -218,27 +222,28 @@ TEST_F(PrinceTableViewTest, AShortListStandsAtTheTopAndALongOneAtTheGivenDistanc
         SCOPED_TRACE(step.distance);
         tall->setupScrollBar(step.distance);
         EXPECT_FLOAT_EQ(tall->getScrollPosition(), step.position);
-        ASSERT_EQ(tall->getScrollBar() != nullptr, step.bar);
+        ASSERT_EQ(testsupport::TestAccess::scrollBarOf(*tall) != nullptr, step.bar);
         if (!step.bar) continue;
-        EXPECT_EQ(tall->getScrollBar()->getParent(), scene);
-        EXPECT_FLOAT_EQ(tall->getScrollBar()->getPositionX(), 10 + 300 - 5);
-        EXPECT_FLOAT_EQ(tall->getScrollBar()->getPositionY(), 20);
+        EXPECT_EQ(testsupport::TestAccess::scrollBarOf(*tall)->getParent(), scene);
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::scrollBarOf(*tall)->getPositionX(), 10 + 300 - 5);
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::scrollBarOf(*tall)->getPositionY(), 20);
     }
     // A bar already there follows the view on the next set-up.
     tall->setPosition(engine::Vec2(50, 60));
     tall->setupScrollBar(0);
-    ASSERT_NE(tall->getScrollBar(), nullptr);
-    EXPECT_FLOAT_EQ(tall->getScrollBar()->getPositionX(), 50 + 300 - 5);
-    EXPECT_FLOAT_EQ(tall->getScrollBar()->getPositionY(), 60);
+    ASSERT_NE(testsupport::TestAccess::scrollBarOf(*tall), nullptr);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::scrollBarOf(*tall)->getPositionX(), 50 + 300 - 5);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::scrollBarOf(*tall)->getPositionY(), 60);
     tall->setVisible(false);
-    EXPECT_FALSE(tall->getScrollBar()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::scrollBarOf(*tall)->isVisible());
 
     // Without a parent there is nowhere to put a bar.
     engine::RefPtr<PrinceTableView> loose(PrinceTableView::create(engine::Size(300, 300)));
-    loose->setCardData(many, ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, false));
+    loose->setCardData(std::list<TUserCard>(many.begin(), many.end()),
+                       ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, false));
     loose->reloadData();
     loose->setupScrollBar(0);
-    EXPECT_EQ(loose->getScrollBar(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::scrollBarOf(*loose), nullptr);
 }
 
 } // namespace

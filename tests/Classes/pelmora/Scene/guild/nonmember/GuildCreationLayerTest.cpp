@@ -89,8 +89,8 @@ TEST_F(GuildCreationLayerTest, TheCheckedFormIsConfirmedAndCreatedOnce) {
     EXPECT_EQ(labelText(layer, "_playingPolicyLabel"), "Serious");
     EXPECT_EQ(labelText(layer, "_agreementPolicyLabel"), "At once");
     fillIn();
-    EXPECT_EQ(layer->getGuildName(), "ABC1"); // full-width letters as half width
-    EXPECT_EQ(layer->getProfileComment(), "Hi there");
+    EXPECT_EQ(labelText(layer, "_guildNameLabel"), "ABC1"); // full-width letters as half width
+    EXPECT_EQ(labelText(layer, "_profileCommentLabel"), "Hi there");
     EXPECT_EQ(labelText(layer, "_agreementPolicyLabel"), "By request");
     EXPECT_TRUE(guildPaths().empty());
 
@@ -118,7 +118,7 @@ TEST_F(GuildCreationLayerTest, TheCheckedFormIsConfirmedAndCreatedOnce) {
 
     PelmoraPopupBase* done = ownPopup(layer);
     ASSERT_NE(done, nullptr);
-    EXPECT_EQ(done->getName(), GuildCreationLayer::kCreatedPopupName);
+    EXPECT_EQ(done->getName(), "guild-organize-create");
     EXPECT_EQ(done->getTexts().front(), "Your guild was founded.");
     done->pressButton(0);
     pumpUntil([&] { return !manager->types.empty(); }, 3s);
@@ -162,7 +162,6 @@ TEST_F(GuildCreationLayerTest, ARefusalOrAnErrorKeepsTheFormAndCreatesNothing) {
             tap(popup, "btn_cancel");
             frames(15);
         }
-        EXPECT_EQ(layer->getGuildName(), "ABC1");
         EXPECT_EQ(labelText(layer, "_guildNameLabel"), "ABC1");
         EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/validateCreation"});
         // The form is free for another try.
@@ -221,11 +220,11 @@ TEST_F(GuildCreationLayerTest, AFailedCreationLeavesTheFormAsItWas) {
     settle();
     PelmoraPopupBase* error = ownPopup(layer);
     ASSERT_NE(error, nullptr);
-    EXPECT_NE(error->getName(), GuildCreationLayer::kCreatedPopupName);
+    EXPECT_NE(error->getName(), "guild-organize-create");
     error->pressButton(0);
     frames(15);
-    EXPECT_EQ(layer->getGuildName(), "ABC1");
-    EXPECT_EQ(layer->getAgreementPolicy(), 2);
+    EXPECT_EQ(labelText(layer, "_guildNameLabel"), "ABC1");
+    EXPECT_EQ(labelText(layer, "_agreementPolicyLabel"), "By request");
     EXPECT_TRUE(manager->types.empty());
     EXPECT_FALSE(GuildBelongingDao::getInstance()->isJoinedGuild()) << "no guild was made";
     EXPECT_EQ(guildPaths(),
@@ -269,7 +268,7 @@ TEST_F(GuildCreationLayerTest, TheBackKey) {
     layer->keyBackClicked(nullptr);
     frames(15);
     EXPECT_EQ(layer->getChildByName(GuildProfileFormLayer::kNamePopupName), nullptr);
-    EXPECT_EQ(layer->getGuildName(), "");
+    EXPECT_EQ(labelText(layer, "_guildNameLabel"), "");
     EXPECT_FALSE(layer->isLeaving());
 
     // During the check the screen leaves; the reply then opens no confirmation.

@@ -20,6 +20,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
         return layer;
     }
     std::string badgeText() {
-        LabeledAttensionBadge* badge = layer->getInvitationBadge();
+        auto* badge = testsupport::findOfClass<LabeledAttensionBadge>(layer);
         if (!badge || !badge->isVisible()) return "hidden";
         return badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : "?";
     }
@@ -111,7 +112,7 @@ TEST_F(GuildEntranceLayerTest, AMemberIsToldAndLedToTheGuildTop) {
         EXPECT_TRUE(GuildBelongingDao::getInstance()->isJoinedGuild());
         PelmoraPopupBase* popup = openPopup();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getName(), GuildEntranceLayer::kJoinedPopupName);
+        EXPECT_EQ(popup->getName(), "guild-organize-inclusive");
         EXPECT_EQ(popup->getTexts().front(), "You have joined the guild.");
         if (byBackKey)
             layer->keyBackClicked(nullptr);

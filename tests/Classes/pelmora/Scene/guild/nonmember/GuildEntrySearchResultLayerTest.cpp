@@ -20,6 +20,7 @@
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/Scene/guild/GuildSearchScreenFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(GuildEntrySearchResultLayerTest, AnImmediateEntryLeadsToTheEntranceByButt
         EXPECT_EQ(field("guildId"), "301");
         PelmoraPopupBase* welcome = ownPopup();
         ASSERT_NE(welcome, nullptr);
-        EXPECT_EQ(welcome->getName(), GuildEntrySearchResultLayer::kAutoAcceptPopupName);
+        EXPECT_EQ(welcome->getName(), "guild-auto-accept");
         EXPECT_EQ(commentEditor(), nullptr);
         if (byBackKey)
             layer->keyBackClicked(nullptr);
@@ -218,7 +219,7 @@ TEST_F(GuildEntrySearchResultLayerTest, ARefusedEntryKeepsTheListAndOpensNoEdito
     frames(20);
     EXPECT_EQ(commentEditor(), nullptr);
     EXPECT_TRUE(shown(row("Lily"), "btn_request"));
-    EXPECT_EQ(layer->getGuildList()->getRows().size(), 3u);
+    EXPECT_EQ(testsupport::findOfClass<ListboxView<GuildBasis>>(layer)->getRows().size(), 3u);
     // The screen takes questions again.
     row("Rose")->onClickedEntryButton(nullptr, 32);
     EXPECT_NE(layer->getChildByName(GuildEntrySearchResultLayer::kConfirmPopupName), nullptr);
@@ -255,10 +256,10 @@ TEST_F(GuildEntrySearchResultLayerTest, NoGuildFoundLeadsBackToTheFormByButtonOr
         SCOPED_TRACE(byBackKey);
         manager->types.clear();
         ASSERT_NE(openResult(), nullptr);
-        EXPECT_EQ(layer->getGuildList(), nullptr);
+        EXPECT_EQ(testsupport::findOfClass<ListboxView<GuildBasis>>(layer), nullptr);
         PelmoraPopupBase* none = ownPopup();
         ASSERT_NE(none, nullptr);
-        EXPECT_EQ(none->getName(), GuildEntrySearchResultLayer::kNoGuildPopupName);
+        EXPECT_EQ(none->getName(), "guild-entry-candidates");
         if (byBackKey)
             layer->keyBackClicked(nullptr);
         else

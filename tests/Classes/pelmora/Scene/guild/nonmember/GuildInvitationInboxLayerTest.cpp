@@ -151,7 +151,7 @@ TEST_F(GuildInvitationInboxLayerTest, AcceptingWelcomesReloadsAndLeadsToTheEntra
         EXPECT_EQ(GuildInvitationInboxDao::getInstance()->findAll().size(), 1u);
         PelmoraPopupBase* welcome = ownPopup();
         ASSERT_NE(welcome, nullptr);
-        EXPECT_EQ(welcome->getName(), GuildInvitationInboxLayer::kWelcomePopupName);
+        EXPECT_EQ(welcome->getName(), "guild-invite-accept");
         if (welcomeByBackKey)
             layer->keyBackClicked(nullptr);
         else
@@ -196,7 +196,7 @@ TEST_F(GuildInvitationInboxLayerTest, ARefusedAcceptanceNeitherWelcomesNorReload
         EXPECT_EQ(GuildInvitationInboxDao::getInstance()->findAll().size(), c.left);
         PelmoraPopupBase* own = layer->getCurrentPopup();
         ASSERT_TRUE(own && own->isOpen());
-        EXPECT_NE(own->getName(), GuildInvitationInboxLayer::kWelcomePopupName);
+        EXPECT_NE(own->getName(), "guild-invite-accept");
         // A result code gets the screen's own popup; an error status the common one.
         if (c.ownErrorPopup) {
             EXPECT_EQ(own->getButtonLabels(), std::vector<std::string>{"Close"});

@@ -132,16 +132,16 @@ TEST_F(HideoutCaptionTest, ALongTitleShrinksAndAShortOneKeepsTheShrink) {
     const float font = label->getSystemFontSize();
     ASSERT_GT(font, 0.f);
     caption->setCaptionTitle("Room");
-    ASSERT_LE(label->getContentSize().width, HideoutCaption::kTitleMaxWidth);
+    ASSERT_LE(label->getContentSize().width, 154.0f);
     EXPECT_FLOAT_EQ(label->getPositionY(), y);
     EXPECT_FLOAT_EQ(label->getScale(), scale);
     caption->setCaptionTitle(std::string(60, 'W'));
-    ASSERT_GT(label->getContentSize().width, HideoutCaption::kTitleMaxWidth);
-    EXPECT_FLOAT_EQ(label->getPositionY(), HideoutCaption::kLongTitleY);
-    EXPECT_FLOAT_EQ(label->getScale(), HideoutCaption::kLongTitleFontSize / font);
+    ASSERT_GT(label->getContentSize().width, 154.0f);
+    EXPECT_FLOAT_EQ(label->getPositionY(), -9.0f);
+    EXPECT_FLOAT_EQ(label->getScale(), 11.0f / font);
     caption->setCaptionTitle("Room");
-    EXPECT_FLOAT_EQ(label->getPositionY(), HideoutCaption::kLongTitleY);
-    EXPECT_FLOAT_EQ(label->getScale(), HideoutCaption::kLongTitleFontSize / font);
+    EXPECT_FLOAT_EQ(label->getPositionY(), -9.0f);
+    EXPECT_FLOAT_EQ(label->getScale(), 11.0f / font);
 }
 
 } // namespace

@@ -27,10 +27,8 @@ protected:
 TEST_F(HideoutGiveDreamEffectTest, SkipEndsItOnce) {
     engine::RefPtr<HideoutGiveDreamEffect> effect(HideoutGiveDreamEffect::createFromCcb());
     ASSERT_NE(effect.get(), nullptr);
-    EXPECT_FLOAT_EQ(effect->getObject("_frontContent")->getGlobalZOrder(),
-                    HideoutGiveDreamEffect::kFrontZOrder);
-    EXPECT_FLOAT_EQ(effect->getObject("_backContent")->getGlobalZOrder(),
-                    HideoutGiveDreamEffect::kBackZOrder);
+    EXPECT_FLOAT_EQ(effect->getObject("_frontContent")->getGlobalZOrder(), 15.0f);
+    EXPECT_FLOAT_EQ(effect->getObject("_backContent")->getGlobalZOrder(), 5.0f);
     int ended = 0;
     int triggered = 0;
     effect->_finishCallback = [&] { ++ended; };

@@ -80,7 +80,7 @@ protected:
     }
     static std::string ids(HideoutClothesSelectPopup* popup) {
         std::string out;
-        for (const auto& e : popup->getDataList())
+        for (const auto& e : testsupport::TestAccess::dataListOf(*popup))
             out += std::to_string(e->hideoutClothesId) + (e->isSelected ? "* " : " ");
         return out;
     }
@@ -89,7 +89,7 @@ protected:
 TEST_F(HideoutClothesPopupsTest, OnlyOwnedClothesFollowTheDefaultEntry) {
     engine::RefPtr<HideoutClothesSelectPopup> none(HideoutClothesSelectPopup::createFromCcb());
     ASSERT_NE(none.get(), nullptr);
-    EXPECT_TRUE(none->getDataList().empty());
+    EXPECT_TRUE(testsupport::TestAccess::dataListOf(*none).empty());
     EXPECT_TRUE(none->getObject("_emptyTextNode")->isVisible());
 
     clothes(1, true, true, true);
@@ -129,7 +129,7 @@ TEST_F(HideoutClothesPopupsTest, TwelveEntriesFillThreeRowsAndOnlyClothesHaveADe
         clothes(id, true, true, true);
     HideoutClothesSelectPopup* popup = openPopup();
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->getDataList().size(), 12u);
+    ASSERT_EQ(testsupport::TestAccess::dataListOf(*popup).size(), 12u);
     frames(3);
     PelmoraTableView* table = nullptr;
     NodeUtility::recursiveFunction(popup, [&](engine::Node* n) {
@@ -157,9 +157,9 @@ TEST_F(HideoutClothesPopupsTest, TwelveEntriesFillThreeRowsAndOnlyClothesHaveADe
             if (dynamic_cast<HideoutClothDetailPopup*>(child)) ++found;
         return found;
     };
-    popup->showDetail(popup->getDataList()[0]);
+    testsupport::TestAccess::showDetail(*popup, testsupport::TestAccess::dataListOf(*popup)[0]);
     EXPECT_EQ(details(), 0);
-    popup->showDetail(popup->getDataList()[1]);
+    testsupport::TestAccess::showDetail(*popup, testsupport::TestAccess::dataListOf(*popup)[1]);
     EXPECT_EQ(details(), 1);
 }
 
@@ -174,9 +174,9 @@ TEST_F(HideoutClothesPopupsTest, ATapDressesHimAndTheDecisionSendsItOnce) {
     std::string ran;
     popup->_decisionCallback = [&] { ran += "decided"; };
     popup->_cancelCallback = [&] { ran += "cancelled"; };
-    popup->selectEntry(popup->getDataList()[1]);
+    testsupport::TestAccess::selectEntry(*popup, testsupport::TestAccess::dataListOf(*popup)[1]);
     EXPECT_EQ(ids(popup), "0 1* ");
-    EXPECT_EQ(popup->getSelectedClothesId(), 1);
+    EXPECT_EQ(testsupport::TestAccess::selectedClothesIdOf(*popup), 1);
     popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
     popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(pumpUntil([&] { return !ran.empty(); }, std::chrono::seconds(5)));
@@ -203,7 +203,7 @@ TEST_F(HideoutClothesPopupsTest, AfterAFailedChoiceItsErrorClosedTheDecisionSend
     std::string ran;
     popup->_decisionCallback = [&] { ran += "decided"; };
     popup->_cancelCallback = [&] { ran += "cancelled"; };
-    popup->selectEntry(popup->getDataList()[1]);
+    testsupport::TestAccess::selectEntry(*popup, testsupport::TestAccess::dataListOf(*popup)[1]);
     popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
     auto errorOpen = [&] {
         PelmoraPopupBase* p = host->getCurrentPopup();
@@ -253,7 +253,7 @@ TEST_F(HideoutClothesPopupsTest, NoCancelRoadClosesThePopupWhileTheChoiceIsOnIts
         std::string ran;
         popup->_decisionCallback = [&] { ran += "decided"; };
         popup->_cancelCallback = [&] { ran += "cancelled"; };
-        popup->selectEntry(popup->getDataList()[1]);
+        testsupport::TestAccess::selectEntry(*popup, testsupport::TestAccess::dataListOf(*popup)[1]);
         popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
         c.cancel(popup);
         EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest);
@@ -302,12 +302,12 @@ TEST_F(HideoutClothesPopupsTest, TheDetailNamesWhatTheClothesAdd) {
     EXPECT_EQ(text("_addLimitDearnessLevelLabel"), "No");
     EXPECT_FALSE(detail->getObject("_addLimitDearnessLevelNoteLabel")->isVisible());
     EXPECT_EQ(text("_addPresentLabel"), "Yes");
-    EXPECT_FALSE(detail->isTextScrolling());
+    EXPECT_EQ(testsupport::TestAccess::scrollBarOf(*detail), nullptr);
     entry->addLimitDearnessLevel = 3;
     entry->clothesText = std::string(2000, 'x');
     detail->setData(entry);
     EXPECT_EQ(text("_addLimitDearnessLevelLabel"), "+3");
-    EXPECT_TRUE(detail->isTextScrolling());
+    EXPECT_NE(testsupport::TestAccess::scrollBarOf(*detail), nullptr);
     // The long text starts at its top, its bar four points right of the view.
     engine::Node* area = detail->getObject("_scrollArea");
     ASSERT_NE(area, nullptr);

@@ -84,6 +84,12 @@ protected:
         return button && button->isEnabled();
     }
     static constexpr unsigned int kUp = PartsBase::kTouchUpInside;
+    // A tap on the layout's button of that selector.
+    template <class P> static void press(P& popup, const char* selector) {
+        engine::SEL_CCControlHandler handler = popup.onResolveCCBCCControlSelector(&popup, selector);
+        ASSERT_NE(handler, nullptr) << selector;
+        (popup.*handler)(nullptr, kUp);
+    }
 };
 
 TEST_F(HideoutDreamPopupsTest, ThePreviewFollowsThePlannedGift) {
@@ -95,8 +101,8 @@ TEST_F(HideoutDreamPopupsTest, ThePreviewFollowsThePlannedGift) {
     EXPECT_FALSE(popup->getObject("_afterLevelNode")->isVisible());
 
     // 1500 missing at 1000 a piece: two items, 500 past level 3.
-    popup->pressedNextLevelItem(nullptr, kUp);
-    EXPECT_EQ(popup->getUseItemCount(), 2);
+    press(*popup, "pressedNextLevelItem:");
+    EXPECT_EQ(testsupport::TestAccess::useItemCountOf(*popup), 2);
     EXPECT_EQ(popup->getAfterLevel(), 3);
     EXPECT_EQ(text(popup.get(), "_pointLabel"), "1,000 to the next level");
     EXPECT_TRUE(popup->getObject("_afterLevelNode")->isVisible());
@@ -105,16 +111,16 @@ TEST_F(HideoutDreamPopupsTest, ThePreviewFollowsThePlannedGift) {
     EXPECT_TRUE(enabled(popup.get(), "_decisionButton"));
 
     // Dreams run out before the cap: all of them are planned, never more.
-    popup->pressedAllDream(nullptr, kUp);
-    EXPECT_EQ(popup->getUseDreamCount(), 500);
+    press(*popup, "pressedAllDream:");
+    EXPECT_EQ(testsupport::TestAccess::useDreamCountOf(*popup), 500);
     popup->countUpOrDownDreamButtonAction(100);
-    EXPECT_EQ(popup->getUseDreamCount(), 500);
+    EXPECT_EQ(testsupport::TestAccess::useDreamCountOf(*popup), 500);
     popup->countUpOrDownDreamButtonAction(-100);
-    EXPECT_EQ(popup->getUseDreamCount(), 400);
+    EXPECT_EQ(testsupport::TestAccess::useDreamCountOf(*popup), 400);
 
     popup->pressedReset(nullptr, kUp);
-    EXPECT_EQ(popup->getUseDreamCount(), 0);
-    EXPECT_EQ(popup->getUseItemCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::useDreamCountOf(*popup), 0);
+    EXPECT_EQ(testsupport::TestAccess::useItemCountOf(*popup), 0);
     EXPECT_FALSE(enabled(popup.get(), "_decisionButton"));
     popup->removeFromParent();
 }
@@ -130,9 +136,9 @@ TEST_F(HideoutDreamPopupsTest, AtTheCapTheGaugeIsFullAndNothingCanBeAdded) {
                           "_allItemButton", "_decisionButton"})
         EXPECT_FALSE(enabled(popup.get(), b)) << b;
     popup->countUpOrDownDreamButtonAction(1);
-    popup->pressedAllItem(nullptr, kUp);
-    EXPECT_EQ(popup->getUseDreamCount(), 0);
-    EXPECT_EQ(popup->getUseItemCount(), 0);
+    press(*popup, "pressedAllItem:");
+    EXPECT_EQ(testsupport::TestAccess::useDreamCountOf(*popup), 0);
+    EXPECT_EQ(testsupport::TestAccess::useItemCountOf(*popup), 0);
     popup->removeFromParent();
 }
 
@@ -153,7 +159,7 @@ TEST_F(HideoutDreamPopupsTest, OneSendPerDecisionAndTheBackKeyWaitsForItsAnswer)
         std::string ran;
         popup->_decisionCallback = [&] { ran += "decided"; };
         popup->_cancelCallback = [&] { ran += "cancelled"; };
-        popup->pressedNextLevelDream(nullptr, kUp);
+        press(*popup, "pressedNextLevelDream:");
         popup->pressedDecision(nullptr, kUp);
         popup->pressedDecision(nullptr, kUp);
         popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
@@ -191,7 +197,7 @@ TEST_F(HideoutDreamPopupsTest, AfterARefusedGiftItsErrorClosedTheDecisionSendsAg
     std::string ran;
     popup->_decisionCallback = [&] { ran += "decided"; };
     popup->_cancelCallback = [&] { ran += "cancelled"; };
-    popup->pressedNextLevelDream(nullptr, kUp);
+    press(*popup, "pressedNextLevelDream:");
     popup->pressedDecision(nullptr, kUp);
     auto errorShown = [&] {
         PelmoraPopupBase* p = host->getCurrentPopup();
@@ -234,7 +240,7 @@ TEST_F(HideoutDreamPopupsTest, OutsideAScreenARefusedGiftFreesTheDecisionOnceIts
     HideoutGiveDreamPopup* popup = openPopup<HideoutGiveDreamPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(dynamic_cast<PelmoraCoreLayer*>(popup->getParent()), nullptr);
-    popup->pressedNextLevelDream(nullptr, kUp);
+    press(*popup, "pressedNextLevelDream:");
     popup->pressedDecision(nullptr, kUp);
     EXPECT_TRUE(popup->isSending());
     popup->pressedDecision(nullptr, kUp); // on its way: nothing goes
@@ -249,7 +255,7 @@ TEST_F(HideoutDreamPopupsTest, OutsideAScreenARefusedGiftFreesTheDecisionOnceIts
     server->setFault("hideout/information/send", lost);
     HideoutGiveDreamPopup* again = openPopup<HideoutGiveDreamPopup>();
     ASSERT_NE(again, nullptr);
-    again->pressedNextLevelDream(nullptr, kUp);
+    press(*again, "pressedNextLevelDream:");
     again->pressedDecision(nullptr, kUp);
     pumpUntil(
         [&] {
@@ -281,7 +287,7 @@ TEST_F(HideoutDreamPopupsTest, ALostGiftIsNotSentAgainAndLeadsToTheTitle) {
     std::string ran;
     popup->_decisionCallback = [&] { ran += "decided"; };
     popup->_cancelCallback = [&] { ran += "cancelled"; };
-    popup->pressedNextLevelDream(nullptr, kUp);
+    press(*popup, "pressedNextLevelDream:");
     popup->pressedDecision(nullptr, kUp);
     ASSERT_TRUE(pumpUntil(
         [&] {

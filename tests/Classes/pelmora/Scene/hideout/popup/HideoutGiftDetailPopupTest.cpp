@@ -34,7 +34,8 @@ TEST(HideoutGiftDetailPopupTest, ReceivedDayFromTheTimestamp) {
                           Case{"yesterday", false, 0, 0, 0}, Case{"2019-04-01", true, 2019, 4, 1},
                           Case{"2019-04", false, 0, 0, 0}}) {
         int year = 0, month = 0, day = 0;
-        EXPECT_EQ(HideoutGiftDetailPopup::readDay(c.text, year, month, day), c.read) << c.text;
+        EXPECT_EQ(testsupport::TestAccess::readDay<HideoutGiftDetailPopup>(c.text, year, month, day), c.read)
+            << c.text;
         if (!c.read) continue;
         EXPECT_EQ(year, c.year) << c.text;
         EXPECT_EQ(month, c.month) << c.text;

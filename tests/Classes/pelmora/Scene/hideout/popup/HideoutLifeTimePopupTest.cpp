@@ -112,9 +112,9 @@ TEST_F(HideoutLifeTimePopupTest, LoadsTheStoredTimesOrTheDefaults) {
     ASSERT_NE(stored.get(), nullptr);
     EXPECT_EQ(text(stored.get(), "_wakeUpTimeLabel"), "06:30");
     EXPECT_EQ(text(stored.get(), "_bedTimeLabel"), "22:00");
-    ASSERT_EQ(stored->getWakeUpTimeList().size(), 48u);
-    EXPECT_EQ(stored->getWakeUpTimeList().front()->toString(), "05:00");
-    EXPECT_EQ(stored->getBedTimeList().back()->toString(), "16:30");
+    ASSERT_EQ(testsupport::TestAccess::wakeUpTimeListOf(*stored).size(), 48u);
+    EXPECT_EQ(testsupport::TestAccess::wakeUpTimeListOf(*stored).front()->toString(), "05:00");
+    EXPECT_EQ(testsupport::TestAccess::bedTimeListOf(*stored).back()->toString(), "16:30");
 
     storeTimes("", "late");
     engine::RefPtr<HideoutLifeTimePopup> defaults(HideoutLifeTimePopup::createFromCcb());

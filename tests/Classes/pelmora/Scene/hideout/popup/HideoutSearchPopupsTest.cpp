@@ -27,6 +27,12 @@ using ItemParameter = HideoutPrinceItemSearchParameter;
 
 class HideoutSearchPopupsTest : public screenrecord::RecordedScreenTest<HideoutLayerParameter> {
 protected:
+    // A tap on the layout's button of that selector.
+    template <class P> static void press(P& popup, const char* selector) {
+        engine::SEL_CCControlHandler handler = popup.onResolveCCBCCControlSelector(&popup, selector);
+        ASSERT_NE(handler, nullptr) << selector;
+        (popup.*handler)(nullptr, PartsBase::kTouchUpInside);
+    }
     template <class P> P* openPopup() {
         P* popup = P::createFromCcb();
         if (!popup) return nullptr;
@@ -73,12 +79,12 @@ TEST_F(HideoutSearchPopupsTest, AFilterHandsBackItsCopyOnlyOnTheDecision) {
         EXPECT_FALSE(shown(popup, "_checkSprite"));
         std::optional<ItemParameter> handed;
         popup->_decisionCallback = [&](ItemParameter p) { handed = p; };
-        popup->pressedPrinceNameSort(nullptr, PartsBase::kTouchUpInside);
+        press(*popup, "pressedPrinceNameSort:");
         EXPECT_TRUE(shown(popup, "_ascOnSprite"));
-        popup->pressedCountSort(nullptr, PartsBase::kTouchUpInside);
+        press(*popup, "pressedCountSort:");
         EXPECT_TRUE(shown(popup, "_descOnSprite"));
         popup->pressedCheck(nullptr, PartsBase::kTouchUpInside);
-        popup->pressedAsc(nullptr, PartsBase::kTouchUpInside);
+        press(*popup, "pressedAsc:");
         int closedFrames = 0;
         if (decide)
             popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
@@ -128,7 +134,7 @@ TEST_F(HideoutSearchPopupsTest, ThePrinceFilterSortsByNameOrLevelAndResets) {
                (shown(popup, "_ascOnSprite") ? "asc" : "") + (shown(popup, "_descOnSprite") ? "desc" : "");
     };
     EXPECT_EQ(view(), "name asc");
-    popup->pressedPrinceLevelSort(nullptr, PartsBase::kTouchUpInside);
+    press(*popup, "pressedPrinceLevelSort:");
     EXPECT_EQ(view(), "level desc");
     EXPECT_EQ(popup->getParameter().sort, HideoutPrinceSearchParameter::kSortLevel);
     sound.started();
