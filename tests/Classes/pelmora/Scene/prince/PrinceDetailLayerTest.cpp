@@ -64,6 +64,7 @@
 #include "tests/support/HeldReply.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -141,7 +142,8 @@ protected:
     }
     bool covered() const {
         LoadingLayerModule* loading = layer->getLoadingLayerModule();
-        return loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent();
+        return loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
+               testsupport::TestAccess::fadeLayerOf(*loading)->getParent();
     }
     std::vector<std::string> sent() {
         std::vector<std::string> paths;

@@ -48,6 +48,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -721,7 +722,7 @@ protected:
             MBeginnerLessonGuideDao::updateEntity(row);
         }
         BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-        repository->setBeginnerLessonId(PrinceGoodbyLayer::kLessonId, 0);
+        testsupport::TestAccess::setLesson(*repository, PrinceGoodbyLayer::kLessonId, 0);
         repository->updateGuideInfo();
         repository->setNowGuidingFlg(true);
         repository->setItemGrantStatus(itemGrantStatus);

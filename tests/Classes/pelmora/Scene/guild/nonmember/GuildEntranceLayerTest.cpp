@@ -20,6 +20,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ protected:
     std::string badgeText() {
         LabeledAttensionBadge* badge = layer->getInvitationBadge();
         if (!badge || !badge->isVisible()) return "hidden";
-        return badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : "?";
+        return testsupport::TestAccess::badgeLabelOf(*badge)
+                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
+                   : "?";
     }
     void tap(const char* name) {
         auto* button = dynamic_cast<engine::ControlButton*>(layer->getChildByName(name));
