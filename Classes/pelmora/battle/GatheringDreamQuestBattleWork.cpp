@@ -2,6 +2,13 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 
+#include <cstdint>
+
+namespace {
+// The gathering-dream quest.
+constexpr std::int64_t kQuestId = 212271;
+} // namespace
+
 bool GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle() {
     return ConfigQuest::getInstance()->questId == kQuestId;
 }

@@ -14,6 +14,10 @@ class Touch;
 class Event;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MemopiStill : public engine::Node {
 public:
     enum State { kEmpty = 0, kNormal = 1, kFullScreen = 2, kToNormal = 3, kToFullScreen = 4 };
@@ -51,14 +55,12 @@ public:
     std::function<void()> callbackOnTap;
     std::function<void(State, State)> callbackOnStateChanged;
 
-    float getZoom() const { return _zoom; }
-    engine::Vec2 getPanOffset() const { return _panOffset; }
-    engine::Size getDisplayedSize() const { return _displayedSize; }
-    engine::Node* getControlNode() const { return _controlNode; }
     bool isFitInside() const { return _fitInside; }
     void setFitInside(bool fit) { _fitInside = fit; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void runTransition(const engine::Vec2& position, float rotation, const engine::Vec2& scale, bool toFull,
                        const std::function<void()>& done);
 

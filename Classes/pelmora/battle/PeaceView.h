@@ -19,6 +19,10 @@ class SpriteFrame;
 class Texture2D;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 // Every automatic move reads the owner's fields (colour to erasing) of every piece, seldom
 // in cache: a piece starting on a cache line keeps them on one line.
 class alignas(64) PeaceView : public engine::Node {
@@ -70,7 +74,6 @@ public:
     void applyProperPeaceSize(const engine::Size& size, float scale);
     engine::Size getContentBodySize() const;
     engine::Rect getBoundingBodyBox() const;
-    engine::Sprite* getPeaceImage() const { return peaceImage; }
 
     void setSelected(bool on);
     bool isSelected() const { return selected; }
@@ -106,13 +109,8 @@ public:
     void removeEffect();
     void removeSkillStatusEffect();
 
-    PartsBase* getBombEffect() const { return bombEffect; }
-    PartsBase* getTwinkleEffect() const { return twinkleEffect; }
     PartsBase* getRainbowEffect() const { return rainbowEffect; }
-    PartsBase* getHideoutEffect() const { return hideoutEffect; }
     PartsBase* getArrowEffect() const { return arrowEffect; }
-    PartsBase* getSkillStatusEffect() const { return skillStatusEffect; }
-    engine::Sprite* getHintBall() const { return hintBall; }
     engine::Sprite* getSelHilightImage() const { return selHilightImage; }
 
     // --- date-puzzle looks (kinds 6 to 8; other kinds give empty paths) ---
@@ -141,6 +139,8 @@ public:
     bool erasing = false;
 
 private:
+    friend struct testsupport::TestAccess;
+
     PartsBase* loadLook(const char* path, int z, engine::Node* parent);
     void dropLook(PartsBase*& part);
     void restartLookTimeline(PartsBase* part, const char* timeline);

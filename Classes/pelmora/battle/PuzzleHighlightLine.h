@@ -10,6 +10,10 @@ class Sprite;
 class Texture2D;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PuzzleHighlightLine : public GameObject {
 public:
     static PuzzleHighlightLine* createWithPos(const std::string& image, const engine::Vec2& startMatrix,
@@ -24,10 +28,10 @@ public:
 
     const engine::Vec2& getStartMatrix() const { return m_startMatrix; }
     const engine::Vec2& getEndMatrix() const { return m_endMatrix; }
-    const engine::Vec2& getStartPos() const { return m_startPos; }
-    const engine::Vec2& getEndPos() const { return m_endPos; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     engine::Vec2 m_startPos;
     engine::Vec2 m_endPos;
     engine::Vec2 m_startMatrix;

@@ -5,6 +5,9 @@
 #include "engine/actions/ActionInterval.h"
 
 namespace {
+// The event that carries a new value.
+constexpr int kEventSetValue = 65548;
+
 const char* barPicture(int attribute) {
     switch (attribute) {
     case 1:

@@ -6,10 +6,12 @@ namespace engine {
 class Sprite;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestEnemyHP : public ObserverNode {
 public:
-    static constexpr int kEventSetValue = 65548;
-
     static QuestEnemyHP* create(int attribute, bool wide);
     const char* getTypeName() const override { return "QuestEnemyHP"; }
     virtual bool init(int attribute, bool wide);
@@ -22,10 +24,10 @@ public:
     using ObserverNode::update;
     void setColor(const engine::Color3B& colour) override;
     engine::Rect getBoundingBox() const override;
-    engine::Sprite* getBar() const { return _bar; }
-    engine::Sprite* getBack() const { return _back; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void buildViews();
 
     int _value = 0;

@@ -9,6 +9,10 @@ namespace engine {
 class Sprite;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestFeverDeco : public GameObject {
 public:
     static QuestFeverDeco* create();
@@ -19,11 +23,10 @@ public:
     // Fades out in 0.2 s and leaves; sprites still rising leave when their rise ends.
     void dismiss();
     static float getRandomX();
-    bool isDismissing() const { return _dismissing; }
-    const std::vector<engine::Sprite*>& getStreaks() const { return _streaks; }
-    const std::vector<engine::Sprite*>& getGlitters() const { return _glitters; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void rise(engine::Sprite* sprite, float extent, float x, float wait, float duration);
 
     // Children of this node (not owned).

@@ -37,6 +37,11 @@
 #include "engine/scene/SceneDump.h"
 
 namespace {
+// The tag of the damage-limit effect in the front-effect container.
+constexpr int kDamageLimitEffectTag = 36;
+// The picture of a monster whose own picture is missing.
+constexpr const char* kDefaultImagePath = "images/monsters/ch_default.png";
+
 constexpr const char* kTargetMarkPath = "pelmora/images/quest/q015_targetmark.png";
 constexpr const char* kShadowPaths[] = {"images/questEffect/shadow_big.png",
                                         "images/questEffect/shadow_middle.png",

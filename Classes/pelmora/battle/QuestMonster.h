@@ -35,9 +35,7 @@ public:
 
     static constexpr int kBodyTag = 1;
     static constexpr int kWaitActionTag = 14;
-    static constexpr int kDamageLimitEffectTag = 36;
     static constexpr const char* kEventMonsterShow = "EVENT_MONSTER_SHOW";
-    static constexpr const char* kDefaultImagePath = "images/monsters/ch_default.png";
 
     static QuestMonster* create(ConfigMonster* config);
     ~QuestMonster() override;

@@ -9,6 +9,10 @@ namespace engine {
 class Bone;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestSDCharaMonster : public QuestMonster {
 public:
     enum Motion { kWait = 0, kAttack = 1, kPose = 2, kRun = 3, kDamage = 4, kWin = 5 };
@@ -47,13 +51,12 @@ public:
     void doAttackMotionAfterPoseWithCurrent() { doAttackMotion(); }
     bool isWaitMotion() const { return _motion == kWait; }
     bool isAttackMotion() const { return _motion == kAttack; }
-    int getMotion() const { return _motion; }
     void doAttackNoAction(CallFunc done1, CallFunc done2, CallFunc done3);
     void updateShadow(float dt);
-    engine::Node* getBodyHolder() const { return _bodyHolder; }
-    engine::Node* getShadowScaler() const { return _shadowScaler; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     QuestSDCharaMonster() = default;
     void playMotion(int motion, const char* name);
     void hideShadowAndBack(bool hide);

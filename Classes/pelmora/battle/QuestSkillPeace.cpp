@@ -24,6 +24,9 @@
 #include "engine/scene/Director.h"
 
 namespace {
+// The gauge's frame.
+constexpr const char* kFramePath = "images/ui/q109_prince_gage2.png";
+
 // Both labels of an attack number take the attribute's number font, when it has one.
 void applyAttributeFont(PartsBase* part, int attr) {
     if (!part) return;

@@ -15,13 +15,16 @@ class Sprite;
 class Touch;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestSkillPeace : public engine::Node {
 public:
     enum SkillEffectType { kSeal = 0, kParalysis = 1 };
     using Callback = std::function<void()>;
     using TapCheckCallback = std::function<bool()>;
     static constexpr const char* kMaskPath = "pelmora/images/quest/skill_peace_mask.png";
-    static constexpr const char* kFramePath = "images/ui/q109_prince_gage2.png";
 
     // None when the portrait or the mask picture is missing.
     static QuestSkillPeace* createWithCardId(std::int64_t cardId, int attr);
@@ -52,8 +55,6 @@ public:
     void deleteSealEffect();
     void applyLockffect();
     void removeLockffect();
-    bool isSkillFull() const { return _skillFullFlag; }
-    bool isSealed() const { return _sealed; }
     bool isLocked() const { return _locked; }
 
     void popAttackPointValue(int value);
@@ -68,10 +69,11 @@ public:
     // number is hidden and back at 0 either way.
     PartsBase* clonePartsAttackPoint();
 
+private:
+    friend struct testsupport::TestAccess;
+
     // The touch-began step; true when the touch is taken.
     bool handleTouch(engine::Touch* touch);
-
-private:
     void fadeOutOverlay(PartsBase* overlay, const Callback& then);
 
     bool _tapEnable = false;

@@ -19,6 +19,8 @@
 #include "engine/scene/SceneDump.h"
 
 namespace {
+// The tag of the shared node's blink action.
+constexpr int kAnimActionTag = 123;
 engine::Sprite* s_animNode = nullptr; // one reference kept for the class
 int s_animNodeUsers = 0;
 

@@ -36,6 +36,10 @@ enum QuestSkillStatusIconType : int {
     kStatusIconNone = 15,
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestSkillStatusIcon : public engine::Node {
 public:
     struct PartsInfo {
@@ -47,7 +51,6 @@ public:
     static constexpr const char* kEventAnimChange = "IconAnimChange";
     static constexpr const char* kEventIconSwitch = "QuestSkillStatusIcon_IconSwitch";
     static constexpr const char* kEventFadeOut = "QuestSkillStatusIcon_FadeOut";
-    static constexpr int kAnimActionTag = 123;
 
     static QuestSkillStatusIcon* create();
     ~QuestSkillStatusIcon() override;
@@ -69,8 +72,6 @@ public:
                             const std::unique_ptr<SkillEffectLogicManager>& partyEffects,
                             const std::unique_ptr<SkillEffectLogicManager>& ownEffects);
     static std::set<QuestSkillStatusIconType> createIconTypeSet(const SkillCorrectTable& table);
-    // Slot kinds copied without the skill types that never show an icon.
-    static SkillCorrectTable filteredTable(const SkillCorrectTable& table, std::initializer_list<int> slots);
 
     void switchNextIcon();
     void startSwitchAt(QuestSkillStatusIconType type);
@@ -80,17 +81,19 @@ public:
     void applyIconAnim(PartsBase* parts);
     PartsBase* createPartsWithIconType(QuestSkillStatusIconType type);
 
-    QuestSkillStatusIconType getDispIconType() const { return _dispType; }
-    bool isSwitching() const { return _switching; }
-    const std::map<QuestSkillStatusIconType, PartsInfo>& getLoadedIcons() const { return _icons; }
-
     // The blink node shared by every icon of the battle.
     static void setupAnimNode();
     static void setupAnimNodeAction();
     static int getAnimNodeOpacity();
-    static engine::Sprite* getAnimNode();
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // Slot kinds copied without the skill types that never show an icon.
+    static SkillCorrectTable filteredTable(const SkillCorrectTable& table, std::initializer_list<int> slots);
+    // The shared blink node; none while no icon is in a scene.
+    static engine::Sprite* getAnimNode();
+
     QuestSkillStatusIconType _dispType = kStatusIconNone;
     std::map<QuestSkillStatusIconType, PartsInfo> _icons;
     AdjustType _adjustType = kAdjustPlayer;

@@ -16,6 +16,10 @@
 #include "engine/scene/Director.h"
 
 namespace {
+// The stencil picture of the inverted clip.
+constexpr const char* kMaskHolderImage = "images/quest/quest_00018_inv.png";
+// The grey map that shifts the board's copy.
+constexpr const char* kGrayMapImage = "pelmora/images/quest/freeze_gray.png";
 
 // White grey-map pixels stay, black ones move by the full distance; whatever is shifted
 // from outside the texture is transparent. The vertex colour is not used.

@@ -15,11 +15,13 @@ class Sprite;
 class Texture2D;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class RenderEffectNode : public engine::Node {
 public:
-    static constexpr const char* kMaskHolderImage = "images/quest/quest_00018_inv.png";
     static constexpr const char* kMaskImage = "images/quest/skill_peace_mask.png";
-    static constexpr const char* kGrayMapImage = "pelmora/images/quest/freeze_gray.png";
     static constexpr const char* kShaderName = "RenderEffectNodeDisplace";
 
     static RenderEffectNode* create(int texNo, const std::string& stencilImagePath, float scale);
@@ -43,13 +45,9 @@ public:
     void setViewportOffset(const engine::Vec2& offset);
     void visit() override;
 
-    engine::RenderTexture* getOffscreenTexture() const { return _offscreen; }
-    engine::Sprite* getMaskHolder() const { return _maskHolder; }
-    engine::ClippingNode* getInvertedClip() const { return _invertedClip; }
-    engine::Texture2D* getGrayMap() const { return _grayMap; }
-    engine::GLProgramState* getShaderState() const { return _shaderState; }
-
 private:
+    friend struct testsupport::TestAccess;
+
     bool initWithStencil(int texNo, const std::string& stencilImagePath, float scale);
 
     engine::Sprite* _maskHolder = nullptr;          // stencil of the inverted clip

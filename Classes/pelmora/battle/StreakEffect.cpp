@@ -12,6 +12,9 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
+// The light that travels with the streak and the ring that bursts at the target.
+constexpr const char* kLightImage = "pelmora/images/quest/streak_light.png";
+constexpr const char* kRingImage = "pelmora/images/quest/streak_ring.png";
 
 const engine::BlendFunc kAdditive{engine::GL_SRC_ALPHA, engine::GL_ONE};
 

@@ -13,11 +13,13 @@ class MotionStreak;
 class Sprite;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class StreakEffect : public GameObject {
 public:
     static constexpr const char* kStreakImage = "pelmora/images/quest/streak_ball_typeA.png";
-    static constexpr const char* kLightImage = "pelmora/images/quest/streak_light.png";
-    static constexpr const char* kRingImage = "pelmora/images/quest/streak_ring.png";
 
     static StreakEffect* create();
     // White, additive, reset; none when the texture is missing.
@@ -35,12 +37,12 @@ public:
                engine::FiniteTimeAction* endCall);
     void reset();
 
-    engine::MotionStreak* getStreak() const { return _streak; }
     engine::Sprite* getLight() const { return _light; }
-    engine::Sprite* getRing() const { return _ring; }
     float getDuration() const { return _duration; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     // Children (not owned).
     engine::MotionStreak* _streak = nullptr;
     engine::Sprite* _light = nullptr;

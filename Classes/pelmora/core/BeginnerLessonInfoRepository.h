@@ -9,6 +9,10 @@
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "engine/base/Value.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class BeginnerLessonInfoRepository final {
 public:
     using BeginnerLessonId = int;
@@ -99,13 +103,9 @@ public:
     virtual ItemGrantStatus getItemGrantStatus() const { return _itemGrantStatus; }
     virtual void setItemGrantStatus(ItemGrantStatus status) { _itemGrantStatus = status; }
 
-    // Tests and local set-up: the lesson whose guide list updateGuideInfo builds.
-    void setBeginnerLessonId(BeginnerLessonId id, LessonStatus status) {
-        _lessonId = id;
-        _lessonStatus = status;
-    }
-
 private:
+    friend struct testsupport::TestAccess;
+
     BeginnerLessonInfoRepository() = default;
     ~BeginnerLessonInfoRepository() = default; // only destroyInstance deletes it, for the tests
 

@@ -7,6 +7,10 @@
 #include "engine/base/Ref.h"
 #include "engine/renderer/Texture2D.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PelmoraPreloader : public engine::Ref {
 public:
     struct TextureEntry {
@@ -28,14 +32,12 @@ public:
     // monsters and party (defined with the quest's request state it reads, in Config/).
     void preloadQuestBattle();
 
-    int getPendingItems() const { return pendingItems; }
-    int getTotalItems() const { return totalItems; }
+private:
+    friend struct testsupport::TestAccess;
 
+    PelmoraPreloader() = default;
     static const std::vector<TextureEntry>& questBattleTextures();
     static const std::vector<std::string>& questBattleItems();
-
-private:
-    PelmoraPreloader() = default;
     void preloadFixedQuestBattleItems();
     void finishOne(unsigned call);
     // Counts again from zero with every preloadSceneItems.

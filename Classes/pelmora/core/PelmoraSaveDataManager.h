@@ -9,6 +9,10 @@
 
 #include "engine/base/Value.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PelmoraSaveDataManager {
 public:
     enum Result : int {
@@ -44,12 +48,15 @@ public:
 
     // IEEE 802.3 / zlib CRC-32.
     static std::uint32_t crc32(const unsigned char* bytes, std::size_t length);
+
+private:
+    friend struct testsupport::TestAccess;
+
+    PelmoraSaveDataManager() = default;
     // FNV-1a, 64 bits: the first keystream word of a keyed file (stable across builds).
     static std::uint64_t keyHash(const std::string& key);
     // XORs the bytes with the keystream of the key; applying it twice restores them.
     static void applyKeystream(const std::string& key, unsigned char* bytes, std::size_t length);
 
-private:
-    PelmoraSaveDataManager() = default;
     std::string m_cacheDataPath;
 };

@@ -12,11 +12,14 @@ struct Size;
 struct Vec2;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class WebViewUtil {
 public:
     WebViewUtil() = delete;
 
-    static const std::string& htmlHead();
     static const char* htmlFoot() { return "<br></div></body></html>"; }
     // & < > " ' as entities.
     static std::string escapeHtml(const std::string& text);
@@ -36,4 +39,9 @@ public:
     static engine::Rect calcWebViewRect(engine::Node* node);
     // (1, 1) while a frame or design side is 0 (a view not sized yet).
     static void getWebViewScale(float& outX, float& outY);
+
+private:
+    friend struct testsupport::TestAccess;
+
+    static const std::string& htmlHead();
 };

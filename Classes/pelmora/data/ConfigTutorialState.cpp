@@ -7,6 +7,8 @@
 
 namespace {
 ConfigTutorialState* s_instance = nullptr;
+// The status of a progress row of a tutorial started and not finished.
+constexpr int kStatusStarted = 0;
 
 std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();
@@ -97,27 +99,4 @@ bool ConfigTutorialState::notStartedSectionTutorial(int sceneType, int option) c
 bool ConfigTutorialState::checkShowSectionTutorial(int sceneType, int option) const {
     if (!isForceTutorialFinished()) return false;
     return !isSectionTutorialFinished(sceneType, option);
-}
-
-void ConfigTutorialState::setSectionTutorialFinished(int sceneType, int option, bool finished) {
-    setSectionTutorialFinished(getTutorialIdBySceneType(sceneType, option), finished);
-}
-
-void ConfigTutorialState::setSectionTutorialFinished(int tutorialId, bool finished) {
-    if (finished) {
-        setSectionTutorialStatus(tutorialId, kStatusFinished);
-        return;
-    }
-    TTutorial row;
-    row.accountId = me();
-    row.tutorialId = tutorialId;
-    TTutorialDao::deleteEntity(row);
-}
-
-void ConfigTutorialState::setSectionTutorialStatus(int tutorialId, int status) {
-    TTutorial row;
-    row.accountId = me();
-    row.tutorialId = tutorialId;
-    row.tutorialStatus = status;
-    TTutorialDao::updateEntity(row);
 }

@@ -22,7 +22,6 @@ public:
         TUTORIAL_OPTION_3 = 3,
     };
     // Progress row values.
-    static constexpr int kStatusStarted = 0;
     static constexpr int kStatusFinished = 1;
 
     static ConfigTutorialState* getInstance();
@@ -53,11 +52,6 @@ public:
     ~ConfigTutorialState() override = default;
     void setup(const engine::ValueMap&) override {}
     engine::ValueMap putBack() override { return {}; }
-
-    // Stores the player's progress row (tests and local marks); false deletes it.
-    void setSectionTutorialFinished(int sceneType, int option, bool finished);
-    void setSectionTutorialFinished(int tutorialId, bool finished);
-    void setSectionTutorialStatus(int tutorialId, int status);
 
 private:
     ConfigTutorialState() = default;

@@ -26,6 +26,9 @@
 #include "file-magic-pro/SafePathJoin.h"
 
 namespace {
+// A failed file is tried this many times in all before it counts as done (not stored).
+constexpr int kMaxFailedTries = 3;
+
 constexpr char kPldlMagic[4] = {'P', 'L', 'D', 'L'};
 constexpr std::size_t kPldlHeader = 24;
 constexpr std::size_t kBlock = 4096;
@@ -49,9 +52,8 @@ bool readsWhole(const std::string& path) {
     return ok;
 }
 
-engine::ValueMap readCacheInfo() {
-    std::string text =
-        engine::FileUtils::getInstance()->getStringFromFile(PelmoraDownloader::getCacheInfoPath());
+engine::ValueMap readCacheInfo(const std::string& path) {
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
     if (text.empty()) return {};
     return CCJSONConverter::getInstance()->dictionaryFrom(text.c_str());
 }
@@ -369,7 +371,7 @@ void PelmoraDownloader::removeSoundResourceFiles() {
 }
 
 void PelmoraDownloader::checkCacheVersion() {
-    std::string previous = versionOf(readCacheInfo());
+    std::string previous = versionOf(readCacheInfo(getCacheInfoPath()));
     std::string local = getCacheInfoPath();
     size_t slash = local.rfind('/');
     createDirectory(local.substr(0, slash));
@@ -386,7 +388,7 @@ void PelmoraDownloader::checkCacheVersion() {
                 engine::FileUtils::getInstance()->removeFile(arriving);
                 return FileInstaller::Finish;
             }
-            engine::ValueMap info = readCacheInfo();
+            engine::ValueMap info = readCacheInfo(local);
             if (versionOf(info) != previous) {
                 clearCacheAll();
             } else {

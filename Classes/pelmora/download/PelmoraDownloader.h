@@ -19,6 +19,10 @@ class Event;
 }
 class PelmoraPopupBase;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PelmoraDownloader : public engine::Ref {
 public:
     struct TargetInfo {
@@ -38,9 +42,7 @@ public:
         std::size_t remaining = 0; // targets not done yet
     };
     enum RetryMode : int { RETRY_COUNT_AS_DONE = 0, RETRY_PAUSE = 1, RETRY_AT_ONCE = 2 };
-    // A failed file is tried this many times in all before it counts as done (not stored);
-    // in pause mode the installer is resumed this long after each failure.
-    static constexpr int kMaxFailedTries = 3;
+    // In pause mode the installer is resumed this long after each failure.
     static constexpr float kResumeDelaySeconds = 2.0f;
 
     // The PLDL keystream's start words (shared with the producer of such files).
@@ -67,8 +69,6 @@ public:
     std::int64_t getReceivedSize(long groupId) const;
 
     void setRetryMode(int mode) { retryMode = mode; }
-    int getRetryMode() const { return retryMode; }
-    void setPopup(PelmoraPopupBase* p) { popup = p; }
     bool keyBackClicked(engine::Event* event);
     // The back key (key code 6) goes to keyBackClicked.
     void onKeyReleased(int keyCode, engine::Event* event);
@@ -79,7 +79,6 @@ public:
 
     static std::string getServerUrl();
     static std::string getCachePath();
-    static std::string getCacheInfoPath();
     static void removeFiles(const std::string& dir, bool recursive);
     static void removeOldFiles(const std::string& dir, bool recursive, long time);
     static bool createDirectory(const std::string& path);
@@ -97,6 +96,9 @@ public:
     };
 
 private:
+    friend struct testsupport::TestAccess;
+
+    static std::string getCacheInfoPath();
     DownloadGroup* findGroup(long groupId);
     const DownloadGroup* findGroup(long groupId) const;
     void resumeLater();

@@ -2,6 +2,11 @@
 
 #include "engine/platform/UserDefault.h"
 
+namespace {
+// The level sort key.
+constexpr int kSortLevel = 1;
+} // namespace
+
 bool HideoutPrinceSearchParameter::isDefault() const {
     return *this == HideoutPrinceSearchParameter();
 }

@@ -8,6 +8,10 @@
 
 class INetworkManager;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class CardMaterialLogic {
 public:
     // Sends the merge of ids; done(true) once the server took it, done(false) on a failure.
@@ -22,8 +26,13 @@ public:
     static bool merge(INetworkManager* delegate);
     // The request layer hands in its merge request.
     static void setSender(Sender sender);
-    static bool isMerging();
 
     static std::vector<std::int64_t>& goodbyeCardIds();
     static std::vector<std::int64_t>& usedMaterialCardIds();
+
+private:
+    friend struct testsupport::TestAccess;
+
+    // A merge is out and its answer not heard yet.
+    static bool isMerging();
 };

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The settings keys of the two flags.
+constexpr const char* kShowFirstKey = "pelmora:show_first_memory_mode";
+constexpr const char* kUserActionSendKey = "pelmora:existence_user_action_send";
 constexpr std::size_t kRow = 5;
 // The rarities of the normal and the high row, in the order they fill it.
 const std::vector<MemoryPieceRarityType> kNormalRarities = {MEMORY_PIECE_RARITY_4, MEMORY_PIECE_RARITY_3};

@@ -11,8 +11,6 @@ public:
     MemopiModeLogic() = delete;
     static constexpr const char* kNormalKey = memopimode::kNormalKey;
     static constexpr const char* kHighKey = memopimode::kHighKey;
-    static constexpr const char* kShowFirstKey = "pelmora:show_first_memory_mode";
-    static constexpr const char* kUserActionSendKey = "pelmora:existence_user_action_send";
 
     // Always five ids; a damaged text reads as five zeros.
     static std::vector<std::int64_t> loadNormalMemoryPieceData();

@@ -28,14 +28,8 @@ std::int64_t targetIdOf(int skillType, std::int64_t questGroupId) {
     }
 }
 
-bool appliesIn(int skillType, const std::string& applyParam, std::int64_t questGroupId) {
-    const std::vector<std::int64_t> ids = SkillLogic::splitApplyParam(applyParam);
-    return std::find(ids.begin(), ids.end(), targetIdOf(skillType, questGroupId)) != ids.end();
-}
-
-} // namespace
-
-std::vector<std::int64_t> SkillLogic::splitApplyParam(const std::string& text) {
+// The comma-separated ids of an apply-param text (an item without digits is 0).
+std::vector<std::int64_t> splitApplyParam(const std::string& text) {
     std::vector<std::int64_t> out;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -46,6 +40,13 @@ std::vector<std::int64_t> SkillLogic::splitApplyParam(const std::string& text) {
     }
     return out;
 }
+
+bool appliesIn(int skillType, const std::string& applyParam, std::int64_t questGroupId) {
+    const std::vector<std::int64_t> ids = splitApplyParam(applyParam);
+    return std::find(ids.begin(), ids.end(), targetIdOf(skillType, questGroupId)) != ids.end();
+}
+
+} // namespace
 
 bool SkillLogic::hasEnableEventSkill(const std::vector<std::int64_t>& skillIds, std::int64_t questGroupId,
                                      const EffectTable& table) {

@@ -22,6 +22,4 @@ public:
     // first qualifying effect.
     static std::map<SpecialUpEffectType, int>
     getSpecialUpEffectType(const std::vector<std::int64_t>& skillIds, std::int64_t questGroupId);
-    // The comma-separated ids of an apply-param text (an item without digits is 0).
-    static std::vector<std::int64_t> splitApplyParam(const std::string& text);
 };

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Tag of the fading copy a cross-fade leaves in the still's parent.
+constexpr int kCrossFadeCopyTag = 100;
+
 struct Framing {
     engine::Vec2 position;
     float scale = 1.f;
@@ -49,7 +52,7 @@ Framings framingsOf(const MStillCameraWork& w, engine::Sprite* still) {
 void removeCrossFadeCopy(engine::Sprite* still) {
     engine::Node* parent = still->getParent();
     if (!parent) return;
-    if (engine::Node* copy = parent->getChildByTag(StoryStillLogic::kCrossFadeCopyTag)) {
+    if (engine::Node* copy = parent->getChildByTag(kCrossFadeCopyTag)) {
         copy->stopAllActions();
         copy->removeFromParentAndCleanup(true);
     }
@@ -107,7 +110,7 @@ void startMove(const MStillCameraWork& work, engine::Sprite* still, const std::f
             copy->setPosition(f.start.position);
             copy->setScale(f.start.scale);
             copy->setOpacity(255);
-            copy->setTag(StoryStillLogic::kCrossFadeCopyTag);
+            copy->setTag(kCrossFadeCopyTag);
             copy->runAction(engine::Sequence::create(engine::FadeOut::create(f.seconds),
                                                      engine::RemoveSelf::create(true)));
         }

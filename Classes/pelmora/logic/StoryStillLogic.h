@@ -13,9 +13,6 @@ class StoryStillLogic {
 public:
     virtual ~StoryStillLogic() = default;
 
-    // Tag of the fading copy a cross-fade leaves in the still's parent.
-    static constexpr int kCrossFadeCopyTag = 100;
-
     // Not yet running: a clean-up of any cross-fade copy, then the row's move, whose own
     // animation runs on apart from the returned action. onFinished runs once at its end.
     static engine::FiniteTimeAction* findCameraWorkAction(const MStillCameraWork& work, engine::Sprite* still,

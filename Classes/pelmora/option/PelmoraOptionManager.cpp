@@ -31,9 +31,27 @@ std::string agreementKey(const char* key) {
     return std::string(key) + "_" + PlatformUtils::getUUID();
 }
 
+// The values of a list text; a piece that is no number, or past the int range, reads as 0.
+std::vector<int> splitList(const std::string& text) {
+    std::vector<int> out;
+    if (text.empty()) return out;
+    // Every separator counts, so an empty piece reads as 0 like a piece that is no number.
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(',', start);
+        std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        // A damaged file's piece past the int range reads as 0, like a piece that is no number.
+        bool overflowed = false;
+        const long long value = gamedata::parseDecimal(piece.c_str(), &overflowed);
+        out.push_back(overflowed || value < INT_MIN || value > INT_MAX ? 0 : static_cast<int>(value));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
 template <class E> std::vector<E> enumList(const std::string& text) {
     std::vector<E> out;
-    for (int v : PelmoraOptionManager::splitList(text))
+    for (int v : splitList(text))
         out.push_back(static_cast<E>(v));
     return out;
 }
@@ -95,24 +113,6 @@ std::string PelmoraOptionManager::joinList(const std::vector<int>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (i) out += ",";
         out += std::to_string(values[i]);
-    }
-    return out;
-}
-
-std::vector<int> PelmoraOptionManager::splitList(const std::string& text) {
-    std::vector<int> out;
-    if (text.empty()) return out;
-    // Every separator counts, so an empty piece reads as 0 like a piece that is no number.
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(',', start);
-        std::string piece = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
-        // A damaged file's piece past the int range reads as 0, like a piece that is no number.
-        bool overflowed = false;
-        const long long value = gamedata::parseDecimal(piece.c_str(), &overflowed);
-        out.push_back(overflowed || value < INT_MIN || value > INT_MAX ? 0 : static_cast<int>(value));
-        if (at == std::string::npos) break;
-        start = at + 1;
     }
     return out;
 }

@@ -192,7 +192,6 @@ public:
 
     // List texts: decimal values joined by ",".
     static std::string joinList(const std::vector<int>& values);
-    static std::vector<int> splitList(const std::string& text);
 
 private:
     PelmoraOptionManager() = default;

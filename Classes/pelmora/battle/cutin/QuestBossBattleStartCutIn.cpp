@@ -6,6 +6,10 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Director.h"
 
+namespace {
+constexpr const char* kBannerPath = "pelmora/images/quest/q032_bossbattle.png";
+} // namespace
+
 QuestBossBattleStartCutIn* QuestBossBattleStartCutIn::create(const std::function<void(int)>& onComplete) {
     return make(new QuestBossBattleStartCutIn(), onComplete);
 }

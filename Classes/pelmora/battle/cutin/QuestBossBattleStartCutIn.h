@@ -15,7 +15,6 @@ class QuestBossBattleStartCutIn : public CutInLayer {
 public:
     static QuestBossBattleStartCutIn* create(const std::function<void(int)>& onComplete);
     const char* getTypeName() const override { return "QuestBossBattleStartCutIn"; }
-    static constexpr const char* kBannerPath = "pelmora/images/quest/q032_bossbattle.png";
     static constexpr const char* kLayoutPath = "ccbi/parts/quest/animationText/QuestStage";
     void buildViews() override;
     void startAnimation() override;

@@ -12,6 +12,10 @@ class Node;
 class Sprite;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestClearCutIn : public CutInLayer {
 public:
     static QuestClearCutIn* create(const std::function<void(int)>& onComplete);
@@ -23,10 +27,14 @@ public:
     void removeEffectAction(engine::Node* node);
     void showKiraKiraEffect(int effectKind, const engine::Vec2& position, float delay, bool flip);
     const std::vector<engine::Sprite*>& getLetters() const { return _letters; }
-    static const std::vector<std::string>& letterPaths();
 
 protected:
     QuestClearCutIn();
     bool _built = false;
     std::vector<engine::Sprite*> _letters; // children, in reading order
+
+private:
+    friend struct testsupport::TestAccess;
+
+    static const std::vector<std::string>& letterPaths();
 };

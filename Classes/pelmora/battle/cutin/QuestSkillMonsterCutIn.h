@@ -7,6 +7,10 @@
 
 #include "Classes/zelklib/layer/CutInLayer.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestSkillMonsterCutIn : public CutInLayer {
 public:
     static QuestSkillMonsterCutIn* create(const std::function<void(int)>& onComplete);
@@ -31,7 +35,6 @@ public:
 
     // "\n" written as a backslash and an n becomes a line break.
     void setSkillInfo(const std::string& text);
-    const std::string& getSkillText() const { return _skillText; }
     void setCutInImageId(const std::string& path) { _cutInImageId = path; }
     void setVoiceId(std::int64_t id) { _voiceId = id; }
     engine::Node* createSkillLabel(const std::string& text, const engine::Vec2& position);
@@ -39,6 +42,8 @@ public:
     int presentation() const;
 
 private:
+    friend struct testsupport::TestAccess;
+
     QuestSkillMonsterCutIn();
     void playVoiceLater(float delay, bool onlyWithRow);
 

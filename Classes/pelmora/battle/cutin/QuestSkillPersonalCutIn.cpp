@@ -15,14 +15,15 @@
 #include "engine/platform/FileUtils.h"
 
 namespace {
+constexpr const char* kCommonLayout = "ccbi/parts/quest/skilActivation/SkillActivation";
+
 // The prince's own layout when there is one, else the common one.
 std::string layoutPathOf(std::int64_t cardId) {
     char path[96];
     std::snprintf(path, sizeof path, "ccbi/parts/quest/skilActivation/skill_%05lld.ccbi",
                   static_cast<long long>(cardId));
-    return engine::FileUtils::getInstance()->isFileExist(path)
-               ? std::string(path)
-               : std::string(QuestSkillPersonalCutIn::kCommonLayout);
+    return engine::FileUtils::getInstance()->isFileExist(path) ? std::string(path)
+                                                               : std::string(kCommonLayout);
 }
 
 void runOnce(std::function<void()>& f) {

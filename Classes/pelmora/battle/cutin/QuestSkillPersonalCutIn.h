@@ -9,8 +9,6 @@
 
 class QuestSkillPersonalCutIn : public CutInLayer {
 public:
-    static constexpr const char* kCommonLayout = "ccbi/parts/quest/skilActivation/SkillActivation";
-
     static QuestSkillPersonalCutIn* create(const std::function<void(int)>& onComplete);
     ~QuestSkillPersonalCutIn() override;
     const char* getTypeName() const override { return "QuestSkillPersonalCutIn"; }

@@ -19,6 +19,10 @@ class Sequence;
 class Sprite;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestTurnResultCutIn : public CutInLayer {
 public:
     enum Grade { kGradeNone = 0, kGradeNice = 1, kGradeGreat = 2, kGradeExcellent = 3, kGradeFantastic = 4 };
@@ -57,22 +61,24 @@ public:
     void playVoiceSelector();
     void handleVoiceQueue(float dt);
 
-    // Thresholds as the tuning table gives them ("ResultNice.Great", "ResultExc.Fanta").
-    static Thresholds readThresholds();
     static Grade gradeOf(int chainCount, const Thresholds& t);
     static const char* layoutPath(Grade grade);
-    // First Fantastic slot (1-6) for a party of n, the members filling on from it.
-    static int firstFantasticSlot(int n) { return (6 - n) / 2 + 1; }
-
-    // Graded by the thresholds the game state holds now.
-    Grade getGrade() const;
     HitImageNumber* getChainNumber() const { return _chainNumber; }
     engine::Sprite* getNoChainSprite() const { return _noChain; }
     const std::deque<std::string>& getVoiceQueue() const { return _voiceQueue; }
     float getEndDelay() const { return _endDelay; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     QuestTurnResultCutIn(int chainCount, std::int64_t cardId, const std::vector<QuestPlayer*>& party);
+
+    // Thresholds as the tuning table gives them ("ResultNice.Great", "ResultExc.Fanta").
+    static Thresholds readThresholds();
+    // First Fantastic slot (1-6) for a party of n, the members filling on from it.
+    static int firstFantasticSlot(int n) { return (6 - n) / 2 + 1; }
+    // Graded by the thresholds the game state holds now.
+    Grade getGrade() const;
 
     engine::Sprite* _noChain = nullptr;     // child
     HitImageNumber* _chainNumber = nullptr; // child

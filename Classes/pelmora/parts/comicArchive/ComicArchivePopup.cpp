@@ -28,6 +28,8 @@
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
+// The name of the picked prince's item.
+constexpr const char* kSelectedName = "ComicPopupSelectPrince";
 constexpr const char* kSource = "Classes/pelmora/parts/comicArchive/ComicArchivePopup";
 
 void playSE(const char* cue) {

@@ -18,10 +18,13 @@ class Touch;
 class Event;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ComicArchivePopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/comicArchive/ComicArchivePopup";
-    static constexpr const char* kSelectedName = "ComicPopupSelectPrince";
     static constexpr int kPerPage = 20;
     static constexpr int kColumns = 5;
     using OkCallback = std::function<void(std::vector<int>, long)>;
@@ -40,7 +43,6 @@ public:
                                                                const char* name) override;
 
     void setSearchTarget(long cardId) { _selectedPrince = cardId; }
-    long getSearchTarget() const { return _selectedPrince; }
     void setCallbackOnOk(const OkCallback& f) { _onOk = f; }
     void setCallbackOnReset(const std::function<void()>& f) { _onReset = f; }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
@@ -54,7 +56,6 @@ public:
     void createPage(long page);
     void setupArrowButton();
     void setArrowVisible(long page);
-    void pickPrince(long cardId, ArchivePrinceSelectPageItem* item, long page);
 
     // The ids of the prince's comics released by `now`, ascending.
     static std::vector<int> releasedComicsOf(std::int64_t cardId, std::int64_t now);
@@ -63,6 +64,9 @@ public:
     ImprovedPageView* getPageView() const { return _pageView; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    void pickPrince(long cardId, ArchivePrinceSelectPageItem* item, long page);
     void unmarkSelected();
 
     OkCallback _onOk;

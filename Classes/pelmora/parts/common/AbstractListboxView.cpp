@@ -10,6 +10,9 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+// The tags of a cell's row container and of a row's content.
+constexpr int kContainerTag = 1001;
+constexpr int kDefaultContentTag = 1002;
 
 // The row container: it tells the list box when it enters and leaves the stage.
 class RowContainer : public engine::Node {

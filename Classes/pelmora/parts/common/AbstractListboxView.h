@@ -10,12 +10,14 @@
 
 class SpriteBuilderScrollBar;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class AbstractListboxView : public engine::Node,
                             public engine::TableViewDataSource,
                             public engine::TableViewDelegate {
 public:
-    static constexpr int kContainerTag = 1001;
-    static constexpr int kDefaultContentTag = 1002;
     static constexpr float kSlideTime = 0.2f;
     enum ListState { kHidden = 0, kShown = 1, kSliding = 2 };
 
@@ -59,7 +61,6 @@ public:
     void showList();
     void hideList();
     bool isNowAnimation() const { return m_state == kSliding; }
-    int getListState() const { return m_state; }
     void setListVisible(bool visible);
     void setBounceable(bool bounceable);
     void setScrollEnable(bool enable);
@@ -83,9 +84,10 @@ public:
     std::vector<engine::Node*> getRunningCellNodes() const;
     engine::TableView* getTableView() const { return m_table; }
     SpriteBuilderScrollBar* getScrollBar() const { return m_scrollBar; }
-    const engine::Size& getDefaultCellSize() const { return m_defaultCellSize; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     int rowTag(long long index) const;
     std::vector<engine::Node*> orderedContainers() const;
     void slide(bool in);

@@ -10,6 +10,10 @@
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 #include "Classes/pelmora/parts/common/AbstractPrinceNameSelectItem.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class AbstractPrinceNameSearchPopup : public AbstractPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/AbstractPrinceNameSearchPopup";
@@ -44,10 +48,10 @@ public:
     std::function<void(const std::string&)> _callbackOnClose;
 
     const Item& getSelectedItem() const { return _selectedItem; }
-    const std::vector<Item>& getItemDataList() const { return _itemDataList; }
-    ListboxView<Item>* getListboxView() const { return _listboxView; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     bool isOpenForInput() const { return getState() == kAtRest; }
 
     Item _defaultSelectedItem;

@@ -9,6 +9,10 @@ class Ref;
 class Sprite;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class BackgroundReplacerMixin {
 public:
     virtual ~BackgroundReplacerMixin();
@@ -19,9 +23,11 @@ public:
     void setMTopBackground(BackgroundSceneType type);
 
     engine::Sprite* getBackgroundSprite() const { return backgroundSprite; }
-    engine::Node* getBackgroundEffectBase() const { return backgroundEffectBase; }
 
 protected:
     engine::Sprite* backgroundSprite = nullptr;   // retained
     engine::Node* backgroundEffectBase = nullptr; // retained
+
+private:
+    friend struct testsupport::TestAccess;
 };

@@ -193,10 +193,6 @@ engine::Size Caption::getBackBtnSize() const {
     return m_backButton ? m_backButton->getContentSize() : engine::Size::ZERO;
 }
 
-engine::Node* Caption::getTitleImg() const {
-    return m_captionTitleImg;
-}
-
 CaptionLoader* CaptionLoader::loader() {
     auto* l = new CaptionLoader();
     l->autorelease();

@@ -25,6 +25,10 @@ public:
     virtual void notifyCaptionEndComplete(Caption* caption) = 0;
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class Caption : public CoreLayer, public CCBInterfaceHandler {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/Caption";
@@ -65,13 +69,11 @@ public:
     void pressedBack(engine::Ref* sender, unsigned int event);
 
     engine::ControlButton* getBackButton() const { return m_backButton; }
-    engine::Label* getCaptionNameLabel() const { return m_captionName; }
-    engine::Label* getCaptionSubNameLabel() const { return m_captionSubName; }
-    engine::Label* getBackButtonTxt() const { return m_backButtonTxt; }
     engine::Sprite* getTitleImgSprite() const { return m_captionTitleImg; }
-    engine::Node* getTitleImg() const;
 
 private:
+    friend struct testsupport::TestAccess;
+
     void runTimeline(const char* name);
 
     engine::LayoutAnimationManager* m_animationManager = nullptr; // not owned

@@ -10,6 +10,9 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
+// The tags of the tab picture and the frame beside the icon.
+constexpr int kTagTabPicture = 101;
+constexpr int kTagFrame = 102;
 
 constexpr const char* kTab = "images/ui/tab_00154.png";
 constexpr const char* kFrame = "images/ui/fra_00012.png";

@@ -12,8 +12,6 @@
 class CommonItemIcon : public PartsBase, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/CommonItemIcon";
-    static constexpr int kTagTabPicture = 101;
-    static constexpr int kTagFrame = 102;
 
     struct Parameter {
         GameObjectDto gameObject;

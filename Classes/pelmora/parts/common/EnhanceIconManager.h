@@ -31,6 +31,10 @@ public:
     std::function<void(std::int64_t id)> longTouched;
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class EnhanceIconManager {
 public:
     static constexpr int kBaseIconTag = 1;
@@ -85,13 +89,14 @@ public:
     void requestMoveIconByRemoveSameMaterial(std::int64_t id);
     void requestMoveIconByRemoveAllMaterial();
     void requestMoveIconByRemoveBase();
-    const std::vector<RequestMoveIcon>& getRequests() const { return m_requests; }
 
 protected:
     void createBaseIcon();
     void createMaterialIcon();
 
 private:
+    friend struct testsupport::TestAccess;
+
     // A point of `from`'s parent space in the icon node's space.
     engine::Vec2 toIconSpace(const engine::Node* from, const engine::Vec2& point) const;
     // Moves the icon back to the grid's thumbnail of the id it shows, or hides it at once.

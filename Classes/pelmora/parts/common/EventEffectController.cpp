@@ -25,6 +25,9 @@
 #include "engine/base/Log.h"
 
 namespace {
+// The tags of the mark part and of the mark picture on a thumbnail.
+constexpr int kMarkPartTag = 201;
+constexpr int kMarkImageTag = 10201;
 
 EventEffectController* s_instance = nullptr;
 

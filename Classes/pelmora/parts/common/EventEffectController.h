@@ -14,8 +14,6 @@ public:
     using UpEffectMap = std::map<int, int>; // special-up type -> rate
 
     static constexpr const char* kMarkLayout = "ccbi/parts/anim/quest/QuestMemberPointUp";
-    static constexpr int kMarkPartTag = 201;
-    static constexpr int kMarkImageTag = 10201;
 
     static EventEffectController* getInstance();
     // Tests: start from a fresh controller.

@@ -76,11 +76,6 @@ void ExchangeSelectPopup::btnEvent(engine::Ref* sender, unsigned int event) {
     if (button->getName() == "btn_dummy") onClickedCloseButton(sender, event);
 }
 
-const std::vector<MBanner>& ExchangeSelectPopup::getBanners() const {
-    static const std::vector<MBanner> kNone;
-    return m_list ? m_list->getRows() : kNone;
-}
-
 void ExchangeSelectPopup::showEventBannerList() {
     setNodeVisible("_scrollArea", true);
     const int group = PelmoraAppConfig::getAsInt(APP_CONFIG_EXCHANGE_SELECT_POPUP_BANNER_GROUP_ID, 0);

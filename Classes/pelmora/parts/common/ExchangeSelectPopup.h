@@ -14,6 +14,10 @@
 class AbstractListboxView;
 class EventBannerLoader;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ExchangeSelectPopup : public PartsBaseObj, public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/ExchangeSelectPopup";
@@ -36,11 +40,9 @@ public:
     void onClickedCloseButton(engine::Ref* sender, unsigned int event);
     void btnEvent(engine::Ref* sender, unsigned int event);
 
-    ListboxView<MBanner>* getListbox() const { return m_list; }
-    // The list's rows, in order (none without a list).
-    const std::vector<MBanner>& getBanners() const;
-
 private:
+    friend struct testsupport::TestAccess;
+
     void onRowTouched(long long index, const MBanner& banner);
 
     engine::RefPtr<EventBannerLoader> m_loader;

@@ -8,6 +8,11 @@
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
 
+namespace {
+// The key of the glow shader in the program cache.
+constexpr const char* kProgramKey = "pelmora-glow-shader-program";
+} // namespace
+
 GlowNode* GlowNode::create() {
     auto* node = new GlowNode();
     if (!node->init()) {

@@ -13,7 +13,6 @@ class Texture2D;
 
 class GlowNode : public CoreCCBSprite {
 public:
-    static constexpr const char* kProgramKey = "pelmora-glow-shader-program";
     static constexpr const char* kFragmentFile = "shader/glow.fsh";
 
     static GlowNode* create();

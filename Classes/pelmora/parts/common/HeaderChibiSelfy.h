@@ -17,6 +17,10 @@ class EventListenerTouchOneByOne;
 class Touch;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HeaderChibiSelfy : public engine::Node {
 public:
     enum Level { kLevelFree = 0, kLevelAuto = 1, kLevelSwipe = 10, kLevelTap = 100 };
@@ -45,7 +49,6 @@ public:
     void setVisibleChibiselfy(bool visible) { setVisibleChibiSelfy(visible); }
     bool isVisibleChibiselfy() const;
     engine::Action* chibiSelfyRunAction(engine::Action* action);
-    ChibiSelfy* getChibiSelfy() const { return m_chibiSelfy; }
 
     // Levels.
     bool changeStateAuto() { return changeState(kLevelAuto); }
@@ -53,8 +56,6 @@ public:
     bool changeStateTap() { return changeState(kLevelTap); }
     void changeStateEnableAction();
     bool enableActionChibiSelfy();
-    int getCurrentLevel() const { return m_currentLevel; }
-    int getRequestedLevel() const { return m_requestedLevel; }
 
     // Motions; the argument is the scheduler's elapsed time.
     void doRunAction(float elapsed);
@@ -89,12 +90,12 @@ public:
 
     void setSwipeReaction(int reaction) { m_swipeReaction = reaction; }
     int getSwipeReaction() const { return m_swipeReaction; }
-    int getTapCount() const { return m_tapCount; }
-    int getLastAction() const { return m_lastAction; }
 
     void dumpProperties(engine::DumpWriter& out) const override;
 
 private:
+    friend struct testsupport::TestAccess;
+
     bool changeState(int level);
     void doDelay(const char* key, float delay, std::function<void()> endCallback,
                  void (HeaderChibiSelfy::*motion)(float));

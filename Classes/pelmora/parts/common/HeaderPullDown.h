@@ -15,6 +15,10 @@ class ResourcePreloader;
 class TAccount;
 class TCoin;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HeaderPullDown : public PartsBase {
 public:
     enum AnimationType { ANIMATION_OPEN = 0, ANIMATION_CLOSE = 1 };
@@ -55,13 +59,12 @@ public:
 
     State getState() const { return m_state; }
     bool isBusy() const { return m_isBusy; }
-    const std::vector<engine::RefPtr<HeaderChibiSelfy>>& getChibiSelfyList() const {
-        return m_chibiSelfyList;
-    }
 
     void dumpProperties(engine::DumpWriter& out) const override;
 
 private:
+    friend struct testsupport::TestAccess;
+
     void changeScene(int sceneType);
     // The end of a figure's reaction: wait again shortly, free for new motions.
     static void waitAndFree(HeaderChibiSelfy* figure);

@@ -23,6 +23,10 @@ public:
     void load(const std::vector<std::string>& fileNames, const std::function<void()>& onFinished);
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HowToPlayPopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/HowToPlayPopup";
@@ -56,15 +60,16 @@ public:
     void onClickedNextButton(engine::Ref* sender, unsigned int event);
     void onClickedBackButton(engine::Ref* sender, unsigned int event);
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
-    void onClickedOkCenterButton(engine::Ref* sender, unsigned int event);
-    void onClickedBannerActionButton(engine::Ref* sender, unsigned int event);
 
     int getPageIndex() const { return m_pageIndex; }
     float getFontSize() const { return m_fontSize; }
     bool isLoaded() const { return m_loaded; }
-    const std::string& getRuleText() const { return m_ruleText; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    void onClickedOkCenterButton(engine::Ref* sender, unsigned int event);
+    void onClickedBannerActionButton(engine::Ref* sender, unsigned int event);
     void setContentsToNode();
     void setRuleTextToLabel();
     void setupButton();

@@ -9,6 +9,10 @@ namespace engine {
 class Label;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class LabeledAttensionBadge : public CoreCCBNode {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/LabeledAttensionBadge";
@@ -19,9 +23,10 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setLabelText(const std::string& text);
     void setLabelNumText(int count, int limit);
-    engine::Label* getBadgeLabel() const { return m_badgeLabel; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     engine::Label* m_badgeLabel = nullptr; // retained
 };
 

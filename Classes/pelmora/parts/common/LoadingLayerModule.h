@@ -16,6 +16,10 @@ namespace engine {
 class LayerColor;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class LoadingLayerModule : public PelmoraCoreLayerModule {
 public:
     enum LoadingDispType : int {
@@ -67,10 +71,11 @@ public:
     void hideLoadingLayerWithDelay(float delay, Callback callback);
 
     PartsBase* getLoadingPart() const { return m_part; }
-    engine::LayerColor* getFadeLayer() const { return m_fade; }
     HideoutUICharacterViewController* getCharacter() const { return m_character; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void createLoading(LoadingDispType type);
     void createFade(float fadeIn, float fadeOut);
     void createBand();

@@ -18,6 +18,10 @@ namespace engine {
 class Layout;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MemopiSelectParts : public PartsBase {
 public:
     static constexpr int kPageItemCount = 15;
@@ -59,11 +63,13 @@ public:
         return ascending ? ascendingPageView : descendingPageView;
     }
     const PageMap& getPages(bool ascending) const { return ascending ? ascendingPages : descendingPages; }
+
+private:
+    friend struct testsupport::TestAccess;
+
     const std::vector<MemopiThumbnailView*>& getGrids(bool ascending) const {
         return ascending ? ascendingGrids : descendingGrids;
     }
-
-private:
     // Both filters of the list, taken from a search state.
     static bool passes(const TUserMemoryPiece& piece, const MemopiModeSearchParameter& param);
     void discardGrids();

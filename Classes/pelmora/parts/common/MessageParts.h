@@ -32,6 +32,10 @@ class PelmoraCoreLayer;
 enum class CardVoiceType : int; // declared in data/card/CardTypes.h
 class TutorialGuideFinger;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MessageParts : public CoreCCBNode, public INetworkManager, public IWaitManager {
 public:
     // A touch-enabled piece: a rectangle and two triangles (points 1-3 and 4-6), all
@@ -152,12 +156,10 @@ public:
     MessageWnd* getMessageWnd() const { return _ccbPartsMsgWnd; }
     int getMessageIndex() const { return m_messageIndex; }
     bool getCallbackEnable() const { return m_callbackEnable; }
-    int getArrowCount() const { return m_arrowCount; }
-    int getCurrentSegmentTag() const { return m_currentSegmentTag; }
-    PelmoraSceneType getSectionSceneType() const { return m_sceneType; }
-    ConfigGacha::GachaMode getSectionGachaMode() const { return m_gachaMode; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     engine::Vec2 shifted(const engine::Vec2& screenPoint) const;
     engine::Node* readGuideLayout(const char* path) const;
     TutorialGuideFinger* getFinger() const;

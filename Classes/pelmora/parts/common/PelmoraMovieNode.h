@@ -20,6 +20,10 @@ class Sprite;
 class Touch;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PelmoraMovieNode : public engine::Node {
 public:
     enum LoadingStyle { LOADING_NONE = 0, LOADING_CONNECT = 1, LOADING_PROGRESS = 2 };
@@ -61,15 +65,14 @@ public:
 
     PelmoraMoviePlayer* getPlayer() const { return player; }
     engine::Sprite* getMovieSprite() const { return movieSprite; }
-    LoadingProgressBar* getProgressBar() const { return progressBar; }
-    PartsBase* getConnectCover() const { return connectCover; }
-    engine::Sprite* getDownloadIcon() const { return downloadIcon; }
 
     std::function<void(PelmoraMovieNode*)> onTap;
     std::function<void()> onCompletion;
     std::function<void()> onError;
 
 private:
+    friend struct testsupport::TestAccess;
+
     PelmoraMovieNode() = default;
     // The share of the file being fetched; 0 while its sizes are not known.
     float downloadProgress() const;

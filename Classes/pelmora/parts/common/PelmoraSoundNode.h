@@ -8,6 +8,10 @@
 #include "Classes/pelmora/base/BaseNodeLoader.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PelmoraSoundNode : public CoreCCBNode {
 public:
     static PelmoraSoundNode* create();
@@ -22,9 +26,10 @@ public:
     void clearOnceSeList(float delta);
 
     // "ONCE_SE" cues played in the last 0.2 s, shared by every sound node.
-    static const std::set<std::string>& getOnceSeList() { return s_onceSeList; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     std::string m_seCue;
     std::string m_bgmCue;
     std::string m_voiceCue;

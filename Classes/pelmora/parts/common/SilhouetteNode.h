@@ -8,6 +8,10 @@ class ClippingNode;
 class Sprite;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class SilhouetteNode : public engine::Node {
 public:
     static SilhouetteNode* create(engine::Node* mask, const engine::Color3B& colour);
@@ -21,9 +25,10 @@ public:
     void setBlendFunc(const engine::BlendFunc& blend);
     engine::Sprite* getSpriteWithRenderTexture(float marginX, float marginY);
     engine::ClippingNode* getClippingNode() const { return m_clip; }
-    engine::Sprite* getColourSprite() const { return m_colour; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     engine::ClippingNode* m_clip = nullptr; // retained
     engine::Sprite* m_colour = nullptr;     // retained
 };

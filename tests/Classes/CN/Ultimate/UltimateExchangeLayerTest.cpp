@@ -30,6 +30,7 @@
 #include "tests/support/HeldReply.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -260,7 +261,7 @@ TEST_F(UltimateExchangeLayerTest, TheStatusBarsFavouriteDownloadLeavesNoCoverOve
         entry.cardId = card->second.cardId;
         row.cardJson.push_back(entry);
         TUserFavoritePrinceDao::updateEntity(row);
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(70, 2, true);
+        fixture::setSectionTutorialFinished(70, 2, true);
         fixture::Fault slow;
         slow.delay = 1500ms;
         server->setFault("/cdn/prince/cpk/pri_" +

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ TEST_F(ConfigCardEnhanceTest, AMergeSentAgainAfterAFailureDoesNotSendItsIdsAgain
     waitIdle();
     ASSERT_TRUE(pumpUntil([this] { return !listener.events.empty(); }, 20s));
     EXPECT_EQ(listener.events.back(), "error card/material/merge");
-    EXPECT_FALSE(CardMaterialLogic::isMerging()) << "the failure is heard: another merge may go";
+    EXPECT_FALSE(testsupport::TestAccess::mergingOf<CardMaterialLogic>())
+        << "the failure is heard: another merge may go";
     EXPECT_TRUE(CardMaterialLogic::goodbyeCardIds().empty());
     EXPECT_EQ(lastBody(), R"({"cardIds":["5000000002","5000000003"]})");
 

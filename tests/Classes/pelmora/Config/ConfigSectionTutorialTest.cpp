@@ -117,7 +117,7 @@ TEST_F(ConfigSectionTutorialTest, FinishCarriesThePrinceAndStoresAccountAndRewar
 
     // A finish reply without a body marks an existing started row finished locally.
     server->setReply("tutorial/exec/finish", R"({"status":0})");
-    ConfigTutorialState::getInstance()->setSectionTutorialStatus(116, 0);
+    fixture::setSectionTutorialStatus(116, 0);
     section->sendFinishSectionTutorial(SCENE_FRIEND, layer, 3);
     layer->events.clear();
     ASSERT_TRUE(replied("end tutorial/exec/finish"));
@@ -223,7 +223,7 @@ TEST_F(ConfigSectionTutorialTest, AFinishReplyStoresItsRowOrMarksOnlyAnExistingO
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.reply) + " before " + std::to_string(c.before));
         TTutorialDao::destroyInstance();
-        if (c.before >= 0) ConfigTutorialState::getInstance()->setSectionTutorialStatus(4, c.before);
+        if (c.before >= 0) fixture::setSectionTutorialStatus(4, c.before);
         server->setReply("tutorial/exec/finish", c.reply);
         layer->events.clear();
         section->sendFinishSectionTutorial(static_cast<TutorialId>(4), layer);
@@ -241,7 +241,7 @@ TEST_F(ConfigSectionTutorialTest, AFinishReplyStoresItsRowOrMarksOnlyAnExistingO
     }
     // A start reply without a body marks nothing.
     TTutorialDao::destroyInstance();
-    ConfigTutorialState::getInstance()->setSectionTutorialStatus(4, 0);
+    fixture::setSectionTutorialStatus(4, 0);
     server->setReply("tutorial/exec/start", R"({"status":0})");
     layer->events.clear();
     section->sendStartSectionTutorial(static_cast<TutorialId>(4), layer);

@@ -17,6 +17,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ public:
         if (onError) onError();
     }
     using PelmoraCoreLayer::sendRetry;
-    bool covered() const { return getLoadingLayerModule() && getLoadingLayerModule()->getFadeLayer(); }
+    bool covered() const {
+        return getLoadingLayerModule() && testsupport::TestAccess::fadeLayerOf(*getLoadingLayerModule());
+    }
 
     std::string name;
     std::vector<std::string>* events = nullptr;

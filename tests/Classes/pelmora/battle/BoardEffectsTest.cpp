@@ -26,6 +26,7 @@
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -57,9 +58,9 @@ protected:
         EngineFixture::TearDown();
     }
     static void boardPictures() {
-        addPicture(RenderEffectNode::kMaskHolderImage, 40, 20);
+        addPicture("images/quest/quest_00018_inv.png", 40, 20);
         addPicture(RenderEffectNode::kMaskImage);
-        addPicture(RenderEffectNode::kGrayMapImage, 8, 8);
+        addPicture("pelmora/images/quest/freeze_gray.png", 8, 8);
         addPicture("images/ui/quest_00018.png", 40, 20);
     }
 };
@@ -68,15 +69,16 @@ TEST_F(BoardEffectsTest, DisplacementDrawsTheBoardTwiceOnlyWhileSet) {
     boardPictures();
     RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
     ASSERT_NE(node, nullptr);
-    ASSERT_NE(node->getOffscreenTexture(), nullptr);
-    EXPECT_EQ(node->getOffscreenTexture()->getSprite()->getGLProgramState(), node->getShaderState());
+    ASSERT_NE(testsupport::TestAccess::offscreenOf(*node), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::offscreenOf(*node)->getSprite()->getGLProgramState(),
+              testsupport::TestAccess::shaderStateOf(*node));
     EXPECT_EQ(node->getTextureSize().width, 8);
     auto* background = CountingNode::create();
     background->setContentSize(engine::Size(40, 20));
     node->setNode(background, engine::Node::create(), engine::Node::create());
     scene->addChild(node);
-    ASSERT_NE(node->getInvertedClip(), nullptr);
-    EXPECT_TRUE(node->getInvertedClip()->isInverted());
+    ASSERT_NE(testsupport::TestAccess::invertedClipOf(*node), nullptr);
+    EXPECT_TRUE(testsupport::TestAccess::invertedClipOf(*node)->isInverted());
 
     struct Case {
         float displace;
@@ -89,17 +91,18 @@ TEST_F(BoardEffectsTest, DisplacementDrawsTheBoardTwiceOnlyWhileSet) {
         EXPECT_EQ(background->visits, c.visitsPerFrame) << c.displace;
     }
     node->setDisplace(0.5f);
-    EXPECT_FLOAT_EQ(node->getShaderState()->getUniformValue("u_displaceDistance")->v[0], 0.5f);
+    EXPECT_FLOAT_EQ(
+        testsupport::TestAccess::shaderStateOf(*node)->getUniformValue("u_displaceDistance")->v[0], 0.5f);
     // The copy moves by the displacement times the mask holder's size.
-    EXPECT_FLOAT_EQ(node->getOffscreenTexture()->getPosition().x, 0.5f * 40);
-    EXPECT_FLOAT_EQ(node->getOffscreenTexture()->getPosition().y, 0.5f * 20);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::offscreenOf(*node)->getPosition().x, 0.5f * 40);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::offscreenOf(*node)->getPosition().y, 0.5f * 20);
 
     node->addMask(engine::Vec2(10, 10));
     node->addMask(engine::Vec2(20, 10));
-    EXPECT_EQ(node->getMaskHolder()->getChildrenCount(), 2u);
-    EXPECT_FLOAT_EQ(node->getMaskHolder()->getChildren()[0]->getScale(), 1 / 2.46f);
+    EXPECT_EQ(testsupport::TestAccess::maskHolderOf(*node)->getChildrenCount(), 2u);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::maskHolderOf(*node)->getChildren()[0]->getScale(), 1 / 2.46f);
     node->removeAllMask();
-    EXPECT_EQ(node->getMaskHolder()->getChildrenCount(), 0u);
+    EXPECT_EQ(testsupport::TestAccess::maskHolderOf(*node)->getChildrenCount(), 0u);
 }
 
 TEST_F(BoardEffectsTest, InAndOutEaseTheDisplacementAndResetPutsItBack) {
@@ -136,8 +139,8 @@ TEST_F(BoardEffectsTest, InAndOutEaseTheDisplacementAndResetPutsItBack) {
 TEST_F(BoardEffectsTest, WithoutItsPicturesTheNodeStillStandsButDrawsNoCopy) {
     RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
     ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->getOffscreenTexture(), nullptr);
-    EXPECT_EQ(node->getGrayMap(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::offscreenOf(*node), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::grayMapOf(*node), nullptr);
     EXPECT_EQ(node->getTextureSize().width, 0);
     auto* background = CountingNode::create();
     node->setNode(background, nullptr, nullptr);
@@ -157,7 +160,7 @@ TEST_F(BoardEffectsTest, TheGreyMapIsReadAt32BitsWhateverTheDefaultFormat) {
     std::vector<unsigned char> rgba(8 * 8 * 4, 128);
     engine::Image grey;
     ASSERT_TRUE(grey.initWithRawData(rgba.data(), 8, 8));
-    ASSERT_TRUE(grey.saveToFile(dir.file(RenderEffectNode::kGrayMapImage)));
+    ASSERT_TRUE(grey.saveToFile(dir.file("pelmora/images/quest/freeze_gray.png")));
     auto* files = engine::FileUtils::getInstance();
     const std::vector<std::string> oldPaths = files->getSearchPaths();
     files->setSearchPaths({dir.path() + "/"});
@@ -166,15 +169,15 @@ TEST_F(BoardEffectsTest, TheGreyMapIsReadAt32BitsWhateverTheDefaultFormat) {
     engine::Texture2D::setDefaultAlphaPixelFormat(Format::RGBA4444);
     for (const bool cachedAt16 : {false, true}) {
         SCOPED_TRACE(cachedAt16);
-        engine::TextureCache::getInstance()->removeTextureForKey(RenderEffectNode::kGrayMapImage);
+        engine::TextureCache::getInstance()->removeTextureForKey("pelmora/images/quest/freeze_gray.png");
         if (cachedAt16) {
-            ASSERT_NE(engine::TextureCache::getInstance()->addImage(RenderEffectNode::kGrayMapImage),
+            ASSERT_NE(engine::TextureCache::getInstance()->addImage("pelmora/images/quest/freeze_gray.png"),
                       nullptr);
         }
         RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
         ASSERT_NE(node, nullptr);
-        ASSERT_NE(node->getGrayMap(), nullptr);
-        EXPECT_EQ(node->getGrayMap()->getPixelFormat(), Format::RGBA8888);
+        ASSERT_NE(testsupport::TestAccess::grayMapOf(*node), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::grayMapOf(*node)->getPixelFormat(), Format::RGBA8888);
         EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), Format::RGBA4444);
     }
     engine::Texture2D::setDefaultAlphaPixelFormat(oldFormat);
@@ -184,18 +187,18 @@ TEST_F(BoardEffectsTest, TheGreyMapIsReadAt32BitsWhateverTheDefaultFormat) {
 TEST_F(BoardEffectsTest, StreakFliesHitsOnceAndEndsAfterTheRing) {
     EXPECT_EQ(StreakEffect::create(), nullptr); // no pictures: init fails
     addPicture(StreakEffect::kStreakImage);
-    addPicture(StreakEffect::kLightImage);
-    addPicture(StreakEffect::kRingImage);
+    addPicture("pelmora/images/quest/streak_light.png");
+    addPicture("pelmora/images/quest/streak_ring.png");
     StreakEffect* streak = StreakEffect::create();
     ASSERT_NE(streak, nullptr);
     scene->addChild(streak);
-    EXPECT_FALSE(streak->getRing()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::ringOf(*streak)->isVisible());
 
     // Without any call it still plays through.
     streak->start(0.3f, engine::Vec2(0, 0), engine::Vec2(100, 200), nullptr);
     frames(60);
-    EXPECT_FALSE(streak->getStreak()->isVisible());
-    EXPECT_FALSE(streak->getRing()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::streakOf(*streak)->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::ringOf(*streak)->isVisible());
 
     int impacts = 0;
     int ends = 0;
@@ -212,7 +215,7 @@ TEST_F(BoardEffectsTest, StreakFliesHitsOnceAndEndsAfterTheRing) {
     EXPECT_EQ(impacts, 1);
     EXPECT_NEAR(impactFrame, 17, 1); // 0.25 s wait + 0.3 s flight
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(streak->getRing()->getPosition(), engine::Vec2(100, 200));
+    EXPECT_EQ(testsupport::TestAccess::ringOf(*streak)->getPosition(), engine::Vec2(100, 200));
 }
 
 class DateLooksTest : public BoardEffectsTest {
@@ -326,9 +329,9 @@ TEST_F(DateLooksTest, OnlyARainbowPieceKeepsOneGlowUnderIt) {
     EXPECT_NEAR(glow->getRotation(), 180, 10);
 
     piece->applyDatePiece(PIECE_KIND_DATE_RAINBOW);
-    ASSERT_NE(piece->getPeaceImage(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::peaceImageOf(*piece), nullptr);
     piece->setDatePieceVisible(false);
-    EXPECT_FALSE(piece->getPeaceImage()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::peaceImageOf(*piece)->isVisible());
     EXPECT_FALSE(glow->isVisible());
     EXPECT_EQ(PeaceView::getDatePieceImagePath(PIECE_KIND_HIDEOUT), "");
 }

@@ -9,6 +9,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 class MemopiStillTest : public EngineFixture {
 protected:
@@ -51,7 +52,7 @@ protected:
 TEST_F(MemopiStillTest, FliesToFullScreenTurnedAndFittedThenZoomsAndTapsBack) {
     ASSERT_TRUE(still->setSprite(picture));
     // The copy lies exactly over the source picture.
-    EXPECT_NEAR(still->getControlNode()->convertToWorldSpace(engine::Vec2::ZERO).x,
+    EXPECT_NEAR(testsupport::TestAccess::controlNodeOf(*still)->convertToWorldSpace(engine::Vec2::ZERO).x,
                 picture->convertToWorldSpace(engine::Vec2(300, 200)).x, 0.5f);
     int arrived = 0;
     still->transitionToFullScreen([&] { ++arrived; });
@@ -62,8 +63,8 @@ TEST_F(MemopiStillTest, FliesToFullScreenTurnedAndFittedThenZoomsAndTapsBack) {
     // Wider than high: turned to portrait; 400 / 600 is above the window's ratio, so the
     // short side fills the width.
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    EXPECT_NEAR(still->getDisplayedSize().width, win.width, 0.01f);
-    EXPECT_NEAR(still->getDisplayedSize().height, win.width * 1.5f, 0.01f);
+    EXPECT_NEAR(testsupport::TestAccess::displayedSizeOf(*still).width, win.width, 0.01f);
+    EXPECT_NEAR(testsupport::TestAccess::displayedSizeOf(*still).height, win.width * 1.5f, 0.01f);
 
     engine::Touch* a = touch(1, 100, 100);
     engine::Touch* b = touch(2, 200, 100);
@@ -71,10 +72,10 @@ TEST_F(MemopiStillTest, FliesToFullScreenTurnedAndFittedThenZoomsAndTapsBack) {
     EXPECT_TRUE(still->onTouchBegan(b, nullptr));
     b->setTouchInfo(2, engine::Vec2(200, 200)); // 100 apart, then about 141
     still->onTouchMoved(b, nullptr);
-    EXPECT_NEAR(still->getZoom(), 1 + (std::sqrt(2.0f) * 100 - 100) * 0.005f, 1e-3);
+    EXPECT_NEAR(testsupport::TestAccess::zoomOf(*still), 1 + (std::sqrt(2.0f) * 100 - 100) * 0.005f, 1e-3);
     b->setTouchInfo(2, engine::Vec2(900, 100));
     still->onTouchMoved(b, nullptr);
-    EXPECT_FLOAT_EQ(still->getZoom(), 2.0f); // capped
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::zoomOf(*still), 2.0f); // capped
     still->onTouchCancelled(a, nullptr);
 
     // A short tap flies it back.
@@ -97,13 +98,13 @@ TEST_F(MemopiStillTest, ADragOfMoreThanTenPointsIsNoTapAndAFittingPictureStaysPu
         still->transitionToFullScreen([] {});
         frames(10);
         ASSERT_EQ(still->getState(), MemopiStill::kFullScreen);
-        ASSERT_FLOAT_EQ(still->getZoom(), 1.0f);
+        ASSERT_FLOAT_EQ(testsupport::TestAccess::zoomOf(*still), 1.0f);
         engine::Touch* finger = touch(1, 160, 284);
         EXPECT_TRUE(still->onTouchBegan(finger, nullptr));
         finger->setTouchInfo(1, engine::Vec2(160 + step, 284));
         still->onTouchMoved(finger, nullptr);
         // At zoom 1 the turned picture fills the width and stays within the height: no room to pan.
-        EXPECT_TRUE(still->getPanOffset().equals(engine::Vec2::ZERO));
+        EXPECT_TRUE(testsupport::TestAccess::panOffsetOf(*still).equals(engine::Vec2::ZERO));
         still->onTouchEnded(finger, nullptr);
         frames(10);
         EXPECT_EQ(still->getState(), back ? MemopiStill::kNormal : MemopiStill::kFullScreen);

@@ -15,6 +15,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 engine::RefPtr<ConfigPeaceLib> entry(int colour, int kind, const char* image) {
@@ -48,8 +49,8 @@ TEST_F(PeaceViewTest, MadeFromItsLibraryEntryOrNotAtAll) {
     auto red = entry(0, PIECE_KIND_NORMAL, "pelmora/images/quest/peace_0.png");
     PeaceView* piece = PeaceView::createWithConfig(red.get());
     ASSERT_NE(piece, nullptr);
-    ASSERT_NE(piece->getPeaceImage(), nullptr);
-    EXPECT_EQ(piece->getPeaceImage()->getLocalZOrder(), 2);
+    ASSERT_NE(testsupport::TestAccess::peaceImageOf(*piece), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::peaceImageOf(*piece)->getLocalZOrder(), 2);
     // The owner writes colour and kind; the entry does not.
     EXPECT_EQ(piece->colorType, 0);
     EXPECT_EQ(PeaceView::createWithConfig(nullptr), nullptr);
@@ -77,11 +78,12 @@ TEST_F(PeaceViewTest, ChangeKeepsTheLookForTheSameColourAndKind) {
     piece->changePeace(bomb.get(), 0, true);
     EXPECT_EQ(piece->kind, PIECE_KIND_BOMB);
     EXPECT_TRUE(piece->isEnhancedBomb());
-    EXPECT_NE(piece->getPeaceImage()->getNumberOfRunningActions(), 0u); // the bomb frames loop
+    EXPECT_NE(testsupport::TestAccess::peaceImageOf(*piece)->getNumberOfRunningActions(),
+              0u); // the bomb frames loop
     // A hint blinks the picture instead; when it ends the bomb frames loop again.
     piece->setHintMode(true);
     piece->setHintMode(false);
-    EXPECT_EQ(piece->getPeaceImage()->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(testsupport::TestAccess::peaceImageOf(*piece)->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(PeaceViewTest, EraseRunsOnceAndHintMakesOneBall) {
@@ -99,9 +101,9 @@ TEST_F(PeaceViewTest, EraseRunsOnceAndHintMakesOneBall) {
     PeaceView* hinted = PeaceView::createWithConfig(entry(0, 0, "pelmora/images/quest/peace_0.png").get());
     scene->addChild(hinted);
     hinted->setHintMode(true);
-    engine::Sprite* ball = hinted->getHintBall();
+    engine::Sprite* ball = testsupport::TestAccess::hintBallOf(*hinted);
     hinted->setHintMode(true);
-    EXPECT_EQ(hinted->getHintBall(), ball);
+    EXPECT_EQ(testsupport::TestAccess::hintBallOf(*hinted), ball);
     ASSERT_NE(ball, nullptr);
     EXPECT_TRUE(ball->isVisible());
     hinted->setHintMode(false);
@@ -109,7 +111,7 @@ TEST_F(PeaceViewTest, EraseRunsOnceAndHintMakesOneBall) {
     // Missing status and effect layouts leave no mark and no crash.
     hinted->applySkillStatusEffect(0);
     hinted->applySkillStatusEffect(2);
-    EXPECT_EQ(hinted->getSkillStatusEffect(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::skillStatusEffectOf(*hinted), nullptr);
     hinted->applyBombEffect();
     hinted->applyRainbowEffect(true);
     EXPECT_EQ(hinted->getParent(), scene);
@@ -175,7 +177,7 @@ TEST_F(PeaceViewTest, ClearingTheSelectionShowsThePictureAsThePieceShowsIt) {
         PeaceView* piece = PeaceView::createWithConfig(red.get());
         ASSERT_NE(piece, nullptr);
         scene->addChild(piece);
-        engine::Sprite* picture = piece->getPeaceImage();
+        engine::Sprite* picture = testsupport::TestAccess::peaceImageOf(*piece);
         ASSERT_NE(picture, nullptr);
         if (c.fading) piece->setCascadeOpacityEnabled(true);
         picture->setOpacity(c.picture);
@@ -226,13 +228,13 @@ TEST_F(PeaceViewTest, APooledPictureIsThePictureOfANewPiece) {
                     s->getSpriteFrameName(),  s->getName()};
     };
     engine::RefPtr<PeaceView> fresh = PeaceView::createWithConfig(blue.get());
-    ASSERT_NE(fresh->getPeaceImage(), nullptr);
-    const Look wanted = lookOf(fresh->getPeaceImage());
+    ASSERT_NE(testsupport::TestAccess::peaceImageOf(*fresh), nullptr);
+    const Look wanted = lookOf(testsupport::TestAccess::peaceImageOf(*fresh));
 
     SpritePool pool;
     engine::RefPtr<PeaceView> erased = PeaceView::createWithConfig(red.get(), &pool);
     scene->addChild(erased.get());
-    engine::RefPtr<engine::Sprite> picture = erased->getPeaceImage();
+    engine::RefPtr<engine::Sprite> picture = testsupport::TestAccess::peaceImageOf(*erased);
     picture->setName("marked");
     picture->setVisible(false);
     erased->applyEraseAction(0, 0.01f, nullptr);
@@ -240,24 +242,24 @@ TEST_F(PeaceViewTest, APooledPictureIsThePictureOfANewPiece) {
     ASSERT_EQ(picture->getDisplayedOpacity(), 0) << "the erase faded the picture with the piece";
     erased->removeFromParent();
     erased->recycleImage(pool);
-    EXPECT_EQ(erased->getPeaceImage(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::peaceImageOf(*erased), nullptr);
     ASSERT_EQ(pool.size(), 1u);
 
     engine::RefPtr<PeaceView> refill = PeaceView::createWithConfig(blue.get(), &pool);
-    EXPECT_EQ(refill->getPeaceImage(), picture.get()) << "the pooled picture is used";
-    EXPECT_TRUE(lookOf(refill->getPeaceImage()) == wanted);
+    EXPECT_EQ(testsupport::TestAccess::peaceImageOf(*refill), picture.get()) << "the pooled picture is used";
+    EXPECT_TRUE(lookOf(testsupport::TestAccess::peaceImageOf(*refill)) == wanted);
     EXPECT_TRUE(pool.empty());
 
     // A picture of another texture is let go, and one holding a look of its own stays.
     refill->recycleImage(pool);
     ASSERT_EQ(pool.size(), 1u);
     engine::RefPtr<PeaceView> golden = PeaceView::createWithConfig(gold.get(), &pool);
-    EXPECT_NE(golden->getPeaceImage(), picture.get());
+    EXPECT_NE(testsupport::TestAccess::peaceImageOf(*golden), picture.get());
     EXPECT_TRUE(pool.empty());
-    golden->getPeaceImage()->addChild(engine::Node::create());
+    testsupport::TestAccess::peaceImageOf(*golden)->addChild(engine::Node::create());
     golden->recycleImage(pool);
     EXPECT_TRUE(pool.empty());
-    EXPECT_NE(golden->getPeaceImage(), nullptr);
+    EXPECT_NE(testsupport::TestAccess::peaceImageOf(*golden), nullptr);
     for (const char* name : {"pool_red.png", "pool_blue.png", "pool_gold.png"})
         cache->removeSpriteFrameByName(name);
 }
@@ -274,42 +276,43 @@ TEST_F(PeaceViewLooksTest, BombAndHideoutLooksComeFromTheirLayouts) {
     scene->addChild(hideout);
     bomb->applyBombEffect();
     hideout->applyHideoutPiece();
-    ASSERT_NE(bomb->getBombEffect(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::bombEffectOf(*bomb), nullptr);
     // A bomb look already worn stays, even when the enhanced flag changed meanwhile.
-    PartsBase* worn = bomb->getBombEffect();
+    PartsBase* worn = testsupport::TestAccess::bombEffectOf(*bomb);
     bomb->setEnhancedBomb(true);
     bomb->applyBombEffect();
-    EXPECT_EQ(bomb->getBombEffect(), worn);
+    EXPECT_EQ(testsupport::TestAccess::bombEffectOf(*bomb), worn);
     bomb->setEnhancedBomb(false);
-    EXPECT_EQ(bomb->getBombEffect()->getParent(), bomb->getPeaceImage());
-    EXPECT_EQ(bomb->getBombEffect()->getLocalZOrder(), 33);
-    ASSERT_NE(hideout->getHideoutEffect(), nullptr);
-    EXPECT_EQ(hideout->getHideoutEffect()->getParent(), hideout);
+    EXPECT_EQ(testsupport::TestAccess::bombEffectOf(*bomb)->getParent(),
+              testsupport::TestAccess::peaceImageOf(*bomb));
+    EXPECT_EQ(testsupport::TestAccess::bombEffectOf(*bomb)->getLocalZOrder(), 33);
+    ASSERT_NE(testsupport::TestAccess::hideoutEffectOf(*hideout), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::hideoutEffectOf(*hideout)->getParent(), hideout);
     frames(10);
     // Hint mode switches the hideout look between its two timelines and back.
     hideout->setHintMode(true);
     hideout->setHintMode(false);
     frames(2);
-    EXPECT_TRUE(hideout->getHideoutEffect()->isVisible());
+    EXPECT_TRUE(testsupport::TestAccess::hideoutEffectOf(*hideout)->isVisible());
 
     // A new picture takes the bomb look with the old one; nothing is left pointing at it.
     bomb->setPeaceImage(engine::TextureCache::getInstance()->addImage("pelmora/images/quest/peace_1.png"));
-    EXPECT_EQ(bomb->getBombEffect(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::bombEffectOf(*bomb), nullptr);
     bomb->removeEffect();
     bomb->applyBombEffect();
-    EXPECT_NE(bomb->getBombEffect(), nullptr);
+    EXPECT_NE(testsupport::TestAccess::bombEffectOf(*bomb), nullptr);
 
     // Without a picture the bomb look is loaded but unseen, and a second call keeps it.
     bomb->setPeaceImage(nullptr);
-    ASSERT_EQ(bomb->getPeaceImage(), nullptr);
+    ASSERT_EQ(testsupport::TestAccess::peaceImageOf(*bomb), nullptr);
     bomb->applyBombEffect();
-    PartsBase* unseen = bomb->getBombEffect();
+    PartsBase* unseen = testsupport::TestAccess::bombEffectOf(*bomb);
     ASSERT_NE(unseen, nullptr);
     EXPECT_FALSE(unseen->isVisible());
     bomb->applyBombEffect();
-    EXPECT_EQ(bomb->getBombEffect(), unseen);
+    EXPECT_EQ(testsupport::TestAccess::bombEffectOf(*bomb), unseen);
     frames(2); // still held after the frame's release pool
-    EXPECT_EQ(bomb->getBombEffect()->getParent(), bomb);
+    EXPECT_EQ(testsupport::TestAccess::bombEffectOf(*bomb)->getParent(), bomb);
 }
 
 // The library looks a picture up once per pattern: a second look-up loads nothing, even once

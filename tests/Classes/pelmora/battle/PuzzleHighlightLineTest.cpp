@@ -6,6 +6,7 @@
 
 #include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 constexpr const char* kDot = "pelmora/images/quest/quest_white_ball1.png"; // 32 x 32
@@ -59,5 +60,5 @@ TEST_F(PuzzleHighlightLineTest, DotsEveryEighthOfTheImage) {
     ASSERT_NE(empty, nullptr);
     empty->setupView(Vec2(0, 0), Vec2(100, 0));
     EXPECT_EQ(empty->getChildrenCount(), 0u);
-    EXPECT_EQ(empty->getEndPos(), Vec2(100, 0));
+    EXPECT_EQ(testsupport::TestAccess::endPosOf(*empty), Vec2(100, 0));
 }

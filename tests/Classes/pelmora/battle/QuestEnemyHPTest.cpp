@@ -14,6 +14,7 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -68,17 +69,17 @@ TEST_F(QuestEnemyHPTest, TheBarJumpsAndTheBackBarFollowsAfterAPause) {
         seconds(1.5f);
         g->setValue(c.to);
         EXPECT_EQ(g->getValue(), std::min(c.to, 100));
-        EXPECT_FLOAT_EQ(g->getBar()->getScaleX(), c.bar);
-        EXPECT_FLOAT_EQ(g->getBack()->getScaleX(), c.backStart);
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::barOf(*g)->getScaleX(), c.bar);
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::backOf(*g)->getScaleX(), c.backStart);
         seconds(0.15f);
-        EXPECT_FLOAT_EQ(g->getBack()->getScaleX(), c.backStart); // still the pause
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::backOf(*g)->getScaleX(), c.backStart); // still the pause
         seconds(1.2f);
-        EXPECT_NEAR(g->getBack()->getScaleX(), c.bar, 1e-4);
+        EXPECT_NEAR(testsupport::TestAccess::backOf(*g)->getScaleX(), c.bar, 1e-4);
         // The same value again starts nothing.
-        g->getBack()->setScaleX(0.123f);
+        testsupport::TestAccess::backOf(*g)->setScaleX(0.123f);
         g->setValue(c.to > 100 ? 100 : c.to);
         seconds(0.5f);
-        EXPECT_FLOAT_EQ(g->getBack()->getScaleX(), 0.123f);
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::backOf(*g)->getScaleX(), 0.123f);
         g->removeFromParent();
     }
 }
@@ -88,13 +89,13 @@ TEST_F(QuestEnemyHPTest, TheSetValueEventCarriesTheValueZeroIncluded) {
     auto send = [g](int eventId, int value) {
         g->update(nullptr, eventId, reinterpret_cast<void*>(static_cast<std::intptr_t>(value)));
     };
-    send(QuestEnemyHP::kEventSetValue, 40);
+    send(65548, 40);
     EXPECT_EQ(g->getValue(), 40);
-    send(QuestEnemyHP::kEventSetValue + 1, 70); // another event: ignored
+    send(65548 + 1, 70); // another event: ignored
     EXPECT_EQ(g->getValue(), 40);
-    send(QuestEnemyHP::kEventSetValue, 0); // arrives as a null pointer
+    send(65548, 0); // arrives as a null pointer
     EXPECT_EQ(g->getValue(), 0);
-    EXPECT_FLOAT_EQ(g->getBar()->getScaleX(), 0.0f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::barOf(*g)->getScaleX(), 0.0f);
 }
 
 TEST_F(QuestEnemyHPTest, PicturesByAttributeAndWidth) {
@@ -114,7 +115,7 @@ TEST_F(QuestEnemyHPTest, PicturesByAttributeAndWidth) {
         SCOPED_TRACE(c.attribute);
         QuestEnemyHP* g = gauge(c.attribute, c.wide);
         engine::TextureCache* cache = engine::TextureCache::getInstance();
-        EXPECT_EQ(g->getBar()->getTexture(),
+        EXPECT_EQ(testsupport::TestAccess::barOf(*g)->getTexture(),
                   cache->getTextureForKey(std::string("pelmora/images/quest/") + c.bar));
         const engine::Sprite* base = nullptr; // the child under both bars
         for (engine::Node* child : g->getChildren())
@@ -123,8 +124,10 @@ TEST_F(QuestEnemyHPTest, PicturesByAttributeAndWidth) {
         EXPECT_EQ(base->getTexture(), cache->getTextureForKey(std::string("pelmora/images/quest/") + c.base));
         // The base gives the gauge its box: 100 wide (the raid-boss base is the same picture here).
         EXPECT_FLOAT_EQ(g->getBoundingBox().size.width, 100);
-        EXPECT_FLOAT_EQ(g->getBar()->getPositionX(), -(c.wide ? 2.f : 1.f) * 50 - 0.5f);
-        EXPECT_FLOAT_EQ(g->getBack()->getPositionX(), g->getBar()->getPositionX());
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::barOf(*g)->getPositionX(),
+                        -(c.wide ? 2.f : 1.f) * 50 - 0.5f);
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::backOf(*g)->getPositionX(),
+                        testsupport::TestAccess::barOf(*g)->getPositionX());
         g->removeFromParent();
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 class QuestFeverDecoTest : public EngineFixture {};
 
@@ -12,9 +13,11 @@ TEST_F(QuestFeverDecoTest, DismissFadesOutAndLeaves) {
     scene->addChild(deco);
     deco->entry();
     // Without its pictures the decoration is empty but still comes and goes.
-    EXPECT_EQ(deco->getStreaks().size() + deco->getGlitters().size(), deco->getChildrenCount());
+    EXPECT_EQ(testsupport::TestAccess::streaksOf(*deco).size() +
+                  testsupport::TestAccess::glittersOf(*deco).size(),
+              deco->getChildrenCount());
     deco->dismiss();
-    EXPECT_TRUE(deco->isDismissing());
+    EXPECT_TRUE(testsupport::TestAccess::dismissingOf(*deco));
     frames(3);
     EXPECT_EQ(deco->getParent(), scene);
     frames(10);

@@ -31,6 +31,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 // A plain picture in the texture cache under the path the view loads.
@@ -386,7 +387,7 @@ TEST_F(QuestMonsterViewTest, TheDamageLimitMarkShowsOnceAndGoesWhenItRunsOut) {
     auto marks = [front] {
         int n = 0;
         for (engine::Node* child : front->getChildren())
-            n += child->getTag() == QuestMonster::kDamageLimitEffectTag ? 1 : 0;
+            n += child->getTag() == 36 ? 1 : 0;
         return n;
     };
     QuestSkill::SkillCorrectInfo limit = cut(50, 36, 300, {9999});
@@ -491,7 +492,7 @@ TEST_F(QuestMonsterTest, SmallFigureEnemyHopsAndReports) {
     scene->addChild(m);
     EXPECT_EQ(m->getDamageAtPlayerEffectId(), 5);
     EXPECT_EQ(m->getMonsterObjectContentSize().width, 0);
-    ASSERT_NE(m->getBodyHolder(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::bodyHolderOf(*m), nullptr);
     std::vector<int> order;
     m->doAttackAction(
         0, 0.0f, [&] { order.push_back(1); }, [&] { order.push_back(2); }, [&] { order.push_back(3); },
@@ -501,7 +502,7 @@ TEST_F(QuestMonsterTest, SmallFigureEnemyHopsAndReports) {
     frames(30);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(m->isWaitMotion());
-    EXPECT_TRUE(m->getBodyHolder()->getPosition().equals(engine::Vec2::ZERO));
+    EXPECT_TRUE(testsupport::TestAccess::bodyHolderOf(*m)->getPosition().equals(engine::Vec2::ZERO));
     int done = 0;
     m->doDefeatedAction([&] { ++done; });
     EXPECT_EQ(done, 1);
@@ -548,11 +549,11 @@ protected:
         return m;
     }
     static engine::Node* shadowOf(QuestSDCharaMonster* m) {
-        engine::Node* scaler = m->getShadowScaler();
+        engine::Node* scaler = testsupport::TestAccess::shadowScalerOf(*m);
         return scaler && !scaler->getChildren().empty() ? scaler->getChildren().front() : nullptr;
     }
     static engine::Node* shadowHolderOf(QuestSDCharaMonster* m) {
-        engine::Node* scaler = m->getShadowScaler();
+        engine::Node* scaler = testsupport::TestAccess::shadowScalerOf(*m);
         return scaler && scaler->getParent() ? scaler->getParent()->getParent() : nullptr;
     }
 };
@@ -580,13 +581,13 @@ TEST_F(QuestSDCharaFigureTest, TheAttackRunsToThePartyOrHopsInPlace) {
         frames(8); // past the 0.2 s jump
         const engine::Vec2 reached =
             c.inPlace ? engine::Vec2(20, 0) : engine::Vec2(width - 50 / scale, 420) - m->getPosition();
-        EXPECT_NEAR(m->getBodyHolder()->getPositionX(), reached.x, 0.5f);
-        EXPECT_NEAR(m->getBodyHolder()->getPositionY(), reached.y, 0.5f);
+        EXPECT_NEAR(testsupport::TestAccess::bodyHolderOf(*m)->getPositionX(), reached.x, 0.5f);
+        EXPECT_NEAR(testsupport::TestAccess::bodyHolderOf(*m)->getPositionY(), reached.y, 0.5f);
         EXPECT_EQ(shadow->isVisible(), c.inPlace);
         EXPECT_NEAR(shadowHolderOf(m)->getPositionX() - shadowHome.x, c.inPlace ? 20.0f : 0.0f, 0.5f);
         frames(30);
         EXPECT_EQ(ended, 1);
-        EXPECT_TRUE(m->getBodyHolder()->getPosition().equals(engine::Vec2::ZERO));
+        EXPECT_TRUE(testsupport::TestAccess::bodyHolderOf(*m)->getPosition().equals(engine::Vec2::ZERO));
         EXPECT_TRUE(shadowHolderOf(m)->getPosition().equals(shadowHome));
         EXPECT_TRUE(shadow->isVisible());
         EXPECT_TRUE(m->isWaitMotion());
@@ -605,9 +606,10 @@ TEST_F(QuestSDCharaFigureTest, AHitShakesThenWaitsAndADefeatFadesBeforeItReports
     int hit = 0;
     m->doKnockBackAction([&] { ++hit; });
     frames(1);
-    EXPECT_EQ(m->getMotion(), QuestSDCharaMonster::kDamage);
+    EXPECT_EQ(testsupport::TestAccess::motionOf(*m), QuestSDCharaMonster::kDamage);
     frames(4);
-    EXPECT_FALSE(m->getBodyHolder()->getPosition().equals(engine::Vec2::ZERO)) << "shaking";
+    EXPECT_FALSE(testsupport::TestAccess::bodyHolderOf(*m)->getPosition().equals(engine::Vec2::ZERO))
+        << "shaking";
     EXPECT_FALSE(shadow->getPosition().equals(engine::Vec2::ZERO)) << "the shadow shakes along";
     frames(10);
     EXPECT_EQ(hit, 1);

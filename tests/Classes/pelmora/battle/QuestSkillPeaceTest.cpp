@@ -22,6 +22,7 @@
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 class QuestSkillPeaceTest : public BattleLayoutFixture {
 protected:
@@ -244,11 +245,11 @@ TEST_F(QuestSkillPeaceTest, AFullGaugeGlowsAndReportsOnce) {
     seconds(0.5f);
     EXPECT_FLOAT_EQ(gauge->getPercentage(), 50.0f);
     EXPECT_FALSE(effect->isVisible());
-    EXPECT_FALSE(piece->isSkillFull());
+    EXPECT_FALSE(testsupport::TestAccess::skillFullOf(*piece));
     EXPECT_EQ(full, 0);
 
     piece->setSkillRate(1.0f);
-    EXPECT_TRUE(piece->isSkillFull());
+    EXPECT_TRUE(testsupport::TestAccess::skillFullOf(*piece));
     EXPECT_FALSE(effect->isVisible()) << "the glow waits for the gauge's run";
     seconds(0.5f);
     EXPECT_FLOAT_EQ(gauge->getPercentage(), 0.0f);
@@ -302,7 +303,7 @@ TEST_F(QuestSkillPeaceTest, ATouchRunsTheSkillOnlyWhenEverythingAgrees) {
         // own place (100, 100) does not.
         touch.setTouchInfo(0, c.inside ? engine::Vec2(200, 200) : engine::Vec2(100, 100));
         const std::size_t before = piece->getChildrenCount();
-        EXPECT_EQ(piece->handleTouch(&touch), c.taken);
+        EXPECT_EQ(testsupport::TestAccess::handleTouchOf(*piece, &touch), c.taken);
         EXPECT_EQ(runs, c.runs);
         if (c.runs) {
             EXPECT_FALSE(effect->isVisible());
@@ -373,7 +374,8 @@ TEST_F(QuestSkillPeaceTest, TheTracedAttackCountsOnFromTheShownValue) {
     std::vector<unsigned char> rgba(4 * 8 * 8, 255);
     engine::Image image;
     ASSERT_TRUE(image.initWithRawData(rgba.data(), 8, 8));
-    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, QuestSkillPeace::kFramePath), nullptr);
+    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, "images/ui/q109_prince_gage2.png"),
+              nullptr);
     QuestSkillPeace* piece = button();
     ASSERT_NE(piece, nullptr);
     PartsBase* number = attackNumber();
@@ -394,5 +396,5 @@ TEST_F(QuestSkillPeaceTest, TheTracedAttackCountsOnFromTheShownValue) {
     seconds(0.3f);
     EXPECT_EQ(shown(), 800);
     EXPECT_EQ(number->getText("_txtNumber2"), "800");
-    engine::TextureCache::getInstance()->removeTextureForKey(QuestSkillPeace::kFramePath);
+    engine::TextureCache::getInstance()->removeTextureForKey("images/ui/q109_prince_gage2.png");
 }

@@ -8,6 +8,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 using Set = std::set<QuestSkillStatusIconType>;
@@ -44,7 +45,8 @@ TEST_F(QuestSkillStatusIconTest, IconSetOfATable) {
         for (const auto& r : c.records)
             table[3][r.skillType] = r;
         table[5][77] = rec(77, 0, 90); // slot 5 never shows on a unit
-        EXPECT_EQ(QuestSkillStatusIcon::createIconTypeSet(QuestSkillStatusIcon::filteredTable(table, {0, 3})),
+        EXPECT_EQ(QuestSkillStatusIcon::createIconTypeSet(
+                      testsupport::TestAccess::filteredTableOf<QuestSkillStatusIcon>(table, {0, 3})),
                   c.icons)
             << c.records.size() << " records, first type " << c.records[0].skillType;
     }
@@ -58,42 +60,42 @@ TEST_F(QuestSkillStatusIconTest, TwoIconsSwitchInStep) {
     frames(1);
     a->updateStatus({kStatusIconAttackUp, kStatusIconDefenseUp});
     b->updateStatus({kStatusIconRecoveryUp});
-    ASSERT_EQ(a->getLoadedIcons().size(), 2u);
-    ASSERT_NE(a->getLoadedIcons().at(kStatusIconAttackUp).parts, nullptr);
-    EXPECT_EQ(a->getDispIconType(), kStatusIconAttackUp); // shown at once, at full opacity
-    EXPECT_TRUE(a->isSwitching());
+    ASSERT_EQ(testsupport::TestAccess::loadedIconsOf(*a).size(), 2u);
+    ASSERT_NE(testsupport::TestAccess::loadedIconsOf(*a).at(kStatusIconAttackUp).parts, nullptr);
+    EXPECT_EQ(testsupport::TestAccess::dispIconTypeOf(*a),
+              kStatusIconAttackUp); // shown at once, at full opacity
+    EXPECT_TRUE(testsupport::TestAccess::switchingOf(*a));
     EXPECT_EQ(a->getOpacity(), 255);
-    EXPECT_TRUE(a->getLoadedIcons().at(kStatusIconAttackUp).parts->isVisible());
-    EXPECT_FALSE(a->getLoadedIcons().at(kStatusIconDefenseUp).parts->isVisible());
+    EXPECT_TRUE(testsupport::TestAccess::loadedIconsOf(*a).at(kStatusIconAttackUp).parts->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::loadedIconsOf(*a).at(kStatusIconDefenseUp).parts->isVisible());
 
     frames(50); // past the fade-out of the first blink
-    EXPECT_FALSE(a->isSwitching());
+    EXPECT_FALSE(testsupport::TestAccess::switchingOf(*a));
     EXPECT_EQ(a->getOpacity(), b->getOpacity());
-    EXPECT_EQ(a->getDispIconType(), kStatusIconAttackUp);
+    EXPECT_EQ(testsupport::TestAccess::dispIconTypeOf(*a), kStatusIconAttackUp);
     frames(20); // the next blink starts at 2.2 s
-    EXPECT_EQ(a->getDispIconType(), kStatusIconDefenseUp);
-    EXPECT_EQ(b->getDispIconType(), kStatusIconRecoveryUp);
+    EXPECT_EQ(testsupport::TestAccess::dispIconTypeOf(*a), kStatusIconDefenseUp);
+    EXPECT_EQ(testsupport::TestAccess::dispIconTypeOf(*b), kStatusIconRecoveryUp);
     EXPECT_EQ(a->getOpacity(), b->getOpacity());
     frames(66);
-    EXPECT_EQ(a->getDispIconType(), kStatusIconAttackUp);
+    EXPECT_EQ(testsupport::TestAccess::dispIconTypeOf(*a), kStatusIconAttackUp);
 
     // Removing the icon on display shows the next one at once.
     a->updateStatus({kStatusIconDefenseUp});
-    EXPECT_EQ(a->getDispIconType(), kStatusIconDefenseUp);
-    EXPECT_TRUE(a->getLoadedIcons().at(kStatusIconDefenseUp).parts->isVisible());
+    EXPECT_EQ(testsupport::TestAccess::dispIconTypeOf(*a), kStatusIconDefenseUp);
+    EXPECT_TRUE(testsupport::TestAccess::loadedIconsOf(*a).at(kStatusIconDefenseUp).parts->isVisible());
     a->updateStatus({});
     a->switchNextIcon();
-    EXPECT_EQ(a->getDispIconType(), kStatusIconNone);
+    EXPECT_EQ(testsupport::TestAccess::dispIconTypeOf(*a), kStatusIconNone);
 
     a->removeFromParent();
-    EXPECT_NE(QuestSkillStatusIcon::getAnimNode(), nullptr);
+    EXPECT_NE(testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>(), nullptr);
     b->removeFromParent();
-    EXPECT_EQ(QuestSkillStatusIcon::getAnimNode(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>(), nullptr);
     scene->addChild(QuestSkillStatusIcon::create());
-    ASSERT_NE(QuestSkillStatusIcon::getAnimNode(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>(), nullptr);
     // The new node runs its own blink cycle from the start.
-    EXPECT_NE(QuestSkillStatusIcon::getAnimNode()->getActionByTag(QuestSkillStatusIcon::kAnimActionTag),
-              nullptr);
+    EXPECT_NE(testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(123), nullptr);
     EXPECT_EQ(QuestSkillStatusIcon::getAnimNodeOpacity(), 0);
     frames(9); // 0.3 s into its fade-in
     EXPECT_GT(QuestSkillStatusIcon::getAnimNodeOpacity(), 0);
@@ -105,9 +107,9 @@ TEST_F(QuestSkillStatusIconTest, MissingIconLayoutsLeaveTheCycleWorking) {
     auto* icon = QuestSkillStatusIcon::create();
     scene->addChild(icon);
     icon->updateStatus({kStatusIconAttackUp, kStatusIconHpUp});
-    EXPECT_EQ(icon->getDispIconType(), kStatusIconAttackUp);
+    EXPECT_EQ(testsupport::TestAccess::dispIconTypeOf(*icon), kStatusIconAttackUp);
     frames(140);
-    EXPECT_NE(icon->getDispIconType(), kStatusIconNone);
+    EXPECT_NE(testsupport::TestAccess::dispIconTypeOf(*icon), kStatusIconNone);
 }
 
 // The blink's four times are the tuning table's, a zero one included; only a cycle of no
@@ -133,7 +135,7 @@ TEST_F(QuestSkillStatusIconTest, TheBlinkTakesItsTimesFromTheTuningTable) {
         scene->addChild(icon);
         QuestSkillStatusIcon::setupAnimNodeAction();
         auto* blink = dynamic_cast<engine::RepeatForever*>(
-            QuestSkillStatusIcon::getAnimNode()->getActionByTag(QuestSkillStatusIcon::kAnimActionTag));
+            testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(123));
         ASSERT_NE(blink, nullptr);
         EXPECT_NEAR(blink->getInnerAction()->getDuration(), c.cycle, 1e-4f);
         icon->removeFromParent();
@@ -150,7 +152,7 @@ TEST_F(QuestSkillStatusIconTest, TheBlinkTakesItsTimesFromTheTuningTable) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         QuestSkillStatusIcon::kEventAnimChange);
     auto* blink = dynamic_cast<engine::RepeatForever*>(
-        QuestSkillStatusIcon::getAnimNode()->getActionByTag(QuestSkillStatusIcon::kAnimActionTag));
+        testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(123));
     ASSERT_NE(blink, nullptr);
     EXPECT_NEAR(blink->getInnerAction()->getDuration(), 3.0f, 1e-4f);
     icon->removeFromParent();

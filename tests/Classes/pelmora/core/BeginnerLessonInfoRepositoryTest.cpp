@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/TBeginnerLessonStatusDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(BeginnerLessonInfoRepositoryTest, TheCursorOnlyMovesForward) {
     guide(2, 2, "SCENE_GACHA_TOP");
     guide(2, 3, "SCENE_TOP_PAGE");
     guide(3, 1, "SCENE_GACHA_TOP");
-    repo()->setBeginnerLessonId(2, 0);
+    testsupport::TestAccess::setLesson(*repo(), 2, 0);
     repo()->updateGuideInfo();
     ASSERT_EQ(repo()->getLessonGuideInfoList().size(), 3u);
 
@@ -79,7 +80,7 @@ TEST_F(BeginnerLessonInfoRepositoryTest, AllCaseStepsAndArrowSeq) {
     guide(4, 1, "SCENE_QUEST_LIST", 1, 0);
     guide(4, 2, "SCENE_QUEST_LIST", 2, 1);
     guide(4, 7, "SCENE_QUEST_LIST", 2, 0);
-    repo()->setBeginnerLessonId(4, 0);
+    testsupport::TestAccess::setLesson(*repo(), 4, 0);
     repo()->updateGuideInfo();
     EXPECT_TRUE(repo()->hasAllCaseDispGuide());
     EXPECT_EQ(repo()->findNowTargetGuideInfo("SCENE_QUEST_LIST", true).seq, 2);
@@ -87,7 +88,7 @@ TEST_F(BeginnerLessonInfoRepositoryTest, AllCaseStepsAndArrowSeq) {
     EXPECT_EQ(repo()->getGuideArrowSeq(4, "SCENE_QUEST_LIST"), 7);
     EXPECT_EQ(repo()->getGuideArrowSeq(4, "SCENE_TOP_PAGE"), -1);
     // A finished lesson has no all-case guide.
-    repo()->setBeginnerLessonId(4, 2);
+    testsupport::TestAccess::setLesson(*repo(), 4, 2);
     repo()->updateGuideInfo();
     EXPECT_FALSE(repo()->hasAllCaseDispGuide());
 }
@@ -111,7 +112,7 @@ TEST_F(BeginnerLessonInfoRepositoryTest, LoginPicksTheFirstOpenLesson) {
     };
     for (const Case& c : cases) {
         TBeginnerLessonStatusDao::destroyInstance();
-        repo()->setBeginnerLessonId(5, 0);
+        testsupport::TestAccess::setLesson(*repo(), 5, 0);
         repo()->setGuidedSeq(7);
         for (auto [lesson, status] : c.rows)
             lessonRow(lesson, status, lesson * 10);

@@ -17,6 +17,7 @@
 #include "tests/engine/2d/WidgetFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ TEST_F(PreloaderTest, OnlyTheBattleTypesHaveAList) {
     p->preloadSceneItems(9);
     EXPECT_TRUE(p->isFinished());
     EXPECT_FLOAT_EQ(p->getProgress(), 1.f);
-    EXPECT_EQ(PelmoraPreloader::questBattleTextures().size(), 162u);
-    EXPECT_EQ(PelmoraPreloader::questBattleItems().size(), 55u);
+    EXPECT_EQ(testsupport::TestAccess::questBattleTexturesOf<PelmoraPreloader>().size(), 162u);
+    EXPECT_EQ(testsupport::TestAccess::questBattleItemsOf<PelmoraPreloader>().size(), 55u);
     p->preloadSceneItems(12);
     // The fixed part, and the four files of card 0: no quest is set, so no deck and no supporter.
-    EXPECT_EQ(p->getTotalItems(), 217 + 4);
+    EXPECT_EQ(testsupport::TestAccess::totalItemsOf(*p), 217 + 4);
     EXPECT_FALSE(p->isFinished());
     float last = p->getProgress();
     for (int i = 0; i < 5000 && !p->isFinished(); ++i) {
@@ -64,10 +65,10 @@ TEST_F(PreloaderTest, BackToBackCallsCountPerCall) {
     auto* p = PelmoraPreloader::getInstance();
     p->preloadSceneItems(12);
     p->preloadSceneItems(12);
-    EXPECT_EQ(p->getTotalItems(), 217 + 4);
+    EXPECT_EQ(testsupport::TestAccess::totalItemsOf(*p), 217 + 4);
     for (int i = 0; i < 5000 && !p->isFinished(); ++i) {
         frames(1);
-        EXPECT_GE(p->getPendingItems(), 0);
+        EXPECT_GE(testsupport::TestAccess::pendingItemsOf(*p), 0);
         EXPECT_LE(p->getProgress(), 1.f);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -75,7 +76,7 @@ TEST_F(PreloaderTest, BackToBackCallsCountPerCall) {
     EXPECT_FLOAT_EQ(p->getProgress(), 1.f);
     // Late completions of both calls have all arrived: nothing goes below zero.
     frames(20);
-    EXPECT_EQ(p->getPendingItems(), 0);
+    EXPECT_EQ(testsupport::TestAccess::pendingItemsOf(*p), 0);
 }
 
 // The quest's own part: puzzle-mission layouts, three backgrounds, each monster image once and
@@ -137,7 +138,7 @@ TEST_F(PreloaderTest, TheQuestAddsItsBackgroundMonstersAndParty) {
     for (const auto& c : cases) {
         quest->isPuzzleMission = c.puzzleMission;
         p->preloadSceneItems(12);
-        EXPECT_EQ(p->getTotalItems(), c.total) << c.puzzleMission;
+        EXPECT_EQ(testsupport::TestAccess::totalItemsOf(*p), c.total) << c.puzzleMission;
         waitUntilFinished();
         ASSERT_TRUE(p->isFinished());
         for (const std::string& path : expected) {
@@ -178,7 +179,7 @@ TEST_F(PreloaderTest, TheQuestsMissingFilesAreCountedAndTheLoadingEnds) {
     auto* p = PelmoraPreloader::getInstance();
     p->preloadSceneItems(12);
     // Three backgrounds, one monster, four files for each of cards 0 and 9500.
-    EXPECT_EQ(p->getTotalItems(), 217 + 3 + 1 + 2 * 4);
+    EXPECT_EQ(testsupport::TestAccess::totalItemsOf(*p), 217 + 3 + 1 + 2 * 4);
     waitUntilFinished();
     EXPECT_TRUE(p->isFinished());
     EXPECT_FLOAT_EQ(p->getProgress(), 1.0f);
@@ -191,7 +192,8 @@ TEST_F(PreloaderTest, FixedPicturesTakeTheirRowsFormatAndLeaveTheDefault) {
     testsupport::TempFileRoot root;
     using PF = engine::Texture2D::PixelFormat;
     std::map<PF, std::string> firstOfFormat;
-    for (const PelmoraPreloader::TextureEntry& t : PelmoraPreloader::questBattleTextures())
+    for (const PelmoraPreloader::TextureEntry& t :
+         testsupport::TestAccess::questBattleTexturesOf<PelmoraPreloader>())
         firstOfFormat.emplace(t.format, t.path);
     ASSERT_GE(firstOfFormat.size(), 3u);
     for (const auto& [format, path] : firstOfFormat) {

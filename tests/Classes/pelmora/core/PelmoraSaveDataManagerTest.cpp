@@ -8,6 +8,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 using Manager = PelmoraSaveDataManager;
@@ -218,8 +219,8 @@ TEST_F(SaveDataTest, SavesInARowEachWriteTheirOwnImage) {
             ASSERT_EQ(m->saveData(keyed, "KEY", map), 0);
             b = readFile("keyed.log");
             head = 11;
-            Manager::applyKeystream("KEY", reinterpret_cast<unsigned char*>(b.data()) + head,
-                                    b.size() - head);
+            testsupport::TestAccess::applyKeystream<Manager>(
+                "KEY", reinterpret_cast<unsigned char*>(b.data()) + head, b.size() - head);
         }
         ASSERT_GE(b.size(), head);
         EXPECT_EQ(b.substr(head), text) << save.textSize;
@@ -251,13 +252,13 @@ TEST(SaveDataFormat, CrcAndHashVectors) {
             ASSERT_EQ(Manager::crc32(bytes + start, n), r ^ 0xFFFFFFFFu) << start << "+" << n;
         }
     // FNV-1a 64 reference values: the keystream (and so every stored log) depends on them.
-    EXPECT_EQ(Manager::keyHash(""), 0xcbf29ce484222325ull);
-    EXPECT_EQ(Manager::keyHash("a"), 0xaf63dc4c8601ec8cull);
-    EXPECT_EQ(Manager::keyHash("foobar"), 0x85944171f73967e8ull);
+    EXPECT_EQ(testsupport::TestAccess::keyHashOf<Manager>(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(testsupport::TestAccess::keyHashOf<Manager>("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_EQ(testsupport::TestAccess::keyHashOf<Manager>("foobar"), 0x85944171f73967e8ull);
     unsigned char text[] = "some text";
-    Manager::applyKeystream("KEY", text, 9);
+    testsupport::TestAccess::applyKeystream<Manager>("KEY", text, 9);
     EXPECT_NE(std::memcmp(text, "some text", 9), 0);
-    Manager::applyKeystream("KEY", text, 9);
+    testsupport::TestAccess::applyKeystream<Manager>("KEY", text, 9);
     EXPECT_EQ(std::memcmp(text, "some text", 9), 0);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -37,16 +38,17 @@ protected:
 
 TEST_F(WebViewTextTest, PlainTextBecomesAPageAndStaysText) {
     std::string page = WebViewUtil::getHtmlStringWithTextReplace("one\ntwo <b>&\"x\"'\nthree", false);
-    EXPECT_EQ(page.rfind(WebViewUtil::htmlHead(), 0), 0u);
+    EXPECT_EQ(page.rfind(testsupport::TestAccess::htmlHeadOf<WebViewUtil>(), 0), 0u);
     EXPECT_EQ(page.substr(page.size() - 24), "<br></div></body></html>");
-    EXPECT_EQ(count(page.substr(WebViewUtil::htmlHead().size()), "<br>"), 3u); // two line feeds and the foot
+    EXPECT_EQ(count(page.substr(testsupport::TestAccess::htmlHeadOf<WebViewUtil>().size()), "<br>"),
+              3u); // two line feeds and the foot
     EXPECT_NE(page.find("two &lt;b&gt;&amp;&quot;x&quot;&#39;"), std::string::npos);
     EXPECT_EQ(page.find("<b>"), std::string::npos);
     EXPECT_EQ(count(page, "body{color: #fff;"), 1u);
     std::string dark = WebViewUtil::getHtmlStringWithTextReplace("t", true);
     EXPECT_EQ(count(dark, "body{color: #fff;"), 0u);
     EXPECT_EQ(count(dark, "body{color: #402600;"), 1u);
-    EXPECT_EQ(WebViewUtil::htmlHead().size(), 577u);
+    EXPECT_EQ(testsupport::TestAccess::htmlHeadOf<WebViewUtil>().size(), 577u);
 }
 
 TEST_F(WebViewTextTest, PlaceholdersAndInquiryKeywords) {

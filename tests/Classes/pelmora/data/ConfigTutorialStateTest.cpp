@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/TTutorialDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -109,11 +110,11 @@ TEST_F(ConfigTutorialStateTest, ScreensMapToTheirSectionTutorials) {
 
 TEST_F(ConfigTutorialStateTest, StateSurvivesTheInstanceAndDebugStaysOff) {
     forceTutorialFinished(true);
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, true);
+    fixture::setSectionTutorialFinished(SCENE_DECK_TOP, 0, true);
     ConfigTutorialState::destroyInstance();
     // The home screen drops the instance; the progress stays in the player's table.
     EXPECT_TRUE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(156));
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(156, false);
+    fixture::setSectionTutorialFinished(156, false);
     EXPECT_FALSE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_DECK_TOP, 0));
 
     ConfigTutorialState::getInstance()->setDebugMode(true);

@@ -31,6 +31,11 @@ using fltest::readFile;
 using fltest::writeFile;
 namespace fsys = std::filesystem;
 
+// Where the downloader keeps its cache version and lifespan.
+std::string cacheInfoPath() {
+    return PlatformUtils::getCachePath() + "pelmora/cache/cacheinfo.json";
+}
+
 std::string md5Raw(const std::string& bytes) {
     MD5_EX_CTX ctx;
     MD5_EX_Init(&ctx);
@@ -222,7 +227,7 @@ TEST_F(DownloaderTest, APausedFailureIsTriedAgainAndGivenUpAfterItsTries) {
     int tries = 0;
     for (const fixture::RecordedRequest& r : server->requests())
         tries += r.path == "/cdn/volatile/flaky.png";
-    EXPECT_EQ(tries, PelmoraDownloader::kMaxFailedTries);
+    EXPECT_EQ(tries, 3);
 
     // The server mends itself between two tries: the file is stored.
     server->clearFault("/cdn/volatile/flaky.png");
@@ -363,7 +368,7 @@ TEST_F(DownloaderTest, HousekeepingRemovesOldFilesAndBanks) {
 }
 
 TEST_F(DownloaderTest, CacheVersionChangeClearsTheCache) {
-    writeFile(PelmoraDownloader::getCacheInfoPath(), R"({"version":"1","lifespan_m":0})");
+    writeFile(cacheInfoPath(), R"({"version":"1","lifespan_m":0})");
     writeFile(cached("kept.png"), "k");
     writeFile(path("served/cacheinfo.json"), R"({"version":"1","lifespan_m":0})");
     PelmoraDownloader::checkCacheVersion();
@@ -374,7 +379,7 @@ TEST_F(DownloaderTest, CacheVersionChangeClearsTheCache) {
     fsys::remove(path("served/cacheinfo.json"));
     PelmoraDownloader::checkCacheVersion();
     ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
-    EXPECT_TRUE(fsys::exists(PelmoraDownloader::getCacheInfoPath()));
+    EXPECT_TRUE(fsys::exists(cacheInfoPath()));
     writeFile(path("served/cacheinfo.json"), R"({"version":"1","lifespan_m":0})");
     PelmoraDownloader::checkCacheVersion();
     ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
@@ -390,7 +395,7 @@ TEST_F(DownloaderTest, LifespanRemovesOnlyFilesOlderByTheDeviceClock) {
     TimeSyncLogic::getInstance()->resetForTesting();
     const std::time_t now = std::time(nullptr);
     TimeSyncLogic::getInstance()->setServerTime((static_cast<std::int64_t>(now) + 86400) * 1000);
-    writeFile(PelmoraDownloader::getCacheInfoPath(), R"({"version":"1","lifespan_m":60})");
+    writeFile(cacheInfoPath(), R"({"version":"1","lifespan_m":60})");
     writeFile(path("served/cacheinfo.json"), R"({"version":"1","lifespan_m":60})");
     writeFile(cached("fresh.png"), "f");
     writeFile(cached("sub/stale.png"), "s");
@@ -405,7 +410,7 @@ TEST_F(DownloaderTest, LifespanRemovesOnlyFilesOlderByTheDeviceClock) {
 
 // A negative lifespan from the server is no expiry: the cache stays, and the value is logged.
 TEST_F(DownloaderTest, ANegativeLifespanKeepsTheCache) {
-    writeFile(PelmoraDownloader::getCacheInfoPath(), R"({"version":"1","lifespan_m":-5})");
+    writeFile(cacheInfoPath(), R"({"version":"1","lifespan_m":-5})");
     writeFile(path("served/cacheinfo.json"), R"({"version":"1","lifespan_m":-5})");
     writeFile(cached("kept.png"), "k");
     std::vector<std::string> errors;

@@ -25,7 +25,7 @@ TEST_F(HideoutPrinceSearchParameterTest, SavedFiltersComeBackAndUnknownSortKeysD
 
     P saved;
     saved.name = "A";
-    saved.sort = P::kSortLevel;
+    saved.sort = 1;
     saved.orderState = false;
     saved.save();
     loaded.load();

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/story/TStoryStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(HideoutTutorialWorkTest, OnlyTutorialsOfTheTableFallDue) {
     for (int id : {144, 145, 146, 150})
         tutorial(id);
     for (int id : {144, 145, 146})
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(id, true);
+        fixture::setSectionTutorialFinished(id, true);
     // 151 is not in the table: passed over although unfinished.
     EXPECT_EQ(HideoutTutorialWork::getTutorialIdAtFirstTransition(), 150);
     tutorial(151);

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(CardMaterialLogicTest, EveryMergeSentEmptiesTheListsAndAFailedOneIsNotSen
         waitIdle();
         EXPECT_EQ(lastBody(), R"({"cardIds":["10031","10031","90001"]})") << "repeats kept, farewell first";
         EXPECT_EQ(listener.events, c.events);
-        EXPECT_FALSE(CardMaterialLogic::isMerging());
+        EXPECT_FALSE(testsupport::TestAccess::mergingOf<CardMaterialLogic>());
         EXPECT_FALSE(CardMaterialLogic::merge(&listener)) << "the failed ids do not go again";
     }
     EXPECT_EQ(merges(), 2u);
@@ -98,7 +99,7 @@ TEST_F(CardMaterialLogicTest, ASecondMergeWhileOneIsOutIsRefused) {
     server->setReply("card/material/merge", R"({"status":0,"result":{}})");
     CardMaterialLogic::goodbyeCardIds() = {10031};
     ASSERT_TRUE(CardMaterialLogic::merge(&listener));
-    ASSERT_TRUE(CardMaterialLogic::isMerging());
+    ASSERT_TRUE(testsupport::TestAccess::mergingOf<CardMaterialLogic>());
     Listener second;
     CardMaterialLogic::usedMaterialCardIds() = {90001};
     EXPECT_FALSE(CardMaterialLogic::merge(&second));

@@ -134,7 +134,11 @@ TEST_F(DeckAndWarehouseRulesTest, EventBonusesOfTheFirstQualifyingEffect) {
     effect(5, 1, 1040, "7000000000", "5"); // kind 4: a rate past the int's range
     EXPECT_EQ(SkillLogic::getSpecialUpEffectType({5}, 50)[static_cast<Kind>(4)],
               std::numeric_limits<int>::max());
-    EXPECT_EQ(SkillLogic::splitApplyParam("3,,x,12,"), (std::vector<std::int64_t>{3, 0, 0, 12}));
+    // The apply-param text is a comma list; an item without digits is 0, a trailing comma adds none.
+    const SkillLogic::EffectTable listed{{9, {{1034, "3,,x,12,"}}}};
+    EXPECT_TRUE(SkillLogic::hasEnableEventSkill({9}, 12, listed));
+    EXPECT_TRUE(SkillLogic::hasEnableEventSkill({9}, 0, listed));
+    EXPECT_FALSE(SkillLogic::hasEnableEventSkill({9}, 2, listed));
 
     SkillLogic::EffectTable table{{3, {{1039, "5,7"}}}};
     EXPECT_TRUE(SkillLogic::hasEnableEventSkill({3}, 50, table));

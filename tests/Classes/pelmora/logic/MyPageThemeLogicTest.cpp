@@ -19,6 +19,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Node.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(MyPageThemeLogicTest, MixinBindsItsTwoMembersOnly) {
     EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_backgroundSprite", sprite.get()));
     EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_backgroundEffectBase", node.get()));
     EXPECT_EQ(screen->getBackgroundSprite(), sprite.get());
-    EXPECT_EQ(screen->getBackgroundEffectBase(), node.get());
+    EXPECT_EQ(testsupport::TestAccess::backgroundEffectBaseOf(*screen), node.get());
     // No theme applies: the sprite keeps its picture at its normal scale.
     screen->setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
     EXPECT_FLOAT_EQ(sprite->getScale(), 1.0f);

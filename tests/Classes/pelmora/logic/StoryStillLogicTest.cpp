@@ -98,7 +98,7 @@ TEST_F(StoryStillLogicTest, EachMoveTypeEndsOnItsFramingAndCallsBackOnce) {
         expectAt(c.x, c.y, c.scale, c.what);
         EXPECT_EQ(called, 1) << c.what;
         EXPECT_EQ(still->getOpacity(), 255) << c.what;
-        EXPECT_EQ(parent->getChildByTag(StoryStillLogic::kCrossFadeCopyTag), nullptr) << c.what;
+        EXPECT_EQ(parent->getChildByTag(100), nullptr) << c.what;
     }
 }
 
@@ -116,13 +116,13 @@ TEST_F(StoryStillLogicTest, AMoveTakesItsWholeTimeAndRunsOnAfterTheReturnedActio
 TEST_F(StoryStillLogicTest, ACrossFadeLeavesACopyThatTheNextMoveRemoves) {
     play(work(7, 50, 50, 25, 0, 100, 200, 2000));
     frames(2);
-    engine::Node* copy = parent->getChildByTag(StoryStillLogic::kCrossFadeCopyTag);
+    engine::Node* copy = parent->getChildByTag(100);
     ASSERT_NE(copy, nullptr);
     EXPECT_NEAR(copy->getPositionX(), 0.f, 0.01f) << "the copy holds the start framing";
     EXPECT_LT(still->getOpacity(), 255);
     play(work(1, 25, 25, 0, 0, 200, 200, 0));
     frames(2);
-    EXPECT_EQ(parent->getChildByTag(StoryStillLogic::kCrossFadeCopyTag), nullptr);
+    EXPECT_EQ(parent->getChildByTag(100), nullptr);
 }
 
 TEST_F(StoryStillLogicTest, AForcedStopLandsOnTheEndFramingOfTheRow) {
@@ -149,7 +149,7 @@ TEST_F(StoryStillLogicTest, AForcedStopLandsOnTheEndFramingOfTheRow) {
         StoryStillLogic::forceStopCameraWorkAction(c.row, still);
         EXPECT_EQ(still->getNumberOfRunningActions(), 0) << c.what;
         expectAt(c.x, c.y, c.scale, c.what);
-        EXPECT_EQ(parent->getChildByTag(StoryStillLogic::kCrossFadeCopyTag), nullptr) << c.what;
+        EXPECT_EQ(parent->getChildByTag(100), nullptr) << c.what;
         frames(5);
         EXPECT_EQ(called, 0) << c.what << ": a stopped move does not call back";
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
+#include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "tests/support/CoreTestSupport.h"
@@ -17,9 +18,12 @@ using coretest::CoreTest;
 using OptionTest = CoreTest;
 
 // List pieces of a damaged settings file: out of the int range or no number, each reads as 0.
-TEST(OptionListTest, PiecesOutOfRangeReadAsZero) {
-    EXPECT_EQ(PelmoraOptionManager::splitList("3,99999999999,-7,x,,-99999999999"),
-              (std::vector<int>{3, 0, -7, 0, 0, 0}));
+TEST_F(OptionTest, ListPiecesOutOfRangeReadAsZero) {
+    CNUserDefault::setStringForKey("pelmora:archive_sort_attribute", "3,99999999999,-7,x,,-99999999999");
+    std::vector<int> values;
+    for (CardAttr attr : PelmoraOptionManager::getInstance()->getArchiveAttributeSetting())
+        values.push_back(static_cast<int>(attr));
+    EXPECT_EQ(values, (std::vector<int>{3, 0, -7, 0, 0, 0}));
 }
 
 TEST_F(OptionTest, VolumesStartAtHalfAndTheFirstChangePinsTheOther) {

@@ -214,11 +214,6 @@ void PrinceVersionSelectView::setupPage(long index) {
     holder->addChild(page);
 }
 
-PrinceVersionSelectPage* PrinceVersionSelectView::getBuiltPage(long index) const {
-    auto it = _builtPages.find(index);
-    return it == _builtPages.end() ? nullptr : it->second;
-}
-
 void PrinceVersionSelectView::moveTo(long index) {
     if (index == _currentIndex || index < 0 || static_cast<std::size_t>(index) >= _versionIds.size()) return;
     _currentIndex = index;

@@ -35,6 +35,10 @@ private:
     std::unique_ptr<ResourcePreloader> _preloader;
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceVersionSelectView : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/archive/prince/PrinceVersionSelectView.ccbi";
@@ -48,8 +52,6 @@ public:
 
     // The card a card id or a style's base card counts as: the main card of an alternative.
     static std::int64_t mainCardOf(std::int64_t cardId);
-    // The versions around an id (a card when isCard) and the index of that id's version.
-    static std::vector<long> buildVersionList(long id, bool isCard, long& index);
 
     void onEnter() override;
     void onExit() override;
@@ -69,12 +71,14 @@ public:
     void setupArrowButton();
     void setupArrowButtonVisible();
 
-    const std::vector<long>& getVersionIds() const { return _versionIds; }
     long getCurrentIndex() const { return _currentIndex; }
     ImprovedPageView* getPageView() const { return _pageView; }
-    PrinceVersionSelectPage* getBuiltPage(long index) const;
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The versions around an id (a card when isCard) and the index of that id's version.
+    static std::vector<long> buildVersionList(long id, bool isCard, long& index);
     void moveTo(long index);
 
     std::vector<long> _versionIds;

@@ -11,6 +11,11 @@
 #include "Classes/pelmora/parts/prince/story/PrinceEventStoryListItem.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace {
+// The name of the row part a cell holds.
+constexpr const char* kCellName = "StoryArchiveCell";
+} // namespace
+
 using Row = StoryArchiveCellData;
 
 StoryArchiveTableView* StoryArchiveTableView::create(const engine::Size& viewSize) {

@@ -35,7 +35,6 @@ class StoryArchiveTableView : public ArchiveTableViewBase {
 public:
     static constexpr float kRowWidth = 320.f;
     static constexpr float kRowHeight = 85.f;
-    static constexpr const char* kCellName = "StoryArchiveCell";
     using CardCallback = std::function<void(long)>;
     using StoryCallback = std::function<void(const MStory&, const MQuestGroup&)>;
     using InfoCallback = std::function<void(const MStory&)>;

@@ -21,6 +21,10 @@ struct VoiceArchiveCellData {
     bool unlocked = false;
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class VoiceArchiveTableCell : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/archive/voice/VoiceArchiveTableCell";
@@ -30,10 +34,13 @@ public:
     const char* getTypeName() const override { return "VoiceArchiveTableCell"; }
     void setData(const VoiceArchiveCellData& row);
     const VoiceArchiveCellData& getData() const { return _row; }
+
+private:
+    friend struct testsupport::TestAccess;
+
     // What unlocks a locked voice of that type and card; empty for the always-open types.
     static std::string requiredConditionText(std::int64_t cardId, int voiceType);
 
-private:
     VoiceArchiveCellData _row;
 };
 

@@ -22,6 +22,7 @@
 #include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(ArchivePrinceDetailLayerTest, TheBackKeyClosesTheSelectorFirstAndAChosenS
     PrinceVersionSelectView* selector = layer->getVersionSelectView();
     ASSERT_NE(selector, nullptr);
     frames(2);
-    EXPECT_EQ(selector->getVersionIds(), (Ids{10001, 10011, 900001}));
+    EXPECT_EQ(testsupport::TestAccess::versionIdsOf(*selector), (Ids{10001, 10011, 900001}));
     EXPECT_TRUE(selector->isVisible());
     layer->keyBackClicked(nullptr);
     EXPECT_FALSE(selector->isVisible());
@@ -229,13 +230,14 @@ TEST_F(ArchivePrinceDetailLayerTest, VersionsAreTheBaseThenReleasedAlternativesB
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         long index = -1;
-        EXPECT_EQ(PrinceVersionSelectView::buildVersionList(c.id, c.isCard, index),
+        EXPECT_EQ(testsupport::TestAccess::versionListOf<PrinceVersionSelectView>(c.id, c.isCard, index),
                   (Ids{10001, 10011, 10013, 900001, 900002}));
         EXPECT_EQ(index, c.index);
     }
     long index = -1;
     card(20001);
-    EXPECT_EQ(PrinceVersionSelectView::buildVersionList(20001, true, index), (Ids{20001}));
+    EXPECT_EQ(testsupport::TestAccess::versionListOf<PrinceVersionSelectView>(20001, true, index),
+              (Ids{20001}));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -200,7 +201,8 @@ TEST_F(EventCoinRewardLayerTest, ARefusedListBuildsNoRowsAndShowsTheError) {
     EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
     EXPECT_TRUE(layer->getOnceRewards().empty());
     const LoadingLayerModule* loading = layer->getLoadingLayerModule();
-    EXPECT_FALSE(loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent())
+    EXPECT_FALSE(loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
+                 testsupport::TestAccess::fadeLayerOf(*loading)->getParent())
         << "the cover is gone";
 }
 

@@ -15,6 +15,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -122,7 +123,8 @@ TEST_F(EventLoopRewardLayerTest, ARefusedListTakesTheErrorRoad) {
     EXPECT_NE(screen->getCurrentPopup(), nullptr);
     EXPECT_EQ(screen->getTableView(0), nullptr);
     const LoadingLayerModule* loading = screen->getLoadingLayerModule();
-    EXPECT_FALSE(loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent())
+    EXPECT_FALSE(loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
+                 testsupport::TestAccess::fadeLayerOf(*loading)->getParent())
         << "the cover is gone, so the screen is not dead once the error is closed";
 }
 

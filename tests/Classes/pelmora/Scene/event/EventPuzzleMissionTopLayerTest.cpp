@@ -39,6 +39,7 @@
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -532,7 +533,8 @@ TEST_F(EventPuzzleMissionTopLayerTest, ItsFilesInWhileTheHeadersAreNotLeaveNoCov
     EXPECT_TRUE(idle());
     const auto covered = [this] {
         LoadingLayerModule* loading = layer->getLoadingLayerModule();
-        return loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent();
+        return loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
+               testsupport::TestAccess::fadeLayerOf(*loading)->getParent();
     };
     // The request's own cover fades away.
     EXPECT_TRUE(pumpUntil([&] { return !covered(); }, 3s));

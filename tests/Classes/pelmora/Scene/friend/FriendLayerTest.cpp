@@ -38,6 +38,8 @@
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ protected:
         tapAndLogIn();
         EXPECT_TRUE(reach(SCENE_TOP_PAGE));
         EXPECT_TRUE(pumpUntil([&] { return idle(); }, 10s));
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_FRIEND, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_FRIEND, 0, true);
         app->changeSceneExec(SceneBuildInfo(SCENE_FRIEND, nullptr));
         FriendLayer* layer = nullptr;
         EXPECT_TRUE(pumpUntil(
@@ -227,8 +229,8 @@ TEST_F(FriendLayerTest, TheSortButtonTurnsOnAReleaseAndTheBadgeCountsUpTo99) {
     auto* badge = dynamic_cast<LabeledAttensionBadge*>(layer->getObject("node_unapproved_badge"));
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->isVisible());
-    ASSERT_NE(badge->getBadgeLabel(), nullptr);
-    EXPECT_EQ(badge->getBadgeLabel()->getString(), "99+");
+    ASSERT_NE(testsupport::TestAccess::badgeLabelOf(*badge), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::badgeLabelOf(*badge)->getString(), "99+");
 
     engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
     engine::RefPtr<engine::Node> plain(engine::Node::create());

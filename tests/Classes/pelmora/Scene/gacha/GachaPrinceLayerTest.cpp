@@ -38,6 +38,7 @@
 #include "tests/engine/2d/WidgetFixture.h"
 #include "tests/support/EditedLayout.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -431,7 +432,7 @@ protected:
         row.sceneId = GachaPrinceLayer::kGuideSceneName;
         MBeginnerLessonGuideDao::updateEntity(row);
         BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-        repository->setBeginnerLessonId(GachaPrinceLayer::kBeginnerLessonId, 0);
+        testsupport::TestAccess::setLesson(*repository, GachaPrinceLayer::kBeginnerLessonId, 0);
         repository->updateGuideInfo();
         repository->setNowGuidingFlg(true);
     }

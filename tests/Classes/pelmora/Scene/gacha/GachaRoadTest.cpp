@@ -104,6 +104,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/SceneRecorder.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
@@ -520,7 +521,7 @@ protected:
     // The tabs' introductions are read: one would lock the tabs until its finish.
     static void introductionsRead() {
         for (int option : {0, 1, 3})
-            ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_GACHA_TOP, option, true);
+            fixture::setSectionTutorialFinished(SCENE_GACHA_TOP, option, true);
     }
     bool enabled(GachaLayer* top, const char* name) const {
         auto* button = dynamic_cast<engine::Control*>(top->getObject(name));
@@ -616,10 +617,10 @@ TEST_F(GachaTabListTest, TheFriendTabCountsTheDrawsThePlayersFriendPointsPayFor)
     GachaLayer* top = openTabs(0, 450);
     ASSERT_NE(top, nullptr);
     auto* badge = dynamic_cast<LabeledAttensionBadge*>(top->getObject("_fGachaCountNode"));
-    ASSERT_TRUE(badge && badge->getBadgeLabel());
+    ASSERT_TRUE(badge && testsupport::TestAccess::badgeLabelOf(*badge));
     EXPECT_TRUE(top->getNodeVisible("_countNode")) << "450 points at 200 a draw";
     EXPECT_TRUE(badge->isVisible());
-    EXPECT_EQ(badge->getBadgeLabel()->getString(), "2");
+    EXPECT_EQ(testsupport::TestAccess::badgeLabelOf(*badge)->getString(), "2");
     EXPECT_FALSE(top->getNodeVisible("node_newFriend"));
 
     const struct {
@@ -2254,7 +2255,7 @@ TEST_F(GachaGuideTest, ALessonsArrowToTheFriendTabIsShownAndItsStepRecordedOnce)
         arrow.guideType = BeginnerLessonInfoRepository::kGuideTypeArrow;
         MBeginnerLessonGuideDao::updateEntity(arrow);
         BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
-        lesson->setBeginnerLessonId(5, 0);
+        testsupport::TestAccess::setLesson(*lesson, 5, 0);
         lesson->updateGuideInfo();
         lesson->setNowGuidingFlg(true);
         server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
@@ -2287,7 +2288,7 @@ TEST_F(GachaGuideTest, ALessonsDistributionAddsItsPointsWithoutPassingTheLimit) 
         grant.guideType = BeginnerLessonInfoRepository::kGuideTypeDistribution;
         MBeginnerLessonGuideDao::updateEntity(grant);
         BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
-        lesson->setBeginnerLessonId(6, 0); // the prince tab's lesson
+        testsupport::TestAccess::setLesson(*lesson, 6, 0); // the prince tab's lesson
         lesson->updateGuideInfo();
         lesson->setNowGuidingFlg(true);
         lesson->setGuidedSeq(5);

@@ -57,6 +57,8 @@
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -339,7 +341,7 @@ protected:
         for (auto [scene, option] : {std::pair<int, int>{SCENE_KEYQUEST_AREA, 0},
                                      {SCENE_QUEST_WORLDMAP, 0},
                                      {SCENE_QUEST_WORLDMAP, 1}})
-            ConfigTutorialState::getInstance()->setSectionTutorialFinished(scene, option, true);
+            fixture::setSectionTutorialFinished(scene, option, true);
     }
     // Home's quest button, then the key-quest area settled with its list.
     KeyquestAreaLayer* openKeyquestArea() {
@@ -946,7 +948,7 @@ TEST_F(KeyquestRoadTest, LessonStepsOnTheAreaTellOrPointAndThenEnter) {
         row.guideParam = param;
         MBeginnerLessonGuideDao::updateEntity(row);
         BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-        repository->setBeginnerLessonId(5, 0);
+        testsupport::TestAccess::setLesson(*repository, 5, 0);
         repository->updateGuideInfo();
         repository->setNowGuidingFlg(true);
     };
@@ -1010,7 +1012,7 @@ TEST_F(KeyquestRoadTest, AGrantedLessonStepWhosePopupCannotBeReadIsPassedOverOnc
     row.guideType = BeginnerLessonInfoRepository::kGuideTypeDistribution;
     MBeginnerLessonGuideDao::updateEntity(row);
     BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-    repository->setBeginnerLessonId(5, 0);
+    testsupport::TestAccess::setLesson(*repository, 5, 0);
     repository->updateGuideInfo();
     repository->setNowGuidingFlg(true);
     repository->setItemGrantStatus(1);
@@ -1399,7 +1401,7 @@ protected:
                 "load/data/storyText",
                 R"({"status":0,"result":{"storyTextList":[{"textString":"Keys open quests."}]}})");
         reachHome();
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_KEYQUEST_AREA, 0, false);
+        fixture::setSectionTutorialFinished(SCENE_KEYQUEST_AREA, 0, false);
         if (withStory) {
             MTutorial row;
             row.tutorialId = ConfigTutorialState::getTutorialIdBySceneType(SCENE_KEYQUEST_AREA, 0);

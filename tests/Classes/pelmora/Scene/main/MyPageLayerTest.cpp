@@ -79,6 +79,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 #include "tests/support/TutorialFinishReply.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -313,7 +314,7 @@ TEST_F(MyPageLayerTest, TheDoubleArrowPointsAtTheQuestButtonUntilTheMapsTutorial
     ASSERT_NE(quest, nullptr);
     for (bool mapDone : {true, false}) {
         SCOPED_TRACE(mapDone);
-        tutorial->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, mapDone);
+        fixture::setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, mapDone);
         layer->setupSectionTutorialDoubleArrow();
         frames(2);
         TutorialMessageParts* parts = overlayWithArrow(layer);
@@ -329,7 +330,7 @@ TEST_F(MyPageLayerTest, TheDoubleArrowPointsAtTheQuestButtonUntilTheMapsTutorial
         EXPECT_TRUE(parts->getGuideArrow(0)->isVisible());
         parts->removeFromParent();
     }
-    tutorial->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, before);
+    fixture::setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, before);
 }
 
 // Beginner-lesson guides on the home: an arrow step per lesson, a lesson the home does not
@@ -358,7 +359,7 @@ TEST_F(MyPageLayerTest, LessonGuidesPointOrTellByTheirLesson) {
         for (const MBeginnerLessonGuide& row : steps)
             MBeginnerLessonGuideDao::updateEntity(row);
         BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-        repository->setBeginnerLessonId(id, 0);
+        testsupport::TestAccess::setLesson(*repository, id, 0);
         repository->updateGuideInfo();
         repository->setNowGuidingFlg(true);
     };
@@ -459,7 +460,6 @@ TEST_F(MyPageLayerTest, TheMemoryPieceTutorialWaitsForItsButtonAndWithoutAPieceT
     kind.memoryPieceId = 40;
     kind.deckAssignType = 1;
     MMemoryPieceDao::updateEntity(kind);
-    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
     auto finishes = [&] {
         const std::vector<std::string> paths = server->apiPaths();
         return std::count(paths.begin(), paths.end(), "tutorial/exec/finish");
@@ -475,8 +475,8 @@ TEST_F(MyPageLayerTest, TheMemoryPieceTutorialWaitsForItsButtonAndWithoutAPieceT
             piece.memoryPieceCount = 1;
             TUserMemoryPieceDao::updateEntity(piece);
         }
-        tutorial->setSectionTutorialStatus(123, ConfigTutorialState::kStatusStarted);
-        tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
+        fixture::setSectionTutorialStatus(123, 0);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
         layer->memopiModePending = false;
         layer->memoryModeButtonArmed = false;
         int next = 0;
@@ -544,7 +544,7 @@ protected:
         MTutorialDao::updateEntity(row);
         ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
         state(tutorial);
-        tutorial->setSectionTutorialStatus(guide, ConfigTutorialState::kStatusStarted);
+        fixture::setSectionTutorialStatus(guide, 0);
         int next = 0;
         layer->entrySteps = {[&next] {
             ++next;
@@ -586,12 +586,11 @@ protected:
 TEST_F(MyPageGuideWithoutItsButtonTest, TheGoToPartyGuideWithoutTheLeftColumn) {
     run("ccb_MyPageLeftButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 1),
         [](ConfigTutorialState* tutorial) {
-            tutorial->setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
-            tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
-            tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
-            tutorial->setSectionTutorialStatus(
-                ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0),
-                ConfigTutorialState::kStatusStarted);
+            fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
+            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
+            fixture::setSectionTutorialStatus(
+                ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0), 0);
         });
     EXPECT_TRUE(home()->lessonArrowPending);
 }
@@ -609,10 +608,10 @@ TEST_F(MyPageGuideWithoutItsButtonTest, TheMemoryModeGuideWithoutTheRightColumn)
             piece.memoryPieceId = 40;
             piece.memoryPieceCount = 1;
             TUserMemoryPieceDao::updateEntity(piece);
-            tutorial->setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
-            tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
-            tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
-            tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
+            fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
+            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
+            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
         });
     EXPECT_FALSE(home()->memopiModePending);
     TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
@@ -631,7 +630,6 @@ TEST_F(MyPageLayerTest, AGuideThatCannotStartLeavesNoOverlayAndTheEntryGoesOn) {
     kind.memoryPieceId = 40;
     kind.deckAssignType = 1;
     MMemoryPieceDao::updateEntity(kind);
-    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
     const int party = ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0);
     const struct {
         const char* what;
@@ -652,14 +650,13 @@ TEST_F(MyPageLayerTest, AGuideThatCannotStartLeavesNoOverlayAndTheEntryGoesOn) {
             piece.memoryPieceCount = 1;
             TUserMemoryPieceDao::updateEntity(piece);
         }
-        tutorial->setSectionTutorialStatus(
-            ConfigTutorialState::getTutorialIdBySceneType(SCENE_BEGINNER_LESSON_TOP, 0),
-            ConfigTutorialState::kStatusStarted);
-        tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
+        fixture::setSectionTutorialStatus(
+            ConfigTutorialState::getTutorialIdBySceneType(SCENE_BEGINNER_LESSON_TOP, 0), 0);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
         if (c.partyUnderWay)
-            tutorial->setSectionTutorialStatus(party, ConfigTutorialState::kStatusStarted);
+            fixture::setSectionTutorialStatus(party, 0);
         else
-            tutorial->setSectionTutorialFinished(party, true);
+            fixture::setSectionTutorialFinished(party, true);
         int next = 0;
         layer->entrySteps = {[&next] {
             ++next;
@@ -1339,9 +1336,9 @@ TEST_F(MyPageLayerTest, TheDateCheckWaitsForTheTransitionAndThenGoesOn) {
     const bool finished = tutorial->isSectionTutorialFinished(SCENE_TOP_PAGE, 0);
     const long yesterday = static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime() - 2 * 86400);
     DateBoundaryLogic::setPreviousCheckTime(yesterday);
-    tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, false);
+    fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, false);
     EXPECT_FALSE(layer->checkDateChanged());
-    tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+    fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
 
     int next = 0;
     layer->entrySteps = {[&next] {
@@ -1363,7 +1360,7 @@ TEST_F(MyPageLayerTest, TheDateCheckWaitsForTheTransitionAndThenGoesOn) {
     EXPECT_EQ(next, 1);
     frames(10);
     EXPECT_EQ(next, 1) << "the wait has ended";
-    tutorial->setSectionTutorialFinished(SCENE_TOP_PAGE, 0, finished);
+    fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, finished);
     DateBoundaryLogic::setPreviousCheckTime(0);
 }
 

@@ -1481,7 +1481,7 @@ TEST_F(MyPagePrinceTest, TheSavedMemorySetsAreReportedOnceAndNotWhileBothAreEmpt
                 params.push_back(r.paramValue("param").value_or(""));
         return params;
     };
-    CNUserDefault::setBoolForKey(MemopiModeLogic::kUserActionSendKey, false);
+    CNUserDefault::setBoolForKey("pelmora:existence_user_action_send", false);
     MemopiModeLogic::saveNormalMemoryPieceData({0, 0, 0, 0, 0});
     server->clearRequests();
     layer->sendMemoryModeUserAction(); // both sets empty: still due
@@ -1497,7 +1497,7 @@ TEST_F(MyPagePrinceTest, TheSavedMemorySetsAreReportedOnceAndNotWhileBothAreEmpt
     EXPECT_EQ(reports(), std::vector<std::string>{"5、-5、0、0、0、0、0、0、0、0、"});
     EXPECT_TRUE(MemopiModeLogic::checkUserActionSend());
     MemopiModeLogic::saveNormalMemoryPieceData({0, 0, 0, 0, 0});
-    CNUserDefault::setBoolForKey(MemopiModeLogic::kUserActionSendKey, false);
+    CNUserDefault::setBoolForKey("pelmora:existence_user_action_send", false);
 }
 
 TEST_F(MyPagePrinceTest, CompensationsFollowOneAnotherBeforeTheNextStepAndOkActsOnce) {

@@ -66,6 +66,7 @@
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ protected:
         PelmoraGameDataRegistrar::getInstance()->registAll();
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
         // The list's section tutorial is seen; its own tests are the road's.
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0, true);
         for (const char* key : {NewStoryLogic::kPrinceStoryKey, NewStoryLogic::kMemopiStoryKey})
             engine::UserDefault::getInstance()->deleteValueForKey(key);
         NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
@@ -384,7 +385,7 @@ TEST_F(NewStoryListLayerTest, QuestRowsSortByTheirCardsReleaseDateAndTheLessonCa
     ConfigBeginnerLessonFixedId::getInstance()->setup(
         engine::ValueMap{{"cardId", engine::Value(engine::ValueMap{{"avi", engine::Value(30)}})}});
     BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
-    lesson->setBeginnerLessonId(3, 0);
+    testsupport::TestAccess::setLesson(*lesson, 3, 0);
     lesson->setNowGuidingFlg(true);
     for (int stored : {1, 7, -1}) { // a stored type outside 0-2 still keeps the lesson rule
         layer->_searchParameter.sortType = stored;
@@ -591,7 +592,9 @@ TEST_F(NewStoryListLayerTest, ABadgeCountsItsRowsUpTo99OrShowsNWhenNew) {
     ownedAsListed(list);
     auto badgeText = [&] {
         auto* badge = dynamic_cast<LabeledAttensionBadge*>(layer->getObject("_princeBadge"));
-        return badge && badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : std::string("?");
+        return badge && testsupport::TestAccess::badgeLabelOf(*badge)
+                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
+                   : std::string("?");
     };
     layer->createTableViewStory(false);
     EXPECT_TRUE(layer->getNodeVisible("_nodeNewPrince"));
@@ -849,8 +852,8 @@ TEST_F(NewStoryListLayerTest, ACorrelativeRowTakesItsStorysTextsAndKeyCost) {
 // frees the list, instead of covering it for good.
 TEST_F(NewStoryListLayerTest, AStartedSectionTutorialThatCannotBeSetUpFreesTheList) {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
-    state->setSectionTutorialStatus(ConfigTutorialState::getTutorialIdBySceneType(SCENE_NEW_STORY_LIST, 0),
-                                    ConfigTutorialState::kStatusStarted);
+    fixture::setSectionTutorialStatus(ConfigTutorialState::getTutorialIdBySceneType(SCENE_NEW_STORY_LIST, 0),
+                                      0);
     ASSERT_FALSE(state->isSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0));
     ASSERT_FALSE(state->notStartedSectionTutorial(SCENE_NEW_STORY_LIST, 0));
     layer->_isReady = true;

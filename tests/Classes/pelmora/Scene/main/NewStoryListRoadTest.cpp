@@ -42,6 +42,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ protected:
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         ASSERT_TRUE(pumpUntil([&] { return named("btn_quest") && idle(); }, 10s));
         frames(30);
-        if (tutorialSeen)
-            ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0, true);
+        if (tutorialSeen) fixture::setSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0, true);
         for (int seq : {1, 2}) {
             MCardStory story;
             story.cardId = 10;

@@ -70,7 +70,7 @@ protected:
         registered.insert(registered.end(), {SCENE_KEYQUEST_AREA, SCENE_QUEST_WORLDMAP});
         WorldMapLayer::s_currentMapNo = -1;
         // The map's own section tutorial is seen; the tutorial tests take it back.
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, true);
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
@@ -394,7 +394,7 @@ TEST_F(WorldMapLayerTest, ArrivingFromAnotherWorldEndsWithTheMapUsableWithOrWith
     account.accountId = kAccount;
     account.registerStatus = 1;
     TAccountDao::updateEntity(account);
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 1, true);
+    fixture::setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 1, true);
     country(1, 1, 1, 1, true);
     country(2, 2, 1, 1, true); // switching is open and world 2 not added: arrival asks to add it
     for (auto [name, value] : {std::pair<const char*, const char*>{"world2_release_condition", "1-1"},
@@ -459,7 +459,7 @@ TEST_P(WorldMapReleaseTest, AReleasedWorldIsAddedOnArrivalOnlyWhenTheServerAccep
     account.accountId = kAccount;
     account.registerStatus = 1;
     TAccountDao::updateEntity(account);
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 1, true);
+    fixture::setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 1, true);
     country(1, 1, 1, 1, true);
     country(2, 2, 1, 1, true); // the condition's country is reached: switching is open
     MAppConfig condition;
@@ -510,7 +510,7 @@ protected:
         account.accountId = kAccount;
         account.registerStatus = 1;
         TAccountDao::updateEntity(account);
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, false);
+        fixture::setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0, false);
         country(1, 1, 1, 1, true);
     }
     static TutorialMessageParts* overlay(WorldMapLayer* layer) {

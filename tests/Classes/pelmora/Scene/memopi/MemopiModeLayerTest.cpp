@@ -35,6 +35,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST_F(MemopiModeLayerTest, TheFirstVisitPopupComesUntilClosedOnceThenTheStoredM
     } cases[] = {{"its button", false}, {"the back key", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CNUserDefault::setBoolForKey(MemopiModeLogic::kShowFirstKey, true);
+        CNUserDefault::setBoolForKey("pelmora:show_first_memory_mode", true);
         ASSERT_NE(open(), nullptr);
         ASSERT_NE(firstPopup(), nullptr);
         EXPECT_EQ(layer->getState(), State::Loading);
@@ -361,9 +362,9 @@ TEST_F(MemopiModeLayerTest, TheSelectorsFirstPageShowsItsPiecesFromTheStart) {
     ASSERT_NE(open(), nullptr);
     MemopiSelectParts* select = layer->getSelectParts();
     ASSERT_NE(select, nullptr);
-    ASSERT_FALSE(select->getGrids(true).empty());
-    auto* cell =
-        dynamic_cast<MemopiThumbnailViewItem*>(select->getGrids(true)[0]->getThumbnailViewItem(0, 0));
+    ASSERT_FALSE(testsupport::TestAccess::gridsOf(*select, true).empty());
+    auto* cell = dynamic_cast<MemopiThumbnailViewItem*>(
+        testsupport::TestAccess::gridsOf(*select, true)[0]->getThumbnailViewItem(0, 0));
     ASSERT_NE(cell, nullptr);
     EXPECT_GT(cell->getStatus().userMemoryPieceId, 9000);
 }

@@ -34,6 +34,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -146,7 +147,9 @@ protected:
     std::string badge(const char* member) {
         auto* b = dynamic_cast<LabeledAttensionBadge*>(layer->getObject(member));
         if (!b || !b->isVisible()) return "";
-        return b->getBadgeLabel() ? b->getBadgeLabel()->getString() : "?";
+        return testsupport::TestAccess::badgeLabelOf(*b)
+                   ? testsupport::TestAccess::badgeLabelOf(*b)->getString()
+                   : "?";
     }
     bool receiveAllEnabled() {
         auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("btnReceiveAll"));

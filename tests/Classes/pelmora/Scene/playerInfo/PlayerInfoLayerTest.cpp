@@ -36,6 +36,8 @@
 #include "tests/support/HeldReply.h"
 #include "tests/support/LayoutMemberNodes.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -74,7 +76,7 @@ protected:
         tapAndLogIn();
         EXPECT_TRUE(reach(SCENE_TOP_PAGE));
         EXPECT_TRUE(pumpUntil([&] { return idle(); }, 10s));
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PLAYER_INFO, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_PLAYER_INFO, 0, true);
         TAccount me = TAccountDao::selectById(100001);
         me.nickname = "Ren";
         TAccountDao::updateEntity(me);
@@ -596,7 +598,7 @@ void lesson(int id, const std::vector<MBeginnerLessonGuide>& steps, bool guiding
         MBeginnerLessonGuideDao::updateEntity(step);
     }
     BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-    repository->setBeginnerLessonId(id, 0);
+    testsupport::TestAccess::setLesson(*repository, id, 0);
     repository->updateGuideInfo();
     repository->setNowGuidingFlg(guiding);
 }

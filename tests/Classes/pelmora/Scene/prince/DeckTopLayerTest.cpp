@@ -59,6 +59,8 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ protected:
         for (int no = 1; no <= 4; ++no)
             deck(no, "Deck " + std::to_string(no), {5000000001LL, 5000000002LL}, no == 1);
         // The screen's section tutorial is over unless a test wants it.
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_DECK_TOP, 0, true);
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
@@ -556,7 +558,7 @@ TEST_F(DeckTopTest, BackKeyClosesTheAutoSelectPopupBeforeLeaving) {
 // finish, and the finish reply takes the overlay away.
 TEST_F(DeckTopTest, TheSectionTutorialPlaysAndItsFinishFreesTheScreen) {
     const int id = ConfigTutorialState::getTutorialIdBySceneType(SCENE_DECK_TOP, 0);
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
+    fixture::setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
     MTutorial row;
     row.tutorialId = id;
     row.storyUnitId = 9002;
@@ -596,7 +598,7 @@ TEST_F(DeckTopTest, TheSectionTutorialPlaysAndItsFinishFreesTheScreen) {
 // finish takes it off too, or it would cover the screen for good.
 TEST_F(DeckTopTest, AFailedSectionFinishUncoversTheScreen) {
     const int id = ConfigTutorialState::getTutorialIdBySceneType(SCENE_DECK_TOP, 0);
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
+    fixture::setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
     MTutorial row;
     row.tutorialId = id;
     row.storyUnitId = 9002;
@@ -626,7 +628,7 @@ TEST_F(DeckTopTest, AFailedSectionFinishUncoversTheScreen) {
 }
 
 TEST_F(DeckTopTest, ASectionTutorialWithoutLinesLeavesTheScreenUsable) {
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
+    fixture::setSectionTutorialFinished(SCENE_DECK_TOP, 0, false);
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return layer->getChildByTag(DeckTopLayer::kTutorialTag) == nullptr; }, 5s));
     frames(10);
@@ -777,7 +779,8 @@ TEST_F(DeckTopTest, AnAutomaticSelectionWithoutItsDeckSendsNothingAndUncovers) {
     EXPECT_EQ(server->apiPaths().size(), sent);
     EXPECT_EQ(errors.lines.size(), 1u);
     ASSERT_NE(layer->getLoadingLayerModule(), nullptr);
-    EXPECT_EQ(layer->getLoadingLayerModule()->getFadeLayer(), nullptr) << "the cover is down";
+    EXPECT_EQ(testsupport::TestAccess::fadeLayerOf(*layer->getLoadingLayerModule()), nullptr)
+        << "the cover is down";
 }
 
 TEST_F(DeckTopTest, AFailedAutomaticSelectionLeavesTheDeckAsItWas) {

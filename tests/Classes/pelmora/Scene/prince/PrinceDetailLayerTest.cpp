@@ -142,7 +142,8 @@ protected:
     }
     bool covered() const {
         LoadingLayerModule* loading = layer->getLoadingLayerModule();
-        return loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent();
+        return loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
+               testsupport::TestAccess::fadeLayerOf(*loading)->getParent();
     }
     std::vector<std::string> sent() {
         std::vector<std::string> paths;

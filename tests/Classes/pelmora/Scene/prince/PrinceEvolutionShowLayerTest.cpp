@@ -63,6 +63,8 @@
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -116,8 +118,8 @@ protected:
         account.registerStatus = 1;
         TAccountDao::updateEntity(account);
         // The screens' one-time explanations were seen.
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_SHOW, 0, true);
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_INDEX, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_SHOW, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_INDEX, 0, true);
         master(kBaseCard, 20, 0);
         master(kEvolved, 30, 0);
         master(kSacrificeCard, 10, 0);
@@ -934,7 +936,7 @@ TEST_F(PrinceEvolutionTest, AnIndexExplanationStartedBeforeShowsAtOnceWithoutSto
         R"({"status":0,"result":{"storyTextList":[)"
         R"({"unitId":9003,"seqNo":1,"textString":"one","backgroundImageId":"images/ui/test_8x4"},)"
         R"({"unitId":9003,"seqNo":2,"textString":"two","backgroundImageId":"images/ui/test_8x4"}]}})");
-    ConfigTutorialState::getInstance()->setSectionTutorialStatus(113, 0); // started, not finished
+    fixture::setSectionTutorialStatus(113, 0); // started, not finished
     auto* index =
         dynamic_cast<PrinceEvolutionIndexLayer*>(PartsBase::loadUI(PrinceEvolutionIndexLayer::kLayout));
     ASSERT_NE(index, nullptr);
@@ -971,7 +973,7 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
     server->setReply(
         "load/data/storyText",
         R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_SHOW, 0, false);
+    fixture::setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_SHOW, 0, false);
     ConfigBeginnerLessonFixedId::getInstance()->fromJSON(std::string(R"({"cardId":{"avi":"10021"}})"));
     struct Case {
         const char* what;
@@ -982,8 +984,8 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
         SCOPED_TRACE(c.what);
         BeginnerLessonInfoRepository::destroyInstance();
         if (c.lessonGuided) {
-            BeginnerLessonInfoRepository::getInstance()->setBeginnerLessonId(
-                PrinceEvolutionShowLayer::kLessonId, 0);
+            testsupport::TestAccess::setLesson(*BeginnerLessonInfoRepository::getInstance(),
+                                               PrinceEvolutionShowLayer::kLessonId, 0);
             BeginnerLessonInfoRepository::getInstance()->setNowGuidingFlg(true);
         }
         ASSERT_NE(open(), nullptr);
@@ -1022,9 +1024,8 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
 // second start.
 TEST_F(PrinceEvolutionTest, AnExplanationStartedBeforeShowsAtOnceWithoutAStart) {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
-    state->setSectionTutorialStatus(
-        ConfigTutorialState::getTutorialIdBySceneType(SCENE_PRINCE_EVOLUTION_SHOW, 0),
-        ConfigTutorialState::kStatusStarted);
+    fixture::setSectionTutorialStatus(
+        ConfigTutorialState::getTutorialIdBySceneType(SCENE_PRINCE_EVOLUTION_SHOW, 0), 0);
     ASSERT_FALSE(state->notStartedSectionTutorial(SCENE_PRINCE_EVOLUTION_SHOW, 0));
     ASSERT_NE(open(), nullptr);
     if (auto* shown = layer->getChildByTag(101)) shown->removeFromParent();
@@ -1060,7 +1061,7 @@ protected:
     }
     static void guide() {
         BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-        repository->setBeginnerLessonId(PrinceEvolutionShowLayer::kLessonId, 0);
+        testsupport::TestAccess::setLesson(*repository, PrinceEvolutionShowLayer::kLessonId, 0);
         repository->updateGuideInfo();
         repository->setNowGuidingFlg(true);
     }
@@ -1146,7 +1147,7 @@ TEST_F(PrinceEvolutionTest, TheLessonResumesOnceACheckPopupHasClosedByTheBackKey
         MBeginnerLessonGuideDao::updateEntity(row);
     }
     BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-    repository->setBeginnerLessonId(PrinceEvolutionShowLayer::kLessonId, 0);
+    testsupport::TestAccess::setLesson(*repository, PrinceEvolutionShowLayer::kLessonId, 0);
     repository->updateGuideInfo();
     repository->setNowGuidingFlg(true);
     owned(kBase, kBaseCard, 19); // below its cap: the level popup

@@ -722,7 +722,7 @@ protected:
             MBeginnerLessonGuideDao::updateEntity(row);
         }
         BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-        repository->setBeginnerLessonId(PrinceGoodbyLayer::kLessonId, 0);
+        testsupport::TestAccess::setLesson(*repository, PrinceGoodbyLayer::kLessonId, 0);
         repository->updateGuideInfo();
         repository->setNowGuidingFlg(true);
         repository->setItemGrantStatus(itemGrantStatus);

@@ -514,7 +514,7 @@ protected:
             MBeginnerLessonGuideDao::updateEntity(step);
         }
         BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-        repository->setBeginnerLessonId(id, 0);
+        testsupport::TestAccess::setLesson(*repository, id, 0);
         repository->updateGuideInfo();
         repository->setNowGuidingFlg(true);
     }

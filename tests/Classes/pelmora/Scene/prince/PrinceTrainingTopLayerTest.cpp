@@ -85,7 +85,7 @@ protected:
         account.registerStatus = 1;
         TAccountDao::updateEntity(account);
         // The screen's one-time introduction was seen.
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 0, true);
         master(kBaseCard, 3, 1, 0);
         master(kMaterialCard, 1, 0, 1);
         master(kRareCard, 4, 1, 0);
@@ -482,7 +482,8 @@ TEST_F(PrinceTrainingTopLayerTest, TheCutInWaitsForTheTrainedPrincesArt) {
     ASSERT_NE(popup, nullptr);
     auto covered = [&] {
         LoadingLayerModule* loading = layer->getLoadingLayerModule();
-        return loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent();
+        return loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
+               testsupport::TestAccess::fadeLayerOf(*loading)->getParent();
     };
     auto cutIn = [&] {
         for (engine::Node* child : layer->getChildren())
@@ -667,7 +668,7 @@ TEST_F(PrinceTrainingTopLayerTest, TheBackKeyWaitsWhileTheScreenIsBusy) {
              row.guideType = BeginnerLessonInfoRepository::kGuideTypeArrow;
              MBeginnerLessonGuideDao::updateEntity(row);
              BeginnerLessonInfoRepository* lesson = BeginnerLessonInfoRepository::getInstance();
-             lesson->setBeginnerLessonId(PrinceTrainingTopLayer::kLessonId, 0);
+             testsupport::TestAccess::setLesson(*lesson, PrinceTrainingTopLayer::kLessonId, 0);
              lesson->updateGuideInfo();
              lesson->setNowGuidingFlg(true);
          },
@@ -1220,7 +1221,7 @@ protected:
         ownedPiece(kFullPiece, kPieceMaster, 1, 10);
         ownedPiece(kMaterialPieces, kMaterialMaster, 3, 1);
         // The memory-piece introduction was seen.
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 2, true);
+        fixture::setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 2, true);
     }
     void TearDown() override {
         PrinceTrainingTopLayerTest::TearDown();
@@ -1328,7 +1329,7 @@ TEST_F(PrinceTrainingMemopiTest, TheIntroductionPointsAtTheTabAndItsSwitchAsksFo
     // The section tutorials it sends have their tutorial table rows.
     fixture::addTutorialRows({140});
     TTutorialDao::getInstance()->resetEntities(nullptr, false, false);
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 0, true);
+    fixture::setSectionTutorialFinished(SCENE_PRINCE_TRAINING_TOP, 0, true);
     server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
     ASSERT_NE(openInMemopiMode(), nullptr);
     frames(10);

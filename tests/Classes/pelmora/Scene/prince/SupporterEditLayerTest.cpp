@@ -51,6 +51,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
 #include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -742,7 +743,7 @@ TEST_F(SupporterEditTutorialTest, ASectionThatCannotStartUncoversTheScreenAtOnce
 
 TEST_F(SupporterEditTutorialTest, AFinishedSectionShowsNoOverlay) {
     sectionUnit(9001);
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SUPPORTER_EDIT, 0, true);
+    fixture::setSectionTutorialFinished(SCENE_SUPPORTER_EDIT, 0, true);
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(overlay(), nullptr);
 }

@@ -35,6 +35,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 // A plain white texture under a resource name, so sprites of that name exist.
@@ -98,7 +99,7 @@ protected:
         partsLoader = false;
         // The pictures the board effects were given stay out of the next test's cache.
         for (const char* key :
-             {RenderEffectNode::kMaskHolderImage, RenderEffectNode::kMaskImage, kWhiteMask, kLineStencil})
+             {"images/quest/quest_00018_inv.png", RenderEffectNode::kMaskImage, kWhiteMask, kLineStencil})
             engine::TextureCache::getInstance()->removeTextureForKey(key);
         DebugParam::destroyInstance();
         ConfigQuest::destroyInstance();
@@ -141,12 +142,12 @@ protected:
     }
     // A stencil render node with its mask holder on the battle, over the board's dim.
     void putStencilRender() {
-        fakeImage(RenderEffectNode::kMaskHolderImage);
+        fakeImage("images/quest/quest_00018_inv.png");
         fakeImage(RenderEffectNode::kMaskImage);
         render = RenderEffectNode::create(0, "stencil", 1.0f);
         ASSERT_NE(render, nullptr);
         render->setNode(nullptr, nullptr, nullptr);
-        ASSERT_NE(render->getMaskHolder(), nullptr);
+        ASSERT_NE(testsupport::TestAccess::maskHolderOf(*render), nullptr);
         battle->addChild(render);
         battle->_renderEffectNode = render;
         battle->_puzzleBoardDim = fakeSprite("dim");
@@ -319,7 +320,7 @@ TEST_F(QuestBattleBoardFxTest, ALandedRingPieceShowsTheMarkItHasOnLanding) {
         mark(c.markedInFlight);
         frames(150); // the turn and the flight take under 2 s
         ASSERT_EQ(piece->kind, PIECE_KIND_NORMAL);
-        EXPECT_EQ(piece->getSkillStatusEffect() != nullptr, c.markedInFlight);
+        EXPECT_EQ(testsupport::TestAccess::skillStatusEffectOf(*piece) != nullptr, c.markedInFlight);
     }
     engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("q101_ringpanel.png");
 }
@@ -499,7 +500,7 @@ TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskTha
         const double interval = engine::Director::getInstance()->getAnimationInterval();
         frames(static_cast<int>((m.at - now) / interval + 0.5));
         now = m.at;
-        EXPECT_EQ(render->getMaskHolder()->getChildrenCount(), m.masks);
+        EXPECT_EQ(testsupport::TestAccess::maskHolderOf(*render)->getChildrenCount(), m.masks);
         EXPECT_EQ(taken(), m.taken);
         EXPECT_EQ(done, m.done);
     }
@@ -602,7 +603,7 @@ TEST_F(QuestBattleBoardFxTest, AMarkedReplaceMasksEachCellOnce) {
     ASSERT_NE(recovery, nullptr);
     battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, [] {});
     frames(10);
-    EXPECT_EQ(render->getMaskHolder()->getChildrenCount(), cells.size());
+    EXPECT_EQ(testsupport::TestAccess::maskHolderOf(*render)->getChildrenCount(), cells.size());
     frames(120);
 }
 
@@ -683,10 +684,11 @@ TEST_F(QuestBattleBoardFxTest, TheMarksTakeTheDimsScaleOfTheCall) {
             }
         }
         if (c.renderMasks) {
-            ASSERT_EQ(render->getMaskHolder()->getChildrenCount(), cells.size());
+            ASSERT_EQ(testsupport::TestAccess::maskHolderOf(*render)->getChildrenCount(), cells.size());
             for (std::size_t i = 0; i < cells.size(); ++i)
                 EXPECT_TRUE(
-                    render->getMaskHolder()->getChildren().at(i)->getPosition().equals(centres[i] / 2.f));
+                    testsupport::TestAccess::maskHolderOf(*render)->getChildren().at(i)->getPosition().equals(
+                        centres[i] / 2.f));
         }
         frames(120);
     }

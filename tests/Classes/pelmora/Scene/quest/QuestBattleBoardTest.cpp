@@ -24,6 +24,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -336,7 +337,8 @@ TEST_F(QuestBattleBoardTest, ResumedPiecesShowTheirSkillStatus) {
     ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
     for (const PeaceView* piece : battle->getPeaceViewList()) {
         SCOPED_TRACE(piece->getID());
-        EXPECT_EQ(piece->getSkillStatusEffect() != nullptr, marked.count(piece->getID()) == 1);
+        EXPECT_EQ(testsupport::TestAccess::skillStatusEffectOf(*piece) != nullptr,
+                  marked.count(piece->getID()) == 1);
     }
     config->configPeaceSkillStatus = ConfigPeaceSkillStatus();
     battle->loadPuzzlePeaceFromData("", {}, {});

@@ -13,7 +13,6 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleModel.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
-#include "Classes/pelmora/battle/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
@@ -299,7 +298,7 @@ TEST_F(QuestBattleControllerTest, TheLayoutFollowsTheSceneAndTheGatheringDreamQu
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sceneType);
-        ConfigQuest::getInstance()->questId = c.dreamQuest ? GatheringDreamQuestBattleWork::kQuestId : 1;
+        ConfigQuest::getInstance()->questId = c.dreamQuest ? 212271 : 1;
         layouts.clear();
         ASSERT_NE(open(c.sceneType), nullptr);
         EXPECT_EQ(layouts, std::vector<std::string>{c.layout});

@@ -62,6 +62,7 @@
 #include "tests/support/ErrorLines.h"
 #include "tests/support/SkillCorrections.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -860,7 +861,7 @@ TEST_F(QuestBattleEnemyTest, TheTransformationPhaseEndsOnceAndNeverWaitsForAMiss
 // An enemy's node carries its place on the stage: resetting its body (after a knock-back, an
 // attack, a wait) keeps the figure where it stood, and the aim points with it.
 TEST_F(QuestBattleEnemyTest, AnEnemysBodyStaysInPlaceWhenItsMotionIsReset) {
-    registerPicture(QuestMonster::kDefaultImagePath, 40, 40);
+    registerPicture("images/monsters/ch_default.png", 40, 40);
     enter();
     battle->setupMonsterView(0);
     ASSERT_FALSE(battle->getMonsterList().empty());
@@ -872,7 +873,7 @@ TEST_F(QuestBattleEnemyTest, AnEnemysBodyStaysInPlaceWhenItsMotionIsReset) {
         EXPECT_EQ(monster->getMonsterPos(), aimed);
         EXPECT_EQ(monster->getBody()->getPosition(), monster->getBodyOffset());
     }
-    engine::TextureCache::getInstance()->removeTextureForKey(QuestMonster::kDefaultImagePath);
+    engine::TextureCache::getInstance()->removeTextureForKey("images/monsters/ch_default.png");
 }
 
 // Cleared and interrupted before the finish: the resume rebuilds the last form for its defeat.
@@ -1049,7 +1050,7 @@ TEST_F(QuestBattleEnemyTest, ATransformationLayoutMissingItsTimelineNeverHoldsTh
         frames(1);
         PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
         // Without a figure an enemy takes no transformation part; the battle's end purges it.
-        registerPicture(QuestMonster::kDefaultImagePath, 40, 60);
+        registerPicture("images/monsters/ch_default.png", 40, 60);
         enter(10000, 10000, "lastboss", 202);
         // The story overlay of the stage-end event would wait for the server here.
         ConfigQuest::getInstance()->questStageEvent.eraseStageEvent(901);
@@ -1278,7 +1279,7 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnGoesOnAfterTheMonsterSkillTutorialCloses) 
     MTutorial row;
     row.tutorialId = 132;
     MTutorialDao::updateEntity(row);
-    ConfigTutorialState::getInstance()->setSectionTutorialStatus(132, ConfigTutorialState::kStatusStarted);
+    fixture::setSectionTutorialStatus(132, 0);
     config->setSkillSlotPoisonByPeaceGuard(0, 71, 3, 2);
     QuestBattle::s_random.seed(7);
     const int battleStartEnd = count("viewEventEndBattleStartSectionTutorial");
@@ -1300,7 +1301,7 @@ TEST_F(QuestBattleEnemyTest, ATutorialsContinuationRunsBeforeItsOverlayGoes) {
     MTutorial row;
     row.tutorialId = 132;
     MTutorialDao::updateEntity(row);
-    ConfigTutorialState::getInstance()->setSectionTutorialStatus(132, ConfigTutorialState::kStatusStarted);
+    fixture::setSectionTutorialStatus(132, 0);
     const bool lockBefore = battle->isTimeScaleFixed();
     int ran = 0;
     bool overlayUp = false, lockBack = false;
@@ -1353,10 +1354,9 @@ TEST_F(QuestBattleEnemyTest, TheBattleStartTutorialsShowInTurnAndThenTheStepEnds
             MTutorialDao::updateEntity(row);
             // Started earlier: the overlay opens without a start request, and closes at once
             // for want of a text.
-            ConfigTutorialState::getInstance()->setSectionTutorialStatus(id,
-                                                                         ConfigTutorialState::kStatusStarted);
+            fixture::setSectionTutorialStatus(id, 0);
         }
-        if (c.finished) ConfigTutorialState::getInstance()->setSectionTutorialFinished(c.finished, true);
+        if (c.finished) fixture::setSectionTutorialFinished(c.finished, true);
         config->_hideoutPieceInfo._max = c.hideoutMax;
         config->_hideoutPieceInfo._probTable = {10000};
         auto log = std::make_shared<std::vector<int>>();

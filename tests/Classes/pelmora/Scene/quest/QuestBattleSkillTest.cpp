@@ -63,6 +63,7 @@
 #include "tests/support/ErrorLines.h"
 #include "tests/support/SkillCorrections.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -714,7 +715,7 @@ TEST_F(QuestBattleSkillTest, TapOnTheSkillPieceRunsTheSkill) {
     leader()->setSkillValue(leader()->getSkillMaxValue());
     leader()->applyDispSkillRatio(true);
     frames(30); // the gauge's fill shows the tap mark
-    ASSERT_TRUE(piece->isSkillFull());
+    ASSERT_TRUE(testsupport::TestAccess::skillFullOf(*piece));
     const std::int64_t usesBefore = config->getUseSkillCntSum();
 
     const engine::Vec2 at = piece->getParent()->convertToWorldSpace(piece->getPosition());
@@ -950,7 +951,7 @@ TEST_F(QuestBattleSkillTest, EnemySealCountsItsTurnsByWhatStartedIt) {
         EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 43).countTurn, c.turns);
         QuestSkillPeace* meter = leader()->getSkillMeterNode();
         ASSERT_NE(meter, nullptr);
-        ASSERT_TRUE(meter->isSealed());
+        ASSERT_TRUE(testsupport::TestAccess::sealedOf(*meter));
         std::string remain;
         // The seal's own part beside the meter carries the count.
         std::function<void(engine::Node*)> find = [&](engine::Node* node) {

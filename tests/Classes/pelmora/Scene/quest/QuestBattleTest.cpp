@@ -1453,12 +1453,12 @@ TEST_F(QuestBattleTest, AFeverBringsItsDecorationOnceAndTakesItAway) {
     EXPECT_TRUE(battle->_pieceContainer->isVisible());
     const std::vector<QuestFeverDeco*> shown = decorations();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_FALSE(shown[0]->isDismissing());
+    EXPECT_FALSE(testsupport::TestAccess::dismissingOf(*shown[0]));
     engine::RefPtr<QuestFeverDeco> deco(shown[0]);
     battle->executeCommand(QuestBattle::COMMAND_FEVER_END, nullptr);
     EXPECT_FALSE(battle->isGroupSelect());
     EXPECT_TRUE(battle->getPieceBoard()->isVisible());
-    EXPECT_TRUE(deco->isDismissing());
+    EXPECT_TRUE(testsupport::TestAccess::dismissingOf(*deco));
     seconds(3.0f);
     EXPECT_TRUE(decorations().empty());
 }

@@ -61,6 +61,7 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -656,14 +657,13 @@ TEST_F(QuestListRowsTest, TheMapTutorialIsTheFirstUnfinishedOneWithAPlayableList
     tutorial(699, 4, 2040); // its group is outside its window
     tutorial(700, 4, 2020);
     tutorial(701, 4, 2010);
-    ConfigTutorialState* state = ConfigTutorialState::getInstance();
     for (int id : {698, 699, 700, 701})
-        state->setSectionTutorialFinished(id, false);
+        fixture::setSectionTutorialFinished(id, false);
     EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 700);
     EXPECT_GE(layer->findRowOfQuest(2020), 0);
-    state->setSectionTutorialFinished(700, true);
+    fixture::setSectionTutorialFinished(700, true);
     EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 701);
-    state->setSectionTutorialFinished(701, true);
+    fixture::setSectionTutorialFinished(701, true);
     EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 0);
     EXPECT_EQ(layer->findRowOfQuest(2040), -1);
     MTutorialDao::destroyInstance();

@@ -20,6 +20,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     }
     static bool coverShown(PelmoraCoreLayer* layer) {
         LoadingLayerModule* m = layer->getLoadingLayerModule();
-        return m && m->getFadeLayer() != nullptr;
+        return m && testsupport::TestAccess::fadeLayerOf(*m) != nullptr;
     }
     static int overlays(QuestListLayer* list) {
         int n = 0;
@@ -130,7 +131,7 @@ TEST_F(QuestListTutorialTest, ALessonStartsOnlyWhereItIsDue) {
         engine::ValueMap groups{{"arusutoria", engine::Value(ConfigQuest::getInstance()->areaGroupId)}};
         ConfigBeginnerLessonFixedId::getInstance()->setup(
             engine::ValueMap{{"areaId", engine::Value(areas)}, {"areaGroupId", engine::Value(groups)}});
-        lessons->setBeginnerLessonId(c.lesson, 0);
+        testsupport::TestAccess::setLesson(*lessons, c.lesson, 0);
         lessons->setNowGuidingFlg(true);
         list->checkActionAfterPopup();
         EXPECT_EQ(list->_lessonParts != nullptr, c.due);

@@ -81,7 +81,8 @@ protected:
                 [&] {
                     QuestListLayer* list = topLayer<QuestListLayer>();
                     return list && idle() && list->getSupporterListView() &&
-                           list->getSupporterListView()->getListState() == AbstractListboxView::kShown;
+                           testsupport::TestAccess::listStateOf(*list->getSupporterListView()) ==
+                               AbstractListboxView::kShown;
                 },
                 10s))
             return nullptr;
@@ -232,7 +233,8 @@ TEST_F(QuestListSupporterPageTest, AnEmptyTabKeepsTheListBoxAndPullsTheUpdateFra
     const int tab = ConfigSupporterList::getInstance()->_currentTab;
 
     list->tabSwitchedAction(tab == 0 ? 1 : 0);
-    ASSERT_TRUE(pumpUntil([&] { return view->getListState() == AbstractListboxView::kShown; }, 2s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return testsupport::TestAccess::listStateOf(*view) == AbstractListboxView::kShown; }, 2s));
     EXPECT_EQ(list->getSupporterListView(), view) << "a tab switch refreshes the box in place";
     EXPECT_TRUE(list->getShownSupporters().empty());
     EXPECT_TRUE(visible(list, "node_no_support_message"));
@@ -381,7 +383,11 @@ TEST_F(QuestListSupporterPageTest, TheFilterMarksItsButtonAndTheBannerMovesTheTa
     list->pressedSelectGentle(nullptr, 32);
     list->pressedSelectAll(nullptr, 32);
     ASSERT_TRUE(pumpUntil(
-        [&] { return list->getSupporterListView()->getListState() == AbstractListboxView::kShown; }, 5s));
+        [&] {
+            return testsupport::TestAccess::listStateOf(*list->getSupporterListView()) ==
+                   AbstractListboxView::kShown;
+        },
+        5s));
     EXPECT_TRUE(list->getSupporterListView()->isVisible());
 
     auto* bar = dynamic_cast<SupporterListTab*>(list->getObject("supporter_list_tab"));
@@ -565,7 +571,8 @@ TEST_F(QuestListSupporterPageTest, AKeptScrollPlaceComesBackOnceWhenItFits) {
     ASSERT_GT(span, 60.f) << "the list is taller than its view";
     auto rebuild = [&] {
         list->showSupporterList();
-        return pumpUntil([&] { return view->getListState() == AbstractListboxView::kShown; }, 5s);
+        return pumpUntil(
+            [&] { return testsupport::TestAccess::listStateOf(*view) == AbstractListboxView::kShown; }, 5s);
     };
     ASSERT_TRUE(rebuild());
     const float top = view->getContentOffset().y;
@@ -651,7 +658,11 @@ TEST_F(QuestListSupporterPageTest, AKeptListFollowsTheQuestItIsShownFor) {
         ConfigQuest::getInstance()->questId = questId;
         list->showSupporterList();
         return pumpUntil(
-            [&] { return list->getSupporterListView()->getListState() == AbstractListboxView::kShown; }, 5s);
+            [&] {
+                return testsupport::TestAccess::listStateOf(*list->getSupporterListView()) ==
+                       AbstractListboxView::kShown;
+            },
+            5s);
     };
     ASSERT_TRUE(showFor(1002));
     ASSERT_EQ(list->getSupporterListView(), view) << "the view is kept";

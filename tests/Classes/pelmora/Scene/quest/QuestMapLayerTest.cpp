@@ -72,6 +72,8 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
 #include "tests/support/LayoutWithoutTimelines.h"
+#include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -115,7 +117,7 @@ protected:
     }
     static bool coverShown(PelmoraCoreLayer* layer) {
         LoadingLayerModule* m = layer->getLoadingLayerModule();
-        return m && m->getFadeLayer() != nullptr;
+        return m && testsupport::TestAccess::fadeLayerOf(*m) != nullptr;
     }
     // Country 21 of world 2, a copy of country 1, opened for the player.
     void openedWorld2Country() {
@@ -1276,13 +1278,12 @@ TEST_F(QuestMapLayerTest, ThePendingSectionTutorialPointsAtAQuestOfThisCountry) 
     inList.tutorialType = 4;
     inList.conditionParam = 1001; // quest 1001 of group 101, area 1, country 1
     MTutorialDao::updateEntity(inList);
-    ConfigTutorialState* state = ConfigTutorialState::getInstance();
-    state->setSectionTutorialFinished(501, false);
+    fixture::setSectionTutorialFinished(501, false);
     EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), 500);
     ConfigQuest::getInstance()->areaGroupId = 2;
     EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), -1);
     ConfigQuest::getInstance()->areaGroupId = 1;
-    state->setSectionTutorialFinished(501, true);
+    fixture::setSectionTutorialFinished(501, true);
     EXPECT_EQ(map->getEnableFromMapToQuestListSectionTutorialId(), -1);
     MTutorialDao::deleteEntity(toList);
     MTutorialDao::deleteEntity(inList);
@@ -1391,7 +1392,7 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
         EXPECT_FALSE(parts->isTouchEnableArea(engine::Vec2(area.getMaxX() + 40, area.getMaxY() + 40)));
         ASSERT_TRUE(pumpUntil([&] { return map->_sectionTutorialId == -1; }, 5s));
         EXPECT_TRUE(map->isTouchReady());
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(inList.tutorialId, true);
+        fixture::setSectionTutorialFinished(inList.tutorialId, true);
         MTutorialDao::deleteEntity(toList);
         MTutorialDao::deleteEntity(inList);
     }

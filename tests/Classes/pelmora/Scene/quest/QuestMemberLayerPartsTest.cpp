@@ -88,6 +88,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ protected:
         ConfigQuest::getInstance()->questId = 1001;
         ConfigQuest::getInstance()->questGroupId = kGroup;
         // The party's section tutorial is over: a start goes straight to the play start.
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, true);
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
@@ -1110,7 +1111,7 @@ protected:
         quest->areaGroupId = fixed->getAreaGroupIds().arusutoria;
         quest->selectAreaId = fixed->getAreaIds().startingForest;
         quest->questGroupId = fixed->getQuestGroupIds().lessonQuest;
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, false);
+        fixture::setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, false);
         server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
         server->setReply("mission/beginner-lesson/guideSeq", R"({"status":0,"result":{}})");
     }
@@ -1126,7 +1127,7 @@ protected:
             MBeginnerLessonGuideDao::updateEntity(step);
         }
         BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-        repository->setBeginnerLessonId(1, 0);
+        testsupport::TestAccess::setLesson(*repository, 1, 0);
         repository->updateGuideInfo();
         repository->setNowGuidingFlg(true);
     }

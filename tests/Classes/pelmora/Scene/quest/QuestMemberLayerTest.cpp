@@ -58,6 +58,7 @@
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ protected:
     }
     // The party screen's section tutorial is over unless a test wants it.
     static void finishPartyTutorial() {
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, true);
     }
     // Home, then the quest chosen on the quest list: quest 1001 of group 101, area 1 of world 1.
     void reachSupporterChoice() {
@@ -279,12 +280,12 @@ protected:
 TEST_F(PartyRoadTest, TheSupporterChoiceTutorialPointsAtTheFirstSupporter) {
     startServer("startup");
     beforeSupporterChoice = [&] {
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_LIST, 1, true);
+        fixture::setSectionTutorialFinished(SCENE_QUEST_LIST, 1, true);
         MTutorial row;
         row.tutorialId = ConfigTutorialState::getTutorialIdBySceneType(SCENE_SELECT_SUPPORTER, 0);
         row.storyUnitId = 9001;
         MTutorialDao::updateEntity(row);
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, false);
+        fixture::setSectionTutorialFinished(SCENE_SELECT_SUPPORTER, 0, false);
         server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
         server->setReply(
             "load/data/storyText",

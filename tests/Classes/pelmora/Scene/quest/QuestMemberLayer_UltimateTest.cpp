@@ -577,10 +577,10 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheEntryLeavesTheEventMarksOff) {
     ASSERT_NE(open(), nullptr);
     engine::Node* thumbnail = engine::Node::create();
     marks->checkEventUpEffect(11, thumbnail);
-    EXPECT_EQ(thumbnail->getChildByTag(EventEffectController::kMarkPartTag), nullptr);
+    EXPECT_EQ(thumbnail->getChildByTag(201), nullptr);
     marks->setShowEventEffect(true, -1);
     marks->checkEventUpEffect(11, thumbnail);
-    EXPECT_NE(thumbnail->getChildByTag(EventEffectController::kMarkPartTag), nullptr) << "marks on: drawn";
+    EXPECT_NE(thumbnail->getChildByTag(201), nullptr) << "marks on: drawn";
 }
 
 TEST_F(QuestMemberLayer_UltimateScreen, TheShownDecksTotalsRaiseOnlyTheAttributeTheQuestRaises) {

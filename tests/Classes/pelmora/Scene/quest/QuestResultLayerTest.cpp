@@ -31,6 +31,7 @@
 #include "tests/Classes/pelmora/Scene/quest/QuestResultFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -355,7 +356,7 @@ TEST_F(QuestResultLayerTest, OnlyTheGuidedLessonsOwnQuestPlayedToItsEndClearsThe
             std::string(R"({"questGroupId":{"lessonQuest":"101","downtownMainStory":"202"}})"));
         BeginnerLessonInfoRepository::destroyInstance();
         BeginnerLessonInfoRepository* lessons = BeginnerLessonInfoRepository::getInstance();
-        lessons->setBeginnerLessonId(c.lesson, 0);
+        testsupport::TestAccess::setLesson(*lessons, c.lesson, 0);
         lessons->setNowGuidingFlg(c.guiding);
         finishAndOpen(finishReply(1, 40, 0), [&] {
             quest->questGroupId = c.group;

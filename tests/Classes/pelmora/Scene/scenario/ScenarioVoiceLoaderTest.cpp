@@ -13,6 +13,7 @@
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(ScenarioVoiceLoaderTest, WhatTheServerCannotGiveEndsTheWaitWithTheBanksTh
     loader->registerStoryId(7003);
     loader->registerStoryId(7004); // nothing on disk, nothing from the server
     // A failed fetch is tried again a few times before it is given up.
-    EXPECT_EQ(loader->getRetryMode(), PelmoraDownloader::RETRY_PAUSE);
+    EXPECT_EQ(testsupport::TestAccess::retryModeOf(*loader), PelmoraDownloader::RETRY_PAUSE);
     bool done = false;
     loader->startDownload([&] { done = true; });
     ASSERT_TRUE(pumpUntil([&] { return done; }));

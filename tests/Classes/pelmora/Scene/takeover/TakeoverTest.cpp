@@ -29,6 +29,7 @@
 #include "tests/support/FakeJava.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 #include <filesystem>
 #include <fstream>
 
@@ -358,8 +359,8 @@ TEST_F(TakeoverTest, EachPanelHasItsCaptionAndTheIssuedOneLeavesForTheTop) {
         Caption* caption = host()->caption;
         ASSERT_NE(caption, nullptr);
         EXPECT_TRUE(caption->isVisible());
-        ASSERT_NE(caption->getCaptionNameLabel(), nullptr);
-        EXPECT_EQ(caption->getCaptionNameLabel()->getString(),
+        ASSERT_NE(testsupport::TestAccess::captionNameLabelOf(*caption), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::captionNameLabelOf(*caption)->getString(),
                   CCINIParserManager::getInstance()->getCNLang(c.title));
         ASSERT_NE(caption->getBackButton(), nullptr);
         EXPECT_EQ(caption->getBackButton()->isVisible(), c.back);

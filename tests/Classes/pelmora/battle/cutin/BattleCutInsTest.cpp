@@ -57,6 +57,7 @@
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 using Factory = std::function<CutInLayer*(std::function<void(int)>)>;
@@ -319,7 +320,7 @@ TEST_F(BattleCutInsTest, AnEnemySkillCutInTakesATapUnlessItIsTheRaidsOrTheLastBo
 }
 
 TEST_F(BattleCutInsTest, TurnResultGradesAndFillsTheParty) {
-    QuestTurnResultCutIn::Thresholds t = QuestTurnResultCutIn::readThresholds();
+    QuestTurnResultCutIn::Thresholds t = testsupport::TestAccess::thresholdsOf<QuestTurnResultCutIn>();
     EXPECT_EQ(t.nice, 4);
     EXPECT_EQ(t.fantastic, 24);
     struct Case {
@@ -335,14 +336,14 @@ TEST_F(BattleCutInsTest, TurnResultGradesAndFillsTheParty) {
     auto* built = static_cast<QuestTurnResultCutIn*>(turnResult(10, [](int) {}));
     built->retain();
     built->buildViews();
-    EXPECT_EQ(built->getGrade(), QuestTurnResultCutIn::kGradeGreat);
+    EXPECT_EQ(testsupport::TestAccess::gradeOf(*built), QuestTurnResultCutIn::kGradeGreat);
     ConfigGameState::getInstance()->excellentChainCount = 10;
-    EXPECT_EQ(built->getGrade(), QuestTurnResultCutIn::kGradeExcellent);
+    EXPECT_EQ(testsupport::TestAccess::gradeOf(*built), QuestTurnResultCutIn::kGradeExcellent);
     built->release();
     ConfigGameState::destroyInstance();
     const int first[] = {0, 3, 3, 2, 2, 1, 1}; // by party size 0-6
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(QuestTurnResultCutIn::firstFantasticSlot(n), first[n]) << n;
+        EXPECT_EQ(testsupport::TestAccess::firstFantasticSlotOf<QuestTurnResultCutIn>(n), first[n]) << n;
 
     // The stage counter shows its step text in its layout.
     Run run;
@@ -415,7 +416,7 @@ TEST_F(BattleCutInsTest, PrinceSkillCueFollowsItsSwitchAndAPrinceMayHaveHisOwnLa
     // Prince 42's own layout: the common one with the skill name elsewhere.
     testsupport::TempDir dir("own-skill-layout");
     std::ifstream common(engine::FileUtils::getInstance()->fullPathForFilename(
-                             std::string(QuestSkillPersonalCutIn::kCommonLayout) + ".ccbi"),
+                             std::string("ccbi/parts/quest/skilActivation/SkillActivation.ccbi")),
                          std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(common)), std::istreambuf_iterator<char>());
     const std::string shown = "\"position\": [\n      160,\n      220\n     ]";
@@ -546,7 +547,7 @@ TEST_F(BattleCutInsTest, EnemySkillPresentationAndText) {
     }
     QuestSkillMonsterCutIn* cutIn = QuestSkillMonsterCutIn::create(nullptr);
     cutIn->setSkillInfo("first\\nsecond\\");
-    EXPECT_EQ(cutIn->getSkillText(), "first\nsecond\\");
+    EXPECT_EQ(testsupport::TestAccess::skillTextOf(*cutIn), "first\nsecond\\");
 }
 
 TEST_F(BattleCutInsTest, DateResultTellsTheEndingThenReports) {
@@ -640,7 +641,7 @@ TEST_F(BattleCutInsTest, TheQuestClearWordIsCentredOnItsWholePointWidth) {
     engine::Image image;
     ASSERT_TRUE(image.initWithRawData(rgba.data(), 203, 4));
     auto* cache = engine::TextureCache::getInstance();
-    for (const std::string& path : QuestClearCutIn::letterPaths()) {
+    for (const std::string& path : testsupport::TestAccess::letterPathsOf<QuestClearCutIn>()) {
         cache->removeTextureForKey(path);
         ASSERT_NE(cache->addImage(&image, path), nullptr);
     }
@@ -664,7 +665,7 @@ TEST_F(BattleCutInsTest, TheQuestClearWordIsCentredOnItsWholePointWidth) {
     }
     run.layer->removeFromParent();
     run.layer->release();
-    for (const std::string& path : QuestClearCutIn::letterPaths())
+    for (const std::string& path : testsupport::TestAccess::letterPathsOf<QuestClearCutIn>())
         cache->removeTextureForKey(path);
 }
 
@@ -682,7 +683,7 @@ TEST_F(BattleCutInsTest, TheBossBattleEndsWithTheShorterOfCounterAndBanner) {
     engine::Image image;
     ASSERT_TRUE(image.initWithRawData(rgba.data(), 8, 8));
     auto* cache = engine::TextureCache::getInstance();
-    ASSERT_NE(cache->addImage(&image, QuestBossBattleStartCutIn::kBannerPath), nullptr);
+    ASSERT_NE(cache->addImage(&image, "pelmora/images/quest/q032_bossbattle.png"), nullptr);
     const struct {
         const char* duration; // of the counter's timeline
         double reportedAt;
@@ -710,7 +711,7 @@ TEST_F(BattleCutInsTest, TheBossBattleEndsWithTheShorterOfCounterAndBanner) {
         run.layer->release();
         useGameLayouts();
     }
-    cache->removeTextureForKey(QuestBossBattleStartCutIn::kBannerPath);
+    cache->removeTextureForKey("pelmora/images/quest/q032_bossbattle.png");
 }
 
 // The skill name's label: its outlined text takes the text colour, and its fill is the

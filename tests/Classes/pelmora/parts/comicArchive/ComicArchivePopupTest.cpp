@@ -20,6 +20,7 @@
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -132,18 +133,18 @@ TEST_F(ComicArchivePopupTest, APickMovesTheMarkADarkPrinceIgnoresItAndOkReportsT
         << "the 21st prince alone, top left";
     ArchivePrinceSelectPageItem* preset = itemOf(popup, 120);
     ASSERT_TRUE(preset);
-    EXPECT_EQ(preset->getName(), ComicArchivePopup::kSelectedName);
+    EXPECT_EQ(preset->getName(), "ComicPopupSelectPrince");
 
     popup->createPage(0);
     ArchivePrinceSelectPageItem* dark = itemOf(popup, 101);
     ASSERT_TRUE(dark);
     EXPECT_TRUE(dark->getNodeVisible("mask_bk"));
-    popup->pickPrince(101, dark, 0);
-    EXPECT_EQ(popup->getSearchTarget(), 120) << "a dark prince cannot be picked";
+    testsupport::TestAccess::pickPrince(*popup, 101, dark, 0);
+    EXPECT_EQ(testsupport::TestAccess::searchTargetOf(*popup), 120) << "a dark prince cannot be picked";
 
     ArchivePrinceSelectPageItem* first = itemOf(popup, 100);
-    popup->pickPrince(100, first, 0);
-    EXPECT_EQ(first->getName(), ComicArchivePopup::kSelectedName);
+    testsupport::TestAccess::pickPrince(*popup, 100, first, 0);
+    EXPECT_EQ(first->getName(), "ComicPopupSelectPrince");
     EXPECT_TRUE(first->getNodeVisible("mask_wh"));
     EXPECT_EQ(preset->getName(), "");
     EXPECT_FALSE(preset->getNodeVisible("mask_wh"));

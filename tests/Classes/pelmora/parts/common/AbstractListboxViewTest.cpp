@@ -10,6 +10,7 @@
 #include "engine/events/Input.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 class AbstractListboxViewTest : public PartsFixture {
 protected:
@@ -44,9 +45,9 @@ protected:
 };
 
 TEST_F(AbstractListboxViewTest, RowsComeFromTheLoaderAndTapsReportTheirIndex) {
-    EXPECT_EQ(list->getDefaultCellSize(), engine::Size(-1, -1));
+    EXPECT_EQ(testsupport::TestAccess::defaultCellSizeOf(*list), engine::Size(-1, -1));
     fill(10);
-    EXPECT_EQ(list->getDefaultCellSize(), engine::Size(200, 40));
+    EXPECT_EQ(testsupport::TestAccess::defaultCellSizeOf(*list), engine::Size(200, 40));
     const std::vector<engine::Node*> rows = list->getRunningCellNodes();
     ASSERT_GE(rows.size(), 3u);
     EXPECT_EQ(rows[0]->getName(), "row0");
@@ -84,7 +85,7 @@ TEST_F(AbstractListboxViewTest, RowsSlideInStaggeredAndOut) {
     EXPECT_TRUE(log.empty()); // the last row starts 0.133 s late
     seconds(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
-    EXPECT_EQ(list->getListState(), AbstractListboxView::kShown);
+    EXPECT_EQ(testsupport::TestAccess::listStateOf(*list), AbstractListboxView::kShown);
     for (engine::Node* row : list->getRunningCellNodes())
         EXPECT_EQ(row->getParent()->getPositionX(), 100.f);
     list->hideList();
@@ -99,11 +100,11 @@ TEST_F(AbstractListboxViewTest, AnEmptyListFinishesAtOnce) {
     list->setCallbackCompletedShowList([this] { log.push_back("shown"); });
     list->showList();
     EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
-    EXPECT_EQ(list->getListState(), AbstractListboxView::kShown);
+    EXPECT_EQ(testsupport::TestAccess::listStateOf(*list), AbstractListboxView::kShown);
 }
 
 TEST_F(AbstractListboxViewTest, AReusedRowShowsOnlyTheContentOfItsTag) {
-    int rowOneTag = AbstractListboxView::kDefaultContentTag;
+    int rowOneTag = 1002;
     list->setCallbackCellTag([&](long long i, int fallback) { return i == 1 ? rowOneTag : fallback; });
     list->setCallbackGetTagList([](int fallback) { return std::vector<int>{fallback, 2002}; });
     list->_setCallbackOnCellHighlight([this](long long i) { log.push_back("down " + std::to_string(i)); });
@@ -112,9 +113,9 @@ TEST_F(AbstractListboxViewTest, AReusedRowShowsOnlyTheContentOfItsTag) {
     engine::TableView* table = list->getTableView();
     engine::TableViewCell* cell = table->cellAtIndex(1);
     ASSERT_NE(cell, nullptr);
-    engine::Node* container = cell->getChildByTag(AbstractListboxView::kContainerTag);
+    engine::Node* container = cell->getChildByTag(1001);
     ASSERT_NE(container, nullptr);
-    engine::Node* first = container->getChildByTag(AbstractListboxView::kDefaultContentTag);
+    engine::Node* first = container->getChildByTag(1002);
     ASSERT_NE(first, nullptr);
     // The same row asked for again while its cell is shown, now with the other tag.
     rowOneTag = 2002;

@@ -12,6 +12,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ protected:
         button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     }
     void touchRow(TestNameSearchPopup* popup, long long row) {
-        ListboxView<AbstractPrinceNameSearchPopup::Item>* list = popup->getListboxView();
+        ListboxView<AbstractPrinceNameSearchPopup::Item>* list =
+            testsupport::TestAccess::listboxViewOf(*popup);
         ASSERT_NE(list, nullptr);
         engine::TableViewCell* cell = list->getTableView()->cellAtIndex(row);
         ASSERT_NE(cell, nullptr);
@@ -71,7 +73,7 @@ protected:
     }
     std::vector<std::string> shownNames(TestNameSearchPopup* popup) {
         std::vector<std::string> out;
-        for (const auto& item : popup->getListboxView()->getRows())
+        for (const auto& item : testsupport::TestAccess::listboxViewOf(*popup)->getRows())
             out.push_back(item->name);
         return out;
     }
@@ -107,7 +109,7 @@ TEST_F(AbstractPrinceNameSearchPopupTest, EveryWayOutReportsTheRightNameOnceAfte
 TEST_F(AbstractPrinceNameSearchPopupTest, OneNameIsChosenAtATimeAndTwinsGoTogether) {
     TestNameSearchPopup* popup = open("Bell");
     ASSERT_NE(popup, nullptr);
-    const auto& items = popup->getItemDataList();
+    const auto& items = testsupport::TestAccess::itemDataListOf(*popup);
     EXPECT_TRUE(items[1]->isSelected);
     EXPECT_TRUE(items[3]->isSelected); // the same name
     touchRow(popup, 1);                // the chosen name again: nothing changes
@@ -129,7 +131,7 @@ TEST_F(AbstractPrinceNameSearchPopupTest, AHiddenChoiceStaysAndResetClearsChoice
     EXPECT_EQ(shownNames(popup).size(), 5u) << "typing alone filters nothing";
     press(popup, "_searchButton");
     EXPECT_EQ(shownNames(popup), std::vector<std::string>{"Zed"});
-    const auto& zed = popup->getListboxView()->getRows().front();
+    const auto& zed = testsupport::TestAccess::listboxViewOf(*popup)->getRows().front();
     EXPECT_TRUE(zed->isTop && zed->isLast);
     ASSERT_NE(popup->getSelectedItem(), nullptr);
     EXPECT_EQ(popup->getSelectedItem()->name, "Alto");

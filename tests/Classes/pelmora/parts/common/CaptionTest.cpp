@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -68,19 +69,22 @@ TEST_F(CaptionTest, LongTitlesAreDrawnSmaller) {
         float scale, y;
     };
     for (const Case& c : {Case{120, 1.0f, -7}, Case{154, 1.0f, -7}, Case{155, 0.78571427f, -9}}) {
-        caption->getCaptionNameLabel()->setDimensions(c.width, 0);
+        testsupport::TestAccess::captionNameLabelOf(*caption)->setDimensions(c.width, 0);
         caption->setCaptionName("Title");
-        EXPECT_FLOAT_EQ(caption->getCaptionNameLabel()->getContentSize().width, c.width);
-        EXPECT_FLOAT_EQ(caption->getCaptionNameLabel()->getScale(), c.scale) << c.width;
-        EXPECT_FLOAT_EQ(caption->getCaptionNameLabel()->getPositionY(), c.y) << c.width;
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::captionNameLabelOf(*caption)->getContentSize().width,
+                        c.width);
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::captionNameLabelOf(*caption)->getScale(), c.scale)
+            << c.width;
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::captionNameLabelOf(*caption)->getPositionY(), c.y)
+            << c.width;
     }
     // Two lines never rescale.
-    caption->getCaptionNameLabel()->setDimensions(200, 0);
-    caption->getCaptionNameLabel()->setScale(1.0f);
+    testsupport::TestAccess::captionNameLabelOf(*caption)->setDimensions(200, 0);
+    testsupport::TestAccess::captionNameLabelOf(*caption)->setScale(1.0f);
     caption->setCustomCaptionName("A very long title", "Second line");
-    EXPECT_EQ(caption->getCaptionNameLabel()->getString(), "A very long title");
-    EXPECT_EQ(caption->getCaptionSubNameLabel()->getString(), "Second line");
-    EXPECT_FLOAT_EQ(caption->getCaptionNameLabel()->getScale(), 1.0f);
+    EXPECT_EQ(testsupport::TestAccess::captionNameLabelOf(*caption)->getString(), "A very long title");
+    EXPECT_EQ(testsupport::TestAccess::captionSubNameLabelOf(*caption)->getString(), "Second line");
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::captionNameLabelOf(*caption)->getScale(), 1.0f);
 }
 
 TEST_F(CaptionTest, BackButtonTellsTheDelegateOnlyForAReleaseInside) {
@@ -127,7 +131,7 @@ TEST_F(CaptionTest, ShowAndHideRunTheirTimelinesOnce) {
 TEST_F(CaptionTest, MembersOfAnotherKindStayEmpty) {
     auto* sprite = engine::Sprite::create();
     EXPECT_TRUE(caption->onAssignCCBMemberVariable(caption, "captionName", sprite));
-    EXPECT_EQ(caption->getCaptionNameLabel(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::captionNameLabelOf(*caption), nullptr);
     caption->setCaptionName("nothing to set"); // does nothing, safely
     EXPECT_FALSE(caption->onAssignCCBMemberVariable(nullptr, "captionSubName", sprite));
     EXPECT_FALSE(caption->onAssignCCBMemberVariable(caption, "other", sprite));
@@ -136,7 +140,7 @@ TEST_F(CaptionTest, MembersOfAnotherKindStayEmpty) {
     EXPECT_FALSE(sprite->isVisible());
     caption->setBackVisible(false);
     EXPECT_FALSE(caption->getBackButton()->isVisible());
-    EXPECT_FALSE(caption->getBackButtonTxt()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::backButtonTxtOf(*caption)->isVisible());
     EXPECT_EQ(caption->onResolveCCBCCControlSelector(caption, "pressedBack:"),
               cccontrol_selector(Caption::pressedBack));
     EXPECT_EQ(caption->onResolveCCBCCControlSelector(nullptr, "pressedBack:"), nullptr);

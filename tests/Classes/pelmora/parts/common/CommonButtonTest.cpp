@@ -11,6 +11,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TestAccess.h"
 
 class CommonButtonTest : public PartsFixture {
 protected:
@@ -54,7 +55,7 @@ TEST_F(CommonButtonTest, ABadgeWithoutItsLabelReportsItAndStaysQuiet) {
         EXPECT_TRUE(
             ErrorLines::isMemberReport(errors.lines[0], "Classes/pelmora/parts/common/LabeledAttensionBadge"))
             << errors.lines[0];
-        EXPECT_EQ(badge->getBadgeLabel(), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::badgeLabelOf(*badge), nullptr);
         badge->setLabelNumText(120, 99);
         badge->setLabelText("NEW");
         EXPECT_FALSE(badge->onAssignCCBMemberVariable(badge, "_otherLabel", engine::Label::create()));
@@ -64,7 +65,7 @@ TEST_F(CommonButtonTest, ABadgeWithoutItsLabelReportsItAndStaysQuiet) {
 TEST_F(CommonButtonTest, BadgeCountsWithALimit) {
     LabeledAttensionBadge* badge = LabeledAttensionBadge::createFromFile();
     ASSERT_NE(badge, nullptr);
-    ASSERT_NE(badge->getBadgeLabel(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::badgeLabelOf(*badge), nullptr);
     struct Case {
         int count, limit;
         const char* text;
@@ -73,10 +74,11 @@ TEST_F(CommonButtonTest, BadgeCountsWithALimit) {
     for (Case c :
          {Case{5, 99, "5", 10}, Case{100, 999, "100", 7}, Case{120, 99, "99+", 7}, Case{99, 99, "99", 10}}) {
         badge->setLabelNumText(c.count, c.limit);
-        EXPECT_EQ(badge->getBadgeLabel()->getString(), c.text);
-        EXPECT_EQ(badge->getBadgeLabel()->getSystemFontSize(), c.size) << c.count;
+        EXPECT_EQ(testsupport::TestAccess::badgeLabelOf(*badge)->getString(), c.text);
+        EXPECT_EQ(testsupport::TestAccess::badgeLabelOf(*badge)->getSystemFontSize(), c.size) << c.count;
     }
-    EXPECT_EQ(badge->getBadgeLabel()->getPositionY(), 0.5f); // kept from the small size
+    EXPECT_EQ(testsupport::TestAccess::badgeLabelOf(*badge)->getPositionY(),
+              0.5f); // kept from the small size
     badge->setLabelText("NEW");
-    EXPECT_EQ(badge->getBadgeLabel()->getString(), "NEW");
+    EXPECT_EQ(testsupport::TestAccess::badgeLabelOf(*badge)->getString(), "NEW");
 }

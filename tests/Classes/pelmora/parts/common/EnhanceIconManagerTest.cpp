@@ -10,6 +10,7 @@
 
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/PrinceThumbnailFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(EnhanceIconManagerTest, RequestsQueueTheirMoves) {
         materials = c.materials;
         manager->update(); // empties the queue
         c.request(*manager);
-        EXPECT_EQ(manager->getRequests(), c.queued);
+        EXPECT_EQ(testsupport::TestAccess::requestsOf(*manager), c.queued);
         if (!c.queued.empty()) {
             EXPECT_TRUE(manager->isMoving()); // before any animation starts
         }

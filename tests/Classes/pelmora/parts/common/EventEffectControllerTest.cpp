@@ -99,7 +99,7 @@ protected:
     static EventEffectController* controller() { return EventEffectController::getInstance(); }
     EventEffectController::UpEffectMap current() { return controller()->getCurrentEventUpEffect({1}); }
     static engine::Sprite* markImage(engine::Node* n) {
-        return dynamic_cast<engine::Sprite*>(n->getChildByTag(EventEffectController::kMarkImageTag));
+        return dynamic_cast<engine::Sprite*>(n->getChildByTag(10201));
     }
     // The file name of the mark image on the node ("" without one).
     static std::string markImageName(engine::Node* n) {
@@ -108,9 +108,7 @@ protected:
         const std::string& path = s->getTexture()->getPath();
         return path.substr(path.rfind('/') + 1);
     }
-    static bool marked(engine::Node* n) {
-        return n->getChildByTag(EventEffectController::kMarkPartTag) != nullptr;
-    }
+    static bool marked(engine::Node* n) { return n->getChildByTag(201) != nullptr; }
 
     std::int64_t now = 0;
     engine::Node* node = nullptr;
@@ -161,7 +159,7 @@ TEST_F(EventEffectControllerTest, MarksAndTheirImages) {
     effect(1, 34, "15", "10");
     effect(2, 1040, "30", "10");
     controller()->checkEventUpEffect(900, node);
-    auto* part = dynamic_cast<PartsBase*>(node->getChildByTag(EventEffectController::kMarkPartTag));
+    auto* part = dynamic_cast<PartsBase*>(node->getChildByTag(201));
     ASSERT_NE(part, nullptr);
     EXPECT_FLOAT_EQ(node->getScale(), 0.7f);
     EXPECT_STREQ(part->getAnimationManager()->getRunningSequenceName(), "up1Animation");
@@ -184,12 +182,12 @@ TEST_F(EventEffectControllerTest, MarksAndTheirImages) {
     MCardSkillEffectDao::getInstance()->resetEntities(nullptr, false, false);
     engine::Node* other = engine::Node::create();
     controller()->checkEventUpEffect(900, other);
-    EXPECT_NE(other->getChildByTag(EventEffectController::kMarkPartTag), nullptr);
+    EXPECT_NE(other->getChildByTag(201), nullptr);
     // Switched off, or with the app-config switch off, nothing is drawn.
     controller()->setShowEventEffect(false, -1);
     engine::Node* off = engine::Node::create();
     controller()->checkEventUpEffect(900, off);
-    EXPECT_EQ(off->getChildByTag(EventEffectController::kMarkPartTag), nullptr);
+    EXPECT_EQ(off->getChildByTag(201), nullptr);
 }
 
 TEST_F(EventEffectControllerTest, MarkImageFollowsTheRate) {

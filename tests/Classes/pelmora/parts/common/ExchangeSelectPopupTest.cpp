@@ -30,6 +30,7 @@
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 constexpr const char* kName = "ExchangeSelectPopup";
@@ -117,12 +118,12 @@ TEST_F(ExchangeSelectPopupTest, HighestPriorityFirstInTheOrderReturned) {
     banner(7, 5, 99); // another group
     ExchangeSelectPopup* popup = show();
     ASSERT_NE(popup, nullptr);
+    ASSERT_NE(testsupport::TestAccess::listOf(*popup), nullptr);
     std::vector<std::int64_t> ids;
-    for (const MBanner& b : popup->getBanners())
+    for (const MBanner& b : testsupport::TestAccess::listOf(*popup)->getRows())
         ids.push_back(b.bannerId);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 2, 3}));
-    ASSERT_NE(popup->getListbox(), nullptr);
-    EXPECT_EQ(popup->getListbox()->getParent(), popup->getObject("_scrollArea"));
+    EXPECT_EQ(testsupport::TestAccess::listOf(*popup)->getParent(), popup->getObject("_scrollArea"));
     EXPECT_FALSE(popup->getNodeVisible("_emptyText"));
     const std::string dump = engine::dumpSceneText(scene);
     EXPECT_NE(dump.find("EventBannerCellNode"), std::string::npos) << dump;
@@ -149,7 +150,7 @@ TEST_F(ExchangeSelectPopupTest, NothingToListShowsTheEmptyText) {
         ASSERT_NE(popup, nullptr) << c.what;
         EXPECT_TRUE(popup->getNodeVisible("_emptyText")) << c.what;
         EXPECT_TRUE(popup->getNodeVisible("_scrollArea")) << c.what;
-        EXPECT_EQ(popup->getListbox(), nullptr) << c.what;
+        EXPECT_EQ(testsupport::TestAccess::listOf(*popup), nullptr) << c.what;
         popup->removeFromParent();
     }
 }
@@ -205,8 +206,7 @@ TEST_F(ExchangeSelectPopupTest, LayoutWithoutListAreaShowsNoList) {
     banner(1, 4, 9);
     ExchangeSelectPopup* popup = show();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getListbox(), nullptr);
-    EXPECT_TRUE(popup->getBanners().empty());
+    EXPECT_EQ(testsupport::TestAccess::listOf(*popup), nullptr);
     popup->onClickedCloseButton(nullptr, 32);
     seconds(0.3f);
     EXPECT_FALSE(shown());

@@ -14,11 +14,12 @@
 #include "tests/Classes/pelmora/parts/common/HudFixture.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TestAccess.h"
+#include "tests/support/TutorialRows.h"
 
 class HeaderPullDownTest : public HudFixture {
 protected:
     HeaderPullDown* open(bool favoritesOpen = true) {
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TOP, 2, favoritesOpen);
+        fixture::setSectionTutorialFinished(SCENE_PRINCE_TOP, 2, favoritesOpen);
         layer = PelmoraCoreLayer::create();
         scene->addChild(layer);
         sceneManager.createTopLayer(SCENE_OTHERS_MENU, nullptr);
@@ -94,11 +95,11 @@ TEST_F(HeaderPullDownTest, LockedFeaturesShowTheirNotes) {
     EXPECT_TRUE(shown("text_notice_hideout"));
     pullDown->loadFavoritePrinceResouce(layer->getResourcePreloader());
     EXPECT_TRUE(testsupport::TestAccess::downloadTargetsOf(*layer->getResourcePreloader()).empty());
-    EXPECT_TRUE(pullDown->getChibiSelfyList().empty());
+    EXPECT_TRUE(testsupport::TestAccess::chibiSelfyListOf(*pullDown).empty());
 
     for (int id : {144, 145, 146, 151, 150})
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(id, true);
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TOP, 2, true);
+        fixture::setSectionTutorialFinished(id, true);
+    fixture::setSectionTutorialFinished(SCENE_PRINCE_TOP, 2, true);
     layer->reloadSetDispData();
     EXPECT_TRUE(shown("node_favorite_prince"));
     EXPECT_FALSE(shown("text_notice"));
@@ -110,27 +111,27 @@ TEST_F(HeaderPullDownTest, FavouritesStandOnTheirPlacesAndPopInOneByOne) {
     addFavorites(3);
     HeaderPullDown* pullDown = open();
     pullDown->createChibiSelfy();
-    const auto& figures = pullDown->getChibiSelfyList();
+    const auto& figures = testsupport::TestAccess::chibiSelfyListOf(*pullDown);
     ASSERT_EQ(figures.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(figures[i]->getParent()->getName(), "prince_pos_3_" + std::to_string(i + 1));
-        EXPECT_EQ(figures[i]->getChibiSelfy()->getScale(), 0.f);
+        EXPECT_EQ(testsupport::TestAccess::chibiSelfyOf(*figures[i])->getScale(), 0.f);
     }
     rank();
     EXPECT_EQ(pullDown->getState(), HeaderPullDown::STATE_ANIMATING);
     // The "openFunc" keyframe comes at 0.3 s; the figures follow 0.1 s apart.
     seconds(0.3f);
     seconds(0.2f); // 0.2 s after the keyframe: the first is growing, the third not yet
-    EXPECT_GT(figures[0]->getChibiSelfy()->getScale(), 0.f);
-    EXPECT_EQ(testsupport::dumpedField(figures[0]->getChibiSelfy(), "motion"), "win");
-    EXPECT_EQ(figures[2]->getChibiSelfy()->getScale(), 0.f);
+    EXPECT_GT(testsupport::TestAccess::chibiSelfyOf(*figures[0])->getScale(), 0.f);
+    EXPECT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*figures[0]), "motion"), "win");
+    EXPECT_EQ(testsupport::TestAccess::chibiSelfyOf(*figures[2])->getScale(), 0.f);
     EXPECT_EQ(pullDown->getState(), HeaderPullDown::STATE_OPEN);
     seconds(0.4f);
     for (const auto& f : figures)
-        EXPECT_FLOAT_EQ(f->getChibiSelfy()->getScale(), 1.f);
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::chibiSelfyOf(*f)->getScale(), 1.f);
     seconds(0.5f); // popped in, freed, waiting
-    EXPECT_EQ(testsupport::dumpedField(figures[0]->getChibiSelfy(), "motion"), "wait");
-    EXPECT_EQ(figures[0]->getRequestedLevel(), 0);
+    EXPECT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*figures[0]), "motion"), "wait");
+    EXPECT_EQ(testsupport::TestAccess::requestedLevelOf(*figures[0]), 0);
     // Idle play starts 2 s after the open timeline ended and repeats until closing.
     EXPECT_FALSE(pullDown->isScheduled("freeMotionChibiSelfy"));
     seconds(1.2f);
@@ -145,22 +146,23 @@ TEST_F(HeaderPullDownTest, ATappedFavouriteCheersOnceAndIsFreeAfterwards) {
     addFavorites(1);
     HeaderPullDown* pullDown = open();
     pullDown->createChibiSelfy();
-    ASSERT_EQ(pullDown->getChibiSelfyList().size(), 1u);
-    HeaderChibiSelfy* figure = pullDown->getChibiSelfyList()[0].get();
+    ASSERT_EQ(testsupport::TestAccess::chibiSelfyListOf(*pullDown).size(), 1u);
+    HeaderChibiSelfy* figure = testsupport::TestAccess::chibiSelfyListOf(*pullDown)[0].get();
     rank();
     seconds(2.0f); // open, popped in, waiting
-    ASSERT_EQ(testsupport::dumpedField(figure->getChibiSelfy(), "motion"), "wait");
-    ASSERT_EQ(figure->getRequestedLevel(), 0);
-    const engine::Vec2 at = figure->getChibiSelfy()->convertToWorldSpace(engine::Vec2(10, 10));
+    ASSERT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*figure), "motion"), "wait");
+    ASSERT_EQ(testsupport::TestAccess::requestedLevelOf(*figure), 0);
+    const engine::Vec2 at =
+        testsupport::TestAccess::chibiSelfyOf(*figure)->convertToWorldSpace(engine::Vec2(10, 10));
     engine::input::tap(at.x, at.y);
-    const int tapLevel = figure->getRequestedLevel();
+    const int tapLevel = testsupport::TestAccess::requestedLevelOf(*figure);
     EXPECT_GT(tapLevel, 0);
     frames(1);
-    EXPECT_EQ(testsupport::dumpedField(figure->getChibiSelfy(), "motion"), "win");
+    EXPECT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*figure), "motion"), "win");
     EXPECT_FALSE(figure->changeStateTap()) << "busy with the first tap";
     seconds(1.5f);
-    EXPECT_EQ(testsupport::dumpedField(figure->getChibiSelfy(), "motion"), "wait");
-    EXPECT_EQ(figure->getRequestedLevel(), 0);
+    EXPECT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*figure), "motion"), "wait");
+    EXPECT_EQ(testsupport::TestAccess::requestedLevelOf(*figure), 0);
     EXPECT_TRUE(figure->changeStateTap());
 }
 
@@ -203,7 +205,7 @@ TEST_F(HeaderPullDownTest, TheSceneButtonsLeaveForTheirScreens) {
                           Case{"hideout", 160, SCENE_HIDEOUT}}) {
         SCOPED_TRACE(c.name);
         for (int id : {144, 145, 146, 151, 150})
-            ConfigTutorialState::getInstance()->setSectionTutorialFinished(id, true);
+            fixture::setSectionTutorialFinished(id, true);
         HeaderPullDown* pullDown = open();
         rank();
         seconds(1.0f);
@@ -242,10 +244,10 @@ TEST_F(HeaderChibiSelfyTest, AHigherLevelMayInterruptALowerOneOnly) {
     EXPECT_FALSE(f->changeStateTap());
     EXPECT_FALSE(f->changeStateSwipe());
     f->changeStateEnableAction();
-    EXPECT_EQ(f->getCurrentLevel(), 0);
+    EXPECT_EQ(testsupport::TestAccess::currentLevelOf(*f), 0);
     EXPECT_TRUE(f->changeStateSwipe());
     f->doWaitAction(0); // a motion makes the requested level current
-    EXPECT_EQ(f->getCurrentLevel(), 10);
+    EXPECT_EQ(testsupport::TestAccess::currentLevelOf(*f), 10);
     EXPECT_FALSE(f->changeStateAuto());
     EXPECT_TRUE(f->changeStateTap());
 }
@@ -253,12 +255,12 @@ TEST_F(HeaderChibiSelfyTest, AHigherLevelMayInterruptALowerOneOnly) {
 TEST_F(HeaderChibiSelfyTest, ADelayedMotionStartsAtOnceOnlyForANegativeDelay) {
     HeaderChibiSelfy* f = make();
     f->doDelayAttackAction(-1.f, nullptr);
-    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "attack");
+    EXPECT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*f), "motion"), "attack");
     f->doDelayDamageAction(0.f, nullptr);
-    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "attack");
+    EXPECT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*f), "motion"), "attack");
     frames(1);
-    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "damage");
-    EXPECT_EQ(f->getLastAction(), HeaderChibiSelfy::kDamage);
+    EXPECT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*f), "motion"), "damage");
+    EXPECT_EQ(testsupport::TestAccess::lastActionOf(*f), HeaderChibiSelfy::kDamage);
     // A new delayed motion drops the earlier end callback unrun.
     int first = 0, second = 0;
     f->doDelayVictoryAction(-1.f, [&] { ++first; });
@@ -274,11 +276,11 @@ TEST_F(HeaderChibiSelfyTest, ASwipeNeedsOneAndAHalfPointsInsideTheBody) {
     engine::input::touchBegan(1, 110, 110);
     engine::input::touchMoved(1, 111.4f, 110);
     frames(1);
-    EXPECT_EQ(f->getRequestedLevel(), 0);
+    EXPECT_EQ(testsupport::TestAccess::requestedLevelOf(*f), 0);
     engine::input::touchMoved(1, 111.5f, 110);
-    EXPECT_EQ(f->getRequestedLevel(), 10);
+    EXPECT_EQ(testsupport::TestAccess::requestedLevelOf(*f), 10);
     frames(1);
-    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "attack");
+    EXPECT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*f), "motion"), "attack");
     engine::input::touchEnded(1, 111.5f, 110);
     // A swipe outside the body does nothing.
     HeaderChibiSelfy* g = make();
@@ -286,24 +288,24 @@ TEST_F(HeaderChibiSelfyTest, ASwipeNeedsOneAndAHalfPointsInsideTheBody) {
     engine::input::touchBegan(2, 10, 10);
     engine::input::touchMoved(2, 30, 10);
     engine::input::touchEnded(2, 30, 10);
-    EXPECT_EQ(g->getRequestedLevel(), 0);
+    EXPECT_EQ(testsupport::TestAccess::requestedLevelOf(*g), 0);
 }
 
 TEST_F(HeaderChibiSelfyTest, FourQuickTapsMakeTheFigureEscapeAndComeBack) {
     HeaderChibiSelfy* f = make();
     for (int i = 0; i < 4; ++i)
         engine::input::tap(110, 110);
-    EXPECT_EQ(f->getTapCount(), 4);
+    EXPECT_EQ(testsupport::TestAccess::tapCountOf(*f), 4);
     frames(1);
-    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "damage");
+    EXPECT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*f), "motion"), "damage");
     seconds(0.75f);
     EXPECT_FALSE(f->isVisibleChibiselfy());
-    EXPECT_EQ(f->getTapCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::tapCountOf(*f), 0);
     seconds(1.3f); // 2 s after the fourth tap it pops back in
     EXPECT_TRUE(f->isVisibleChibiselfy());
-    EXPECT_EQ(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "win");
+    EXPECT_EQ(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*f), "motion"), "win");
     seconds(0.3f);
-    EXPECT_FLOAT_EQ(f->getChibiSelfy()->getScale(), 1.f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::chibiSelfyOf(*f)->getScale(), 1.f);
 }
 
 TEST_F(HeaderChibiSelfyTest, ThreeTapsAndAPauseStartANewCount) {
@@ -311,9 +313,9 @@ TEST_F(HeaderChibiSelfyTest, ThreeTapsAndAPauseStartANewCount) {
     for (int i = 0; i < 3; ++i)
         engine::input::tap(110, 110);
     seconds(2.5f);
-    EXPECT_EQ(f->getTapCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::tapCountOf(*f), 0);
     engine::input::tap(110, 110);
-    EXPECT_EQ(f->getTapCount(), 1);
+    EXPECT_EQ(testsupport::TestAccess::tapCountOf(*f), 1);
     EXPECT_TRUE(f->isVisibleChibiselfy());
 }
 
@@ -324,8 +326,8 @@ TEST_F(HeaderChibiSelfyTest, ATouchCancelsAPendingIdleMotion) {
     engine::input::touchBegan(3, 300, 500);
     engine::input::touchEnded(3, 300, 500);
     seconds(1.0f);
-    EXPECT_NE(testsupport::dumpedField(f->getChibiSelfy(), "motion"), "attack");
-    EXPECT_EQ(f->getRequestedLevel(), 1);
+    EXPECT_NE(testsupport::dumpedField(testsupport::TestAccess::chibiSelfyOf(*f), "motion"), "attack");
+    EXPECT_EQ(testsupport::TestAccess::requestedLevelOf(*f), 1);
     EXPECT_FALSE(f->changeStateAuto());
 }
 
@@ -333,9 +335,9 @@ TEST_F(HeaderChibiSelfyTest, AFigureWithoutFilesStillWorksAsAHolder) {
     auto* holder = HeaderChibiSelfy::create();
     scene->addChild(holder);
     holder->setupView(999);
-    EXPECT_EQ(holder->getChibiSelfy()->getBodyNode(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::chibiSelfyOf(*holder)->getBodyNode(), nullptr);
     EXPECT_EQ(HeaderChibiSelfy::adjustChibiSelfyTouchRect(engine::Rect(0, 0, 10, 10), nullptr),
               engine::Rect(0, 0, 0, 0));
     engine::input::tap(0, 0);
-    EXPECT_EQ(holder->getTapCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::tapCountOf(*holder), 0);
 }

@@ -31,6 +31,7 @@
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace fsys = std::filesystem;
 
@@ -43,6 +44,13 @@ HowToPlayPopup::HowToInformation page(int seq, std::string image, std::string me
                                       std::string actionUrl = "", std::string actionLabel = "") {
     return {seq, std::move(image), std::move(message), fontSize, std::move(actionLabel), std::move(actionUrl),
             "7"};
+}
+
+// A button press as the layout's binding delivers it.
+void press(HowToPlayPopup* popup, const char* selector) {
+    engine::SEL_CCControlHandler handler = popup->onResolveCCBCCControlSelector(popup, selector);
+    ASSERT_NE(handler, nullptr) << selector;
+    (popup->*handler)(nullptr, 32);
 }
 
 // Keeps the scene types asked for; builds nothing.
@@ -205,7 +213,7 @@ TEST_F(HowToPlayPopupTest, LeafingThroughThePages) {
     EXPECT_TRUE(visible(popup, "node_next_btn"));
     EXPECT_FALSE(visible(popup, "node_ok_btn"));
     engine::input::tap(kRightX, kRowY); // next
-    EXPECT_EQ(popup->getRuleText(), "three");
+    EXPECT_EQ(testsupport::TestAccess::ruleTextOf(*popup), "three");
     EXPECT_TRUE(visible(popup, "node_ok_btn"));
     EXPECT_FALSE(visible(popup, "node_next_btn"));
     engine::input::tap(kBackX, kRowY); // back
@@ -317,9 +325,9 @@ TEST_F(HowToPlayPopupTest, WithoutItsMembersThePagesStillTurnAndOkCloses) {
     EXPECT_EQ(popup->getPageIndex(), 0);
     std::vector<int> actions;
     popup->setCallBackOnBannerAction([&](BannerAction& action) { actions.push_back(action.type); });
-    popup->onClickedBannerActionButton(nullptr, 32);
+    press(popup, "onClickedBannerActionButton");
     EXPECT_EQ(actions.size(), 1u);
-    popup->onClickedOkCenterButton(nullptr, 32);
+    press(popup, "onClickedOkCenterButton");
     EXPECT_EQ(log, std::vector<std::string>{"ok"});
     seconds(0.3f);
     EXPECT_FALSE(shown());

@@ -37,6 +37,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -86,7 +87,11 @@ protected:
             if (line.rfind(type + " ", 0) == 0) return line;
         return "";
     }
-    int fadeOpacity() const { return module->getFadeLayer() ? module->getFadeLayer()->getOpacity() : -1; }
+    int fadeOpacity() const {
+        return testsupport::TestAccess::fadeLayerOf(*module)
+                   ? testsupport::TestAccess::fadeLayerOf(*module)->getOpacity()
+                   : -1;
+    }
     bool partVisible() const { return module->getLoadingPart() && module->getLoadingPart()->isVisible(); }
 
     testsupport::TempFileRoot* root = nullptr;
@@ -103,8 +108,8 @@ TEST_F(LoadingLayerTest, TheLayerOwnsOneModuleWhosePartLiesUnderTheFade) {
     ASSERT_NE(module->getLoadingPart(), nullptr);
     EXPECT_EQ(module->getLoadingPart()->getParent(), layer);
     EXPECT_EQ(module->getLoadingPart()->getLocalZOrder(), kPartZ);
-    EXPECT_EQ(module->getFadeLayer()->getLocalZOrder(), kFadeZ);
-    EXPECT_EQ(module->getFadeLayer()->getContentSize(), engine::Size(320, 568));
+    EXPECT_EQ(testsupport::TestAccess::fadeLayerOf(*module)->getLocalZOrder(), kFadeZ);
+    EXPECT_EQ(testsupport::TestAccess::fadeLayerOf(*module)->getContentSize(), engine::Size(320, 568));
     // Drawn in that order above the screen; the transparent fade covers a visible part.
     const std::vector<std::string> lines = covers();
     ASSERT_EQ(lines.size(), 2u);
@@ -624,14 +629,14 @@ TEST_F(LoadingLayerTest, AnUnreadableLayoutLeavesNoPartAndItsHideStillFinishes) 
     int calls = 0;
     layer->showCurtainLoadingLayer();
     EXPECT_EQ(module->getLoadingPart(), nullptr);
-    EXPECT_NE(module->getFadeLayer(), nullptr);
+    EXPECT_NE(testsupport::TestAccess::fadeLayerOf(*module), nullptr);
     layer->openCurtainLoadingLayer([&] { ++calls; });
     EXPECT_FALSE(layer->showChibiMovingLoadingLayer("park", "prince1", false));
     // The cover was asked for: its hide ends with the fade, or a screen waiting on it waits for good.
     layer->hideLoadingLayer([&] { ++calls; }, 0, 0);
     frames(2);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(module->getFadeLayer(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::fadeLayerOf(*module), nullptr);
 }
 
 } // namespace

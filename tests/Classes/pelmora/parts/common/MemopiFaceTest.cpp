@@ -200,13 +200,13 @@ TEST_F(CommonItemIconTest, AMissingFramePictureCostsOnlyTheFrame) {
     auto d = dump();
     files->setFilenameLookupDictionary({});
     files->purgeCachedEntries();
-    const cJSON* picture = d.byTag(CommonItemIcon::kTagTabPicture);
+    const cJSON* picture = d.byTag(101);
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(cJSON_IsTrue(cJSON_GetObjectItem(picture, "visible")));
     EXPECT_NE(
         std::string(cJSON_GetObjectItem(picture, "image")->valuestring).find("images/prince/pri_00042_s.png"),
         std::string::npos);
-    EXPECT_NE(d.byTag(CommonItemIcon::kTagFrame), nullptr);
+    EXPECT_NE(d.byTag(102), nullptr);
 }
 
 TEST_F(CommonItemIconTest, PrincesAndPiecesSitOnATabUnderAFrame) {
@@ -222,8 +222,8 @@ TEST_F(CommonItemIconTest, PrincesAndPiecesSitOnATabUnderAFrame) {
     i->setData(p);
     auto d = dump();
     EXPECT_EQ(d.image("_itemImage"), "images/ui/tab_00154.png");
-    const cJSON* picture = d.byTag(CommonItemIcon::kTagTabPicture);
-    const cJSON* frame = d.byTag(CommonItemIcon::kTagFrame);
+    const cJSON* picture = d.byTag(101);
+    const cJSON* frame = d.byTag(102);
     ASSERT_TRUE(picture && frame);
     EXPECT_TRUE(cJSON_IsTrue(cJSON_GetObjectItem(picture, "visible")));
     EXPECT_NE(
@@ -241,8 +241,8 @@ TEST_F(CommonItemIconTest, PrincesAndPiecesSitOnATabUnderAFrame) {
     i->setData(p);
     d = dump();
     EXPECT_EQ(d.image("_itemImage"), "images/ui/ite_501.png");
-    EXPECT_FALSE(cJSON_IsTrue(cJSON_GetObjectItem(d.byTag(CommonItemIcon::kTagTabPicture), "visible")));
-    EXPECT_FALSE(cJSON_IsTrue(cJSON_GetObjectItem(d.byTag(CommonItemIcon::kTagFrame), "visible")));
+    EXPECT_FALSE(cJSON_IsTrue(cJSON_GetObjectItem(d.byTag(101), "visible")));
+    EXPECT_FALSE(cJSON_IsTrue(cJSON_GetObjectItem(d.byTag(102), "visible")));
     EXPECT_EQ(d.color("_itemImage"), "");
 
     p.imageName = "special.png"; // a named image wins whatever the type

@@ -14,6 +14,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/MemopiThumbnailFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ TEST_F(MemopiSelectPartsTest, PagesOfFifteenInBothOrders) {
     EXPECT_EQ(firstDescending.back(), 17);
     EXPECT_EQ(ids(false, 2), (std::vector<std::int64_t>{1}));
     // Grids exist for the shown page and its neighbour only; each scroll-locked.
-    EXPECT_EQ(panel->getGrids(true).size(), 2u);
-    for (MemopiThumbnailView* grid : panel->getGrids(true))
+    EXPECT_EQ(testsupport::TestAccess::gridsOf(*panel, true).size(), 2u);
+    for (MemopiThumbnailView* grid : testsupport::TestAccess::gridsOf(*panel, true))
         EXPECT_TRUE(grid->isScrollLock());
     EXPECT_FALSE(arrow("swipe_left"));
     EXPECT_TRUE(arrow("swipe_right"));
@@ -96,7 +97,7 @@ TEST_F(MemopiSelectPartsTest, PagesOfFifteenInBothOrders) {
     EXPECT_EQ(panel->searchParam.currentPage, 2);
     EXPECT_TRUE(arrow("swipe_left"));
     EXPECT_FALSE(arrow("swipe_right"));
-    EXPECT_EQ(panel->getGrids(true).size(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::gridsOf(*panel, true).size(), 3u);
 
     // Reverse: the other order from its first page; the image turns.
     press("reverseButton");
@@ -234,7 +235,7 @@ TEST_F(MemopiSelectPartsTest, TouchesSlidesAndSearch) {
     panel->callbackOnSlideIn = [&] { ++slidIn; };
     panel->callbackOnSlideOut = [&] { ++slidOut; };
     panel->callbackOnSearch = [&] { ++searched; };
-    MemopiThumbnailView* grid = panel->getGrids(true).at(0);
+    MemopiThumbnailView* grid = testsupport::TestAccess::gridsOf(*panel, true).at(0);
     for (int c = 0; c < 3; ++c) {
         MemopiThumbnailViewItem* item = grid->getThumbnailViewItem(c, 0);
         ASSERT_NE(item, nullptr);

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 using engine::Vec2;
@@ -43,11 +44,11 @@ TEST_F(MessagePartsGuideTest, ArrowsAreMadeOnceOrAddedWithTheirOwnTags) {
     parts->setArrowVisible(true, 0); // no arrow yet: nothing
     parts->createGuideArrow();
     parts->createGuideArrow();
-    EXPECT_EQ(parts->getArrowCount(), 1);
+    EXPECT_EQ(testsupport::TestAccess::arrowCountOf(*parts), 1);
     ASSERT_NE(parts->getChildByTag(100), nullptr);
     EXPECT_EQ(parts->addGuideArrow(), 1);
     ASSERT_NE(parts->getChildByTag(101), nullptr);
-    EXPECT_EQ(parts->getArrowCount(), 2);
+    EXPECT_EQ(testsupport::TestAccess::arrowCountOf(*parts), 2);
     parts->setArrowRotate(45, 1);
     EXPECT_FLOAT_EQ(parts->getChildByTag(101)->getRotation(), 45);
     EXPECT_FLOAT_EQ(parts->getChildByTag(100)->getRotation(), 0);
@@ -103,10 +104,10 @@ TEST_F(MessagePartsGuideTest, TapGesturePulsesTheFingerAndDrawsThePath) {
     auto* first = dynamic_cast<PuzzleHighlightLine*>(lines->getChildren()[0]);
     auto* second = dynamic_cast<PuzzleHighlightLine*>(lines->getChildren()[1]);
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->getStartPos(), Vec2(-60, 100));
-    EXPECT_EQ(first->getEndPos(), Vec2(-20, 100));
+    EXPECT_EQ(testsupport::TestAccess::startPosOf(*first), Vec2(-60, 100));
+    EXPECT_EQ(testsupport::TestAccess::endPosOf(*first), Vec2(-20, 100));
     EXPECT_EQ(first->getChildrenCount(), 10u + 2u);
-    EXPECT_EQ(second->getEndPos(), Vec2(-20, 180));
+    EXPECT_EQ(testsupport::TestAccess::endPosOf(*second), Vec2(-20, 180));
     EXPECT_EQ(second->getChildrenCount(), 20u + 2u);
 
     parts->touchFingerParts({Vec2(0, 0), Vec2(40, 0)}, 9); // an index outside the points: lines only
@@ -129,14 +130,15 @@ TEST_F(MessagePartsGuideTest, TraceOfTwoPointsRepeatsItsOneSegment) {
     EXPECT_EQ(finger->getNumberOfRunningActions(), 1u);
 
     frames(1);
-    EXPECT_EQ(parts->getCurrentSegmentTag(), 301);
+    EXPECT_EQ(testsupport::TestAccess::currentSegmentTagOf(*parts), 301);
     frames(11); // 0.4 s into the segment: half way
     EXPECT_NEAR(finger->getPosition().x, -20.f, 3.5f);
     frames(1);
     PuzzleHighlightLine* growing = lineIn(301);
     ASSERT_NE(growing, nullptr);
-    EXPECT_EQ(growing->getStartPos(), Vec2(-60, 100));
-    EXPECT_TRUE(growing->getEndPos().equals(finger->getPosition())) << growing->getEndPos().x;
+    EXPECT_EQ(testsupport::TestAccess::startPosOf(*growing), Vec2(-60, 100));
+    EXPECT_TRUE(testsupport::TestAccess::endPosOf(*growing).equals(finger->getPosition()))
+        << testsupport::TestAccess::endPosOf(*growing).x;
 
     // At the end of the segment the finger jumps back to the first point and goes again.
     float lastX = finger->getPosition().x;
@@ -148,7 +150,7 @@ TEST_F(MessagePartsGuideTest, TraceOfTwoPointsRepeatsItsOneSegment) {
     }
     EXPECT_TRUE(restarted);
     EXPECT_LT(lastX, -50.f);
-    EXPECT_EQ(parts->getCurrentSegmentTag(), 301);
+    EXPECT_EQ(testsupport::TestAccess::currentSegmentTagOf(*parts), 301);
 }
 
 TEST_F(MessagePartsGuideTest, TraceShowsTheSegmentBehindWholeAndClearsTheOneAhead) {
@@ -158,23 +160,23 @@ TEST_F(MessagePartsGuideTest, TraceShowsTheSegmentBehindWholeAndClearsTheOneAhea
     engine::Node* finger = parts->getChildByTag(110);
     parts->moveFingerParts({Vec2(100, 100), Vec2(180, 100), Vec2(180, 180)});
     ASSERT_EQ(lines->getChildrenCount(), 2u);
-    for (int i = 0; i < 60 && parts->getCurrentSegmentTag() != 302; ++i)
+    for (int i = 0; i < 60 && testsupport::TestAccess::currentSegmentTagOf(*parts) != 302; ++i)
         frames(1);
-    ASSERT_EQ(parts->getCurrentSegmentTag(), 302);
+    ASSERT_EQ(testsupport::TestAccess::currentSegmentTagOf(*parts), 302);
     frames(6);
     PuzzleHighlightLine* behind = lineIn(301);
     PuzzleHighlightLine* current = lineIn(302);
     ASSERT_TRUE(behind && current);
-    EXPECT_EQ(behind->getStartPos(), Vec2(-60, 100));
-    EXPECT_EQ(behind->getEndPos(), Vec2(20, 100));
-    EXPECT_EQ(current->getStartPos(), Vec2(20, 100));
-    EXPECT_TRUE(current->getEndPos().equals(finger->getPosition()));
+    EXPECT_EQ(testsupport::TestAccess::startPosOf(*behind), Vec2(-60, 100));
+    EXPECT_EQ(testsupport::TestAccess::endPosOf(*behind), Vec2(20, 100));
+    EXPECT_EQ(testsupport::TestAccess::startPosOf(*current), Vec2(20, 100));
+    EXPECT_TRUE(testsupport::TestAccess::endPosOf(*current).equals(finger->getPosition()));
     EXPECT_GT(finger->getPosition().y, 100.f);
 
     // Back on the first segment the one ahead is emptied.
-    for (int i = 0; i < 60 && parts->getCurrentSegmentTag() != 301; ++i)
+    for (int i = 0; i < 60 && testsupport::TestAccess::currentSegmentTagOf(*parts) != 301; ++i)
         frames(1);
-    ASSERT_EQ(parts->getCurrentSegmentTag(), 301);
+    ASSERT_EQ(testsupport::TestAccess::currentSegmentTagOf(*parts), 301);
     frames(1);
     EXPECT_EQ(lines->getChildByTag(302)->getChildrenCount(), 0u);
     ASSERT_NE(lineIn(301), nullptr);

@@ -19,6 +19,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -348,8 +349,8 @@ TEST_F(MessagePartsTest, PositionTypePlacesTheWindow) {
 
     parts->initializeSectionParts(nullptr, SCENE_GACHA_TOP, ConfigGacha::GACHA_MODE_EVENT,
                                   MessageWnd::MSG_WND_POS_MIDDLE);
-    EXPECT_EQ(parts->getSectionSceneType(), SCENE_GACHA_TOP);
-    EXPECT_EQ(parts->getSectionGachaMode(), ConfigGacha::GACHA_MODE_EVENT);
+    EXPECT_EQ(testsupport::TestAccess::sectionSceneTypeOf(*parts), SCENE_GACHA_TOP);
+    EXPECT_EQ(testsupport::TestAccess::sectionGachaModeOf(*parts), ConfigGacha::GACHA_MODE_EVENT);
     parts->setMessageList({storyLine("x")});
     parts->setSkipButtonVisible(true);
     parts->sectionPartsSetting(0);

@@ -57,6 +57,7 @@
 #include "tests/support/FakeJava.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -1007,9 +1008,9 @@ TEST_F(PelmoraCoreLayerTest, CaptionTitlesFromTheSceneTypeTable) {
         SCOPED_TRACE(c.sceneType);
         layer->setCaption(c.sceneType, c.sceneType != 188, &delegate);
         ASSERT_NE(layer->caption, nullptr);
-        EXPECT_EQ(layer->caption->getCaptionNameLabel()->getString(), c.title);
+        EXPECT_EQ(testsupport::TestAccess::captionNameLabelOf(*layer->caption)->getString(), c.title);
         EXPECT_EQ(layer->caption->getBackButton()->isVisible(), c.back);
-        EXPECT_EQ(layer->caption->getBackButtonTxt()->isVisible(), c.back);
+        EXPECT_EQ(testsupport::TestAccess::backButtonTxtOf(*layer->caption)->isVisible(), c.back);
         EXPECT_FALSE(layer->caption->isVisible());
         EXPECT_FALSE(layer->caption->getBackButton()->isEnabled());
         // Made once, under the status bar: later calls do not move it.
@@ -1024,7 +1025,7 @@ TEST_F(PelmoraCoreLayerTest, CaptionWithoutEntryKeepsItsLayout) {
     RecordingCaptionDelegate delegate;
     layer->setCaption(1, false, &delegate);
     ASSERT_NE(layer->caption, nullptr);
-    EXPECT_EQ(layer->caption->getCaptionNameLabel()->getString(), "Layout title");
+    EXPECT_EQ(testsupport::TestAccess::captionNameLabelOf(*layer->caption)->getString(), "Layout title");
     EXPECT_TRUE(layer->caption->getBackButton()->isVisible());
     EXPECT_FLOAT_EQ(layer->caption->getPosition().y, 568 - 10);
     EXPECT_EQ(layer->caption->getLocalZOrder(), 999); // no status bar
@@ -1064,7 +1065,7 @@ TEST_F(PelmoraCoreLayerTest, CaptionShowsAndTellsItsDelegate) {
     seconds(0.4f);
     EXPECT_EQ(delegate.calls.back(), "end");
     layer->hideCaptionTitle();
-    EXPECT_FALSE(layer->caption->getTitleImg()->isVisible());
+    EXPECT_FALSE(layer->caption->getTitleImgSprite()->isVisible());
     layer->caption->setDelegate(nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "tests/engine/2d/WidgetFixture.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -101,13 +102,13 @@ TEST_F(MovieNodeTest, LoadingDisplayByStyleAndOrientation) {
     addNode();
     node->createLoading(); // style 0: nothing
     node->setLoadingVisible(true);
-    EXPECT_EQ(nullptr, node->getProgressBar());
-    EXPECT_EQ(nullptr, node->getDownloadIcon());
+    EXPECT_EQ(nullptr, testsupport::TestAccess::progressBarOf(*node));
+    EXPECT_EQ(nullptr, testsupport::TestAccess::downloadIconOf(*node));
 
     node->setLoadingStyle(PelmoraMovieNode::LOADING_PROGRESS);
     node->createLoading();
-    LoadingProgressBar* bar = node->getProgressBar();
-    engine::Sprite* icon = node->getDownloadIcon();
+    LoadingProgressBar* bar = testsupport::TestAccess::progressBarOf(*node);
+    engine::Sprite* icon = testsupport::TestAccess::downloadIconOf(*node);
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(101, bar->getLocalZOrder());
@@ -140,7 +141,7 @@ TEST_F(MovieNodeTest, TheConnectingCoverIsAHalfDarkTouchBlockerMadeOnce) {
     node->setLoadingStyle(PelmoraMovieNode::LOADING_CONNECT);
     node->setScreenOrientation(1);
     node->createLoading();
-    PartsBase* cover = node->getConnectCover();
+    PartsBase* cover = testsupport::TestAccess::connectCoverOf(*node);
     ASSERT_NE(cover, nullptr);
     ASSERT_NE(dynamic_cast<PelmoraLoadingConnect*>(cover), nullptr);
     EXPECT_EQ(cover->getParent(), node);
@@ -152,9 +153,9 @@ TEST_F(MovieNodeTest, TheConnectingCoverIsAHalfDarkTouchBlockerMadeOnce) {
     EXPECT_TRUE(cover->getObject("_btnDummy")->isVisible()); // touches stop at the cover
     ASSERT_NE(cover->getObject("node_base"), nullptr);
     EXPECT_FLOAT_EQ(90.f, cover->getObject("node_base")->getRotation());
-    EXPECT_EQ(nullptr, node->getProgressBar());
+    EXPECT_EQ(nullptr, testsupport::TestAccess::progressBarOf(*node));
     node->createLoading();
-    EXPECT_EQ(cover, node->getConnectCover());
+    EXPECT_EQ(cover, testsupport::TestAccess::connectCoverOf(*node));
     node->setLoadingVisible(false);
     EXPECT_FALSE(cover->isVisible());
     node->setLoadingVisible(true);

@@ -16,6 +16,7 @@
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ TEST_F(PelmoraPopupBaseTest, TheDownloadersBackKeyPressesItsPopupOnce) {
         if (c.openFirst) popup->open();
         seconds(0.3f);
         auto* downloader = new PelmoraDownloader();
-        downloader->setPopup(popup);
+        testsupport::TestAccess::setPopupOf(*downloader, popup);
         downloader->onKeyReleased(c.keyCode, nullptr);
         downloader->onKeyReleased(c.keyCode, nullptr); // a pressed popup is forgotten
         EXPECT_EQ(pressed, c.presses);

@@ -35,7 +35,7 @@ protected:
     // The glow is installed when the node draws through the cached glow program.
     static bool glowing(GlowNode* glow) {
         engine::GLProgram* program =
-            engine::GLProgramCache::getInstance()->getGLProgram(GlowNode::kProgramKey);
+            engine::GLProgramCache::getInstance()->getGLProgram("pelmora-glow-shader-program");
         return program && glow->getGLProgram() == program;
     }
     static const engine::UniformValue* uniform(engine::Sprite* s, const char* name) {
@@ -50,7 +50,7 @@ TEST_F(ShaderNodesTest, GlowNodesShareOneProgramAndKeepTheirOwnUniforms) {
     ASSERT_TRUE(stable && pulse);
     EXPECT_TRUE(glowing(stable));
     EXPECT_EQ(stable->getGLProgram(),
-              engine::GLProgramCache::getInstance()->getGLProgram(GlowNode::kProgramKey));
+              engine::GLProgramCache::getInstance()->getGLProgram("pelmora-glow-shader-program"));
     EXPECT_EQ(stable->getGLProgram(), pulse->getGLProgram());
     EXPECT_NE(stable->getGLProgramState(), pulse->getGLProgramState());
 

@@ -6,6 +6,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 class SilhouetteNodeTest : public PartsFixture {};
 
@@ -16,7 +17,8 @@ TEST_F(SilhouetteNodeTest, CoversTheScaledMaskAndBakesWithMargins) {
     SilhouetteNode* silhouette = SilhouetteNode::create(mask, engine::Color3B(0, 0, 0));
     ASSERT_NE(silhouette, nullptr);
     EXPECT_EQ(silhouette->getClippingNode()->getStencil(), mask);
-    EXPECT_EQ(silhouette->getColourSprite()->getTextureRect().size, engine::Size(16, 8));
+    EXPECT_EQ(testsupport::TestAccess::colourSpriteOf(*silhouette)->getTextureRect().size,
+              engine::Size(16, 8));
     silhouette->setOpacity(128);
     EXPECT_EQ(silhouette->getOpacity(), 128);
     engine::Sprite* baked = silhouette->getSpriteWithRenderTexture(10, 10);

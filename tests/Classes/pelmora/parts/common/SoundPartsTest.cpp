@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/zelklib/sound/SoundFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 // Parts that play sounds: the headless sound library with its bank, a running scene and
 // the parts' layout fixtures.
@@ -100,17 +101,17 @@ TEST_F(SoundPartsTest, OnceEffectsPlayOnceWithinTheirWindow) {
     part->runAnimationsForSequenceNamed("once", 0);
     frames(4); // both keyframes at 0.1 s, in one frame
     EXPECT_EQ(count(started(), "11002"), 1);
-    EXPECT_EQ(PelmoraSoundNode::getOnceSeList().count("11002"), 1u);
+    EXPECT_EQ(testsupport::TestAccess::onceSeListOf<PelmoraSoundNode>().count("11002"), 1u);
     frames(7); // the list empties 0.2 s after the first play
-    EXPECT_TRUE(PelmoraSoundNode::getOnceSeList().empty());
+    EXPECT_TRUE(testsupport::TestAccess::onceSeListOf<PelmoraSoundNode>().empty());
     soundNode(part, "onceB")->setVisible(true);
     EXPECT_EQ(count(started(), "11002"), 2);
 
     // Any sound node that goes empties the list for all.
-    EXPECT_EQ(PelmoraSoundNode::getOnceSeList().count("11002"), 1u);
+    EXPECT_EQ(testsupport::TestAccess::onceSeListOf<PelmoraSoundNode>().count("11002"), 1u);
     PelmoraSoundNode::create(); // released with this frame
     frames(1);
-    EXPECT_TRUE(PelmoraSoundNode::getOnceSeList().empty());
+    EXPECT_TRUE(testsupport::TestAccess::onceSeListOf<PelmoraSoundNode>().empty());
     soundNode(part, "onceA")->setVisible(true);
     EXPECT_EQ(count(started(), "11002"), 3);
 }

@@ -17,6 +17,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -36,7 +37,11 @@ protected:
         PlatformUtils::resetForTests();
         CustomClassPartsFixture::TearDown();
     }
-    std::string label() const { return badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : "?"; }
+    std::string label() const {
+        return testsupport::TestAccess::badgeLabelOf(*badge)
+                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
+                   : "?";
+    }
     LabeledAttensionBadge* badge = nullptr; // owned by the scene
 };
 

@@ -25,6 +25,7 @@
 #include "engine/ui/Control.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -66,7 +67,9 @@ protected:
         auto* b = dynamic_cast<LabeledAttensionBadge*>(column->getObject(name));
         if (!b) return "<missing>";
         if (!b->isVisible()) return "-";
-        return b->getBadgeLabel() ? b->getBadgeLabel()->getString() : "<no label>";
+        return testsupport::TestAccess::badgeLabelOf(*b)
+                   ? testsupport::TestAccess::badgeLabelOf(*b)->getString()
+                   : "<no label>";
     }
     static void press(PartsBase* part, const char* name) {
         auto* button = dynamic_cast<engine::Control*>(part->getObject(name));

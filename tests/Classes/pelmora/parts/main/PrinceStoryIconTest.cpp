@@ -110,9 +110,9 @@ TEST_F(PrinceStoryIconTest, TheBadgeReadsNWhileAListWithStoriesWasNeverSeen) {
         scene->addChild(button);
         auto* badge = dynamic_cast<LabeledAttensionBadge*>(button->getObject("node_badge"));
         std::string shown = !badge ? "no badge"
-                            : !badge->isVisible() || !badge->getBadgeLabel()
+                            : !badge->isVisible() || !testsupport::TestAccess::badgeLabelOf(*badge)
                                 ? ""
-                                : badge->getBadgeLabel()->getString();
+                                : testsupport::TestAccess::badgeLabelOf(*badge)->getString();
         button->removeFromParent();
         return shown;
     };

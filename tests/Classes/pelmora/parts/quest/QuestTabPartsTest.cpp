@@ -13,6 +13,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/LayoutWithoutTimelines.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -35,7 +36,9 @@ protected:
         tab->pressedTabButton(tab->getObject("tabButton"), event);
     }
     static std::string label(LabeledAttensionBadge* badge) {
-        return badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : "<none>";
+        return testsupport::TestAccess::badgeLabelOf(*badge)
+                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
+                   : "<none>";
     }
     int presses = 0;
 };

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -141,8 +142,8 @@ TEST_F(ScoreModeHeartTest, TheGiftBadgeAndOneRefreshSchedule) {
     EXPECT_TRUE(shown(*heart, "btn_item"));
     auto* badge = dynamic_cast<LabeledAttensionBadge*>(heart->getObject("node_itemNum"));
     ASSERT_NE(badge, nullptr);
-    ASSERT_NE(badge->getBadgeLabel(), nullptr);
-    EXPECT_EQ(badge->getBadgeLabel()->getString(), "5+");
+    ASSERT_NE(testsupport::TestAccess::badgeLabelOf(*badge), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::badgeLabelOf(*badge)->getString(), "5+");
     // Full: the schedule ends by itself.
     account(5, now, 0);
     frames(12);

@@ -25,6 +25,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/events/EventDispatcher.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -289,7 +290,8 @@ TEST_F(GuildChatLayerTest, ARefusedPostOrDeleteKeepsTheLogAndFreesTheNextRequest
         EXPECT_EQ(balloons(), shown);
         EXPECT_FALSE(layer->isChatRequestRunning());
         LoadingLayerModule* loading = layer->getLoadingLayerModule();
-        EXPECT_FALSE(loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent());
+        EXPECT_FALSE(loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
+                     testsupport::TestAccess::fadeLayerOf(*loading)->getParent());
         error->pressButton(0);
         frames(20);
         layer->onClickedReloadButton(nullptr, 32);

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Transition.h"
 #include "tests/Classes/pelmora/Scene/guild/GuildSearchScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(GuildInvitationSearchResultLayerTest, TheListShowsOnceTheTransitionAndThe
     // The transition first: shown as soon as the reply is in.
     ASSERT_NE(openResult(), nullptr);
     ASSERT_NE(layer->getCandidateList(), nullptr);
-    EXPECT_NE(layer->getCandidateList()->getListState(), AbstractListboxView::kHidden);
+    EXPECT_NE(testsupport::TestAccess::listStateOf(*layer->getCandidateList()), AbstractListboxView::kHidden);
     layer->removeFromParent();
     screen = nullptr;
     layer = nullptr;
@@ -173,9 +174,11 @@ TEST_F(GuildInvitationSearchResultLayerTest, TheListShowsOnceTheTransitionAndThe
     engine::Director::getInstance()->replaceScene(engine::TransitionScene::create(30.0f, next));
     sent(1);
     ASSERT_NE(result->getCandidateList(), nullptr);
-    EXPECT_EQ(result->getCandidateList()->getListState(), AbstractListboxView::kHidden);
+    EXPECT_EQ(testsupport::TestAccess::listStateOf(*result->getCandidateList()),
+              AbstractListboxView::kHidden);
     result->onEnterTransitionDidFinish();
-    EXPECT_NE(result->getCandidateList()->getListState(), AbstractListboxView::kHidden);
+    EXPECT_NE(testsupport::TestAccess::listStateOf(*result->getCandidateList()),
+              AbstractListboxView::kHidden);
 }
 
 // A layout member given as no node is said in the log, with this screen's source.

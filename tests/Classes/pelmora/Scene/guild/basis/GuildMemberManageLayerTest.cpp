@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -153,7 +154,8 @@ TEST_F(GuildMemberManageLayerTest, HandingOverTheMastershipLeavesWithoutReloadin
             EXPECT_TRUE(layer->hasPendingChange());
             frames(20);
             // On its way out: the list slides away, as it was.
-            EXPECT_NE(layer->getCurrentList()->getListState(), AbstractListboxView::kShown);
+            EXPECT_NE(testsupport::TestAccess::listStateOf(*layer->getCurrentList()),
+                      AbstractListboxView::kShown);
             EXPECT_EQ(layer->getCurrentList()->getRows()[0].guildRole, 1);
             waitIdle();
         }

@@ -21,6 +21,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ protected:
     std::string badgeText() {
         auto* badge = testsupport::findOfClass<LabeledAttensionBadge>(layer);
         if (!badge || !badge->isVisible()) return "hidden";
-        return badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : "?";
+        return testsupport::TestAccess::badgeLabelOf(*badge)
+                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
+                   : "?";
     }
     void tap(const char* name) {
         auto* button = dynamic_cast<engine::ControlButton*>(layer->getChildByName(name));

@@ -21,6 +21,7 @@
 #include "tests/Classes/pelmora/Scene/guild/GuildSearchScreenFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ TEST_F(GuildEntrySearchResultLayerTest, AnEntryAnsweredWithAnErrorStatusFreesThe
     enter("Lily", "Ask to join Lily?");
     frames(30);
     LoadingLayerModule* cover = layer->getLoadingLayerModule();
-    EXPECT_TRUE(!cover || cover->getFadeLayer() == nullptr);
+    EXPECT_TRUE(!cover || testsupport::TestAccess::fadeLayerOf(*cover) == nullptr);
     PelmoraPopupBase* common = layer->getCurrentPopup();
     ASSERT_TRUE(common && common->isOpen());
     EXPECT_TRUE(layer->isBusy());

@@ -136,7 +136,7 @@ TEST_F(HideoutSearchPopupsTest, ThePrinceFilterSortsByNameOrLevelAndResets) {
     EXPECT_EQ(view(), "name asc");
     press(*popup, "pressedPrinceLevelSort:");
     EXPECT_EQ(view(), "level desc");
-    EXPECT_EQ(popup->getParameter().sort, HideoutPrinceSearchParameter::kSortLevel);
+    EXPECT_EQ(popup->getParameter().sort, 1);
     sound.started();
     popup->pressedReset(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
@@ -180,7 +180,7 @@ TEST_F(HideoutSearchPopupsTest, ThePickedNameLandsInThePrinceFilter) {
             pumpUntil([&] { return testsupport::TestAccess::stateOf(*names) == AbstractPopupBase::kAtRest; },
                       std::chrono::seconds(2)));
         if (c.pick) {
-            names->selectActionFromCell(names->getItemDataList().front());
+            names->selectActionFromCell(testsupport::TestAccess::itemDataListOf(*names).front());
             names->pressedDecision(nullptr, PartsBase::kTouchUpInside);
         } else {
             names->onKeyBackClicked(nullptr);

@@ -25,6 +25,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TutorialRows.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
         hideout.accountId = 100001;
         hideout.setCharacterId = "c001";
         TAccountHideoutDao::updateEntity(hideout);
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, true);
+        fixture::setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, true);
         HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
         replies->presentBonusInfo = std::make_shared<HideoutRewardDto>();
         replies->presentBonusInfo->objectType = 20;
@@ -150,7 +151,7 @@ TEST_F(HideoutGiftLayerTest, TheBackKeyLocksTheScreenWhileItLeaves) {
 }
 
 TEST_F(HideoutGiftLayerTest, TheFirstVisitStartsTheExplanationWithTheScreenLocked) {
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
+    fixture::setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
     MTutorial row;
     row.tutorialId = HideoutGiftLayer::kTutorialId;
     MTutorialDao::updateEntity(row);
@@ -169,7 +170,7 @@ TEST_F(HideoutGiftLayerTest, TheFirstVisitStartsTheExplanationWithTheScreenLocke
 
 // An explanation whose start or finish fails leaves the screen to the player, not locked.
 TEST_F(HideoutGiftLayerTest, AFailedExplanationRequestUnlocksTheScreen) {
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
+    fixture::setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
     MTutorial row;
     row.tutorialId = HideoutGiftLayer::kTutorialId;
     MTutorialDao::updateEntity(row);
@@ -186,7 +187,7 @@ TEST_F(HideoutGiftLayerTest, AFailedExplanationRequestUnlocksTheScreen) {
 
 // The explanation cannot start without its master row: the screen must not stay locked.
 TEST_F(HideoutGiftLayerTest, AnExplanationWithoutItsMasterRowLeavesTheScreenUsable) {
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
+    fixture::setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
     MTutorialDao::destroyInstance();
     ASSERT_NE(open(6, 5), nullptr);
     EXPECT_TRUE(layer->touchEnabled);

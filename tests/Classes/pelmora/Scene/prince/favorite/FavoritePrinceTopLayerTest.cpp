@@ -306,7 +306,7 @@ TEST_F(FavoritePrinceTopTest, TheStudiosReturnCoverLiftsAfterHalfASecond) {
 TEST_F(FavoritePrinceTopTest, AFailedTutorialFinishLeavesTheScreenUsable) {
     // The section tutorials it sends have their tutorial table rows.
     fixture::addTutorialRows({126});
-    ConfigTutorialState::getInstance()->setSectionTutorialFinished(70, 2, false);
+    fixture::setSectionTutorialFinished(70, 2, false);
     favorites({{1, 1}});
     server->setReply("tutorial/exec/finish", "broken", 500);
     ASSERT_NE(open(), nullptr);

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/LanguageLines.h"
+#include "tests/support/TutorialRows.h"
 
 namespace favoritefixture {
 
@@ -35,7 +36,7 @@ protected:
         config("favorite_prince_default_theme", "Default");
         config("favorite_prince_theme_name_max_length", "12");
         account(20);
-        ConfigTutorialState::getInstance()->setSectionTutorialFinished(70, 2, true);
+        fixture::setSectionTutorialFinished(70, 2, true);
     }
     void TearDown() override {
         engine::Director::getInstance()->getRunningScene()->removeAllChildren();

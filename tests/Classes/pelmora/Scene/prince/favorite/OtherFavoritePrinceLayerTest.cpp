@@ -34,6 +34,7 @@
 #include "tests/Classes/pelmora/Scene/prince/SupporterKeepChecks.h"
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 #include "tests/support/HeldReply.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -336,7 +337,8 @@ TEST_F(OtherFavoritePrinceTest, PrincesAlreadyInLeaveNoCoverWhileAnotherDownload
     ASSERT_TRUE(pumpUntil([&] { return layer->getTurnTable() != nullptr; }, 10s));
     frames(30);
     const LoadingLayerModule* loading = layer->getLoadingLayerModule();
-    EXPECT_FALSE(loading && loading->getFadeLayer() && loading->getFadeLayer()->getParent())
+    EXPECT_FALSE(loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
+                 testsupport::TestAccess::fadeLayerOf(*loading)->getParent())
         << "a cover over the set-up screen";
     EXPECT_FALSE(preloader->isFinished()) << "the other download still runs";
     *held = false;

@@ -25,6 +25,7 @@
 #include "engine/2d/Label.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -169,8 +170,9 @@ protected:
         return out;
     }
     std::string captionName() const {
-        if (!layer || !layer->caption || !layer->caption->getCaptionNameLabel()) return "(no caption)";
-        return layer->caption->getCaptionNameLabel()->getString();
+        if (!layer || !layer->caption || !testsupport::TestAccess::captionNameLabelOf(*layer->caption))
+            return "(no caption)";
+        return testsupport::TestAccess::captionNameLabelOf(*layer->caption)->getString();
     }
     // Three one-day groups: 31 with two quests out of order and both stories of one read,
     // 32 with nothing read, 33 with a read story whose master row is gone.

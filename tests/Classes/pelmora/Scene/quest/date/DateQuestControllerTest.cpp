@@ -512,7 +512,7 @@ TEST_F(DateQuestControllerTest, PiecesSlideInFromTheLastColumnAndShowTheirLooks)
         // Every piece has come in, with its date look and its twinkle.
         EXPECT_TRUE(piece->isVisible());
         EXPECT_EQ(piece->getPosition(), target(info));
-        EXPECT_NE(piece->getTwinkleEffect(), nullptr);
+        EXPECT_NE(testsupport::TestAccess::twinkleEffectOf(*piece), nullptr);
         if (!last || info.column > last->column) last = &info;
         if (!first || info.column < first->column) first = &info;
     }
@@ -550,8 +550,8 @@ TEST_F(DateQuestControllerTest, ConvertedPiecesTakeTheirNewLookWithTheChangeEffe
         for (int id : ids) {
             PeaceView* piece = view()->findPieceView(id);
             EXPECT_EQ(piece->kind, kind);
-            ASSERT_NE(piece->getPeaceImage(), nullptr);
-            EXPECT_NE(piece->getTwinkleEffect(), nullptr);
+            ASSERT_NE(testsupport::TestAccess::peaceImageOf(*piece), nullptr);
+            EXPECT_NE(testsupport::TestAccess::twinkleEffectOf(*piece), nullptr);
             // The change ring spreads over the piece, and only a rainbow turns a glow under it.
             EXPECT_GT(piece->getChildren().size(), childrenBefore[id]);
             bool glow = false; // the turning glow is the piece's one child at z 1

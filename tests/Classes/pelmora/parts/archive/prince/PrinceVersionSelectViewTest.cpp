@@ -12,6 +12,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -60,16 +61,16 @@ TEST_F(PrinceVersionSelectViewTest, OnlyTheVersionOnScreenIsBuiltAndTheArrowsSta
 
     open(10011, true);
     EXPECT_EQ(view->getCurrentIndex(), 1);
-    ASSERT_NE(view->getBuiltPage(1), nullptr);
+    ASSERT_NE(testsupport::TestAccess::builtPageOf(*view, 1), nullptr);
     // Once its files are in, the prince stands on the page.
     ASSERT_TRUE(pumpUntil(
         [&] {
-            engine::Node* body = view->getBuiltPage(1)->getObject("_nodePrinceBody");
+            engine::Node* body = testsupport::TestAccess::builtPageOf(*view, 1)->getObject("_nodePrinceBody");
             return body && body->getChildrenCount() == 1;
         },
         std::chrono::seconds(3)));
-    EXPECT_EQ(view->getBuiltPage(0), nullptr);
-    EXPECT_EQ(view->getBuiltPage(2), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::builtPageOf(*view, 0), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::builtPageOf(*view, 2), nullptr);
     EXPECT_TRUE(shown("_leftButton"));
     EXPECT_TRUE(shown("_rightButton"));
     EXPECT_FALSE(shown("_imgStyle"));
@@ -78,12 +79,12 @@ TEST_F(PrinceVersionSelectViewTest, OnlyTheVersionOnScreenIsBuiltAndTheArrowsSta
     EXPECT_EQ(view->getCurrentIndex(), 2);
     EXPECT_FALSE(shown("_rightButton"));
     EXPECT_TRUE(shown("_imgStyle"));
-    PrinceVersionSelectPage* page = view->getBuiltPage(2);
+    PrinceVersionSelectPage* page = testsupport::TestAccess::builtPageOf(*view, 2);
     ASSERT_NE(page, nullptr);
 
     tap("_leftButton");
     tap("_rightButton");
-    EXPECT_EQ(view->getBuiltPage(2), page); // built once
+    EXPECT_EQ(testsupport::TestAccess::builtPageOf(*view, 2), page); // built once
     long chosen = 0;
     view->setCallbackOnClickedOk([&](long id) { chosen = id; });
     view->onClickedOk(nullptr, 0);
@@ -93,7 +94,7 @@ TEST_F(PrinceVersionSelectViewTest, OnlyTheVersionOnScreenIsBuiltAndTheArrowsSta
 TEST_F(PrinceVersionSelectViewTest, APrinceOfOneVersionHasNoArrowsAndEmptyCallbacksDoNothing) {
     archivetest::card(10001);
     open(10001, true);
-    EXPECT_EQ(view->getVersionIds(), (std::vector<long>{10001}));
+    EXPECT_EQ(testsupport::TestAccess::versionIdsOf(*view), (std::vector<long>{10001}));
     EXPECT_FALSE(shown("_leftButton"));
     EXPECT_FALSE(shown("_rightButton"));
     view->onClickedOk(nullptr, 0);

@@ -35,7 +35,7 @@ protected:
     static int rowCellsIn(engine::TableViewCell* cell) {
         int n = 0;
         for (engine::Node* child : cell->getChildren())
-            n += child->getName() == StoryArchiveTableView::kCellName ? 1 : 0;
+            n += child->getName() == "StoryArchiveCell" ? 1 : 0;
         return n;
     }
 };
@@ -91,8 +91,8 @@ TEST_F(StoryArchiveTableViewTest, ATapOpensOnlyWhatMayBeOpenedThroughTheCallback
     }
 
     // The info button of a relation row not read yet still asks for its relation.
-    auto* relation = dynamic_cast<CorrelativeStoryCell*>(
-        view->cellAtIndex(3)->getChildByName(StoryArchiveTableView::kCellName));
+    auto* relation =
+        dynamic_cast<CorrelativeStoryCell*>(view->cellAtIndex(3)->getChildByName("StoryArchiveCell"));
     ASSERT_NE(relation, nullptr);
     std::int64_t asked = 0;
     view->setCallbackOnClickedCorrelativeStoryInfo([&](const MStory& s) { asked = s.storyId; });

@@ -27,6 +27,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -161,10 +162,11 @@ TEST_F(VoiceArchiveTableViewTest, CellsShowTheLineOrWhatOpensItAndOnlyOpenRowsRe
     EXPECT_EQ(clicked, std::vector<long>{11});
 
     // Unmet: a base form asks to be met; an evolved one names the form to grow into.
-    EXPECT_EQ(VoiceArchiveTableCell::requiredConditionText(200, 1), "[sun][ to open]");
-    EXPECT_EQ(VoiceArchiveTableCell::requiredConditionText(100, 16), "");
+    EXPECT_EQ(testsupport::TestAccess::requiredConditionTextOf<VoiceArchiveTableCell>(200, 1),
+              "[sun][ to open]");
+    EXPECT_EQ(testsupport::TestAccess::requiredConditionTextOf<VoiceArchiveTableCell>(100, 16), "");
     TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
-    EXPECT_EQ(VoiceArchiveTableCell::requiredConditionText(100, 1), "[meet him]");
+    EXPECT_EQ(testsupport::TestAccess::requiredConditionTextOf<VoiceArchiveTableCell>(100, 1), "[meet him]");
 
     // A list taller than the view gets its bar, once.
     for (int seq = 2; seq <= 6; ++seq)

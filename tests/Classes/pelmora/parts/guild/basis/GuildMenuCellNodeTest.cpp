@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(GuildMenuCellNodeTest, TheBadgeFollowsTheCount) {
     auto* badge = dynamic_cast<LabeledAttensionBadge*>(cell->getChildByName("_badgeNode"));
     ASSERT_NE(caption, nullptr);
     ASSERT_NE(badge, nullptr);
-    ASSERT_NE(badge->getBadgeLabel(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::badgeLabelOf(*badge), nullptr);
     const struct {
         int count;
         bool shown;
@@ -33,7 +34,7 @@ TEST_F(GuildMenuCellNodeTest, TheBadgeFollowsTheCount) {
         EXPECT_EQ(caption->getString(), "%s 00620") << "shown as given";
         EXPECT_EQ(badge->isVisible(), c.shown);
         if (c.shown) {
-            EXPECT_EQ(badge->getBadgeLabel()->getString(), c.text);
+            EXPECT_EQ(testsupport::TestAccess::badgeLabelOf(*badge)->getString(), c.text);
         }
     }
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -56,7 +57,9 @@ protected:
     }
     std::string count() const {
         auto* badge = dynamic_cast<LabeledAttensionBadge*>(cell->getObject("badge_num"));
-        return badge && badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : "";
+        return badge && testsupport::TestAccess::badgeLabelOf(*badge)
+                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
+                   : "";
     }
     std::unique_ptr<testsupport::TempDir> tmp;
     std::vector<std::string> oldSearchPaths;
