@@ -211,6 +211,43 @@ struct TestAccess {
         layer.onWillChangeDeck(index, step);
     }
     template <class L> static void changeDeck(L& layer, int index) { layer.onChangeDeck(index); }
+    // A deck screen's chosen slot; the member choice's deck as loaded and as edited, and its
+    // failed request.
+    template <class L> static int selectedSlotNoOf(const L& layer) { return layer.selectedSlotNo; }
+    template <class L> static const auto& loadedDeckOf(const L& layer) { return layer.loadedDeck; }
+    template <class L> static const auto& editDeckOf(const L& layer) { return layer.editDeck; }
+    template <class L> static bool connectionErrorOf(const L& layer) { return layer.isConnectionError; }
+    // The present box: its receive-one path, the orb tab shown, a tab's badge (null: none or no
+    // such tab), the reload after receiving, the receive mode, and the orb present chosen.
+    template <class L> static const auto& receiveOneApiOf(const L& layer) { return layer._receiveOneApi; }
+    template <class L> static bool orbTabOf(const L& layer) { return layer._isOrbTab; }
+    template <class L> static auto* badgeOf(const L& layer, int tab) {
+        return tab >= 0 && static_cast<std::size_t>(tab) < layer._tabList.size()
+                   ? layer._tabList[static_cast<std::size_t>(tab)].badge
+                   : nullptr;
+    }
+    template <class L> static bool reloadAfterReceiveOf(const L& layer) {
+        return layer._isReloadAfterReceive;
+    }
+    template <class L> static int receiveModeOf(const L& layer) { return layer._receiveMode; }
+    template <class L, class P> static void setSelectedOrbPresent(L& layer, const P& info) {
+        layer._selectedOrbPresent = info;
+    }
+    // The player profile: its profile request, its setting button's node and its birthday button.
+    template <class L> static auto* profileRequestOf(const L& layer) { return layer._profileRequest.get(); }
+    template <class L> static auto* settingBtnNodeOf(const L& layer) { return layer._settingBtnNode.get(); }
+    template <class L> static auto* birthdayButtonOf(const L& layer) {
+        return layer._birthdaySettinButton.get();
+    }
+    // The party animation: the party it shows, which party it picks, and where a gacha result
+    // goes back to by the animation mode.
+    template <class L> static const auto& partyDataOf(const L& layer) { return layer._partyData; }
+    template <class L, class V> static int choosePartyIndexFor(const V& parties) {
+        return L::choosePartyIndex(parties);
+    }
+    template <class L> static int gachaResultReturnSceneFor(int animMode) {
+        return L::gachaResultReturnScene(animMode);
+    }
 };
 
 } // namespace testsupport

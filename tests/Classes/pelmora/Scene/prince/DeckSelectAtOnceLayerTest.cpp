@@ -506,7 +506,7 @@ TEST_F(DeckSelectAtOnceLayerTest, ThePreselectedSlotOfTheParameterIsMarkedOnTheC
     ASSERT_NE(open(1, 3, true, false), nullptr);
     EXPECT_FALSE(DeckSelectAtOnceLayer::s_isPrinceTab);
     EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::DeckFrame);
-    EXPECT_EQ(layer->getSelectedSlotNo(), 3);
+    EXPECT_EQ(testsupport::TestAccess::selectedSlotNoOf(*layer), 3);
     layer->callbackOnMemopiClick(piece(kP2));
     EXPECT_EQ(piecesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{2, kP1}, {3, kP2}}));
 }

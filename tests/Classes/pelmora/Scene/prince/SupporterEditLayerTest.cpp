@@ -287,7 +287,7 @@ TEST_F(SupporterEditLayerTest, SlotTapsMoveExchangeOrRefusePrinces) {
     slots({0, 0, kAttr3, 0, 0, 0, 0});
     layer->callbackOnBaseMemberClick(nullptr, 3);
     EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::SupportFrame);
-    EXPECT_EQ(layer->getSelectedSlotNo(), 3);
+    EXPECT_EQ(testsupport::TestAccess::selectedSlotNoOf(*layer), 3);
     layer->callbackOnBaseMemberClick(nullptr, 6);
     EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{0, 0, 0, 0, 0, kAttr3, 0}));
     EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
