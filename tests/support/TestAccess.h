@@ -78,7 +78,7 @@ struct TestAccess {
     template <class C, class V> static void setMemoryPieceStories(C& config, V list) {
         config._memoryPieceStoryList = std::move(list);
     }
-    // Fields and steps of the prince screens the tests read.
+    // Fields and steps of the prince, present, profile and party screens the tests read.
     // What a favourite, supporter or deck screen has the player edit (its select type).
     template <class L> static auto selectTypeOf(const L& layer) {
         if constexpr (requires { layer.selectType; })
