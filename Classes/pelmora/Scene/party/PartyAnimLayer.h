@@ -11,6 +11,9 @@
 
 class PartyAnimLayerParameter;
 class TutorialMessageParts;
+namespace testsupport {
+struct TestAccess;
+}
 
 // The screen base is already the delegate of layout timelines.
 class PartyAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
@@ -50,14 +53,14 @@ public:
     void removeAnimation();
     void endAnimation() { _isAnimating = false; }
 
+    bool isAnimating() const { return _isAnimating; }
+
+private:
+    friend struct testsupport::TestAccess;
     // The party whose prince is shown: the first of the highest rarity.
     static int choosePartyIndex(const engine::ValueVector& parties);
     // Where the gacha result goes back to, by the gacha's animation mode.
     static int gachaResultReturnScene(int animMode);
-    bool isAnimating() const { return _isAnimating; }
-    const engine::ValueMap& getPartyData() const { return _partyData; }
-
-private:
     void setSectionTutorialParts();
     void sectionTutorialEnd();
     void removeTutorial();

@@ -46,6 +46,8 @@
 #include "engine/ui/ScrollView.h"
 
 namespace {
+constexpr const char* kBirthdayPopupName = "pelmora-popup-PlayerInfoBirthdaySetPopup";
+constexpr const char* kBirthdayConfirmName = "pelmora-popup-PlayerInfoBirthdaySetPopup-confirm";
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

@@ -15,6 +15,9 @@ class ConfigBeginnerLesson;
 class ConfigProfile;
 class MStoryTextLoader;
 class PlayerInfoPartsView;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class ControlButton;
 }
@@ -23,8 +26,6 @@ class PlayerInfoLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/playerInfo/PlayerInfoLayer2";
     static constexpr const char* kEditPopupName = "pelmora-popup-CommonEditPopup";
-    static constexpr const char* kBirthdayPopupName = "pelmora-popup-PlayerInfoBirthdaySetPopup";
-    static constexpr const char* kBirthdayConfirmName = "pelmora-popup-PlayerInfoBirthdaySetPopup-confirm";
     static constexpr int kRowCount = 11;
     static constexpr int kBirthdayRow = 7;
     static constexpr int kTutorialTag = 101;
@@ -71,11 +72,9 @@ public:
     void onClickedSettingButton(engine::Ref* sender, unsigned int event);
 
     PlayerInfoPartsView* getRow(int index) const;
-    ConfigProfile* getProfileRequest() const { return _profileRequest.get(); }
-    engine::Node* getSettingBtnNode() const { return _settingBtnNode.get(); }
-    engine::ControlButton* getBirthdayButton() const { return _birthdaySettinButton.get(); }
 
 private:
+    friend struct testsupport::TestAccess;
     struct Row {
         const char* member;
         const char* label; // a text id, or shown as it is

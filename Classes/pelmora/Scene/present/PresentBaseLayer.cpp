@@ -161,12 +161,6 @@ void PresentBaseLayer::changeButtonTouchEnable(int selected) {
         if (_tabList[i].button) _tabList[i].button->setEnabled(static_cast<int>(i) != selected);
 }
 
-engine::Node* PresentBaseLayer::getBadge(int tab) const {
-    return tab >= 0 && static_cast<std::size_t>(tab) < _tabList.size()
-               ? _tabList[static_cast<std::size_t>(tab)].badge
-               : nullptr;
-}
-
 void PresentBaseLayer::setBadge(PresentTab tab, int count) {
     if (tab < 0 || static_cast<std::size_t>(tab) >= _tabList.size()) return;
     _TabStruct& entry = _tabList[static_cast<std::size_t>(tab)];

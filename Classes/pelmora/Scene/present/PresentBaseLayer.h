@@ -18,6 +18,10 @@ class ControlButton;
 class Sprite;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PresentBaseLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     // Fixed to int: a parameter's tab may hold another value, which changes only the images.
@@ -63,12 +67,9 @@ public:
 
     PresentListBox* getListBox() const { return _listBox; }
     PresentSceneParameter* getParameter() const { return _parameter; }
-    const std::string& getReceiveOneApi() const { return _receiveOneApi; }
     const std::string& getReceiveTogetherApi() const { return _receiveTogetherApi; }
     int getNextSceneType() const { return _nextSceneType; }
-    bool isOrbTab() const { return _isOrbTab; }
     bool isLeaving() const { return _isLeaving; }
-    engine::Node* getBadge(int tab) const;
 
 protected:
     void clickedTab(PresentTab tab);
@@ -94,4 +95,7 @@ protected:
     engine::RefPtr<engine::Node> node_receiveTogetherButton;
     bool _isOrbTab = false;
     bool _changeScheduled = false; // the scene change is started once
+
+private:
+    friend struct testsupport::TestAccess;
 };

@@ -11,6 +11,9 @@
 #include "Classes/pelmora/Scene/present/PresentBaseLayer.h"
 
 class PresentListItem;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PresentTopLayer : public PresentBaseLayer {
 public:
@@ -20,8 +23,6 @@ public:
     static constexpr int kConfirmZ = 2147483646;
     static constexpr const char* kReceivedPopupName = "pelmora-popup-PresentReceived";
     static constexpr const char* kConfirmPopupName = "pelmora-popup-PresentReceiveTogetherConfirmPopup";
-    static constexpr const char* kLimitBreakName = "pelmora-popup-MemopiLimitBreak";
-    static constexpr const char* kGrantItemName = "pelmora-popup-MemopiGrantItem";
 
     PresentTopLayer();
     ~PresentTopLayer() override;
@@ -68,12 +69,12 @@ public:
     void sendPresentToWarehouse(int warehouseIndex);
 
     bool isConnecting() const { return _isConnecting; }
-    bool isReloadAfterReceive() const { return _isReloadAfterReceive; }
-    int getReceiveMode() const { return _receiveMode; }
     bool isDirectWarehouse() const { return _isDirectWarehouse; }
-    void setSelectedOrbPresent(const ConfigPresent::PresentInfo& info) { _selectedOrbPresent = info; }
 
 private:
+    friend struct testsupport::TestAccess;
+    static constexpr const char* kLimitBreakName = "pelmora-popup-MemopiLimitBreak";
+    static constexpr const char* kGrantItemName = "pelmora-popup-MemopiGrantItem";
     void listReply();
     void receiveOneReply();
     void receiveTogetherReply();

@@ -23,6 +23,9 @@ class PrinceThumbnailView;
 class PrinceThumbnailViewItem;
 class SortedCardContainer;
 class SortedMemopiContainer;
+namespace testsupport {
+struct TestAccess;
+}
 namespace sortdefault {
 struct SortDefault;
 }
@@ -58,7 +61,6 @@ public:
     void transitionPrinceDetail(long userCardId);
     void transitionMemopiDetail(long userMemoryPieceId);
 
-    int getSelectedSlotNo() const { return selectedSlotNo; }
     std::int64_t getSelectedUserCardId() const { return selectedUserCardId; }
     std::int64_t getSelectedUserMemoryPieceId() const { return selectedUserMemoryPieceId; }
     SortedCardContainer* getCardContainer() const { return cardContainer; }
@@ -147,6 +149,7 @@ protected:
     std::int64_t selectedUserMemoryPieceId = 0;
 
 private:
+    friend struct testsupport::TestAccess;
     void applyPrinceSort(PrinceSortPopup* popup);
     void applyMemopiSort(MemopiSortPopup* popup);
 

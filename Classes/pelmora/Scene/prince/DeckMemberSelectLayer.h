@@ -21,6 +21,9 @@ class PrinceBookItem;
 class PrinceSortPopup;
 class SortedCardContainer;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class DeckMemberSelectLayer : public PrinceScreenLayer,
                               public engine::TableViewDataSource,
@@ -77,15 +80,13 @@ public:
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void changePreviousScene(float);
 
-    const TUserDeck& getLoadedDeck() const { return loadedDeck; }
-    const TUserDeck& getEditDeck() const { return editDeck; }
     engine::TableView* getListView() const { return listView; }
     SortedCardContainer* getCardContainer() const { return cardContainer; }
-    bool getIsConnectionError() const { return isConnectionError; }
     bool isSaving() const { return _saving; }
     using PartsBaseObj::getObject;
 
 private:
+    friend struct testsupport::TestAccess;
     void applySortPopup(PrinceSortPopup* popup);
     void removeSortPopup();
     void reloadKeepingOffset();

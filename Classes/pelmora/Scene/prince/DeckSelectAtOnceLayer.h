@@ -31,6 +31,9 @@ class PrinceThumbnailViewItem;
 class SortedCardContainer;
 class SortedMemopiContainer;
 class TUserCard;
+namespace testsupport {
+struct TestAccess;
+}
 
 class DeckSelectAtOnceLayer : public DeckEditLayerBase {
 public:
@@ -92,16 +95,12 @@ public:
     void recalcTotalStatus(const TUserDeck& deck);
     void resetDeckMember();
     void saveEditingDeckList();
-    void onWillChangeDeck(int index, int step);
-    void onChangeDeck(int index);
 
     // --- taps; a null item stands for the list's reset cell ---
     void callbackOnBaseMemberClick(PrinceThumbnailViewItem* item, int slotNo) override;
     void callbackOnBaseMemopiClick(MemopiThumbnailViewItem* item, int slotNo) override;
     void callbackOnClick(PrinceThumbnailViewItem* item) override;
     void callbackOnMemopiClick(MemopiThumbnailViewItem* item) override;
-    void onClickedPrinceResetCell();
-    void onClickedMemopiResetCell();
 
     // --- checks, save and leaving ---
     static bool isDeckMemopiHasPrince(const TUserDeck& deck);
@@ -124,19 +123,15 @@ public:
     void restoreParameter();
     bool closePopup() override;
 
-    const TUserDeck& getCurrentDeck() const { return currentDeck; }
-    const std::vector<TUserDeck>& getEditingDeckList() const { return editingDeckList; }
-    DeckSelectType getDeckSelectType() const { return deckSelectType; }
     bool isDeckChanged() const { return deckChanged; }
-    int getCurrentDeckIndex() const { return currentDeckIndex; }
-    PrinceSimpleDetailPopup* getPrinceSimpleDetailPopup() const { return princeSimpleDetailPopup; }
-    MemopiSimpleDetailPopup* getMemopiSimpleDetailPopup() const { return memopiSimpleDetailPopup; }
-    PrinceSkillPopup* getPrinceSkillPopup() const { return princeSkillPopup; }
-    MemopiSkillPopup* getMemopiSkillPopup() const { return memopiSkillPopup; }
-    DeckSelectAtOnceBase* getCarousel() const { return ccbBaseDeckParts; }
     PageController* getPageController() const { return pageController; }
 
 private:
+    friend struct testsupport::TestAccess;
+    void onWillChangeDeck(int index, int step);
+    void onChangeDeck(int index);
+    void onClickedPrinceResetCell();
+    void onClickedMemopiResetCell();
     int slotOfPrince(std::int64_t userCardId) const;
     int slotOfMemopi(std::int64_t userMemoryPieceId) const;
     std::int64_t princeAt(int slotNo) const override;

@@ -66,6 +66,11 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+constexpr int kDeckNamePopupZOrder = 2147483647;
+constexpr const char* kDeckNamePopupName = "pelmora-popup-DeckNameEditPopup";
+const std::string& kPrinceSkillPopupName = names::PrinceListAllLayer::PRINCE_SKILL_POPUP;
+// Crossed with kMemopiDetailPopupName on purpose: the back key looks them up so.
+constexpr const char* kMemopiSkillPopupName = "pelmora-popup-MemopiPopup";
 
 constexpr const char* kVoiceKey = "DeckTopLayer.playDownloadedVoice";
 constexpr const char* kTutorialStartKey = "DeckTopLayer.requestTutorialStart";

@@ -26,12 +26,14 @@ class DeckTopPagingDisplay;
 class ThumbnailViewItem;
 class ThumbnailViewItemDelegate;
 class ImprovedPageView;
+namespace testsupport {
+struct TestAccess;
+}
 
 class DeckTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/DeckTopLayer2";
     static constexpr int kPopupZOrder = 2147483646;
-    static constexpr int kDeckNamePopupZOrder = 2147483647;
     static constexpr int kTopZOrder = 2147483647;
     static constexpr int kOptionPopupTag = 10001;
     static constexpr int kTutorialTag = 100;
@@ -42,12 +44,9 @@ public:
     static constexpr float kTouchAreaBelow = 50.0f;
     static constexpr float kSpriteScale = 1.2f;
     static constexpr int kSerifVoiceType = 19;
-    static constexpr const char* kDeckNamePopupName = "pelmora-popup-DeckNameEditPopup";
     static constexpr const char* kPrinceDetailPopupName = "pelmora-popup-PrinceDetailPopup";
-    static inline const std::string& kPrinceSkillPopupName = names::PrinceListAllLayer::PRINCE_SKILL_POPUP;
     // The two memory-piece names are crossed on purpose: the back key looks them up so.
     static inline const std::string& kMemopiDetailPopupName = names::PrinceListAllLayer::MEMOPI_SKILL_POPUP;
-    static constexpr const char* kMemopiSkillPopupName = "pelmora-popup-MemopiPopup";
 
     static DeckTopLayer* create();
     DeckTopLayer();
@@ -89,8 +88,6 @@ public:
     void onClickedSupportSet(engine::Ref* sender, unsigned int event);
 
     // --- saves ---
-    // The rename popup's OK: trimmed, an empty name refused, otherwise stored and sent.
-    void applyNewDeckName(const std::string& text);
     void execAutoMemberSelect(ConfigSortPrince::EditTarget target, ConfigSortPrince::AutoEditType type,
                               CardAttr attr);
 
@@ -105,7 +102,6 @@ public:
     std::function<void(ThumbnailViewItem*, int, int)> createMemopiLongTouchedCallback();
     void playDownloadedVoice(float);
     void pageScrollStarted(std::int64_t targetPage, std::int64_t previousPage);
-    void pageIndexChanged(std::int64_t page, int moveCode);
     void pageTurned();
     void pressedArrow(int step);
 
@@ -115,7 +111,6 @@ public:
     void showPrinceSkillPopup(long userCardId);
     void showMemopiSimpleDetailPopup(long userMemoryPieceId);
     void showMemopiSkillPopup(long userMemoryPieceId);
-    void princeLongTapped(int deckNo, int slotNo);
 
     // --- tutorials ---
     void setTutorialParts();
@@ -124,7 +119,6 @@ public:
     void requestTutorialStart(float);
     void requestTutorialFinish(float);
 
-    const std::vector<TUserDeck>& getUserDecks() const { return userDecks; }
     DeckTopLayerParameter* getSceneParameter() const { return sceneParameter; }
     DeckTopPagingDisplay* getPagingDisplay() const { return pagingDisplay; }
     CharByCharLabel* getSerifLabel() const { return serifLabel; }
@@ -132,10 +126,13 @@ public:
     std::int64_t getLeaderUserCardId() const { return leaderUserCardId; }
     ConfigDeckUpdate* getDeckUpdate() const { return deckUpdate; }
     bool isDeckChanged() const { return deckChanged; }
-    bool isSectionTutorialActive() const { return sectionTutorialActive; }
-    bool hasLeaveAction() const { return static_cast<bool>(leaveAction); }
 
 private:
+    friend struct testsupport::TestAccess;
+    // The rename popup's OK: trimmed, an empty name refused, otherwise stored and sent.
+    void applyNewDeckName(const std::string& text);
+    void pageIndexChanged(std::int64_t page, int moveCode);
+    void princeLongTapped(int deckNo, int slotNo);
     void leaveWith(std::function<void()> change);
     // Step 18's deck: the tutorial's three princes and the player's first deck.
     void showTutorialDeck();

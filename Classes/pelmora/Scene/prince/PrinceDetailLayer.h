@@ -28,6 +28,9 @@ class ImprovedPageView;
 class PrinceDetailLayerParameter;
 class PrinceStyleItem;
 class PrinceStyleView;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class EventListenerTouchOneByOne;
 class Sprite;
@@ -45,9 +48,6 @@ public:
     static constexpr int kTopZOrder = 2147483647;
     static constexpr const char* kLockedImage = "images/ui/ico_00081.png";
     static constexpr const char* kUnlockedImage = "images/ui/ico_00080.png";
-    static constexpr int kStyleViewTag = 101;
-    static constexpr const char* kStyleWarningPopupName = "PrinceStyleChangeWarningPopup";
-    static constexpr const char* kGachaStoryPopupName = "GachaStoryPopup";
     static constexpr int kLockPopupZOrder = 2147483646;
     static const engine::Color3B kMaxColour;  // (21, 227, 116)
     static const engine::Color3B kLoveColour; // (255, 119, 170)
@@ -134,9 +134,6 @@ public:
     void onTouchEndedForStyleChange(engine::Touch* touch, engine::Event* event);
     void onTouchCancelledForStyleChange(engine::Touch* touch, engine::Event* event);
     void onClickedStyleChangeButton(engine::Ref* sender, unsigned int event);
-    const std::vector<std::int64_t>& getStyleIds() const { return _styleIds; }
-    ImprovedPageView* getStylePageView() const { return _stylePageView; }
-    bool hasNewStyle() const { return _hasNewStyle; }
 
     // --- love and sweet stories, stills and a new prince's popups ---
     void refreshLoveStatus();
@@ -172,6 +169,8 @@ public:
     ConfigOthersStatus* getOthersStatus() const { return _othersStatus; }
 
 private:
+    friend struct testsupport::TestAccess;
+    static constexpr const char* kGachaStoryPopupName = "GachaStoryPopup";
     void setUpPickupGauge();
     bool isDeckPrince() const { return _mCard.deckAssignType != 0; }
     void buildPreviewCard(std::int64_t cardId);

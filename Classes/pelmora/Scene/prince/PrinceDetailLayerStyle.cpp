@@ -45,6 +45,8 @@
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
+constexpr int kStyleViewTag = 101;
+constexpr const char* kStyleWarningPopupName = "PrinceStyleChangeWarningPopup";
 
 constexpr const char* kStyleChangeLayout = "ccbi/parts/prince/style/PrinceStyleChange";
 constexpr const char* kWarningLayout = "ccbi/parts/prince/style/PrinceStyleChangeWarningPopup";

@@ -36,6 +36,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+constexpr const char* kNewStoryConfirmName = "pelmora-popup-PrinceEvolutionNewStoryConfirmPopup";
 constexpr int kCardResource = 7;
 constexpr int kHideoutVoiceMode = 2; // the story popup lists the evolution's hideout voices
 constexpr int kNewStoryListTab = 5;

@@ -9,13 +9,16 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceEvolutionAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionAnimLayer";
     static constexpr const char* kResultLayout = "ccbi/parts/anim/prince/KakuseiResult";
     static constexpr int kAnimTag = 100;
     // The end popups, children of the running scene.
-    static constexpr const char* kNewStoryConfirmName = "pelmora-popup-PrinceEvolutionNewStoryConfirmPopup";
     static constexpr const char* kStoryPopupName = "GachaStoryPopup";
 
     // The form animation of a form 1-4; null for any other.
@@ -48,10 +51,8 @@ public:
     static PictureGroup pictureGroup(std::int64_t cardId);
     static float pictureRise(PictureGroup group);
 
-    int getAnimationIndex() const { return animationIndex; }
-    bool getIsAnimating() const { return isAnimating; }
-
 private:
+    friend struct testsupport::TestAccess;
     void fillForm(PartsBase* part);
     void fillResult(PartsBase* part);
     void playEvolvedVoice();

@@ -19,6 +19,9 @@ class ConfigBeginnerLesson;
 class MStoryTextLoader;
 class PrinceEvolutionShowLayerParameter;
 class PrinceTrainingListItem;
+namespace testsupport {
+struct TestAccess;
+}
 
 // The material status of one copy, or of a whole target (the worst of its copies).
 enum class EvolutionMaterialStatus : int { Usable = 0, Protected = 1, Missing = 2 };
@@ -75,7 +78,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionShowLayer";
     static constexpr int kMaterialSlots = 8;
     static constexpr int kPopupZOrder = 2147483647;
-    static constexpr const char* kGoldShortageName = "GoldShotagePopup"; // on the screen's parent
     static constexpr int kLessonTag = 201;
     static constexpr int kLessonId = 10;
     static constexpr const char* kLessonSceneName = "SCENE_PRINCE_EVOLUTION_SHOW";
@@ -127,7 +129,6 @@ public:
     void onClickHint(engine::Ref* sender, unsigned int event);
     void onClickEvolution(engine::Ref* sender, unsigned int event);
 
-    const std::vector<EvolutionPrinceInfo>& getTargets() const { return _targets; }
     int getSelectedIndex() const { return _selectedIndex; }
     bool isSending() const { return _isSending; }
     // After the evolution the shown prince is no more: the way on is the prince menu.
@@ -142,6 +143,7 @@ public:
     MStoryTextLoader* getBeginnerLessonTextLoader();
 
 private:
+    friend struct testsupport::TestAccess;
     static bool isAllowInput(unsigned int event) { return event == 32 || event == 64; }
     void fillTarget(const EvolutionPrinceInfo& target, const std::string& suffix);
     void selectTarget(int index);

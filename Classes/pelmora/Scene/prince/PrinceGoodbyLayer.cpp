@@ -63,6 +63,8 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+constexpr const char* kRingPopupLayout = "ccbi/parts/prince/PrinceGoodbyeRingPopup";
+constexpr const char* kRingPopupName = "PrinceGoodbyeRingPopup";
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

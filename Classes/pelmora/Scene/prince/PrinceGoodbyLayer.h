@@ -28,6 +28,9 @@ class PrinceSortPopup;
 class PrinceGoodbyLayerParameter;
 class SortedCardContainer;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 namespace princegoodbye {
 // The gold the selection fetches, capped so the player's gold stays within the limit; no cap
@@ -47,8 +50,6 @@ class PrinceGoodbyLayer : public PelmoraCoreLayer,
                           public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceGoodbyLayer3";
-    static constexpr const char* kRingPopupLayout = "ccbi/parts/prince/PrinceGoodbyeRingPopup";
-    static constexpr const char* kRingPopupName = "PrinceGoodbyeRingPopup";
     static constexpr int kMaxEntries = 99;
     static constexpr int kItemsPerRow = 5;
     static constexpr int kPopupZOrder = 2147483646;
@@ -110,8 +111,6 @@ public:
     // The princes outside the warehouse again under the list's sort (the lesson's first).
     void reloadPrinces();
     void setSortButtonColorByFiltering();
-    // All copies of a stacked prince, or none of them.
-    void doubleTapPrince(const TUserCard& card);
     bool isListDragged() const;
     // Every built item that shows no chosen copy, filled again.
     void updateUnselectedPrinceBookItem();
@@ -119,23 +118,22 @@ public:
     void onClickedClearButton(engine::Ref* sender, unsigned int event);
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedBackButton(engine::Ref*, unsigned int) {}
-    void sendSale();
     // The sort popup's new conditions, unless they leave no prince.
     bool applyPrinceSort(const PrinceSortPopup* popup);
-    // The confirmation anywhere under the scene root, or null.
-    PrinceGoodbyePopup* findGoodbyePopup() const;
 
-    std::int64_t getSaleTotalGold() const { return _saleTotalGold; }
-    std::int64_t getSaleTotalRing() const { return _saleTotalRing; }
-    bool isSaleConnecting() const { return _isSaleConnecting; }
     int getListedCount() const;
 
     // --- beginner lesson 8, taught here ---
     bool isGuidingLesson() const;
     void setupBeginnerLesson();
-    bool isLessonTextIdle() const { return _isLessonTextIdle; }
 
 private:
+    friend struct testsupport::TestAccess;
+    // All copies of a stacked prince, or none of them.
+    void doubleTapPrince(const TUserCard& card);
+    void sendSale();
+    // The confirmation anywhere under the scene root, or null.
+    PrinceGoodbyePopup* findGoodbyePopup() const;
     void showLessonDistribution();
     void afterLessonDistribution();
     void putLessonPrinceFirst();

@@ -31,7 +31,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceListAllLayer";
     static constexpr int kAllGuardZOrder = 2147483639;
     static constexpr int kPopupZOrder = 2147483646;
-    static constexpr int kNoTutorial = 4;
     static constexpr const char* kFilteredSortImage = "images/ui/btn_00253.png";
     static constexpr const char* kSortImage = "images/ui/btn_00254.png";
     enum DisplayState { kSettingUp = 0, kReady = 1, kLeaving = 2 };
@@ -115,16 +114,15 @@ public:
     void touchedArchiveButton();
     void changeToArchive();
 
-    int getDisplayState() const { return _displayState; }
     static engine::Node* findNamed(engine::Node* from, const std::string& name) {
         return findBelow(from, name);
     }
-    SortedCardContainer* getSortedCardContainer() const { return _sortedCardContainer.get(); }
     SortedMemopiContainer* getSortedMemopiContainer() const { return _sortedMemopiContainer.get(); }
     PrinceThumbnailView* getCardThumbnailView() const { return _cardThumbnailView.get(); }
 
 private:
     friend struct testsupport::TestAccess;
+    static constexpr int kNoTutorial = 4;
     // The memory-piece tab's settings, shared by every visit; only the screen reads them.
     static const ConfigSortMemopi s_defaultConfigSortMemopi;
     static ConfigSortMemopi s_configSortMemopi;

@@ -38,6 +38,9 @@
 #include "file-magic-pro/SafePathJoin.h"
 
 namespace {
+constexpr int kBlockerTag = 1010;
+constexpr int kFaceTapped = 8;
+constexpr int kFaceDefault = 1;
 
 using R = PartsBaseReader;
 

@@ -12,6 +12,9 @@
 
 class EmotionalPrince;
 class TurnTableView;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class Label;
 class Sprite;
@@ -22,11 +25,8 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventEscortPartnerSelectLayer";
     static constexpr int kSlotCount = 6;
     static constexpr CardViewSituationType kPictureSituation = CardViewSituationType(1701);
-    static constexpr int kBlockerTag = 1010;
     static constexpr int kBlockerZOrder = 2147483644;
     static constexpr int kEscortStateRelease = 2;
-    static constexpr int kFaceTapped = 8;
-    static constexpr int kFaceDefault = 1;
 
     static PrincePartnerSelectLayer* create() {
         return engine::createAutoreleased<PrincePartnerSelectLayer>();
@@ -68,16 +68,15 @@ public:
     void onClickedOKButton(engine::Ref* sender, unsigned int event);
 
     // Read by tests and the scene dump.
-    TurnTableView* getTurnTableView() const { return _turnTableView; }
     EmotionalPrince* getPrince(int slot) const;
     std::int64_t getEventCardId(int slot) const;
-    const std::string& getBackgroundName(int slot) const;
     engine::Sprite* getBackground(int slot) const;
-    int getLoadedCount() const { return _loadedCount; }
     int getEscortStatus() const { return _escortStatus; }
     bool hasCaptionEndAction() const { return static_cast<bool>(_onCaptionEndAction); }
 
 private:
+    friend struct testsupport::TestAccess;
+    const std::string& getBackgroundName(int slot) const;
     void onSwipeBegan();
     void onSwipeEnded();
     void onTapped();

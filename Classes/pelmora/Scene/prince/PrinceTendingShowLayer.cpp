@@ -36,6 +36,7 @@ constexpr int kSecretArchiveViewType = 2;
 constexpr int kSmallImage = 1;
 constexpr int kShortageDispType = 8;
 const engine::Size kCellSize(300, 85);
+constexpr const char* kShortagePopupName = "pelmora-popup-GachaPopupBase";
 
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

@@ -15,6 +15,9 @@ class ConfigPrinceEvolutionUseItem;
 class PrinceTendingListItem;
 class PrinceTendingShowLayerParameter;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrinceTendingShowLayer : public PelmoraCoreLayer,
                                public PartsBaseObj,
@@ -22,17 +25,11 @@ class PrinceTendingShowLayer : public PelmoraCoreLayer,
                                public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTendingShowLayer";
-    static constexpr const char* kShortagePopupName = "pelmora-popup-GachaPopupBase";
     static constexpr int kCellTag = 100;
-    static constexpr int kSceneNone = -1;
     enum InfoPopupType : int { kInfoNone = 0, kInfoSunTilt = 1, kInfoMoonTilt = 2, kInfoEven = 3 };
 
     // For the sun, the sun at least the moon; for the moon the other way; any other form: true.
     static bool isEvolutionTending(const TUserCard& card, CharacterType type);
-    // Why an item of `itemType` cannot be used on these values, or kInfoNone.
-    static InfoPopupType infoPopupTypeFor(int itemType, int sun, int moon);
-    // The tending items valid at `now`, by sort number.
-    static std::vector<MItem> tendingItems(std::int64_t now);
 
     static PrinceTendingShowLayer* create();
     PrinceTendingShowLayer();
@@ -77,11 +74,16 @@ public:
 
     const std::vector<MItem>& getItems() const { return items; }
     const TUserCard& getUserCard() const { return userCard; }
-    bool isUsingItem() const { return usingItem; }
     int getNextSceneType() const { return nextSceneType; }
     engine::TableView* getTableView() const { return tableView; }
 
 private:
+    friend struct testsupport::TestAccess;
+    static constexpr int kSceneNone = -1; // no scene change waiting
+    // Why an item of `itemType` cannot be used on these values, or kInfoNone.
+    static InfoPopupType infoPopupTypeFor(int itemType, int sun, int moon);
+    // The tending items valid at `now`, by sort number.
+    static std::vector<MItem> tendingItems(std::int64_t now);
     // The cell pressed; a cell whose side is not the lower one opens its explanation instead.
     bool select(PrinceTendingListItem* cell);
     void showSide(CharacterType type, const char* picture, const char* possess, const char* info,

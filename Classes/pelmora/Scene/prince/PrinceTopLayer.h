@@ -11,6 +11,10 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Ref.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigBeginnerLesson;
 class ConfigPrinceStoryList;
 class EmotionalPrince;
@@ -26,7 +30,6 @@ class PrinceTopLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTopLayer2";
     static constexpr int kSectionTutorialTag = 101;
-    static constexpr int kLessonMessageTag = 1000;
     static constexpr int kGuideZOrder = 2147483643;
     static constexpr float kSectionStartDelay = 0.1f;
     static constexpr int kSerifVoiceType = 16;
@@ -83,19 +86,21 @@ public:
 
     // The menu hook of the global menu and the status bar: false while busy.
     bool menuSelected(int sceneType);
-    // True when the four badge counts add up above zero and there is a new story; the
-    // question is asked only then.
-    static bool isNewStoryBadgeShown(int badgeSum, const std::function<bool()>& hasNewStory);
 
     bool isBusy() const { return _isBusy; }
     const std::vector<EmotionalPrince*>& getEmotionalPrinces() const { return _emotionalPrinces; }
     TurnTableView* getTurnTable() const { return _turnTable; }
     engine::Label* getSerifLabel() const { return _serifLabel; }
-    PrinceTopMainMenus* getMainMenus() const { return _mainMenus; }
     bool hasAfterRequestAction() const { return static_cast<bool>(_afterRequestAction); }
     void setSectionTutorialOption(int option) { _sectionTutorialOption = option; }
 
 private:
+    friend struct testsupport::TestAccess;
+    // The tag of the beginner lesson's message part.
+    static constexpr int kLessonMessageTag = 1000;
+    // True when the four badge counts add up above zero and there is a new story; the
+    // question is asked only then.
+    static bool isNewStoryBadgeShown(int badgeSum, const std::function<bool()>& hasNewStory);
     enum class Input { Stays, Off };
     // The leaving pattern: refused while busy; the sound, input off where asked, the change
     // stored and the caption hidden. False when refused.

@@ -33,6 +33,8 @@ constexpr int kCardResource = 7;
 constexpr const char* kSkillLevelUp = "ccbi/parts/anim/training/SkillLevelUp21";
 constexpr const char* kLimitBreakResult = "ccbi/parts/anim/training/LoveLimitBreakResult";
 constexpr std::int64_t kQuestionVoice = 6668;
+constexpr int kAllPlayed = 3;
+constexpr const char* kQuestionName = "GachaPopupBase"; // on the running scene
 
 using cnlang::lang;
 

@@ -10,6 +10,10 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/base/Value.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceTraningAnimLayerParameter : public SceneParameter {
 public:
     int successType = 0; // 0 success, 1 great, 2 super; others shown as 0
@@ -23,12 +27,8 @@ class PrinceTraningAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTraningAnimLayer";
     static constexpr int kAnimTag = 100;
-    static constexpr int kAllPlayed = 3;
     static constexpr double kInputBlockMs = 1000;
     static constexpr double kQuestionBlockMs = 500;
-    static constexpr const char* kQuestionName = "GachaPopupBase"; // on the running scene
-
-    static std::vector<std::string> animFileList(const PrinceTraningAnimLayerParameter& parameter);
 
     static PrinceTraningAnimLayer* create();
     PrinceTraningAnimLayer() = default;
@@ -53,11 +53,11 @@ public:
     void removeAnimation();
     void showPrinceNewStoryPopup();
 
-    int getAnimIndex() const { return _animIndex; }
     bool isAnimating() const { return _isAnimating; }
-    const std::vector<std::string>& getAnimFiles() const { return _animFileList; }
 
 private:
+    friend struct testsupport::TestAccess;
+    static std::vector<std::string> animFileList(const PrinceTraningAnimLayerParameter& parameter);
     bool inputBlocked() const;
     void leave();
     void showNewStoryQuestion();

@@ -66,6 +66,10 @@ bool isFreeSlot(int slotNo) {
 const std::string& kPrinceSortPopupName = names::PrinceListAllLayer::PRINCE_SORT_POPUP;
 const std::string& kMemopiSortPopupName = names::PrinceListAllLayer::MEMOPI_SORT_POPUP;
 constexpr const char* kAutoSelectPopupName = "pelmora-popup-SupporterAutoSelectPopup";
+constexpr int kAutoSelectPopupTag = 10001;
+constexpr int kTutorialPartsTag = 100;
+constexpr int kTutorialPartsZOrder = 2147483643;
+constexpr const char* kNoPrinceLabel = "未设定王子";
 } // namespace
 
 bool SupporterEditLayer::s_isPrinceTab = true;

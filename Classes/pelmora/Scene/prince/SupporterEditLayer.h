@@ -25,16 +25,15 @@ class SortedMemopiContainer;
 class SupporterEditList;
 class TUserCard;
 enum class CardAttr : int;
+namespace testsupport {
+struct TestAccess;
+}
 
 class SupporterEditLayer : public DeckEditLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/SupporterEditLayer";
     static constexpr int kSlotCount = 7;
-    static constexpr int kAutoSelectPopupTag = 10001;
-    static constexpr int kTutorialPartsTag = 100;
-    static constexpr int kTutorialPartsZOrder = 2147483643;
     static constexpr const char* kMemopiWithoutPrinceMessage = "存在未设定王子的记忆碎片";
-    static constexpr const char* kNoPrinceLabel = "未设定王子";
     static constexpr const char* kOkLabel = "OK";
 
     enum class SupportSelectType : int { None = 0, SupportFrame = 1, MemberList = 2 };
@@ -85,8 +84,6 @@ public:
     void callbackOnBaseMemopiClick(MemopiThumbnailViewItem* item, int slotNo) override;
     void callbackOnClick(PrinceThumbnailViewItem* item) override;
     void callbackOnMemopiClick(MemopiThumbnailViewItem* item) override;
-    void onClickedPrinceFirstCell();
-    void onClickedMemopiFirstCell();
     void resetSupportMember();
 
     // --- loading, saving and leaving ---
@@ -114,15 +111,12 @@ public:
     bool closePopup() override;
     void setSectionTutorialParts(float);
 
-    const std::vector<std::int64_t>& getSupportUserCardIds() const { return supportUserCardIds; }
-    const std::vector<std::int64_t>& getSupportUserMemoryPieceIds() const {
-        return supportUserMemoryPieceIds;
-    }
-    SupportSelectType getSupportSelectType() const { return supportSelectType; }
-    bool getIsSaving() const { return isSaving; }
     SupporterEditList* getSupporterEditList() const { return supporterEditList; }
 
 private:
+    friend struct testsupport::TestAccess;
+    void onClickedPrinceFirstCell();
+    void onClickedMemopiFirstCell();
     // Whether the prince may stand in the slot as loaded or saved (see the .cpp).
     static bool isValidSupportSlot(int slotNo, std::int64_t userCardId);
     std::int64_t princeAt(int slotNo) const override;

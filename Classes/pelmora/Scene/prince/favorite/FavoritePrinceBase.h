@@ -13,6 +13,9 @@
 #include "Classes/pelmora/parts/common/TurnTableView.h"
 
 class EmotionalPrince;
+namespace testsupport {
+struct TestAccess;
+}
 
 class FavoritePrinceBase : public PrinceScreenLayer, public PartsBaseObj {
 public:
@@ -46,7 +49,6 @@ public:
     bool isOpendScript() const;
 
     const std::vector<EmotionalPrince*>& getEmotionalPrinces() const { return emotionalPrinces; }
-    engine::Node* getUiNode() const { return uiNode; }
     const TUserFavoritePrince& getFavoritePrince() const { return favoritePrince; }
     TurnTableView* getTurnTable() const { return turnTable.get(); }
 
@@ -76,4 +78,7 @@ protected:
     // the pictures it holds), and the next build and every look at it would reach freed memory.
     engine::RefPtr<TurnTableView> turnTable;
     float fadeDuration = 0.3f;
+
+private:
+    friend struct testsupport::TestAccess;
 };

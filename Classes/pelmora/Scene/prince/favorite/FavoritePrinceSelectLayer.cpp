@@ -51,6 +51,7 @@ constexpr const char* kSource = "Classes/pelmora/Scene/prince/favorite/FavoriteP
 constexpr const char* kRotatedEvent = "ROTATED";
 constexpr int kPopupZOrder = 2147483647;
 constexpr int kHelpZOrder = 2147483646;
+constexpr const char* kHelpName = "pelmora-favorite-profile-help";
 constexpr const char* kSearchPopupNames[] = {
     "pelmora-popup-PrinceSelectPopup", "pelmora-popup-PrinceNameSearchPopup",
     "pelmora-popup-EventSkillSearchPopup", "pelmora-popup-PrinceCountrySearchPopup"};

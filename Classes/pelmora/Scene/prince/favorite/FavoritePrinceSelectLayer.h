@@ -22,6 +22,9 @@ class PrinceSortPopup;
 class SortedCardContainer;
 class SpriteBuilderScrollBar;
 class TUserCard;
+namespace testsupport {
+struct TestAccess;
+}
 
 class FavoritePrinceSelectLayer : public PrinceScreenLayer,
                                   public PartsBaseObj,
@@ -36,7 +39,6 @@ public:
     static constexpr int kResetItemTag = 300;
     static constexpr const char* kResetItemLayout = "ccbi/parts/prince/DeckDeselectItem";
     static constexpr const char* kHelpLayout = "ccbi/parts/prince/favorite/ProfilePrinceHelpPopup";
-    static constexpr const char* kHelpName = "pelmora-favorite-profile-help";
 
     static FavoritePrinceSelectLayer* create();
     FavoritePrinceSelectLayer();
@@ -91,25 +93,22 @@ public:
     void callbackOnClick(PrinceBookItem* item);
     void callbackOnBaseMemberClick(PrinceBookItem* item);
     void callbackOnProfilePrinceClick();
-    void onResetItemClicked();
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedProfileHelpButton(engine::Ref* sender, unsigned int event);
 
     const TUserFavoritePrince& getFavoritePrince() const { return favoritePrince; }
-    std::int64_t getProfileUserCardId() const { return profileUserCardId; }
-    bool getIsFavoriteChanged() const { return isFavoriteChanged; }
-    SelectType getSelectType() const { return selectType; }
     int getSelectSlotNo() const { return selectSlotNo; }
     engine::TableView* getTableView() const { return tableView; }
     SortedCardContainer* getCardContainer() const { return cardContainer.get(); }
-    PrinceBookItem* getFavoriteMember(int slotNo) const;
-    PrinceBookItem* getProfileMember() const { return profileMember; }
 
     static ConfigSortPrince g_configSort;
     static const ConfigSortPrince s_defaultConfigSort;
 
 private:
+    friend struct testsupport::TestAccess;
+    void onResetItemClicked();
+    PrinceBookItem* getFavoriteMember(int slotNo) const;
     void showCardIn(PrinceBookItem* item, const TUserCard& card);
     void fillRow(engine::TableViewCell* cell, long row);
     void applySort(PrinceSortPopup* popup);

@@ -26,6 +26,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
@@ -85,10 +86,10 @@ TEST_F(PartyAnimLayerTest, ShowsTheFirstOfTheHighestRarity) {
     gacha->createPartyData(prince(1, 10, 1));
     gacha->createPartyData(prince(2, 20, 1));
     gacha->createPartyData(prince(3, 30, 1));
-    EXPECT_EQ(PartyAnimLayer::choosePartyIndex(gacha->getPartyList()), 1);
+    EXPECT_EQ(testsupport::TestAccess::choosePartyIndexFor<PartyAnimLayer>(gacha->getPartyList()), 1);
     PartyAnimLayerParameter p(SCENE_GACHA_RESULT);
     ASSERT_NE(open(&p), nullptr);
-    EXPECT_EQ(PartsBaseReader::getDataLL(layer->getPartyData(), "cardId"), 20);
+    EXPECT_EQ(PartsBaseReader::getDataLL(testsupport::TestAccess::partyDataOf(*layer), "cardId"), 20);
     layer->dispResultPopup();
     PartyPopupItem* popup = rewardPopup();
     ASSERT_NE(popup, nullptr);
@@ -266,7 +267,8 @@ TEST_F(PartyAnimLayerTest, WhereItMovesOn) {
                  {7, SCENE_QUEST_MAP_DETAIL},
                  {11, SCENE_JEWEL_EXCHANGE}};
     for (const Case& c : cases)
-        EXPECT_EQ(PartyAnimLayer::gachaResultReturnScene(c.mode), c.scene) << c.mode;
+        EXPECT_EQ(testsupport::TestAccess::gachaResultReturnSceneFor<PartyAnimLayer>(c.mode), c.scene)
+            << c.mode;
     ConfigGacha::getInstance()->createPartyData(prince(1, 10, 1));
     ASSERT_NE(open(nullptr), nullptr); // opened without a parameter: home
     layer->moveNextScene();

@@ -264,7 +264,7 @@ TEST_F(PlayerInfoLayerTest, TheRequestsKindIsBackToNoneAfterAForbiddenWordAndAft
         EXPECT_EQ(server->apiPaths(), std::vector<std::string>{c.path});
         EXPECT_NE(server->requests().back().paramText.find(std::string("\"") + c.bodyKey + "\":\""),
                   std::string::npos);
-        EXPECT_EQ(layer->getProfileRequest()->updateType, ConfigProfile::UPDATE_NONE);
+        EXPECT_EQ(testsupport::TestAccess::profileRequestOf(*layer)->updateType, ConfigProfile::UPDATE_NONE);
         if (*c.message) {
             EXPECT_EQ(popupText(layer), c.message);
         }
@@ -332,8 +332,8 @@ TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     ASSERT_NE(layer, nullptr);
     server->setReply(ConfigProfile::API_BIRTH, R"({"status":0,"result":{"birth":"0229"}})");
     layer->onClickedSettingButton(nullptr, 32);
-    auto* entry =
-        dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName));
+    auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
+        layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup"));
     ASSERT_NE(entry, nullptr);
     frames(10);
     struct Case {
@@ -364,7 +364,7 @@ TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     entry->onClickedOkButton(nullptr, 32);
     frames(15);
     auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
-        layer->getChildByName(PlayerInfoLayer::kBirthdayConfirmName));
+        layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"));
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getBirthdayString(), "0229");
     EXPECT_TRUE(memberOf<engine::Label>(confirm, "_changeBirthdayLabel")->isVisible());
@@ -389,34 +389,35 @@ TEST_F(PlayerInfoLayerTest, BackKeysOnTheBirthdayConfirmationGoBackOneStepEach) 
         return n;
     };
     layer->onClickedSettingButton(nullptr, 32);
-    auto* entry =
-        dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName));
+    auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
+        layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup"));
     ASSERT_NE(entry, nullptr);
     frames(10);
     memberOf<engine::EditBox>(entry, "_monthEdit")->setText("5");
     memberOf<engine::EditBox>(entry, "_dayEdit")->setText("3");
     entry->onClickedOkButton(nullptr, 32);
-    ASSERT_EQ(shown(PlayerInfoLayer::kBirthdayConfirmName), 1);
+    ASSERT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"), 1);
     layer->keyBackClicked(nullptr); // while the entry closes: back to the entry
     frames(15);
-    ASSERT_EQ(shown(PlayerInfoLayer::kBirthdayConfirmName), 0);
-    ASSERT_EQ(shown(PlayerInfoLayer::kBirthdayPopupName), 1);
-    entry =
-        dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName));
+    ASSERT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"), 0);
+    ASSERT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup"), 1);
+    entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
+        layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup"));
     ASSERT_NE(entry, nullptr);
     frames(10);
     entry->onClickedOkButton(nullptr, 32);
     frames(15);
-    ASSERT_EQ(shown(PlayerInfoLayer::kBirthdayConfirmName), 1);
+    ASSERT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"), 1);
 
     layer->keyBackClicked(nullptr);
     layer->keyBackClicked(nullptr); // while the confirmation closes
     frames(30);
-    EXPECT_EQ(shown(PlayerInfoLayer::kBirthdayConfirmName), 0);
-    EXPECT_EQ(shown(PlayerInfoLayer::kBirthdayPopupName), 0) << "the second key closes the entry again";
-    EXPECT_TRUE(layer->getBirthdayButton()->isEnabled());
-    EXPECT_EQ(layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName), nullptr);
-    EXPECT_EQ(layer->getChildByName(PlayerInfoLayer::kBirthdayConfirmName), nullptr);
+    EXPECT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"), 0);
+    EXPECT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup"), 0)
+        << "the second key closes the entry again";
+    EXPECT_TRUE(testsupport::TestAccess::birthdayButtonOf(*layer)->isEnabled());
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup"), nullptr);
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"), nullptr);
 }
 
 // The values read from the stored rows: tickets are the valid items of type 0 only, the
@@ -527,15 +528,17 @@ TEST_F(PlayerInfoLayerTest, TheRowsShowTheStoredValues) {
         EXPECT_EQ(layer->getItemValue(9), c.expShown);
         EXPECT_EQ(layer->getItemValue(7), c.birthShown);
         EXPECT_EQ(layer->getItemValue(10), c.yearMonthShown);
-        ASSERT_NE(layer->getSettingBtnNode(), nullptr);
+        ASSERT_NE(testsupport::TestAccess::settingBtnNodeOf(*layer), nullptr);
         ASSERT_NE(layer->getRow(10), nullptr);
         const bool birthSet = *c.birth != '\0';
-        EXPECT_EQ(layer->getSettingBtnNode()->isVisible(), !birthSet);
+        EXPECT_EQ(testsupport::TestAccess::settingBtnNodeOf(*layer)->isVisible(), !birthSet);
         EXPECT_EQ(layer->getRow(10)->isVisible(), std::string(c.limit) == "1");
         if (birthSet) {
-            EXPECT_FLOAT_EQ(layer->getRow(10)->getPositionY(), layer->getSettingBtnNode()->getPositionY());
+            EXPECT_FLOAT_EQ(layer->getRow(10)->getPositionY(),
+                            testsupport::TestAccess::settingBtnNodeOf(*layer)->getPositionY());
         } else {
-            EXPECT_NE(layer->getRow(10)->getPositionY(), layer->getSettingBtnNode()->getPositionY());
+            EXPECT_NE(layer->getRow(10)->getPositionY(),
+                      testsupport::TestAccess::settingBtnNodeOf(*layer)->getPositionY());
         }
     }
 }
@@ -543,7 +546,7 @@ TEST_F(PlayerInfoLayerTest, TheRowsShowTheStoredValues) {
 TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonOffUntilTheScreenIsBuiltAgain) {
     PlayerInfoLayer* layer = open();
     ASSERT_NE(layer, nullptr);
-    ASSERT_NE(layer->getBirthdayButton(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::birthdayButtonOf(*layer), nullptr);
     struct Case {
         const char* what;
         const char* reply;
@@ -556,9 +559,9 @@ TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonOffUntilTheScre
         server->setReply(ConfigProfile::API_BIRTH, c.reply);
         server->clearRequests();
         layer->onClickedSettingButton(nullptr, 32);
-        EXPECT_FALSE(layer->getBirthdayButton()->isEnabled());
+        EXPECT_FALSE(testsupport::TestAccess::birthdayButtonOf(*layer)->isEnabled());
         auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
-            layer->getChildByName(PlayerInfoLayer::kBirthdayPopupName));
+            layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup"));
         ASSERT_NE(entry, nullptr);
         frames(10);
         memberOf<engine::EditBox>(entry, "_monthEdit")->setText("5");
@@ -566,7 +569,7 @@ TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonOffUntilTheScre
         entry->onClickedOkButton(nullptr, 32);
         frames(15);
         auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
-            layer->getChildByName(PlayerInfoLayer::kBirthdayConfirmName));
+            layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"));
         ASSERT_NE(confirm, nullptr);
         confirm->onClickedOkButton(nullptr, 32);
         dismiss(layer); // the "set" message shown before the answer
@@ -577,17 +580,19 @@ TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonOffUntilTheScre
                        layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
             },
             10s));
-        EXPECT_FALSE(layer->getBirthdayButton()->isEnabled()) << "off while the failure is shown";
+        EXPECT_FALSE(testsupport::TestAccess::birthdayButtonOf(*layer)->isEnabled())
+            << "off while the failure is shown";
         const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
         auto close = std::find(labels.begin(), labels.end(), "Close");
         if (close == labels.end()) close = std::find(labels.begin(), labels.end(), "OK");
         ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
         layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(close - labels.begin()));
         frames(60);
-        EXPECT_FALSE(layer->getBirthdayButton()->isEnabled()) << "still off after the failure closed";
+        EXPECT_FALSE(testsupport::TestAccess::birthdayButtonOf(*layer)->isEnabled())
+            << "still off after the failure closed";
         EXPECT_EQ(count(ConfigProfile::API_BIRTH), 1) << "closed without a retry";
         EXPECT_TRUE(TAccountDao::selectById(100001).birth.empty());
-        EXPECT_TRUE(layer->getBirthdayButton()->isVisible());
+        EXPECT_TRUE(testsupport::TestAccess::birthdayButtonOf(*layer)->isVisible());
     }
 }
 
@@ -640,7 +645,7 @@ TEST_F(PlayerInfoLayerTest, LessonSevenShowsItsTextThenTheArrowAtTheBirthdayButt
     frames(30);
     EXPECT_EQ(count(guideSeq), 2) << "each step is reported once";
     EXPECT_EQ(layer->getChildByTag(100), nullptr) << "the read text is gone";
-    engine::Node* button = layer->getSettingBtnNode();
+    engine::Node* button = testsupport::TestAccess::settingBtnNodeOf(*layer);
     ASSERT_NE(button, nullptr);
     EXPECT_NE(button->getChildByTag(100), nullptr) << "the arrow points at the birthday button";
     std::vector<std::string> seqs;
@@ -675,8 +680,8 @@ TEST_P(PlayerInfoLessonArrowTest, TheArrowShowsOnlyInLessonSevenWithTheButtonThe
     });
     ASSERT_NE(layer, nullptr);
     frames(30);
-    ASSERT_NE(layer->getSettingBtnNode(), nullptr);
-    EXPECT_EQ(layer->getSettingBtnNode()->getChildByTag(100) != nullptr, c.arrow);
+    ASSERT_NE(testsupport::TestAccess::settingBtnNodeOf(*layer), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::settingBtnNodeOf(*layer)->getChildByTag(100) != nullptr, c.arrow);
     EXPECT_EQ(count("mission/beginner-lesson/guideSeq"), c.arrow ? 1 : 0);
 }
 

@@ -16,6 +16,7 @@
 #include "tests/Classes/pelmora/Config/PresentRequestFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(PresentHistoryLayerTest, BothTabsComeFromOneReplyAndTheListButtonLeavesOn
     EXPECT_EQ(layer->getListBox()->getPresentCount(), 2);
     EXPECT_EQ(count(reqpath::ConfigPresent::history), 1);
     EXPECT_EQ(ConfigPresent::getInstance()->getPresentCount(), 1); // the box's badge count
-    EXPECT_EQ(layer->getBadge(0), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::badgeOf(*layer, 0), nullptr);
 
     layer->onClickedListButton(nullptr, 0);
     layer->onClickedListButton(nullptr, 0);

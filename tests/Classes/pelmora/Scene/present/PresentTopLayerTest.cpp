@@ -52,6 +52,7 @@
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(PresentTopLayerTest, AReloadThatFailsAfterAReceiveShowsTheSummaryOnceRetr
     frames(10);
     // The retried reload still shows what the receipt brought.
     EXPECT_NE(child<PresentReceiveTogetherPopup>("PresentReceiveTogetherPopup"), nullptr);
-    EXPECT_FALSE(layer->isReloadAfterReceive());
+    EXPECT_FALSE(testsupport::TestAccess::reloadAfterReceiveOf(*layer));
 }
 
 TEST_F(PresentTopLayerTest, TheOrbTabReceivesWithoutAConfirmation) {
@@ -224,12 +225,12 @@ TEST_F(PresentTopLayerTest, RefusedPresentsShowWhatTheirMessageSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " after " << c.single << (c.together ? " together" : ""));
-        if (c.together && layer->getReceiveMode() != 1) {
+        if (c.together && testsupport::TestAccess::receiveModeOf(*layer) != 1) {
             layer->onClickedReceiveTogetherButton(nullptr, 0); // receive mode together
             frames(10);
             layer->keyBackClicked(nullptr); // the confirmation's cancel
             frames(15);
-            ASSERT_EQ(layer->getReceiveMode(), 1);
+            ASSERT_EQ(testsupport::TestAccess::receiveModeOf(*layer), 1);
         }
         ConfigPresentReceive::getInstance()->presentId = c.single;
         ConfigPresentReceiveTogether::getInstance()->selectCategory = c.selectCategory;
@@ -391,8 +392,8 @@ TEST_F(PresentTopLayerTest, OpenedWithoutAParameterItGoesHomeOnce) {
     frames(5);
     ASSERT_NE(layer->getParameter(), nullptr);
     EXPECT_EQ(layer->getParameter()->tab, PresentBaseLayer::kItemTab);
-    EXPECT_FALSE(layer->isOrbTab());
-    EXPECT_EQ(layer->getReceiveOneApi(), "account/present/receiveOneEx");
+    EXPECT_FALSE(testsupport::TestAccess::orbTabOf(*layer));
+    EXPECT_EQ(testsupport::TestAccess::receiveOneApiOf(*layer), "account/present/receiveOneEx");
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_TOP_PAGE}));
@@ -450,7 +451,7 @@ TEST_F(PresentTopLayerTest, TheActiveTabIsOffAndTheBadgesCountTheBox) {
         return shown;
     };
     auto badgeShown = [this](int tab) {
-        engine::Node* badge = layer->getBadge(tab);
+        engine::Node* badge = testsupport::TestAccess::badgeOf(*layer, tab);
         return badge && badge->getChildByTag(PresentBaseLayer::kBadgeTag) != nullptr;
     };
     struct Step {
@@ -474,7 +475,7 @@ TEST_F(PresentTopLayerTest, TheActiveTabIsOffAndTheBadgesCountTheBox) {
         EXPECT_TRUE(enabled(step.off));
         EXPECT_EQ(picture(step.on), "images/ui/btn_00091.png");
         EXPECT_EQ(picture(step.off), "images/ui/btn_00090.png");
-        EXPECT_EQ(layer->getReceiveOneApi(), step.receiveOne);
+        EXPECT_EQ(testsupport::TestAccess::receiveOneApiOf(*layer), step.receiveOne);
         EXPECT_EQ(layer->getParameter()->tab, step.tab);
     }
     // Three presents and no orbs wait: a badge on the item tab only; a count of 0 takes it away.
@@ -577,7 +578,7 @@ TEST_F(PresentTopLayerTest, SellingTheChosenOrbIsSentOnceForAPresentStillInTheBo
         ASSERT_NE(open(PresentBaseLayer::kOrbTab), nullptr);
         ConfigPresent::PresentInfo info;
         info.presentId = c.chosen;
-        layer->setSelectedOrbPresent(info);
+        testsupport::TestAccess::setSelectedOrbPresent(*layer, info);
         const int before = count("account/present/saleOneOrb");
         layer->onClickedChooseSaleButton(nullptr, 0);
         layer->onClickedChooseSaleButton(nullptr, 0); // a second tap before the answer
@@ -658,10 +659,10 @@ TEST_F(PresentTopLayerTest, AnExpandedCardBoxSendsTheRefusedReceiptOnceAgain) {
             frames(10);
             layer->keyBackClicked(nullptr); // the confirmation's cancel
             frames(15);
-            ASSERT_EQ(layer->getReceiveMode(), 1);
+            ASSERT_EQ(testsupport::TestAccess::receiveModeOf(*layer), 1);
             ConfigPresentReceiveTogether::getInstance()->selectCategory = 5;
         } else {
-            ASSERT_EQ(layer->getReceiveMode(), 0);
+            ASSERT_EQ(testsupport::TestAccess::receiveModeOf(*layer), 0);
             ConfigPresentReceive::getInstance()->presentId = 7001;
             ConfigPresentReceive::getInstance()->offset = 20;
         }
@@ -738,14 +739,14 @@ TEST_F(PresentTopLayerTest, TheReceivedPopupLeadsThroughEachLimitBreakToTheRewar
         frames(20);
         std::vector<std::string> shown;
         const auto current = [&]() -> engine::Node* {
-            if (engine::Node* n = layer->getChildByName(PresentTopLayer::kLimitBreakName)) return n;
-            return layer->getChildByName(PresentTopLayer::kGrantItemName);
+            if (engine::Node* n = layer->getChildByName("pelmora-popup-MemopiLimitBreak")) return n;
+            return layer->getChildByName("pelmora-popup-MemopiGrantItem");
         };
         for (int step = 0; step < 8; ++step) {
             // Held, so that the next popup cannot take this one's freed address.
             engine::RefPtr<engine::Node> popup(current());
             if (!popup) break;
-            const bool limitBreak = popup->getName() == PresentTopLayer::kLimitBreakName;
+            const bool limitBreak = popup->getName() == "pelmora-popup-MemopiLimitBreak";
             shown.push_back(limitBreak ? "limit break" : "grant");
             EXPECT_TRUE(manager->types.empty()) << "the reward step came early";
             layer->keyBackClicked(nullptr); // the popup's own OK

@@ -141,7 +141,7 @@ protected:
     PrinceBookItem* item(std::int64_t userCardId) {
         PrinceBookItem* it = PrinceBookItem::create();
         it->setDispDataTuserCard(TUserCardDao::selectById(userCardId), nullptr, nullptr);
-        it->setDeckStatus(layer->getEditDeck(), parameter->slotNo);
+        it->setDeckStatus(testsupport::TestAccess::editDeckOf(*layer), parameter->slotNo);
         return it;
     }
     void frames(int n) {
@@ -198,27 +198,28 @@ TEST_F(DeckMemberSelectLayerTest, TapsFillReplaceOrEmptyTheSlotKeepingTheLeaderF
     deck({{2, 6102}});
     ASSERT_NE(open(1), nullptr);
     layer->callbackOnClick(item(6105)); // an empty slot 1 becomes the leader's slot
-    ASSERT_EQ(slotsOf(layer->getEditDeck()), (Slots{{2, 6102}, {1, 6105}}));
-    EXPECT_EQ(layer->getEditDeck().deckCardList[1].leaderFlg, 1);
+    ASSERT_EQ(slotsOf(testsupport::TestAccess::editDeckOf(*layer)), (Slots{{2, 6102}, {1, 6105}}));
+    EXPECT_EQ(testsupport::TestAccess::editDeckOf(*layer).deckCardList[1].leaderFlg, 1);
 
     parameter->slotNo = 3;
     layer->callbackOnClick(item(6106));
-    EXPECT_EQ(layer->getEditDeck().deckCardList[2].leaderFlg, 0);
+    EXPECT_EQ(testsupport::TestAccess::editDeckOf(*layer).deckCardList[2].leaderFlg, 0);
     layer->callbackOnClick(item(6106)); // the slot's own prince: taken out
-    EXPECT_EQ(slotsOf(layer->getEditDeck()), (Slots{{2, 6102}, {1, 6105}}));
+    EXPECT_EQ(slotsOf(testsupport::TestAccess::editDeckOf(*layer)), (Slots{{2, 6102}, {1, 6105}}));
 
     parameter->slotNo = 2;
     layer->callbackOnClick(item(6107)); // a filled slot: its prince is replaced in place
-    EXPECT_EQ(slotsOf(layer->getEditDeck()), (Slots{{2, 6107}, {1, 6105}}));
+    EXPECT_EQ(slotsOf(testsupport::TestAccess::editDeckOf(*layer)), (Slots{{2, 6107}, {1, 6105}}));
     layer->callbackOnClick(item(6105)); // the leader elsewhere: nothing happens
-    EXPECT_EQ(slotsOf(layer->getEditDeck()), (Slots{{2, 6107}, {1, 6105}}));
-    EXPECT_EQ(slotsOf(layer->getLoadedDeck()), (Slots{{2, 6102}})) << "the loaded deck never changes";
+    EXPECT_EQ(slotsOf(testsupport::TestAccess::editDeckOf(*layer)), (Slots{{2, 6107}, {1, 6105}}));
+    EXPECT_EQ(slotsOf(testsupport::TestAccess::loadedDeckOf(*layer)), (Slots{{2, 6102}}))
+        << "the loaded deck never changes";
 
     // Replacing keeps the slot's flag as it was.
     layer->setUserDeckCard(1, 6108);
-    ASSERT_EQ(layer->getEditDeck().deckCardList[1].slotNo, 1);
-    EXPECT_EQ(layer->getEditDeck().deckCardList[1].userCardId, 6108);
-    EXPECT_EQ(layer->getEditDeck().deckCardList[1].leaderFlg, 1);
+    ASSERT_EQ(testsupport::TestAccess::editDeckOf(*layer).deckCardList[1].slotNo, 1);
+    EXPECT_EQ(testsupport::TestAccess::editDeckOf(*layer).deckCardList[1].userCardId, 6108);
+    EXPECT_EQ(testsupport::TestAccess::editDeckOf(*layer).deckCardList[1].leaderFlg, 1);
 }
 
 TEST_F(DeckMemberSelectLayerTest, ElevenPrincesMakeThreeRowsAndTheCountIgnoresTheFilter) {
@@ -244,7 +245,7 @@ TEST_F(DeckMemberSelectLayerTest, SavingSendsTheDeckInSlotOrderStoresItAndGoesBa
     layer->callbackOnClick(item(6101));
     parameter->slotNo = 2;
     layer->callbackOnClick(item(6102));
-    ASSERT_EQ(slotsOf(layer->getEditDeck()), (Slots{{3, 6103}, {1, 6101}, {2, 6102}}));
+    ASSERT_EQ(slotsOf(testsupport::TestAccess::editDeckOf(*layer)), (Slots{{3, 6103}, {1, 6101}, {2, 6102}}));
     server->setReply("card/deck/exec", R"({"status":0,"result":{}})");
     layer->onClickedOkButton(nullptr, 0);
     layer->keyBackClicked(nullptr); // ignored while the save is on its way
@@ -267,10 +268,11 @@ TEST_F(DeckMemberSelectLayerTest, ALockedDeckShowsItsOwnRefusalAndNothingIsStore
     server->setReply("card/deck/exec", R"({"status":2,"errorCode":12056,"result":{}})");
     layer->onClickedOkButton(nullptr, 0);
     waitIdle();
-    EXPECT_TRUE(layer->getIsConnectionError());
+    EXPECT_TRUE(testsupport::TestAccess::connectionErrorOf(*layer));
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_EQ(slotsOf(TUserDeckDao::selectById(kAccount, 1)), (Slots{{1, 6101}}));
-    EXPECT_EQ(slotsOf(layer->getEditDeck()), (Slots{{1, 6101}, {2, 6102}})) << "the edit stays";
+    EXPECT_EQ(slotsOf(testsupport::TestAccess::editDeckOf(*layer)), (Slots{{1, 6101}, {2, 6102}}))
+        << "the edit stays";
     EXPECT_FALSE(layer->hasCaptionEndAction());
 }
 

@@ -233,22 +233,22 @@ protected:
 TEST_F(DeckSelectAtOnceLayerTest, EntersOnTheParametersDeckWithEveryDeckAsACopy) {
     threeDecks();
     ASSERT_NE(open(2), nullptr);
-    ASSERT_NE(layer->getCarousel(), nullptr);
-    EXPECT_EQ(layer->getCurrentDeckIndex(), 1);
-    EXPECT_EQ(layer->getCurrentDeck().deckNo, 2);
-    EXPECT_EQ(layer->getEditingDeckList().size(), 3u);
-    EXPECT_EQ(layer->getCarousel()->getDeckCount(), 3);
+    ASSERT_NE(testsupport::TestAccess::carouselOf(*layer), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::currentDeckIndexOf(*layer), 1);
+    EXPECT_EQ(testsupport::TestAccess::currentDeckOf(*layer).deckNo, 2);
+    EXPECT_EQ(testsupport::TestAccess::editingDeckListOf(*layer).size(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::carouselOf(*layer)->getDeckCount(), 3);
     ASSERT_NE(layer->getPageController(), nullptr);
     EXPECT_EQ(layer->getPageController()->getPageCount(), 3);
     EXPECT_EQ(layer->getPageController()->getCurrentPage(), 1);
     EXPECT_TRUE(okEnabled());
     // The deck on screen and both neighbours have their cells once the first scroll ended.
     ASSERT_TRUE(pumpUntil(
-        [&] { return testsupport::TestAccess::proxyAtOf(*layer->getCarousel(), 1)->getCell() != nullptr; },
+        [&] { return testsupport::TestAccess::proxyAtOf(*testsupport::TestAccess::carouselOf(*layer), 1)->getCell() != nullptr; },
         2s));
     for (int i : {0, 2})
-        EXPECT_NE(testsupport::TestAccess::proxyAtOf(*layer->getCarousel(), i)->getCell(), nullptr) << i;
-    EXPECT_EQ(layer->getCarousel()->getCurrentIndex(), 1);
+        EXPECT_NE(testsupport::TestAccess::proxyAtOf(*testsupport::TestAccess::carouselOf(*layer), i)->getCell(), nullptr) << i;
+    EXPECT_EQ(testsupport::TestAccess::carouselOf(*layer)->getCurrentIndex(), 1);
 }
 
 TEST_F(DeckSelectAtOnceLayerTest, SettlingOnAnotherDeckKeepsTheEditAndWrapsAround) {
@@ -256,14 +256,14 @@ TEST_F(DeckSelectAtOnceLayerTest, SettlingOnAnotherDeckKeepsTheEditAndWrapsAroun
     ASSERT_NE(open(), nullptr);
     layer->callbackOnBaseMemberClick(nullptr, 1);
     layer->callbackOnBaseMemberClick(nullptr, 2);
-    layer->onWillChangeDeck(2, -1); // backwards from the first deck: the last one
-    layer->onChangeDeck(2);
-    EXPECT_EQ(layer->getCurrentDeck().deckNo, 3);
-    EXPECT_EQ(layer->getDeckSelectType(), Select::None);
-    EXPECT_EQ(princesOf(layer->getEditingDeckList()[0]), (Slots{{1, kB}, {2, kA}}));
+    testsupport::TestAccess::willChangeDeck(*layer, 2, -1); // backwards from the first deck: the last one
+    testsupport::TestAccess::changeDeck(*layer, 2);
+    EXPECT_EQ(testsupport::TestAccess::currentDeckOf(*layer).deckNo, 3);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
+    EXPECT_EQ(princesOf(testsupport::TestAccess::editingDeckListOf(*layer)[0]), (Slots{{1, kB}, {2, kA}}));
     EXPECT_EQ(layer->getPageController()->getCurrentPage(), 2);
-    layer->onChangeDeck(0);
-    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kB}, {2, kA}}));
+    testsupport::TestAccess::changeDeck(*layer, 0);
+    EXPECT_EQ(princesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{1, kB}, {2, kA}}));
 }
 
 TEST_F(DeckSelectAtOnceLayerTest, SlotTapsSwapPrincesAndTheLeaderFollowsSlotOne) {
@@ -271,38 +271,38 @@ TEST_F(DeckSelectAtOnceLayerTest, SlotTapsSwapPrincesAndTheLeaderFollowsSlotOne)
     ASSERT_NE(open(), nullptr);
     // Slot 1 and slot 3: the former slot-3 side (empty) and the leader exchange.
     layer->callbackOnBaseMemberClick(nullptr, 2);
-    EXPECT_EQ(layer->getDeckSelectType(), Select::DeckFrame);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::DeckFrame);
     layer->callbackOnBaseMemberClick(nullptr, 1);
-    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kB}, {2, kA}}));
-    for (const TUserDeckCard& c : layer->getCurrentDeck().deckCardList)
+    EXPECT_EQ(princesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{1, kB}, {2, kA}}));
+    for (const TUserDeckCard& c : testsupport::TestAccess::currentDeckOf(*layer).deckCardList)
         EXPECT_EQ(c.leaderFlg, c.slotNo == 1 ? 1 : 0) << "slot " << c.slotNo;
-    EXPECT_EQ(layer->getDeckSelectType(), Select::None);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
     EXPECT_TRUE(layer->isDeckChanged());
 
     // A list prince in slot 2, then the empty slot 5: it moves, slot 2 is empty.
     layer->callbackOnClick(prince(kA));
-    EXPECT_EQ(layer->getDeckSelectType(), Select::MemberList);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::MemberList);
     layer->callbackOnBaseMemberClick(nullptr, 5);
-    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kB}, {5, kA}}));
+    EXPECT_EQ(princesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{1, kB}, {5, kA}}));
 
     // A list prince not in the deck onto the occupied slot 1: the one there leaves.
     layer->callbackOnClick(prince(kC));
     layer->callbackOnBaseMemberClick(nullptr, 1);
-    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kC}, {5, kA}}));
+    EXPECT_EQ(princesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{1, kC}, {5, kA}}));
 
     // A list prince in slot 5 onto slot 1: the two exchange places.
     layer->callbackOnClick(prince(kA));
     layer->callbackOnBaseMemberClick(nullptr, 1);
-    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kA}, {5, kC}}));
+    EXPECT_EQ(princesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{1, kA}, {5, kC}}));
 
     // The same slot twice deselects; two empty slots deselect.
     layer->callbackOnBaseMemberClick(nullptr, 3);
     layer->callbackOnBaseMemberClick(nullptr, 3);
-    EXPECT_EQ(layer->getDeckSelectType(), Select::None);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
     layer->callbackOnBaseMemberClick(nullptr, 3);
     layer->callbackOnBaseMemberClick(nullptr, 4);
-    EXPECT_EQ(layer->getDeckSelectType(), Select::None);
-    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kA}, {5, kC}}));
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
+    EXPECT_EQ(princesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{1, kA}, {5, kC}}));
 }
 
 TEST_F(DeckSelectAtOnceLayerTest, TakingTheLeaderOutBlocksOkWithItsLabel) {
@@ -310,56 +310,59 @@ TEST_F(DeckSelectAtOnceLayerTest, TakingTheLeaderOutBlocksOkWithItsLabel) {
     ASSERT_NE(open(), nullptr);
     layer->callbackOnBaseMemberClick(nullptr, 1);
     layer->callbackOnClick(prince(kA)); // the selected slot's own prince: taken out
-    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{2, kB}}));
+    EXPECT_EQ(princesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{2, kB}}));
     EXPECT_FALSE(okEnabled());
 
     // Slot 2's prince taken out too leaves piece 1 alone; a prince back in slot 1 still
     // leaves OK disabled, now for the piece.
     layer->callbackOnBaseMemberClick(nullptr, 2);
-    layer->onClickedPrinceResetCell();
-    EXPECT_TRUE(layer->getCurrentDeck().deckCardList.empty());
+    testsupport::TestAccess::tapPrinceFirstCell(*layer);
+    EXPECT_TRUE(testsupport::TestAccess::currentDeckOf(*layer).deckCardList.empty());
     layer->callbackOnBaseMemberClick(nullptr, 1);
     layer->callbackOnClick(prince(kD));
-    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kD}}));
+    EXPECT_EQ(princesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{1, kD}}));
     EXPECT_FALSE(okEnabled());
-    EXPECT_FALSE(DeckSelectAtOnceLayer::isDeckMemopiHasPrince(layer->getCurrentDeck()));
+    EXPECT_FALSE(
+        DeckSelectAtOnceLayer::isDeckMemopiHasPrince(testsupport::TestAccess::currentDeckOf(*layer)));
 }
 
 TEST_F(DeckSelectAtOnceLayerTest, AMovedMemoryPieceLeavesAnEmptyEntryThatCountsAsEmpty) {
     threeDecks();
     ASSERT_NE(open(), nullptr);
     layer->callbackOnMemopiClick(piece(kP1));
-    EXPECT_EQ(layer->getDeckSelectType(), Select::MemberList);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::MemberList);
     layer->callbackOnBaseMemopiClick(nullptr, 1);
-    EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{1, kP1}, {2, 0}}));
-    EXPECT_TRUE(DeckSelectAtOnceLayer::isDeckMemopiHasPrince(layer->getCurrentDeck()));
+    EXPECT_EQ(piecesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{1, kP1}, {2, 0}}));
+    EXPECT_TRUE(DeckSelectAtOnceLayer::isDeckMemopiHasPrince(testsupport::TestAccess::currentDeckOf(*layer)));
 
     // A selected slot with a piece, then another piece of the list: they trade places.
     layer->callbackOnBaseMemopiClick(nullptr, 1);
     layer->callbackOnMemopiClick(piece(kP2));
-    EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{1, kP2}, {2, 0}}));
+    EXPECT_EQ(piecesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{1, kP2}, {2, 0}}));
 
     // The piece left without a prince in slot 4 disables OK.
     layer->callbackOnBaseMemopiClick(nullptr, 1);
     layer->callbackOnBaseMemopiClick(nullptr, 4);
-    EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{2, 0}, {4, kP2}}));
+    EXPECT_EQ(piecesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{2, 0}, {4, kP2}}));
     EXPECT_FALSE(okEnabled());
 }
 
 TEST_F(DeckSelectAtOnceLayerTest, TheResetCellWithoutASelectionEmptiesTheShownKindOnly) {
     threeDecks();
     ASSERT_NE(open(), nullptr);
-    layer->onClickedPrinceResetCell();
-    EXPECT_TRUE(layer->getCurrentDeck().deckCardList.empty());
-    EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{2, kP1}})) << "the pieces stay on the prince tab";
+    testsupport::TestAccess::tapPrinceFirstCell(*layer);
+    EXPECT_TRUE(testsupport::TestAccess::currentDeckOf(*layer).deckCardList.empty());
+    EXPECT_EQ(piecesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{2, kP1}}))
+        << "the pieces stay on the prince tab";
     EXPECT_TRUE(layer->isDeckChanged());
     EXPECT_FALSE(okEnabled());
 
     layer->switchTab();
     ASSERT_FALSE(DeckSelectAtOnceLayer::s_isPrinceTab);
-    layer->onClickedMemopiResetCell();
-    EXPECT_TRUE(layer->getCurrentDeck().deckMemoryPieceList.empty());
-    EXPECT_EQ(princesOf(layer->getEditingDeckList()[1]), (Slots{{1, kC}})) << "other decks untouched";
+    testsupport::TestAccess::tapMemopiFirstCell(*layer);
+    EXPECT_TRUE(testsupport::TestAccess::currentDeckOf(*layer).deckMemoryPieceList.empty());
+    EXPECT_EQ(princesOf(testsupport::TestAccess::editingDeckListOf(*layer)[1]), (Slots{{1, kC}}))
+        << "other decks untouched";
 }
 
 TEST_F(DeckSelectAtOnceLayerTest, OkWithoutChangesLeavesWithoutARequest) {
@@ -458,7 +461,7 @@ TEST_F(DeckSelectAtOnceLayerTest, TheLockedDeckRefusalKeepsTheEditAndWritesNothi
     waitIdle();
     waitPopupOpen();
     EXPECT_EQ(princesOf(TUserDeckDao::selectById(kAccount, 1)), (Slots{{1, kA}, {2, kB}}));
-    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kB}, {2, kA}}));
+    EXPECT_EQ(princesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{1, kB}, {2, kA}}));
     EXPECT_FALSE(layer->hasCaptionEndAction());
 }
 
@@ -477,8 +480,8 @@ TEST_F(DeckSelectAtOnceLayerTest, AKeptEditingStateIsReadBackOnceOnTheDeckItWasO
     ASSERT_NE(open(), nullptr);
     layer->callbackOnBaseMemberClick(nullptr, 1);
     layer->callbackOnBaseMemberClick(nullptr, 2);
-    layer->onChangeDeck(2);
-    EXPECT_EQ(layer->getCurrentDeck().deckNo, 3);
+    testsupport::TestAccess::changeDeck(*layer, 2);
+    EXPECT_EQ(testsupport::TestAccess::currentDeckOf(*layer).deckNo, 3);
     layer->backupParameter();
     EXPECT_TRUE(parameter->isBackedUp);
     layer->removeFromParent();
@@ -492,9 +495,9 @@ TEST_F(DeckSelectAtOnceLayerTest, AKeptEditingStateIsReadBackOnceOnTheDeckItWasO
     engine::Director::getInstance()->getRunningScene()->addChild(layer);
     frames(2);
     EXPECT_EQ(parameter->deckNo, 3);
-    EXPECT_EQ(layer->getCurrentDeck().deckNo, 3);
+    EXPECT_EQ(testsupport::TestAccess::currentDeckOf(*layer).deckNo, 3);
     EXPECT_TRUE(layer->isDeckChanged());
-    EXPECT_EQ(princesOf(layer->getEditingDeckList()[0]), (Slots{{1, kB}, {2, kA}}));
+    EXPECT_EQ(princesOf(testsupport::TestAccess::editingDeckListOf(*layer)[0]), (Slots{{1, kB}, {2, kA}}));
     EXPECT_FALSE(ConfigDeckSaveTemporary::getInstance()->isNeedReadData());
 }
 
@@ -502,10 +505,10 @@ TEST_F(DeckSelectAtOnceLayerTest, ThePreselectedSlotOfTheParameterIsMarkedOnTheC
     threeDecks();
     ASSERT_NE(open(1, 3, true, false), nullptr);
     EXPECT_FALSE(DeckSelectAtOnceLayer::s_isPrinceTab);
-    EXPECT_EQ(layer->getDeckSelectType(), Select::DeckFrame);
-    EXPECT_EQ(layer->getSelectedSlotNo(), 3);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::DeckFrame);
+    EXPECT_EQ(testsupport::TestAccess::selectedSlotNoOf(*layer), 3);
     layer->callbackOnMemopiClick(piece(kP2));
-    EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{2, kP1}, {3, kP2}}));
+    EXPECT_EQ(piecesOf(testsupport::TestAccess::currentDeckOf(*layer)), (Slots{{2, kP1}, {3, kP2}}));
 }
 
 TEST_F(DeckSelectAtOnceLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDetailScreen) {
@@ -513,7 +516,7 @@ TEST_F(DeckSelectAtOnceLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDeta
     ASSERT_NE(open(), nullptr);
     const TUserCard shown = TUserCardDao::selectById(kB);
     layer->showPrinceSimpleDetailPopup(shown);
-    PrinceSimpleDetailPopup* simple = layer->getPrinceSimpleDetailPopup();
+    PrinceSimpleDetailPopup* simple = testsupport::TestAccess::princeSimpleDetailPopupOf(*layer);
     ASSERT_NE(simple, nullptr);
     EXPECT_EQ(simple->getParent(), layer);
     EXPECT_FALSE(simple->getNodeVisible("_lockButton")) << "no lock inside the deck editor";
@@ -521,21 +524,21 @@ TEST_F(DeckSelectAtOnceLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDeta
     // The skill button swaps the short detail for the skill popup; the back key closes that.
     simple->invokeButtonEvent("btn_skill_detail");
     frames(2);
-    EXPECT_EQ(layer->getPrinceSimpleDetailPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::princeSimpleDetailPopupOf(*layer), nullptr);
     EXPECT_EQ(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName), nullptr);
-    PrinceSkillPopup* skills = layer->getPrinceSkillPopup();
+    PrinceSkillPopup* skills = testsupport::TestAccess::princeSkillPopupOf(*layer);
     ASSERT_NE(skills, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return skills->getState() == PelmoraPopupBase::kOpen; }, 5s));
     layer->keyBackClicked(nullptr);
-    EXPECT_EQ(layer->getPrinceSkillPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::princeSkillPopupOf(*layer), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(PrinceSkillPopup::kNodeName) == nullptr; }, 5s));
     EXPECT_FALSE(layer->hasCaptionEndAction()) << "the back key went to the popup, not the screen";
 
     // The back key takes the short detail off at once.
     layer->showPrinceSimpleDetailPopup(shown);
-    ASSERT_NE(layer->getPrinceSimpleDetailPopup(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::princeSimpleDetailPopupOf(*layer), nullptr);
     layer->keyBackClicked(nullptr);
-    EXPECT_EQ(layer->getPrinceSimpleDetailPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::princeSimpleDetailPopupOf(*layer), nullptr);
     EXPECT_EQ(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName), nullptr);
     EXPECT_FALSE(layer->hasCaptionEndAction());
 
@@ -543,9 +546,9 @@ TEST_F(DeckSelectAtOnceLayerTest, ThePrincesShortDetailLeadsToItsSkillsOrItsDeta
     layer->callbackOnBaseMemberClick(nullptr, 1);
     layer->callbackOnBaseMemberClick(nullptr, 2);
     layer->showPrinceSimpleDetailPopup(shown);
-    ASSERT_NE(layer->getPrinceSimpleDetailPopup(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::princeSimpleDetailPopupOf(*layer), nullptr);
     SoundCues sound;
-    layer->getPrinceSimpleDetailPopup()->invokeButtonEvent("btn_detail");
+    testsupport::TestAccess::princeSimpleDetailPopupOf(*layer)->invokeButtonEvent("btn_detail");
     bool heard = false;
     for (const middleware::inspect::SoundPlayback& p : middleware::inspect::soundPlaybacks())
         if (p.cue == "11001") {
@@ -564,19 +567,19 @@ TEST_F(DeckSelectAtOnceLayerTest, AMemoryPiecesShortDetailLeavesForItsSkillsOrBy
     threeDecks();
     ASSERT_NE(open(), nullptr);
     layer->showMemopiSimpleDetailPopup(static_cast<long>(kP1));
-    MemopiSimpleDetailPopup* popup = layer->getMemopiSimpleDetailPopup();
+    MemopiSimpleDetailPopup* popup = testsupport::TestAccess::memopiSimpleDetailPopupOf(*layer);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getParent(), layer);
     popup->invokeButtonEvent("btn_skill_detail");
-    EXPECT_EQ(layer->getMemopiSimpleDetailPopup(), nullptr);
-    EXPECT_NE(layer->getMemopiSkillPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::memopiSimpleDetailPopupOf(*layer), nullptr);
+    EXPECT_NE(testsupport::TestAccess::memopiSkillPopupOf(*layer), nullptr);
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(MemopiSkillPopup::kNodeName) == nullptr; }, 5s));
 
     layer->showMemopiSimpleDetailPopup(static_cast<long>(kP1));
-    ASSERT_NE(layer->getMemopiSimpleDetailPopup(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::memopiSimpleDetailPopupOf(*layer), nullptr);
     layer->keyBackClicked(nullptr); // removed at once, the field with it
-    EXPECT_EQ(layer->getMemopiSimpleDetailPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::memopiSimpleDetailPopupOf(*layer), nullptr);
     EXPECT_EQ(layer->getChildByName(MemopiSimpleDetailPopup::kNodeName), nullptr);
     EXPECT_FALSE(layer->hasCaptionEndAction());
 }
@@ -601,7 +604,7 @@ TEST_F(DeckSelectAtOnceLayerTest, AMemoryPiecesSkillPopupLeavesOnItsCloseAndTheB
     for (bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey ? "back key" : "close button");
         layer->showMemopiSkillPopup(static_cast<long>(kP1));
-        MemopiSkillPopup* popup = layer->getMemopiSkillPopup();
+        MemopiSkillPopup* popup = testsupport::TestAccess::memopiSkillPopupOf(*layer);
         ASSERT_NE(popup, nullptr);
         frames(30);
         if (byBackKey)
@@ -610,7 +613,7 @@ TEST_F(DeckSelectAtOnceLayerTest, AMemoryPiecesSkillPopupLeavesOnItsCloseAndTheB
             popup->invokeButtonEvent("btn_close");
         ASSERT_TRUE(
             pumpUntil([&] { return layer->getChildByName(MemopiSkillPopup::kNodeName) == nullptr; }, 5s));
-        EXPECT_EQ(layer->getMemopiSkillPopup(), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::memopiSkillPopupOf(*layer), nullptr);
         EXPECT_FALSE(layer->hasCaptionEndAction());
     }
 }
@@ -731,7 +734,7 @@ TEST_F(DeckSelectAtOnceLayerTest, ALayoutWithoutTheDeckCarouselIsReported) {
                 ErrorLines::isMemberReport(line, "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer") &&
                 line.find("line:122") != std::string::npos;
         EXPECT_EQ(reports, c.reports);
-        EXPECT_EQ(read->getCarousel() != nullptr, c.reports == 0);
+        EXPECT_EQ(testsupport::TestAccess::carouselOf(*read) != nullptr, c.reports == 0);
     }
     engine::FileUtils::getInstance()->setSearchPaths({base});
 }

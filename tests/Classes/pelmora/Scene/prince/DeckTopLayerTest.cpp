@@ -168,7 +168,7 @@ protected:
 
 TEST_F(DeckTopTest, OpensOnTheParametersDeckAndKeepsThePagedDeckInIt) {
     ASSERT_NE(open(2), nullptr);
-    ASSERT_EQ(layer->getUserDecks().size(), 4u);
+    ASSERT_EQ(testsupport::TestAccess::userDecksOf(*layer).size(), 4u);
     EXPECT_EQ(layer->getText("_deckNameLabel"), "Deck 3");
     EXPECT_TRUE(layer->getNodeVisible("_assignMainButton"));
     EXPECT_FALSE(layer->getNodeVisible("_mainMemberIcon"));
@@ -181,7 +181,7 @@ TEST_F(DeckTopTest, OpensOnTheParametersDeckAndKeepsThePagedDeckInIt) {
     for (int expected : {3, 0}) {
         layer->pageScrollStarted(1, 0);
         EXPECT_TRUE(layer->isDeckChanged());
-        layer->pageIndexChanged(2, 1);
+        testsupport::TestAccess::pageIndexChanged(*layer, 2, 1);
         layer->pageTurned();
         EXPECT_FALSE(layer->isDeckChanged());
         EXPECT_EQ(parameter->deckIndex, expected);
@@ -189,7 +189,7 @@ TEST_F(DeckTopTest, OpensOnTheParametersDeckAndKeepsThePagedDeckInIt) {
     }
     // And back: from the first deck to the last.
     layer->pageScrollStarted(0, 1);
-    layer->pageIndexChanged(0, 0);
+    testsupport::TestAccess::pageIndexChanged(*layer, 0, 0);
     layer->pageTurned();
     EXPECT_EQ(parameter->deckIndex, 3);
 }
@@ -202,7 +202,7 @@ TEST_F(DeckTopTest, OneDeckHidesTheArrowsAndStaysOnIt) {
     EXPECT_FALSE(layer->getNodeVisible("_nextDeckArrow"));
     EXPECT_TRUE(layer->getNodeVisible("_mainMemberIcon"));
     layer->pageScrollStarted(1, 0);
-    layer->pageIndexChanged(0, 1);
+    testsupport::TestAccess::pageIndexChanged(*layer, 0, 1);
     EXPECT_EQ(parameter->deckIndex, 0);
 }
 
@@ -248,7 +248,7 @@ TEST_F(DeckTopTest, RenameTrimsSendsAndRefusesAnEmptyName) {
     ASSERT_NE(open(1), nullptr);
     server->setReply("card/deck/exec", kSaved);
     layer->onClickedDeckNameEditButton(nullptr, 32);
-    layer->applyNewDeckName("  New name  ");
+    testsupport::TestAccess::applyNewDeckName(*layer, "  New name  ");
     EXPECT_EQ(layer->getText("_deckNameLabel"), "New name");
     EXPECT_EQ(stored(2).deckName, "New name");
     waitIdle();
@@ -259,7 +259,7 @@ TEST_F(DeckTopTest, RenameTrimsSendsAndRefusesAnEmptyName) {
     EXPECT_EQ(layer->getText("_deckNameLabel"), "New name");
 
     const std::size_t sent = server->apiPaths().size();
-    layer->applyNewDeckName("   ");
+    testsupport::TestAccess::applyNewDeckName(*layer, "   ");
     EXPECT_EQ(popupName(), "|" + CCINIParserManager::getInstance()->getCNLang("00865"));
     EXPECT_EQ(stored(2).deckName, "New name");
     waitIdle();
@@ -270,11 +270,11 @@ TEST_F(DeckTopTest, AFailedRenameWritesTheOldNameBack) {
     ASSERT_NE(open(1), nullptr);
     server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
     layer->onClickedDeckNameEditButton(nullptr, 32);
-    layer->applyNewDeckName("Broken");
+    testsupport::TestAccess::applyNewDeckName(*layer, "Broken");
     waitIdle();
     EXPECT_EQ(stored(2).deckName, "Deck 2");
     EXPECT_EQ(layer->getText("_deckNameLabel"), "Deck 2");
-    EXPECT_EQ(layer->getUserDecks()[1].deckName, "Deck 2");
+    EXPECT_EQ(testsupport::TestAccess::userDecksOf(*layer)[1].deckName, "Deck 2");
 }
 
 TEST_F(DeckTopTest, MainDeckMovesTheFlagAndSendsNoDeckContent) {
@@ -331,7 +331,7 @@ TEST_F(DeckTopTest, AFailedMainDeckSaveKeepsTheChangedFlagsAndARetryMovesTheLead
     EXPECT_EQ(stored(3).deckName, "Deck 3");
     EXPECT_EQ(stored(3).mainDeckFlg, 1);
     EXPECT_EQ(stored(1).mainDeckFlg, 0);
-    EXPECT_EQ(layer->getUserDecks()[2].mainDeckFlg, 1);
+    EXPECT_EQ(testsupport::TestAccess::userDecksOf(*layer)[2].mainDeckFlg, 1);
     EXPECT_FALSE(ConfigMypage::getInstance()->cutinShownPrinceIds.empty());
 
     PelmoraPopupBase* popup = layer->getCurrentPopup();
@@ -414,11 +414,11 @@ TEST_F(DeckTopTest, TheBulkEditorOpensOnTheShownDeck) {
 
 TEST_F(DeckTopTest, MemberLongTapOpensTheDetailThenTheSkillOrTheDetailScreen) {
     ASSERT_NE(open(0), nullptr);
-    layer->princeLongTapped(1, 3); // an empty slot
-    layer->princeLongTapped(9, 1); // no such deck
+    testsupport::TestAccess::princeLongTapped(*layer, 1, 3); // an empty slot
+    testsupport::TestAccess::princeLongTapped(*layer, 9, 1); // no such deck
     EXPECT_EQ(layer->getChildByName(DeckTopLayer::kPrinceDetailPopupName), nullptr);
 
-    layer->princeLongTapped(2, 2); // any page, not only the one shown
+    testsupport::TestAccess::princeLongTapped(*layer, 2, 2); // any page, not only the one shown
     auto* popup =
         dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(DeckTopLayer::kPrinceDetailPopupName));
     ASSERT_NE(popup, nullptr);
@@ -427,15 +427,14 @@ TEST_F(DeckTopTest, MemberLongTapOpensTheDetailThenTheSkillOrTheDetailScreen) {
     popup->invokeButtonEvent("btn_skill_detail");
     frames(2);
     EXPECT_EQ(layer->getChildByName(DeckTopLayer::kPrinceDetailPopupName), nullptr);
-    auto* skills =
-        dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(DeckTopLayer::kPrinceSkillPopupName));
+    auto* skills = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName("pelmora-popup-PrinceSkillPopup"));
     ASSERT_NE(skills, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return skills->getState() == PelmoraPopupBase::kOpen; }, 2s));
     layer->keyBackClicked(nullptr); // to the skill popup, not out of the screen
-    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(DeckTopLayer::kPrinceSkillPopupName); }, 2s));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName("pelmora-popup-PrinceSkillPopup"); }, 2s));
     EXPECT_FALSE(layer->getIsMovePage());
 
-    layer->princeLongTapped(1, 1);
+    testsupport::TestAccess::princeLongTapped(*layer, 1, 1);
     popup =
         dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(DeckTopLayer::kPrinceDetailPopupName));
     ASSERT_NE(popup, nullptr);
@@ -470,15 +469,14 @@ TEST_F(DeckTopTest, AMemoryPiecesShortDetailBearsTheSkillNameAndGivesWayToTheSki
     detail()->invokeButtonEvent("btn_skill_detail");
     frames(2);
     EXPECT_EQ(detail(), nullptr);
-    ASSERT_NE(dynamic_cast<MemopiSkillPopup*>(layer->getChildByName(DeckTopLayer::kMemopiSkillPopupName)),
-              nullptr);
+    ASSERT_NE(dynamic_cast<MemopiSkillPopup*>(layer->getChildByName("pelmora-popup-MemopiPopup")), nullptr);
 
     // The back key reaches the short detail before the skill popup and the screen.
     layer->showMemopiSimpleDetailPopup(6000000001L);
     frames(10);
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return detail() == nullptr; }, 2s));
-    EXPECT_NE(layer->getChildByName(DeckTopLayer::kMemopiSkillPopupName), nullptr);
+    EXPECT_NE(layer->getChildByName("pelmora-popup-MemopiPopup"), nullptr);
     EXPECT_FALSE(layer->getIsMovePage());
 
     // Its detail button leaves for the memory piece's screen whatever the input lock says.
@@ -497,8 +495,7 @@ TEST_F(DeckTopTest, LeaderSkillButtonOpensTheLeadersSkillsOnlyWithALeader) {
     TUserDeckDao::updateEntity(leaderless);
     ASSERT_NE(open(0), nullptr);
     layer->onClickedSkillOpenButton(nullptr, 32);
-    auto* skills =
-        dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(DeckTopLayer::kPrinceSkillPopupName));
+    auto* skills = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName("pelmora-popup-PrinceSkillPopup"));
     ASSERT_NE(skills, nullptr);
     EXPECT_EQ(skills->getLocalZOrder(), DeckTopLayer::kPopupZOrder);
     layer->removeChild(skills, true);
@@ -506,32 +503,32 @@ TEST_F(DeckTopTest, LeaderSkillButtonOpensTheLeadersSkillsOnlyWithALeader) {
     layer->showDeck(1);
     ASSERT_EQ(layer->getLeaderUserCardId(), 0);
     layer->onClickedSkillOpenButton(nullptr, 32);
-    EXPECT_EQ(layer->getChildByName(DeckTopLayer::kPrinceSkillPopupName), nullptr);
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-PrinceSkillPopup"), nullptr);
 }
 
 TEST_F(DeckTopTest, RenamePopupHandsItsTextOverAndTheBackKeyClosesIt) {
     ASSERT_NE(open(1), nullptr);
     server->setReply("card/deck/exec", kSaved);
     layer->onClickedDeckNameEditButton(nullptr, 32);
-    auto* popup = dynamic_cast<DeckNameEditPopup*>(layer->getChildByName(DeckTopLayer::kDeckNamePopupName));
+    auto* popup = dynamic_cast<DeckNameEditPopup*>(layer->getChildByName("pelmora-popup-DeckNameEditPopup"));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getLocalZOrder(), DeckTopLayer::kDeckNamePopupZOrder);
+    EXPECT_EQ(popup->getLocalZOrder(), 2147483647);
     EXPECT_EQ(popup->getText(), "Deck 2");
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
     layer->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(DeckTopLayer::kDeckNamePopupName); }, 2s));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName("pelmora-popup-DeckNameEditPopup"); }, 2s));
     EXPECT_FALSE(layer->getIsMovePage()) << "the key went to the popup";
     EXPECT_EQ(stored(2).deckName, "Deck 2");
 
     layer->onClickedDeckNameEditButton(nullptr, 32);
-    popup = dynamic_cast<DeckNameEditPopup*>(layer->getChildByName(DeckTopLayer::kDeckNamePopupName));
+    popup = dynamic_cast<DeckNameEditPopup*>(layer->getChildByName("pelmora-popup-DeckNameEditPopup"));
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
     popup->setText(" Renamed ");
     popup->onClickedOkButton(nullptr, 32);
     EXPECT_EQ(stored(2).deckName, "Renamed");
     EXPECT_EQ(layer->getText("_deckNameLabel"), "Renamed");
-    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(DeckTopLayer::kDeckNamePopupName); }, 2s));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName("pelmora-popup-DeckNameEditPopup"); }, 2s));
     waitIdle();
     EXPECT_EQ(lastApiPath(), "card/deck/exec");
 }
@@ -569,7 +566,7 @@ TEST_F(DeckTopTest, TheSectionTutorialPlaysAndItsFinishFreesTheScreen) {
     server->setReply("tutorial/exec/finish", R"({"status":0,"result":{"tTutorialDto":{"tutorialId":)" +
                                                  std::to_string(id) + R"(,"tutorialStatus":1}}})");
     ASSERT_NE(open(1), nullptr);
-    EXPECT_TRUE(layer->isSectionTutorialActive());
+    EXPECT_TRUE(testsupport::TestAccess::sectionTutorialActiveOf(*layer));
     TutorialMessageParts* parts = nullptr;
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -744,7 +741,7 @@ TEST_F(DeckTopTest, DuringTheFirstRunTutorialTheBackKeyIsIgnored) {
     layer->keyBackClicked(nullptr);
     frames(30);
     EXPECT_TRUE(manager->types.empty());
-    EXPECT_FALSE(layer->hasLeaveAction());
+    EXPECT_FALSE(testsupport::TestAccess::hasLeaveActionOf(*layer));
 }
 
 TEST_F(DeckTopTest, AutomaticSelectionSavesTheBuiltDeckAndRefreshesThePage) {
@@ -759,7 +756,7 @@ TEST_F(DeckTopTest, AutomaticSelectionSavesTheBuiltDeckAndRefreshesThePage) {
     waitIdle();
     EXPECT_EQ(lastApiPath(), "card/deck/exec");
     ASSERT_TRUE(pumpUntil([&] { return layer->getNodeVisible("_serifArea"); }, 5s));
-    EXPECT_EQ(layer->getUserDecks()[1].deckCardList.size(), built.deckCardList.size());
+    EXPECT_EQ(testsupport::TestAccess::userDecksOf(*layer)[1].deckCardList.size(), built.deckCardList.size());
     EXPECT_EQ(stored(2).deckCardList.size(), built.deckCardList.size());
     EXPECT_FALSE(built.deckCardList.empty());
 }
@@ -769,7 +766,7 @@ TEST_F(DeckTopTest, AutomaticSelectionSavesTheBuiltDeckAndRefreshesThePage) {
 TEST_F(DeckTopTest, AnAutomaticSelectionWithoutItsDeckSendsNothingAndUncovers) {
     TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
     ASSERT_NE(open(0), nullptr);
-    ASSERT_TRUE(layer->getUserDecks().empty());
+    ASSERT_TRUE(testsupport::TestAccess::userDecksOf(*layer).empty());
     waitIdle();
     const std::size_t sent = server->apiPaths().size();
     ErrorLines errors;
@@ -791,7 +788,7 @@ TEST_F(DeckTopTest, AFailedAutomaticSelectionLeavesTheDeckAsItWas) {
                                 ConfigSortPrince::AutoEditType::Attack, static_cast<CardAttr>(0));
     waitIdle();
     EXPECT_TRUE(stored(2).deckCardList.empty());
-    EXPECT_TRUE(layer->getUserDecks()[1].deckCardList.empty());
+    EXPECT_TRUE(testsupport::TestAccess::userDecksOf(*layer)[1].deckCardList.empty());
     EXPECT_TRUE(layer->getNodeVisible("_serifArea"));
 }
 

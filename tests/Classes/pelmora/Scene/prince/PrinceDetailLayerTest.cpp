@@ -540,10 +540,8 @@ protected:
         return layer;
     }
     PrinceStyleView* pageView(int page) const {
-        engine::Layout* layout = layer->getStylePageView()->getPage(page);
-        return layout
-                   ? dynamic_cast<PrinceStyleView*>(layout->getChildByTag(PrinceDetailLayer::kStyleViewTag))
-                   : nullptr;
+        engine::Layout* layout = testsupport::TestAccess::stylePageViewOf(*layer)->getPage(page);
+        return layout ? dynamic_cast<PrinceStyleView*>(layout->getChildByTag(101)) : nullptr;
     }
     // A short tap on an item of the first page, through the tab's own touch handlers.
     void tapLook(int index) {
@@ -574,23 +572,23 @@ TEST_F(PrinceDetailStyleTest, TheLooksAreTheOtherFormsThenTheReleasedOutfitsHigh
     owned(305, 1);
     owned(307, 2);
     ASSERT_NE(openOnStyleTab(), nullptr);
-    EXPECT_EQ(layer->getStyleIds(),
+    EXPECT_EQ(testsupport::TestAccess::styleIdsOf(*layer),
               std::vector<std::int64_t>({100, 20100, 309, 308, 307, 306, 305, 304, 303, 302, 301}));
-    ASSERT_EQ(layer->getStylePageView()->getPages().size(), 3u) << "5, 5 and 1";
+    ASSERT_EQ(testsupport::TestAccess::stylePageViewOf(*layer)->getPages().size(), 3u) << "5, 5 and 1";
     EXPECT_FALSE(layer->getNodeVisible("_ccb_left"));
     EXPECT_TRUE(layer->getNodeVisible("_ccb_right"));
     EXPECT_FALSE(testsupport::TestAccess::pageItemOf(*pageView(2), 1)->isVisible());
     // The two unseen looks were counted and reported when the tab opened.
     EXPECT_EQ(styleRequests(),
               std::vector<std::string>({R"(card/style/newFlg {"princeStyleIds":["305","303"]})"}));
-    EXPECT_FALSE(layer->hasNewStyle());
+    EXPECT_FALSE(testsupport::TestAccess::newStyleOf(*layer));
     EXPECT_EQ(TUserPrinceStyleDao::selectById(kAccount, 303).status, 2);
     close();
 
     // A prince without other forms or outfits has no outfit tab.
     ASSERT_NE(open(0, 1002), nullptr);
     waitIdle();
-    EXPECT_TRUE(layer->getStyleIds().empty());
+    EXPECT_TRUE(testsupport::TestAccess::styleIdsOf(*layer).empty());
     EXPECT_FALSE(layer->getNodeVisible("_node_tab_btn_right1"));
     EXPECT_FALSE(layer->getNodeVisible("_node_tab_btn_right2"));
 }
@@ -611,7 +609,7 @@ TEST_F(PrinceDetailStyleTest, AnAlternativeCardListsItsMainCardsOutfits) {
         row.mainCardId = c.mainCardId;
         MAlternativeCardDao::updateEntity(row);
         ASSERT_NE(openOnStyleTab(), nullptr);
-        EXPECT_EQ(layer->getStyleIds(), c.ids);
+        EXPECT_EQ(testsupport::TestAccess::styleIdsOf(*layer), c.ids);
         close();
     }
     MAlternativeCardDao::getInstance()->resetEntities(nullptr, false, false);
@@ -625,7 +623,7 @@ TEST_F(PrinceDetailStyleTest, TheWornLookIsTakenOffAndALookWornElsewhereAsksFirs
     wear(1001, 301);
     wear(1002, 302);
     ASSERT_NE(openOnStyleTab(), nullptr);
-    ASSERT_EQ(layer->getStyleIds(), std::vector<std::int64_t>({100, 20100, 302, 301}));
+    ASSERT_EQ(testsupport::TestAccess::styleIdsOf(*layer), std::vector<std::int64_t>({100, 20100, 302, 301}));
 
     // The worn look: its button takes it off.
     tapLook(3);
@@ -651,8 +649,8 @@ TEST_F(PrinceDetailStyleTest, TheWornLookIsTakenOffAndALookWornElsewhereAsksFirs
     ASSERT_NE(openOnStyleTab(), nullptr);
     tapLook(2);
     layer->onClickedStyleChangeButton(nullptr, 32);
-    auto* warning = dynamic_cast<CommonDoubleButtonPopup*>(
-        layer->getChildByName(PrinceDetailLayer::kStyleWarningPopupName));
+    auto* warning =
+        dynamic_cast<CommonDoubleButtonPopup*>(layer->getChildByName("PrinceStyleChangeWarningPopup"));
     ASSERT_NE(warning, nullptr);
     waitIdle();
     EXPECT_TRUE(styleRequests().empty());
@@ -695,7 +693,7 @@ TEST_F(PrinceDetailStyleTest, ARefusedOrLostChangeKeepsTheTablesAndFreesTheScree
         EXPECT_FALSE(layer->isBusy()) << "the player can try again or leave";
         EXPECT_FALSE(covered());
         EXPECT_TRUE(manager->types.empty()) << "no change animation";
-        EXPECT_EQ(layer->getChildByName(PrinceDetailLayer::kStyleWarningPopupName), nullptr);
+        EXPECT_EQ(layer->getChildByName("PrinceStyleChangeWarningPopup"), nullptr);
         ASSERT_NE(layer->getCurrentPopup(), nullptr);
         layer->hidePopup(false);
         frames(10);
@@ -975,8 +973,7 @@ TEST_F(PrinceDetailStoryTest, ANewPrincesMeetStoryShowsOnceThenItsNewVoicesWhenT
         ASSERT_NE(open(0, 1003), nullptr); // not a deck prince: the popups come on entry
         waitIdle();
         auto storyPopup = [&] {
-            return dynamic_cast<GachaStoryPopup*>(
-                layer->getChildByName(PrinceDetailLayer::kGachaStoryPopupName));
+            return dynamic_cast<GachaStoryPopup*>(layer->getChildByName("GachaStoryPopup"));
         };
         GachaStoryPopup* story = storyPopup();
         ASSERT_NE(story, nullptr);
@@ -1024,8 +1021,7 @@ TEST_F(PrinceDetailStoryTest, TheBackKeyDuringTheMeetStorysCloseGoesToTheVoicesP
     auto named = [&] {
         std::vector<GachaStoryPopup*> shown;
         for (engine::Node* child : layer->getChildren())
-            if (auto* p = dynamic_cast<GachaStoryPopup*>(child);
-                p && child->getName() == PrinceDetailLayer::kGachaStoryPopupName)
+            if (auto* p = dynamic_cast<GachaStoryPopup*>(child); p && child->getName() == "GachaStoryPopup")
                 shown.push_back(p);
         return shown;
     };

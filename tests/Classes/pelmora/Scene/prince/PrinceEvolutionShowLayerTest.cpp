@@ -443,7 +443,7 @@ TEST_F(PrinceEvolutionTest, TheBalanceDecidesTheIndicatorAndTheFirstChoice) {
         base.characterMoon = c.moon;
         TUserCardDao::updateEntity(base);
         ASSERT_NE(open(), nullptr);
-        ASSERT_EQ(layer->getTargets().size(), 2u);
+        ASSERT_EQ(testsupport::TestAccess::targetsOf(*layer).size(), 2u);
         ASSERT_NE(layer->getObject("imageDoubleBalance"), nullptr);
         EXPECT_EQ(layer->getObject("imageDoubleBalance")->getMissingArt(), c.indicator);
         EXPECT_EQ(layer->getNodeVisible("arrowDoubleBalance1"), c.first);
@@ -498,7 +498,7 @@ TEST_F(PrinceEvolutionTest, OneEvolutionPerConfirmationAndItsReplyOpensTheAnimat
         R"("tUserCard":{"userCardId":"1002","cardId":"10022","cardLevel":1,"cardCount":1},)"
         R"("card":{"cardId":"10022","hp":1200,"attack":800,"heal":300,"cost":12,"rarity":4},"gold":3800}})");
     ASSERT_NE(open(), nullptr);
-    ASSERT_EQ(layer->getTargets().size(), 1u);
+    ASSERT_EQ(testsupport::TestAccess::targetsOf(*layer).size(), 1u);
     EXPECT_EQ(layer->getText("textLevelValue"), "20/20");
     EXPECT_EQ(layer->getText("textStoryValue"), "1/1");
     layer->executeEvolution();
@@ -535,7 +535,7 @@ TEST_F(PrinceEvolutionTest, WithEqualPointsEitherChosenFormIsConfirmedAndEvolved
         R"("tUserCard":{"userCardId":"1002","cardId":"10023","cardLevel":1,"cardCount":1},)"
         R"("card":{"cardId":"10023","hp":1,"attack":1,"heal":1,"cost":1,"rarity":4},"gold":3800}})");
     ASSERT_NE(open(), nullptr);
-    ASSERT_EQ(layer->getTargets().size(), 2u);
+    ASSERT_EQ(testsupport::TestAccess::targetsOf(*layer).size(), 2u);
     auto popups = [&] {
         std::vector<PrinceEvolutionPopup*> shown;
         for (engine::Node* child : layer->getParent()->getChildren())
@@ -602,7 +602,7 @@ TEST_F(PrinceEvolutionTest, MasterDataOutsideOneOrTwoFormsLeadsBackToTheIndex) {
     evolution(kBaseCard, CharacterType::Moon, 10023, 1000);
     evolution(kBaseCard, CharacterType::Star, 10024, 1000);
     ASSERT_NE(open(), nullptr);
-    EXPECT_TRUE(layer->getTargets().empty());
+    EXPECT_TRUE(testsupport::TestAccess::targetsOf(*layer).empty());
     ASSERT_FALSE(manager->types.empty());
     EXPECT_EQ(manager->types.back(), SCENE_PRINCE_EVOLUTION_INDEX);
 }
@@ -619,9 +619,9 @@ TEST_F(PrinceEvolutionTest, TheAnimationSkipsToTheResultAndThenReturnsToTheIndex
     addToScene(anim);
     auto* screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(anim->getAnimationIndex(), 1);
+    EXPECT_EQ(testsupport::TestAccess::animIndexOf(*anim), 1);
     anim->btnEvent(screen, 32);
-    EXPECT_EQ(anim->getAnimationIndex(), 2) << "a tap shows the result at once";
+    EXPECT_EQ(testsupport::TestAccess::animIndexOf(*anim), 2) << "a tap shows the result at once";
     anim->btnEvent(screen, 32);
     EXPECT_TRUE(manager->types.empty()) << "the result still animates";
     anim->completedAnimationSequenceNamed("play");
@@ -710,7 +710,7 @@ TEST_F(PrinceEvolutionTest, TheAnimationPlacesThePicturesByGroupAndFillsTheResul
             EXPECT_FLOAT_EQ(picture->getPositionY(), c.rise) << member;
         }
         anim->endAnimation();
-        ASSERT_EQ(anim->getAnimationIndex(), 2);
+        ASSERT_EQ(testsupport::TestAccess::animIndexOf(*anim), 2);
         PartsBase* result = sheet();
         ASSERT_NE(result, nullptr);
         for (const char* member : {"img_prince11", "img_prince12", "img_prince13"})
@@ -766,7 +766,7 @@ TEST_F(PrinceEvolutionTest, TheResultSpeaksTheEvolvedPrincesFirstEvolutionLine) 
         frames(1);
         sound.started();
         anim->endAnimation();
-        ASSERT_EQ(anim->getAnimationIndex(), 2);
+        ASSERT_EQ(testsupport::TestAccess::animIndexOf(*anim), 2);
         frames(2);
         std::vector<std::string> voices;
         for (const std::string& cue : sound.started())
@@ -893,10 +893,7 @@ TEST_F(PrinceEvolutionTest, GoldShortageOffersTheFarewellAndTheBackKeyAnswersNo)
     gold(999);
     ASSERT_NE(open(), nullptr);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    auto shortage = [&] {
-        return dynamic_cast<GachaPopupBase*>(
-            scene->getChildByName(PrinceEvolutionShowLayer::kGoldShortageName));
-    };
+    auto shortage = [&] { return dynamic_cast<GachaPopupBase*>(scene->getChildByName("GoldShotagePopup")); };
     layer->onClickEvolution(nullptr, 32);
     ASSERT_NE(shortage(), nullptr);
     EXPECT_EQ(shortage()->getText("txt_right"), CCINIParserManager::getInstance()->getCNLang("02354"));
@@ -904,7 +901,7 @@ TEST_F(PrinceEvolutionTest, GoldShortageOffersTheFarewellAndTheBackKeyAnswersNo)
     layer->onClickEvolution(nullptr, 32); // a second tap stacks no second popup
     int popups = 0;
     for (engine::Node* child : scene->getChildren())
-        popups += child->getName() == PrinceEvolutionShowLayer::kGoldShortageName ? 1 : 0;
+        popups += child->getName() == "GoldShotagePopup" ? 1 : 0;
     EXPECT_EQ(popups, 1);
     layer->keyBackClicked(nullptr);
     frames(120);
@@ -1206,14 +1203,14 @@ protected:
         ASSERT_NE(screen, nullptr);
         anim->btnEvent(screen, 32);
         anim->completedAnimationSequenceNamed("play");
-        ASSERT_EQ(anim->getAnimationIndex(), 2);
-        ASSERT_FALSE(anim->getIsAnimating());
+        ASSERT_EQ(testsupport::TestAccess::animIndexOf(*anim), 2);
+        ASSERT_FALSE(testsupport::TestAccess::animatingOf(*anim));
     }
     engine::Node* named(const char* name) {
         return engine::Director::getInstance()->getRunningScene()->getChildByName(name);
     }
     GachaPopupBase* confirm() {
-        return dynamic_cast<GachaPopupBase*>(named(PrinceEvolutionAnimLayer::kNewStoryConfirmName));
+        return dynamic_cast<GachaPopupBase*>(named("pelmora-popup-PrinceEvolutionNewStoryConfirmPopup"));
     }
     void press(const char* button) {
         GachaPopupBase* popup = confirm();
@@ -1265,7 +1262,7 @@ TEST_F(PrinceEvolutionEndTest, ANewStoryIsOfferedBeforeTheVoicesAndEachAnswerLea
         anim->btnEvent(screen, 32); // a tap through stacks no second offer
         int offers = 0;
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
-            offers += child->getName() == PrinceEvolutionAnimLayer::kNewStoryConfirmName ? 1 : 0;
+            offers += child->getName() == "pelmora-popup-PrinceEvolutionNewStoryConfirmPopup" ? 1 : 0;
         EXPECT_EQ(offers, 1);
         if (c.answer)
             press(c.answer);
@@ -1285,7 +1282,7 @@ TEST_F(PrinceEvolutionEndTest, ANewStoryIsOfferedBeforeTheVoicesAndEachAnswerLea
         frames(120);
         anim->removeFromParent();
         anim = nullptr;
-        if (engine::Node* left = named(PrinceEvolutionAnimLayer::kNewStoryConfirmName))
+        if (engine::Node* left = named("pelmora-popup-PrinceEvolutionNewStoryConfirmPopup"))
             left->removeFromParent();
         frames(1);
     }

@@ -136,8 +136,7 @@ protected:
         return layer;
     }
     engine::Node* ringPopup() {
-        return engine::Director::getInstance()->getRunningScene()->getChildByName(
-            PrinceGoodbyLayer::kRingPopupName);
+        return engine::Director::getInstance()->getRunningScene()->getChildByName("PrinceGoodbyeRingPopup");
     }
 
     PrinceGoodbyLayerParameter parameter;
@@ -158,8 +157,8 @@ TEST_F(PrinceGoodbyLayerTest, TapsChooseCopiesReleasePrincesAndSkipBlockedOnes) 
     layer->tapPrince(TUserCardDao::selectById(2003));
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2003), 0u) << "locked";
     frames(2); // the items and totals follow a moment later
-    EXPECT_EQ(layer->getSaleTotalGold(), 30);
-    EXPECT_EQ(layer->getSaleTotalRing(), 15);
+    EXPECT_EQ(testsupport::TestAccess::saleTotalGoldOf(*layer), 30);
+    EXPECT_EQ(testsupport::TestAccess::saleTotalRingOf(*layer), 15);
     EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 1");
     // At 99 entries no further prince is chosen.
     PrinceGoodbyLayer::s_goodbyeCards.clear();
@@ -282,16 +281,16 @@ TEST_F(PrinceGoodbyLayerTest, ADoubleTapTakesEveryCopyOrNoneAndTheItemShowsTheCo
     layer->tapPrince(stack);
     frames(2);
     EXPECT_EQ(shownCount(), "x1") << "the item shows the tap";
-    layer->doubleTapPrince(stack);
+    testsupport::TestAccess::doubleTapPrince(*layer, stack);
     frames(2);
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2002], 3) << "every copy";
     EXPECT_EQ(shownCount(), "x3");
-    EXPECT_EQ(layer->getSaleTotalGold(), 30);
-    layer->doubleTapPrince(stack);
+    EXPECT_EQ(testsupport::TestAccess::saleTotalGoldOf(*layer), 30);
+    testsupport::TestAccess::doubleTapPrince(*layer, stack);
     frames(2);
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2002), 0u) << "all copies chosen: released";
     EXPECT_EQ(shownCount(), "");
-    EXPECT_EQ(layer->getSaleTotalGold(), 0);
+    EXPECT_EQ(testsupport::TestAccess::saleTotalGoldOf(*layer), 0);
 }
 
 // Table values the layer cannot trust: a card row without copies counted is chosen with one,
@@ -302,15 +301,15 @@ TEST_F(PrinceGoodbyLayerTest, OddCountsAndPricesKeepTheSelectionAndTotalsSound) 
     for (std::int64_t id : {2011, 2012, 2013})
         owned(id, 90001, kHuge, kHuge);
     ASSERT_NE(open(&parameter), nullptr);
-    layer->doubleTapPrince(TUserCardDao::selectById(2010));
+    testsupport::TestAccess::doubleTapPrince(*layer, TUserCardDao::selectById(2010));
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2010], 1) << "at least one copy";
-    layer->doubleTapPrince(TUserCardDao::selectById(2010));
+    testsupport::TestAccess::doubleTapPrince(*layer, TUserCardDao::selectById(2010));
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2010), 0u) << "the next double tap releases it";
     for (std::int64_t id : {2011, 2012, 2013})
-        layer->doubleTapPrince(TUserCardDao::selectById(id));
+        testsupport::TestAccess::doubleTapPrince(*layer, TUserCardDao::selectById(id));
     frames(2);
-    EXPECT_EQ(layer->getSaleTotalGold(), INT64_MAX);
-    EXPECT_EQ(layer->getSaleTotalRing(), 3LL * 5 * kHuge);
+    EXPECT_EQ(testsupport::TestAccess::saleTotalGoldOf(*layer), INT64_MAX);
+    EXPECT_EQ(testsupport::TestAccess::saleTotalRingOf(*layer), 3LL * 5 * kHuge);
 }
 
 TEST_F(PrinceGoodbyLayerTest, APrinceFreedInItsDetailPopupIsChosenAfreshWithOneCopy) {
@@ -337,7 +336,7 @@ TEST_F(PrinceGoodbyLayerTest, TheEntryLimitCountsPrincesNotCopies) {
     // One stack of many copies is one entry: the other princes stay choosable.
     owned(2004, 90001, 150, 1);
     ASSERT_NE(open(&parameter), nullptr);
-    layer->doubleTapPrince(TUserCardDao::selectById(2004));
+    testsupport::TestAccess::doubleTapPrince(*layer, TUserCardDao::selectById(2004));
     frames(2);
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards[2004], 150);
     layer->tapPrince(TUserCardDao::selectById(2001));
@@ -396,15 +395,15 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     layer->tapPrince(TUserCardDao::selectById(2002));
     layer->tapPrince(TUserCardDao::selectById(2002));
     frames(2); // the totals follow the taps a moment later
-    ASSERT_EQ(layer->getSaleTotalGold(), 120);
-    ASSERT_EQ(layer->getSaleTotalRing(), 12);
+    ASSERT_EQ(testsupport::TestAccess::saleTotalGoldOf(*layer), 120);
+    ASSERT_EQ(testsupport::TestAccess::saleTotalRingOf(*layer), 12);
     PrinceSimpleDetailPopup* detail = princedetailchecks::longPress(layer, 2002);
     ASSERT_NE(detail, nullptr);
     detail->invokeButtonEvent("btn_lock");
     detail->invokeButtonEvent("btn_close");
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards, (std::map<std::int64_t, int>{{2001, 1}}));
-    EXPECT_EQ(layer->getSaleTotalGold(), 100);
-    EXPECT_EQ(layer->getSaleTotalRing(), 2);
+    EXPECT_EQ(testsupport::TestAccess::saleTotalGoldOf(*layer), 100);
+    EXPECT_EQ(testsupport::TestAccess::saleTotalRingOf(*layer), 2);
     EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 1");
     EXPECT_EQ(layer->getText("_saleTotalGoldLabel"), "100");
     waitIdle();
@@ -420,13 +419,13 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     ASSERT_TRUE(pumpUntil([&] { return princedetailchecks::detailPopup(layer) == nullptr; }, 3s));
     layer->tapPrince(TUserCardDao::selectById(2001));
     frames(2);
-    ASSERT_EQ(layer->getSaleTotalGold(), 100);
+    ASSERT_EQ(testsupport::TestAccess::saleTotalGoldOf(*layer), 100);
     detail = princedetailchecks::longPress(layer, 2001);
     ASSERT_NE(detail, nullptr);
     detail->invokeButtonEvent("btn_lock");
     detail->keyBackClicked();
     EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty());
-    EXPECT_EQ(layer->getSaleTotalGold(), 0);
+    EXPECT_EQ(testsupport::TestAccess::saleTotalGoldOf(*layer), 0);
     waitIdle();
 }
 
@@ -441,14 +440,14 @@ TEST_F(PrinceGoodbyLayerTest, APrinceLockedOutOfSightIsNeitherConfirmedNorSold) 
     locked.protectionExists = CARD_PROTECTION_LOCKED;
     TUserCardDao::updateEntity(locked);
     layer->onClickedGoodbyeButton(nullptr, 32);
-    PrinceGoodbyePopup* popup = layer->findGoodbyePopup();
+    PrinceGoodbyePopup* popup = testsupport::TestAccess::goodbyePopupOf(*layer);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(testsupport::TestAccess::cardCountsOf(*popup), (std::map<std::int64_t, int>{{2002, 1}}));
-    EXPECT_EQ(layer->getSaleTotalGold(), 10);
+    EXPECT_EQ(testsupport::TestAccess::saleTotalGoldOf(*layer), 10);
     TUserCard alsoLocked = TUserCardDao::selectById(2002);
     alsoLocked.protectionExists = CARD_PROTECTION_LOCKED;
     TUserCardDao::updateEntity(alsoLocked);
-    layer->sendSale();
+    testsupport::TestAccess::sendSale(*layer);
     waitIdle();
     EXPECT_EQ(count("card/sale/exec"), 0) << "nothing left to part with";
     EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty());
@@ -459,19 +458,19 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     ASSERT_NE(open(&parameter), nullptr);
     layer->tapPrince(TUserCardDao::selectById(2001));
     layer->tapPrince(TUserCardDao::selectById(2002));
-    layer->sendSale();
-    EXPECT_TRUE(layer->isSaleConnecting());
-    layer->sendSale(); // a second confirmation meanwhile
+    testsupport::TestAccess::sendSale(*layer);
+    EXPECT_TRUE(testsupport::TestAccess::saleConnectingOf(*layer));
+    testsupport::TestAccess::sendSale(*layer); // a second confirmation meanwhile
     // Another request's failure while the farewell is out keeps the screen waiting for it.
     layer->eventConnectionError("mission/beginner-lesson/guideSeq", nullptr);
-    EXPECT_TRUE(layer->isSaleConnecting());
+    EXPECT_TRUE(testsupport::TestAccess::saleConnectingOf(*layer));
     waitIdle();
     EXPECT_EQ(count("card/sale/exec"), 1);
     EXPECT_NE(lastBody().find(
                   R"("saleCardList":[{"count":"1","userCardId":"2001"},{"count":"1","userCardId":"2002"}])"),
               std::string::npos)
         << lastBody();
-    EXPECT_FALSE(layer->isSaleConnecting());
+    EXPECT_FALSE(testsupport::TestAccess::saleConnectingOf(*layer));
     EXPECT_TRUE(CardMaterialLogic::goodbyeCardIds().empty());
     EXPECT_EQ(ringPopup(), nullptr);
     if (layer->getCurrentPopup()) layer->hidePopup(false);
@@ -479,7 +478,7 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     server->setReply("card/sale/exec", R"({"status":0,"result":{"removeList":[],"afterGold":1130}})");
     PrinceGoodbyLayer::s_goodbyeCards = {{2001, 1}, {2002, 1}};
     layer->updateView();
-    layer->sendSale();
+    testsupport::TestAccess::sendSale(*layer);
     waitIdle();
     EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (Ids{10001, 90001}));
     // The list, the member count and the counter follow the reply.
@@ -489,7 +488,7 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
     EXPECT_EQ(layer->getText("_selectedCountLabel[0]"), " 0");
     ASSERT_NE(ringPopup(), nullptr) << "five rings granted";
     { // The texts beside the number keep their distance to it: each moves by half its change.
-        auto* plain = dynamic_cast<PartsBase*>(PartsBase::loadUI(PrinceGoodbyLayer::kRingPopupLayout));
+        auto* plain = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/prince/PrinceGoodbyeRingPopup"));
         ASSERT_NE(plain, nullptr);
         auto* shown = static_cast<PartsBase*>(ringPopup());
         const float grown = shown->getObject("txt_num")->getContentSize().width -
@@ -520,9 +519,9 @@ TEST_F(PrinceGoodbyLayerTest, AFailedSaleQueuesNothingAndASucceededOneQueuesItsM
 TEST_F(PrinceGoodbyLayerTest, TheBackKeyClosesARingsPopupAnywhereInTheScene) {
     ASSERT_NE(open(&parameter), nullptr);
     engine::Node* holder = addToScene(engine::Node::create());
-    auto* ring = dynamic_cast<PartsBase*>(PartsBase::loadUI(PrinceGoodbyLayer::kRingPopupLayout));
+    auto* ring = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/prince/PrinceGoodbyeRingPopup"));
     ASSERT_NE(ring, nullptr);
-    ring->setName(PrinceGoodbyLayer::kRingPopupName);
+    ring->setName("PrinceGoodbyeRingPopup");
     bool pressed = false;
     ring->setCallbackOnClickBtn([&](PartsBase* shown, engine::Ref*, unsigned int) {
         pressed = true;
@@ -566,25 +565,25 @@ TEST_F(PrinceGoodbyLayerTest, TheConfirmationListsRarePrincesByOptionAndSendsThe
     layer->tapPrince(TUserCardDao::selectById(2001));
     layer->onClickedGoodbyeButton(nullptr, 32);
     layer->onClickedGoodbyeButton(nullptr, 32);
-    PrinceGoodbyePopup* popup = layer->findGoodbyePopup();
+    PrinceGoodbyePopup* popup = testsupport::TestAccess::goodbyePopupOf(*layer);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(testsupport::TestAccess::cardCountsOf(*popup), (std::map<std::int64_t, int>{{2001, 1}}));
     // The back key cancels it: nothing sent, the choice kept.
     layer->keyBackClicked(nullptr);
     frames(30);
-    EXPECT_EQ(layer->findGoodbyePopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::goodbyePopupOf(*layer), nullptr);
     EXPECT_EQ(count("card/sale/exec"), 0);
     EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.size(), 1u);
 
     layer->onClickedGoodbyeButton(nullptr, 32);
-    popup = layer->findGoodbyePopup();
+    popup = testsupport::TestAccess::goodbyePopupOf(*layer);
     ASSERT_NE(popup, nullptr);
     popup->onClickedOkButton(nullptr, 32);
     popup->onClickedOkButton(nullptr, 32); // a double tap sends once
     waitIdle();
     EXPECT_EQ(count("card/sale/exec"), 1);
     frames(30);
-    EXPECT_EQ(layer->findGoodbyePopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::goodbyePopupOf(*layer), nullptr);
     EXPECT_EQ(CardMaterialLogic::goodbyeCardIds(), (Ids{10001}));
     PelmoraOptionManager::getInstance()->setShowGoldRace(true, false);
 }
@@ -756,7 +755,7 @@ TEST_F(PrinceGoodbyLessonTest, WithoutTheLessonsPrinceFirstNoArrowAndTheListStay
     waitIdle();
     EXPECT_EQ(guide(), nullptr);
     EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 0);
-    EXPECT_TRUE(layer->isLessonTextIdle());
+    EXPECT_TRUE(testsupport::TestAccess::lessonTextIdleOf(*layer));
 }
 
 // The prince the list shows first: the item highest up, then furthest left.
@@ -810,7 +809,7 @@ TEST_F(PrinceGoodbyLessonTest, TheGrantedPrinceLeadsTheListOnceTheRewardPopupClo
         ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName("beginnerDistribution") != nullptr; }, 5s));
         EXPECT_EQ(layer->getListedCount(), 3);
         layer->keyBackClicked(nullptr); // closes the reward popup
-        ASSERT_TRUE(pumpUntil([&] { return layer->isLessonTextIdle(); }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::lessonTextIdleOf(*layer); }, 5s));
         frames(2);
         EXPECT_EQ(layer->getListedCount(), c.listed);
         PrinceBookItem* first = firstListed(layer);
@@ -838,9 +837,9 @@ TEST_F(PrinceGoodbyLessonTest, AGrantedRewardOpensTheReceivedPopupWithoutAReques
         pumpUntil([&] { return layer->getChildByName("beginnerDistributionReceived") != nullptr; }, 5s));
     waitIdle();
     EXPECT_EQ(sent("mission/beginner-lesson/getDistributeItem"), 0);
-    EXPECT_FALSE(layer->isLessonTextIdle());
+    EXPECT_FALSE(testsupport::TestAccess::lessonTextIdleOf(*layer));
     layer->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return layer->isLessonTextIdle(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::lessonTextIdleOf(*layer); }, 5s));
     EXPECT_EQ(sent("mission/beginner-lesson/getDistributeItem"), 0);
 }
 
@@ -885,7 +884,7 @@ TEST_F(PrinceGoodbyLessonTest, OnlyARewardWithoutEntriesKeepsTheListClosed) {
         ASSERT_TRUE(pumpUntil([&] { return sent(c.path) == asked + 1; }, 5s));
         waitIdle();
         frames(2);
-        EXPECT_EQ(layer->isLessonTextIdle(), c.takesTaps);
+        EXPECT_EQ(testsupport::TestAccess::lessonTextIdleOf(*layer), c.takesTaps);
         EXPECT_EQ(layer->getChildByName("beginnerDistribution"), nullptr);
         layer->tapPrince(TUserCardDao::selectById(2002));
         EXPECT_EQ(PrinceGoodbyLayer::s_goodbyeCards.count(2002), c.takesTaps ? 1u : 0u);

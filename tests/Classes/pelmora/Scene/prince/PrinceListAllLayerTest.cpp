@@ -30,6 +30,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
@@ -108,7 +109,7 @@ protected:
     }
     std::vector<std::int64_t> shown() const {
         std::vector<std::int64_t> ids;
-        const SortedCardContainer* list = layer->getSortedCardContainer();
+        const SortedCardContainer* list = testsupport::TestAccess::sortedCardsOf(*layer);
         for (int i = 0; i < list->getCardCount(); ++i)
             ids.push_back(list->getUserCard(i).userCardId);
         return ids;
@@ -120,7 +121,7 @@ protected:
 
 TEST_F(PrinceListAllTest, TheNewestPrinceComesFirstAndTheCountWarnsAtTheLimit) {
     ASSERT_NE(open(&parameter), nullptr);
-    EXPECT_EQ(layer->getDisplayState(), PrinceListAllLayer::kReady);
+    EXPECT_EQ(testsupport::TestAccess::displayStateOf(*layer), PrinceListAllLayer::kReady);
     EXPECT_EQ(shown(), (std::vector<std::int64_t>{1003, 1002, 1001}));
     EXPECT_EQ(layer->getText("txt_member_count"), "3/4");
     close();
@@ -155,7 +156,7 @@ TEST_F(PrinceListAllTest, ACardIdListsOnlyThatFamilyUntilChanged) {
 TEST_F(PrinceListAllTest, ADetailKeepsTheTabAndOffsetInTheParameter) {
     ASSERT_NE(open(&parameter), nullptr);
     layer->touchedThumbnailCard(TUserCardDao::selectById(1002));
-    EXPECT_EQ(layer->getDisplayState(), PrinceListAllLayer::kLeaving);
+    EXPECT_EQ(testsupport::TestAccess::displayStateOf(*layer), PrinceListAllLayer::kLeaving);
     layer->touchedThumbnailCard(TUserCardDao::selectById(1001)); // leaving: nothing more
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     frames(5);
@@ -213,7 +214,7 @@ TEST_F(PrinceListAllTest, TheIntroductionsRunOnceEachAndTheTabOneEndsOnTheTab) {
     server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
     // No memory piece and the list's introduction behind: nothing runs.
     ASSERT_NE(open(&parameter), nullptr);
-    EXPECT_EQ(layer->getSectionTutorialOption(), PrinceListAllLayer::kNoTutorial);
+    EXPECT_EQ(layer->getSectionTutorialOption(), 4);
     close();
 
     // The list's introduction not yet started: its start is asked for, on the princes tab.

@@ -112,7 +112,12 @@ protected:
     PrincePartnerSelectLayer* open() {
         screen = openScreen<PrincePartnerSelectLayer>(PrincePartnerSelectLayer::kLayout);
         if (!screen) return nullptr;
-        pumpUntil([this] { return screen->getLoadedCount() >= PrincePartnerSelectLayer::kSlotCount; }, 10s);
+        pumpUntil(
+            [this] {
+                return testsupport::TestAccess::loadedCountOf(*screen) >=
+                       PrincePartnerSelectLayer::kSlotCount;
+            },
+            10s);
         frames(20); // the pictures' fade-in
         return screen;
     }
@@ -142,7 +147,10 @@ protected:
         ASSERT_NE(b, nullptr) << button;
         b->sendActionsForControlEvents(32u);
     }
-    void tap() { screen->getTurnTableView()->onTapped(screen->getTurnTableView()); }
+    void tap() {
+        testsupport::TestAccess::turnTableViewOf(*screen)->onTapped(
+            testsupport::TestAccess::turnTableViewOf(*screen));
+    }
     // The caption closes, then the stored move runs.
     void waitForLeave() {
         pumpUntil([this] { return !manager->types.empty(); }, 5s);
@@ -162,8 +170,8 @@ TEST_F(PrincePartnerSelectLayerTest, SixLowestSeqNoOfTheEventsEscortCardsInOrder
     escort(0, {});
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(slots(), (std::vector<std::int64_t>{12, 13, 14, 11, 17, 16}));
-    EXPECT_EQ(screen->getTurnTableView()->getSlotCount(), 6);
-    EXPECT_EQ(screen->getTurnTableView()->getCurrentIndex(), 0);
+    EXPECT_EQ(testsupport::TestAccess::turnTableViewOf(*screen)->getSlotCount(), 6);
+    EXPECT_EQ(testsupport::TestAccess::turnTableViewOf(*screen)->getCurrentIndex(), 0);
     for (int k = 0; k < 6; ++k)
         EXPECT_NE(screen->getPrince(k)->getOpacity(), 0) << "slot " << k << " loaded";
 }
@@ -172,7 +180,7 @@ TEST_F(PrincePartnerSelectLayerTest, NoEscortCardsLeavesTheTableEmptyAndTapsDoNo
     escort(0, {});
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(slots(), std::vector<std::int64_t>(6, 0));
-    EXPECT_EQ(screen->getTurnTableView()->getCurrentIndex(), 0);
+    EXPECT_EQ(testsupport::TestAccess::turnTableViewOf(*screen)->getCurrentIndex(), 0);
     tap();
     EXPECT_FALSE(screen->isOpendSerif());
     EXPECT_FALSE(shown("_selectConfirmNode"));
@@ -199,7 +207,7 @@ TEST_F(PrincePartnerSelectLayerTest, TheTableStartsAtThePartnerFirstInListOrder)
         escort(0, c.escort);
         ASSERT_NE(open(), nullptr);
         EXPECT_EQ(screen->getPartnerSelectedIndex(), c.partner);
-        EXPECT_EQ(screen->getTurnTableView()->getCurrentIndex(), c.start);
+        EXPECT_EQ(testsupport::TestAccess::turnTableViewOf(*screen)->getCurrentIndex(), c.start);
         screen->removeFromParent();
         screen = nullptr;
         frames(2);
@@ -260,7 +268,7 @@ TEST_F(PrincePartnerSelectLayerTest, ConfirmPanelByEscortStateAndPrinceStatus) {
         cards({{11, 1, 1011}, {12, 2, 1012}});
         escort(c.state, c.escort);
         ASSERT_NE(open(), nullptr);
-        screen->getTurnTableView()->adjustAt(0);
+        testsupport::TestAccess::turnTableViewOf(*screen)->adjustAt(0);
         tap();
         EXPECT_TRUE(screen->isOpendSerif());
         EXPECT_TRUE(shown("_selectConfirmNode"));
@@ -321,13 +329,13 @@ TEST_F(PrincePartnerSelectLayerTest, SelectLeavesTheChoiceForTheEventTopAndGoesB
         ConfigEvent::getInstance()->setEventCardId(c.chosenBefore);
         ConfigEvent::getInstance()->setReleaseFlg(ConfigEvent::kReleaseNone);
         ASSERT_NE(open(), nullptr);
-        screen->getTurnTableView()->adjustAt(0);
+        testsupport::TestAccess::turnTableViewOf(*screen)->adjustAt(0);
         tap();
         press("btn_select");
         press("btn_select"); // a second press while leaving changes nothing more
         EXPECT_EQ(ConfigEvent::getInstance()->getEventCardId(), c.chosenAfter);
         EXPECT_EQ(ConfigEvent::getInstance()->getReleaseFlg(), c.flag);
-        EXPECT_NE(screen->getChildByTag(PrincePartnerSelectLayer::kBlockerTag), nullptr);
+        EXPECT_NE(screen->getChildByTag(1010), nullptr);
         waitForLeave();
         frames(10);
         EXPECT_EQ(manager->types, std::vector<int>{SCENE_EVENT_TOP});
@@ -346,9 +354,9 @@ TEST_F(PrincePartnerSelectLayerTest, WithoutItsAnchorTheTableStaysOnTheScreenAnd
     cards({{11, 1, 1011}, {12, 2, 1012}});
     escort(0, {});
     ASSERT_NE(open(), nullptr);
-    ASSERT_NE(screen->getTurnTableView(), nullptr);
-    EXPECT_EQ(screen->getTurnTableView()->getParent(), screen);
-    screen->getTurnTableView()->adjustAt(1);
+    ASSERT_NE(testsupport::TestAccess::turnTableViewOf(*screen), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::turnTableViewOf(*screen)->getParent(), screen);
+    testsupport::TestAccess::turnTableViewOf(*screen)->adjustAt(1);
     tap();
     press("btn_ok");
     EXPECT_FALSE(shown("_selectConfirmNode"));
@@ -367,7 +375,7 @@ TEST_F(PrincePartnerSelectLayerTest, CancelAndOkCloseThePanelWithoutAChoice) {
     EXPECT_FALSE(shown("_selectConfirmNode"));
     EXPECT_FALSE(screen->isOpendSerif());
     EXPECT_TRUE(shown("_selectEffect")); // the partner mark is back
-    screen->getTurnTableView()->adjustAt(1);
+    testsupport::TestAccess::turnTableViewOf(*screen)->adjustAt(1);
     tap();
     press("btn_cancel");
     EXPECT_FALSE(shown("_selectConfirmNode"));
@@ -392,11 +400,12 @@ TEST_F(PrincePartnerSelectLayerTest, InStateTwoATapSetsFaceEightAndASwipePutsItB
     escort(2, {});
     ASSERT_NE(open(), nullptr);
     tap();
-    EXPECT_EQ(screen->getPrince(0)->getFaceId(), PrincePartnerSelectLayer::kFaceTapped);
+    EXPECT_EQ(screen->getPrince(0)->getFaceId(), 8);
     tap(); // closing tap: still face 8
-    EXPECT_EQ(screen->getPrince(0)->getFaceId(), PrincePartnerSelectLayer::kFaceTapped);
-    screen->getTurnTableView()->onSwipeBegan(screen->getTurnTableView());
-    EXPECT_EQ(screen->getPrince(0)->getFaceId(), PrincePartnerSelectLayer::kFaceDefault);
+    EXPECT_EQ(screen->getPrince(0)->getFaceId(), 8);
+    testsupport::TestAccess::turnTableViewOf(*screen)->onSwipeBegan(
+        testsupport::TestAccess::turnTableViewOf(*screen));
+    EXPECT_EQ(screen->getPrince(0)->getFaceId(), 1);
     EXPECT_FALSE(shown("_uiNode"));
 }
 
@@ -422,16 +431,16 @@ TEST_F(PrincePartnerSelectLayerTest, BackgroundsStayInsideTheirFolder) {
     }
     escort(0, {});
     ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(screen->getBackgroundName(0), "bg_a.png");
+    EXPECT_EQ(testsupport::TestAccess::backgroundNameOf(*screen, 0), "bg_a.png");
     ASSERT_NE(screen->getBackground(0), nullptr);
     EXPECT_EQ(screen->getBackground(0)->getOpacity(), 255);
-    EXPECT_EQ(screen->getBackgroundName(1), "");
+    EXPECT_EQ(testsupport::TestAccess::backgroundNameOf(*screen, 1), "");
     EXPECT_EQ(screen->getBackground(1), nullptr);
     ASSERT_NE(screen->getBackground(2), nullptr);
     EXPECT_EQ(screen->getBackground(2)->getOpacity(), 0);
 
     // The same picture on the next slot switches at once; a slot without one fades it out.
-    TurnTableView* table = screen->getTurnTableView();
+    TurnTableView* table = testsupport::TestAccess::turnTableViewOf(*screen);
     table->adjustAt(2);
     table->onSwipeEnded(table);
     EXPECT_EQ(screen->getBackground(2)->getOpacity(), 255);

@@ -60,7 +60,7 @@ TEST(PrinceTendingRules, WhichPressesExplainInsteadOfAsking) {
         {10, 12, 2, L::kInfoMoonTilt}, {10, 12, 1, L::kInfoNone},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(L::infoPopupTypeFor(c.itemType, c.sun, c.moon), c.type)
+        EXPECT_EQ(testsupport::TestAccess::infoPopupTypeFor<L>(c.itemType, c.sun, c.moon), c.type)
             << c.sun << "/" << c.moon << " item " << c.itemType;
     TUserCard even;
     even.characterSun = even.characterMoon = 10;
@@ -77,7 +77,7 @@ TEST(PrinceTendingRules, ItemsListedAreSunAndMoonItemsValidNowBySortNumber) {
                            item(5, 2, 3, 40, "2026-07-01 00:00:00", "")})                   // no end: always
         MItemDao::updateEntity(i);
     std::vector<std::int64_t> ids;
-    for (const MItem& i : PrinceTendingShowLayer::tendingItems(now))
+    for (const MItem& i : testsupport::TestAccess::tendingItemsFor<PrinceTendingShowLayer>(now))
         ids.push_back(i.itemId);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 1, 5}));
     MItemDao::getInstance()->resetEntities(nullptr, false, false);
@@ -203,15 +203,15 @@ TEST_F(PrinceTendingShowLayerTest, AUseIsAskedSentOnceAndShownFromTheValuesBefor
     use->onClickYes(nullptr, 32);
     use->onClickYes(nullptr, 32); // closing: no second answer
     layer->sendUseItemApi();      // nor a second send while the first is on its way
-    EXPECT_TRUE(layer->isUsingItem());
+    EXPECT_TRUE(testsupport::TestAccess::usingItemOf(*layer));
     layer->pressedBack(nullptr); // the reply belongs to this screen
     waitIdle();
     frames(2);
     EXPECT_EQ(count("card/evolution/use/character/item"), 1);
     EXPECT_NE(lastBody().find(R"("baseCardId":"3001")"), std::string::npos) << lastBody();
     EXPECT_NE(lastBody().find(R"("itemList":[{"count":1,"itemId":"702"}])"), std::string::npos) << lastBody();
-    EXPECT_FALSE(layer->isUsingItem());
-    EXPECT_EQ(layer->getNextSceneType(), PrinceTendingShowLayer::kSceneNone);
+    EXPECT_FALSE(testsupport::TestAccess::usingItemOf(*layer));
+    EXPECT_EQ(layer->getNextSceneType(), -1);
 
     PrinceTendingResultPopup* result = popup<PrinceTendingResultPopup>();
     ASSERT_NE(result, nullptr);
@@ -232,7 +232,7 @@ TEST_F(PrinceTendingShowLayerTest, ARefusedUseChangesNothingAndFreesTheScreen) {
     waitIdle();
     frames(30);
     EXPECT_EQ(count("card/evolution/use/character/item"), 1);
-    EXPECT_FALSE(layer->isUsingItem());
+    EXPECT_FALSE(testsupport::TestAccess::usingItemOf(*layer));
     EXPECT_EQ(popup<PrinceTendingResultPopup>(), nullptr);
     EXPECT_EQ(layer->getText("txt_moon"), "10");
     EXPECT_EQ(TUserCardDao::selectById(kPrince).characterMoon, 10);
@@ -277,7 +277,7 @@ TEST_F(PrinceTendingShowLayerTest, AUseRefusedWithAnUnknownStatusShowsItsMessage
     waitIdle();
     frames(30);
     EXPECT_EQ(count("card/evolution/use/character/item"), 1);
-    EXPECT_FALSE(layer->isUsingItem());
+    EXPECT_FALSE(testsupport::TestAccess::usingItemOf(*layer));
     EXPECT_EQ(popup<PrinceTendingResultPopup>(), nullptr);
     EXPECT_EQ(TUserCardDao::selectById(kPrince).characterMoon, 10);
     PelmoraPopupBase* error = layer->getCurrentPopup();
@@ -347,7 +347,7 @@ TEST_F(PrinceTendingShowLayerTest, BuyAndBackLeaveOnceTheCaptionHasHidden) {
          SCENE_PRINCE_EVOLUTION_SHOW,
          SCENE_PRINCE_EVOLUTION_SHOW,
          {SCENE_PRINCE_EVOLUTION_SHOW}},
-        {"back in the history", false, SCENE_LAST, PrinceTendingShowLayer::kSceneNone, {}},
+        {"back in the history", false, SCENE_LAST, -1, {}},
     };
     TUserItem none;
     none.accountId = kAccount;
@@ -376,7 +376,7 @@ TEST_F(PrinceTendingShowLayerTest, BuyAndBackLeaveOnceTheCaptionHasHidden) {
             layer->keyBackClicked(nullptr);
         EXPECT_EQ(layer->getNextSceneType(), c.waiting);
         EXPECT_TRUE(manager->types.empty());
-        EXPECT_EQ(layer->getIsMovePage(), c.waiting == PrinceTendingShowLayer::kSceneNone);
+        EXPECT_EQ(layer->getIsMovePage(), c.waiting == -1);
         layer->notifyCaptionEndComplete(nullptr);
         EXPECT_EQ(manager->types, c.scenes);
         layer->removeFromParent();
@@ -411,8 +411,7 @@ TEST_F(PrinceTendingShowLayerTest, AShortageOffersTheCoinShopAtOnceAndTheBackKey
     ASSERT_NE(open(12, 10), nullptr);
     engine::Node* running = engine::Director::getInstance()->getRunningScene();
     auto shortage = [&] {
-        return dynamic_cast<GachaPopupBase*>(
-            running->getChildByName(PrinceTendingShowLayer::kShortagePopupName));
+        return dynamic_cast<GachaPopupBase*>(running->getChildByName("pelmora-popup-GachaPopupBase"));
     };
 
     cell(1)->invokeButtonEvent("btn_select");
@@ -423,13 +422,13 @@ TEST_F(PrinceTendingShowLayerTest, AShortageOffersTheCoinShopAtOnceAndTheBackKey
     frames(30);
     EXPECT_EQ(shortage(), nullptr) << "back closes the popup";
     EXPECT_TRUE(manager->types.empty());
-    EXPECT_EQ(layer->getNextSceneType(), PrinceTendingShowLayer::kSceneNone);
+    EXPECT_EQ(layer->getNextSceneType(), -1);
 
     cell(1)->invokeButtonEvent("btn_select");
     ASSERT_NE(shortage(), nullptr);
     shortage()->invokeButtonEvent("btn_right");
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_SHOP_COIN}) << "no wait for the caption";
-    EXPECT_EQ(layer->getNextSceneType(), PrinceTendingShowLayer::kSceneNone);
+    EXPECT_EQ(layer->getNextSceneType(), -1);
     layer->notifyCaptionEndComplete(nullptr);
     EXPECT_EQ(manager->types.size(), 1u);
     MShopItemDao::getInstance()->resetEntities(nullptr, false, false);

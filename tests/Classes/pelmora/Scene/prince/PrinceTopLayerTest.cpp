@@ -131,7 +131,8 @@ protected:
     }
     // A release inside the button, as the layout wired it.
     void tapMenu(const char* member) {
-        auto* button = dynamic_cast<engine::ControlButton*>(layer->getMainMenus()->getObject(member));
+        auto* button = dynamic_cast<engine::ControlButton*>(
+            testsupport::TestAccess::mainMenusOf(*layer)->getObject(member));
         ASSERT_NE(button, nullptr) << member;
         button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     }
@@ -310,8 +311,8 @@ TEST_F(PrinceTopTest, TheCountTurnsToTheWarningColourAtTheLimit) {
         SCOPED_TRACE(c.text);
         account(110, c.limit);
         ASSERT_NE(open(), nullptr);
-        auto* label =
-            dynamic_cast<engine::Label*>(layer->getMainMenus()->getObject(PrinceTopMainMenus::kCountLabel));
+        auto* label = dynamic_cast<engine::Label*>(
+            testsupport::TestAccess::mainMenusOf(*layer)->getObject(PrinceTopMainMenus::kCountLabel));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.text);
         const engine::Color4B colour = label->getTextColor();
@@ -417,7 +418,7 @@ TEST(PrinceTopBadge, TheNewStoryQuestionIsAskedOnlyWithCounts) {
          {Case{0, true, false, false}, Case{1, false, true, false}, Case{3, true, true, true}}) {
         SCOPED_TRACE(c.sum);
         bool asked = false;
-        const bool shown = PrinceTopLayer::isNewStoryBadgeShown(c.sum, [&] {
+        const bool shown = testsupport::TestAccess::newStoryBadgeShownFor<PrinceTopLayer>(c.sum, [&] {
             asked = true;
             return c.hasNew;
         });
@@ -688,7 +689,7 @@ TEST_F(PrinceTopGuideTest, ALessonArrowHoldsTheButtonsUntilItsStepIsRecorded) {
         server->setFault("mission/beginner-lesson/guideSeq", slow);
         ASSERT_NE(open(), nullptr);
         frames(5);
-        TutorialMessageParts* parts = findParts(layer, PrinceTopLayer::kLessonMessageTag);
+        TutorialMessageParts* parts = findParts(layer, 1000);
         ASSERT_NE(parts, nullptr);
         ASSERT_NE(parts->getGuideArrow(0), nullptr);
         EXPECT_EQ(parts->getGuideArrow(0)->getRotation(), c.angle);
@@ -723,7 +724,7 @@ TEST_F(PrinceTopGuideTest, ALessonStoryPlaysEachLineThenRecordsTheStepAndGoesOn)
     TutorialMessageParts* parts = nullptr;
     ASSERT_TRUE(pumpUntil(
         [&] {
-            parts = findParts(layer, PrinceTopLayer::kLessonMessageTag);
+            parts = findParts(layer, 1000);
             return parts != nullptr;
         },
         5s));
@@ -738,7 +739,7 @@ TEST_F(PrinceTopGuideTest, ALessonStoryPlaysEachLineThenRecordsTheStepAndGoesOn)
     // and is recorded in its turn.
     ASSERT_TRUE(pumpUntil(
         [&] {
-            TutorialMessageParts* shown = findParts(layer, PrinceTopLayer::kLessonMessageTag);
+            TutorialMessageParts* shown = findParts(layer, 1000);
             return shown && shown->getGuideArrow(0);
         },
         5s));
@@ -783,7 +784,7 @@ TEST_F(PrinceTopGuideTest, AFirstRunStepWithoutItsButtonEndsWithTheErrorAndGoesO
     engine::FileUtils::getInstance()->purgeCachedEntries();
 
     ASSERT_NE(open(), nullptr);
-    ASSERT_EQ(layer->getMainMenus(), nullptr);
+    ASSERT_EQ(testsupport::TestAccess::mainMenusOf(*layer), nullptr);
     frames(10);
     ASSERT_NE(layer->getCurrentPopup(), nullptr) << "no wait for a button that is not there";
     EXPECT_EQ(layer->getCurrentPopup()->getName(), "PopupTutorialButtonMissing");

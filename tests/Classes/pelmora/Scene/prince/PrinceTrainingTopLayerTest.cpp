@@ -795,7 +795,7 @@ TEST(PrinceTraningAnimRules, AnimationsByGradeBreakAndSkill) {
         p.successType = c.grade;
         p.isLimitBreak = c.limitBreak;
         p.isSkillLevelUp = c.skill;
-        EXPECT_EQ(PrinceTraningAnimLayer::animFileList(p), c.files) << c.grade;
+        EXPECT_EQ(testsupport::TestAccess::animFilesFor<PrinceTraningAnimLayer>(p), c.files) << c.grade;
     }
 }
 
@@ -813,17 +813,17 @@ TEST_F(PrinceTrainingTopLayerTest, ResultTapsWaitASecondAndNeverBothSkipAndLeave
     addToScene(anim);
     auto* screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
     ASSERT_NE(screen, nullptr);
-    ASSERT_EQ(anim->getAnimFiles().size(), 2u);
-    EXPECT_EQ(anim->getAnimIndex(), 1);
+    ASSERT_EQ(testsupport::TestAccess::animFilesOf(*anim).size(), 2u);
+    EXPECT_EQ(testsupport::TestAccess::animIndexOf(*anim), 1);
     engine::clock::advance(0.999);
     anim->btnEvent(screen, 32);
-    EXPECT_EQ(anim->getAnimIndex(), 1) << "999 ms: dropped";
+    EXPECT_EQ(testsupport::TestAccess::animIndexOf(*anim), 1) << "999 ms: dropped";
     engine::clock::advance(0.001);
     anim->btnEvent(screen, 32);
-    EXPECT_EQ(anim->getAnimIndex(), 2) << "1000 ms: the next animation";
+    EXPECT_EQ(testsupport::TestAccess::animIndexOf(*anim), 2) << "1000 ms: the next animation";
     engine::clock::advance(1.0);
     anim->btnEvent(screen, 32);
-    EXPECT_EQ(anim->getAnimIndex(), PrinceTraningAnimLayer::kAllPlayed);
+    EXPECT_EQ(testsupport::TestAccess::animIndexOf(*anim), 3);
     EXPECT_TRUE(manager->types.empty()) << "ending the last animation does not leave";
     anim->btnEvent(screen, 32);
     anim->btnEvent(screen, 32);
@@ -855,18 +855,17 @@ TEST_F(PrinceTrainingTopLayerTest, ANewStoryIsAskedAboutAndEveryAnswerLeavesOnce
         auto* screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
         ASSERT_NE(screen, nullptr);
         anim->endAnimation();
-        ASSERT_EQ(anim->getAnimIndex(), PrinceTraningAnimLayer::kAllPlayed);
+        ASSERT_EQ(testsupport::TestAccess::animIndexOf(*anim), 3);
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         anim->btnEvent(screen, 32);
-        auto* question =
-            dynamic_cast<GachaPopupBase*>(scene->getChildByName(PrinceTraningAnimLayer::kQuestionName));
+        auto* question = dynamic_cast<GachaPopupBase*>(scene->getChildByName("GachaPopupBase"));
         ASSERT_NE(question, nullptr);
         EXPECT_FALSE(anim->getIsMovePage()) << "the question waits for an answer";
         EXPECT_EQ(question->getText("txt_right"), CCINIParserManager::getInstance()->getCNLang("01148"));
         anim->btnEvent(screen, 32); // a tap through stacks no second question
         int questions = 0;
         for (engine::Node* child : scene->getChildren())
-            questions += child->getName() == PrinceTraningAnimLayer::kQuestionName ? 1 : 0;
+            questions += child->getName() == "GachaPopupBase" ? 1 : 0;
         EXPECT_EQ(questions, 1);
         if (c.answer) {
             auto* button = dynamic_cast<engine::ControlButton*>(question->getObject(c.answer));
@@ -878,8 +877,7 @@ TEST_F(PrinceTrainingTopLayerTest, ANewStoryIsAskedAboutAndEveryAnswerLeavesOnce
         EXPECT_TRUE(anim->getIsMovePage());
         anim->removeFromParent();
         frames(120);
-        if (engine::Node* left = scene->getChildByName(PrinceTraningAnimLayer::kQuestionName))
-            left->removeFromParent();
+        if (engine::Node* left = scene->getChildByName("GachaPopupBase")) left->removeFromParent();
         frames(1);
     }
 }
@@ -1061,16 +1059,14 @@ TEST_F(PrinceTrainingTutorialTest, TheTutorialsResultLeadsOnlyBackIntoTheTutoria
     auto* screen = dynamic_cast<engine::ControlButton*>(anim->getObject("btn_screen"));
     ASSERT_NE(screen, nullptr);
     anim->endAnimation();
-    ASSERT_EQ(anim->getAnimIndex(), PrinceTraningAnimLayer::kAllPlayed);
+    ASSERT_EQ(testsupport::TestAccess::animIndexOf(*anim), 3);
     anim->keyBackClicked(nullptr);
     frames(2);
     EXPECT_TRUE(manager->types.empty()) << "the back key left the tutorial";
     EXPECT_FALSE(anim->getIsMovePage());
     anim->btnEvent(screen, 32);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TUTORIAL_BASE});
-    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildByName(
-                  PrinceTraningAnimLayer::kQuestionName),
-              nullptr)
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildByName("GachaPopupBase"), nullptr)
         << "no story question in the tutorial";
     anim->btnEvent(screen, 32);
     EXPECT_EQ(manager->types.size(), 1u);

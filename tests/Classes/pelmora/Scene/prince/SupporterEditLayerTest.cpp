@@ -213,8 +213,8 @@ TEST_F(SupporterEditLayerTest, LoadsStoredRowsDroppingOneThatBreaksItsSlotsAttri
     stored(5, kAttr4, kPieceC);  // slot 6 takes any prince
     ASSERT_NE(open(), nullptr);
     ASSERT_NE(layer->getSupporterEditList(), nullptr);
-    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, kAttr3, 0, 0, kAttr4, 0}));
-    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{kPieceA, 0, 0, 0, 0, kPieceC, 0}));
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{kAttr1, 0, kAttr3, 0, 0, kAttr4, 0}));
+    EXPECT_EQ(testsupport::TestAccess::supportPieceIdsOf(*layer), (Ids{kPieceA, 0, 0, 0, 0, kPieceC, 0}));
     EXPECT_TRUE(okEnabled());
     EXPECT_EQ(okLabel(), "OK");
     // Five princes listed, the grid's first cell besides.
@@ -228,10 +228,10 @@ TEST_F(SupporterEditLayerTest, AKeptEditIsTakenOverOnceInsteadOfTheStoredRows) {
     kept->userMemoryPieceIds = {0, 0, kPieceB, 0, 0, 0, 0};
     kept->isSaved = true;
     ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{0, 0, kAttr3, 0, 0, 0, kAttr1}));
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{0, 0, kAttr3, 0, 0, 0, kAttr1}));
     EXPECT_FALSE(kept->isSaved);
     layer->initAttributeSupportInfo();
-    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{kAttr1, 0, 0, 0, 0, 0, 0}));
 
     // A kept edit without seven entries in each list is not taken.
     struct Case {
@@ -249,8 +249,10 @@ TEST_F(SupporterEditLayerTest, AKeptEditIsTakenOverOnceInsteadOfTheStoredRows) {
         kept->userMemoryPieceIds = c.pieces;
         kept->isSaved = true;
         layer->initAttributeSupportInfo();
-        EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, 0, 0, 0, 0, 0})) << c.cards.size();
-        EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{0, 0, 0, 0, 0, 0, 0})) << c.pieces.size();
+        EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{kAttr1, 0, 0, 0, 0, 0, 0}))
+            << c.cards.size();
+        EXPECT_EQ(testsupport::TestAccess::supportPieceIdsOf(*layer), (Ids{0, 0, 0, 0, 0, 0, 0}))
+            << c.pieces.size();
     }
 }
 
@@ -285,41 +287,41 @@ TEST_F(SupporterEditLayerTest, SlotTapsMoveExchangeOrRefusePrinces) {
     // Slot 3's prince into the empty slot 6.
     slots({0, 0, kAttr3, 0, 0, 0, 0});
     layer->callbackOnBaseMemberClick(nullptr, 3);
-    EXPECT_EQ(layer->getSupportSelectType(), Select::SupportFrame);
-    EXPECT_EQ(layer->getSelectedSlotNo(), 3);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::SupportFrame);
+    EXPECT_EQ(testsupport::TestAccess::selectedSlotNoOf(*layer), 3);
     layer->callbackOnBaseMemberClick(nullptr, 6);
-    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{0, 0, 0, 0, 0, kAttr3, 0}));
-    EXPECT_EQ(layer->getSupportSelectType(), Select::None);
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{0, 0, 0, 0, 0, kAttr3, 0}));
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
 
     // The same prince chosen in the grid cannot leave slot 3 for an empty slot 6.
     slots({0, 0, kAttr3, 0, 0, 0, 0});
     layer->callbackOnClick(prince(kAttr3));
-    EXPECT_EQ(layer->getSupportSelectType(), Select::MemberList);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::MemberList);
     layer->callbackOnBaseMemberClick(nullptr, 6);
-    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{0, 0, kAttr3, 0, 0, 0, 0}));
-    EXPECT_EQ(layer->getSupportSelectType(), Select::None);
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{0, 0, kAttr3, 0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
 
     // Two attribute slots: refused, the selection is gone.
     slots({kAttr1, 0, kAttr3, 0, 0, 0, 0});
     layer->callbackOnBaseMemberClick(nullptr, 1);
     layer->callbackOnBaseMemberClick(nullptr, 3);
-    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, kAttr3, 0, 0, 0, 0}));
-    EXPECT_EQ(layer->getSupportSelectType(), Select::None);
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{kAttr1, 0, kAttr3, 0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
 
     // A grid prince onto its own attribute slot takes the place of the one there.
     layer->callbackOnClick(prince(kAttr1b));
     layer->callbackOnBaseMemberClick(nullptr, 1);
-    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1b, 0, kAttr3, 0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{kAttr1b, 0, kAttr3, 0, 0, 0, 0}));
 
     // A grid prince of another attribute is refused on an attribute slot.
     layer->callbackOnClick(prince(kAttr4));
     layer->callbackOnBaseMemberClick(nullptr, 1);
-    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1b, 0, kAttr3, 0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{kAttr1b, 0, kAttr3, 0, 0, 0, 0}));
 
     // The selected grid prince tapped again clears the selection.
     layer->callbackOnClick(prince(kAttr4));
     layer->callbackOnClick(prince(kAttr4));
-    EXPECT_EQ(layer->getSupportSelectType(), Select::None);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
     EXPECT_EQ(layer->getSelectedUserCardId(), 0);
 }
 
@@ -329,46 +331,46 @@ TEST_F(SupporterEditLayerTest, MemoryPiecesMoveBetweenSlotsAndTheSelectedOneStay
     // A grid piece sitting in slot 1 put into the selected slot 3: slot 1 gets slot 3's piece.
     layer->callbackOnBaseMemopiClick(nullptr, 3);
     layer->callbackOnMemopiClick(piece(kPieceA));
-    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{kPieceB, 0, kPieceA, 0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::supportPieceIdsOf(*layer), (Ids{kPieceB, 0, kPieceA, 0, 0, 0, 0}));
     // Into an empty selected slot: its old slot becomes empty.
     layer->callbackOnBaseMemopiClick(nullptr, 6);
     layer->callbackOnMemopiClick(piece(kPieceA));
-    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{kPieceB, 0, 0, 0, 0, kPieceA, 0}));
+    EXPECT_EQ(testsupport::TestAccess::supportPieceIdsOf(*layer), (Ids{kPieceB, 0, 0, 0, 0, kPieceA, 0}));
 
     // Choosing the same grid piece twice keeps it chosen.
     layer->callbackOnMemopiClick(piece(kPieceC));
     layer->callbackOnMemopiClick(piece(kPieceC));
-    EXPECT_EQ(layer->getSupportSelectType(), Select::MemberList);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::MemberList);
     EXPECT_EQ(layer->getSelectedUserMemoryPieceId(), kPieceC);
     // Then a slot tap places it.
     layer->callbackOnBaseMemopiClick(nullptr, 1);
-    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{kPieceC, 0, 0, 0, 0, kPieceA, 0}));
+    EXPECT_EQ(testsupport::TestAccess::supportPieceIdsOf(*layer), (Ids{kPieceC, 0, 0, 0, 0, kPieceA, 0}));
 
     // Two slots exchange their pieces without an attribute rule.
     layer->callbackOnBaseMemopiClick(nullptr, 1);
     layer->callbackOnBaseMemopiClick(nullptr, 2);
-    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{0, kPieceC, 0, 0, 0, kPieceA, 0}));
+    EXPECT_EQ(testsupport::TestAccess::supportPieceIdsOf(*layer), (Ids{0, kPieceC, 0, 0, 0, kPieceA, 0}));
     // Slot 2 has no prince: OK is blocked.
     EXPECT_FALSE(okEnabled());
-    EXPECT_EQ(okLabel(), SupporterEditLayer::kNoPrinceLabel);
+    EXPECT_EQ(okLabel(), "未设定王子");
 }
 
 TEST_F(SupporterEditLayerTest, TheFirstCellEmptiesTheSelectedSlotOrAllSlotsOfTheShownKind) {
     ASSERT_NE(open(), nullptr);
     slots({kAttr1, 0, kAttr3, 0, 0, 0, 0}, {kPieceA, 0, kPieceB, 0, 0, 0, 0});
     layer->callbackOnBaseMemberClick(nullptr, 3);
-    layer->onClickedPrinceFirstCell();
-    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, 0, 0, 0, 0, 0}));
+    testsupport::TestAccess::tapPrinceFirstCell(*layer);
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{kAttr1, 0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(okEnabled()) << "slot 3 keeps a piece without a prince";
 
-    layer->onClickedPrinceFirstCell(); // nothing selected: every prince goes
-    EXPECT_EQ(layer->getSupportUserCardIds(), Ids(7, 0));
-    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{kPieceA, 0, kPieceB, 0, 0, 0, 0}));
+    testsupport::TestAccess::tapPrinceFirstCell(*layer); // nothing selected: every prince goes
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), Ids(7, 0));
+    EXPECT_EQ(testsupport::TestAccess::supportPieceIdsOf(*layer), (Ids{kPieceA, 0, kPieceB, 0, 0, 0, 0}));
 
     layer->switchTab();
     EXPECT_FALSE(SupporterEditLayer::s_isPrinceTab);
-    layer->onClickedMemopiFirstCell();
-    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), Ids(7, 0));
+    testsupport::TestAccess::tapMemopiFirstCell(*layer);
+    EXPECT_EQ(testsupport::TestAccess::supportPieceIdsOf(*layer), Ids(7, 0));
     EXPECT_TRUE(okEnabled());
 }
 
@@ -377,11 +379,11 @@ TEST_F(SupporterEditLayerTest, SavingSendsTheChangedSlotsStoresThemAndLeaves) {
     ASSERT_NE(open(), nullptr);
     layer->callbackOnClick(prince(kAttr3));
     layer->callbackOnBaseMemberClick(nullptr, 3);
-    ASSERT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, kAttr3, 0, 0, 0, 0}));
+    ASSERT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), (Ids{kAttr1, 0, kAttr3, 0, 0, 0, 0}));
 
     server->setReply(kPath, R"({"status":0,"result":{}})");
     layer->onClickedOkButton(nullptr, 0);
-    EXPECT_TRUE(layer->getIsSaving());
+    EXPECT_TRUE(testsupport::TestAccess::savingOf(*layer));
     layer->keyBackClicked(nullptr); // the save is on its way: no leaving that would lose its reply
     EXPECT_FALSE(layer->hasCaptionEndAction());
     waitIdle();
@@ -425,8 +427,9 @@ TEST_F(SupporterEditLayerTest, AnAutomaticEditLeavingAPieceWithoutAPrinceIsNotSe
     waitIdle();
     EXPECT_EQ(server->requests().size(), sent);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{0, kPieceA, 0, 0, 0, 0, 0}));
-    EXPECT_NE(layer->getSupportUserCardIds()[0], 0) << "the automatic choice stays unsaved";
+    EXPECT_EQ(testsupport::TestAccess::supportPieceIdsOf(*layer), (Ids{0, kPieceA, 0, 0, 0, 0, 0}));
+    EXPECT_NE(testsupport::TestAccess::supportCardIdsOf(*layer)[0], 0)
+        << "the automatic choice stays unsaved";
 
     // An automatic edit that passes is saved at once and the screen stays.
     layer->hidePopup(false);
@@ -480,7 +483,7 @@ TEST_F(SupporterEditLayerTest, AfterAFailedSaveOkStaysHeldAndTheNextSavedEditLea
                    layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
         },
         5s));
-    EXPECT_TRUE(layer->getIsSaving()) << "the press of OK is kept";
+    EXPECT_TRUE(testsupport::TestAccess::savingOf(*layer)) << "the press of OK is kept";
     layer->hidePopup(false); // the error popup's close button: no retry
     frames(30);
 
@@ -622,21 +625,19 @@ TEST_F(SupporterEditLayerTest, TheTabStripShowsTheGridShownAndSwitchesIt) {
 TEST_F(SupporterEditLayerTest, TheAutomaticEditPopupStoresItsChoiceAndFillsTheSlots) {
     ASSERT_NE(open(), nullptr);
     layer->onClickedAutoEditButton(nullptr, 0);
-    auto* popup = dynamic_cast<SupporterAutoSelectPopup*>(
-        layer->getChildByTag(SupporterEditLayer::kAutoSelectPopupTag));
+    auto* popup = dynamic_cast<SupporterAutoSelectPopup*>(layer->getChildByTag(10001));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getName(), "pelmora-popup-SupporterAutoSelectPopup");
     EXPECT_EQ(popup->getLocalZOrder(), 2147483646);
 
     // The back key takes it off without touching the slots.
     layer->keyBackClicked(nullptr);
-    EXPECT_EQ(layer->getChildByTag(SupporterEditLayer::kAutoSelectPopupTag), nullptr);
+    EXPECT_EQ(layer->getChildByTag(10001), nullptr);
     EXPECT_FALSE(layer->hasCaptionEndAction());
-    EXPECT_EQ(layer->getSupportUserCardIds(), Ids(7, 0));
+    EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), Ids(7, 0));
 
     layer->onClickedAutoEditButton(nullptr, 0);
-    popup = dynamic_cast<SupporterAutoSelectPopup*>(
-        layer->getChildByTag(SupporterEditLayer::kAutoSelectPopupTag));
+    popup = dynamic_cast<SupporterAutoSelectPopup*>(layer->getChildByTag(10001));
     ASSERT_NE(popup, nullptr);
     if (popup->getEditTarget() != ConfigSortPrince::EditTarget::Prince) {
         if (!popup->getNodeVisible("_checkPrince")) popup->btnEvent(popup->getObject("_btnCheckPrince"), 32);
@@ -647,10 +648,10 @@ TEST_F(SupporterEditLayerTest, TheAutomaticEditPopupStoresItsChoiceAndFillsTheSl
     server->setReply(kPath, R"({"status":0,"result":{}})");
     popup->btnEvent(popup->getObject("_okButton"), 32);
     waitIdle();
-    EXPECT_EQ(layer->getChildByTag(SupporterEditLayer::kAutoSelectPopupTag), nullptr);
+    EXPECT_EQ(layer->getChildByTag(10001), nullptr);
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getAutoSupportEditTarget(), (std::pair{true, false}));
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getAutoSupportEditSetting(), type);
-    EXPECT_NE(layer->getSupportUserCardIds()[0], 0) << "princes were chosen";
+    EXPECT_NE(testsupport::TestAccess::supportCardIdsOf(*layer)[0], 0) << "princes were chosen";
     EXPECT_EQ(lastApiPath(), kPath) << "and saved at once";
 }
 
@@ -677,10 +678,7 @@ protected:
         row.storyUnitId = unitId;
         MTutorialDao::updateEntity(row);
     }
-    TutorialMessageParts* overlay() {
-        return dynamic_cast<TutorialMessageParts*>(
-            layer->getChildByTag(SupporterEditLayer::kTutorialPartsTag));
-    }
+    TutorialMessageParts* overlay() { return dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(100)); }
 };
 
 TEST_F(SupporterEditTutorialTest, TheSectionPlaysFinishesAndLeavesTheScreenUsable) {
@@ -705,7 +703,7 @@ TEST_F(SupporterEditTutorialTest, TheSectionPlaysFinishesAndLeavesTheScreenUsabl
         ASSERT_NE(open(), nullptr);
         TutorialMessageParts* parts = overlay();
         ASSERT_NE(parts, nullptr);
-        EXPECT_EQ(parts->getLocalZOrder(), SupporterEditLayer::kTutorialPartsZOrder);
+        EXPECT_EQ(parts->getLocalZOrder(), 2147483643);
         ASSERT_TRUE(
             pumpUntil([&] { return parts->getMessageList().size() == 2 && parts->isWindowVisible(); }, 5s));
 
@@ -722,7 +720,8 @@ TEST_F(SupporterEditTutorialTest, TheSectionPlaysFinishesAndLeavesTheScreenUsabl
                   c.finished);
 
         layer->callbackOnBaseMemberClick(nullptr, 6);
-        EXPECT_EQ(layer->getSupportSelectType(), Select::SupportFrame) << "the screen takes taps again";
+        EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::SupportFrame)
+            << "the screen takes taps again";
         layer->removeFromParent();
         layer = nullptr;
         frames(2);
@@ -738,7 +737,7 @@ TEST_F(SupporterEditTutorialTest, ASectionThatCannotStartUncoversTheScreenAtOnce
     waitIdle();
     EXPECT_EQ(server->requests().size(), sent) << "no finish for a section that never ran";
     layer->callbackOnBaseMemberClick(nullptr, 6);
-    EXPECT_EQ(layer->getSupportSelectType(), Select::SupportFrame);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::SupportFrame);
 }
 
 TEST_F(SupporterEditTutorialTest, AFinishedSectionShowsNoOverlay) {

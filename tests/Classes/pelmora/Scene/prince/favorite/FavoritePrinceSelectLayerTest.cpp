@@ -25,6 +25,7 @@
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ protected:
         return dynamic_cast<PrinceBookItem*>(
             findNamed(layer->getTableView(), "thumb_" + std::to_string(static_cast<long long>(userCardId))));
     }
-    void selectSlot(int slot) { layer->callbackOnBaseMemberClick(layer->getFavoriteMember(slot)); }
+    void selectSlot(int slot) {
+        layer->callbackOnBaseMemberClick(testsupport::TestAccess::favoriteMemberOf(*layer, slot));
+    }
     void tapCard(std::int64_t userCardId) {
         PrinceBookItem* shown = item(userCardId);
         ASSERT_NE(shown, nullptr) << userCardId;
@@ -89,10 +92,13 @@ TEST_F(FavoritePrinceSelectTest, ATappedPrinceGoesIntoTheSelectedSlotAndNeverInT
         ASSERT_NE(open(), nullptr) << c.name;
         ASSERT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 2}})) << c.name;
         selectSlot(c.slot);
-        EXPECT_EQ(layer->getSelectType(), FavoritePrinceSelectLayer::SelectType::FavoriteFrame) << c.name;
+        EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer),
+                  FavoritePrinceSelectLayer::SelectType::FavoriteFrame)
+            << c.name;
         tapCard(c.card);
         EXPECT_EQ(slots(layer->getFavoritePrince()), c.after) << c.name;
-        EXPECT_EQ(layer->getSelectType(), FavoritePrinceSelectLayer::SelectType::None) << c.name;
+        EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), FavoritePrinceSelectLayer::SelectType::None)
+            << c.name;
         layer->removeFromParent();
         frames(1);
     }
@@ -102,8 +108,8 @@ TEST_F(FavoritePrinceSelectTest, OkSendsTheSlotsInOrderWithTheProfilePrinceOnce)
     // No record yet: the main deck in its places, the leader as profile prince.
     mainDeck({{1, 1}, {3, 2}});
     ASSERT_NE(open(), nullptr);
-    EXPECT_TRUE(layer->getIsFavoriteChanged());
-    EXPECT_EQ(layer->getProfileUserCardId(), 1);
+    EXPECT_TRUE(testsupport::TestAccess::favoriteChangedOf(*layer));
+    EXPECT_EQ(testsupport::TestAccess::profileUserCardIdOf(*layer), 1);
     EXPECT_TRUE(layer->getNodeVisible("_nodeOk"));
     server->clearRequests();
     layer->onClickedOkButton(nullptr, 0);
@@ -221,15 +227,14 @@ TEST_F(FavoritePrinceSelectTest, TheProfileHelpButtonOpensItsPopupAndItsButtonCl
     ASSERT_NE(help, nullptr);
     help->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     frames(30);
-    auto* popup =
-        dynamic_cast<PelmoraPopupBase*>(layer->getChildByName(FavoritePrinceSelectLayer::kHelpName));
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(layer->getChildByName("pelmora-favorite-profile-help"));
     ASSERT_NE(popup, nullptr) << "ccbi/parts/prince/favorite/ProfilePrinceHelpPopup opened nothing";
     EXPECT_TRUE(popup->isOpen());
     auto* ok = dynamic_cast<engine::ControlButton*>(findNamed(popup, "btn_ok"));
     ASSERT_NE(ok, nullptr);
     ok->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     frames(30);
-    EXPECT_EQ(layer->getChildByName(FavoritePrinceSelectLayer::kHelpName), nullptr);
+    EXPECT_EQ(layer->getChildByName("pelmora-favorite-profile-help"), nullptr);
 }
 
 TEST_F(FavoritePrinceSelectTest, TheEditSurvivesAVisitToThePrinceDetail) {
@@ -263,7 +268,7 @@ TEST_F(FavoritePrinceSelectTest, ASlotMemberOfAnotherKindIsReportedAndLeftEmpty)
     ErrorLines errors;
     PrinceBookItem* item = PrinceBookItem::create();
     EXPECT_TRUE(screen->onAssignCCBMemberVariable(screen.get(), "_favoriteMember2", item));
-    EXPECT_EQ(screen->getFavoriteMember(2), item);
+    EXPECT_EQ(testsupport::TestAccess::favoriteMemberOf(*screen, 2), item);
     EXPECT_TRUE(errors.lines.empty());
     for (const char* name : {"_favoriteMember2", "_favoriteMember5", "_profileMember"}) {
         SCOPED_TRACE(name);
@@ -274,8 +279,8 @@ TEST_F(FavoritePrinceSelectTest, ASlotMemberOfAnotherKindIsReportedAndLeftEmpty)
             errors.lines[0], "Classes/pelmora/Scene/prince/favorite/FavoritePrinceSelectLayer"))
             << errors.lines[0];
     }
-    EXPECT_EQ(screen->getFavoriteMember(2), nullptr);
-    EXPECT_EQ(screen->getFavoriteMember(5), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::favoriteMemberOf(*screen, 2), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::favoriteMemberOf(*screen, 5), nullptr);
 }
 
 // The reset item empties only what is selected: a filled slot, else the chosen profile prince;
@@ -298,12 +303,12 @@ TEST_F(FavoritePrinceSelectTest, TheResetItemEmptiesWhatIsSelected) {
         account(20, 4, 1);
         favorites({{1, 1}, {2, 2}, {3, 3}});
         ASSERT_NE(open(), nullptr);
-        ASSERT_EQ(layer->getProfileUserCardId(), 4);
+        ASSERT_EQ(testsupport::TestAccess::profileUserCardIdOf(*layer), 4);
         if (c.slot) selectSlot(c.slot);
         if (c.profile) layer->callbackOnProfilePrinceClick();
-        layer->onResetItemClicked();
+        testsupport::TestAccess::tapResetItem(*layer);
         EXPECT_EQ(slots(layer->getFavoritePrince()), c.slots);
-        EXPECT_EQ(layer->getProfileUserCardId(), c.profileAfter);
+        EXPECT_EQ(testsupport::TestAccess::profileUserCardIdOf(*layer), c.profileAfter);
         layer->removeFromParent();
         layer = nullptr;
         frames(1);
@@ -331,10 +336,10 @@ TEST_F(FavoritePrinceSelectTest, TheBackKeyClosesOneThingAtATimeBeforeItLeaves) 
     EXPECT_TRUE(sortPopup()->isVisible());
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(sortPopup(), nullptr);
-    ASSERT_NE(layer->getChildByName(FavoritePrinceSelectLayer::kHelpName), nullptr);
+    ASSERT_NE(layer->getChildByName("pelmora-favorite-profile-help"), nullptr);
     layer->keyBackClicked(nullptr);
     frames(30);
-    EXPECT_EQ(layer->getChildByName(FavoritePrinceSelectLayer::kHelpName), nullptr);
+    EXPECT_EQ(layer->getChildByName("pelmora-favorite-profile-help"), nullptr);
     EXPECT_TRUE(history->types.empty());
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 5s));
@@ -413,38 +418,39 @@ TEST_F(FavoritePrinceSelectTest, TheProfileFrameAndTheSlotsAreSelectedOneAtATime
     const std::vector<bool> all(FavoritePrinceSelectLayer::kSlotCount, true);
 
     selectSlot(1);
-    ASSERT_EQ(layer->getSelectType(), Select::FavoriteFrame);
+    ASSERT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::FavoriteFrame);
     layer->callbackOnProfilePrinceClick();
-    EXPECT_EQ(layer->getSelectType(), Select::FavoriteFrame) << "a slot is selected";
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::FavoriteFrame) << "a slot is selected";
     selectSlot(1); // its own tap lets it go
-    ASSERT_EQ(layer->getSelectType(), Select::None);
+    ASSERT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
 
     layer->callbackOnProfilePrinceClick();
-    ASSERT_EQ(layer->getSelectType(), Select::ProfileFrame);
+    ASSERT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::ProfileFrame);
     EXPECT_EQ(masks(), all);
-    PrinceBookItem* profile = layer->getProfileMember();
+    PrinceBookItem* profile = testsupport::TestAccess::profileMemberOf(*layer);
     ASSERT_NE(profile, nullptr);
     engine::Node* frame = profile->getObject("node_select");
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     selectSlot(2);
-    EXPECT_EQ(layer->getSelectType(), Select::ProfileFrame) << "the profile frame is selected";
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::ProfileFrame)
+        << "the profile frame is selected";
     EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 2}}));
 
     tapCard(3);
-    EXPECT_EQ(layer->getProfileUserCardId(), 3);
+    EXPECT_EQ(testsupport::TestAccess::profileUserCardIdOf(*layer), 3);
     EXPECT_FALSE(layer->getNodeVisible("_profileMemberMaskNode"));
     EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {2, 2}})) << "the slots stay";
-    EXPECT_EQ(layer->getSelectType(), Select::None) << "a choice ends the selection";
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None) << "a choice ends the selection";
     EXPECT_EQ(masks(), none);
 
     layer->callbackOnProfilePrinceClick();
     tapCard(3);
-    EXPECT_EQ(layer->getProfileUserCardId(), 0) << "the same prince again clears it";
+    EXPECT_EQ(testsupport::TestAccess::profileUserCardIdOf(*layer), 0) << "the same prince again clears it";
 
     layer->callbackOnProfilePrinceClick();
     layer->callbackOnProfilePrinceClick(); // its own tap lets it go
-    EXPECT_EQ(layer->getSelectType(), Select::None);
+    EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), Select::None);
     EXPECT_EQ(masks(), none);
     EXPECT_FALSE(frame->isVisible());
 }
@@ -471,8 +477,8 @@ TEST_F(FavoritePrinceSelectTest, TwoSlotsTappedInTurnExchangeTheirPrinces) {
         selectSlot(c.first);
         selectSlot(c.second);
         EXPECT_EQ(slots(layer->getFavoritePrince()), c.after);
-        EXPECT_EQ(layer->getIsFavoriteChanged(), c.changed);
-        EXPECT_EQ(layer->getSelectType(), FavoritePrinceSelectLayer::SelectType::None);
+        EXPECT_EQ(testsupport::TestAccess::favoriteChangedOf(*layer), c.changed);
+        EXPECT_EQ(testsupport::TestAccess::selectTypeOf(*layer), FavoritePrinceSelectLayer::SelectType::None);
         layer->removeFromParent();
         layer = nullptr;
         frames(1);
@@ -524,7 +530,7 @@ TEST_F(FavoritePrinceSelectTest, AFavouriteOutsideTheFilterStaysInItsSlot) {
     selectSlot(3);
     tapCard(2); // the slots are drawn again
     EXPECT_EQ(slots(layer->getFavoritePrince()), (Slots{{1, 1}, {3, 2}}));
-    PrinceBookItem* first = layer->getFavoriteMember(1);
+    PrinceBookItem* first = testsupport::TestAccess::favoriteMemberOf(*layer, 1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getTUserCard().userCardId, 1);
     ASSERT_NE(first->getObject("ccb_prince"), nullptr);
@@ -562,7 +568,7 @@ TEST_F(FavoritePrinceSelectTest, TheSaveLeadsBackSayingWhetherTheFavouritesChang
             layer->callbackOnProfilePrinceClick();
             tapCard(2);
         }
-        ASSERT_EQ(layer->getIsFavoriteChanged(), c.changed);
+        ASSERT_EQ(testsupport::TestAccess::favoriteChangedOf(*layer), c.changed);
         layer->onClickedOkButton(nullptr, 0);
         ASSERT_TRUE(pumpUntil([&] { return !history->types.empty(); }, 10s));
         EXPECT_EQ(history->types, std::vector<int>{c.previous});

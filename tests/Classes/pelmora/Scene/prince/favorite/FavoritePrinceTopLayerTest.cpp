@@ -213,7 +213,7 @@ TEST_F(FavoritePrinceTopTest, AMissingOrWrongMemberIsReportedOnce) {
     ASSERT_EQ(errors.lines.size(), 3u) << "the wrong button, then the node and the cell left out";
     for (const std::string& line : errors.lines)
         EXPECT_TRUE(ErrorLines::isMemberReport(line, kTopSource)) << line;
-    EXPECT_EQ(screen->getUiNode(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::uiNodeOf(*screen), nullptr);
     EXPECT_NE(screen->getObject("_full_bgc"), nullptr);
 
     errors.lines.clear();
@@ -221,7 +221,7 @@ TEST_F(FavoritePrinceTopTest, AMissingOrWrongMemberIsReportedOnce) {
     ASSERT_NE(open(), nullptr);
     for (const std::string& line : errors.lines)
         EXPECT_FALSE(ErrorLines::isMemberReport(line, kTopSource)) << line;
-    EXPECT_NE(layer->getUiNode(), nullptr);
+    EXPECT_NE(testsupport::TestAccess::uiNodeOf(*layer), nullptr);
 }
 
 // The supporters' popup open: the supporter button sends nothing more; closed, it asks again.
@@ -416,7 +416,7 @@ TEST_F(FavoritePrinceTopTest, ASwipeHidesTheMenusAndEndsOnTheNewFrontPrince) {
     ASSERT_EQ(filled(), (std::vector<bool>{true, true, true, false, false}));
     if (!layer->getNodeVisible("_serifBaseNode")) table->onTapped(table);
     ASSERT_TRUE(layer->getNodeVisible("_serifBaseNode"));
-    engine::Node* menus = layer->getUiNode();
+    engine::Node* menus = testsupport::TestAccess::uiNodeOf(*layer);
     ASSERT_NE(menus, nullptr);
     ASSERT_TRUE(menus->isVisible());
 
@@ -488,8 +488,8 @@ TEST_F(FavoritePrinceTopTest, ChangedFavouritesComeAfterTheEffectWithoutTheGreet
         layer->setSceneParameter(&parameter);
         engine::Director::getInstance()->getRunningScene()->addChild(layer);
         frames(120);
-        ASSERT_NE(layer->getUiNode(), nullptr);
-        EXPECT_EQ(layer->getUiNode()->getOpacity(), 255) << "the pictures are in";
+        ASSERT_NE(testsupport::TestAccess::uiNodeOf(*layer), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::uiNodeOf(*layer)->getOpacity(), 255) << "the pictures are in";
         EXPECT_EQ(layer->getNodeVisible("_serifBaseNode"), !changed);
         engine::Node* effect = layer->getObject("nodeEffect");
         ASSERT_NE(effect, nullptr);
