@@ -19,6 +19,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Node.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(MyPageThemeLogicTest, MixinBindsItsTwoMembersOnly) {
     bare->release();
     bare->setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
     EXPECT_EQ(bare->getBackgroundSprite(), nullptr);
-    PelmoraSoundManager::destroyInstance();
+    testsupport::TestAccess::destroy<PelmoraSoundManager>();
     engine::AutoreleasePool::getInstance()->clear();
 }
 
@@ -191,7 +192,7 @@ TEST_F(MyPageThemeLogicTest, TheThemeEffectIsReadOnlyFromTheLayoutFolder) {
     files->setSearchPaths(oldPaths);
     engine::NodeLoaderLibrary::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
-    PelmoraSoundManager::destroyInstance();
+    testsupport::TestAccess::destroy<PelmoraSoundManager>();
     engine::AutoreleasePool::getInstance()->clear();
 }
 

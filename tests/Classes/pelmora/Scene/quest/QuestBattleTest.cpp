@@ -92,6 +92,7 @@
 #include "tests/support/HeldReply.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
@@ -2436,7 +2437,7 @@ protected:
         SoundFixture::SetUp();
         engine::UserDefault::setXMLFilePath(dir.file("settings.xml"));
         engine::UserDefault::destroyInstance();
-        PelmoraSoundManager::destroyInstance();
+        testsupport::TestAccess::destroy<PelmoraSoundManager>();
         startTestScene();
         ConfigQuest::destroyInstance();
         ConfigQuest::getInstance()->questId = 1001;
@@ -2444,7 +2445,7 @@ protected:
     void TearDown() override {
         ConfigQuest::destroyInstance();
         MQuestDao::destroyInstance();
-        PelmoraSoundManager::destroyInstance();
+        testsupport::TestAccess::destroy<PelmoraSoundManager>();
         engine::shutdownEngine();
         engine::UserDefault::setXMLFilePath("");
         SoundFixture::TearDown();
