@@ -76,6 +76,14 @@ struct TestAccess {
     template <class C, class V> static void setMemoryPieceStories(C& config, V list) {
         config._memoryPieceStoryList = std::move(list);
     }
+
+    // bA's helpers
+    // The tab a tabbed screen has selected.
+    template <class L> static int selectedTabOf(const L& layer) { return layer._selectedTab; }
+    // Whether the list that fills a screen's tab has a reply on its way.
+    template <class L> static bool waitingForTabOf(const L& layer, int tab) {
+        return layer.isWaitingFor(tab);
+    }
 };
 
 } // namespace testsupport
