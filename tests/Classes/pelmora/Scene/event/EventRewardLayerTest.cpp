@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/data/event/MEventPointRewardDao.h"
@@ -13,6 +14,7 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EditedLayout.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/TestAccess.h"
@@ -161,6 +163,32 @@ TEST_F(EventRewardLayerTest, ATabPressedWhileAnotherTabsListIsOnItsWayWaits) {
     EXPECT_EQ(lastBody(), R"({"eventId":"5001","planEventType":1,"rewardType":2})");
     EXPECT_EQ(testsupport::TestAccess::selectedTabOf(*screen), 1);
     EXPECT_FALSE(testsupport::TestAccess::waitingForTabOf(*screen, 0));
+}
+
+// While the page moves a tab press is not taken: no sound and no request; afterwards it is.
+TEST_F(EventRewardLayerTest, ATabPressedWhileThePageMovesDoesNothing) {
+    SoundCues sound;
+    server->setReply(EventRewardLayer::kApiPath, R"({"status":0,"result":{"rewardList":[]}})");
+    screen = openScreen<EventRewardLayer>(EventRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
+    waitIdle();
+    const int before = count(EventRewardLayer::kApiPath);
+    sound.started();
+    struct Case {
+        bool moving;
+        int sent;
+        std::vector<std::string> cues;
+    } cases[] = {{true, 0, {}}, {false, 1, {"11001"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moving);
+        testsupport::TestAccess::setMovePage(*screen, c.moving);
+        screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
+        waitIdle();
+        frames(5);
+        EXPECT_EQ(count(EventRewardLayer::kApiPath), before + c.sent);
+        EXPECT_EQ(sound.started(), c.cues);
+    }
 }
 
 // A refused list leaves its tab unbuilt behind the error; the error's retry waits like the first
