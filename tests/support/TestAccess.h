@@ -84,6 +84,8 @@ struct TestAccess {
     template <class L> static bool waitingForTabOf(const L& layer, int tab) {
         return layer.isWaitingFor(tab);
     }
+    // The candidate thinking times of the automatic play.
+    template <class A> static const auto& thinkingTimesOf(const A& ai) { return ai.thinkingTimeList; }
 };
 
 } // namespace testsupport
