@@ -19,6 +19,9 @@ namespace {
 AIController* s_instance = nullptr;
 
 constexpr int kMaxThinkingTimes = 100;
+// Calls into the exhaustive path search per fallback run; past it the best path found so far
+// is used, so a large group cannot stall a frame.
+constexpr long kPosPathStepBudget = 4000;
 const engine::Vec2 kNeighbourOffsets[6] = {{0, 2}, {0, -2}, {-1, 1}, {-1, -1}, {1, 1}, {1, -1}};
 
 bool onBoard(const engine::Vec2& p) {

@@ -11,15 +11,15 @@
 
 #include "engine/math/Geometry.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class AIController {
 public:
     using Point = engine::Vec2;
     using Path = std::list<Point>;
     using PathList = std::list<Path>;
-
-    // Calls into the exhaustive path search per fallback run; past it the best path
-    // found so far is used, so a large group cannot stall a frame.
-    static constexpr long kPosPathStepBudget = 4000;
 
     static AIController* getInstance();
     static void destroyInstance();
@@ -32,7 +32,6 @@ public:
     // Builds the candidate list once per process, then draws the time in force.
     void generateThinkingTime();
     float getThinkingTime() const { return thinkingTime; }
-    const std::vector<float>& getThinkingTimeList() const { return thinkingTimeList; }
 
     // All simple paths from `from` to `to` through `remaining`, longest first once a
     // path is found; stops early at maxLength (when above 2) or when the step budget
@@ -45,6 +44,7 @@ public:
     std::vector<Point> getEnableToClearPeaceListForAI(const std::vector<Point>& group) const;
 
 private:
+    friend struct testsupport::TestAccess;
     AIController() = default;
     PathList posPath(Point from, Point to, Path remaining, long maxLength, long& budget) const;
 

@@ -35,6 +35,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "bench/support/PairedRounds.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/scene/Director.h"
@@ -164,7 +165,7 @@ int main() {
     // One board and one run: the pieces and the battle's draws replay from a seed.
     const unsigned seed = 7;
     QuestBattle::s_random.seed(seed);
-    ConfigQuestBattle::seedPieceRandom(seed);
+    engine::random::seed(seed);
     std::srand(seed);
     PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_DOUBLE, true);
     QuestBattleController* controller = QuestBattleController::create(SCENE_QUEST_BATTLE);

@@ -568,6 +568,16 @@ struct TestAccess {
     template <class L> static int gachaResultReturnSceneFor(int animMode) {
         return L::gachaResultReturnScene(animMode);
     }
+
+    // bA's helpers
+    // The tab a tabbed screen has selected.
+    template <class L> static int selectedTabOf(const L& layer) { return layer._selectedTab; }
+    // Whether the list that fills a screen's tab has a reply on its way.
+    template <class L> static bool waitingForTabOf(const L& layer, int tab) {
+        return layer.isWaitingFor(tab);
+    }
+    // The candidate thinking times of the automatic play.
+    template <class A> static const auto& thinkingTimesOf(const A& ai) { return ai.thinkingTimeList; }
 };
 
 } // namespace testsupport

@@ -262,7 +262,7 @@ void ConfigScenario::setup(const engine::ValueMap& reply) {
         TUserPrinceStyle row;
         row.accountId = ownAccountId();
         row.princeStyleId = id;
-        // The story reply stores a style it releases as new (2), not at the table's default 0.
+        // A style the story releases is stored as owned and not worn (2), not at the table's 0.
         row.status = 2;
         row.ownUserCardId = 0;
         TUserPrinceStyleDao::updateEntity(row);

@@ -5,12 +5,15 @@
 
 #include "Classes/zelklib/network/ConfigBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigTerms : public ConfigBase {
 public:
     static constexpr const char* kAgreedVersionKey = "terms_dravo";
 
     static ConfigTerms* getInstance();
-    static void destroyInstance();
 
     // The addresses in use: those set here, else the environment entry's.
     static std::string API_TERMS_VERSION();
@@ -30,8 +33,11 @@ public:
     void saveAgreeTerms();
 
 private:
+    friend struct testsupport::TestAccess;
     ConfigTerms() = default;
     int version = 0;
     std::string content;
     bool isContentLoaded = false;
+
+    static void destroyInstance();
 };

@@ -21,6 +21,13 @@ std::string digitFrameName(const std::string& prefix, int n) {
 std::string frameName(const std::string& prefix, const char* word) {
     return prefix + "_" + word + ".png";
 }
+constexpr const char* kTurnIcon = "turn_17.png";
+constexpr const char* kChainSuffix = "chain_17.png";
+constexpr const char* kPointSuffix = "point_11.png";
+// A picture the sheet lacks was left out of the sprites: it takes no place in the list.
+bool inSheet(const char* name) {
+    return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
+}
 } // namespace
 
 HitImageNumber* HitImageNumber::create(const char* prefix) {
@@ -62,8 +69,6 @@ void HitImageNumber::recycleSprites(SpritePool& pool) {
             detachChild(sprite, static_cast<std::size_t>(_children.rend() - at - 1), true);
     }
     _sprites.clear();
-    _turnIcon = nullptr;
-    _suffixes.clear();
 }
 
 engine::Sprite* HitImageNumber::addSprite(const std::string& name) {
@@ -87,9 +92,7 @@ void HitImageNumber::setupSprites() {
     const auto written = std::to_chars(text, text + sizeof text - 1, _number);
     *written.ptr = '\0';
     clearSprites();
-    _turnIcon = nullptr;
-    _suffixes.clear();
-    if (_remainMode) _turnIcon = addSprite("turn_17.png");
+    if (_remainMode) addSprite(kTurnIcon);
     bool first = true;
     for (const char* c = text; *c; ++c) {
         if (*c < '0' || *c > '9') continue;
@@ -99,24 +102,31 @@ void HitImageNumber::setupSprites() {
         if (engine::Sprite* s = addSprite(digitFrameName(_prefix, digit == 0 ? 10 : digit)))
             s->setName(kDigitName);
     }
-    if (_chainMode)
-        if (engine::Sprite* s = addSprite("chain_17.png")) _suffixes.push_back(s);
-    if (_datePoint)
-        if (engine::Sprite* s = addSprite("point_11.png")) _suffixes.push_back(s);
+    if (_chainMode) addSprite(kChainSuffix);
+    if (_datePoint) addSprite(kPointSuffix);
     adjustSprites();
 }
 
 void HitImageNumber::adjustSprites() {
+    // By place in the list: the turn icon first in remain mode, the chain and point suffixes
+    // last.
+    const std::size_t count = _sprites.size();
+    const bool withIcon = _remainMode && count > 0 && inSheet(kTurnIcon);
+    const std::size_t suffixes =
+        std::min<std::size_t>(count - (withIcon ? 1 : 0), (_chainMode && inSheet(kChainSuffix) ? 1 : 0) +
+                                                              (_datePoint && inSheet(kPointSuffix) ? 1 : 0));
+    engine::Sprite* turnIcon = withIcon ? _sprites.front() : nullptr;
     float x = 0;
     float halfDigit = 0;
     for (engine::Sprite* s : _sprites)
         s->setPosition(engine::Vec2::ZERO);
-    for (engine::Sprite* s : _sprites) {
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::Sprite* s = _sprites[i];
         const float w = s->getContentSize().width;
-        if (s == _turnIcon) {
+        if (s == turnIcon) {
             s->setPositionX(w / 2);
             x = w;
-        } else if (std::find(_suffixes.begin(), _suffixes.end(), s) != _suffixes.end()) {
+        } else if (i >= count - suffixes) {
             s->setPositionX(x + _kerning + _chainSpace + w / 2);
             x = x + _kerning + _chainSpace + w;
         } else {
@@ -125,9 +135,9 @@ void HitImageNumber::adjustSprites() {
             halfDigit = s->getContentSize().height / 2;
         }
     }
-    if (_turnIcon)
-        _turnIcon->setPositionY(_turnIcon->getPositionY() - (halfDigit - _turnIcon->getContentSize().height *
-                                                                             _turnIcon->getAnchorPoint().y));
+    if (turnIcon)
+        turnIcon->setPositionY(turnIcon->getPositionY() - (halfDigit - turnIcon->getContentSize().height *
+                                                                           turnIcon->getAnchorPoint().y));
     const float shift = _alignment == engine::TextHAlignment::CENTER  ? x / 2
                         : _alignment == engine::TextHAlignment::RIGHT ? x
                                                                       : 0;

@@ -57,8 +57,5 @@ private:
     bool _datePoint = false;
     float _chainSpace = 0;
     engine::TextHAlignment _alignment = engine::TextHAlignment::LEFT;
-    // Which sprites are which, for the layout.
-    engine::Sprite* _turnIcon = nullptr;
-    std::vector<engine::Sprite*> _suffixes;
     SpritePool* _pool = nullptr;
 };

@@ -4,15 +4,13 @@
 #include "Classes/pelmora/battle/ImageNumberBase.h"
 #include "Classes/zelklib/layer/Subject.h"
 
-class ImageNumTime : public ImageNumberBase, public IObserver {
+class ImageNumTime : public ImageNumberBase {
 public:
     static ImageNumTime* create(const char* prefix);
     const char* getTypeName() const override { return "ImageNumTime"; }
     virtual bool init(const char* prefix);
     // Any event: data points to the new time (a double).
-    void update(ISubject* subject, int eventId, void* data) override;
-    void attach(ISubject*, int) override {}
-    void detach(ISubject*, int) override {}
+    virtual void update(ISubject* subject, int eventId, void* data);
     using engine::Node::update;
 
     double getTime() const { return _time; }

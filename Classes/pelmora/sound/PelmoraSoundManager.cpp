@@ -154,18 +154,9 @@ std::string PelmoraSoundManager::getCurrentSeCueName() {
     return adx()->getCurrentSeCueName();
 }
 
-size_t PelmoraSoundManager::limitedSeCount() const {
-    size_t n = 0;
-    for (const auto& [cue, ids] : limitedSeIds)
-        n += ids.size();
-    return n;
-}
-
 // ---- voices and the rest
 
 void PelmoraSoundManager::playVOICE(const char* cue) {
-    // Screens ask for the voice of a card that has none as "": nothing to play.
-    if (!cue || !*cue) return;
     adx()->playADXVOICE(cue, false, 0);
 }
 void PelmoraSoundManager::stopVOICE() {

@@ -9,11 +9,13 @@
 
 #include "Classes/zelklib/sound/AppSoundManager.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PelmoraSoundManager : public AppSoundManager {
 public:
     static PelmoraSoundManager* getInstance();
-    // Tests: drop the instance so the next getInstance reads the options again.
-    static void destroyInstance();
 
     using AppSoundManager::playBGM;
 
@@ -55,9 +57,8 @@ public:
     void setPlayerSeVolume(float volume);
     void setPlayerVoiceVolume(float volume);
 
-    size_t limitedSeCount() const;
-
 private:
+    friend struct testsupport::TestAccess;
     PelmoraSoundManager() = default;
 
     float bgmVolume = 1.0f;
@@ -65,4 +66,7 @@ private:
     float voiceVolume = 1.0f;
     bool otherAudioPlaying = false;
     std::unordered_map<std::string, std::vector<uint32_t>> limitedSeIds;
+
+    // Drops the instance so the next getInstance reads the options again.
+    static void destroyInstance();
 };

@@ -6,11 +6,20 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
 
-std::string ImageManager::preferredPath(const std::string& file) {
+namespace {
+// The downloaded copy's path when it exists, else the name itself.
+std::string preferredPath(const std::string& file) {
     auto* fu = engine::FileUtils::getInstance();
     const std::string downloaded = fu->getWritablePath() + file;
     return fu->isFileExist(downloaded) ? downloaded : file;
 }
+
+// "dir/name.anim" gives "dir/name.plist"; a name without a dot gives "plist".
+std::string animPlistName(const std::string& file) {
+    const std::size_t dot = file.rfind('.');
+    return (dot == std::string::npos ? std::string() : file.substr(0, dot + 1)) + "plist";
+}
+} // namespace
 
 engine::Sprite* ImageManager::createSprite() {
     return engine::Sprite::create();
@@ -58,11 +67,6 @@ engine::Texture2D* ImageManager::addTextureToCache(const std::string& file) {
 
 void ImageManager::removeTextureFromCache(const std::string& key) {
     engine::TextureCache::getInstance()->removeTextureForKey(key);
-}
-
-std::string ImageManager::animPlistName(const std::string& file) {
-    const std::size_t dot = file.rfind('.');
-    return (dot == std::string::npos ? std::string() : file.substr(0, dot + 1)) + "plist";
 }
 
 bool ImageManager::LoadAnimFileExt(const std::string& file) {

@@ -24,9 +24,4 @@ public:
     static void removeTextureFromCache(const std::string& key);
     static bool LoadAnimFileExt(const std::string& file);
     static void UnloadAnimFileExt(const std::string& file);
-
-    // The downloaded copy's path when it exists, else the name itself.
-    static std::string preferredPath(const std::string& file);
-    // "dir/name.anim" gives "dir/name.plist"; a name without a dot gives "plist".
-    static std::string animPlistName(const std::string& file);
 };

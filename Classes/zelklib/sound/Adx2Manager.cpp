@@ -295,7 +295,9 @@ uint32_t Adx2Manager::playADXSE(const char* cue, bool, float pitch) {
 }
 
 uint32_t Adx2Manager::playADXVOICE(const char* cue, bool, int) {
-    if (!cue || !adx_player_voice) return CRIATOMEX_INVALID_PLAYBACK_ID;
+    // Screens ask for the voice of a card that has none as "": nothing to play, and no error
+    // of a missing cue in the log, which would report a file missing that is not.
+    if (!cue || !*cue || !adx_player_voice) return CRIATOMEX_INVALID_PLAYBACK_ID;
     criAtomExPlayer_SetCueName(adx_player_voice, nullptr, cue);
     return criAtomExPlayer_Start(adx_player_voice);
 }

@@ -19,11 +19,6 @@
 
 namespace {
 
-std::function<double()>& popupClock() {
-    static std::function<double()> c = [] { return TimeUtil::getTime(); };
-    return c;
-}
-
 engine::Label* whiteLabel(const std::string& text, const engine::Size& box, engine::TextHAlignment h,
                           engine::TextVAlignment v) {
     // No font file is named for these popups: the system font draws them.
@@ -44,13 +39,6 @@ template <class T, class Init> T* makePopup(Init init) {
 }
 
 } // namespace
-
-void CommonPopupView::setClock(std::function<double()> c) {
-    popupClock() = c ? std::move(c) : [] { return TimeUtil::getTime(); };
-}
-double CommonPopupView::now() {
-    return popupClock()();
-}
 
 CommonPopupView* CommonPopupView::createPopup(const char* title, const char* message, const char* okLabel,
                                               int okActionId, const char* ngLabel, int ngActionId,
@@ -80,7 +68,7 @@ bool CommonPopupView::initPopup(const char* title, const char* message, const ch
         m_ngActionId = ngActionId;
     }
     if (!m_built) {
-        m_activeSince = now();
+        m_activeSince = TimeUtil::getTime();
         m_built = true; // before buildViews: it builds only once the texts are stored
         buildViews();
     }
@@ -192,7 +180,7 @@ void CommonPopupView::start() {
 void CommonPopupView::activate() {
     if (m_okButton) m_okButton->setEnabled(true);
     if (m_ngButton) m_ngButton->setEnabled(true);
-    m_activeSince = now();
+    m_activeSince = TimeUtil::getTime();
 }
 
 void CommonPopupView::deactivate() {
@@ -202,7 +190,7 @@ void CommonPopupView::deactivate() {
 
 void CommonPopupView::pressButton(bool ok) {
     m_resultActionId = ok ? m_okActionId : m_ngActionId;
-    const double shown = now() - m_activeSince;
+    const double shown = TimeUtil::getTime() - m_activeSince;
     if (shown < m_minimumDispTime)
         scheduleOnce([this](float) { handleResult(); }, static_cast<float>(m_minimumDispTime - shown),
                      "result");
@@ -225,6 +213,7 @@ void CommonPopupView::onExit() {
 
 void CommonPopupView::end() {
     deactivate();
+    // From onExit the parent is walking its child list: removing itself now would change it.
     if (m_exiting) return;
     if (m_closeDuration > 0)
         runAction(engine::Sequence::create(engine::ScaleTo::create(m_closeDuration, 0),

@@ -2,7 +2,6 @@
 // The framework's code-built popups: a framed box with a title, a message and one or
 // two buttons whose presses go to a target object as action ids; and the same box
 // with an item picture and up to three lines.
-#include <functional>
 #include <string>
 
 #include "Classes/zelklib/layer/CoreLayer.h"
@@ -28,8 +27,9 @@ public:
     void buildViews() override;
     void start() override;
     void end() override;
-    // Leaving the stage runs the base layer's end step: the popup is already going,
-    // so that step only disables the buttons.
+    // Leaving the stage runs the base layer's end step, called from a parent that is walking
+    // its children to exit them: disposing there would change that child list mid-walk, so
+    // the step only disables the buttons.
     void onExit() override;
     virtual bool initPopup(const char* title, const char* message, const char* okLabel, int okActionId,
                            const char* ngLabel, int ngActionId, int buttonLayout);
@@ -53,15 +53,6 @@ public:
     engine::Vec2 getBasePos() const { return m_basePos; }
     static int getDefaultFontSize() { return 24; }
     engine::Size getPopupViewSize() const;
-
-    // A press of the OK (true) or NG button.
-    void pressButton(bool ok);
-    engine::MenuItemSprite* getOkButton() const { return m_okButton; }
-    engine::MenuItemSprite* getNgButton() const { return m_ngButton; }
-
-    // Wall-clock seconds; tests replace it.
-    static void setClock(std::function<double()> clock);
-    static double now();
 
 protected:
     void setupBackgroundView();
@@ -88,6 +79,10 @@ protected:
     engine::Vec2 m_basePos;
     bool m_noResumeAtEnd = false;
     bool m_exiting = false;
+
+private:
+    // A press of the OK (true) or NG button.
+    void pressButton(bool ok);
 };
 
 class CommonPopupItemView : public CommonPopupView {
@@ -104,7 +99,6 @@ public:
     void loadItemImage(const char* path);
     void setupItemImage(engine::Sprite* sprite);
     void loadImageRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
-    int getItemId() const { return m_itemId; }
 
 private:
     int m_itemId = 0;

@@ -42,7 +42,7 @@ PopupViewManager* PopupViewManager::sharedManager() {
     return manager;
 }
 
-void PopupViewManager::showPopUp(int type) {
+void PopupViewManager::showPopUp(PopupViewType type) {
     if (engine::Node* existing = getChildByTag(type))
         if (existing->isVisible()) return;
     CommonPopupView* popup = nullptr;
@@ -120,7 +120,7 @@ void PopupViewManager::showPopUp(int type) {
     popup->start();
 }
 
-void PopupViewManager::hidePopUp(int type) {
+void PopupViewManager::hidePopUp(PopupViewType type) {
     removeChildByTag(type, true);
 }
 void PopupViewManager::hidePopUp() {

@@ -5,7 +5,7 @@
 
 #include "Classes/zelklib/layer/NodeObject.h"
 
-enum PopupViewType {
+enum PopupViewType : int {
     POPUP_NETWORK_ERROR = 1,
     POPUP_RECOVERY_CONFIRM = 5,
     POPUP_ERROR_GIVEUP_CONFIRM = 6,
@@ -27,8 +27,8 @@ public:
     const char* getTypeName() const override { return "PopupViewManager"; }
     bool init() override { return NodeObject::init(); }
 
-    void showPopUp(int type);
-    void hidePopUp(int type);
+    void showPopUp(PopupViewType type);
+    void hidePopUp(PopupViewType type);
     void hidePopUp();
     int getCurPopUpType() const { return m_curPopUpType; }
     int numPopup() const { return static_cast<int>(getChildrenCount()); }

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "engine/base/Log.h"
+#include "tests/support/TestAccess.h"
 
 using Point = AIController::Point;
 using Points = std::vector<Point>;
@@ -271,7 +272,7 @@ TEST_F(AIControllerTest, ThinkingTimesAreBuiltOnceFromTheRange) {
         MAppConfigDao::destroyInstance();
         if (c.setting) setting("cn_ai_thinking_time", c.setting);
         ai().generateThinkingTime();
-        const std::vector<float>& list = ai().getThinkingTimeList();
+        const std::vector<float>& list = testsupport::TestAccess::thinkingTimesOf(ai());
         const char* name = c.setting ? c.setting : "absent";
         ASSERT_EQ(list.size(), c.count) << name;
         EXPECT_NEAR(list.front(), c.first, 1e-4) << name;
@@ -283,7 +284,7 @@ TEST_F(AIControllerTest, ThinkingTimesAreBuiltOnceFromTheRange) {
     }
     setting("cn_ai_thinking_time", "5"); // not seen until the process restarts
     ai().generateThinkingTime();
-    EXPECT_EQ(ai().getThinkingTimeList().size(), 100u);
+    EXPECT_EQ(testsupport::TestAccess::thinkingTimesOf(ai()).size(), 100u);
 }
 
 TEST_F(AIControllerTest, GreedyWalkAndFallbackCases) {
@@ -483,7 +484,7 @@ TEST_F(AIControllerTest, FallbackOnALargeGroupEndsWithinItsBudget) {
     const AIController::Path all(group.begin(), group.end());
     const auto paths = ai().getPosPath({0, 0}, {4, 10}, all, 31);
     ASSERT_FALSE(paths.empty());
-    EXPECT_LE(paths.size(), static_cast<size_t>(6 * AIController::kPosPathStepBudget));
+    EXPECT_LE(paths.size(), static_cast<size_t>(6 * 4000) /* the search's step budget */);
     for (const AIController::Path& p : paths) {
         EXPECT_EQ(p.front(), Point(0, 0));
         EXPECT_EQ(p.back(), Point(4, 10));

@@ -298,7 +298,7 @@ void resetGame() {
     ConfigSupportList::destroyInstance();
     TUserSupportDao::destroyInstance();
     ConfigTakeoverIssue::destroyInstance();
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
     ConfigTips::destroyInstance();
     ConfigTitle::destroyInstance();
     ConfigTutorialInfo::resetInstance();
@@ -348,7 +348,7 @@ void resetGame() {
     middleware::analytics::reset();
     PelmoraOptionManager::destroyInstance();
     PelmoraDataManager::destroyInstance();
-    PelmoraSoundManager::destroyInstance();
+    testsupport::TestAccess::destroy<PelmoraSoundManager>();
     CardResourceManager::destroyInstance();
     PrinceResController::destroyInstance();
     MemopiResourceManager::destroyInstance();

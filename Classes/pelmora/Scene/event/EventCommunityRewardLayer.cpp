@@ -217,7 +217,7 @@ void EventCommunityRewardLayer::createViewEvent() {
     setText("txt_ranking",
             PelmoraFormat::format(
                 "%lldpt", R::getDataLL(ConfigEvent::getInstance()->getNextPointRewardDto(), "currentPoint")));
-    engine::ScrollView* view = openView(kViews[0], {kViews[1], kViews[2], kViews[3]});
+    engine::ScrollView* view = openView(kViews[0], {kViews[1], kViews[2], kViews[3]}, _scrollBars);
     setButtons(0);
     if (!view) return;
     float y = 0;
@@ -229,7 +229,7 @@ void EventCommunityRewardLayer::createViewEvent() {
         next->dispData(false);
         stack(view, next, y);
     }
-    finishView(view, y);
+    finishView(view, y, _scrollBars);
 }
 
 void EventCommunityRewardLayer::createViewRanking() {
@@ -238,7 +238,7 @@ void EventCommunityRewardLayer::createViewRanking() {
     setText("txt_ranking", rank != 0
                                ? PelmoraFormat::format(lang("00408"), R::longToStringWithComma(rank, false))
                                : lang("00409"));
-    engine::ScrollView* view = openView(kViews[1], {kViews[0], kViews[2], kViews[3]});
+    engine::ScrollView* view = openView(kViews[1], {kViews[0], kViews[2], kViews[3]}, _scrollBars);
     setButtons(1);
     if (!view) return;
     float y = 0;
@@ -247,7 +247,7 @@ void EventCommunityRewardLayer::createViewRanking() {
         y = std::trunc(y - 20); // the end row closes the last gap
         stack(view, endRow("ccbi/parts/event/EventRewardEndItem"), y);
     }
-    finishView(view, y);
+    finishView(view, y, _scrollBars);
 }
 
 void EventCommunityRewardLayer::createViewGuildEvent() {
@@ -258,7 +258,7 @@ void EventCommunityRewardLayer::createViewGuildEvent() {
                 ? PelmoraFormat::format("%lldpt",
                                         R::getDataLL(event->getNextGuildPointRewardDto(), "currentPoint"))
                 : "0pt");
-    engine::ScrollView* view = openView(kViews[2], {kViews[0], kViews[1], kViews[3]});
+    engine::ScrollView* view = openView(kViews[2], {kViews[0], kViews[1], kViews[3]}, _scrollBars);
     setButtons(2);
     if (!view) return;
     float y = 0;
@@ -274,7 +274,7 @@ void EventCommunityRewardLayer::createViewGuildEvent() {
     } else {
         stack(view, joinGuildRow(), y);
     }
-    finishView(view, y);
+    finishView(view, y, _scrollBars);
 }
 
 void EventCommunityRewardLayer::createViewGuildRanking() {
@@ -284,7 +284,7 @@ void EventCommunityRewardLayer::createViewGuildRanking() {
     setText("txt_ranking", rank != 0
                                ? PelmoraFormat::format(lang("00408"), R::longToStringWithComma(rank, false))
                                : lang("00409"));
-    engine::ScrollView* view = openView(kViews[3], {kViews[0], kViews[1], kViews[2]});
+    engine::ScrollView* view = openView(kViews[3], {kViews[0], kViews[1], kViews[2]}, _scrollBars);
     setButtons(3);
     if (!view) return;
     float y = 0;
@@ -307,7 +307,7 @@ void EventCommunityRewardLayer::createViewGuildRanking() {
         y = std::trunc(y - 20);
         stack(view, footer, y);
     }
-    finishView(view, y);
+    finishView(view, y, _scrollBars);
 }
 
 void EventCommunityRewardLayer::scrollViewDidScroll(engine::ScrollView* view) {
@@ -318,11 +318,11 @@ void EventCommunityRewardLayer::scrollViewDidScroll(engine::ScrollView* view) {
 void EventCommunityRewardLayer::pressedBack(Caption*) {
     PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
     ApplicationManager::getInstance()->changePreviousScene();
-    _nextSceneType = 0; // the history's change is made: nothing more when the caption closes
+    _nextSceneType = SCENE_NONE; // the history's change is made: nothing more when the caption closes
     hideCaption();
 }
 
 void EventCommunityRewardLayer::notifyCaptionEndComplete(Caption* caption) {
-    if (_nextSceneType == 0) return;
+    if (_nextSceneType == SCENE_NONE) return;
     EventRewardLayer::notifyCaptionEndComplete(caption);
 }

@@ -56,4 +56,5 @@ private:
     engine::Node* endRow(const char* layout);
 
     engine::RefPtr<ConfigEventGuildReward> _guildEventReward;
+    std::array<SpriteBuilderScrollBar*, 4> _scrollBars{}; // one per tab, children of "node_position"
 };

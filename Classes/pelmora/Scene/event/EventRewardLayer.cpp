@@ -26,6 +26,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
@@ -39,6 +40,12 @@ using cnlang::lang;
 
 const MEventCard* featuredPrince() {
     return eventprince::featured(EventCardType::RewardPrince);
+}
+
+// A list entry that is no map is a malformed reply: it reads as an empty one, and says so.
+void warnIfNoMap(const engine::Value& entry, const char* what) {
+    if (entry.getType() != engine::Value::Type::MAP)
+        engine::log(engine::LogLevel::Warn, "EventRewardLayer: a %s of the reply is not a map", what);
 }
 
 } // namespace
@@ -62,7 +69,10 @@ engine::SEL_CCControlHandler EventRewardLayer::onResolveCCBCCControlSelector(eng
     return handlertable::find(kButtons, name);
 }
 
-bool EventRewardLayer::offersTabs() {
+namespace {
+// Whether the tabs are offered: not for a point event, and only when the event has both point
+// and ranking rewards.
+bool offersTabs() {
     ConfigEvent* event = ConfigEvent::getInstance();
     if (event->getPlanEventType() == 3) return false;
     const auto kind = static_cast<EventPointType>(0);
@@ -72,6 +82,7 @@ bool EventRewardLayer::offersTabs() {
         MEventPointRewardCustomDao::selectByRewardType(event->getEventId(), kind, RewardType::Ranking);
     return points.begin() != points.end() && ranks.begin() != ranks.end();
 }
+} // namespace
 
 void EventRewardLayer::showHeading(int princeImageKind) {
     auto menu = [this](PelmoraSceneType type) {
@@ -126,12 +137,8 @@ void EventRewardLayer::request(int rewardType) {
     sendWaited(_eventReward.get(), kApiPath);
 }
 
-bool EventRewardLayer::isWaitingForRewards() const {
-    return isWaitingOn(_eventReward.get());
-}
-
 bool EventRewardLayer::isWaitingFor(int) const {
-    return isWaitingForRewards();
+    return isWaitingOn(_eventReward.get());
 }
 
 bool EventRewardLayer::isWaitingOn(const engine::Ref* request) const {
@@ -219,13 +226,14 @@ void EventRewardLayer::updateVoice() {
     setNodeVisible("node_message", !line.empty());
 }
 
-engine::ScrollView* EventRewardLayer::openView(const char* view, std::initializer_list<const char*> others) {
+engine::ScrollView* EventRewardLayer::openView(const char* view, std::initializer_list<const char*> others,
+                                               std::span<SpriteBuilderScrollBar* const> bars) {
     updateVoice();
     setNodeVisible(view, true);
     for (const char* other : others)
         setNodeVisible(other, false);
-    for (std::size_t i = 0; i < _scrollBars.size(); ++i)
-        if (_scrollBars[i]) _scrollBars[i]->setVisible(static_cast<int>(i) == _selectedTab);
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        if (bars[i]) bars[i]->setVisible(static_cast<int>(i) == _selectedTab);
     auto* scroll = getObjectAs<engine::ScrollView>(view);
     if (!scroll || scroll->getTag() == kFilledTag) return nullptr; // filled once for the screen's life
     scroll->setTag(kFilledTag);
@@ -250,10 +258,10 @@ void EventRewardLayer::stack(engine::ScrollView* view, engine::Node* node, float
 void EventRewardLayer::stackGroups(engine::ScrollView* view, const engine::ValueVector& groups, bool received,
                                    float& y) {
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-        if (group->getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& g = group->asValueMap();
+        warnIfNoMap(*group, "reward group");
+        const engine::ValueMap& g = group->asValueMap(); // an empty map for a malformed entry
         for (const engine::Value& reward : R::getDataVec(g, "rewardList")) {
-            if (reward.getType() != engine::Value::Type::MAP) continue;
+            warnIfNoMap(reward, "reward");
             EventRewardItem* row = EventRewardItem::createFromFile();
             if (!row) continue;
             row->setDispData(reward.asValueMap(), R::getDataStr(g, "rewardText"),
@@ -266,10 +274,10 @@ void EventRewardLayer::stackGroups(engine::ScrollView* view, const engine::Value
 void EventRewardLayer::stackBands(engine::ScrollView* view, const engine::ValueVector& bands, bool received,
                                   float& y) {
     for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
-        if (band->getType() != engine::Value::Type::MAP) continue;
-        const engine::ValueMap& b = band->asValueMap();
+        warnIfNoMap(*band, "ranking band");
+        const engine::ValueMap& b = band->asValueMap(); // an empty map for a malformed entry
         for (const engine::Value& reward : R::getDataVec(b, "rewardList")) {
-            if (reward.getType() != engine::Value::Type::MAP) continue;
+            warnIfNoMap(reward, "reward");
             EventRewardItem* row = EventRewardItem::createFromFile();
             if (!row) continue;
             row->setDispData(reward.asValueMap(), "", received && R::getDataInt(b, "rewardGetFlg") != 0);
@@ -285,7 +293,8 @@ void EventRewardLayer::stackBands(engine::ScrollView* view, const engine::ValueV
     }
 }
 
-void EventRewardLayer::finishView(engine::ScrollView* view, float height) {
+void EventRewardLayer::finishView(engine::ScrollView* view, float height,
+                                  std::span<SpriteBuilderScrollBar*> bars) {
     view->setContentSize(engine::Size(view->getContentSize().width, height));
     view->setContentOffset(engine::Vec2(0, -(height - view->getViewSize().height)), false);
     if (view->getContentOffset().y >= 0) return;
@@ -296,7 +305,8 @@ void EventRewardLayer::finishView(engine::ScrollView* view, float height) {
                      view->getPositionY());
     addChildObject("node_position", bar);
     // Without "node_position" nothing holds the bar past this frame: it is not kept.
-    if (bar->getParent()) _scrollBars[static_cast<std::size_t>(_selectedTab)] = bar;
+    const auto tab = static_cast<std::size_t>(_selectedTab);
+    if (bar->getParent() && tab < bars.size()) bars[tab] = bar;
 }
 
 void EventRewardLayer::createViewEvent() {
@@ -304,7 +314,7 @@ void EventRewardLayer::createViewEvent() {
     setText("txt_ranking",
             PelmoraFormat::format(
                 "%lldpt", R::getDataLL(ConfigEvent::getInstance()->getNextPointRewardDto(), "currentPoint")));
-    engine::ScrollView* view = openView("scroll_reward", {"scroll_ranking"});
+    engine::ScrollView* view = openView("scroll_reward", {"scroll_ranking"}, _scrollBars);
     setBtnEnable("btn_event", false);
     setBtnEnable("btn_ranking", true);
     if (!view) return;
@@ -315,7 +325,7 @@ void EventRewardLayer::createViewEvent() {
         footer->dispData(false);
         stack(view, footer, y);
     }
-    finishView(view, y);
+    finishView(view, y, _scrollBars);
 }
 
 void EventRewardLayer::createViewRanking() {
@@ -324,13 +334,13 @@ void EventRewardLayer::createViewRanking() {
     setText("txt_ranking", rank != 0
                                ? PelmoraFormat::format(lang("00482"), R::longToStringWithComma(rank, false))
                                : lang("00483"));
-    engine::ScrollView* view = openView("scroll_ranking", {"scroll_reward"});
+    engine::ScrollView* view = openView("scroll_ranking", {"scroll_reward"}, _scrollBars);
     setBtnEnable("btn_ranking", false);
     setBtnEnable("btn_event", true);
     if (!view) return;
     float y = 0;
     stackBands(view, _eventReward->getRewardListRanking(), false, y);
-    finishView(view, y);
+    finishView(view, y, _scrollBars);
 }
 
 void EventRewardLayer::startPreloadResource() {

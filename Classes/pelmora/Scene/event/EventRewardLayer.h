@@ -4,15 +4,21 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/ui/ScrollView.h"
 
 class ConfigEventReward;
 class SpriteBuilderScrollBar;
+
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventRewardLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::ScrollViewDelegate {
 public:
@@ -24,10 +30,6 @@ public:
     EventRewardLayer();
     ~EventRewardLayer() override;
     const char* getTypeName() const override { return "EventRewardLayer"; }
-
-    // Whether the tabs are offered: not for a point event, and only when the event has both
-    // point and ranking rewards.
-    static bool offersTabs();
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -52,10 +54,6 @@ public:
     void createViewEvent();
     void createViewRanking();
 
-    int getSelectedTab() const { return _selectedTab; }
-    bool isWaitingForRewards() const;
-    const std::vector<std::string>& getVoiceLines() const { return _voiceLines; }
-
 protected:
     // The menus (each leaves through the caption), the caption, the featured prince's picture
     // and lines, and the player's reward request object.
@@ -75,21 +73,25 @@ protected:
                  const std::function<void()>& ask);
     void request(int rewardType);
     // The common frame of a tab's view: the line, the view shown and the others hidden, each
-    // scroll bar with its tab; the view to fill, or null when it is filled already.
-    engine::ScrollView* openView(const char* view, std::initializer_list<const char*> others);
+    // of the screen's scroll bars (one per tab) with its tab; the view to fill, or null when it
+    // is filled already.
+    engine::ScrollView* openView(const char* view, std::initializer_list<const char*> others,
+                                 std::span<SpriteBuilderScrollBar* const> bars);
     // Places the node at the running height, centred, and grows the height by it.
     static void stack(engine::ScrollView* view, engine::Node* node, float& y);
     void stackGroups(engine::ScrollView* view, const engine::ValueVector& groups, bool received, float& y);
     void stackBands(engine::ScrollView* view, const engine::ValueVector& bands, bool received, float& y);
-    void finishView(engine::ScrollView* view, float height);
+    // A long list gets its scroll bar, kept as the open tab's in bars.
+    void finishView(engine::ScrollView* view, float height, std::span<SpriteBuilderScrollBar*> bars);
 
     int _selectedTab = 0;
-    int _nextSceneType = 0;
+    PelmoraSceneType _nextSceneType = SCENE_NONE;
     std::vector<std::string> _voiceLines;
-    std::array<SpriteBuilderScrollBar*, 4> _scrollBars{}; // children of "node_position"
+    std::array<SpriteBuilderScrollBar*, 2> _scrollBars{}; // children of "node_position"
     engine::RefPtr<ConfigEventReward> _eventReward;
 
 private:
+    friend struct testsupport::TestAccess;
     std::vector<const engine::Ref*> _sent;      // the objects whose lists this screen asked for
     std::vector<const engine::Ref*> _waitingOn; // those with a reply on its way
 };

@@ -483,6 +483,9 @@ bool MyPageLayer::playSwipeArrow() {
         setNodeVisible("node_swipe", true);
         for (PartsBase* arrow : {swipeRightPart, swipeLeftPart}) {
             if (!arrow) continue;
+            // The home runs its entry steps again when a scene pushed over it (a lesson's)
+            // is popped: the last hint's timeline end hid the arrow, so a second hint would
+            // show none.
             arrow->setVisible(true);
             arrow->setAnimCallback([arrow](const char*) { arrow->setVisible(false); });
             arrow->runAnimationsForSequenceNamed("Default Timeline", 0);

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
@@ -438,19 +439,8 @@ bool WorldMapLayer::isQuestCleared(std::int64_t accountId, std::int64_t questId)
 }
 
 void WorldMapLayer::applyAreaEffect(std::int64_t areaGroupId, engine::Node* button, std::int64_t now) {
-    std::vector<MAreaGroupEffect> effects;
-    auto [it, end] = MAreaGroupEffectDao::selectAll();
-    for (; it != end; ++it) {
-        const MAreaGroupEffect& e = it->second;
-        if (e.targetAreaGroupId != areaGroupId) continue;
-        if (now < DateUtil::timeValueOf(e.effectStartDate) || now >= DateUtil::timeValueOf(e.effectEndDate))
-            continue;
-        effects.push_back(e);
-    }
-    std::stable_sort(effects.begin(), effects.end(),
-                     [](const MAreaGroupEffect& a, const MAreaGroupEffect& b) {
-                         return a.targetPriority > b.targetPriority;
-                     });
+    const std::vector<MAreaGroupEffect> effects =
+        MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(areaGroupId, now);
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
     engine::Node* parent = button->getParent();
     for (const MAreaGroupEffect& e : effects) {

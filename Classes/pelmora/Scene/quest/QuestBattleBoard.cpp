@@ -132,7 +132,7 @@ ConfigPeaceLib* QuestBattleBoard::getRandomPeaceLib(int recoveryPiecesOnBoard) c
     return type < 0 ? nullptr : getNormalPeaceLib(type);
 }
 
-ConfigPeaceLib* QuestBattleBoard::getPeaceLibWithKind(int kind) const {
+ConfigPeaceLib* QuestBattleBoard::getPeaceLibWithKind(PieceKind kind) const {
     ConfigPuzzle* puzzle = getConfig() ? getConfig()->getPuzzleLib() : nullptr;
     if (!puzzle) return nullptr;
     for (const auto& lib : puzzle->getPeaceLibList()) {
@@ -259,8 +259,8 @@ void QuestBattleBoard::loadPuzzlePeaceFromData(const std::string& pieces, const 
             if (!bomb) continue;
         }
         const bool byColour = saved.kindDigit == PIECE_KIND_NORMAL || saved.kindDigit == PIECE_KIND_BOMB;
-        ConfigPeaceLib* lib =
-            byColour ? getNormalPeaceLib(saved.colorType) : getPeaceLibWithKind(saved.kindDigit);
+        ConfigPeaceLib* lib = byColour ? getNormalPeaceLib(saved.colorType)
+                                       : getPeaceLibWithKind(static_cast<PieceKind>(saved.kindDigit));
         if (!lib) continue;
         PeaceView* piece =
             makePeace(*this, *_pieceBoard, lib, saved.cell.x, saved.cell.y, _boardScale, &_peaceImagePool);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
+#include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
@@ -64,7 +65,7 @@ public:
     PeaceView* getPeaceFromCell(int x, int y) const;
     ConfigPeaceLib* getNormalPeaceLib(int type) const;
     ConfigPeaceLib* getRandomPeaceLib(int recoveryPiecesOnBoard) const;
-    ConfigPeaceLib* getPeaceLibWithKind(int kind) const;
+    ConfigPeaceLib* getPeaceLibWithKind(PieceKind kind) const;
     ConfigPeaceLib* getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const;
     void loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
                                  const std::vector<int>& enhancedIds);

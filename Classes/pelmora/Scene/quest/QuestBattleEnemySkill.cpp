@@ -286,7 +286,7 @@ bool QuestBattleEnemySkill::showMonsterSkillSectionTutorial(int skillType) {
     if (it == kTutorials.end()) return false;
     const int id = it->second;
     if (!tutorials().isSectionTutorialCandidate(id)) return false;
-    return tutorials().showSectionTutorial(id);
+    return tutorials().showSectionTutorial(static_cast<TutorialId>(id));
 }
 
 // ---- carrying out one effect ----

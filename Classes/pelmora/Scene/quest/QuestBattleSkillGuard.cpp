@@ -213,12 +213,12 @@ QuestBattleSkillGuard::createSkillCorrectInfoWithSkillEffectData(const ConfigMon
 }
 
 std::vector<QuestPlayer*>
-QuestBattleSkillGuard::createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players,
-                                                           int skillType) {
+QuestBattleSkillGuard::createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players, int, int,
+                                                           SkillType type) {
     std::vector<QuestPlayer*> guarded;
-    if (skillType != 39 && skillType != 43) return guarded;
+    if (type != 39 && type != 43) return guarded;
     const int kind =
-        skillType == 39 ? SKILL_TARGET_KIND_SKILL_SEAL_GUARD : SKILL_TARGET_KIND_SKILL_SEAL_OTHER_GUARD;
+        type == 39 ? SKILL_TARGET_KIND_SKILL_SEAL_GUARD : SKILL_TARGET_KIND_SKILL_SEAL_OTHER_GUARD;
     for (QuestPlayer* p : players)
         if (isSkillGuarded(p, kind)) guarded.push_back(p);
     return guarded;
@@ -255,7 +255,8 @@ void QuestBattleSkillGuard::playerFunctionWithSkillOnPlyaerPeace(const ConfigMon
         if (done) done();
         return;
     }
-    const std::vector<QuestPlayer*> guarded = createGuardPlayerListsWithSkillType(chosen, effect._skillType);
+    const std::vector<QuestPlayer*> guarded = createGuardPlayerListsWithSkillType(
+        chosen, effect._skillTargetType, effect._skillTargetParam, effect._skillType);
     std::vector<QuestPlayer*> hit;
     for (QuestPlayer* p : chosen)
         if (std::find(guarded.begin(), guarded.end(), p) == guarded.end()) hit.push_back(p);

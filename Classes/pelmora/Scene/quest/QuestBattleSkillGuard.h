@@ -54,7 +54,7 @@ public:
     static QuestSkill::SkillCorrectInfo
     createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::SkillEffect& effect, bool fromOtherSlot);
     std::vector<QuestPlayer*> createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players,
-                                                                  int skillType);
+                                                                  int target, int param, SkillType type);
     void applySkillCorrectGreaterToPlayers(const std::vector<QuestPlayer*>& players,
                                            const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
                                            bool isStartSkill);

@@ -563,6 +563,8 @@ void QuestBattleStageBoss::setupBeforeTransformEffectByPartTwoBarrierLastBoss(Do
 }
 
 void QuestBattleStageBoss::transformBarrierLastBoss(int stageSeq, Done onDone) {
+    // Without an enemy no transform ends to start the stage event: go on at once, or the
+    // battle would wait for it for ever.
     if (!getConfig() || !getConfig()->isSDCharaMonsterByPartTwoBarrierLastBattle() ||
         units().getMonsterList().empty()) {
         if (onDone) onDone();
@@ -576,7 +578,7 @@ void QuestBattleStageBoss::transformBarrierLastBoss(int stageSeq, Done onDone) {
     // The continuation starts the stage event: it runs once, when the last transform has
     // ended, not once per enemy (which started the event again for each).
     auto left = std::make_shared<std::size_t>(monsters.size());
-    if (*left == 0) {
+    if (*left == 0) { // only empty slots: the same hang as with no enemy
         if (onDone) onDone();
         return;
     }

@@ -25,6 +25,7 @@ public:
     using QueueStep = QuestBattleRooms::QueueStep;
     using CutInCallback = std::function<void(int)>;
 
+    // 64-bit as the stage-event rows store the unit id: an int would cut it.
     std::int64_t getStageEventUnitId(QuestEventTriggerType trigger) const;
     int getStageEventStageSeq(QuestEventTriggerType trigger) const;
     int getStageEventCount(QuestEventTriggerType trigger) const;

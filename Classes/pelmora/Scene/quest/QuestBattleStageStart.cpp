@@ -33,8 +33,6 @@ constexpr int kMemopiExtraSlot = 10;
 // Slots collected at a stage start, in order (1 and 3 never are).
 constexpr int kStageStartSlots[] = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr int kBombType = 20, kEnhancedBombType = 50, kStatusTypeA = 65, kStatusTypeB = 68;
-constexpr int kBombKind = 2;
-constexpr int kHideoutKind = 5;
 constexpr float kStageStartDelay = 0.5f;
 
 bool isAllAtOnceType(int type) {
@@ -220,7 +218,7 @@ void QuestBattleStageStart::applySkillReplaceBombPieceAllAtOnce(
         if (r.params.size() < 4) continue;
         saturate::addTo(paramAt(r, 2) > 0 ? enhanced : plain, paramAt(r, 1)); // counts of a resume file
     }
-    ConfigPeaceLib* bomb = board().getPeaceLibWithKind(kBombKind);
+    ConfigPeaceLib* bomb = board().getPeaceLibWithKind(PIECE_KIND_BOMB);
     for (const bool isEnhanced : {true, false}) {
         const int sum = isEnhanced ? enhanced : plain;
         if (sum <= 0) continue;
@@ -266,7 +264,7 @@ ConfigPeaceLib* QuestBattleStageStart::getHideoutPieceLib() const {
     if (index < 0 || index >= info._max || index >= static_cast<int>(info._probTable.size())) return nullptr;
     const int draw = QuestBattleBoard::s_random.draw(1, 10000);
     if (info._probTable[static_cast<size_t>(index)] < draw) return nullptr;
-    ConfigPeaceLib* lib = board().getPeaceLibWithKind(kHideoutKind);
+    ConfigPeaceLib* lib = board().getPeaceLibWithKind(PIECE_KIND_HIDEOUT);
     if (lib) info._appearCount = index + 1;
     return lib;
 }

@@ -50,14 +50,13 @@ bool partyOwnSkillHas(const std::vector<QuestPlayer*>& party,
 
 } // namespace
 
-bool QuestBattleStageTutorial::showSectionTutorial(int tutorialId) {
+bool QuestBattleStageTutorial::showSectionTutorial(TutorialId id) {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
-    if (state->isSectionTutorialFinished(tutorialId)) return false;
-    _sectionTutorialId = tutorialId;
-    if (state->notStartedSectionTutorial(static_cast<TutorialId>(tutorialId))) {
+    if (state->isSectionTutorialFinished(id)) return false;
+    _sectionTutorialId = id;
+    if (state->notStartedSectionTutorial(id)) {
         // The start reply schedules the overlay (eventConnectionEnd).
-        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(static_cast<TutorialId>(tutorialId),
-                                                                       screenLayer());
+        ConfigSectionTutorial::getInstance()->sendStartSectionTutorial(id, screenLayer());
         return true;
     }
     execDelay(0.1f, [this] { setSectionTutorialParts(0); });
@@ -132,7 +131,7 @@ bool QuestBattleStageTutorial::showBattleStartSectionTutorial() {
         candidates.push_back(kSkillType14Tutorial);
     if (stageStart().canAppearHideoutPiece()) candidates.push_back(kHideoutTutorial);
     for (int id : candidates)
-        if (isSectionTutorialCandidate(id) && showSectionTutorial(id)) return true;
+        if (isSectionTutorialCandidate(id) && showSectionTutorial(static_cast<TutorialId>(id))) return true;
     return false;
 }
 

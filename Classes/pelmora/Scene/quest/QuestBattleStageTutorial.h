@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
+#include "Classes/pelmora/data/ConfigTutorialState.h"
 
 class QuestBattleStageTutorial : public virtual QuestBattleRooms {
 public:
@@ -15,7 +16,7 @@ public:
     const QuestBattleStageTutorial& tutorials() const override { return *this; }
     using Done = std::function<void()>;
 
-    bool showSectionTutorial(int tutorialId);
+    bool showSectionTutorial(TutorialId id);
     void setSectionTutorialParts(float delay);
     // Sends the report of the oldest tutorial played to the end; false when none is left.
     bool finishedSectionTutorial();

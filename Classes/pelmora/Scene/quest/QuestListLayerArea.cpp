@@ -25,6 +25,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectCustomDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
@@ -55,8 +56,6 @@
 
 namespace {
 
-constexpr int kRangeMusic = 3;
-
 std::int64_t now() {
     return TimeSyncLogic::getInstance()->getSyncedUnixTime();
 }
@@ -66,22 +65,6 @@ void playSE(const char* cue) {
 }
 
 using cnlang::lang;
-
-// Rows in their window [start, end), by priority, highest first; table order among equals.
-template <class Row, class Dao, class Pick> std::vector<Row> effectsInForce(Pick pick) {
-    std::vector<Row> rows;
-    const std::int64_t t = now();
-    auto [it, end] = Dao::selectAll();
-    for (; it != end; ++it) {
-        const Row& r = it->second;
-        if (!pick(r)) continue;
-        if (DateUtil::timeValueOf(r.effectStartDate) <= t && t < DateUtil::timeValueOf(r.effectEndDate))
-            rows.push_back(r);
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row& a, const Row& b) { return a.targetPriority > b.targetPriority; });
-    return rows;
-}
 
 // The music key of the area-group effect in force, or of the area group.
 std::string effectMusicKey(int areaGroupEffectId) {
@@ -105,9 +88,9 @@ void QuestListLayer::buildViews() {
 
 void QuestListLayer::setupAreaGroupEffect() {
     const std::int64_t areaGroupId = ConfigQuest::getInstance()->areaGroupId;
-    for (const MAreaGroupEffect& e : effectsInForce<MAreaGroupEffect, MAreaGroupEffectDao>(
-             [areaGroupId](const MAreaGroupEffect& r) { return r.targetAreaGroupId == areaGroupId; }))
-        if (e.areaGroupEffectRange == kRangeMusic &&
+    for (const MAreaGroupEffect& e :
+         MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(areaGroupId, now()))
+        if (e.areaGroupEffectRange == MAreaGroupEffectCustomDao::kRangeMusic &&
             hasClearedTriggerQuest(static_cast<long>(e.triggerQuestId))) {
             _areaGroupEffectId = e.areaGroupEffectId;
             return;

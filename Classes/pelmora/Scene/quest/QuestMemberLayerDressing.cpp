@@ -26,7 +26,6 @@
 namespace {
 
 constexpr const char* kSceneBgm = "00002";
-constexpr int kRangeMusic = 3;
 
 std::int64_t now() {
     return TimeSyncLogic::getInstance()->getSyncedUnixTime();
@@ -76,7 +75,7 @@ bool QuestMemberLayer::hasClearedTriggerQuest(long questId) {
 void QuestMemberLayer::setupAreaGroupEffect() {
     for (const MAreaGroupEffect& e : MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(
              ConfigQuest::getInstance()->areaGroupId, now()))
-        if (e.areaGroupEffectRange == kRangeMusic &&
+        if (e.areaGroupEffectRange == MAreaGroupEffectCustomDao::kRangeMusic &&
             hasClearedTriggerQuest(static_cast<long>(e.triggerQuestId))) {
             _areaGroupEffectId = e.areaGroupEffectId;
             return;

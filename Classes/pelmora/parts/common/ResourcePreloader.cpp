@@ -393,6 +393,9 @@ void ResourcePreloader::registerGachaImages(ConfigGacha::GachaMode mode) {
 }
 
 long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {
+    // With nothing to fetch the completion runs inside downloadFiles; a callback that lets
+    // the owner go would free this preloader before the rest of this body runs.
+    engine::RefPtr<ResourcePreloader> self(this);
     showLoadingOnDownload = showLoadingFlag;
     // The finish of a download before must not end this one: it would report the new
     // files ready and take its overlay away while they are still coming.

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(ConfigTitleTest, NoticeEntries) {
 using requestfixture::GameRequestTest;
 
 TEST_F(GameRequestTest, TermsReadOnlyFromStatus200) {
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
     ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
                               server->baseUrl() + "terms/content.json");
     PelmoraOptionManager::getInstance()->saveIntByKey(ConfigTerms::kAgreedVersionKey, 0, true);
@@ -129,7 +130,7 @@ TEST_F(GameRequestTest, TermsReadOnlyFromStatus200) {
 
     // The scenario's file carries version and text. The terms service sends no reply
     // digest, and that is no digest mismatch to report to the game server.
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
     terms = ConfigTerms::getInstance();
     server->clearReply("/terms/version.json");
     PlatformUtils::_requestHashShuffleCount = 0;
@@ -139,7 +140,7 @@ TEST_F(GameRequestTest, TermsReadOnlyFromStatus200) {
     terms->saveAgreeTerms();
     EXPECT_EQ(agreed(), 1);
     EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 2, 0);
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
     ConfigTerms::setAddresses("", "");
 }
 

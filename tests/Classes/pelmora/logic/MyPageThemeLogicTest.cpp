@@ -149,7 +149,7 @@ TEST_F(MyPageThemeLogicTest, MixinBindsItsTwoMembersOnly) {
     bare->release();
     bare->setMTopBackground(BACKGROUND_SCENE_TYPE_GUILD);
     EXPECT_EQ(bare->getBackgroundSprite(), nullptr);
-    PelmoraSoundManager::destroyInstance();
+    testsupport::TestAccess::destroy<PelmoraSoundManager>();
     engine::AutoreleasePool::getInstance()->clear();
 }
 
@@ -192,7 +192,7 @@ TEST_F(MyPageThemeLogicTest, TheThemeEffectIsReadOnlyFromTheLayoutFolder) {
     files->setSearchPaths(oldPaths);
     engine::NodeLoaderLibrary::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
-    PelmoraSoundManager::destroyInstance();
+    testsupport::TestAccess::destroy<PelmoraSoundManager>();
     engine::AutoreleasePool::getInstance()->clear();
 }
 

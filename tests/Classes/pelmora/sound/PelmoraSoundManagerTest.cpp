@@ -14,6 +14,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenOnDisplay.h"
 #include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 #include "tests/Classes/zelklib/sound/SoundFixture.h"
+#include "tests/support/TestAccess.h"
 
 using Strings = std::vector<std::string>;
 
@@ -25,10 +26,10 @@ protected:
         SoundFixture::SetUp();
         engine::UserDefault::setXMLFilePath(dir.file("settings.xml"));
         engine::UserDefault::destroyInstance();
-        PelmoraSoundManager::destroyInstance();
+        testsupport::TestAccess::destroy<PelmoraSoundManager>();
     }
     void TearDown() override {
-        PelmoraSoundManager::destroyInstance();
+        testsupport::TestAccess::destroy<PelmoraSoundManager>();
         engine::UserDefault::destroyInstance();
         engine::UserDefault::setXMLFilePath("");
         SoundFixture::TearDown();
@@ -42,7 +43,7 @@ TEST_F(SoundManagerTest, VolumesComeFromTheOptions) {
     EXPECT_FLOAT_EQ(0.5f, s->getSEVolume());
     EXPECT_FLOAT_EQ(1.0f, s->getVoiceVolume());
     EXPECT_FLOAT_EQ(0.5f, category(0));
-    PelmoraSoundManager::destroyInstance();
+    testsupport::TestAccess::destroy<PelmoraSoundManager>();
 
     engine::UserDefault::getInstance()->setFloatForKey("pelmora:se_volume", 0.3f);
     s = PelmoraSoundManager::getInstance();
@@ -105,16 +106,19 @@ TEST_F(SoundManagerTest, LimitedEffectsStopAsAGroup) {
     s->playLimitedSE("11002", false, 0.0f);
     s->playSE("11001", false, 0.0f);
     s->playLimitedSE("nothing", false, 0.0f); // plays nothing, remembers nothing
-    EXPECT_EQ(2u, s->limitedSeCount());
+    EXPECT_EQ((Strings{"11002", "11002", "11001"}), playing());
     s->stopLimitedSENoWait(true);
-    EXPECT_EQ(0u, s->limitedSeCount());
+    EXPECT_EQ((Strings{"11001"}), playing());
+    s->stopLimitedSENoWait(true); // the group is gone: the other effect plays on
     EXPECT_EQ((Strings{"11001"}), playing());
 
     s->playLimitedSE("11002", false, 0.0f);
     clock.advance(1.0);
     criAtomEx_ExecuteMain();
     EXPECT_FALSE(s->isPlayingSE()); // quiet: the remembered ids are forgotten
-    EXPECT_EQ(0u, s->limitedSeCount());
+    s->playSE("11001", false, 0.0f);
+    s->stopLimitedSENoWait(true);
+    EXPECT_EQ((Strings{"11001"}), playing());
 }
 
 // Scene music rows for the quest list: key 12 in an open window, key 13 in a closed

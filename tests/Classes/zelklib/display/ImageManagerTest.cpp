@@ -52,7 +52,10 @@ TEST_F(ImageManagerTest, DownloadedCopyWins) {
     EXPECT_EQ(texture->getPixelsWide(), 4);
 
     std::filesystem::remove(root->file("images/a.png"));
-    EXPECT_EQ(ImageManager::preferredPath("images/a.png"), "images/a.png");
+    engine::TextureCache::destroyInstance();
+    engine::Sprite* bundledAgain = ImageManager::createSprite("images/a.png");
+    ASSERT_NE(bundledAgain, nullptr);
+    EXPECT_FLOAT_EQ(bundledAgain->getContentSize().width, 2);
     EXPECT_EQ(ImageManager::addTextureToCache(""), nullptr);
     EXPECT_EQ(ImageManager::createSprite("images/missing.png"), nullptr);
 }
@@ -119,7 +122,38 @@ TEST_F(ImageManagerTest, DownloadedSheetsAndPicturesAndTheirFallBack) {
     fu->setSearchPaths({fixtures});
 }
 
-TEST(ImageManagerNamesTest, AnimationPropertyListName) {
-    EXPECT_EQ(ImageManager::animPlistName("anim/dir/walk.ssbp"), "anim/dir/walk.plist");
-    EXPECT_EQ(ImageManager::animPlistName("walk"), "plist");
+// An animation's frames come from the list of its own name beside it ("plist" for a name
+// without a dot), and go with it.
+TEST_F(ImageManagerTest, AnimationFilesBringAndTakeTheirSheet) {
+    auto* fu = engine::FileUtils::getInstance();
+    testsupport::TempDir bundle("pelmora-anim");
+    fu->setSearchPaths({bundle.path() + "/", fixtures});
+    const char* animation =
+        R"({"format": "pelmora-sprite-animation", "version": 1, "frames": [["f.png"]], "sections": [{"name": "s", "from": 0, "to": 0}]})";
+    struct Case {
+        const char* file;
+        const char* list;
+    } cases[] = {{"anim/dir/walk.ssbp", "anim/dir/walk.plist"}, {"walk", "plist"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::filesystem::create_directories(std::filesystem::path(bundle.file(c.file)).parent_path());
+        std::ofstream(bundle.file(c.file)) << animation;
+        std::ofstream(bundle.file(c.list)) << sheetNaming("own.png");
+        const std::filesystem::path picture =
+            std::filesystem::path(bundle.file(c.list)).parent_path() / "own.png";
+        std::filesystem::copy_file(fixtures + "images/a.png", picture,
+                                   std::filesystem::copy_options::overwrite_existing);
+        fu->purgeCachedEntries();
+        engine::SpriteFrameCache::destroyInstance();
+        auto* frames = engine::SpriteFrameCache::getInstance();
+        EXPECT_TRUE(ImageManager::LoadAnimFileExt(c.file));
+        EXPECT_NE(frames->getSpriteFrameByName("f.png"), nullptr);
+        ImageManager::UnloadAnimFileExt(c.file);
+        EXPECT_EQ(frames->getSpriteFrameByName("f.png"), nullptr);
+        std::filesystem::remove(bundle.file(c.file));
+        std::filesystem::remove(bundle.file(c.list));
+    }
+    EXPECT_FALSE(ImageManager::LoadAnimFileExt("anim/none.ssbp"));
+    engine::SpriteFrameCache::destroyInstance();
+    fu->setSearchPaths({fixtures});
 }

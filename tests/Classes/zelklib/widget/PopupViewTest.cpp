@@ -12,16 +12,16 @@
 #include "Classes/zelklib/widget/PopupViewManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/base/Clock.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-double g_now = 0;
-
 struct Target : engine::Ref {
     bool answer = true;
     int calls = 0;
@@ -38,33 +38,41 @@ class PopupViewTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        g_now = 10;
-        CommonPopupView::setClock([] { return g_now; });
+        engine::clock::useSteppedTime(10); // frames move the popup's clock
         manager = PopupViewManager::sharedManager();
         scene->addChild(manager);
     }
     void TearDown() override {
         manager->hidePopUp();
         manager->removeFromParentAndCleanup(true);
-        CommonPopupView::setClock(nullptr);
+        engine::clock::useWallTime();
         EngineFixture::TearDown();
     }
     void advance(double seconds) {
         const int n = static_cast<int>(seconds * 30 + 0.5);
-        for (int i = 0; i < n; ++i) {
-            g_now += 1.0 / 30;
-            frames(1);
-        }
+        frames(n);
     }
     PopupViewManager* manager = nullptr;
 };
+
+namespace {
+// A popup's buttons in the order it made them: OK, then NG when it has one.
+std::vector<engine::MenuItemSprite*> buttonsOf(engine::Node* popup) {
+    std::vector<engine::MenuItemSprite*> out;
+    for (engine::Node* child : popup->getChildren())
+        if (dynamic_cast<engine::Menu*>(child))
+            for (engine::Node* item : child->getChildren())
+                if (auto* button = dynamic_cast<engine::MenuItemSprite*>(item)) out.push_back(button);
+    return out;
+}
+} // namespace
 
 TEST_F(PopupViewTest, OnePopupPerType) {
     manager->showPopUp(POPUP_NETWORK_ERROR);
     manager->showPopUp(POPUP_NETWORK_ERROR);
     EXPECT_EQ(manager->numPopup(), 1);
     EXPECT_EQ(manager->getCurPopUpType(), POPUP_NETWORK_ERROR);
-    manager->showPopUp(3); // not in the table
+    manager->showPopUp(static_cast<PopupViewType>(3)); // not in the table
     EXPECT_EQ(manager->numPopup(), 1);
     EXPECT_EQ(manager->getCurPopUpType(), POPUP_NETWORK_ERROR);
     manager->hidePopUp(POPUP_NETWORK_ERROR);
@@ -73,11 +81,11 @@ TEST_F(PopupViewTest, OnePopupPerType) {
     EXPECT_EQ(manager->numPopup(), 1);
     auto* popup = dynamic_cast<CommonPopupView*>(manager->getChildByTag(POPUP_NETWORK_ERROR));
     ASSERT_NE(popup, nullptr);
-    EXPECT_NE(popup->getNgButton(), nullptr);
+    EXPECT_EQ(buttonsOf(popup).size(), 2u);
     manager->showPopUp(POPUP_RESUMPTION); // one button
     auto* single = dynamic_cast<CommonPopupView*>(manager->getChildByTag(POPUP_RESUMPTION));
     ASSERT_NE(single, nullptr);
-    EXPECT_EQ(single->getNgButton(), nullptr);
+    EXPECT_EQ(buttonsOf(single).size(), 1u);
 }
 
 TEST_F(PopupViewTest, MinimumDisplayTimeDelaysTheAnswer) {
@@ -89,9 +97,9 @@ TEST_F(PopupViewTest, MinimumDisplayTimeDelaysTheAnswer) {
     popup->retain();
     popup->start();
     advance(0.1); // opened: active from here
-    EXPECT_TRUE(popup->getOkButton()->isEnabled());
+    EXPECT_TRUE(buttonsOf(popup).at(0)->isEnabled());
     advance(0.3);
-    popup->pressButton(true);
+    buttonsOf(popup).at(0)->activate();
     advance(0.6);
     EXPECT_EQ(target.calls, 0);
     advance(0.15);
@@ -111,11 +119,28 @@ TEST_F(PopupViewTest, CallbackAnsweringFalseKeepsItOpen) {
     popup->start();
     advance(0.1);
     advance(2.0);
-    popup->pressButton(false); // late enough: answered at once
+    buttonsOf(popup).at(1)->activate(); // NG, late enough: answered at once
     EXPECT_EQ(target.lastAction, 5);
     EXPECT_NE(popup->getParent(), nullptr);
-    EXPECT_TRUE(popup->getNgButton()->isEnabled());
+    EXPECT_TRUE(buttonsOf(popup).at(1)->isEnabled());
     EXPECT_FLOAT_EQ(popup->getPopupViewSize().height, 230); // no frame image: the small default
+}
+
+// The manager leaving the scene while a popup is shown takes the popup with it: the popup's
+// exit only disables its buttons and does not pull itself out of the list being exited.
+TEST_F(PopupViewTest, ManagerLeavingTheSceneTakesItsPopupAlong) {
+    manager->showPopUp(POPUP_NETWORK_ERROR);
+    manager->showPopUp(POPUP_RESUMPTION);
+    advance(0.2);
+    auto* popup = manager->getChildByTag(POPUP_NETWORK_ERROR);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(buttonsOf(popup).at(0)->isEnabled());
+    manager->removeFromParentAndCleanup(true);
+    EXPECT_EQ(manager->numPopup(), 2);
+    EXPECT_EQ(manager->getChildByTag(POPUP_NETWORK_ERROR), popup);
+    EXPECT_FALSE(popup->isRunning());
+    EXPECT_FALSE(buttonsOf(popup).at(0)->isEnabled());
+    scene->addChild(manager);
 }
 
 // The buttons sit by the layout: one in the middle, or OK right and NG left, or the other
@@ -140,11 +165,11 @@ TEST_F(PopupViewTest, ButtonsSitByTheirLayout) {
         ASSERT_NE(popup, nullptr);
         const engine::Vec2 base = popup->getBasePos();
         const float y = base.y - popup->getPopupViewSize().height / 2 + 48;
-        ASSERT_NE(popup->getOkButton(), nullptr);
-        EXPECT_EQ(popup->getOkButton()->getPosition(), engine::Vec2(base.x + c.okDx, y));
-        ASSERT_EQ(popup->getNgButton() != nullptr, c.withNg);
+        const std::vector<engine::MenuItemSprite*> buttons = buttonsOf(popup);
+        ASSERT_EQ(buttons.size(), c.withNg ? 2u : 1u);
+        EXPECT_EQ(buttons[0]->getPosition(), engine::Vec2(base.x + c.okDx, y));
         if (c.withNg) {
-            EXPECT_EQ(popup->getNgButton()->getPosition(), engine::Vec2(base.x + c.ngDx, y));
+            EXPECT_EQ(buttons[1]->getPosition(), engine::Vec2(base.x + c.ngDx, y));
         }
     }
 }

@@ -57,6 +57,6 @@ bool MyPageNoticeNode::hitsTouchArea(const engine::Vec2& point) const {
 bool MyPageNoticeNode::onTouchBegan(const engine::Vec2& point) {
     if (!m_touchable || !hitsTouchArea(point)) return false;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    tapped();
+    if (m_tapped) m_tapped();
     return true;
 }

@@ -2,6 +2,7 @@
 // The tap rule the home screen's notices share: a swallowing one-by-one listener on the
 // tap area, whose rectangle starts at the area's position in world space.
 #include <functional>
+#include <utility>
 
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 #include "engine/base/Ref.h"
@@ -31,12 +32,15 @@ public:
     bool hitsTouchArea(const engine::Vec2& point) const;
 
 protected:
-    virtual void tapped() = 0;
+    // What a tap does after the sound: the notice's own action, handed over by its class.
+    explicit MyPageNoticeNode(std::function<void()> tapped) : m_tapped(std::move(tapped)) {}
 
     engine::RefPtr<engine::Node> m_touchNode;
     engine::RefPtr<engine::Node> m_applyNode;
     bool m_touchable = false;
 
 private:
+    std::function<void()> m_tapped;
+
     bool onTouchBegan(const engine::Vec2& point);
 };

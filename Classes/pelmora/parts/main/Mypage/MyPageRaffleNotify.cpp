@@ -12,6 +12,8 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "file-magic-pro/SafePathJoin.h"
 
+MyPageRaffleNotify::MyPageRaffleNotify() : MyPageNoticeNode([this] { tapped(); }) {}
+
 MyPageRaffleNotify* MyPageRaffleNotify::create() {
     auto* node = new MyPageRaffleNotify();
     if (!node->init()) {

@@ -21,7 +21,8 @@ public:
     void runAnimation();
 
 private:
-    void tapped() override;
+    MyPageRaffleNotify();
+    void tapped();
 
     engine::RefPtr<engine::Node> m_resultNode;
     engine::RefPtr<engine::Sprite> m_applyImage;

@@ -27,6 +27,8 @@ std::string fillNumber(std::string text, long number) {
 }
 } // namespace
 
+myPageShopSale::myPageShopSale() : MyPageNoticeNode([this] { tapped(); }) {}
+
 myPageShopSale* myPageShopSale::create() {
     auto* node = new myPageShopSale();
     if (!node->init()) {
@@ -50,8 +52,10 @@ bool myPageShopSale::onAssignCCBMemberVariable(engine::Ref* target, const char* 
 }
 
 void myPageShopSale::tapped() {
+    m_salePopup = nullptr;
     CN_topShopLimitSale* popup = CN_topShopLimitSale::createPopup();
     if (!popup) return;
+    m_salePopup = popup;
     popup->setName(kPopupName);
     popup->showShopLimitPopup(this, m_dispData);
     // The home screen's check buys once it sees the key.
@@ -84,6 +88,16 @@ void myPageShopSale::setTimerTxt(long minutes, bool underOneMinute) {
     m_timerLabel->setString(text);
 }
 
+CN_topShopLimitSale* myPageShopSale::openSalePopup() const {
+    // The popup frees itself once closed: it is only read while still among the children
+    // (compared by address, never through the pointer), else a later close would use the
+    // freed popup.
+    if (!m_salePopup) return nullptr;
+    for (engine::Node* child : getChildren())
+        if (child == m_salePopup) return m_salePopup;
+    return nullptr;
+}
+
 void myPageShopSale::closeTopShopLimitSaleBase() {
-    if (auto* popup = dynamic_cast<CN_topShopLimitSale*>(getChildByName(kPopupName))) popup->closeBase();
+    if (CN_topShopLimitSale* popup = openSalePopup()) popup->closeBase();
 }

@@ -11,6 +11,8 @@ namespace engine {
 class Label;
 }
 
+class CN_topShopLimitSale;
+
 class myPageShopSale : public MyPageNoticeNode {
 public:
     // The settings-store key the sale popup's yes sets; the home screen buys when it sees it.
@@ -30,8 +32,13 @@ public:
     void closeTopShopLimitSaleBase();
 
 private:
-    void tapped() override;
+    myPageShopSale();
+    void tapped();
+    // The popup last opened here, while it is still one of this notice's children.
+    CN_topShopLimitSale* openSalePopup() const;
 
+    // Not owned: the popup removes itself when it closes.
+    CN_topShopLimitSale* m_salePopup = nullptr;
     engine::RefPtr<engine::Label> m_timerLabel;
     engine::ValueMap m_dispData;
 };

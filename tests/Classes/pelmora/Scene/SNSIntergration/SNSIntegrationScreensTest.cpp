@@ -36,6 +36,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -405,7 +406,7 @@ using testsupport::labelTexts;
 // button, with the confirm cue, to the title.
 TEST_F(SNSIntegrationScreensTest, RestoreResultShowsTheAccountAndStartsAgainAtTheTitle) {
     startServer("takeover");
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
     ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
                               server->baseUrl() + "terms/content.json");
     server->setReply("/terms/content.json", R"({"version":7,"content":"terms"})");
@@ -466,13 +467,13 @@ TEST_F(SNSIntegrationScreensTest, RestoreResultShowsTheAccountAndStartsAgainAtTh
         EXPECT_EQ(opened, std::vector<int>{SCENE_APP_TOP});
     }
     ConfigTerms::setAddresses("", "");
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
 }
 
 TEST_F(SNSIntegrationScreensTest, TermsTextIsEscapedOnceAndBackLeavesOnce) {
     FakeWebView web;
     startServer("takeover");
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
     ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
                               server->baseUrl() + "terms/content.json");
     server->setReply("/terms/content.json", R"({"version":3,"content":"<b>A & B</b>"})");
@@ -486,14 +487,14 @@ TEST_F(SNSIntegrationScreensTest, TermsTextIsEscapedOnceAndBackLeavesOnce) {
     terms->onClickedBackButton(nullptr, 32);
     EXPECT_TRUE(terms->getIsButtonPressed());
     ConfigTerms::setAddresses("", "");
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
 }
 
 // Terms that cannot be fetched: the request-failure text of kind 4, whatever the server said,
 // and the one button leaves.
 TEST_F(SNSIntegrationScreensTest, TermsThatCannotBeFetchedSayNoReply) {
     startServer("takeover");
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
     ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
                               server->baseUrl() + "terms/content.json");
     server->setReply("/terms/version.json", R"({"version":3})", 500);
@@ -507,7 +508,7 @@ TEST_F(SNSIntegrationScreensTest, TermsThatCannotBeFetchedSayNoReply) {
     EXPECT_EQ(popup->getTexts().front(), "No reply from the server.");
     EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"戻る"});
     ConfigTerms::setAddresses("", "");
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
 }
 
 // A page that arrives unreadable (answered, but no terms in it) shows an empty page and no
@@ -515,7 +516,7 @@ TEST_F(SNSIntegrationScreensTest, TermsThatCannotBeFetchedSayNoReply) {
 TEST_F(SNSIntegrationScreensTest, AnUnreadablePageShowsEmptyAndHeldTermsAreNotAskedAgain) {
     FakeWebView web;
     startServer("takeover");
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
     ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
                               server->baseUrl() + "terms/content.json");
     auto asked = [&] {
@@ -553,7 +554,7 @@ TEST_F(SNSIntegrationScreensTest, AnUnreadablePageShowsEmptyAndHeldTermsAreNotAs
     EXPECT_NE(web.html.find("Rules"), std::string::npos) << web.html;
     EXPECT_EQ(asked(), 2) << "held terms are not asked for";
     ConfigTerms::setAddresses("", "");
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
 }
 
 // A device without the login window: each screen says so with its own text, no outcome counts
@@ -632,7 +633,7 @@ TEST_F(SNSIntegrationScreensTest, APageErrorClosesTheWebViewAndItsMessageGoesBac
 // the late reply reaches nothing that is gone.
 TEST_F(SNSIntegrationScreensTest, TermsLeftWhileOnTheirWayAreToldToNobody) {
     startServer("takeover");
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
     ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
                               server->baseUrl() + "terms/content.json");
     fixture::Fault slow;
@@ -650,7 +651,7 @@ TEST_F(SNSIntegrationScreensTest, TermsLeftWhileOnTheirWayAreToldToNobody) {
     pumpUntil([&] { return idle(); }, 5s);
     frames(5);
     ConfigTerms::setAddresses("", "");
-    ConfigTerms::destroyInstance();
+    testsupport::TestAccess::destroy<ConfigTerms>();
 }
 
 } // namespace

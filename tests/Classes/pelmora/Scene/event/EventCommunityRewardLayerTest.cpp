@@ -21,6 +21,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/HeldReply.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -202,8 +203,8 @@ TEST_F(EventCommunityRewardLayerTest, ARefusedListLeavesItsTabUnbuiltAndItsNextP
     frames(10);
     EXPECT_NE(screen->getCurrentPopup(), nullptr) << "the error";
     EXPECT_FALSE(filled("scroll_community_reward"));
-    EXPECT_FALSE(screen->isWaitingForRewards());
-    EXPECT_EQ(screen->getSelectedTab(), 2);
+    EXPECT_FALSE(testsupport::TestAccess::waitingForTabOf<EventRewardLayer>(*screen, 0));
+    EXPECT_EQ(testsupport::TestAccess::selectedTabOf(*screen), 2);
 
     screen->hidePopup(true);
     frames(10);
@@ -295,12 +296,12 @@ TEST_F(EventCommunityRewardLayerTest, AGuildTabIsTakenWhileThePlayersListIsOnIts
     screen = openScreen<EventCommunityRewardLayer>(EventCommunityRewardLayer::kLayout);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return count(EventCommunityRewardLayer::kApiPath) == 1; }, 10s));
-    ASSERT_TRUE(screen->isWaitingForRewards());
+    ASSERT_TRUE(testsupport::TestAccess::waitingForTabOf<EventRewardLayer>(*screen, 0));
     screen->btnEvent(screen->getObject("btn_community_event"), PartsBase::kTouchUpInside);
-    EXPECT_EQ(screen->getSelectedTab(), 2);
+    EXPECT_EQ(testsupport::TestAccess::selectedTabOf(*screen), 2);
     EXPECT_TRUE(screen->isWaitingForGuildRewards());
     screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
-    EXPECT_EQ(screen->getSelectedTab(), 2) << "the player's object is still asked";
+    EXPECT_EQ(testsupport::TestAccess::selectedTabOf(*screen), 2) << "the player's object is still asked";
     held.release();
     ASSERT_TRUE(pumpUntil([&] { return filled("scroll_community_reward"); }, 10s));
     waitIdle();
@@ -309,7 +310,7 @@ TEST_F(EventCommunityRewardLayerTest, AGuildTabIsTakenWhileThePlayersListIsOnIts
     EXPECT_EQ(count(EventCommunityRewardLayer::kGuildApiPath), 1);
     EXPECT_FALSE(filled("scroll_reward"));
     EXPECT_TRUE(screen->getNodeVisible("node_top"));
-    EXPECT_FALSE(screen->isWaitingForRewards());
+    EXPECT_FALSE(testsupport::TestAccess::waitingForTabOf<EventRewardLayer>(*screen, 0));
     EXPECT_FALSE(screen->isWaitingForGuildRewards());
 }
 

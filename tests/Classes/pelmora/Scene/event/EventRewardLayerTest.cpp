@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/data/event/MEventPointRewardDao.h"
@@ -13,8 +14,10 @@
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EditedLayout.h"
 #include "tests/support/HeldReply.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -152,14 +155,40 @@ TEST_F(EventRewardLayerTest, ATabPressedWhileAnotherTabsListIsOnItsWayWaits) {
     ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
     // Both lists empty: the ranking's list is asked for, and the points' would go out over it.
     screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
-    EXPECT_TRUE(screen->isWaitingForRewards());
+    EXPECT_TRUE(testsupport::TestAccess::waitingForTabOf(*screen, 0));
     screen->btnEvent(screen->getObject("btn_event"), PartsBase::kTouchUpInside);
     waitIdle();
     frames(5);
     EXPECT_EQ(count(EventRewardLayer::kApiPath), 2);
     EXPECT_EQ(lastBody(), R"({"eventId":"5001","planEventType":1,"rewardType":2})");
-    EXPECT_EQ(screen->getSelectedTab(), 1);
-    EXPECT_FALSE(screen->isWaitingForRewards());
+    EXPECT_EQ(testsupport::TestAccess::selectedTabOf(*screen), 1);
+    EXPECT_FALSE(testsupport::TestAccess::waitingForTabOf(*screen, 0));
+}
+
+// While the page moves a tab press is not taken: no sound and no request; afterwards it is.
+TEST_F(EventRewardLayerTest, ATabPressedWhileThePageMovesDoesNothing) {
+    SoundCues sound;
+    server->setReply(EventRewardLayer::kApiPath, R"({"status":0,"result":{"rewardList":[]}})");
+    screen = openScreen<EventRewardLayer>(EventRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
+    waitIdle();
+    const int before = count(EventRewardLayer::kApiPath);
+    sound.started();
+    struct Case {
+        bool moving;
+        int sent;
+        std::vector<std::string> cues;
+    } cases[] = {{true, 0, {}}, {false, 1, {"11001"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moving);
+        testsupport::TestAccess::setMovePage(*screen, c.moving);
+        screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
+        waitIdle();
+        frames(5);
+        EXPECT_EQ(count(EventRewardLayer::kApiPath), before + c.sent);
+        EXPECT_EQ(sound.started(), c.cues);
+    }
 }
 
 // A refused list leaves its tab unbuilt behind the error; the error's retry waits like the first
@@ -175,7 +204,7 @@ TEST_F(EventRewardLayerTest, ARefusedListIsRetriedWithTheTabsWaiting) {
         return screen->getCurrentPopup() && screen->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
     };
     ASSERT_TRUE(pumpUntil(popupOpen, 10s));
-    EXPECT_FALSE(screen->isWaitingForRewards());
+    EXPECT_FALSE(testsupport::TestAccess::waitingForTabOf(*screen, 0));
     auto* list = screen->getObject("scroll_reward");
     ASSERT_NE(list, nullptr);
     EXPECT_NE(list->getTag(), EventRewardLayer::kFilledTag) << "the refused tab stays unbuilt";
@@ -185,9 +214,9 @@ TEST_F(EventRewardLayerTest, ARefusedListIsRetriedWithTheTabsWaiting) {
     server->setHandler(EventRewardLayer::kApiPath, held.handler());
     screen->getCurrentPopup()->pressButton(labels.size() - 1); // the retry
     ASSERT_TRUE(pumpUntil([&] { return count(EventRewardLayer::kApiPath) == 2; }, 10s));
-    EXPECT_TRUE(screen->isWaitingForRewards());
+    EXPECT_TRUE(testsupport::TestAccess::waitingForTabOf(*screen, 0));
     screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
-    EXPECT_EQ(screen->getSelectedTab(), 0);
+    EXPECT_EQ(testsupport::TestAccess::selectedTabOf(*screen), 0);
     held.release();
     ASSERT_TRUE(pumpUntil([&] { return list->getTag() == EventRewardLayer::kFilledTag; }, 10s));
     waitIdle();

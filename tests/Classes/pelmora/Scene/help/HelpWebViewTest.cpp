@@ -26,6 +26,7 @@
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -37,14 +38,14 @@ protected:
         StartupRoadFixture::SetUp();
         startServer("startup");
         ConfigHelp::destroyInstance();
-        ConfigTerms::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigTerms>();
         ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
                                   server->baseUrl() + "terms/content.json");
         web = std::make_unique<FakeWebView>();
     }
     void TearDown() override {
         web.reset();
-        ConfigTerms::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigTerms>();
         ConfigHelp::destroyInstance();
         StartupRoadFixture::TearDown();
     }

@@ -984,6 +984,26 @@ TEST_F(MyPagePrinceTest, TheSwipeHintPlaysWhenAskedForAndUsesUpTheRequest) {
     CNUserDefault::setBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true);
 }
 
+// A hint run again on the same screen (the home entered anew after a pushed scene) shows
+// the arrows the first one hid when their timelines ended.
+TEST_F(MyPagePrinceTest, ASecondSwipeHintShowsTheArrowsAgain) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    ASSERT_TRUE(layer->swipeEnabled);
+    ASSERT_NE(layer->swipeRightPart, nullptr);
+    ASSERT_NE(layer->swipeLeftPart, nullptr);
+    CNUserDefault::setBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        layer->playSwipeArrow();
+        EXPECT_TRUE(layer->swipeRightPart->isVisible());
+        EXPECT_TRUE(layer->swipeLeftPart->isVisible());
+        // As the end of each arrow's timeline leaves it.
+        layer->swipeRightPart->setVisible(false);
+        layer->swipeLeftPart->setVisible(false);
+    }
+}
+
 // The all-prince mode stops the swipe hint; with the left column open it waits for the
 // column to close, and leaving the mode goes back at once.
 TEST_F(MyPagePrinceTest, TheAllPrinceModeWaitsForTheOpenLeftColumnToClose) {

@@ -1175,7 +1175,7 @@ TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnc
     battle->addChild(recording->_puzzleBoardDim.get());
     const int bombsBefore = battle->getBombPeaceNum();
     ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
-    ASSERT_NE(battle->getPeaceLibWithKind(2), nullptr);
+    ASSERT_NE(battle->getPeaceLibWithKind(PIECE_KIND_BOMB), nullptr);
 
     battle->beginPlayerStageStartSkillEffectAll();
     std::vector<int> queued;
@@ -1310,7 +1310,7 @@ TEST_F(QuestBattleEnemyTest, ATutorialsContinuationRunsBeforeItsOverlayGoes) {
         overlayUp = battle->getChildByTag(20) != nullptr;
         lockBack = battle->isTimeScaleFixed() == lockBefore;
     });
-    ASSERT_TRUE(battle->showSectionTutorial(132));
+    ASSERT_TRUE(battle->showSectionTutorial(static_cast<TutorialId>(132)));
     frames(30);
     EXPECT_EQ(1, ran);
     EXPECT_TRUE(overlayUp);

@@ -2446,7 +2446,7 @@ protected:
         SoundFixture::SetUp();
         engine::UserDefault::setXMLFilePath(dir.file("settings.xml"));
         engine::UserDefault::destroyInstance();
-        PelmoraSoundManager::destroyInstance();
+        testsupport::TestAccess::destroy<PelmoraSoundManager>();
         startTestScene();
         ConfigQuest::destroyInstance();
         ConfigQuest::getInstance()->questId = 1001;
@@ -2454,7 +2454,7 @@ protected:
     void TearDown() override {
         ConfigQuest::destroyInstance();
         MQuestDao::destroyInstance();
-        PelmoraSoundManager::destroyInstance();
+        testsupport::TestAccess::destroy<PelmoraSoundManager>();
         engine::shutdownEngine();
         engine::UserDefault::setXMLFilePath("");
         SoundFixture::TearDown();

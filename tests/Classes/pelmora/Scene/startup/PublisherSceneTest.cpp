@@ -110,7 +110,7 @@ TEST_F(PublisherSceneTest, TheSkipIsOfferedOnceTheTermsRequestIsOverHoweverItEnd
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        ConfigTerms::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigTerms>();
         engine::RefPtr<PublisherLayer> layer(open([&] { c.arrange(*server); }));
         ASSERT_NE(layer.get(), nullptr);
         ASSERT_NE(testsupport::TestAccess::skipButtonOf(*layer), nullptr);

@@ -11,6 +11,7 @@
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -29,11 +30,11 @@ class TermsSceneTest : public StartupRoadFixture {
 protected:
     void SetUp() override {
         StartupRoadFixture::SetUp();
-        ConfigTerms::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigTerms>();
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
-        ConfigTerms::destroyInstance();
+        testsupport::TestAccess::destroy<ConfigTerms>();
         ConfigTerms::setAddresses("", "");
     }
     TermsLayer* terms() const {

@@ -195,6 +195,23 @@ TEST_F(ResourcePreloaderTest, NothingToFetchFinishesInsideDownload) {
     endLoadingScene();
 }
 
+// A completion run inside download (nothing to fetch) that lets go of the last outside
+// reference: download returns without touching the freed preloader.
+TEST_F(ResourcePreloaderTest, ACompletionInsideDownloadMayReleaseThePreloader) {
+    card(42, 1, 1);
+    cardFile(42, CardResourceManager::CPK);
+    auto* pre = new ResourcePreloader();
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
+    bool called = false;
+    pre->download(
+        [&] {
+            called = true;
+            pre->release();
+        },
+        false, false);
+    EXPECT_TRUE(called);
+}
+
 // A download started while the finish of the one before is still waiting its moment is
 // not ended by it: it stays unfinished until its own files are in.
 TEST_F(ResourcePreloaderTest, AFinishStillWaitingDoesNotEndTheNextDownload) {

@@ -18,6 +18,7 @@
 #include "middleware/platform/AssetFolder.h"
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 class SoundCues {
 public:
@@ -44,12 +45,12 @@ public:
         cfg.fs_config = &fsConfig;
         criAtomEx_Initialize_ANDROID(&cfg, nullptr, 0);
         criFs_EnableAssetsAccess_ANDROID(nullptr, nullptr);
-        PelmoraSoundManager::destroyInstance();
+        testsupport::TestAccess::destroy<PelmoraSoundManager>();
         Adx2Manager::getInstance()->initializeADX();
         middleware::inspect::clearSoundStartLog();
     }
     ~SoundCues() {
-        PelmoraSoundManager::destroyInstance();
+        testsupport::TestAccess::destroy<PelmoraSoundManager>();
         Adx2Manager::destroyInstance();
         middleware::setAssetsDirectory("");
         _tmp.reset();

@@ -33,7 +33,7 @@ protected:
         SoundFixture::SetUp();
         engine::UserDefault::setXMLFilePath(dir.file("settings.xml"));
         engine::UserDefault::destroyInstance();
-        PelmoraSoundManager::destroyInstance();
+        testsupport::TestAccess::destroy<PelmoraSoundManager>();
         scene = startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         MAnimationDao::getInstance()->resetEntities(nullptr, false, false);
-        PelmoraSoundManager::destroyInstance();
+        testsupport::TestAccess::destroy<PelmoraSoundManager>();
         engine::shutdownEngine();
         engine::UserDefault::setXMLFilePath("");
         SoundFixture::TearDown();

@@ -224,4 +224,35 @@ TEST_F(CN_topShopLimitSaleTest, TheHomeNoticeOpensItAndItsYesMarksThePurchase) {
     engine::UserDefault::getInstance()->setBoolForKey(myPageShopSale::kSaleKey, false);
 }
 
+// The popup closed by its own button is gone: the notice's close then does nothing, and the
+// next popup opened from the notice is the one it closes.
+TEST_F(CN_topShopLimitSaleTest, TheNoticeClosesOnlyThePopupStillOpen) {
+    auto* sale = dynamic_cast<myPageShopSale*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageShopSale"));
+    ASSERT_NE(sale, nullptr);
+    sale->setPosition(engine::Vec2(100, 100));
+    scene->addChild(sale);
+    sale->setDispData(offer(1, now - 60, now + 3600));
+    sale->setupNotify(true, "");
+    frames(1);
+    const engine::Vec2 p = scene->convertToWorldSpace(sale->getPosition());
+    auto openFromNotice = [&] {
+        engine::input::touchBegan(1, p.x, p.y);
+        engine::input::touchEnded(1, p.x, p.y);
+        frames(1);
+        return dynamic_cast<CN_topShopLimitSale*>(sale->getChildByName("pelmora-cn-shoptopsale"));
+    };
+    CN_topShopLimitSale* first = openFromNotice();
+    ASSERT_NE(first, nullptr);
+    tap(first->getChildByName("base")->getChildByName("btn_close"));
+    frames(2); // the closed popup is freed
+    EXPECT_EQ(sale->getChildByName("pelmora-cn-shoptopsale"), nullptr);
+    sale->closeTopShopLimitSaleBase(); // nothing open: nothing to close
+    frames(1);
+    CN_topShopLimitSale* second = openFromNotice();
+    ASSERT_NE(second, nullptr);
+    sale->closeTopShopLimitSaleBase();
+    frames(1);
+    EXPECT_EQ(sale->getChildByName("pelmora-cn-shoptopsale"), nullptr);
+}
+
 } // namespace
