@@ -4,6 +4,7 @@
 // a fresh process), what the scene history holds that the game never reads, where a popup
 // stands, and the state of the screens that keep it to themselves.
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace testsupport {
@@ -76,6 +77,12 @@ struct TestAccess {
     template <class C, class V> static void setMemoryPieceStories(C& config, V list) {
         config._memoryPieceStoryList = std::move(list);
     }
+
+    // bC's helpers
+    // The number of presents a list box took at its last build.
+    template <class B> static std::int64_t presentCountOf(const B& box) { return box._presentCount; }
+    // Whether a yes-or-no popup was closed by its decision.
+    template <class P> static bool decidedOf(const P& popup) { return popup._isDecided; }
 };
 
 } // namespace testsupport

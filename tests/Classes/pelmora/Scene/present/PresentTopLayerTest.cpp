@@ -52,6 +52,7 @@
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ protected:
         return layer;
     }
     template <class T> T* child(const char* name) { return dynamic_cast<T*>(layer->getChildByName(name)); }
-    int cells() { return static_cast<int>(layer->getListBox()->getPresentCount()); }
+    int cells() { return static_cast<int>(testsupport::TestAccess::presentCountOf(*layer->getListBox())); }
     PresentListItem* item(int index) {
         engine::TableViewCell* cell =
             layer->getListBox()->tableCellAtIndex(layer->getListBox()->getTableView(), index);
