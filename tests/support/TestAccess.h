@@ -83,6 +83,35 @@ struct TestAccess {
     template <class B> static std::int64_t presentCountOf(const B& box) { return box._presentCount; }
     // Whether a yes-or-no popup was closed by its decision.
     template <class P> static bool decidedOf(const P& popup) { return popup._isDecided; }
+    // The stamp a studio has chosen (-1: none).
+    template <class L> static int selectedStampIndexOf(const L& layer) { return layer.selectedStampIndex; }
+    // Whether a prince is chosen on a studio's canvas.
+    template <class L> static bool princeSelectedOf(const L& layer) { return layer.isPrinceSelected; }
+    // Whether what a finger drags is over the studio's bin.
+    template <class L> static bool overGarbageOf(const L& layer) { return layer.isOverGarbage; }
+    // The frame and the background a studio shows.
+    template <class L> static int foregroundIdOf(const L& layer) { return layer.foregroundId; }
+    template <class L> static int backgroundIdOf(const L& layer) { return layer.backgroundId; }
+    // The rows of a studio's stamp catalogue and its grid.
+    template <class L> static const auto& stampDataListOf(const L& layer) { return layer.stampDataList; }
+    template <class L> static auto* stampThumbnailViewOf(const L& layer) {
+        return layer.stampThumbnailView.get();
+    }
+    // Whether a studio's unlock request is on its way.
+    template <class L> static bool sendingUnlockOf(const L& layer) { return layer.isUnlockSending; }
+    // Whether a studio's live camera is on, and whether it is still switching.
+    template <class L> static bool cameraOnOf(const L& layer) { return layer.isCameraOn; }
+    template <class L> static bool cameraBusyOf(const L& layer) { return layer.isCameraBusy; }
+    // The file of a studio's last photo.
+    template <class L> static const auto& lastPhotoPathOf(const L& layer) { return layer.lastPhotoPath; }
+    // A studio's open menu, its princes and stamps, the chosen prince, and whether the menus slide.
+    template <class L> static auto currentMenuTypeOf(const L& layer) { return layer.currentMenuType; }
+    template <class L> static const auto& princeInfosOf(const L& layer) { return layer.princeInfos; }
+    template <class L> static const auto& stampInfosOf(const L& layer) { return layer.stampInfos; }
+    template <class L> static std::size_t selectedPrinceIndexOf(const L& layer) {
+        return layer.selectedPrinceIndex;
+    }
+    template <class L> static bool slidingMenusOf(const L& layer) { return layer.isMenuSliding; }
 };
 
 } // namespace testsupport
