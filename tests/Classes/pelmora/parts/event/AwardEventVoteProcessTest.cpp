@@ -434,6 +434,11 @@ TEST_F(AwardEventVoteProcessTest, EachRewardReachedShowsItsPopupAndTheNextStepWh
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->getText("_titleLabel"), "White roseGET!");
     EXPECT_EQ(sub->getText("_obtainedItemLabel").rfind("White rose 1", 0), 0u);
+    // A second press while it closes reaches nothing: one category popup.
+    sub->onClickedRightButton(nullptr, PartsBase::kTouchUpInside);
+    sub->onClickedRightButton(nullptr, PartsBase::kTouchUpInside);
+    frames(10);
+    EXPECT_EQ(childrenNamed(AwardEventVoteProcess::kCategoryPopup), 1);
 }
 
 TEST_F(AwardEventVoteProcessTest, AVoteSendsItsFieldsAndShowsTheTotalsInTheAnimation) {
