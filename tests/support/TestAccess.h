@@ -5,7 +5,13 @@
 // stands, and the state of the screens that keep it to themselves.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <utility>
+
+namespace engine {
+class Node;
+}
 
 namespace testsupport {
 
@@ -112,6 +118,24 @@ struct TestAccess {
         return layer.selectedPrinceIndex;
     }
     template <class L> static bool slidingMenusOf(const L& layer) { return layer.isMenuSliding; }
+    // A choice screen's stage, the prince last touched, its crystals in order and its OK button.
+    template <class L> static int animationStateOf(const L& layer) { return layer._animationState; }
+    template <class L> static std::int64_t selectedCardIdOf(const L& layer) { return layer._selectedCardId; }
+    template <class L> static const auto& selectButtonsOf(const L& layer) { return layer._selectButtons; }
+    template <class L> static auto* okButtonOf(const L& layer) { return layer._confirmButton.get(); }
+    // The node a vote reward popup holds for a member of its layout (null: none bound).
+    template <class P> static const engine::Node* rewardMemberOf(const P& popup, std::string_view name) {
+        if (name == "_titleLabel") return popup._titleLabel.get();
+        if (name == "_subTitleLabel") return popup._subTitleLabel.get();
+        if (name == "_itemSprite") return popup._itemSprite.get();
+        if (name == "_princeFace") return popup._princeFace.get();
+        if (name == "_obtainedItemLabel") return popup._obtainedItemLabel.get();
+        if (name == "_nextPointBaseNode") return popup._nextPointBaseNode.get();
+        if (name == "_nextRewardLabel") return popup._nextRewardLabel.get();
+        for (std::size_t i = 0; i < popup._nextPointLabel.size(); ++i)
+            if (name == "_nextPointLabel[" + std::to_string(i) + "]") return popup._nextPointLabel[i].get();
+        return nullptr;
+    }
 };
 
 } // namespace testsupport
