@@ -123,6 +123,20 @@ struct TestAccess {
     template <class L> static std::int64_t selectedCardIdOf(const L& layer) { return layer._selectedCardId; }
     template <class L> static const auto& selectButtonsOf(const L& layer) { return layer._selectButtons; }
     template <class L> static auto* okButtonOf(const L& layer) { return layer._confirmButton.get(); }
+    // Whether a screen's request is on its way (its isSending flag).
+    template <class L> static bool sendingOf(const L& layer) { return layer.isSending; }
+    // Whether a gallery page shows its menu, and the picture part of a built page (null: none).
+    template <class L> static bool menuShownOf(const L& layer) { return layer._menuShown; }
+    template <class L> static auto* pageImageOf(const L& layer, int page) { return layer.getPageImage(page); }
+    // What a gallery image's loading mark waits for, and whether its picture is on its way.
+    template <class V> static int loadingReasonsOf(const V& view) { return view._loadingReasons; }
+    template <class V> static bool pictureLoadingOf(const V& view) { return view._pictureLoading; }
+    // The forms a prince gallery lists for a card (and the form they come from), and how many
+    // of its cells it keeps for reuse.
+    template <class L> static auto listFormsOf(std::int64_t cardId, std::int64_t& base) {
+        return L::listForms(cardId, base);
+    }
+    template <class L> static std::size_t itemPoolSizeOf(const L& layer) { return layer._itemPool.size(); }
     // The node a vote reward popup holds for a member of its layout (null: none bound).
     template <class P> static const engine::Node* rewardMemberOf(const P& popup, std::string_view name) {
         if (name == "_titleLabel") return popup._titleLabel.get();
