@@ -3,6 +3,7 @@
 // process-wide services the game never tears down (so that the next getInstance() starts as in
 // a fresh process), what the scene history holds that the game never reads, where a popup
 // stands, and the state of the screens that keep it to themselves.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -137,6 +138,39 @@ struct TestAccess {
         return L::listForms(cardId, base);
     }
     template <class L> static std::size_t itemPoolSizeOf(const L& layer) { return layer._itemPool.size(); }
+    // The events a story list of a kind offers at a time for a search, and the ones it shows.
+    template <class L, class K, class S>
+    static auto findEventsOf(const K& kind, const S& search, std::int64_t now) {
+        return L::findEvents(kind, search, now);
+    }
+    template <class L> static const auto& eventGroupsOf(const L& layer) { return layer._eventGroups; }
+    // A chapter list's chosen groups for a scene type, its rows, and the opening of a row.
+    template <class L, class P, class G>
+    static auto chooseChapterGroupsOf(int sceneType, const P& parameter, std::int64_t dataIndex,
+                                      G& firstFree) {
+        return L::chooseChapterGroups(sceneType, parameter, dataIndex, firstFree);
+    }
+    template <class L> static const auto& chapterRowsOf(const L& layer) { return layer._chapterRows; }
+    template <class L> static bool openChapterOf(L& layer, std::size_t row) { return layer.openChapter(row); }
+    // A main story list's groups sorted into its tabs, and the rows of each tab.
+    template <class L, class E> static auto sortMainStoryByPartOf(const E& main) {
+        return L::sortMainStoryByPart(main);
+    }
+    template <class L> static const auto& storyListsOf(const L& layer) { return layer._storyLists; }
+    // Who reads an episode of a prince story list, and whether as a replay.
+    template <class L, class E>
+    static auto readerOfEpisode(const E& episode, std::int64_t selectedUserCardId) {
+        return L::readerOf(episode, selectedUserCardId);
+    }
+    // A story book thumbnail's counts: stories, read, secret stories, secret ones read.
+    template <class T> static std::array<int, 4> storyCountsOf(const T& thumbnail) {
+        return {thumbnail._storyCount, thumbnail._readCount, thumbnail._secretCount,
+                thumbnail._secretReadCount};
+    }
+    // A story menu opening the list of a kind of story (false: the row does not open).
+    template <class L, class S> static bool openStoryTypeOf(L& layer, int storyType, S state) {
+        return layer.openStoryType(storyType, state);
+    }
     // The node a vote reward popup holds for a member of its layout (null: none bound).
     template <class P> static const engine::Node* rewardMemberOf(const P& popup, std::string_view name) {
         if (name == "_titleLabel") return popup._titleLabel.get();
