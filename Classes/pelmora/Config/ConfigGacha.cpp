@@ -216,6 +216,9 @@ void ConfigGacha::setupSelectGachaResult(const ValueMap& dto) {
         copy["newFlg"] = Value(R::getDataInt(dto, "newFlg"));
         copy["sendPresentBoxFlg"] = Value(R::getDataInt(dto, "sendPresentBoxFlg"));
         _resultList.push_back(Value(std::move(copy)));
+        // The animation starts at the chosen prince: from entry 0 it would show the first card
+        // of the draw that granted the choice, whose results are still in the list.
+        _gachaAnimeIndex = static_cast<int>(_resultList.size()) - 1;
         TUserCard row;
         row.setup(card);
         TUserCardDao::updateEntity(row);

@@ -30,6 +30,7 @@ std::string FacilityBonusLogic::getBonusNameText(const MFacilityBonus& bonus) {
     case FACILITY_BONUS_ITEM_INTERVAL:
         return lang("01692");
     case FACILITY_BONUS_MEMBER_LIMIT:
+        // Saturating: the plain sum of two table values can overflow an int (undefined).
         return lang("01693");
     case FACILITY_BONUS_SIDE_STORY:
         return lang("01694");
@@ -47,6 +48,7 @@ std::string FacilityBonusLogic::getBonusValueText(const MFacilityBonus& bonus) {
         return PelmoraFormat::format(lang("01696"), bonus.bonusParam1 / 3600,
                                      (bonus.bonusParam1 % 3600) / 60);
     case FACILITY_BONUS_MEMBER_LIMIT:
+        // Saturating: the plain sum of two table values can overflow an int (undefined).
         return PelmoraFormat::format(
             lang("01697"), saturate::add(PelmoraAppConfig::getAsInt(APP_CONFIG_GUILD_MEMBER_INITIAL_LIMIT, 0),
                                          bonus.bonusParam1));

@@ -1,6 +1,7 @@
 #include "Classes/pelmora/logic/PlanEventLogic.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 
 #include "Classes/pelmora/base/TimeSyncLogic.h"
@@ -24,13 +25,7 @@ std::int64_t todayAt(std::int64_t now, int hour) {
     return static_cast<std::int64_t>(std::mktime(&local));
 }
 
-} // namespace
-
-bool PlanEventLogic::isBonusTimeNow(const MPlanEvent& event) {
-    return isBonusTimeNow(event, TimeSyncLogic::getInstance()->getSyncedUnixTime());
-}
-
-bool PlanEventLogic::isBonusTimeNow(const MPlanEvent& event, std::int64_t now) {
+bool bonusTimeAt(const MPlanEvent& event, std::int64_t now) {
     if (event.planEventId == 0 || event.bonusTimeType != 1) return false;
     const std::int64_t me = PlatformUtils::getAccountId<long long>();
     const TEventBonusEffectTime& chosen = TEventBonusEffectTimeDao::selectById(me, event.planEventId);
@@ -55,4 +50,10 @@ bool PlanEventLogic::isBonusTimeNow(const MPlanEvent& event, std::int64_t now) {
         start = t2;
     if (!valid(start) && !valid(start + d)) return false;
     return now < start + d;
+}
+
+} // namespace
+
+bool PlanEventLogic::isBonusTimeNow(const MPlanEvent& event) {
+    return bonusTimeAt(event, TimeSyncLogic::getInstance()->getSyncedUnixTime());
 }

@@ -124,12 +124,7 @@ std::string QuestOpenConditionCheckLogic::makeRamainTimeString(std::int64_t seco
 
 std::vector<MQuestGroupBonusEffectTerm>
 QuestOpenConditionCheckLogic::getQuestBonusEffect(int, const MQuestGroup& group, bool useBonusTime) {
-    return getQuestBonusEffect(group, useBonusTime, TimeSyncLogic::getInstance()->getSyncedUnixTime());
-}
-
-std::vector<MQuestGroupBonusEffectTerm>
-QuestOpenConditionCheckLogic::getQuestBonusEffect(const MQuestGroup& group, bool useBonusTime,
-                                                  std::int64_t now) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     std::vector<MPlanEvent> running;
     for (auto [it, end] = MPlanEventDao::selectAll(); it != end; ++it) {
         const MPlanEvent& e = it->second;
@@ -147,7 +142,7 @@ QuestOpenConditionCheckLogic::getQuestBonusEffect(const MQuestGroup& group, bool
             if (type != 4 && type != 8) return true;
             for (const MPlanEvent& e : running)
                 if (e.planEventId == group.planEventId && e.bonusTimeType == 1)
-                    return !useBonusTime || PlanEventLogic::isBonusTimeNow(e, now);
+                    return !useBonusTime || PlanEventLogic::isBonusTimeNow(e);
             return false;
         }
         case 2:
@@ -155,7 +150,7 @@ QuestOpenConditionCheckLogic::getQuestBonusEffect(const MQuestGroup& group, bool
         case 3:
             for (const MPlanEvent& e : running) {
                 if (e.planEventId != term.targetParam || group.planEventId != term.targetParam) continue;
-                if (e.bonusTimeType == 1 && useBonusTime) return PlanEventLogic::isBonusTimeNow(e, now);
+                if (e.bonusTimeType == 1 && useBonusTime) return PlanEventLogic::isBonusTimeNow(e);
                 return true;
             }
             return false;

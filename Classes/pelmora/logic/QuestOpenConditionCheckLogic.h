@@ -25,8 +25,6 @@ public:
     // when useBonusTime is set. The first argument is not read.
     static std::vector<MQuestGroupBonusEffectTerm> getQuestBonusEffect(int, const MQuestGroup& group,
                                                                        bool useBonusTime);
-    static std::vector<MQuestGroupBonusEffectTerm> getQuestBonusEffect(const MQuestGroup& group,
-                                                                       bool useBonusTime, std::int64_t now);
     // Days, hours, minutes or "less than a minute", the largest unit that is whole.
     static std::string makeRamainTimeString(std::int64_t seconds);
 };

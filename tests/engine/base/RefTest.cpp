@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -32,6 +33,20 @@ TEST_F(RefTest, AutoreleasedObjectDiesAtFrameEndUnlessRetained) {
     kept->release();
     EXPECT_EQ(g_alive, 0);
     (void)loose;
+}
+
+// Memory that runs out gives the factory's null, as a failed init does; no caller of a
+// create() catches an exception.
+TEST_F(RefTest, AFailedAllocationGivesNullFromTheFactory) {
+    struct Starved : Ref {
+        static void* operator new(std::size_t) { throw std::bad_alloc(); }
+        static void* operator new(std::size_t, const std::nothrow_t&) noexcept { return nullptr; }
+        static void operator delete(void* p) noexcept { ::operator delete(p); }
+        bool init() { return true; }
+    };
+    Starved* made = nullptr;
+    EXPECT_NO_THROW(made = createAutoreleased<Starved>());
+    EXPECT_EQ(made, nullptr);
 }
 
 TEST_F(RefTest, ObjectAutoreleasedWhileDrainingWaitsForNextFrame) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Scene/ScreenLayout.h"
@@ -15,6 +17,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/gacha/select/GachaSelectParts.h"
@@ -70,33 +73,58 @@ GachaSelectLayer::~GachaSelectLayer() {
     if (ConfigGacha::getInstance()->getDelegate() == this) ConfigGacha::getInstance()->setDelegate(nullptr);
 }
 
-bool GachaSelectLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
-    return name && assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+namespace {
+// The lines are those the log has always named for each member.
+using layoutmembers::isKind;
+constexpr layoutmembers::Member kMembers[] = {
+    {"ring_anim_ccb", &isKind<GachaSelectRingAnim>, 112},
+    {"select_button_1", &isKind<GachaSelectButton>, 113},
+    {"select_button_2", &isKind<GachaSelectButton>, 114},
+    {"select_button_3", &isKind<GachaSelectButton>, 115},
+    {"select_button_4", &isKind<GachaSelectButton>, 116},
+    {"select_button_5", &isKind<GachaSelectButton>, 117},
+    {"big_crystal", &isKind<GachaSelectBigCrystal>, 118},
+    {"confirm_button_node", &isKind<engine::Node>, 119},
+    {"confirm_button", &isKind<BlackBannerButton>, 120},
+    {"prince_info_node", &isKind<engine::Node>, 121},
+    {"prince_info", &isKind<PrinceInfo>, 122},
+    {"quake_node", &isKind<engine::Node>, 123},
+};
+const layoutmembers::Contract kContract("Classes/pelmora/Scene/Gacha/GachaSelectLayer", kMembers, false);
+} // namespace
+
+bool GachaSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    const layoutmembers::Member* member = target == this && name ? kContract.find(name) : nullptr;
+    if (!member) return false;
+    const std::string_view n = member->name;
+    const auto take = [&](auto& field) {
+        using T = std::remove_reference_t<decltype(*field.get())>;
+        field = memberbinding::takeListed<T>(kContract, *member, node, _offered);
+    };
+    if (n == "ring_anim_ccb")
+        take(_ringAnim);
+    else if (n == "big_crystal")
+        take(_bigCrystal);
+    else if (n == "confirm_button_node")
+        take(_confirmButtonNode);
+    else if (n == "confirm_button")
+        take(_confirmButton);
+    else if (n == "prince_info_node")
+        take(_princeInfoNode);
+    else if (n == "prince_info")
+        take(_princeInfo);
+    else if (n == "quake_node")
+        take(_quakeNode);
+    else
+        take(_selectButtonMembers[static_cast<std::size_t>(n.back() - '1')]); // "select_button_1".."5"
+    return true;
 }
 
-static const layoutmembers::Contract* membersOfGachaSelectLayer() {
-    // The lines are those the log has always named for each member.
-    using layoutmembers::isKind;
-    static constexpr layoutmembers::Member kMembers[] = {
-        {"ring_anim_ccb", &isKind<GachaSelectRingAnim>, 112},
-        {"select_button_1", &isKind<GachaSelectButton>, 113},
-        {"select_button_2", &isKind<GachaSelectButton>, 114},
-        {"select_button_3", &isKind<GachaSelectButton>, 115},
-        {"select_button_4", &isKind<GachaSelectButton>, 116},
-        {"select_button_5", &isKind<GachaSelectButton>, 117},
-        {"big_crystal", &isKind<GachaSelectBigCrystal>, 118},
-        {"confirm_button_node", &isKind<engine::Node>, 119},
-        {"confirm_button", &isKind<BlackBannerButton>, 120},
-        {"prince_info_node", &isKind<engine::Node>, 121},
-        {"prince_info", &isKind<PrinceInfo>, 122},
-        {"quake_node", &isKind<engine::Node>, 123},
-    };
-    static const layoutmembers::Contract kContract("Classes/pelmora/Scene/Gacha/GachaSelectLayer", kMembers,
-                                                   false);
-    return &kContract;
+void GachaSelectLayer::reportMissingMembers() const {
+    memberbinding::reportListedLeftOut(kContract, _offered);
 }
-[[maybe_unused]] const bool kGachaSelectLayerRegistered =
-    registerMemberContract<GachaSelectLayer>(&membersOfGachaSelectLayer);
+[[maybe_unused]] const bool kGachaSelectLayerCheckRegistered =
+    layoutmembers::registerOwnCheck<GachaSelectLayer>();
 
 engine::SEL_CallFuncN GachaSelectLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
                                                                        const char* name) {
@@ -125,30 +153,41 @@ bool GachaSelectLayer::isFinishedPreloadResource() {
 void GachaSelectLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     _selectButtons.clear();
-    for (std::size_t i = 1; i <= kButtonCount; ++i)
-        _selectButtons.push_back(
-            dynamic_cast<GachaSelectButton*>(getObject("select_button_" + std::to_string(i))));
+    for (const auto& button : _selectButtonMembers)
+        _selectButtons.push_back(button.get());
+    initializePrinceInfo();
+    setupSelectButton();
+    setupRingEffect();
+    initializeOkButton();
+    runWaitAnimation();
+}
+
+void GachaSelectLayer::initializePrinceInfo() {
     const auto candidates = ConfigGacha::getInstance()->getSelectCardDtoList();
     if (!candidates.empty()) {
         // The info part and the big crystal both show the first candidate.
         setupPrinceInfo(candidates.front().cardId);
-        if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info")))
+        if (PrinceInfo* info = _princeInfo.get())
             info->setCallbackInfoButton([this, info] { showProfilePopup(info->getCardId()); });
     } else {
         engine::log(engine::LogLevel::Error, "GachaSelectLayer: no candidate to choose from");
     }
-    setNodeVisible("prince_info_node", false);
-    setupSelectButton();
-    setupRingEffect();
-    if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button"))) {
-        ok->setButtonText(CCINIParserManager::getInstance()->getCNLang("00285"));
-        ok->setNotifyText("");
-        ok->setCallbackButton([this] { decide(); });
+    if (_princeInfoNode) _princeInfoNode->setVisible(false);
+}
+
+void GachaSelectLayer::initializeOkButton() {
+    if (_confirmButton) {
+        _confirmButton->setButtonText(CCINIParserManager::getInstance()->getCNLang("00285"));
+        _confirmButton->setNotifyText("");
+        _confirmButton->setCallbackButton([this] { decide(); });
     }
-    setNodeVisible("confirm_button_node", false);
+    if (_confirmButtonNode) _confirmButtonNode->setVisible(false);
+}
+
+void GachaSelectLayer::runWaitAnimation() {
     _animationState = STATE_WAIT;
     runTimeline("wait");
-    if (auto* ring = dynamic_cast<GachaSelectRingAnim*>(getObject("ring_anim_ccb"))) ring->runWaitAnimation();
+    if (_ringAnim) _ringAnim->runWaitAnimation();
     PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
 }
 
@@ -169,19 +208,15 @@ void GachaSelectLayer::setupSelectButton() {
     }
 }
 
-GachaSelectButton* GachaSelectLayer::getSelectButton(std::size_t index) const {
-    return index < _selectButtons.size() ? _selectButtons[index] : nullptr;
-}
-
 void GachaSelectLayer::setupRingEffect() {
-    _ringEffectRarity = 0;
+    _ringEffectRarity = GachaSelectRingAnim::RING_NORMAL;
     bool high = false;
     for (const auto& candidate : ConfigGacha::getInstance()->getSelectCardDtoList())
         high = high || MCardDao::selectById(candidate.cardId).rare > 4;
     if (!high) return;
     const int r = engine::random::shared().draw(1, 100);
     if (r <= PelmoraAppConfig::getAsInt(APP_CONFIG_GACHA_SELECT_RAINBOW_EFFECT_PROBABILITY, 0))
-        _ringEffectRarity = 1;
+        _ringEffectRarity = GachaSelectRingAnim::RING_RAINBOW;
 }
 
 void GachaSelectLayer::runTimeline(const char* name) {
@@ -200,31 +235,29 @@ void GachaSelectLayer::onTouchEnded(engine::Touch*, engine::Event*) {
 void GachaSelectLayer::runRingAnimation() {
     _animationState = STATE_RING;
     runTimeline("ring");
-    if (auto* ring = dynamic_cast<GachaSelectRingAnim*>(getObject("ring_anim_ccb")))
-        ring->runRingAnimation(_ringEffectRarity);
+    if (_ringAnim) _ringAnim->runRingAnimation(_ringEffectRarity);
 }
 
 void GachaSelectLayer::runSelectAnimation() {
     _animationState = STATE_SELECT;
     runTimeline("select");
-    if (auto* crystal = dynamic_cast<GachaSelectBigCrystal*>(getObject("big_crystal")))
-        crystal->runStartAnimation();
+    if (_bigCrystal) _bigCrystal->runStartAnimation();
     _buttonStartIndex = 0;
     runSelectButtonStartAnimation(0);
-    if (_buttonStartIndex < _selectButtons.size())
+    if (static_cast<std::size_t>(_buttonStartIndex) < _selectButtons.size())
         ScheduleUtil::scheduleInterval(this, kButtonRevealInterval, kRevealSchedule,
                                        [this](float dt) { runSelectButtonStartAnimation(dt); });
 }
 
 void GachaSelectLayer::runSelectButtonStartAnimation(float) {
-    if (_buttonStartIndex < _selectButtons.size()) {
-        if (GachaSelectButton* button = _selectButtons[_buttonStartIndex]) {
+    if (static_cast<std::size_t>(_buttonStartIndex) < _selectButtons.size()) {
+        if (GachaSelectButton* button = _selectButtons[static_cast<std::size_t>(_buttonStartIndex)]) {
             button->runStartAnimation();
             button->setVisible(true);
         }
         ++_buttonStartIndex;
     }
-    if (_buttonStartIndex >= _selectButtons.size()) {
+    if (static_cast<std::size_t>(_buttonStartIndex) >= _selectButtons.size()) {
         ScheduleUtil::unschedule(this, kRevealSchedule);
         _buttonStartIndex = 0;
     }
@@ -246,26 +279,13 @@ void GachaSelectLayer::completedAnimationSequenceNamed(const char* name) {
         PelmoraSoundManager::getInstance()->stopSENoWait(true);
         ConfigGacha::getInstance()->setGachaAnimMode(
             static_cast<ConfigGacha::GachaAnimMode>(kChoiceAnimMode));
-        ConfigGacha::getInstance()->setGachaAnimeIndex(0);
-        setIsMovePage(true);
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
     }
 }
 
-void GachaSelectLayer::selectCandidate(std::int64_t cardId, int seqNo) {
-    for (GachaSelectButton* button : _selectButtons) {
-        if (button && button->getCardId() == cardId && button->getSeqNo() == seqNo) {
-            onPrinceButton(button);
-            return;
-        }
-    }
-}
-
 void GachaSelectLayer::setupPrinceInfo(std::int64_t cardId) {
-    if (auto* info = dynamic_cast<PrinceInfo*>(getObject("prince_info")))
-        info->setupPrinceInfo(static_cast<long>(cardId));
-    if (auto* crystal = dynamic_cast<GachaSelectBigCrystal*>(getObject("big_crystal")))
-        crystal->setupPrinceImage(cardId);
+    if (_princeInfo) _princeInfo->setupPrinceInfo(static_cast<long>(cardId));
+    if (_bigCrystal) _bigCrystal->setupPrinceImage(cardId);
 }
 
 void GachaSelectLayer::onPrinceButton(GachaSelectButton* touched) {
@@ -276,11 +296,11 @@ void GachaSelectLayer::onPrinceButton(GachaSelectButton* touched) {
     _selectedSeqNo = touched->getSeqNo();
     const MCard& card = MCardDao::selectById(_selectedCardId);
     setupPrinceInfo(_selectedCardId);
-    if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
-        ok->setNotifyText(
+    if (_confirmButton)
+        _confirmButton->setNotifyText(
             PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00284"), card.name));
-    setNodeVisible("confirm_button_node", true);
-    setNodeVisible("prince_info_node", true);
+    if (_confirmButtonNode) _confirmButtonNode->setVisible(true);
+    if (_princeInfoNode) _princeInfoNode->setVisible(true);
     auto voices = MCardVoiceDao::selectAll();
     for (auto it = voices.first; it != voices.second; ++it) {
         if (it->second.cardId != _selectedCardId ||
@@ -299,7 +319,7 @@ void GachaSelectLayer::shakeLayer(GachaSelectButton* button, int rarity) {
     if (rarity < 4 || button->getButtonStatus() != GachaSelectButton::STATUS_IDLE) return;
     removeChildByName(kUpdaterName);
     auto* updater = new GachaSelectLayerUpdater([this] {
-        if (engine::Node* quake = getObject("quake_node")) setPosition(quake->getPosition());
+        if (_quakeNode) setPosition(_quakeNode->getPosition());
     });
     updater->autorelease();
     updater->setName(kUpdaterName);
@@ -318,8 +338,7 @@ void GachaSelectLayer::runSelectButtonClickedAnimation(GachaSelectButton* touche
             button->runUnfocusedAnimation();
         }
     }
-    if (auto* crystal = dynamic_cast<GachaSelectBigCrystal*>(getObject("big_crystal")))
-        crystal->runAnimation(GachaSelectBigCrystal::crystalRarityOf(rarity));
+    if (_bigCrystal) _bigCrystal->runAnimation(GachaSelectBigCrystal::crystalRarityOf(rarity));
 }
 
 engine::ValueMap GachaSelectLayer::decisionRecord(int seqNo, std::int64_t conditionId) {
@@ -330,11 +349,10 @@ engine::ValueMap GachaSelectLayer::decisionRecord(int seqNo, std::int64_t condit
 }
 
 void GachaSelectLayer::decide() {
-    if (_isDeciding || _selectedCardId == 0) return;
+    if (_selectedCardId == 0) return;
     playSE("11001");
-    _isDeciding = true;
-    if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
-        ok->setButtonTouchValue(true);
+    // Blocked at once: a second tap, even in the same frame, sends no second paid decision.
+    if (_confirmButton) _confirmButton->setButtonTouchValue(true);
     ConfigGacha* gacha = ConfigGacha::getInstance();
     gacha->setDelegate(this);
     if (gacha->sendApiGacha(ConfigGacha::API_TYPE_DECIDE_CHOICE,
@@ -347,9 +365,7 @@ void GachaSelectLayer::decide() {
 }
 
 void GachaSelectLayer::stopDeciding() {
-    _isDeciding = false;
-    if (auto* ok = dynamic_cast<BlackBannerButton*>(getObject("confirm_button")))
-        ok->setButtonTouchValue(false);
+    if (_confirmButton) _confirmButton->setButtonTouchValue(false);
 }
 
 void GachaSelectLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {

@@ -61,14 +61,17 @@ LogInBonusLayer* LogInBonusLayer::create() {
     return engine::createAutoreleased<LogInBonusLayer>();
 }
 
-LogInBonusLayer::~LogInBonusLayer() = default;
+LogInBonusLayer::~LogInBonusLayer() {
+    delete _parameter;
+}
 
 void LogInBonusLayer::setSceneParameter(const LogInBonusParameter* parameter) {
+    delete _parameter;
     if (parameter) {
-        _parameter = std::make_unique<LogInBonusParameter>(parameter->type, parameter->info);
+        _parameter = new LogInBonusParameter(parameter->type, parameter->info);
         return;
     }
-    _parameter = std::make_unique<LogInBonusParameter>();
+    _parameter = new LogInBonusParameter();
     buildDebugParameter();
 }
 
@@ -81,7 +84,7 @@ bool LogInBonusLayer::isEventKind() const {
 void LogInBonusLayer::startPreloadResource() {
     if (!_parameter) setSceneParameter(nullptr);
     ResourcePreloader* preloader = getResourcePreloader();
-    preloader->registerLoginBonusResource(_parameter.get());
+    preloader->registerLoginBonusResource(_parameter);
     preloader->download([] {}, true, true);
 }
 

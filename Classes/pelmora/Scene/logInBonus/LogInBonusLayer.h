@@ -3,7 +3,6 @@
 // the kind's bonus node, for the event kinds after their opening and target nodes, passes
 // the player's taps on and hands control back to the login sequence once.
 #include <deque>
-#include <memory>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
@@ -49,7 +48,7 @@ public:
     void buildDebugParameter();
 
     LogInBonusBaseNode* getBonusNode() const { return _bonusNode; }
-    const LogInBonusParameter* getParameter() const { return _parameter.get(); }
+    const LogInBonusParameter* getParameter() const { return _parameter; }
     const std::deque<std::string>& getPendingLayoutFiles() const { return _pendingLayoutFiles; }
     bool isSkipEnabled() const { return _skipEnabled; }
     bool hasReturned() const { return _returned; }
@@ -60,8 +59,8 @@ private:
     void showNextReadableNode();
     LogInBonusBaseNode* readNode(const std::string& path);
 
-    LogInBonusBaseNode* _bonusNode = nullptr; // a child; owned by the scene graph
-    std::unique_ptr<LogInBonusParameter> _parameter;
+    LogInBonusBaseNode* _bonusNode = nullptr;  // a child; owned by the scene graph
+    LogInBonusParameter* _parameter = nullptr; // owned
     bool _skipEnabled = false;
     bool _touchHandled = false;
     std::deque<std::string> _pendingLayoutFiles;

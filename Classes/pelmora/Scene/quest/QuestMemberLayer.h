@@ -203,7 +203,7 @@ public:
     bool thumbnailTouchAllowed(const ThumbnailViewItem* item) const;
     // The day's rotation of the bonus effects: by account and server day, split count apart.
     static std::int64_t bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
-    std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId);
+    std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId) const;
     // The arrows show only with a page to turn to.
     virtual void setSwipeBtn();
 

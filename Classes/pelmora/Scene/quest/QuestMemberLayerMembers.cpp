@@ -254,7 +254,7 @@ std::int64_t QuestMemberLayer::bonusRotationIndex(std::int64_t accountId, std::i
 }
 
 std::list<MBonusEffect> QuestMemberLayer::getBonusEffectList(std::int64_t accountId,
-                                                             std::int64_t questGroupId) {
+                                                             std::int64_t questGroupId) const {
     // The shared rule takes the index as an int (and does not read it): kept at its limits.
     const int k = saturate::clamp<int>(
         bonusRotationIndex(accountId, TimeSyncLogic::getInstance()->getSyncedUnixTime()));

@@ -23,6 +23,8 @@ public:
     static TScoremodeUltimateRecode selectById(std::int64_t accountId, int ultimateId,
                                                int scoremodeUltimateId);
     static bool isById(std::int64_t accountId, int ultimateId, int scoremodeUltimateId);
+    // The table offers no count of its rows.
+    static std::int64_t countAll() = delete;
     // Both flags are ignored: the table is emptied, then filled, the first row of a key winning.
     void resetEntities(const cJSON* table, bool, bool) override;
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "Classes/pelmora/Config/AwardCategoryNameDataManager.h"
@@ -420,26 +422,68 @@ AwardEventRewardPopup* AwardEventRewardPopup::createFromFile(bool hasNextReward)
     return popup;
 }
 
-static const layoutmembers::Contract* membersOfAwardEventRewardPopup() {
-    // The next-step row is only in the layout with a further step.
-    static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER("_titleLabel", engine::Label),
-        LAYOUT_MEMBER("_subTitleLabel", engine::Label),
-        LAYOUT_MEMBER("_itemSprite", engine::Sprite),
-        LAYOUT_MEMBER("_princeFace", PrinceFace),
-        LAYOUT_MEMBER("_obtainedItemLabel", engine::Label),
-        LAYOUT_MEMBER_OPTIONAL("_nextPointBaseNode", engine::Node),
-        LAYOUT_MEMBER_OPTIONAL("_nextPointLabel[0]", engine::Label),
-        LAYOUT_MEMBER_OPTIONAL("_nextPointLabel[1]", engine::Label),
-        LAYOUT_MEMBER_OPTIONAL("_nextPointLabel[2]", engine::Label),
-        LAYOUT_MEMBER_OPTIONAL("_nextRewardLabel", engine::Label),
+namespace {
+// The next-step row is only in the layout with a further step.
+constexpr layoutmembers::Member kRewardMembers[] = {
+    LAYOUT_MEMBER("_titleLabel", engine::Label),
+    LAYOUT_MEMBER("_subTitleLabel", engine::Label),
+    LAYOUT_MEMBER("_itemSprite", engine::Sprite),
+    LAYOUT_MEMBER("_princeFace", PrinceFace),
+    LAYOUT_MEMBER("_obtainedItemLabel", engine::Label),
+    LAYOUT_MEMBER_OPTIONAL("_nextPointBaseNode", engine::Node),
+    LAYOUT_MEMBER_OPTIONAL("_nextPointLabel[0]", engine::Label),
+    LAYOUT_MEMBER_OPTIONAL("_nextPointLabel[1]", engine::Label),
+    LAYOUT_MEMBER_OPTIONAL("_nextPointLabel[2]", engine::Label),
+    LAYOUT_MEMBER_OPTIONAL("_nextRewardLabel", engine::Label),
+};
+const layoutmembers::Contract kRewardContract("Classes/pelmora/parts/event/AwardEventVotePopups",
+                                              kRewardMembers, true);
+} // namespace
+
+AwardEventRewardPopup::AwardEventRewardPopup() = default;
+AwardEventRewardPopup::~AwardEventRewardPopup() = default;
+
+bool AwardEventRewardPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                      engine::Node* node) {
+    const layoutmembers::Member* member = target == this && name ? kRewardContract.find(name) : nullptr;
+    if (!member) return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+    const std::string_view n = member->name;
+    const auto take = [&](auto& field) {
+        using T = std::remove_reference_t<decltype(*field.get())>;
+        field = memberbinding::takeListed<T>(kRewardContract, *member, node, _offered);
     };
-    static constexpr layoutmembers::Contract kContract("Classes/pelmora/parts/event/AwardEventVotePopups",
-                                                       kMembers, true);
-    return &kContract;
+    if (n == "_titleLabel")
+        take(_titleLabel);
+    else if (n == "_subTitleLabel")
+        take(_subTitleLabel);
+    else if (n == "_itemSprite")
+        take(_itemSprite);
+    else if (n == "_princeFace")
+        take(_princeFace);
+    else if (n == "_obtainedItemLabel")
+        take(_obtainedItemLabel);
+    else if (n == "_nextPointBaseNode")
+        take(_nextPointBaseNode);
+    else if (n == "_nextRewardLabel")
+        take(_nextRewardLabel);
+    else
+        take(_nextPointLabel[static_cast<std::size_t>(n[n.size() - 2] - '0')]); // "_nextPointLabel[i]"
+    return true;
 }
-[[maybe_unused]] const bool kAwardEventRewardPopupRegistered =
-    registerMemberContract<AwardEventRewardPopup>(&membersOfAwardEventRewardPopup);
+
+void AwardEventRewardPopup::reportMissingMembers() const {
+    memberbinding::reportListedLeftOut(kRewardContract, _offered);
+}
+[[maybe_unused]] const bool kAwardEventRewardPopupCheckRegistered =
+    layoutmembers::registerOwnCheck<AwardEventRewardPopup>();
+
+void AwardEventRewardPopup::setTitle(const std::string& text) {
+    if (_titleLabel) _titleLabel->setString(text);
+}
+
+void AwardEventRewardPopup::setSubtitle(const std::string& text) {
+    if (_subTitleLabel) _subTitleLabel->setString(text);
+}
 
 engine::SEL_CCControlHandler AwardEventRewardPopup::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                   const char* name) {
@@ -454,35 +498,37 @@ engine::SEL_CCControlHandler AwardEventRewardPopup::onResolveCCBCCControlSelecto
 
 void AwardEventRewardPopup::setObtainedReward(const RewardCommonDto& reward) {
     const auto type = static_cast<GameObjectType>(reward.objectType);
-    setText("_obtainedItemLabel",
+    if (_obtainedItemLabel)
+        _obtainedItemLabel->setString(
             ConfigEvent::getItemName(type, reward.rewardCount, static_cast<long>(reward.objectId)));
     const bool card = reward.objectType == 1;
-    setNodeVisible("_itemSprite", !card);
-    setNodeVisible("_princeFace", card);
+    if (_itemSprite) _itemSprite->setVisible(!card);
+    if (_princeFace) _princeFace->setVisible(card);
     if (card) {
-        if (auto* face = dynamic_cast<PrinceFace*>(getObject("_princeFace"))) {
-            face->setDispData(reward.objectId, false, false, 0, true);
-            face->setInfoButtonVisible(false);
+        if (_princeFace) {
+            _princeFace->setDispData(reward.objectId, false, false, 0, true);
+            _princeFace->setInfoButtonVisible(false);
         }
         return;
     }
-    setImg("_itemSprite", ConfigEvent::getImageName(type, reward.objectId));
+    PartsBaseObj::setImg(_itemSprite.get(), ConfigEvent::getImageName(type, reward.objectId).c_str());
 }
 
 void AwardEventRewardPopup::setNextReward(const std::string& countText, const RewardCommonDto& reward) {
-    if (getObject("_nextPointBaseNode")) {
-        setText("_nextPointLabel[1]", countText);
+    if (_nextPointBaseNode) {
+        if (_nextPointLabel[1]) _nextPointLabel[1]->setString(countText);
         float x = 0;
-        for (const char* name : {"_nextPointLabel[0]", "_nextPointLabel[1]", "_nextPointLabel[2]"}) {
-            setNodePositionX(name, x);
-            x += getNodeContentSizeWidth(name);
+        for (const auto& label : _nextPointLabel) {
+            if (!label) continue;
+            label->setPositionX(x);
+            x += label->getContentSize().width;
         }
-        setNodePositionX("_nextPointBaseNode", -x / 2);
+        _nextPointBaseNode->setPositionX(-x / 2);
     }
-    if (getObject("_nextRewardLabel"))
-        setText("_nextRewardLabel",
-                ConfigEvent::getItemName(static_cast<GameObjectType>(reward.objectType), reward.rewardCount,
-                                         static_cast<long>(reward.objectId)));
+    if (_nextRewardLabel)
+        _nextRewardLabel->setString(ConfigEvent::getItemName(static_cast<GameObjectType>(reward.objectType),
+                                                             reward.rewardCount,
+                                                             static_cast<long>(reward.objectId)));
 }
 
 void AwardEventRewardPopup::onClickedOkButton(engine::Ref*, unsigned int) {

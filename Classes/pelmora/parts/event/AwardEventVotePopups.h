@@ -2,6 +2,7 @@
 // The popups of one award vote: the count to spend, the confirmation, a vote-count reward
 // reached, the extra category items earned and the category choice. They decide nothing
 // of the vote; their owner (the vote process, the award screens) gets their buttons.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -15,7 +16,11 @@
 #include "engine/ui/ScrollView.h"
 
 class CommonPressButton;
+class PrinceFace;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class Label;
 class Sprite;
@@ -148,7 +153,7 @@ private:
     Callback callbackOnCancel;
 };
 
-class AwardEventRewardPopup : public AwardEventVoteNamedPopupBase {
+class AwardEventRewardPopup : public AwardEventVotePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/AwardEventRewardPopup";
     static constexpr const char* kShortLayout = "ccbi/parts/event/AwardEventRewardShortPopup";
@@ -157,18 +162,37 @@ public:
     static AwardEventRewardPopup* createFromFile(bool hasNextReward);
     const char* getTypeName() const override { return "AwardEventRewardPopup"; }
 
-    // Only the member table's names, each of its kind; a node of another kind stays unbound.
+    // Out of line: the RefPtr members hold classes declared only here.
+    AwardEventRewardPopup();
+    ~AwardEventRewardPopup() override;
+    // Only the member table's names, for this popup as target, each of its kind (a node of
+    // another kind stays unbound), a later node taking the place of the one held.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void setTitle(const std::string& text) { setText("_titleLabel", text); }
-    void setSubtitle(const std::string& text) { setText("_subTitleLabel", text); }
+    // Once the layout is read: each required member the layout left out is reported.
+    void reportMissingMembers() const;
+    void setTitle(const std::string& text);
+    void setSubtitle(const std::string& text);
     void setObtainedReward(const RewardCommonDto& reward);
     void setNextReward(const std::string& text, const RewardCommonDto& reward);
     void setCallbackOnOk(Callback f) { callbackOnOk = std::move(f); }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // Layout members, each retained while bound.
+    engine::RefPtr<engine::Label> _titleLabel;
+    engine::RefPtr<engine::Label> _subTitleLabel;
+    engine::RefPtr<engine::Sprite> _itemSprite;
+    engine::RefPtr<PrinceFace> _princeFace;
+    engine::RefPtr<engine::Label> _obtainedItemLabel;
+    engine::RefPtr<engine::Node> _nextPointBaseNode;
+    std::array<engine::RefPtr<engine::Label>, 3> _nextPointLabel;
+    engine::RefPtr<engine::Label> _nextRewardLabel;
     Callback callbackOnOk;
+    unsigned _offered = 0; // one bit per member the layout gave, right or wrong
 };
 
 class AwardEventGetSubItemPopup : public AwardEventVoteNamedPopupBase {

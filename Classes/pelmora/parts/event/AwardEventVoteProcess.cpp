@@ -76,8 +76,8 @@ int AwardEventVoteProcess::votedCountNow() const {
 
 void AwardEventVoteProcess::addPopup(PelmoraPopupBase* popup, const char* name) {
     popup->setName(name);
-    layer->addChild(popup, kPopupZOrder);
     popup->open();
+    layer->addChild(popup, kPopupZOrder);
 }
 
 void AwardEventVoteProcess::showCountingPopup() {
@@ -302,7 +302,8 @@ void AwardEventVoteProcess::showGetSubItemPopup() {
     }
     popup->setDispData(entry.itemId, entry.count);
     engine::RefPtr<AwardEventVoteProcess> self(this);
-    // Its buttons act whenever they fire: only those of an open popup count.
+    // Only a press while it is open counts: a second press while it closes would report the
+    // vote finished twice or open a second category popup.
     popup->setCallbackOnClickedRightButton([self, popup] {
         if (!popup->isOpen()) return;
         se("11001");

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -32,14 +33,54 @@ static const layoutmembers::Contract* membersOfLoginBonusItem() {
 [[maybe_unused]] const bool kLoginBonusItemRegistered =
     registerMemberContract<LoginBonusItem>(&membersOfLoginBonusItem);
 
+namespace {
+// The field keeps the node the member table let through (none when it refused it).
+template <class T> void keep(T*& field, engine::Node* node) {
+    T* typed = dynamic_cast<T*>(node);
+    if (typed) typed->retain();
+    if (field) field->release();
+    field = typed;
+}
+} // namespace
+
+LoginBonusItem::~LoginBonusItem() {
+    memberbinding::release(_itemSprite);
+    memberbinding::release(_itemEffectSprite);
+    memberbinding::release(_iconGetSprite);
+    memberbinding::release(_iconNextSprite);
+    memberbinding::release(_itemCountSprite);
+    memberbinding::release(_itemCountLabel);
+}
+
+bool LoginBonusItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    // The base checks each listed member's kind and enters it into the name map.
+    if (!PartsBase::onAssignCCBMemberVariable(target, name, node)) return false;
+    if (target != this || !name) return true;
+    const std::string_view member = name;
+    engine::Node* taken = getObject(name);
+    if (member == "_itemSprite")
+        keep(_itemSprite, taken);
+    else if (member == "_itemEffectSprite")
+        keep(_itemEffectSprite, taken);
+    else if (member == "_iconGetSprite")
+        keep(_iconGetSprite, taken);
+    else if (member == "_iconNextSprite")
+        keep(_iconNextSprite, taken);
+    else if (member == "_itemCountSprite")
+        keep(_itemCountSprite, taken);
+    else if (member == "_itemCountLabel")
+        keep(_itemCountLabel, taken);
+    return true;
+}
+
 engine::Sprite* LoginBonusItem::getItemSprite() const {
-    return getObjectAs<engine::Sprite>("_itemSprite");
+    return _itemSprite;
 }
 engine::Sprite* LoginBonusItem::getItemEffectSprite() const {
-    return getObjectAs<engine::Sprite>("_itemEffectSprite");
+    return _itemEffectSprite;
 }
 engine::Label* LoginBonusItem::getItemCountLabel() const {
-    return getObjectAs<engine::Label>("_itemCountLabel");
+    return _itemCountLabel;
 }
 
 void LoginBonusItem::setData(const std::string& imagePath, int count, bool withEffect) {
@@ -84,8 +125,8 @@ void LoginBonusItem::setItemGraph(const std::string& imagePath, bool withEffect)
         frameSmallIcon(item, imagePath, 1.3f, 1.5f);
         // The count stays above the framed icon.
         const int z = item->getLocalZOrder();
-        if (engine::Node* plate = getObject("_itemCountSprite")) plate->setLocalZOrder(z + 3);
-        if (engine::Label* label = getItemCountLabel()) label->setLocalZOrder(z + 4);
+        if (_itemCountSprite) _itemCountSprite->setLocalZOrder(z + 3);
+        if (_itemCountLabel) _itemCountLabel->setLocalZOrder(z + 4);
     }
     if (withEffect && effect) frameSmallIcon(effect, imagePath, 1.3f, 1.5f);
 }

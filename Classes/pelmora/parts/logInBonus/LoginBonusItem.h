@@ -7,6 +7,7 @@
 
 namespace engine {
 class Label;
+class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -21,6 +22,8 @@ public:
     static LoginBonusItem* createFromCcb();
     const char* getTypeName() const override { return "LoginBonusItem"; }
 
+    ~LoginBonusItem() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     void setData(const std::string& imagePath, int count, bool withEffect);
@@ -36,4 +39,12 @@ public:
     // the frame go over it in its parent. Shared with the series wait view.
     static void frameSmallIcon(engine::Sprite* sprite, const std::string& imagePath, float iconScale,
                                float tabScale);
+
+private:
+    engine::Sprite* _itemSprite = nullptr;
+    engine::Sprite* _itemEffectSprite = nullptr;
+    engine::Sprite* _iconGetSprite = nullptr;
+    engine::Sprite* _iconNextSprite = nullptr;
+    engine::Scale9Sprite* _itemCountSprite = nullptr;
+    engine::Label* _itemCountLabel = nullptr;
 };

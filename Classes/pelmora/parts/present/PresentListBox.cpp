@@ -14,10 +14,7 @@ void PresentListBox::buildListView(const engine::Size& size) {
     if (_scrollBar) removeChild(_scrollBar);
     _tableView = nullptr;
     _scrollBar = nullptr;
-    // Taken once a build and kept: asked for again for every cell filled, the whole list
-    // would be copied once a cell, a cost that grows with the square of the box.
-    _presents = _listGetFunc ? _listGetFunc() : std::vector<ConfigPresent::PresentInfo>{};
-    _presentCount = static_cast<std::int64_t>(_presents.size());
+    _presentCount = _listGetFunc ? static_cast<std::int64_t>(_listGetFunc().size()) : 0;
 
     PelmoraTableView* table = PelmoraTableView::create(this, size);
     table->setDirection(engine::ScrollView::Direction::VERTICAL);
@@ -77,8 +74,11 @@ engine::TableViewCell* PresentListBox::tableCellAtIndex(engine::TableView* table
     if (!item) return cell;
     item->setCallbackOnReceive(_onReceive);
     item->drawNoItemText(_presentCount == 0);
-    if (_presentCount > 0 && index >= 0 && static_cast<std::size_t>(index) < _presents.size())
-        item->setItemInfo(_presents[static_cast<std::size_t>(index)]);
+    if (_presentCount > 0 && _listGetFunc) {
+        const std::vector<ConfigPresent::PresentInfo> presents = _listGetFunc();
+        if (index >= 0 && static_cast<std::size_t>(index) < presents.size())
+            item->setItemInfo(presents[static_cast<std::size_t>(index)]);
+    }
     return cell;
 }
 

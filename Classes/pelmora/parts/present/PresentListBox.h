@@ -13,6 +13,9 @@
 class PelmoraTableView;
 class PresentListItem;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PresentListBox : public engine::Node,
                        public engine::TableViewDataSource,
@@ -33,7 +36,6 @@ public:
     float getScrollOffsetY() const;
     void setScrollOffsetY(float y);
     PelmoraTableView* getTableView() const { return _tableView; }
-    std::int64_t getPresentCount() const { return _presentCount; }
 
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;
@@ -43,9 +45,9 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
 private:
+    friend struct testsupport::TestAccess;
+
     ListGetFunc _listGetFunc;
-    // The list as the last build took it: the cells are filled from it.
-    std::vector<ConfigPresent::PresentInfo> _presents;
     Callback _onReceive;
     Callback _onTouch;
     PelmoraTableView* _tableView = nullptr;       // child of the list box

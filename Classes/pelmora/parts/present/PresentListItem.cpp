@@ -50,7 +50,19 @@ PresentListItem* PresentListItem::createNode() {
 
 bool PresentListItem::init() {
     if (!CoreCCBNode::init()) return false;
-    _history = ConfigPresent::getInstance()->isHistoryMode();
+    const bool history = ConfigPresent::getInstance()->isHistoryMode();
+    const char* under = history ? "_historyUnderText" : "_presentUnderText";
+    const char* none = history ? "_historyNoItemText" : "_presentNoItemText";
+    _drawNoItemText = [this, under, none](bool show) {
+        setNodeVisible("_nodeItem", !show);
+        setNodeVisible(under, false);
+        setNodeVisible(none, show);
+    };
+    _drawUnderText = [this, under, none](bool show) {
+        setNodeVisible("_nodeItem", !show);
+        setNodeVisible(under, show);
+        setNodeVisible(none, false);
+    };
     return true;
 }
 
@@ -67,20 +79,21 @@ engine::SEL_CCControlHandler PresentListItem::onResolveCCBCCControlSelector(engi
 
 bool PresentListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
-    using presentparts::keep;
+    using presentparts::enterThenCheck;
     const std::string n = name;
     if (n == "_cardNameLabel" || n == "_presentText" || n == "_numsLabel" || n == "_presentTimeAndDate" ||
         n == "_historyTimeAndDate" || n == "_presentUnderText" || n == "_presentNoItemText")
-        return keep<engine::Label>(*this, kSource, name, node, __LINE__);
+        return enterThenCheck<engine::Label>(*this, kSource, name, node, __LINE__);
     if (n == "_presentSprite" || n == "_attrSprite" || n == "_fromSprite" || n == "_orbSprite" ||
         n == "imgLabStyle")
-        return keep<engine::Sprite>(*this, kSource, name, node, __LINE__);
-    if (n == "_maskSprite") return keep<engine::Scale9Sprite>(*this, kSource, name, node, __LINE__);
-    if (n == "_rarityStars") return keep<PrinceRarityStars>(*this, kSource, name, node, __LINE__);
-    if (n == "_takeButton") return keep<engine::ControlButton>(*this, kSource, name, node, __LINE__);
+        return enterThenCheck<engine::Sprite>(*this, kSource, name, node, __LINE__);
+    if (n == "_maskSprite") return enterThenCheck<engine::Scale9Sprite>(*this, kSource, name, node, __LINE__);
+    if (n == "_rarityStars") return enterThenCheck<PrinceRarityStars>(*this, kSource, name, node, __LINE__);
+    if (n == "_takeButton")
+        return enterThenCheck<engine::ControlButton>(*this, kSource, name, node, __LINE__);
     if (n == "_nodeItem" || n == "_nodePresent" || n == "_nodeHistory" || n == "_historyUnderText" ||
         n == "_historyNoItemText" || n == "_nodeOrbSubPresent")
-        return keep<engine::Node>(*this, kSource, name, node, __LINE__);
+        return enterThenCheck<engine::Node>(*this, kSource, name, node, __LINE__);
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
@@ -94,21 +107,14 @@ void PresentListItem::onClickedReceiveButton(engine::Ref*, unsigned int) {
     if (_onReceive) _onReceive(this);
 }
 
-void PresentListItem::showTexts(bool show, bool noItem) {
-    _textShown = show;
-    setNodeVisible("_nodeItem", !show);
-    const char* under = _history ? "_historyUnderText" : "_presentUnderText";
-    const char* none = _history ? "_historyNoItemText" : "_presentNoItemText";
-    setNodeVisible(under, noItem ? false : show);
-    setNodeVisible(none, noItem ? show : false);
-}
-
 void PresentListItem::drawNoItemText(bool show) {
-    showTexts(show, true);
+    _textShown = show;
+    if (_drawNoItemText) _drawNoItemText(show);
 }
 
 void PresentListItem::drawUnderText(bool show) {
-    showTexts(show, false);
+    _textShown = show;
+    if (_drawUnderText) _drawUnderText(show);
 }
 
 void PresentListItem::setItemInfo(ConfigPresent::PresentInfo info) {

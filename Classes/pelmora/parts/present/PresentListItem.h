@@ -34,11 +34,11 @@ public:
     void onClickedReceiveButton(engine::Ref* sender, unsigned int event);
 
 private:
-    void showTexts(bool show, bool noItem);
     void drawOrb();
 
     ConfigPresent::PresentInfo _info;
     bool _textShown = false;
-    bool _history = false; // fixed at init
+    std::function<void(bool)> _drawUnderText;  // chosen by init
+    std::function<void(bool)> _drawNoItemText; // chosen by init
     Callback _onReceive;
 };

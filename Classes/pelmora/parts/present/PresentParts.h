@@ -1,6 +1,7 @@
 #pragma once
 // What the present box's parts share: layout members entered into the part's name map
-// after a check of their kind (a missing or wrong one is logged and stays empty), the
+// after a check of their kind (a missing or wrong one is logged and stays empty) or before
+// it, the
 // picture of a path only when it loads, the language texts.
 #include <string>
 
@@ -18,6 +19,15 @@ bool keep(PartsBaseObj& owner, const char* source, const char* name, engine::Nod
         return true;
     }
     owner.onAssignCCBMemberVariable(name, node);
+    return true;
+}
+
+// The same for a part whose name map takes every member first: a node of another kind is
+// entered and logged (the kind-checked reads find it empty); a missing one the map logs.
+template <class T>
+bool enterThenCheck(PartsBaseObj& owner, const char* source, const char* name, engine::Node* node, int line) {
+    owner.onAssignCCBMemberVariable(name, node);
+    if (node && !dynamic_cast<T*>(node)) layoutmembers::reportAssertion(source, line);
     return true;
 }
 

@@ -334,6 +334,7 @@ TEST_F(ConfigGachaTest, OnlyANewPrinceWithAMeetingStoryHasOne) {
 TEST_F(ConfigGachaTest, ADecidedChoiceIsAppendedAndThePresentBoxCardsLeave) {
     ASSERT_TRUE(
         draw(R"({"gachaResultCardDtos":[{"tUserCard":{"userCardId":"1","cardId":7},"sendPresentBoxFlg":1}],)"
+             R"("choiceCardDtoList":[{"cardId":"8","seqNo":1},{"cardId":"9","seqNo":2}],)"
              R"("updateTUserCardList":[{"userCardId":"1","cardId":7}]})"));
     EXPECT_TRUE(TUserCardDao::isById(1));
     gacha->setApiType(ConfigGacha::API_TYPE_DECIDE_CHOICE);
@@ -342,6 +343,7 @@ TEST_F(ConfigGachaTest, ADecidedChoiceIsAppendedAndThePresentBoxCardsLeave) {
                         R"("cardId":8},"newFlg":1}}})"));
     EXPECT_EQ(results(), (std::vector<std::string>{"card7(box)", "card8"}));
     EXPECT_EQ(gacha->getSelectResultCardId(), 8);
+    EXPECT_EQ(gacha->getGachaAnimeIndex(), 1) << "the animation starts at the chosen prince";
     EXPECT_TRUE(TUserCardDao::isById(2));
     gacha->deletePresentBoxData();
     EXPECT_FALSE(TUserCardDao::isById(1));

@@ -2,6 +2,7 @@
 // before the first hour being yesterday's second, each touching the event's dates.
 #include <gtest/gtest.h>
 
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MPlanEvent.h"
@@ -25,7 +26,16 @@ protected:
         event.planEventStartDate = "2026-06-01 00:00:00";
         event.planEventEndDate = "2026-06-10 00:00:00";
     }
-    void TearDown() override { PlatformUtils::set64AccoutId(""); }
+    void TearDown() override {
+        TimeSyncLogic::getInstance()->resetForTesting();
+        PlatformUtils::set64AccoutId("");
+    }
+    // Whether the event's bonus hours run with the synced clock at that local time.
+    static bool runningAt(const MPlanEvent& e, const char* now) {
+        TimeSyncLogic::getInstance()->resetForTesting();
+        TimeSyncLogic::getInstance()->setServerTime(DateUtil::timeValueOf(now) * 1000);
+        return PlanEventLogic::isBonusTimeNow(e);
+    }
     static void hours(int first, int second) {
         TEventBonusEffectTime row;
         row.accountId = 100001;
@@ -50,28 +60,27 @@ TEST_F(PlanEventLogicTest, PeriodsOfTheChosenHours) {
     for (int order = 0; order < 2; ++order) {
         order == 0 ? hours(9, 21) : hours(21, 9); // either order is the same pair
         for (const Case& c : cases)
-            EXPECT_EQ(PlanEventLogic::isBonusTimeNow(event, DateUtil::timeValueOf(c.now)), c.running)
-                << c.now << " order " << order;
+            EXPECT_EQ(runningAt(event, c.now), c.running) << c.now << " order " << order;
     }
 }
 
 TEST_F(PlanEventLogicTest, OnlyChosenHoursOfTheirOwnEvent) {
-    const std::int64_t ten = DateUtil::timeValueOf("2026-06-03 10:00:00");
-    EXPECT_FALSE(PlanEventLogic::isBonusTimeNow(event, ten)); // nothing chosen
+    const char* ten = "2026-06-03 10:00:00";
+    EXPECT_FALSE(runningAt(event, ten)); // nothing chosen
     hours(9, 21);
-    EXPECT_TRUE(PlanEventLogic::isBonusTimeNow(event, ten));
+    EXPECT_TRUE(runningAt(event, ten));
     MPlanEvent other = event;
     other.bonusTimeType = 0;
-    EXPECT_FALSE(PlanEventLogic::isBonusTimeNow(other, ten));
+    EXPECT_FALSE(runningAt(other, ten));
     other = event;
     other.planEventId = 0;
-    EXPECT_FALSE(PlanEventLogic::isBonusTimeNow(other, ten));
+    EXPECT_FALSE(runningAt(other, ten));
     // A period that began before the event counts when its end reaches into it.
     other = event;
     other.planEventStartDate = "2026-06-03 22:00:00";
-    EXPECT_TRUE(PlanEventLogic::isBonusTimeNow(other, DateUtil::timeValueOf("2026-06-03 22:30:00")));
+    EXPECT_TRUE(runningAt(other, "2026-06-03 22:30:00"));
     other.planEventStartDate = "2026-06-04 00:00:01";
-    EXPECT_FALSE(PlanEventLogic::isBonusTimeNow(other, DateUtil::timeValueOf("2026-06-03 22:30:00")));
+    EXPECT_FALSE(runningAt(other, "2026-06-03 22:30:00"));
 }
 
 } // namespace

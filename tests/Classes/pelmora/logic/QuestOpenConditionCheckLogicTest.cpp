@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/DateUtil.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
@@ -66,7 +67,10 @@ protected:
         group.questGroupType = 5;
         group.planEventId = 55;
     }
-    void TearDown() override { PlatformUtils::set64AccoutId(""); }
+    void TearDown() override {
+        TimeSyncLogic::getInstance()->resetForTesting();
+        PlatformUtils::set64AccoutId("");
+    }
     static void term(std::int64_t id, int effect, int target, std::int64_t param, int window = 1) {
         MQuestGroupBonusEffectTerm t;
         t.questGroupBonusId = id;
@@ -78,8 +82,9 @@ protected:
     }
     std::vector<std::int64_t> ids(bool useBonusTime, const char* now) const {
         std::vector<std::int64_t> out;
-        for (const auto& t : QuestOpenConditionCheckLogic::getQuestBonusEffect(group, useBonusTime,
-                                                                               DateUtil::timeValueOf(now)))
+        TimeSyncLogic::getInstance()->resetForTesting();
+        TimeSyncLogic::getInstance()->setServerTime(DateUtil::timeValueOf(now) * 1000);
+        for (const auto& t : QuestOpenConditionCheckLogic::getQuestBonusEffect(0, group, useBonusTime))
             out.push_back(t.questGroupBonusId);
         return out;
     }

@@ -6,10 +6,12 @@
 
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HideoutDecisionPopupBase : public AbstractPopupBase {
 public:
-    static constexpr int kZOrder = 2147483642;
-
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void pressedDecision(engine::Ref* sender, unsigned int event);
@@ -19,9 +21,9 @@ public:
     void onCompletedOpen() override {}
     void onCompletedClose() override;
 
-    bool isDecided() const { return _isDecided; }
-
 protected:
+    static constexpr int kZOrder = 2147483642;
+
     // For a popup whose layout has only the OK button: "pressedDecision:" alone is bound.
     engine::SEL_CCControlHandler resolveDecisionOnly(engine::Ref* target, const char* name);
     // Before the close; the default only records the decision.
@@ -32,4 +34,7 @@ protected:
     virtual std::function<void()> takeCloseCallback() = 0;
 
     bool _isDecided = false;
+
+private:
+    friend struct testsupport::TestAccess;
 };

@@ -32,6 +32,9 @@ class TUserFavoritePrince;
 namespace engine {
 class EventCustom;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class FavoritePrinceStudioLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -142,9 +145,6 @@ public:
     void onClickedVisibleButton(engine::Ref* sender, unsigned int event);
     void onClickedFaceChangeButton(engine::Ref* sender, unsigned int event);
     void onClickedOrderChangeButton(engine::Ref* sender, unsigned int event);
-    int getSelectedStampIndex() const { return selectedStampIndex; }
-    bool isPrinceSelectedNow() const { return isPrinceSelected; }
-    bool isOverGarbageNow() const { return isOverGarbage; }
 
     // --- layout save and restore ---
     void setupInDisplayStampData();
@@ -173,8 +173,6 @@ public:
     void setForegroundImage(const std::string& path);
     void setBackgroundImage(const std::string& path);
     void choosePlayerInformation(bool current);
-    int getForegroundId() const { return foregroundId; }
-    int getBackgroundId() const { return backgroundId; }
 
     // --- the stamp catalogue and unlocking ---
     // What the three members of the unlock family (stamp, frame, background) differ in.
@@ -208,11 +206,6 @@ public:
                                         bool isEnough);
     // False while another unlock is on its way.
     bool sendUnlock(const UnlockMember& member, int id);
-    const std::vector<std::shared_ptr<FavoritePrinceStudioStampItemData>>& getStampDataList() const {
-        return stampDataList;
-    }
-    ThumbnailView* getStampThumbnailView() const { return stampThumbnailView.get(); }
-    bool isSendingUnlock() const { return isUnlockSending; }
     static std::string getBackgroundImagePath(const std::string& file);
 
     // --- the live camera and the share ---
@@ -226,8 +219,6 @@ public:
     void convertPhotoToTexture();
     // The message of the period, the closing text and one hashtag per shown prince.
     std::string createShareText() const;
-    bool isCameraOnNow() const { return isCameraOn; }
-    bool isCameraBusyNow() const { return isCameraBusy; }
 
     // --- the photo ---
     static constexpr const char* kShutterLayout = "ccbi/parts/anim/prince/favorite/StudioShutterAnim";
@@ -237,20 +228,16 @@ public:
     void openPhotoPopup(const std::string& path);
     void showPopupPermessionDenied();
     void setVisiblePlayerInformation(bool visible);
-    const std::string& getLastPhotoPath() const { return lastPhotoPath; }
     // Told when the photo file could not be written; no photo popup is offered then.
     static constexpr const char* kPhotoNotWrittenText = "09990";
     static constexpr const char* kPhotoNotWrittenPopupName = "PhotoNotWrittenPopup";
     void showPhotoNotWritten();
 
-    MenuType getCurrentMenuType() const { return currentMenuType; }
     int getReturnSceneType() const { return returnSceneType; }
-    const std::vector<PrinceInfo>& getPrinceInfos() const { return princeInfos; }
-    const std::vector<StampInfo>& getStampInfos() const { return stampInfos; }
-    std::size_t getSelectedPrinceIndex() const { return selectedPrinceIndex; }
-    bool isSlidingMenus() const { return isMenuSliding; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     // Adds a listener of a device event that calls back into the studio, removed when it goes.
     engine::EventListenerCustom* listenFor(const char* event,
                                            std::function<void(engine::EventCustom*)> handler);

@@ -15,6 +15,9 @@ class DeckNameEditPopup;
 namespace engine {
 class ControlButton;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class FavoritePrinceTopLayer : public FavoritePrinceBase {
 public:
@@ -62,12 +65,10 @@ public:
     void showSupporterInfoPopup();
     // The menus' hook: false while the screen is leaving.
     bool menuSelected(int sceneType);
-    void onClickedSupportList();
-
-    bool isSendingSupporters() const { return isSending; }
-    const std::string& getThemeName() const { return favoritePrince.themeName; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     // A refused theme save dropped the kept copy: its retry sends the theme again.
     void requestAboutToBeSentAgain(engine::Ref* request) override;
     bool isLevelOpen() const;
@@ -75,6 +76,8 @@ private:
     int serifVoiceType() const override { return kSerifVoiceType; }
     bool serifPlaysVoice() const override { return true; }
     void longTapped() override;
+    // The supporter list of the friend cell: the supporters' popup, asked once at a time.
+    void onClickedSupportList();
 
     engine::ControlButton* btnPrinceChoice = nullptr; // retained
     FriendListCell* friendListCell = nullptr;         // retained

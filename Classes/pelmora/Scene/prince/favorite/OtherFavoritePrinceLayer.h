@@ -25,6 +25,9 @@ namespace engine {
 class Touch;
 class Event;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class OtherFavoritePrinceLayer : public FavoritePrinceBase {
 public:
@@ -80,12 +83,13 @@ public:
     // The message of a refused request, empty for a code of 0 or below.
     static std::string errorTextId(const std::string& apiPath, int resultCode);
 
-    bool isSendingNow() const { return isSending; }
     ConfigOtherFavoritePrince* getOtherFavoritePrinceConfig() const {
         return otherFavoritePrinceConfig.get();
     }
 
 private:
+    friend struct testsupport::TestAccess;
+
     int serifVoiceType() const override { return kSerifVoiceType; }
     bool serifPlaysVoice() const override { return false; }
     void longTapped() override;

@@ -13,6 +13,9 @@
 class PrinceGalleryDetailLayerParameter;
 class PrinceGalleryImage;
 class PrinceGalleryPageView;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrinceGalleryDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -49,12 +52,14 @@ public:
 
     PrinceGalleryPageView* getPageView() const { return _pageView; }
     const std::vector<UserStillDto>& getEntries() const { return _entries; }
-    PrinceGalleryImage* getPageImage(int page) const;
-    bool isMenuShown() const { return _menuShown; }
     // The card whose name titles a still: the opener's, else the one card that shows it.
     std::int64_t titleCardId(int stillId) const;
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The picture part of a page that is built; null for one not built.
+    PrinceGalleryImage* getPageImage(int page) const;
     int currentPage() const;
     bool voiceOffered() const;
 

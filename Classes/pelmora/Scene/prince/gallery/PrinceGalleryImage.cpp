@@ -13,6 +13,12 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 
+namespace {
+// What the loading mark waits for, one bit each.
+constexpr int kLoadingPicture = 1;
+constexpr int kLoadingVoice = 2;
+} // namespace
+
 PrinceGalleryImage* PrinceGalleryImage::create() {
     return engine::createAutoreleased<PrinceGalleryImage>();
 }

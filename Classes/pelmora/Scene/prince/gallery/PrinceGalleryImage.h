@@ -10,12 +10,13 @@
 
 class ScenarioStillLoader;
 class ScenarioVoiceLoader;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrinceGalleryImage : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/gallery/PrinceGalleryImage2";
-    static constexpr int kLoadingPicture = 1;
-    static constexpr int kLoadingVoice = 2;
     static constexpr float kFadeSeconds = 0.3f;
 
     static PrinceGalleryImage* create();
@@ -40,10 +41,10 @@ public:
     virtual MStill getMStill() const { return _still; }
     virtual bool getIsAcquired() const { return _acquired; }
     virtual void setIsAcquired(bool acquired) { _acquired = acquired; }
-    int getLoadingReasons() const { return _loadingReasons; }
-    bool isPictureLoading() const { return _pictureLoading; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     // Sets the picture on "img1" at the part's width (a missing file draws as missing art);
     // false when the layout has no "img1".
     bool showPicture(const std::string& path, bool fade);

@@ -14,6 +14,9 @@
 
 class PrinceGalleryItem;
 class PrinceGalleryLayerParameter;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrinceGalleryLayer : public PrincePagedGridLayer {
 public:
@@ -29,9 +32,6 @@ public:
     // The scene history entry owns it.
     void setSceneParameter(PrinceGalleryLayerParameter* parameter) { _sceneParameter = parameter; }
 
-    // The forms whose stills are listed, in listing order, and the form they were collected
-    // from (`base`).
-    static std::vector<std::int64_t> listForms(std::int64_t cardId, std::int64_t& base);
     // The released stills of those forms by seqNo, each with whether the player has it.
     static std::vector<Entry> listEntries(const std::vector<std::int64_t>& forms, std::int64_t now);
 
@@ -53,7 +53,6 @@ public:
     const std::vector<Entry>& getEntries() const { return _entries; }
     unsigned int getAcquiredCount() const { return _acquiredCount; }
     std::int64_t getBaseCardId() const { return _baseCardId; }
-    std::size_t getItemPoolSize() const { return _itemPool.size(); }
 
     // The page memory, shared by every gallery of the run.
     static SearchParameter _serchParamGallery;
@@ -64,6 +63,12 @@ protected:
     PartsBase* backKeyPopup(engine::Node* holder) override;
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The forms whose stills are listed, in listing order, and the form they were collected
+    // from (`base`).
+    static std::vector<std::int64_t> listForms(std::int64_t cardId, std::int64_t& base);
+
     std::vector<Entry> _entries;
     unsigned int _acquiredCount = 0;
     std::int64_t _baseCardId = 0;

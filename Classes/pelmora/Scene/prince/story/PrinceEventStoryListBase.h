@@ -14,6 +14,9 @@
 
 class PrinceEventStoryListItem;
 class QuestIconLoader;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class Label;
 }
@@ -31,9 +34,6 @@ public:
 
     ~PrinceEventStoryListBase() override;
 
-    // The events of the kind on show at now that pass the search, in table order.
-    static std::vector<MEventGroup> findEvents(const Kind& kind, const EventStoryPrinceSelectParam& search,
-                                               std::int64_t now);
     static void sortDataList(std::vector<MEventGroup>& rows);
     static EventStoryPrinceSelectParam defaultSelectParam();
 
@@ -65,13 +65,17 @@ public:
     void loadScrollPosition();
     void onClickedSearchButton(engine::Ref* sender, unsigned int event);
 
-    const std::vector<MEventGroup>& getEventGroups() const { return _eventGroups; }
     PelmoraTableView* getTableView() const { return _tableView; }
 
 protected:
     explicit PrinceEventStoryListBase(const Kind& kind);
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The events of the kind on show at now that pass the search, in table order.
+    static std::vector<MEventGroup> findEvents(const Kind& kind, const EventStoryPrinceSelectParam& search,
+                                               std::int64_t now);
     EventStoryListParameter& parameter();
 
     Kind _kind;

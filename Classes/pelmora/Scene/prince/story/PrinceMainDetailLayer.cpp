@@ -31,6 +31,8 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+// The quest of the first chapter's stories.
+constexpr std::int64_t kFirstChapterQuestId = 111;
 constexpr std::int64_t kFirstChapterRoot = 1;
 constexpr int kReadStatus = 2;
 constexpr int kItemGateCompType = 2;

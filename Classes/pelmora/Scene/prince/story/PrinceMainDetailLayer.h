@@ -11,11 +11,13 @@
 #include "Classes/pelmora/data/story/TStoryStatus.h"
 
 class PrinceMainDetailLayerParameter;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrinceMainDetailLayer : public PrinceQuestStoryListBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/story/PrinceMainDetailLayer";
-    static constexpr std::int64_t kFirstChapterQuestId = 111;
     // (quest id, the player's status of one of its stories); the first names the chapter.
     using Row = std::vector<std::pair<std::int64_t, TStoryStatus>>;
 
@@ -28,25 +30,15 @@ public:
     void setSceneType(int sceneType) { _sceneType = sceneType; }
     void setSceneParameter(PrinceMainDetailLayerParameter* parameter);
 
-    // The chapters shown for a scene type; an index past the list it reads gives none.
-    // firstChapterFree receives the first chapter's free-quest groups.
-    static std::vector<MQuestGroup> chooseChapterGroups(int sceneType,
-                                                        const PrinceMainDetailLayerParameter& parameter,
-                                                        std::int64_t dataIndex,
-                                                        std::vector<MQuestGroup>& firstChapterFree);
     static std::vector<Row> createFirstChapterStoryList();
     // A row per group whose required items are held and whose stories are all read.
     static std::vector<Row> createPlayableStoryList(const std::vector<MQuestGroup>& groups);
-    const std::vector<Row>& getChapterRows() const { return _chapterRows; }
     const std::vector<MQuestGroup>& getChapterGroups() const { return _chapterGroups; }
 
     void pressedBack(Caption* caption) override;
 
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-
-    // Opens the reader on the row's first story; false while leaving or for a row not listed.
-    bool openChapter(std::size_t row);
 
 protected:
     void enterList() override;
@@ -56,6 +48,16 @@ protected:
     void leaveToMenuChoice(int sceneType) override { goBackTo(sceneType); }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The chapters shown for a scene type; an index past the list it reads gives none.
+    // firstChapterFree receives the first chapter's free-quest groups.
+    static std::vector<MQuestGroup> chooseChapterGroups(int sceneType,
+                                                        const PrinceMainDetailLayerParameter& parameter,
+                                                        std::int64_t dataIndex,
+                                                        std::vector<MQuestGroup>& firstChapterFree);
+    // Opens the reader on the row's first story; false while leaving or for a row not listed.
+    bool openChapter(std::size_t row);
     // The parameter given, or the first part tab's defaults.
     const PrinceMainDetailLayerParameter& parameter() const;
     void buildRows();

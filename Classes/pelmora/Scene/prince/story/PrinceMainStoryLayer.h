@@ -16,6 +16,9 @@ class PelmoraTableViewDataSource;
 class PrinceMainStoryLayerParameter;
 class PrinceStoryListItem;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrinceMainStoryLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::TableViewDelegate {
 public:
@@ -55,8 +58,6 @@ public:
     void onClickedTab2Button(engine::Ref* sender, unsigned int event);
     void onClickedTab3Button(engine::Ref* sender, unsigned int event);
 
-    // The main list sorted into tabs by its roots' part number; other parts are left out.
-    static std::array<std::vector<Entry>, kTabCount> sortMainStoryByPart(const std::vector<Entry>& main);
     void updateMainQuestGroupData();
     void updateTab();
     void createTableView();
@@ -70,11 +71,15 @@ public:
     bool openRow(int index);
 
     DispType getDispType() const { return _dispType; }
-    const std::vector<Entry>& getStoryList(DispType tab) const { return _storyLists[tab]; }
     PelmoraTableView* getTableView(DispType tab) const { return _tableViews[tab]; }
     float getSavedOffsetY(DispType tab) const { return _savedOffsetY[tab]; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The main list sorted into tabs by its roots' part number; other parts are left out.
+    static std::array<std::vector<Entry>, kTabCount> sortMainStoryByPart(const std::vector<Entry>& main);
+
     std::array<std::vector<Entry>, kTabCount> _storyLists;
     std::array<PelmoraTableView*, kTabCount> _tableViews{}; // children of "node_position"
     std::array<std::unique_ptr<PelmoraTableViewDataSource>, kTabCount> _dataSources;

@@ -12,6 +12,10 @@
 #include "Classes/pelmora/parts/archive/story/PrinceStoryCell.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrincePrinceStoryListLayer : public PrinceStoryListScreen, public IPrinceStoryCellDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/story/PrincePrinceStoryListLayer";
@@ -26,10 +30,6 @@ public:
     };
     // The rows of a card as the list shows them, for a selected user card (0 or less: none).
     static Rows buildRows(std::int64_t selectCardId, std::int64_t selectUserCardId);
-
-    // Who reads an episode: the user card whose status row holds it unread (with no selected
-    // user card, the last such row of a card the player still has) and replay 0; else 0 and 1.
-    static std::pair<std::int64_t, int> readerOf(const CardEpisodeInfo& e, std::int64_t selectedUserCardId);
 
     static PrincePrinceStoryListLayer* create();
     PrincePrinceStoryListLayer();
@@ -70,6 +70,12 @@ public:
     PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // Who reads an episode: the user card whose status row holds it unread (with no selected
+    // user card, the last such row of a card the player still has) and replay 0; else 0 and 1.
+    static std::pair<std::int64_t, int> readerOf(const CardEpisodeInfo& e, std::int64_t selectedUserCardId);
+
     std::vector<CardEpisodeInfo> _episodes;
     std::vector<CellQuestStory> _cellData;
     std::function<void()> _pendingAction;

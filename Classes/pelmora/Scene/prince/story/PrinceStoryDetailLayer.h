@@ -22,6 +22,10 @@ class Sprite;
 
 // The layout members of one thumbnail: a name prefix followed by the thumbnail's suffix, looked
 // up once; a member the layout lacks is null.
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceStoryDetailLayerThumbnail {
 public:
     PrinceStoryDetailLayerThumbnail(PrinceStoryDetailLayer* layer, std::string suffix);
@@ -36,12 +40,9 @@ public:
     static std::string getCharmPath(CharacterType type);
     void disable();
 
-    int getStoryCount() const { return _storyCount; }
-    int getReadCount() const { return _readCount; }
-    int getSecretCount() const { return _secretCount; }
-    int getSecretReadCount() const { return _secretReadCount; }
-
 private:
+    friend struct testsupport::TestAccess;
+
     bool _inBook = false;
     bool _artHidden = false;
     int _storyCount = 0;

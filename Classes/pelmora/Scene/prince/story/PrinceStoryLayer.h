@@ -8,6 +8,10 @@
 #include "Classes/pelmora/Scene/prince/story/PrinceStoryListScreen.h"
 #include "Classes/pelmora/parts/prince/story/PrinceStoryItem.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceStoryLayer : public PrinceStoryListScreen {
 public:
     static constexpr int kItemTag = 100;
@@ -36,13 +40,16 @@ public:
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
-    // Opens the list of a kind of story; false (nothing played) for a row that does not open.
-    bool openStoryType(int storyType, PrinceStoryListItem::StoryListItemState state);
     void createTableView();
     void showList();
     void hideList();
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // Opens the list of a kind of story; false (nothing played) for a row that does not open.
+    bool openStoryType(int storyType, PrinceStoryListItem::StoryListItemState state);
+
     std::vector<PrinceStoryListItem*> _listItems; // children of the cells
     std::vector<Row> _storyRows;
     std::function<void()> _pendingAction;

@@ -24,7 +24,7 @@ engine::SEL_CCControlHandler CorrelativeStoryCell::onResolveCCBCCControlSelector
     return handlertable::find(kButtons, name);
 }
 
-const MCorrelationStoryGroup* CorrelativeStoryCell::findGroup(const MStory& story) {
+const MCorrelationStoryGroup* correlativestory::findGroup(const MStory& story) {
     auto [it, end] = MCorrelationStoryGroupDao::selectAll();
     for (; it != end; ++it)
         if (it->second.correlationStoryGroupId == story.correlationStoryGroupId) return &it->second;
@@ -33,7 +33,7 @@ const MCorrelationStoryGroup* CorrelativeStoryCell::findGroup(const MStory& stor
 
 void CorrelativeStoryCell::setData(const MStory& story) {
     _story = story;
-    if (const MCorrelationStoryGroup* group = findGroup(story)) _group = *group;
+    if (const MCorrelationStoryGroup* group = correlativestory::findGroup(story)) _group = *group;
     setText("_textTitle", story.storyTitle);
     const bool keyMet = CardMeetLogic::getMeetStatus(_group.keyCardId) == 0;
     setNodeVisible("_nodeUnreleased", !keyMet);

@@ -7,6 +7,12 @@
 #include "Classes/pelmora/data/story/MStory.h"
 #include "Classes/pelmora/parts/archive/story/ArchiveStoryCellBase.h"
 
+namespace correlativestory {
+// The story's relation story group: the first row of its id in table order (its smallest
+// groupSeqNo); null when the table has none. The cell and the popup read the same row.
+const MCorrelationStoryGroup* findGroup(const MStory& story);
+} // namespace correlativestory
+
 class CorrelativeStoryCell : public ArchiveStoryCellBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/archive/story/CorrelativeStoryCell.ccbi";
@@ -23,11 +29,6 @@ public:
 
     void setData(const MStory& story);
     void onClickedInfo(engine::Ref* sender, unsigned int event);
-    // The story's relation story group: the first row of its id in table order (its smallest
-    // groupSeqNo); null when the table has none.
-    static const MCorrelationStoryGroup* findGroup(const MStory& story);
-
-    const MStory& getStory() const { return _story; }
 
 private:
     MStory _story;

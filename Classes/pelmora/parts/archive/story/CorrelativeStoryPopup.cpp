@@ -53,7 +53,7 @@ engine::SEL_CCControlHandler CorrelativeStoryPopup::onResolveCCBCCControlSelecto
 }
 
 void CorrelativeStoryPopup::setData(const MStory& story) {
-    if (const MCorrelationStoryGroup* group = CorrelativeStoryCell::findGroup(story))
+    if (const MCorrelationStoryGroup* group = correlativestory::findGroup(story))
         setText("_textStory", group->storyText);
     dispRelation(story.correlationGroupId);
 }

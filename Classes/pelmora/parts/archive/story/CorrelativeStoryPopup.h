@@ -28,7 +28,6 @@ public:
     void dispRelation(int correlationGroupId);
     void onClickedBack(engine::Ref* sender, unsigned int event);
     void keyBackClicked();
-    void execBackKey() override { keyBackClicked(); }
 
     using PartsBaseObj::getNodeVisible;
     using PartsBaseObj::getObject;

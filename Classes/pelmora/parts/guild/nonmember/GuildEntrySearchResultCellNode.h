@@ -33,8 +33,6 @@ public:
     void onClickedEntryButton(engine::Ref* sender, unsigned int event);
     void onClickedRequestButton(engine::Ref* sender, unsigned int event);
 
-    const GuildBasis& getDispData() const { return _guild; }
-
 private:
     GuildBasisRowParts _guildParts;
     engine::RefPtr<engine::Label> _agreementPolicyLabel;

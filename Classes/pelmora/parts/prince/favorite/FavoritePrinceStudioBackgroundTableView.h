@@ -7,7 +7,8 @@
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioTableViewBase.h"
 
 class FavoritePrinceStudioBackgroundTableView
-    : public FavoritePrinceStudioTableViewBase<MPhotoBackground, TPhotoBackgroundDao> {
+    : public FavoritePrinceStudioTableViewBase<FavoritePrinceStudioBackgroundTableView, MPhotoBackground,
+                                               TPhotoBackgroundDao> {
 public:
     using Callback = std::function<void(const MPhotoBackground&)>;
 
@@ -22,13 +23,15 @@ public:
     virtual std::function<void()> getCallbackOnCameraClicked() const { return _onCamera; }
     virtual void setCallbackOnCameraClicked(std::function<void()> f) { _onCamera = std::move(f); }
 
-protected:
-    std::size_t fixedRows() const override { return 1; }
-    int idOf(const MPhotoBackground& row) const override { return row.photoBackgroundId; }
-    int openTypeOf(const MPhotoBackground& row) const override { return row.backgroundOpenType; }
-    void rowTouched(std::int64_t index) override;
-
 private:
+    friend class FavoritePrinceStudioTableViewBase<FavoritePrinceStudioBackgroundTableView, MPhotoBackground,
+                                                   TPhotoBackgroundDao>;
+    static constexpr std::size_t kFixedRows = 1;
+    static int idOf(const MPhotoBackground& row) { return row.photoBackgroundId; }
+    static int openTypeOf(const MPhotoBackground& row) { return row.backgroundOpenType; }
+    // A row touched: its index, read from the cell's item.
+    void rowTouched(std::int64_t index);
+
     Callback _onClicked;
     std::function<void()> _onCamera;
 };

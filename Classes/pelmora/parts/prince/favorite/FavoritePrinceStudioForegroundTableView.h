@@ -8,7 +8,8 @@
 #include "Classes/pelmora/parts/prince/favorite/FavoritePrinceStudioTableViewBase.h"
 
 class FavoritePrinceStudioForegroundTableView
-    : public FavoritePrinceStudioTableViewBase<MPhotoForeground, TPhotoForegroundDao> {
+    : public FavoritePrinceStudioTableViewBase<FavoritePrinceStudioForegroundTableView, MPhotoForeground,
+                                               TPhotoForegroundDao> {
 public:
     static constexpr const char* kTitleLayout = "ccbi/parts/prince/favorite/FavoritePrinceStudioTitleCell";
     static constexpr float kTitleHeight = 22.0f;
@@ -33,13 +34,15 @@ public:
 
     bool isPlayerInformationOn = false;
 
-protected:
-    std::size_t fixedRows() const override { return 4; }
-    int idOf(const MPhotoForeground& row) const override { return row.photoForegroundId; }
-    int openTypeOf(const MPhotoForeground& row) const override { return row.foregroundOpenType; }
-    void rowTouched(std::int64_t index) override;
-
 private:
+    friend class FavoritePrinceStudioTableViewBase<FavoritePrinceStudioForegroundTableView, MPhotoForeground,
+                                                   TPhotoForegroundDao>;
+    static constexpr std::size_t kFixedRows = 4;
+    static int idOf(const MPhotoForeground& row) { return row.photoForegroundId; }
+    static int openTypeOf(const MPhotoForeground& row) { return row.foregroundOpenType; }
+    // A row touched: its index, read from the cell's item.
+    void rowTouched(std::int64_t index);
+
     Callback _onClicked;
     std::function<void(bool)> _onPlayerInformation;
     std::function<void()> _onHideFrame;

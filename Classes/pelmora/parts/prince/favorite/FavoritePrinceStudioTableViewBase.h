@@ -16,7 +16,8 @@
 #include "engine/ui/TableViewCell.h"
 
 // Row: MPhotoBackground or MPhotoForeground; Owned: the player's table of opened rows.
-template <class Row, class Owned>
+// Derived (the list itself) gives kFixedRows, idOf, openTypeOf and rowTouched.
+template <class Derived, class Row, class Owned>
 class FavoritePrinceStudioTableViewBase : public PelmoraTableView, public PelmoraTableViewDataSource {
 public:
     static constexpr int kItemTag = 401;
@@ -26,7 +27,7 @@ public:
     void setVisible(bool visible) override { engine::Node::setVisible(visible); }
     // The rows offered now, after the fixed rows.
     void setupDataSource(const std::vector<Row>& offered) {
-        rows.assign(fixedRows(), Row());
+        rows.assign(Derived::kFixedRows, Row());
         rows.insert(rows.end(), offered.begin(), offered.end());
     }
     // A copy of the row; the null row past the end.
@@ -36,22 +37,14 @@ public:
     // Locked: opened by an item and not opened by the player yet.
     bool checkLock(std::int64_t index) const {
         const Row row = getData(index);
-        if (openTypeOf(row) != 1) return false;
-        return !Owned::isById(PlatformUtils::getAccountId<long long>(), idOf(row));
+        if (Derived::openTypeOf(row) != 1) return false;
+        return !Owned::isById(PlatformUtils::getAccountId<long long>(), Derived::idOf(row));
     }
     ssize_t numberOfCellsInTableView(engine::TableView*) override {
         return static_cast<ssize_t>(rows.size());
     }
 
-    int selectedId = 1;
-
 protected:
-    virtual std::size_t fixedRows() const = 0;
-    virtual int idOf(const Row& row) const = 0;
-    virtual int openTypeOf(const Row& row) const = 0;
-    // A row touched: its index, read from the cell's item.
-    virtual void rowTouched(std::int64_t index) = 0;
-
     bool initList(const engine::Size& size) {
         if (!initWithViewSize(size)) return false;
         setDataSource(this);
@@ -64,7 +57,7 @@ protected:
         delegate.callbackOnTouched = [this](engine::TableView*, engine::TableViewCell* cell) {
             auto* item =
                 cell ? dynamic_cast<FavoritePrinceStudioItem*>(cell->getChildByTag(kItemTag)) : nullptr;
-            if (item) rowTouched(item->getIndex());
+            if (item) static_cast<Derived*>(this)->rowTouched(item->getIndex());
         };
     }
     // Seconds the row is still offered; 0 without an end date.
@@ -84,4 +77,7 @@ protected:
 
     PelmoraTableViewDelegate delegate;
     std::vector<Row> rows;
+
+public:
+    int selectedId = 1;
 };

@@ -92,6 +92,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
+#include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
@@ -1171,23 +1172,53 @@ namespace {
 
 class GachaChoiceTest : public GachaRoadTest {
 protected:
+    using TA = testsupport::TestAccess;
+    static int stateOf(const GachaSelectLayer* c) { return TA::animationStateOf(*c); }
+    static std::int64_t chosenOf(const GachaSelectLayer* c) { return TA::selectedCardIdOf(*c); }
+    static GachaSelectButton* crystal(const GachaSelectLayer* c, std::size_t i) {
+        return TA::selectButtonsOf(*c).at(i);
+    }
+    // A finger lifted in the middle of the crystal's touchable area.
+    static void tap(GachaSelectButton* button) {
+        engine::Vec2 sum;
+        for (const char* corner :
+             {"touchable_area_left", "touchable_area_right", "touchable_area_top", "touchable_area_bottom"}) {
+            engine::Node* n = button->getObject(corner);
+            ASSERT_NE(n, nullptr) << corner;
+            sum = sum + n->getParent()->convertToWorldSpace(n->getPosition());
+        }
+        engine::Touch touch;
+        touch.setTouchInfo(0, sum * 0.25f);
+        button->onTouchEnded(&touch, nullptr);
+    }
+    // The candidate's crystal tapped; nothing when no crystal holds it.
+    static void tapCandidate(const GachaSelectLayer* c, std::int64_t cardId, int seqNo) {
+        for (GachaSelectButton* b : TA::selectButtonsOf(*c))
+            if (b && b->getCardId() == cardId && b->getSeqNo() == seqNo) return tap(b);
+    }
+    static void pressOk(const GachaSelectLayer* c) {
+        BlackBannerButton* ok = TA::okButtonOf(*c);
+        ASSERT_NE(ok, nullptr);
+        ok->onClickedButton(nullptr, PartsBase::kTouchUpInside);
+    }
     // The decision is sent once, fails, and the choice screen stays with its OK button back.
     void expectTheChoiceBack() {
         ConfigGacha::getInstance()->setSelectCardDtoList({{20003, 7}});
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
         GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
         choice->onTouchEnded(nullptr, nullptr);
-        ASSERT_TRUE(
-            pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
-        choice->selectCandidate(20003, 7);
-        choice->decide();
-        EXPECT_TRUE(choice->isDeciding());
+        ASSERT_TRUE(pumpUntil([&] { return stateOf(choice) == GachaSelectLayer::STATE_SELECT; }, 5s));
+        tapCandidate(choice, 20003, 7);
+        pressOk(choice);
+        pressOk(choice); // blocked: one paid decision
         // The screen is asked first: a draw shown in its place would have taken it away.
-        ASSERT_TRUE(
-            pumpUntil([&] { return topLayer<GachaSelectLayer>() != choice || !choice->isDeciding(); }, 10s));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return topLayer<GachaSelectLayer>() != choice || choice->getCurrentPopup() != nullptr; },
+            10s));
         ASSERT_EQ(topLayer<GachaSelectLayer>(), choice) << "no draw is shown";
-        EXPECT_FALSE(choice->isDeciding());
         EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
+        pressOk(choice); // the OK button is back: the player may send again
+        EXPECT_TRUE(pumpUntil([&] { return count("gacha/play/decideChoiceGacha") == 2; }, 10s));
     }
 };
 
@@ -1199,21 +1230,21 @@ TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwel
     app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
     GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
     ASSERT_NE(choice, nullptr);
-    choice->selectCandidate(20004, 2);
-    EXPECT_EQ(choice->getSelectedCardId(), 0) << "no choice before the crystals are out";
+    tapCandidate(choice, 20004, 2);
+    EXPECT_EQ(chosenOf(choice), 0) << "no choice before the crystals are out";
     choice->onTouchEnded(nullptr, nullptr);
-    EXPECT_EQ(choice->getAnimationState(), GachaSelectLayer::STATE_RING);
-    ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
-    choice->selectCandidate(20003, 1);
-    choice->selectCandidate(20004, 2);
-    EXPECT_EQ(choice->getSelectedCardId(), 20003) << "the first crystal is still opening";
-    GachaSelectButton* first = choice->getSelectButton(0);
+    EXPECT_EQ(stateOf(choice), GachaSelectLayer::STATE_RING);
+    ASSERT_TRUE(pumpUntil([&] { return stateOf(choice) == GachaSelectLayer::STATE_SELECT; }, 5s));
+    tapCandidate(choice, 20003, 1);
+    tapCandidate(choice, 20004, 2);
+    EXPECT_EQ(chosenOf(choice), 20003) << "the first crystal is still opening";
+    GachaSelectButton* first = crystal(choice, 0);
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return first->getButtonStatus() == GachaSelectButton::STATUS_OPEN; }, 5s));
-    choice->selectCandidate(20004, 2);
-    EXPECT_EQ(choice->getSelectedCardId(), 20004);
-    choice->decide();
-    choice->decide();
+    tapCandidate(choice, 20004, 2);
+    EXPECT_EQ(chosenOf(choice), 20004);
+    pressOk(choice);
+    pressOk(choice);
     GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
     EXPECT_EQ(count("gacha/play/decideChoiceGacha"), 1);
     EXPECT_EQ(gacha->getGachaAnimMode(), 12);
@@ -1233,21 +1264,21 @@ TEST_F(GachaChoiceTest, TheCrystalsComeOutOneByOneAndAGoldPrinceShakesTheScreenO
     app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_SELECT, nullptr));
     GachaSelectLayer* choice = arrive<GachaSelectLayer>(SCENE_GACHA_SELECT);
     ASSERT_NE(choice, nullptr);
-    GachaSelectButton* plain = choice->getSelectButton(0);
-    GachaSelectButton* gold = choice->getSelectButton(1);
+    GachaSelectButton* plain = crystal(choice, 0);
+    GachaSelectButton* gold = crystal(choice, 1);
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->getName(), "selectButton1");
     EXPECT_EQ(gold->getSeqNo(), 2);
-    EXPECT_EQ(choice->getSelectButton(4)->getCardId(), 0) << "no candidate for the fifth crystal";
+    EXPECT_EQ(crystal(choice, 4)->getCardId(), 0) << "no candidate for the fifth crystal";
     choice->onTouchEnded(nullptr, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return choice->getAnimationState() == GachaSelectLayer::STATE_SELECT; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return stateOf(choice) == GachaSelectLayer::STATE_SELECT; }, 5s));
     EXPECT_TRUE(plain->isVisible());
     EXPECT_FALSE(gold->isVisible()) << "the next crystal comes 0.3 s later";
     frames(45);
-    EXPECT_TRUE(choice->getSelectButton(4)->isVisible()) << "all five out within 1.5 s";
+    EXPECT_TRUE(crystal(choice, 4)->isVisible()) << "all five out within 1.5 s";
     EXPECT_TRUE(gold->isVisible());
 
-    choice->onPrinceButton(gold);
+    tap(gold);
     EXPECT_NE(choice->getChildByName("layerUpdater"), nullptr);
     EXPECT_EQ(std::string(choice->getAnimationManager()->getRunningSequenceName()), "quake_gold");
     EXPECT_EQ(gold->getLocalZOrder(), 2147483647);
@@ -1255,10 +1286,10 @@ TEST_F(GachaChoiceTest, TheCrystalsComeOutOneByOneAndAGoldPrinceShakesTheScreenO
     ASSERT_TRUE(pumpUntil([&] { return gold->getButtonStatus() == GachaSelectButton::STATUS_OPEN; }, 5s));
     ASSERT_TRUE(pumpUntil([&] { return choice->getChildByName("layerUpdater") == nullptr; }, 5s));
     EXPECT_EQ(choice->getPosition(), engine::Vec2::ZERO);
-    choice->onPrinceButton(gold);
+    tap(gold);
     EXPECT_EQ(choice->getChildByName("layerUpdater"), nullptr) << "no second shake";
-    choice->onPrinceButton(plain);
-    EXPECT_EQ(choice->getSelectedCardId(), 20003);
+    tap(plain);
+    EXPECT_EQ(chosenOf(choice), 20003);
     EXPECT_EQ(choice->getChildByName("layerUpdater"), nullptr) << "a rarity-3 prince never shakes";
 }
 

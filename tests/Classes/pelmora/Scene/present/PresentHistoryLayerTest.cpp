@@ -51,9 +51,9 @@ TEST_F(PresentHistoryLayerTest, BothTabsComeFromOneReplyAndTheListButtonLeavesOn
     EXPECT_EQ(count(reqpath::ConfigPresent::history), 1);
     EXPECT_EQ(presentfixture::sortedFields(lastBody()), R"({"limit":50,"offset":0})");
     ASSERT_NE(layer->getListBox(), nullptr);
-    EXPECT_EQ(layer->getListBox()->getPresentCount(), 1); // the orb tab
+    EXPECT_EQ(testsupport::TestAccess::presentCountOf(*layer->getListBox()), 1); // the orb tab
     layer->onClickedItemTab(nullptr, 0);
-    EXPECT_EQ(layer->getListBox()->getPresentCount(), 2);
+    EXPECT_EQ(testsupport::TestAccess::presentCountOf(*layer->getListBox()), 2);
     EXPECT_EQ(count(reqpath::ConfigPresent::history), 1);
     EXPECT_EQ(ConfigPresent::getInstance()->getPresentCount(), 1); // the box's badge count
     EXPECT_EQ(testsupport::TestAccess::badgeOf(*layer, 0), nullptr);
@@ -83,7 +83,7 @@ TEST_F(PresentHistoryLayerTest, AFailedHistoryShowsTheEmptyListUnderTheErrorPopu
     frames(10);
     PresentListBox* list = layer->getListBox();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->getPresentCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::presentCountOf(*list), 0);
     ASSERT_EQ(list->numberOfCellsInTableView(list->getTableView()), 1);
     engine::TableViewCell* cell = list->tableCellAtIndex(list->getTableView(), 0);
     auto* empty = dynamic_cast<PresentListItem*>(cell->getChildByTag(PresentListBox::kCellTag));
@@ -108,7 +108,7 @@ TEST_F(PresentHistoryLayerTest, ARowOpensItsDetailWhichTheBackKeyClosesFirst) {
     layer->onClickedItemTab(nullptr, 0);
     PresentListBox* list = layer->getListBox();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->getPresentCount(), 1);
+    ASSERT_EQ(testsupport::TestAccess::presentCountOf(*list), 1);
     engine::TableViewCell* cell = list->tableCellAtIndex(list->getTableView(), 0);
     auto* row = dynamic_cast<PresentListItem*>(cell->getChildByTag(PresentListBox::kCellTag));
     ASSERT_NE(row, nullptr);

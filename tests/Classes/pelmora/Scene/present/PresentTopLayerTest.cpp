@@ -87,7 +87,7 @@ protected:
         return layer;
     }
     template <class T> T* child(const char* name) { return dynamic_cast<T*>(layer->getChildByName(name)); }
-    int cells() { return static_cast<int>(layer->getListBox()->getPresentCount()); }
+    int cells() { return static_cast<int>(testsupport::TestAccess::presentCountOf(*layer->getListBox())); }
     PresentListItem* item(int index) {
         engine::TableViewCell* cell =
             layer->getListBox()->tableCellAtIndex(layer->getListBox()->getTableView(), index);

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/AwardEventLogic.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
+#include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
@@ -42,6 +43,7 @@
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -234,27 +236,31 @@ TEST_F(AwardEventVotePopupsTest, RewardPopupShowsACardOrAnItemAndCentresTheNextS
     card.objectType = 1;
     card.objectId = 5000000001LL;
     card.rewardCount = 1;
+    // The popup's members, found by their names in its layout.
+    auto node = [](engine::Node* p, const char* name) { return testsupport::findNamed(p, name); };
+    auto width = [&node](engine::Node* p, const char* name) { return node(p, name)->getContentSize().width; };
+    auto x = [&node](engine::Node* p, const char* name) { return node(p, name)->getPositionX(); };
     full->setObtainedReward(card);
-    EXPECT_TRUE(full->getNodeVisible("_princeFace"));
-    EXPECT_FALSE(full->getNodeVisible("_itemSprite"));
+    EXPECT_TRUE(node(full, "_princeFace")->isVisible());
+    EXPECT_FALSE(node(full, "_itemSprite")->isVisible());
     RewardCommonDto item;
     item.objectType = 2;
     item.objectId = kSubItem;
     item.rewardCount = 3;
     full->setObtainedReward(item);
-    EXPECT_FALSE(full->getNodeVisible("_princeFace"));
-    EXPECT_TRUE(full->getNodeVisible("_itemSprite"));
+    EXPECT_FALSE(node(full, "_princeFace")->isVisible());
+    EXPECT_TRUE(node(full, "_itemSprite")->isVisible());
     full->setNextReward("1,000", item);
-    const float w0 = full->getNodeContentSizeWidth("_nextPointLabel[0]");
-    const float w1 = full->getNodeContentSizeWidth("_nextPointLabel[1]");
-    const float w2 = full->getNodeContentSizeWidth("_nextPointLabel[2]");
-    EXPECT_FLOAT_EQ(full->getNodePositionX("_nextPointLabel[0]"), 0);
-    EXPECT_FLOAT_EQ(full->getNodePositionX("_nextPointLabel[1]"), w0);
-    EXPECT_FLOAT_EQ(full->getNodePositionX("_nextPointLabel[2]"), w0 + w1);
-    EXPECT_FLOAT_EQ(full->getNodePositionX("_nextPointBaseNode"), -(w0 + w1 + w2) / 2);
+    const float w0 = width(full, "_nextPointLabel[0]");
+    const float w1 = width(full, "_nextPointLabel[1]");
+    const float w2 = width(full, "_nextPointLabel[2]");
+    EXPECT_FLOAT_EQ(x(full, "_nextPointLabel[0]"), 0);
+    EXPECT_FLOAT_EQ(x(full, "_nextPointLabel[1]"), w0);
+    EXPECT_FLOAT_EQ(x(full, "_nextPointLabel[2]"), w0 + w1);
+    EXPECT_FLOAT_EQ(x(full, "_nextPointBaseNode"), -(w0 + w1 + w2) / 2);
     auto* last = onStage(AwardEventRewardPopup::createFromFile(false));
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->getObject("_nextPointBaseNode"), nullptr);
+    EXPECT_EQ(node(last, "_nextPointBaseNode"), nullptr);
     last->setNextReward("1,000", item); // nothing to write
     int oks = 0;
     last->setCallbackOnOk([&oks] { ++oks; });
@@ -287,7 +293,7 @@ TEST_F(AwardEventVotePopupsTest, RewardPopupLeavesAMemberOfAnotherKindEmptyAndRe
         LogLines asserts(assertion);
         auto* popup = dynamic_cast<AwardEventRewardPopup*>(readLayoutText(doc));
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getObject(c.member) != nullptr, c.bound);
+        EXPECT_EQ(testsupport::TestAccess::rewardMemberOf(*popup, c.member) != nullptr, c.bound);
         EXPECT_EQ(asserts.lines().size(), c.bound ? 0u : 1u);
         RewardCommonDto item;
         item.objectType = 2;
@@ -302,9 +308,8 @@ TEST_F(AwardEventVotePopupsTest, RewardPopupLeavesAMemberOfAnotherKindEmptyAndRe
     auto* other = AwardEventRewardPopup::create();
     auto* label = engine::Label::create();
     EXPECT_FALSE(popup->onAssignCCBMemberVariable(other, "_titleLabel", label));
-    EXPECT_EQ(popup->getObject("_titleLabel"), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::rewardMemberOf(*popup, "_titleLabel"), nullptr);
     EXPECT_FALSE(popup->onAssignCCBMemberVariable(popup, "btn_ok", engine::ControlButton::create()));
-    EXPECT_EQ(popup->getObject("btn_ok"), nullptr);
     // A later node of a name takes the place of the earlier one.
     auto* later = engine::Label::create();
     EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup, "_titleLabel", label));

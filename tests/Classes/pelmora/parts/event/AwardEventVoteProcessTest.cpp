@@ -33,6 +33,7 @@
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -420,20 +421,30 @@ TEST_F(AwardEventVoteProcessTest, EachRewardReachedShowsItsPopupAndTheNextStepWh
     auto* first = shown<AwardEventRewardPopup>(AwardEventVoteProcess::kRewardPopup);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getLocalZOrder(), AwardEventVoteProcess::kPopupZOrder);
-    EXPECT_NE(first->getObject("_nextPointBaseNode"), nullptr) << "step 3 follows step 2";
-    EXPECT_EQ(first->getText("_nextPointLabel[1]").rfind("30", 0), 0u) << "the next step's count and unit";
-    EXPECT_NE(first->getText("_titleLabel").find("20"), std::string::npos);
+    auto text = [](engine::Node* p, const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(testsupport::findNamed(p, name));
+        return label ? label->getString() : std::string("(none)");
+    };
+    EXPECT_NE(testsupport::findNamed(first, "_nextPointBaseNode"), nullptr) << "step 3 follows step 2";
+    EXPECT_EQ(text(first, "_nextPointLabel[1]").rfind("30", 0), 0u) << "the next step's count and unit";
+    EXPECT_NE(text(first, "_titleLabel").find("20"), std::string::npos);
     first->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
     frames(10);
     auto* last = shown<AwardEventRewardPopup>(AwardEventVoteProcess::kRewardPopup);
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->getObject("_nextPointBaseNode"), nullptr) << "the last step: the short popup";
+    EXPECT_EQ(testsupport::findNamed(last, "_nextPointBaseNode"), nullptr)
+        << "the last step: the short popup";
     last->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
     frames(10);
     auto* sub = shown<AwardEventGetSubItemPopup>(AwardEventVoteProcess::kSubItemPopup);
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->getText("_titleLabel"), "White roseGET!");
     EXPECT_EQ(sub->getText("_obtainedItemLabel").rfind("White rose 1", 0), 0u);
+    // A second press while it closes reaches nothing: one category popup.
+    sub->onClickedRightButton(nullptr, PartsBase::kTouchUpInside);
+    sub->onClickedRightButton(nullptr, PartsBase::kTouchUpInside);
+    frames(10);
+    EXPECT_EQ(childrenNamed(AwardEventVoteProcess::kCategoryPopup), 1);
 }
 
 TEST_F(AwardEventVoteProcessTest, AVoteSendsItsFieldsAndShowsTheTotalsInTheAnimation) {

@@ -1,5 +1,5 @@
 // The list cell: what each kind of present shows (a table), the extras a recycled cell drops,
-// the orb's sender line, and the list box's cells (its list read once a build), scroll bar and
+// the orb's sender line, and the list box's cells (the list read as it is at each cell), scroll bar and
 // kept scroll position.
 #include "Classes/pelmora/parts/present/PresentListItem.h"
 
@@ -90,7 +90,7 @@ TEST_F(PresentListItemTest, AnOrbFromAPlayerShowsTheSenderLine) {
     EXPECT_FALSE(cell->getNodeVisible("_nodeOrbSubPresent"));
 }
 
-TEST_F(PresentListItemTest, TheListBoxShowsOneTextCellWhenEmptyReadsItsListOnceABuildAndKeepsItsScroll) {
+TEST_F(PresentListItemTest, TheListBoxShowsOneTextCellWhenEmptyReadsTheListAsItIsAndKeepsItsScroll) {
     auto* listBox = PresentListBox::create();
     addToScene(listBox);
     listBox->buildListView(engine::Size(320, 300));
@@ -106,15 +106,25 @@ TEST_F(PresentListItemTest, TheListBoxShowsOneTextCellWhenEmptyReadsItsListOnceA
     for (int i = 1; i <= 10; ++i)
         many += (i > 1 ? "," : "") + std::string(R"({"objectType":2,"presentId":)") + std::to_string(i) + "}";
     box(many + "]");
-    int asked = 0; // once a build: a copy of the list for every cell would grow with its square
+    int asked = 0;
     listBox->setListGetFunc([&asked] {
         ++asked;
         return ConfigPresent::getInstance()->getPresentList();
     });
     listBox->buildListView(engine::Size(320, 300)); // 850 high in 300
-    for (ssize_t i = 0; i < 10; ++i)
-        listBox->tableCellAtIndex(listBox->getTableView(), i);
-    EXPECT_EQ(asked, 1);
+    auto itemAt = [&](ssize_t i) {
+        engine::TableViewCell* c = listBox->tableCellAtIndex(listBox->getTableView(), i);
+        return dynamic_cast<PresentListItem*>(c->getChildByTag(PresentListBox::kCellTag));
+    };
+    const int built = asked;
+    PresentListItem* first = itemAt(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getItemInfo().presentId, 1);
+    EXPECT_EQ(asked, built + 1) << "each cell filled reads the list";
+    // A box changed since the build: the cells show it as it is now.
+    box(R"([{"objectType":2,"presentId":21}])");
+    EXPECT_EQ(itemAt(0)->getItemInfo().presentId, 21);
+    box(many + "]");
     EXPECT_EQ(listBox->getScrollOffsetY(), 0);
     listBox->setScrollOffsetY(-5); // nothing
     EXPECT_EQ(listBox->getScrollOffsetY(), 0);

@@ -63,8 +63,10 @@ protected:
         return layer;
     }
     GuildEntrySearchResultCellNode* row(const std::string& guildName) {
-        for (GuildEntrySearchResultCellNode* c : all<GuildEntrySearchResultCellNode>(layer))
-            if (c->getDispData().guildName == guildName) return c;
+        for (GuildEntrySearchResultCellNode* c : all<GuildEntrySearchResultCellNode>(layer)) {
+            auto* name = dynamic_cast<engine::Label*>(find(c, "_guildName"));
+            if (name && name->getString() == guildName) return c;
+        }
         return nullptr;
     }
     // The row's button, its profile's yes, then the question: the entry goes out.

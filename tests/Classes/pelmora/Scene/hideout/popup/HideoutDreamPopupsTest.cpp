@@ -214,7 +214,7 @@ TEST_F(HideoutDreamPopupsTest, AfterARefusedGiftItsErrorClosedTheDecisionSendsAg
     error->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
     frames(20);
     EXPECT_FALSE(popup->isSending());
-    EXPECT_TRUE(popup->isDecided());
+    EXPECT_TRUE(testsupport::TestAccess::decidedOf(*popup));
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     frames(20);
     EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kAtRest)

@@ -66,6 +66,28 @@ TEST_F(HideoutPrinceChoicePopupsTest, OnlyTheDecisionRunsTheCallbackAfterClosing
     }
 }
 
+// A tap while the popup still opens is not taken; the first one once it is at rest decides.
+TEST_F(HideoutPrinceChoicePopupsTest, ADecisionWhileOpeningIsIgnored) {
+    auto* popup = HideoutPrinceSelectConfirmPopup::createFromCcb();
+    ASSERT_NE(popup, nullptr);
+    int ran = 0;
+    popup->_decisionCallback = [&] { ++ran; };
+    addToScene(popup);
+    popup->open();
+    ASSERT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kOpening);
+    popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(testsupport::TestAccess::stateOf(*popup), AbstractPopupBase::kOpening);
+    ASSERT_TRUE(
+        pumpUntil([&] { return testsupport::TestAccess::stateOf(*popup) == AbstractPopupBase::kAtRest; },
+                  std::chrono::seconds(2)));
+    EXPECT_EQ(ran, 0);
+    popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    popup->pressedDecision(nullptr, PartsBase::kTouchUpInside);
+    int frames = 0;
+    pumpUntil([&] { return ++frames > 30; }, std::chrono::seconds(2));
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(HideoutPrinceChoicePopupsTest, TheNotesTellAFirstChoiceFromAChange) {
     MCharacter prince;
     prince.characterId = "c001";

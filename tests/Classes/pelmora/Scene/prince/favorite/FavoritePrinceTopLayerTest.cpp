@@ -16,6 +16,7 @@
 #include "Classes/pelmora/navigation/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/TurnTableView.h"
+#include "Classes/pelmora/parts/friend/FriendListCell.h"
 #include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "engine/2d/Label.h"
@@ -23,6 +24,7 @@
 #include "tests/Classes/pelmora/Scene/prince/favorite/FavoriteScreenFixture.h"
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
@@ -56,6 +58,14 @@ protected:
         auto* label = dynamic_cast<engine::Label*>(layer->getObject("_serifLabel"));
         return label ? label->getString() : "<none>";
     }
+    // The friend cell's supporter list button, as its press runs.
+    void pressSupporters() {
+        auto* cell = dynamic_cast<FriendListCell*>(testsupport::findNamed(layer, "_friendListCell"));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->getCallbackSupportList());
+        cell->getCallbackSupportList()(cell);
+    }
+    bool sending() const { return testsupport::TestAccess::sendingOf(*layer); }
     std::string themeLabel() {
         auto* label = dynamic_cast<engine::Label*>(layer->getObject("_themeLabel"));
         return label ? label->getString() : "<none>";
@@ -229,15 +239,15 @@ TEST_F(FavoritePrinceTopTest, TheSupporterButtonSendsNothingWhileItsPopupIsOpen)
     favorites({{1, 1}});
     server->setReply("account/attribute-support/others", R"({"status":0,"result":{}})");
     ASSERT_NE(open(), nullptr);
-    layer->onClickedSupportList();
+    pressSupporters();
     ASSERT_TRUE(pumpUntil(
         [&] { return layer->getChildByName(FavoritePrinceTopLayer::kSupporterPopupName) != nullptr; }, 10s));
-    EXPECT_FALSE(layer->isSendingSupporters());
-    layer->onClickedSupportList();
+    EXPECT_FALSE(sending());
+    pressSupporters();
     waitIdle();
     EXPECT_EQ(count("account/attribute-support/others"), 1);
     layer->getChildByName(FavoritePrinceTopLayer::kSupporterPopupName)->removeFromParent();
-    layer->onClickedSupportList();
+    pressSupporters();
     ASSERT_TRUE(pumpUntil([&] { return count("account/attribute-support/others") == 2; }, 10s));
 }
 
@@ -248,15 +258,15 @@ TEST_F(FavoritePrinceTopTest, AFailedSupporterRequestLeavesItsButtonInert) {
     server->setReply("account/attribute-support/others",
                      R"({"status":3,"errorCode":500,"result":{"closeAble":true}})");
     ASSERT_NE(open(), nullptr);
-    layer->onClickedSupportList();
-    EXPECT_TRUE(layer->isSendingSupporters());
+    pressSupporters();
+    EXPECT_TRUE(sending());
     ASSERT_TRUE(pumpUntil(
         [&] {
             return layer->getCurrentPopup() &&
                    layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
         },
         10s));
-    EXPECT_TRUE(layer->isSendingSupporters()) << "while the failure is shown";
+    EXPECT_TRUE(sending()) << "while the failure is shown";
     const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
     const auto close = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(close, labels.end()) << ::testing::PrintToString(labels);
@@ -264,8 +274,8 @@ TEST_F(FavoritePrinceTopTest, AFailedSupporterRequestLeavesItsButtonInert) {
     ASSERT_TRUE(
         pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); }, 5s));
     frames(30);
-    EXPECT_TRUE(layer->isSendingSupporters());
-    layer->onClickedSupportList();
+    EXPECT_TRUE(sending());
+    pressSupporters();
     frames(30);
     EXPECT_EQ(count("account/attribute-support/others"), 1) << "closed without a retry";
     EXPECT_EQ(layer->getChildByName("pelmora-popup-SupporterInfoPopup"), nullptr);
@@ -391,7 +401,6 @@ TEST_F(FavoritePrinceTopTest, TheBackKeyClosesTheThemeEditBeforeItLeavesOnce) {
     layer->keyBackClicked(nullptr);
     frames(30);
     EXPECT_EQ(themePopup(), nullptr);
-    EXPECT_EQ(layer->getThemeName(), "Mine");
     EXPECT_EQ(themeLabel(), "Mine");
     EXPECT_EQ(count("card/favorite-prince/exec"), 0);
     EXPECT_FALSE(layer->getIsMovePage()) << "the screen stays";

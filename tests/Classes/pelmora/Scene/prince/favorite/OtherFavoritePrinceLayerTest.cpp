@@ -249,7 +249,7 @@ TEST_F(OtherFavoritePrinceTest, TheAnswerPopupOpensOnceWhileAnAnswerIsOnItsWay) 
     layer->onClickedFriendAgreeButton(nullptr, 0);
     press(layer, 1);
     frames(2); // the button's action runs in the next frame
-    EXPECT_TRUE(layer->isSendingNow());
+    EXPECT_TRUE(testsupport::TestAccess::sendingOf(*layer));
     layer->onClickedFriendAgreeButton(nullptr, 0);
     answer.release();
     EXPECT_TRUE(popupText(layer).empty() || popupText(layer) == "The request could not be accepted.");
@@ -276,7 +276,7 @@ TEST_F(OtherFavoritePrinceTest, AnAnswerThatMetAnErrorKeepsTheAnswerPopupBlocked
     ASSERT_TRUE(
         pumpUntil([&] { return !layer->getCurrentPopup() || !layer->getCurrentPopup()->isOpen(); }, 5s));
     frames(30);
-    EXPECT_TRUE(layer->isSendingNow());
+    EXPECT_TRUE(testsupport::TestAccess::sendingOf(*layer));
     layer->onClickedFriendAgreeButton(nullptr, 0);
     frames(30);
     EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) << "no answer popup";
@@ -305,7 +305,7 @@ TEST_F(OtherFavoritePrinceTest, RefusedRepliesAreSaidAndShowNothing) {
     layer->requestSupporters(100004);
     ASSERT_TRUE(pumpUntil([&] { return !popupText(layer).empty(); }, 10s)) << "the refused list is said";
     EXPECT_EQ(layer->getChildByName(OtherFavoritePrinceLayer::kSupporterPopupName), nullptr);
-    EXPECT_FALSE(layer->isSendingNow());
+    EXPECT_FALSE(testsupport::TestAccess::sendingOf(*layer));
     layer->hidePopup(false);
     frames(10);
     layer->requestSupporters(100004);
@@ -608,7 +608,7 @@ TEST_F(OtherFavoritePrinceTest, RefusingARequestAsksFirstAndDeclinesTheShownPlay
     press(layer, 1);
     ASSERT_TRUE(pumpUntil([&] { return count("account/friend/notAgree") == 1; }, 10s));
     EXPECT_EQ(lastTo("account/friend/notAgree").paramValue("applyAccountId").value_or("-"), "100004");
-    EXPECT_TRUE(layer->isSendingNow());
+    EXPECT_TRUE(testsupport::TestAccess::sendingOf(*layer));
     layer->onClickedFriendAgreeButton(nullptr, 0);
     frames(10);
     EXPECT_TRUE(popupText(layer).empty()) << "no answer popup while the answer is on its way";

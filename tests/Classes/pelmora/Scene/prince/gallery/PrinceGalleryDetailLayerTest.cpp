@@ -21,6 +21,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(PrinceGalleryDetailLayerTest, TheArrowsShowTheWaysThereAreFromTheFirstPag
         SCOPED_TRACE(c.first);
         PrinceGalleryDetailLayer* layer = viewer(c.stills, c.first);
         ASSERT_NE(layer, nullptr);
-        EXPECT_TRUE(layer->isMenuShown());
+        EXPECT_TRUE(testsupport::TestAccess::menuShownOf(*layer));
         EXPECT_EQ(layer->getPageView()->getCurPageIndex(), c.page);
         EXPECT_EQ(layer->getNodeVisible("ccb_left"), c.left);
         EXPECT_EQ(layer->getNodeVisible("ccb_right"), c.right);
@@ -94,11 +95,11 @@ TEST_F(PrinceGalleryDetailLayerTest, ATapHidesTheControlsAndASecondShowsThemAgai
     PrinceGalleryPageView* view = layer->getPageView();
     ASSERT_NE(view->getCallbackOnClick(), nullptr);
     view->getCallbackOnClick()(view);
-    EXPECT_FALSE(layer->isMenuShown());
+    EXPECT_FALSE(testsupport::TestAccess::menuShownOf(*layer));
     for (const char* node : {"node_back", "node_title", "node_voice", "ccb_left", "ccb_right"})
         EXPECT_FALSE(layer->getNodeVisible(node)) << node;
     view->getCallbackOnClick()(view);
-    EXPECT_TRUE(layer->isMenuShown());
+    EXPECT_TRUE(testsupport::TestAccess::menuShownOf(*layer));
     for (const char* node : {"node_back", "node_title", "ccb_left", "ccb_right"})
         EXPECT_TRUE(layer->getNodeVisible(node)) << node;
 }
@@ -170,9 +171,10 @@ TEST_F(PrinceGalleryDetailLayerTest, AStillOfOnePrinceIsTitledWithItsBaseFormsNa
 TEST_F(PrinceGalleryDetailLayerTest, PagesTwoAwayLetTheirPicturesGo) {
     PrinceGalleryDetailLayer* layer = viewer({1, 2, 3, 4, 5}, 1);
     ASSERT_NE(layer, nullptr);
-    ASSERT_NE(layer->getPageImage(0), nullptr);
-    ASSERT_NE(layer->getPageImage(1), nullptr);
-    EXPECT_EQ(layer->getPageImage(2), nullptr) << "only the shown page and its neighbours";
+    ASSERT_NE(testsupport::TestAccess::pageImageOf(*layer, 0), nullptr);
+    ASSERT_NE(testsupport::TestAccess::pageImageOf(*layer, 1), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::pageImageOf(*layer, 2), nullptr)
+        << "only the shown page and its neighbours";
     layer->onArrow(1);
     frames(30);
     layer->onArrow(1);
@@ -180,8 +182,8 @@ TEST_F(PrinceGalleryDetailLayerTest, PagesTwoAwayLetTheirPicturesGo) {
     EXPECT_EQ(layer->getPageView()->getCurPageIndex(), 2);
     layer->releaseUnusePageResource();
     // Page 0 is two away: nothing of it is awaited any more.
-    EXPECT_EQ(layer->getPageImage(0)->getLoadingReasons(), 0);
-    EXPECT_NE(layer->getPageImage(3), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::loadingReasonsOf(*testsupport::TestAccess::pageImageOf(*layer, 0)), 0);
+    EXPECT_NE(testsupport::TestAccess::pageImageOf(*layer, 3), nullptr);
 }
 
 TEST_F(PrinceGalleryDetailLayerTest, BackGoesBackOnceAndAnEmptyListShowsNothing) {

@@ -31,8 +31,19 @@
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
+
+// The image's loading reasons: the picture, the voice.
+constexpr int kPictureLoading = 1;
+constexpr int kVoiceLoading = 2;
+int reasonsOf(const PrinceGalleryImage* view) {
+    return testsupport::TestAccess::loadingReasonsOf(*view);
+}
+bool pictureLoading(const PrinceGalleryImage* view) {
+    return testsupport::TestAccess::pictureLoadingOf(*view);
+}
 
 MStill still(int id) {
     MStill s;
@@ -65,10 +76,10 @@ TEST_F(PrinceGalleryImageTest, AStillNotObtainedIsCoveredAndWaitsForItsPicture) 
     EXPECT_TRUE(view->getNodeVisible("img2"));
     EXPECT_TRUE(view->getNodeVisible("non_text"));
     EXPECT_FALSE(view->getNodeVisible("img1"));
-    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    EXPECT_EQ(reasonsOf(view), kPictureLoading);
     EXPECT_TRUE(view->getNodeVisible("_nodeLoading"));
     view->releaseStillImg();
-    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_EQ(reasonsOf(view), 0);
     EXPECT_FALSE(view->getNodeVisible("_nodeLoading"));
 }
 
@@ -82,8 +93,8 @@ TEST_F(PrinceGalleryImageTest, ACachedPictureShowsAtOnceWithoutTheFade) {
     EXPECT_TRUE(view->getNodeVisible("img1"));
     EXPECT_EQ(view->getObject("img1")->getOpacity(), 255);
     EXPECT_FALSE(view->getNodeVisible("img2"));
-    EXPECT_FALSE(view->isPictureLoading());
-    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_FALSE(pictureLoading(view));
+    EXPECT_EQ(reasonsOf(view), 0);
 }
 
 // A still id the loader never fetches keeps the loading mark; nothing is on its way.
@@ -92,8 +103,8 @@ TEST_F(PrinceGalleryImageTest, AStillIdNeverFetchedKeepsTheMark) {
     ASSERT_NE(view, nullptr);
     view->setDispData(still(0), true, true);
     frames(5);
-    EXPECT_FALSE(view->isPictureLoading());
-    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    EXPECT_FALSE(pictureLoading(view));
+    EXPECT_EQ(reasonsOf(view), kPictureLoading);
     EXPECT_TRUE(view->getNodeVisible("_nodeLoading"));
     EXPECT_FALSE(view->getNodeVisible("img1"));
 }
@@ -103,7 +114,7 @@ TEST_F(PrinceGalleryImageTest, AStillWithoutAStoryHasNoVoice) {
     ASSERT_NE(view, nullptr);
     view->setDispData(still(7), true, false);
     view->playStillVoice();
-    EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
+    EXPECT_EQ(reasonsOf(view) & kVoiceLoading, 0);
 }
 
 // With the asset address on a fixture server that serves `served`.
@@ -149,30 +160,30 @@ TEST_F(PrinceGalleryServedTest, AFetchedPictureFadesInAndAStillShownWithoutFetch
     PrinceGalleryImage* view = image();
     ASSERT_NE(view, nullptr);
     view->setDispData(still(3), true, true);
-    EXPECT_TRUE(view->isPictureLoading());
-    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    EXPECT_TRUE(pictureLoading(view));
+    EXPECT_EQ(reasonsOf(view), kPictureLoading);
     engine::Node* img1 = view->getObject("img1");
     ASSERT_NE(img1, nullptr);
     ASSERT_TRUE(testsupport::runFramesUntil([&] { return img1->isVisible(); }, 300));
-    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_EQ(reasonsOf(view), 0);
     EXPECT_LT(img1->getOpacity(), 64) << "the fade has just begun";
-    EXPECT_TRUE(view->isPictureLoading());
+    EXPECT_TRUE(pictureLoading(view));
     frames(5); // 0.17 s
-    EXPECT_TRUE(view->isPictureLoading());
+    EXPECT_TRUE(pictureLoading(view));
     EXPECT_LT(img1->getOpacity(), 255);
     frames(6);
     EXPECT_EQ(img1->getOpacity(), 255);
-    EXPECT_FALSE(view->isPictureLoading());
+    EXPECT_FALSE(pictureLoading(view));
 
     server->setFault("*", slow);
     view->setDispData(still(4), true, true);
-    EXPECT_TRUE(view->isPictureLoading());
+    EXPECT_TRUE(pictureLoading(view));
     view->setDispData(still(4), true, false);
-    EXPECT_FALSE(view->isPictureLoading());
-    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    EXPECT_FALSE(pictureLoading(view));
+    EXPECT_EQ(reasonsOf(view), kPictureLoading);
     frames(30);
     EXPECT_FALSE(img1->isVisible()) << "the dropped fetch shows nothing";
-    EXPECT_EQ(view->getLoadingReasons(), PrinceGalleryImage::kLoadingPicture);
+    EXPECT_EQ(reasonsOf(view), kPictureLoading);
 }
 
 // A still's voice: with its story's bank to fetch, the press sounds "11001" once and marks the
@@ -222,16 +233,15 @@ TEST_F(PrinceGalleryServedTest, AVoiceWaitsForItsBankOnceAndABankOnDiskPlaysAtOn
     view->playStillVoice();
     view->playStillVoice();
     EXPECT_EQ(sound.started(), std::vector<std::string>{"11001"});
-    EXPECT_NE(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
-    ASSERT_TRUE(testsupport::runFramesUntil(
-        [&] { return (view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice) == 0; }, 300));
+    EXPECT_NE(reasonsOf(view) & kVoiceLoading, 0);
+    ASSERT_TRUE(testsupport::runFramesUntil([&] { return (reasonsOf(view) & kVoiceLoading) == 0; }, 300));
     frames(2);
     EXPECT_EQ(sound.started(), std::vector<std::string>{"v9001"});
 
     view->setDispData(withVoice(9, 9002), false, false);
     view->playStillVoice();
     EXPECT_EQ(sound.started(), std::vector<std::string>{"v9002"});
-    EXPECT_EQ(view->getLoadingReasons() & PrinceGalleryImage::kLoadingVoice, 0);
+    EXPECT_EQ(reasonsOf(view) & kVoiceLoading, 0);
 }
 
 // Letting a still go while its picture and its voice are both on their way: the shown texture
@@ -273,8 +283,7 @@ TEST_F(PrinceGalleryServedTest, LettingGoWhilePictureAndVoiceAreOnTheirWayEndsBo
     auto* img1 = dynamic_cast<engine::Sprite*>(view->getObject("img1"));
     ASSERT_NE(img1, nullptr);
     view->setDispData(still(3), true, true);
-    ASSERT_TRUE(
-        testsupport::runFramesUntil([&] { return img1->isVisible() && !view->isPictureLoading(); }, 300));
+    ASSERT_TRUE(testsupport::runFramesUntil([&] { return img1->isVisible() && !pictureLoading(view); }, 300));
     const std::string shownKey = engine::TextureCache::getInstance()->getTextureFilePath(img1->getTexture());
     ASSERT_FALSE(shownKey.empty());
 
@@ -285,8 +294,7 @@ TEST_F(PrinceGalleryServedTest, LettingGoWhilePictureAndVoiceAreOnTheirWayEndsBo
     next.voiceId = 9003;
     view->setDispData(next, true, true);
     view->playStillVoice();
-    ASSERT_EQ(view->getLoadingReasons(),
-              PrinceGalleryImage::kLoadingPicture | PrinceGalleryImage::kLoadingVoice);
+    ASSERT_EQ(reasonsOf(view), kPictureLoading | kVoiceLoading);
     ASSERT_TRUE(view->getNodeVisible("_nodeLoading"));
     sound.started();
 
@@ -294,12 +302,12 @@ TEST_F(PrinceGalleryServedTest, LettingGoWhilePictureAndVoiceAreOnTheirWayEndsBo
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(shownKey), nullptr);
     EXPECT_NE(engine::TextureCache::getInstance()->getTextureFilePath(img1->getTexture()), shownKey)
         << "the picture is off the still";
-    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_EQ(reasonsOf(view), 0);
     EXPECT_FALSE(view->getNodeVisible("_nodeLoading"));
-    EXPECT_FALSE(view->isPictureLoading());
+    EXPECT_FALSE(pictureLoading(view));
     testsupport::runFramesUntil([] { return false; }, 60); // past both downloads' delay
     EXPECT_FALSE(img1->isVisible()) << "the cancelled picture shows nothing";
-    EXPECT_EQ(view->getLoadingReasons(), 0);
+    EXPECT_EQ(reasonsOf(view), 0);
     EXPECT_TRUE(sound.started().empty()) << "the cancelled voice plays nothing";
 }
 
@@ -312,24 +320,24 @@ TEST_F(PrinceGalleryServedTest, AFetchWithoutAFileEndsAndOneCutOffByLeavingMaySt
     engine::Node* img1 = view->getObject("img1");
     ASSERT_NE(img1, nullptr);
     view->setDispData(still(11), true, true);
-    ASSERT_TRUE(testsupport::runFramesUntil([&] { return view->getLoadingReasons() == 0; }, 300));
+    ASSERT_TRUE(testsupport::runFramesUntil([&] { return reasonsOf(view) == 0; }, 300));
     EXPECT_TRUE(img1->isVisible());
     EXPECT_EQ(img1->getMissingArt(), ScenarioStillLoader::getStillImagePath(11));
     EXPECT_FALSE(view->getNodeVisible("img2")) << "an obtained still has no cover";
-    ASSERT_TRUE(testsupport::runFramesUntil([&] { return !view->isPictureLoading(); }, 60));
+    ASSERT_TRUE(testsupport::runFramesUntil([&] { return !pictureLoading(view); }, 60));
     EXPECT_EQ(img1->getOpacity(), 255);
 
     fixture::Fault slow;
     slow.delay = std::chrono::milliseconds(300);
     server->setFault("*", slow);
     view->setDispData(still(12), true, true);
-    ASSERT_TRUE(view->isPictureLoading());
+    ASSERT_TRUE(pictureLoading(view));
     engine::RefPtr<PrinceGalleryImage> held(view);
     view->removeFromParent(); // leaving cancels the fetch
     scene->addChild(view);
     view->setDispData(still(12), true, true);
-    EXPECT_TRUE(view->isPictureLoading()) << "a new fetch started";
-    ASSERT_TRUE(testsupport::runFramesUntil([&] { return view->getLoadingReasons() == 0; }, 300));
+    EXPECT_TRUE(pictureLoading(view)) << "a new fetch started";
+    ASSERT_TRUE(testsupport::runFramesUntil([&] { return reasonsOf(view) == 0; }, 300));
     EXPECT_TRUE(img1->isVisible());
 }
 

@@ -112,7 +112,7 @@ TEST_F(PrinceGalleryLayerTest, EveryFormListsTheFormsOfItsBase) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card);
         std::int64_t base = -1;
-        EXPECT_EQ(PrinceGalleryLayer::listForms(c.card, base), c.forms);
+        EXPECT_EQ(testsupport::TestAccess::listFormsOf<PrinceGalleryLayer>(c.card, base), c.forms);
         EXPECT_EQ(base, c.base);
     }
 }
@@ -135,8 +135,9 @@ TEST_F(PrinceGalleryLayerTest, ReleasedStillsOfTheFormsAreListedBySeqNoWithWheth
     obtained(12);
 
     std::int64_t base = 0;
-    const auto entries = PrinceGalleryLayer::listEntries(PrinceGalleryLayer::listForms(2, base),
-                                                         TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    const auto entries =
+        PrinceGalleryLayer::listEntries(testsupport::TestAccess::listFormsOf<PrinceGalleryLayer>(2, base),
+                                        TimeSyncLogic::getInstance()->getSyncedUnixTime());
     EXPECT_EQ(ids(entries), (std::vector<int>{11, 11, 12, 10}));
     EXPECT_FALSE(entries[0].first);
     EXPECT_TRUE(entries[2].first);
@@ -189,11 +190,11 @@ TEST_F(PrinceGalleryLayerTest, ItemsWithoutAPageAreReusedBeforeNewOnesAreRead) {
         still(i, i, 1);
     PrinceGalleryLayer* layer = gallery(1);
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->getItemPoolSize(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::itemPoolSizeOf(*layer), 3u);
     frames(1);
     layer->createTableViewData();
     layer->createTableView(); // the old page view goes and leaves its items free
-    EXPECT_EQ(layer->getItemPoolSize(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::itemPoolSizeOf(*layer), 3u);
     EXPECT_NE(layer->getPageView()->getPage(0)->getChildByTag(102), nullptr);
 }
 

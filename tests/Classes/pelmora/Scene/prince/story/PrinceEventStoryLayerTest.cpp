@@ -31,6 +31,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -116,13 +117,16 @@ TEST_F(PrinceEventStoryLayerTest, EachListTakesItsKindOnShowNowAndTheSearchJoins
     related(4, 10, 1);
     EventStoryPrinceSelectParam none = PrinceSearchEventStoryPopup::createDefaultSelectParam();
     none.princeCondition.label = "Any"; // the text that counts as no prince on the event list
-    EXPECT_EQ(ids(PrinceEventStoryListBase::findEvents(PrinceEventStoryLayer::kKind, none, kNow)),
+    EXPECT_EQ(ids(testsupport::TestAccess::findEventsOf<PrinceEventStoryListBase>(
+                  PrinceEventStoryLayer::kKind, none, kNow)),
               (std::vector<int>{1, 2, 5}));
-    EXPECT_EQ(ids(PrinceEventStoryListBase::findEvents(PrinceSituationStoryLayer::kKind, none, kNow)),
+    EXPECT_EQ(ids(testsupport::TestAccess::findEventsOf<PrinceEventStoryListBase>(
+                  PrinceSituationStoryLayer::kKind, none, kNow)),
               std::vector<int>{4})
         << "on the situation list the same label is a real condition";
     none.princeCondition.label = "All";
-    EXPECT_EQ(ids(PrinceEventStoryListBase::findEvents(PrinceSituationStoryLayer::kKind, none, kNow)),
+    EXPECT_EQ(ids(testsupport::TestAccess::findEventsOf<PrinceEventStoryListBase>(
+                  PrinceSituationStoryLayer::kKind, none, kNow)),
               (std::vector<int>{4, 6}));
 
     struct Case {
@@ -142,7 +146,8 @@ TEST_F(PrinceEventStoryLayerTest, EachListTakesItsKindOnShowNowAndTheSearchJoins
         EventStoryPrinceSelectParam search;
         search.cardNameCondition = PrinceSearchEventStoryPopup::createCardNameCondition(c.name);
         search.princeCondition = prince(c.princeLabel, 20);
-        EXPECT_EQ(ids(PrinceEventStoryListBase::findEvents(PrinceEventStoryLayer::kKind, search, kNow)),
+        EXPECT_EQ(ids(testsupport::TestAccess::findEventsOf<PrinceEventStoryListBase>(
+                      PrinceEventStoryLayer::kKind, search, kNow)),
                   c.rows);
     }
 }
@@ -366,7 +371,7 @@ TEST_F(PrinceEventStoryListScreenTest, AListLeftDuringItsIconDownloadBuildsNothi
     ASSERT_TRUE(screen);
     engine::Director::getInstance()->getRunningScene()->addChild(screen.get());
     frames(5);
-    ASSERT_EQ(screen->getEventGroups().size(), 1u);
+    ASSERT_EQ(testsupport::TestAccess::eventGroupsOf(*screen).size(), 1u);
     ASSERT_TRUE(pumpUntil([&] { return server->requests().size() >= 1; }, 5s)) << "the icon is asked for";
     EXPECT_EQ(screen->getTableView(), nullptr) << "the list waits for its icons";
     screen->removeFromParent(); // the player leaves

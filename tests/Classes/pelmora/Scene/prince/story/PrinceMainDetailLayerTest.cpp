@@ -25,6 +25,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -244,15 +245,16 @@ TEST_F(PrinceMainDetailLayerTest, TheChaptersOfARootAreSortedThenItsAreaAndFreeC
         parameter.partNo = c.partNo;
         parameter.questRootId = c.questRootId;
         std::vector<MQuestGroup> firstFree;
-        EXPECT_EQ(groupIds(PrinceMainDetailLayer::chooseChapterGroups(SCENE_PRINCE_MAIN_DETAIL, parameter,
-                                                                      c.dataIndex, firstFree)),
+        EXPECT_EQ(groupIds(testsupport::TestAccess::chooseChapterGroupsOf<PrinceMainDetailLayer>(
+                      SCENE_PRINCE_MAIN_DETAIL, parameter, c.dataIndex, firstFree)),
                   c.groups);
         EXPECT_TRUE(firstFree.empty());
     }
     PrinceMainDetailLayerParameter any;
     std::vector<MQuestGroup> firstFree;
-    EXPECT_TRUE(
-        PrinceMainDetailLayer::chooseChapterGroups(SCENE_PRINCE_SIDE_DETAIL, any, 3, firstFree).empty())
+    EXPECT_TRUE(testsupport::TestAccess::chooseChapterGroupsOf<PrinceMainDetailLayer>(
+                    SCENE_PRINCE_SIDE_DETAIL, any, 3, firstFree)
+                    .empty())
         << "a side story past the list";
 }
 
@@ -267,15 +269,15 @@ TEST_F(PrinceMainDetailLayerTest, TheFirstChapterShowsItsThreeRowsAsReadAndOpens
     PrinceMainDetailLayerParameter parameter;
     parameter.questRootId = 1;
     open(SCENE_PRINCE_MAIN_DETAIL, &parameter);
-    const auto& rows = layer->getChapterRows();
+    const auto& rows = testsupport::TestAccess::chapterRowsOf(*layer);
     ASSERT_EQ(firstStories(rows), (Ids{10000101, 10000104, 10000106, 555}));
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(rows[i].front().first, PrinceMainDetailLayer::kFirstChapterQuestId);
+        EXPECT_EQ(rows[i].front().first, 111); // the first chapter's quest
         EXPECT_EQ(rows[i].front().second.playStatus, 2);
     }
     EXPECT_FALSE(layer->getObject("txt_info")->isVisible());
 
-    ASSERT_TRUE(layer->openChapter(1));
+    ASSERT_TRUE(testsupport::TestAccess::openChapterOf(*layer, 1));
     ASSERT_EQ(recorder->types, std::vector<int>{SCENE_SCENARIO});
     EXPECT_EQ(recorder->top.questId, 111);
     EXPECT_EQ(recorder->top.storyId, 10000104);
@@ -303,9 +305,9 @@ TEST_F(PrinceMainDetailLayerTest, ARowOpensItsStoryWithTheFollowingOnesOrTheTitl
     PrinceMainDetailLayerParameter parameter;
     parameter.questRootId = 2;
     open(SCENE_PRINCE_MAIN_DETAIL, &parameter);
-    ASSERT_EQ(firstStories(layer->getChapterRows()), (Ids{211, 221, 231, 241}));
+    ASSERT_EQ(firstStories(testsupport::TestAccess::chapterRowsOf(*layer)), (Ids{211, 221, 231, 241}));
     ConfigQuest::getInstance()->questId = 9;
-    ASSERT_TRUE(layer->openChapter(0));
+    ASSERT_TRUE(testsupport::TestAccess::openChapterOf(*layer, 0));
     EXPECT_EQ(ConfigQuest::getInstance()->questId, 0);
     ASSERT_EQ(recorder->types, std::vector<int>{SCENE_SCENARIO});
     EXPECT_EQ(recorder->top.questId, 2101);
@@ -313,7 +315,7 @@ TEST_F(PrinceMainDetailLayerTest, ARowOpensItsStoryWithTheFollowingOnesOrTheTitl
     EXPECT_EQ(recorder->top.storyIds, (Ids{211, 221, 241})) << "the area chapter is left out";
 
     // Leaving: a second touch and the back key change nothing more.
-    EXPECT_FALSE(layer->openChapter(1));
+    EXPECT_FALSE(testsupport::TestAccess::openChapterOf(*layer, 1));
     layer->keyBackClicked(nullptr);
     frames(30);
     EXPECT_EQ(recorder->types.size(), 1u);
@@ -323,7 +325,7 @@ TEST_F(PrinceMainDetailLayerTest, ARowOpensItsStoryWithTheFollowingOnesOrTheTitl
         layer->removeFromParent();
         recorder->types.clear();
         open(SCENE_PRINCE_MAIN_DETAIL, &parameter);
-        ASSERT_TRUE(layer->openChapter(row));
+        ASSERT_TRUE(testsupport::TestAccess::openChapterOf(*layer, row));
         ASSERT_EQ(recorder->types, std::vector<int>{SCENE_SCENARIO_SECOND_TOP});
         EXPECT_EQ(recorder->second.storyId, row == 2 ? 231 : 241);
         EXPECT_EQ(recorder->second.questGroupId, row == 2 ? 23 : 24);
@@ -365,7 +367,7 @@ TEST_F(PrinceMainDetailLayerTest, TheBackKeyLeadsWhereTheOpenerAsked) {
         frames(10);
         EXPECT_EQ(recorder->types, std::vector<int>{c.scene});
         EXPECT_EQ(recorder->mainStoryTab, c.tab);
-        EXPECT_FALSE(layer->openChapter(0)) << "no row opens once leaving";
+        EXPECT_FALSE(testsupport::TestAccess::openChapterOf(*layer, 0)) << "no row opens once leaving";
     }
 }
 
@@ -404,7 +406,7 @@ TEST_F(PrinceMainDetailLayerTest, NothingToShowLeavesAnEmptyListWithItsText) {
         SCOPED_TRACE(c.text);
         if (layer) layer->removeFromParent();
         open(c.sceneType, nullptr);
-        EXPECT_TRUE(layer->getChapterRows().empty());
+        EXPECT_TRUE(testsupport::TestAccess::chapterRowsOf(*layer).empty());
         EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 0);
         engine::Node* info = layer->getObject("txt_info");
         ASSERT_NE(info, nullptr);
@@ -413,7 +415,7 @@ TEST_F(PrinceMainDetailLayerTest, NothingToShowLeavesAnEmptyListWithItsText) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), CCINIParserManager::getInstance()->getCNLang(c.text));
         EXPECT_FALSE(label->getString().empty());
-        EXPECT_FALSE(layer->openChapter(0));
+        EXPECT_FALSE(testsupport::TestAccess::openChapterOf(*layer, 0));
     }
     EXPECT_TRUE(recorder->types.empty());
 }

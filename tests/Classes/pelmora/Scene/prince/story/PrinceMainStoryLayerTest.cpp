@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ protected:
 TEST_F(PrinceMainStoryLayerTest, RootsGoToTheTabOfTheirPartInListOrderAndOtherPartsAreLeftOut) {
     roots({2, 1, 4, 3, 2, 0});
     ConfigPrinceStory::getInstance()->createMainStoryData();
-    auto tabs =
-        PrinceMainStoryLayer::sortMainStoryByPart(ConfigPrinceStory::getInstance()->getMQuestGroupListMain());
+    auto tabs = testsupport::TestAccess::sortMainStoryByPartOf<PrinceMainStoryLayer>(
+        ConfigPrinceStory::getInstance()->getMQuestGroupListMain());
     EXPECT_EQ(rootsOf(tabs[0]), (Ids{3}));
     EXPECT_EQ(rootsOf(tabs[1]), (Ids{2, 6}));
     EXPECT_EQ(rootsOf(tabs[2]), (Ids{5}));
@@ -156,7 +157,8 @@ TEST_F(PrinceMainStoryLayerTest, ATabComesBackAtItsOffsetClampedIntoItsRange) {
 TEST_F(PrinceMainStoryLayerTest, AMainRowOpensItsChapterListOnceWithThePartAndTab) {
     roots({1, 2, 2});
     open(SCENE_PRINCE_MAIN_STORY, 1);
-    EXPECT_EQ(rootsOf(layer->getStoryList(PrinceMainStoryLayer::PART_TWO)), (Ids{3, 4}));
+    EXPECT_EQ(rootsOf(testsupport::TestAccess::storyListsOf(*layer)[PrinceMainStoryLayer::PART_TWO]),
+              (Ids{3, 4}));
     ASSERT_TRUE(layer->openRow(1));
     EXPECT_FALSE(layer->openRow(0));
     frames(1);

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/parts/mission/MissionClearNotification.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -239,14 +240,17 @@ TEST_F(PrincePrinceStoryListLayerTest, TheReaderIsTheUserCardThatHoldsTheEpisode
         TUserCardStoryStatusDao::destroyInstance();
         for (const auto& [user, playStatus] : c.rows)
             status(100, 1, playStatus, user);
-        EXPECT_EQ(PrincePrinceStoryListLayer::readerOf(e, c.selected), c.reader);
+        EXPECT_EQ(testsupport::TestAccess::readerOfEpisode<PrincePrinceStoryListLayer>(e, c.selected),
+                  c.reader);
     }
     status(100, 1, 0, 7);
     e.status = CardEpisodeInfo::READ;
-    EXPECT_EQ(PrincePrinceStoryListLayer::readerOf(e, 7), std::make_pair(std::int64_t{0}, 1));
+    EXPECT_EQ(testsupport::TestAccess::readerOfEpisode<PrincePrinceStoryListLayer>(e, 7),
+              std::make_pair(std::int64_t{0}, 1));
     e.status = CardEpisodeInfo::OPEN;
     e.cardStoryType = 1;
-    EXPECT_EQ(PrincePrinceStoryListLayer::readerOf(e, 7), std::make_pair(std::int64_t{0}, 1))
+    EXPECT_EQ(testsupport::TestAccess::readerOfEpisode<PrincePrinceStoryListLayer>(e, 7),
+              std::make_pair(std::int64_t{0}, 1))
         << "a quest-group episode is never reported from here";
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ TEST_F(PrinceSituationStoryLayerTest, ARowOpensItsEventOnceAndKeepsTheScrollForT
     event(40, true, 0); // an event story: the other list's
     PrinceSituationStoryLayer* layer = open(&parameter);
     ASSERT_NE(layer, nullptr);
-    ASSERT_EQ(layer->getEventGroups().size(), 12u);
-    EXPECT_EQ(layer->getEventGroups().front().eventId, 12);
+    ASSERT_EQ(testsupport::TestAccess::eventGroupsOf(*layer).size(), 12u);
+    EXPECT_EQ(testsupport::TestAccess::eventGroupsOf(*layer).front().eventId, 12);
     PelmoraTableView* table = layer->getTableView();
     ASSERT_NE(table, nullptr);
     ASSERT_LT(table->getViewSize().height, table->getContainer()->getContentSize().height);
@@ -160,8 +161,8 @@ TEST_F(PrinceSituationStoryLayerTest, AnUnreadableRowOpensNothingAndLeavesTheLis
     ASSERT_NE(layer, nullptr);
     PelmoraTableView* table = layer->getTableView();
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(layer->getEventGroups().size(), 2u);
-    ASSERT_EQ(layer->getEventGroups().front().eventId, 2);
+    ASSERT_EQ(testsupport::TestAccess::eventGroupsOf(*layer).size(), 2u);
+    ASSERT_EQ(testsupport::TestAccess::eventGroupsOf(*layer).front().eventId, 2);
     layer->tableCellTouched(table, table->cellAtIndex(0));
     layer->tableCellTouched(table, nullptr);
     EXPECT_TRUE(history->types.empty());

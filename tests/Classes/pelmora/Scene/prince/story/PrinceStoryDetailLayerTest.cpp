@@ -23,6 +23,7 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ protected:
     static Counts counts(std::int64_t cardId) {
         PrinceStoryDetailLayerThumbnail thumbnail(nullptr, "DoubleBase");
         thumbnail.loadCardStatus(cardId);
-        return {thumbnail.getStoryCount(), thumbnail.getReadCount(), thumbnail.getSecretCount(),
-                thumbnail.getSecretReadCount()};
+        const auto [stories, read, secrets, secretsRead] = testsupport::TestAccess::storyCountsOf(thumbnail);
+        return {stories, read, secrets, secretsRead};
     }
 };
 

@@ -16,6 +16,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/prince/story/StoryListScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -128,11 +129,12 @@ TEST_F(PrinceStoryLayerTest, ARowThatDoesNotOpenLeavesTheScreenAsItWas) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         history->types.clear();
-        EXPECT_FALSE(layer->openStoryType(c.kind, c.state));
+        EXPECT_FALSE(testsupport::TestAccess::openStoryTypeOf(*layer, c.kind, c.state));
         EXPECT_FALSE(layer->getIsMovePage());
         EXPECT_TRUE(history->types.empty());
     }
-    EXPECT_TRUE(layer->openStoryType(ConfigPrinceStory::STORY_TYPE_MAIN, S::STATE_OPEN));
+    EXPECT_TRUE(
+        testsupport::TestAccess::openStoryTypeOf(*layer, ConfigPrinceStory::STORY_TYPE_MAIN, S::STATE_OPEN));
     EXPECT_EQ(history->types, (std::vector<int>{SCENE_PRINCE_MAIN_STORY}));
 }
 
