@@ -1252,7 +1252,7 @@ int main(int argc, char** argv) {
     const double fade = SceneManager::kFadeDuration;
     const double half = fade / 2; // the old screen fades out, then the new one enters
     const double poll = StartPelmoraLayer::kPollInterval;
-    const std::string publisher = PublisherLayer::kLayout;
+    const std::string publisher = layoutOf(SCENE_PUBLISHER);
     const std::string notice = layoutOf(SCENE_RIRE_MESSAAGE_ZH);
 
     // Time runs at the game's frame rate until the title's layer is made, at the title's
