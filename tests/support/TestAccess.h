@@ -497,7 +497,12 @@ struct TestAccess {
     template <class L> static auto* goodbyePopupOf(const L& layer) { return layer.findGoodbyePopup(); }
     // The evolution screen's targets, and whether its animation screen is running one.
     template <class L> static const auto& targetsOf(const L& layer) { return layer._targets; }
-    template <class L> static bool animatingOf(const L& layer) { return layer.isAnimating; }
+    template <class L> static bool animatingOf(const L& layer) {
+        if constexpr (requires { layer._isAnimating; })
+            return layer._isAnimating;
+        else
+            return layer.isAnimating;
+    }
     // The prince detail's outfits in order, their page view, and whether one is new.
     template <class L> static const auto& styleIdsOf(const L& layer) { return layer._styleIds; }
     template <class L> static auto* stylePageViewOf(const L& layer) { return layer._stylePageView; }

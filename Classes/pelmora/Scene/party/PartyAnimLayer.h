@@ -57,10 +57,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    // The party whose prince is shown: the first of the highest rarity.
-    static int choosePartyIndex(const engine::ValueVector& parties);
-    // Where the gacha result goes back to, by the gacha's animation mode.
-    static int gachaResultReturnScene(int animMode);
     void setSectionTutorialParts();
     void sectionTutorialEnd();
     void removeTutorial();
@@ -80,4 +76,9 @@ private:
     // Replies, one member per request path.
     void sectionTutorialStartReply();
     void sectionTutorialFinishReply();
+
+    // The party whose prince is shown: the first of the highest rarity.
+    static int choosePartyIndex(const engine::ValueVector& parties);
+    // Where the gacha result goes back to, by the gacha's animation mode.
+    static int gachaResultReturnScene(int animMode);
 };

@@ -73,8 +73,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    static constexpr const char* kLimitBreakName = "pelmora-popup-MemopiLimitBreak";
-    static constexpr const char* kGrantItemName = "pelmora-popup-MemopiGrantItem";
     void listReply();
     void receiveOneReply();
     void receiveTogetherReply();
@@ -102,4 +100,7 @@ private:
     int _isDirectWarehouse = 0;
     bool _isSaleAllDone = false;
     ConfigPresent::PresentInfo _selectedOrbPresent;
+
+    static constexpr const char* kLimitBreakName = "pelmora-popup-MemopiLimitBreak";
+    static constexpr const char* kGrantItemName = "pelmora-popup-MemopiGrantItem";
 };

@@ -128,10 +128,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    void onWillChangeDeck(int index, int step);
-    void onChangeDeck(int index);
-    void onClickedPrinceResetCell();
-    void onClickedMemopiResetCell();
     int slotOfPrince(std::int64_t userCardId) const;
     int slotOfMemopi(std::int64_t userMemoryPieceId) const;
     std::int64_t princeAt(int slotNo) const override;
@@ -166,4 +162,9 @@ private:
     int currentDeckIndex = 0;
     PageController* pageController = nullptr; // a child of "_deckGuideRoot"
     bool isMovingForward = false;
+
+    void onWillChangeDeck(int index, int step);
+    void onChangeDeck(int index);
+    void onClickedPrinceResetCell();
+    void onClickedMemopiResetCell();
 };

@@ -45,7 +45,7 @@ public:
     static constexpr float kSpriteScale = 1.2f;
     static constexpr int kSerifVoiceType = 19;
     static constexpr const char* kPrinceDetailPopupName = "pelmora-popup-PrinceDetailPopup";
-    // The two memory-piece names are crossed on purpose: the back key looks them up so.
+    // Crossed with kMemopiSkillPopupName in the .cpp on purpose: the back key looks them up so.
     static inline const std::string& kMemopiDetailPopupName = names::PrinceListAllLayer::MEMOPI_SKILL_POPUP;
 
     static DeckTopLayer* create();
@@ -129,10 +129,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    // The rename popup's OK: trimmed, an empty name refused, otherwise stored and sent.
-    void applyNewDeckName(const std::string& text);
-    void pageIndexChanged(std::int64_t page, int moveCode);
-    void princeLongTapped(int deckNo, int slotNo);
     void leaveWith(std::function<void()> change);
     // Step 18's deck: the tutorial's three princes and the player's first deck.
     void showTutorialDeck();
@@ -169,4 +165,9 @@ private:
     void cardDeckExecReply(const std::string& apiPath, engine::Ref* request);
     void sectionTutorialStartReply();
     void cardDeckExecFailed();
+
+    // The rename popup's OK: trimmed, an empty name refused, otherwise stored and sent.
+    void applyNewDeckName(const std::string& text);
+    void pageIndexChanged(std::int64_t page, int moveCode);
+    void princeLongTapped(int deckNo, int slotNo);
 };

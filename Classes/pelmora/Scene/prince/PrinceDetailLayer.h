@@ -170,7 +170,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    static constexpr const char* kGachaStoryPopupName = "GachaStoryPopup";
     void setUpPickupGauge();
     bool isDeckPrince() const { return _mCard.deckAssignType != 0; }
     void buildPreviewCard(std::int64_t cardId);
@@ -233,4 +232,6 @@ private:
     bool _othersActionSending = false;
     bool _leaveForFriendsOnClose = false; // the report of an ended friendship is open
     ChibiSelfy* _chibiSelfy = nullptr;    // a child of "_selfyNode"
+
+    static constexpr const char* kGachaStoryPopupName = "GachaStoryPopup";
 };

@@ -129,11 +129,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    // All copies of a stacked prince, or none of them.
-    void doubleTapPrince(const TUserCard& card);
-    void sendSale();
-    // The confirmation anywhere under the scene root, or null.
-    PrinceGoodbyePopup* findGoodbyePopup() const;
     void showLessonDistribution();
     void afterLessonDistribution();
     void putLessonPrinceFirst();
@@ -174,4 +169,10 @@ private:
     std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
     engine::EventListenerCustom* _protectionCacheListener =
         nullptr; // held by the dispatcher, while on the stage
+
+    // All copies of a stacked prince, or none of them.
+    void doubleTapPrince(const TUserCard& card);
+    void sendSale();
+    // The confirmation anywhere under the scene root, or null.
+    PrinceGoodbyePopup* findGoodbyePopup() const;
 };

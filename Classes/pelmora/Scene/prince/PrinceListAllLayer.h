@@ -63,10 +63,11 @@ public:
     // --- the list's two one-time introductions: 0 the list, 1 the memory-piece tab ---
     static constexpr int kTutorialTag = 101;
     static constexpr int kTutorialZOrder = 2147483643;
-    // The introduction to run now, or kNoTutorial.
+    // The introduction to run now, or 4: none.
     int getTutorialState() const;
     void setSectionTutorialParts(float);
     void setSectionTutorialArrow();
+    // The introduction of this visit, or 4: none.
     int getSectionTutorialOption() const { return _sectionTutorialOption; }
 
 private:
@@ -122,7 +123,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    static constexpr int kNoTutorial = 4;
     // The memory-piece tab's settings, shared by every visit; only the screen reads them.
     static const ConfigSortMemopi s_defaultConfigSortMemopi;
     static ConfigSortMemopi s_configSortMemopi;
@@ -146,4 +146,6 @@ private:
     // Replies, one member per request path.
     void sectionTutorialStartReply();
     void sectionTutorialFinishReply();
+
+    static constexpr int kNoTutorial = 4;
 };

@@ -76,7 +76,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    const std::string& getBackgroundName(int slot) const;
     void onSwipeBegan();
     void onSwipeEnded();
     void onTapped();
@@ -112,4 +111,6 @@ private:
     int _loadedCount = 0;
     bool _isExiting = false;
     int _escortStatus = 0;
+
+    const std::string& getBackgroundName(int slot) const;
 };

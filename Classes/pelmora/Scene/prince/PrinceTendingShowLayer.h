@@ -74,16 +74,12 @@ public:
 
     const std::vector<MItem>& getItems() const { return items; }
     const TUserCard& getUserCard() const { return userCard; }
+    // The scene to leave for once the caption has gone (-1: none).
     int getNextSceneType() const { return nextSceneType; }
     engine::TableView* getTableView() const { return tableView; }
 
 private:
     friend struct testsupport::TestAccess;
-    static constexpr int kSceneNone = -1; // no scene change waiting
-    // Why an item of `itemType` cannot be used on these values, or kInfoNone.
-    static InfoPopupType infoPopupTypeFor(int itemType, int sun, int moon);
-    // The tending items valid at `now`, by sort number.
-    static std::vector<MItem> tendingItems(std::int64_t now);
     // The cell pressed; a cell whose side is not the lower one opens its explanation instead.
     bool select(PrinceTendingListItem* cell);
     void showSide(CharacterType type, const char* picture, const char* possess, const char* info,
@@ -103,4 +99,10 @@ private:
     int nextSceneType = kSceneNone;
     bool usingItem = false;                                 // the use request is on its way
     ConfigPrinceEvolutionUseItem* useItemRequest = nullptr; // retained
+
+    static constexpr int kSceneNone = -1; // no scene change waiting
+    // Why an item of `itemType` cannot be used on these values, or kInfoNone.
+    static InfoPopupType infoPopupTypeFor(int itemType, int sun, int moon);
+    // The tending items valid at `now`, by sort number.
+    static std::vector<MItem> tendingItems(std::int64_t now);
 };

@@ -96,11 +96,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    // The tag of the beginner lesson's message part.
-    static constexpr int kLessonMessageTag = 1000;
-    // True when the four badge counts add up above zero and there is a new story; the
-    // question is asked only then.
-    static bool isNewStoryBadgeShown(int badgeSum, const std::function<bool()>& hasNewStory);
     enum class Input { Stays, Off };
     // The leaving pattern: refused while busy; the sound, input off where asked, the change
     // stored and the caption hidden. False when refused.
@@ -150,4 +145,10 @@ private:
     // Replies, one member per request path.
     void sectionTutorialStartReply();
     void sectionTutorialFinishReply();
+
+    // The tag of the beginner lesson's message part.
+    static constexpr int kLessonMessageTag = 1000;
+    // True when the four badge counts add up above zero and there is a new story; the
+    // question is asked only then.
+    static bool isNewStoryBadgeShown(int badgeSum, const std::function<bool()>& hasNewStory);
 };

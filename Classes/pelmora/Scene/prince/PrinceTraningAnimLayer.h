@@ -57,7 +57,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    static std::vector<std::string> animFileList(const PrinceTraningAnimLayerParameter& parameter);
     bool inputBlocked() const;
     void leave();
     void showNewStoryQuestion();
@@ -67,4 +66,6 @@ private:
     int _animIndex = 0;
     bool _isAnimating = false;
     double _inputBlockedUntil = 0;
+
+    static std::vector<std::string> animFileList(const PrinceTraningAnimLayerParameter& parameter);
 };

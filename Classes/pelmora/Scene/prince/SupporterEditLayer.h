@@ -115,8 +115,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    void onClickedPrinceFirstCell();
-    void onClickedMemopiFirstCell();
     // Whether the prince may stand in the slot as loaded or saved (see the .cpp).
     static bool isValidSupportSlot(int slotNo, std::int64_t userCardId);
     std::int64_t princeAt(int slotNo) const override;
@@ -147,4 +145,7 @@ private:
 
     // Replies, one member per request path.
     void supportDeckUpdateReply();
+
+    void onClickedPrinceFirstCell();
+    void onClickedMemopiFirstCell();
 };

@@ -107,8 +107,6 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
-    void onResetItemClicked();
-    PrinceBookItem* getFavoriteMember(int slotNo) const;
     void showCardIn(PrinceBookItem* item, const TUserCard& card);
     void fillRow(engine::TableViewCell* cell, long row);
     void applySort(PrinceSortPopup* popup);
@@ -129,4 +127,7 @@ private:
     float savedScrollDistance = 0;
     // The "ROTATED" listeners of the way back to the studio, until they fire or the screen goes.
     std::vector<engine::RefPtr<engine::EventListenerCustom>> rotatedListeners;
+
+    void onResetItemClicked();
+    PrinceBookItem* getFavoriteMember(int slotNo) const;
 };

@@ -40,6 +40,9 @@
 #include "tests/support/TutorialRows.h"
 
 namespace {
+// The birthday popup and its confirmation, by the names the profile gives them.
+constexpr const char* kBirthdayPopup = "pelmora-popup-PlayerInfoBirthdaySetPopup";
+constexpr const char* kBirthdayConfirm = "pelmora-popup-PlayerInfoBirthdaySetPopup-confirm";
 
 // A birthday popup's layout member, as its class.
 template <class T> T* memberOf(PlayerInfoBirthdaySetPopup* popup, const char* member) {
@@ -332,8 +335,7 @@ TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     ASSERT_NE(layer, nullptr);
     server->setReply(ConfigProfile::API_BIRTH, R"({"status":0,"result":{"birth":"0229"}})");
     layer->onClickedSettingButton(nullptr, 32);
-    auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
-        layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup"));
+    auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(kBirthdayPopup));
     ASSERT_NE(entry, nullptr);
     frames(10);
     struct Case {
@@ -363,8 +365,7 @@ TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     memberOf<engine::EditBox>(entry, "_dayEdit")->setText("29");
     entry->onClickedOkButton(nullptr, 32);
     frames(15);
-    auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
-        layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"));
+    auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(kBirthdayConfirm));
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getBirthdayString(), "0229");
     EXPECT_TRUE(memberOf<engine::Label>(confirm, "_changeBirthdayLabel")->isVisible());
@@ -389,35 +390,32 @@ TEST_F(PlayerInfoLayerTest, BackKeysOnTheBirthdayConfirmationGoBackOneStepEach) 
         return n;
     };
     layer->onClickedSettingButton(nullptr, 32);
-    auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
-        layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup"));
+    auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(kBirthdayPopup));
     ASSERT_NE(entry, nullptr);
     frames(10);
     memberOf<engine::EditBox>(entry, "_monthEdit")->setText("5");
     memberOf<engine::EditBox>(entry, "_dayEdit")->setText("3");
     entry->onClickedOkButton(nullptr, 32);
-    ASSERT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"), 1);
+    ASSERT_EQ(shown(kBirthdayConfirm), 1);
     layer->keyBackClicked(nullptr); // while the entry closes: back to the entry
     frames(15);
-    ASSERT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"), 0);
-    ASSERT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup"), 1);
-    entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
-        layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup"));
+    ASSERT_EQ(shown(kBirthdayConfirm), 0);
+    ASSERT_EQ(shown(kBirthdayPopup), 1);
+    entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(kBirthdayPopup));
     ASSERT_NE(entry, nullptr);
     frames(10);
     entry->onClickedOkButton(nullptr, 32);
     frames(15);
-    ASSERT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"), 1);
+    ASSERT_EQ(shown(kBirthdayConfirm), 1);
 
     layer->keyBackClicked(nullptr);
     layer->keyBackClicked(nullptr); // while the confirmation closes
     frames(30);
-    EXPECT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"), 0);
-    EXPECT_EQ(shown("pelmora-popup-PlayerInfoBirthdaySetPopup"), 0)
-        << "the second key closes the entry again";
+    EXPECT_EQ(shown(kBirthdayConfirm), 0);
+    EXPECT_EQ(shown(kBirthdayPopup), 0) << "the second key closes the entry again";
     EXPECT_TRUE(testsupport::TestAccess::birthdayButtonOf(*layer)->isEnabled());
-    EXPECT_EQ(layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup"), nullptr);
-    EXPECT_EQ(layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"), nullptr);
+    EXPECT_EQ(layer->getChildByName(kBirthdayPopup), nullptr);
+    EXPECT_EQ(layer->getChildByName(kBirthdayConfirm), nullptr);
 }
 
 // The values read from the stored rows: tickets are the valid items of type 0 only, the
@@ -560,16 +558,14 @@ TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonOffUntilTheScre
         server->clearRequests();
         layer->onClickedSettingButton(nullptr, 32);
         EXPECT_FALSE(testsupport::TestAccess::birthdayButtonOf(*layer)->isEnabled());
-        auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
-            layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup"));
+        auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(kBirthdayPopup));
         ASSERT_NE(entry, nullptr);
         frames(10);
         memberOf<engine::EditBox>(entry, "_monthEdit")->setText("5");
         memberOf<engine::EditBox>(entry, "_dayEdit")->setText("3");
         entry->onClickedOkButton(nullptr, 32);
         frames(15);
-        auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(
-            layer->getChildByName("pelmora-popup-PlayerInfoBirthdaySetPopup-confirm"));
+        auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(kBirthdayConfirm));
         ASSERT_NE(confirm, nullptr);
         confirm->onClickedOkButton(nullptr, 32);
         dismiss(layer); // the "set" message shown before the answer

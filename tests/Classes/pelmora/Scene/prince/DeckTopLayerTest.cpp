@@ -63,6 +63,9 @@
 #include "tests/support/TutorialRows.h"
 
 namespace {
+// The skill and rename popups, by the names the deck top gives them.
+constexpr const char* kPrinceSkillPopup = "pelmora-popup-PrinceSkillPopup";
+constexpr const char* kDeckNamePopup = "pelmora-popup-DeckNameEditPopup";
 
 using namespace std::chrono_literals;
 constexpr std::int64_t kAccount = 100001;
@@ -427,11 +430,11 @@ TEST_F(DeckTopTest, MemberLongTapOpensTheDetailThenTheSkillOrTheDetailScreen) {
     popup->invokeButtonEvent("btn_skill_detail");
     frames(2);
     EXPECT_EQ(layer->getChildByName(DeckTopLayer::kPrinceDetailPopupName), nullptr);
-    auto* skills = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName("pelmora-popup-PrinceSkillPopup"));
+    auto* skills = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(kPrinceSkillPopup));
     ASSERT_NE(skills, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return skills->getState() == PelmoraPopupBase::kOpen; }, 2s));
     layer->keyBackClicked(nullptr); // to the skill popup, not out of the screen
-    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName("pelmora-popup-PrinceSkillPopup"); }, 2s));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(kPrinceSkillPopup); }, 2s));
     EXPECT_FALSE(layer->getIsMovePage());
 
     testsupport::TestAccess::princeLongTapped(*layer, 1, 1);
@@ -495,7 +498,7 @@ TEST_F(DeckTopTest, LeaderSkillButtonOpensTheLeadersSkillsOnlyWithALeader) {
     TUserDeckDao::updateEntity(leaderless);
     ASSERT_NE(open(0), nullptr);
     layer->onClickedSkillOpenButton(nullptr, 32);
-    auto* skills = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName("pelmora-popup-PrinceSkillPopup"));
+    auto* skills = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(kPrinceSkillPopup));
     ASSERT_NE(skills, nullptr);
     EXPECT_EQ(skills->getLocalZOrder(), DeckTopLayer::kPopupZOrder);
     layer->removeChild(skills, true);
@@ -503,32 +506,32 @@ TEST_F(DeckTopTest, LeaderSkillButtonOpensTheLeadersSkillsOnlyWithALeader) {
     layer->showDeck(1);
     ASSERT_EQ(layer->getLeaderUserCardId(), 0);
     layer->onClickedSkillOpenButton(nullptr, 32);
-    EXPECT_EQ(layer->getChildByName("pelmora-popup-PrinceSkillPopup"), nullptr);
+    EXPECT_EQ(layer->getChildByName(kPrinceSkillPopup), nullptr);
 }
 
 TEST_F(DeckTopTest, RenamePopupHandsItsTextOverAndTheBackKeyClosesIt) {
     ASSERT_NE(open(1), nullptr);
     server->setReply("card/deck/exec", kSaved);
     layer->onClickedDeckNameEditButton(nullptr, 32);
-    auto* popup = dynamic_cast<DeckNameEditPopup*>(layer->getChildByName("pelmora-popup-DeckNameEditPopup"));
+    auto* popup = dynamic_cast<DeckNameEditPopup*>(layer->getChildByName(kDeckNamePopup));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), 2147483647);
     EXPECT_EQ(popup->getText(), "Deck 2");
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
     layer->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName("pelmora-popup-DeckNameEditPopup"); }, 2s));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(kDeckNamePopup); }, 2s));
     EXPECT_FALSE(layer->getIsMovePage()) << "the key went to the popup";
     EXPECT_EQ(stored(2).deckName, "Deck 2");
 
     layer->onClickedDeckNameEditButton(nullptr, 32);
-    popup = dynamic_cast<DeckNameEditPopup*>(layer->getChildByName("pelmora-popup-DeckNameEditPopup"));
+    popup = dynamic_cast<DeckNameEditPopup*>(layer->getChildByName(kDeckNamePopup));
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
     popup->setText(" Renamed ");
     popup->onClickedOkButton(nullptr, 32);
     EXPECT_EQ(stored(2).deckName, "Renamed");
     EXPECT_EQ(layer->getText("_deckNameLabel"), "Renamed");
-    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName("pelmora-popup-DeckNameEditPopup"); }, 2s));
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(kDeckNamePopup); }, 2s));
     waitIdle();
     EXPECT_EQ(lastApiPath(), "card/deck/exec");
 }

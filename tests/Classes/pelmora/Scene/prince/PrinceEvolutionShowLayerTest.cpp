@@ -67,6 +67,8 @@
 #include "tests/support/TutorialRows.h"
 
 namespace {
+// The new-story question after an evolution, by the name the animation gives it.
+constexpr const char* kNewStoryConfirm = "pelmora-popup-PrinceEvolutionNewStoryConfirmPopup";
 
 using namespace std::chrono_literals;
 using princeevolution::Blocker;
@@ -1209,9 +1211,7 @@ protected:
     engine::Node* named(const char* name) {
         return engine::Director::getInstance()->getRunningScene()->getChildByName(name);
     }
-    GachaPopupBase* confirm() {
-        return dynamic_cast<GachaPopupBase*>(named("pelmora-popup-PrinceEvolutionNewStoryConfirmPopup"));
-    }
+    GachaPopupBase* confirm() { return dynamic_cast<GachaPopupBase*>(named(kNewStoryConfirm)); }
     void press(const char* button) {
         GachaPopupBase* popup = confirm();
         ASSERT_NE(popup, nullptr);
@@ -1262,7 +1262,7 @@ TEST_F(PrinceEvolutionEndTest, ANewStoryIsOfferedBeforeTheVoicesAndEachAnswerLea
         anim->btnEvent(screen, 32); // a tap through stacks no second offer
         int offers = 0;
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
-            offers += child->getName() == "pelmora-popup-PrinceEvolutionNewStoryConfirmPopup" ? 1 : 0;
+            offers += child->getName() == kNewStoryConfirm ? 1 : 0;
         EXPECT_EQ(offers, 1);
         if (c.answer)
             press(c.answer);
@@ -1282,8 +1282,7 @@ TEST_F(PrinceEvolutionEndTest, ANewStoryIsOfferedBeforeTheVoicesAndEachAnswerLea
         frames(120);
         anim->removeFromParent();
         anim = nullptr;
-        if (engine::Node* left = named("pelmora-popup-PrinceEvolutionNewStoryConfirmPopup"))
-            left->removeFromParent();
+        if (engine::Node* left = named(kNewStoryConfirm)) left->removeFromParent();
         frames(1);
     }
 }

@@ -45,6 +45,8 @@
 #include "tests/support/TestAccess.h"
 
 namespace {
+// The tag of the beginner lesson's message part.
+constexpr int kLessonMessageTag = 1000;
 
 using namespace std::chrono_literals;
 constexpr std::int64_t kAccount = 100001;
@@ -689,7 +691,7 @@ TEST_F(PrinceTopGuideTest, ALessonArrowHoldsTheButtonsUntilItsStepIsRecorded) {
         server->setFault("mission/beginner-lesson/guideSeq", slow);
         ASSERT_NE(open(), nullptr);
         frames(5);
-        TutorialMessageParts* parts = findParts(layer, 1000);
+        TutorialMessageParts* parts = findParts(layer, kLessonMessageTag);
         ASSERT_NE(parts, nullptr);
         ASSERT_NE(parts->getGuideArrow(0), nullptr);
         EXPECT_EQ(parts->getGuideArrow(0)->getRotation(), c.angle);
@@ -724,7 +726,7 @@ TEST_F(PrinceTopGuideTest, ALessonStoryPlaysEachLineThenRecordsTheStepAndGoesOn)
     TutorialMessageParts* parts = nullptr;
     ASSERT_TRUE(pumpUntil(
         [&] {
-            parts = findParts(layer, 1000);
+            parts = findParts(layer, kLessonMessageTag);
             return parts != nullptr;
         },
         5s));
@@ -739,7 +741,7 @@ TEST_F(PrinceTopGuideTest, ALessonStoryPlaysEachLineThenRecordsTheStepAndGoesOn)
     // and is recorded in its turn.
     ASSERT_TRUE(pumpUntil(
         [&] {
-            TutorialMessageParts* shown = findParts(layer, 1000);
+            TutorialMessageParts* shown = findParts(layer, kLessonMessageTag);
             return shown && shown->getGuideArrow(0);
         },
         5s));

@@ -65,6 +65,8 @@
 #include "tests/support/TutorialRows.h"
 
 namespace {
+// The training result's new-story question, by the name it has on the running scene.
+constexpr const char* kQuestionPopup = "GachaPopupBase";
 
 using namespace std::chrono_literals;
 using Ids = std::vector<std::int64_t>;
@@ -858,14 +860,14 @@ TEST_F(PrinceTrainingTopLayerTest, ANewStoryIsAskedAboutAndEveryAnswerLeavesOnce
         ASSERT_EQ(testsupport::TestAccess::animIndexOf(*anim), 3);
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         anim->btnEvent(screen, 32);
-        auto* question = dynamic_cast<GachaPopupBase*>(scene->getChildByName("GachaPopupBase"));
+        auto* question = dynamic_cast<GachaPopupBase*>(scene->getChildByName(kQuestionPopup));
         ASSERT_NE(question, nullptr);
         EXPECT_FALSE(anim->getIsMovePage()) << "the question waits for an answer";
         EXPECT_EQ(question->getText("txt_right"), CCINIParserManager::getInstance()->getCNLang("01148"));
         anim->btnEvent(screen, 32); // a tap through stacks no second question
         int questions = 0;
         for (engine::Node* child : scene->getChildren())
-            questions += child->getName() == "GachaPopupBase" ? 1 : 0;
+            questions += child->getName() == kQuestionPopup ? 1 : 0;
         EXPECT_EQ(questions, 1);
         if (c.answer) {
             auto* button = dynamic_cast<engine::ControlButton*>(question->getObject(c.answer));
@@ -877,7 +879,7 @@ TEST_F(PrinceTrainingTopLayerTest, ANewStoryIsAskedAboutAndEveryAnswerLeavesOnce
         EXPECT_TRUE(anim->getIsMovePage());
         anim->removeFromParent();
         frames(120);
-        if (engine::Node* left = scene->getChildByName("GachaPopupBase")) left->removeFromParent();
+        if (engine::Node* left = scene->getChildByName(kQuestionPopup)) left->removeFromParent();
         frames(1);
     }
 }
@@ -1066,7 +1068,7 @@ TEST_F(PrinceTrainingTutorialTest, TheTutorialsResultLeadsOnlyBackIntoTheTutoria
     EXPECT_FALSE(anim->getIsMovePage());
     anim->btnEvent(screen, 32);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TUTORIAL_BASE});
-    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildByName("GachaPopupBase"), nullptr)
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildByName(kQuestionPopup), nullptr)
         << "no story question in the tutorial";
     anim->btnEvent(screen, 32);
     EXPECT_EQ(manager->types.size(), 1u);

@@ -54,6 +54,8 @@
 #include "tests/support/TutorialRows.h"
 
 namespace {
+// The auto-select popup's tag on the screen.
+constexpr int kAutoSelectPopupTag = 10001;
 
 using namespace std::chrono_literals;
 using requestfixture::GameRequestTest;
@@ -625,19 +627,19 @@ TEST_F(SupporterEditLayerTest, TheTabStripShowsTheGridShownAndSwitchesIt) {
 TEST_F(SupporterEditLayerTest, TheAutomaticEditPopupStoresItsChoiceAndFillsTheSlots) {
     ASSERT_NE(open(), nullptr);
     layer->onClickedAutoEditButton(nullptr, 0);
-    auto* popup = dynamic_cast<SupporterAutoSelectPopup*>(layer->getChildByTag(10001));
+    auto* popup = dynamic_cast<SupporterAutoSelectPopup*>(layer->getChildByTag(kAutoSelectPopupTag));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getName(), "pelmora-popup-SupporterAutoSelectPopup");
     EXPECT_EQ(popup->getLocalZOrder(), 2147483646);
 
     // The back key takes it off without touching the slots.
     layer->keyBackClicked(nullptr);
-    EXPECT_EQ(layer->getChildByTag(10001), nullptr);
+    EXPECT_EQ(layer->getChildByTag(kAutoSelectPopupTag), nullptr);
     EXPECT_FALSE(layer->hasCaptionEndAction());
     EXPECT_EQ(testsupport::TestAccess::supportCardIdsOf(*layer), Ids(7, 0));
 
     layer->onClickedAutoEditButton(nullptr, 0);
-    popup = dynamic_cast<SupporterAutoSelectPopup*>(layer->getChildByTag(10001));
+    popup = dynamic_cast<SupporterAutoSelectPopup*>(layer->getChildByTag(kAutoSelectPopupTag));
     ASSERT_NE(popup, nullptr);
     if (popup->getEditTarget() != ConfigSortPrince::EditTarget::Prince) {
         if (!popup->getNodeVisible("_checkPrince")) popup->btnEvent(popup->getObject("_btnCheckPrince"), 32);
@@ -648,7 +650,7 @@ TEST_F(SupporterEditLayerTest, TheAutomaticEditPopupStoresItsChoiceAndFillsTheSl
     server->setReply(kPath, R"({"status":0,"result":{}})");
     popup->btnEvent(popup->getObject("_okButton"), 32);
     waitIdle();
-    EXPECT_EQ(layer->getChildByTag(10001), nullptr);
+    EXPECT_EQ(layer->getChildByTag(kAutoSelectPopupTag), nullptr);
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getAutoSupportEditTarget(), (std::pair{true, false}));
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getAutoSupportEditSetting(), type);
     EXPECT_NE(testsupport::TestAccess::supportCardIdsOf(*layer)[0], 0) << "princes were chosen";
