@@ -58,7 +58,8 @@ protected:
         return layer;
     }
     std::string badgeText() {
-        auto* badge = testsupport::findOfClass<LabeledAttensionBadge>(layer);
+        auto* badge =
+            dynamic_cast<LabeledAttensionBadge*>(testsupport::findNamed(layer, "_invitationButtonBadge"));
         if (!badge || !badge->isVisible()) return "hidden";
         return badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : "?";
     }
