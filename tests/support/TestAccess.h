@@ -228,22 +228,27 @@ struct TestAccess {
     template <class L, class R> static void detailTapped(L& layer, const R& record) {
         layer.detailTapped(record);
     }
-    // A grid popup's entries in their order, the one chosen, and a tap or a hold on one.
+    // A grid popup's entries, in their order.
     template <class P> static const auto& dataListOf(const P& popup) { return popup._dataList; }
+    // The clothes id a grid popup has chosen.
     template <class P> static auto selectedClothesIdOf(const P& popup) { return popup._selectedClothesId; }
+    // A grid popup's tap on that entry.
     template <class P, class E> static void selectEntry(P& popup, const E& entry) {
         popup.selectEntry(entry);
     }
+    // A grid popup's hold on that entry, which opens its detail.
     template <class P, class E> static void showDetail(P& popup, const E& entry) { popup.showDetail(entry); }
-    // A give popup's planned dreams and items.
+    // The dreams a give popup plans to use.
     template <class P> static auto useDreamCountOf(const P& popup) { return popup._useDreamCount; }
+    // The items a give popup plans to use.
     template <class P> static auto useItemCountOf(const P& popup) { return popup._useItemCount; }
     // A timestamp as the gift popup reads its calendar day.
     template <class P> static bool readDay(const std::string& text, int& year, int& month, int& day) {
         return P::readDay(text, year, month, day);
     }
-    // The times a life-time popup offers to wake up and to go to bed, in order.
+    // The times a life-time popup offers to wake up, in order.
     template <class P> static const auto& wakeUpTimeListOf(const P& popup) { return popup._wakeUpTimeList; }
+    // The times a life-time popup offers to go to bed, in order.
     template <class P> static const auto& bedTimeListOf(const P& popup) { return popup._bedTimeList; }
     // A screen's flag of its post on its way.
     template <class L> static bool postingOf(const L& layer) { return layer._posting; }

@@ -69,7 +69,7 @@ bool RepetitionTicketLogic::isUsableCommonSetting(QuestGroupType type) {
 bool RepetitionTicketLogic::isUsableCommonSetting(const MQuestGroup& group) {
     return group.questGroupId != 0 && isUsableCommonSetting(static_cast<ReplayFlg>(group.replayFlg)) &&
            isUsableCommonSetting(static_cast<CompType>(group.compType)) &&
-           isUsableCommonSetting(static_cast<QuestGroupType>(group.questGroupType));
+           isUsableCommonSetting(questGroupTypeOf(group));
 }
 
 bool RepetitionTicketLogic::isUsableCommonSetting(long questGroupId) {
@@ -130,8 +130,7 @@ void RepetitionTicketLogic::setOwnedCount(int count) {
 }
 
 int RepetitionTicketLogic::calcPlayCost(const MQuestGroup& group, int tickets) {
-    const int cost = TermQuestEffectLogic::getQuestPlayCost(
-        group.playCost, static_cast<QuestGroupType>(group.questGroupType));
+    const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, questGroupTypeOf(group));
     return saturate::add(cost, saturate::mul<int>(tickets, cost));
 }
 

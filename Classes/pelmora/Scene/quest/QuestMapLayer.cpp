@@ -146,7 +146,7 @@ QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
 }
 
 QuestMapLayer::QuestMapLayer() {
-    ExpandCardLimit::installOn(this); // with the warehouse module
+    ExpandCardLimit::installOn(this); // also installs the warehouse module keyBackClicked looks up
     MissionClearNotification::installOn(this);
     _bannerLoader = EventBannerLoader::create();
     if (_bannerLoader) _bannerLoader->retain();

@@ -142,9 +142,9 @@ public:
     int _nextSceneType = 0;
     ConfigStaminaItemRecovery* _staminaItemRecovery = nullptr; // owned, made on first use
     ConfigEventMap* _eventMap = nullptr;                       // owned, event maps only
-    EventBannerLoader* _bannerLoader = nullptr;                // owned (retained), made with the screen
-    MBanner _mapBanner;                                        // bannerId 0: none
-    MBanner _eventMenuBanner;                                  // bannerId 0: none
+    EventBannerLoader* _bannerLoader = nullptr; // the constructor retains, the destructor releases
+    MBanner _mapBanner;                         // bannerId 0: none
+    MBanner _eventMenuBanner;                   // bannerId 0: none
     std::int64_t _planEventId = 0;
     std::function<void()> _captionEndAction;
     std::list<MStoryText> _lessonTexts;              // lesson messages still to show

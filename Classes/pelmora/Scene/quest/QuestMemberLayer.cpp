@@ -274,8 +274,8 @@ void QuestMemberLayer::showPlayCost() {
         return;
     }
     const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(quest->questId).questGroupId);
-    setText("txt_hpValue", std::to_string(TermQuestEffectLogic::getQuestPlayCost(
-                               group.playCost, static_cast<QuestGroupType>(group.questGroupType))));
+    setText("txt_hpValue",
+            std::to_string(TermQuestEffectLogic::getQuestPlayCost(group.playCost, questGroupTypeOf(group))));
     setText("txt_hp", lang("01226"));
     setText("txt_start", lang("01227"));
 }

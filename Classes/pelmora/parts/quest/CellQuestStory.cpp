@@ -71,7 +71,7 @@ bool hasRemainTime(int type) {
 
 CellQuestStory CellQuestStory::mQuestToCell(const MQuestGroup& group) {
     CellQuestStory c;
-    c.dispType = dicideDispType(static_cast<QuestGroupType>(group.questGroupType));
+    c.dispType = dicideDispType(questGroupTypeOf(group));
     c.questGroupId = group.questGroupId;
     c.areaId = group.areaId;
     c.planEventId = group.planEventId;
@@ -86,8 +86,7 @@ CellQuestStory CellQuestStory::mQuestToCell(const MQuestGroup& group) {
     c.compType = group.compType;
     c.rootSeqNo = group.questRootSeqNo;
     c.rootOrTotalSeqNo = MQuestRootDao::selectById(group.questRootId).seqNo;
-    c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost,
-                                                        static_cast<QuestGroupType>(group.questGroupType));
+    c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, questGroupTypeOf(group));
     c.userCardId = 0;
 
     if (hasRemainTime(group.questGroupType)) {
@@ -151,8 +150,7 @@ CellQuestStory CellQuestStory::mStoryQuestToCell(const TUserCardStoryStatusInfo&
     c.questGroupType = group.questGroupType;
     c.joinConditionType = group.joinConditionType;
     c.monsterLevel = group.monsterLevel;
-    c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost,
-                                                        static_cast<QuestGroupType>(group.questGroupType));
+    c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, questGroupTypeOf(group));
     c.imageId = group.questGroupImageId;
     c.seqNo = group.seqNo;
     c.playableStartDate = group.playableStartDate;

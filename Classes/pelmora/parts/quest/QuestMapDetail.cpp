@@ -316,8 +316,7 @@ void QuestMapDetail::setRoadVisible(std::int64_t roadNo, bool visible) {
 void QuestMapDetail::showCost(engine::ControlButton* button, MArea area) {
     const std::vector<MQuestGroup> groups = MQuestGroupCustomDao::selectByAreaId(area.areaId);
     const MQuestGroup group = groups.empty() ? MQuestGroup{} : groups.front();
-    const int cost = TermQuestEffectLogic::getQuestPlayCost(
-        group.playCost, static_cast<QuestGroupType>(group.questGroupType));
+    const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, questGroupTypeOf(group));
     const std::string text =
         PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02428"), cost);
     engine::Label* label =
@@ -680,8 +679,7 @@ void QuestMapDetail::selectArea(std::int64_t areaId, engine::ControlButton* butt
             }
             return;
         }
-        const int cost = TermQuestEffectLogic::getQuestPlayCost(
-            group.playCost, static_cast<QuestGroupType>(group.questGroupType));
+        const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, questGroupTypeOf(group));
         if (account.staminaLimit < cost) {
             if (callbackStaminaOver) {
                 callbackStaminaOver(this);

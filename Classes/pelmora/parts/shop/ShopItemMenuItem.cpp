@@ -32,20 +32,17 @@ const MShopItem& itemOf(int shopItemUnitId) {
     return MShopItemDao::selectById(0);
 }
 
-void setPicture(PartsBaseObj& part, const char* member, const std::string& imageId) {
-    if (imageId.empty()) return;
-    if (engine::Texture2D* texture =
-            engine::TextureCache::getInstance()->addImage(resourcenames::join("images/ui/", imageId)))
-        part.setImg(member, texture);
+engine::Texture2D* pictureOf(const std::string& imageId) {
+    if (imageId.empty()) return nullptr;
+    return engine::TextureCache::getInstance()->addImage(resourcenames::join("images/ui/", imageId));
 }
 
-// Holds the node when it is of the member's class; the previous holder is let go.
-template <class T> void bindRetained(T*& field, engine::Node* node) {
-    auto* typed = dynamic_cast<T*>(node);
-    if (typed == field) return;
-    if (typed) typed->retain();
-    if (field) field->release();
-    field = typed;
+void setPicture(PartsBaseObj& part, const char* member, const std::string& imageId) {
+    if (engine::Texture2D* texture = pictureOf(imageId)) part.setImg(member, texture);
+}
+
+void setPicture(engine::Sprite* sprite, const std::string& imageId) {
+    if (engine::Texture2D* texture = pictureOf(imageId)) PartsBaseObj::setImg(sprite, texture);
 }
 
 } // namespace
@@ -106,27 +103,20 @@ ShopTendingPopup* ShopTendingPopup::createPopup() {
     return popup;
 }
 
-ShopTendingPopup::~ShopTendingPopup() {
-    for (engine::Node* node : {static_cast<engine::Node*>(_title1), static_cast<engine::Node*>(_title2),
-                               static_cast<engine::Node*>(_title3), static_cast<engine::Node*>(_content2),
-                               static_cast<engine::Node*>(_centerImage)})
-        if (node) node->release();
-}
-
 bool ShopTendingPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     if (!name) return false;
     const std::string n = name;
     if (n == "txt_title1_1")
-        bindRetained(_title1, node);
+        _title1 = dynamic_cast<engine::Label*>(node);
     else if (n == "txt_title1_2")
-        bindRetained(_title2, node);
+        _title2 = dynamic_cast<engine::Label*>(node);
     else if (n == "txt_title1_3")
-        bindRetained(_title3, node);
+        _title3 = dynamic_cast<engine::Label*>(node);
     else if (n == "txt_content2")
-        bindRetained(_content2, node);
+        _content2 = dynamic_cast<engine::Label*>(node);
     else if (n == "img_center")
-        bindRetained(_centerImage, node);
+        _centerImage = dynamic_cast<engine::Sprite*>(node);
     else
         return false;
     return true;
@@ -143,9 +133,7 @@ engine::SEL_CCControlHandler ShopTendingPopup::onResolveCCBCCControlSelector(eng
 }
 
 void ShopTendingPopup::setPopupLabel(const MShopItemUnit& unit) {
-    if (_centerImage && !unit.itemUnitImageId.empty())
-        PartsBaseObj::setImg(_centerImage, engine::TextureCache::getInstance()->addImage(
-                                               resourcenames::join("images/ui/", unit.itemUnitImageId)));
+    if (_centerImage) setPicture(_centerImage.get(), unit.itemUnitImageId);
     if (_title1) _title1->setString(PelmoraFormat::format(text("10365"), unit.coin));
     if (_title2) _title2->setString(unit.itemUnitName);
     if (_title2 && _title3) {

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/shop/ShopListCell.h"
+#include "engine/base/Ref.h"
 
 class ShopItemMenuItem : public ShopListCell {
 public:
@@ -34,7 +35,6 @@ public:
     using Callback = std::function<void(ShopTendingPopup*)>;
     static ShopTendingPopup* create();
     static ShopTendingPopup* createPopup();
-    ~ShopTendingPopup() override;
     const char* getTypeName() const override { return "ShopTendingPopup"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -54,11 +54,11 @@ public:
 private:
     Callback _onSelect, _onClose;
     // Bound from the layout and retained; the third title is optional.
-    engine::Label* _title1 = nullptr;
-    engine::Label* _title2 = nullptr;
-    engine::Label* _title3 = nullptr;
-    engine::Label* _content2 = nullptr;
-    engine::Sprite* _centerImage = nullptr;
+    engine::RefPtr<engine::Label> _title1;
+    engine::RefPtr<engine::Label> _title2;
+    engine::RefPtr<engine::Label> _title3;
+    engine::RefPtr<engine::Label> _content2;
+    engine::RefPtr<engine::Sprite> _centerImage;
 };
 
 // The coins held: paid and free together.

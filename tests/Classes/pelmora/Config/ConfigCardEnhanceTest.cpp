@@ -234,8 +234,8 @@ TEST_F(ConfigCardEnhanceTest, AReplyForACardNotHeldAddsNoPrinceButConsumesTheMat
     }
 }
 
-// The kept selection is the training grid's sort settings too: a fresh one starts from the
-// one default (attribute, ascending, deck members first), and a reset brings it back.
+// The kept selection keeps the training grid's sort settings (configSort): a fresh one
+// starts from the one default (attribute, ascending, deck members first), and a reset brings it back.
 TEST_F(ConfigCardEnhanceTest, TheKeptSelectionStartsFromTheTrainingDefaultSort) {
     auto& kept = ConfigCardEnhance::s_onMemorySaveData;
     kept.configSort.setSortType(ConfigSortPrince::SortType::Level);

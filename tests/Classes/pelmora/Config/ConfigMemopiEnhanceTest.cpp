@@ -186,8 +186,8 @@ protected:
     ConfigMemopiEnhance::OnMemorySaveData kept;
 };
 
-// The kept selection is the training grid's sort settings too: a fresh one starts from the
-// one default (level, descending, deck members first), whichever selection is asked for it.
+// The kept selection keeps the training grid's sort settings (configSort): a fresh one
+// starts from the one default (level, descending, deck members first), whichever selection is asked for it.
 TEST_F(MemopiTrainingSelectionTest, StartsEmptyFromTheTrainingDefaultSort) {
     kept.configSort.setSortType(ConfigSortMemopi::SortType::Hp);
     kept.configSort.setSelectAsc(true);

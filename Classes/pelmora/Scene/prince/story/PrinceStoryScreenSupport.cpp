@@ -35,8 +35,7 @@ namespace princestory {
 
 QuestStart planQuestStart(const MQuest& quest, bool cardLimitChecked) {
     const MQuestGroup& group = MQuestGroupDao::selectById(quest.questGroupId);
-    const int cost = TermQuestEffectLogic::getQuestPlayCost(
-        group.playCost, static_cast<QuestGroupType>(group.questGroupType));
+    const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, questGroupTypeOf(group));
     if (cardLimitChecked && PrinceWarehouseLogic::isOverCardLimit()) return QuestStart::CardLimit;
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
     if (account.staminaLimit < cost) return QuestStart::StaminaLimit;

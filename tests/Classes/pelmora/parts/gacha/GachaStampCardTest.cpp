@@ -60,8 +60,10 @@ protected:
                 slot.stampCardId = kCard;
                 slot.cardNumber = number;
                 slot.seq = seq;
-                // The second card's slots give nothing: a test can tell it is shown.
-                slot.gameObjectType = number == 2 ? static_cast<GameObjectType>(0) : GameObjectType::Item;
+                // Each card gives its own kind (card 2 nothing): a test can tell which is shown.
+                slot.gameObjectType = number == 1   ? GameObjectType::Item
+                                      : number == 2 ? static_cast<GameObjectType>(0)
+                                                    : GameObjectType::HideoutClothesGroup;
                 slot.objectId = 2001;
                 slot.objectCount = number;
                 MStampCardDetailDao::updateEntity(slot);
@@ -80,12 +82,14 @@ protected:
         return dynamic_cast<GachaStampCardItem*>(
             card->getObject(GachaStampCard::kItemPrefix + std::to_string(i)));
     }
-    // The card a card part shows, told by its first slot: card 2 gives no reward, so its
-    // icons are hidden; 0 when the slot shows a reward of another card.
+    // The card a card part shows, told by its first slot's icon: card 1 gives an item, card 2
+    // nothing (both icons hidden), card 3 clothes; -1 when the slot lacks an icon.
     static int shownCard(GachaStampCard* card) {
-        auto* icon = testsupport::findOfClass<CommonItemIcon>(slot(card, 0));
-        if (!icon) return -1;
-        return icon->isVisible() ? 0 : 2;
+        auto* item = testsupport::findOfClass<CommonItemIcon>(slot(card, 0));
+        auto* clothes = testsupport::findOfClass<HideoutClothesTableViewItem>(slot(card, 0));
+        if (!item || !clothes) return -1;
+        if (item->isVisible()) return 1;
+        return clothes->isVisible() ? 3 : 2;
     }
     static std::string running(PartsBase* part) {
         engine::LayoutAnimationManager* manager = part ? part->getAnimationManager() : nullptr;
@@ -144,7 +148,7 @@ TEST_F(GachaStampCardTest, AProgressStampsTheSlotsBeforeItAndShowsTheNextCardOnc
         SCOPED_TRACE(c.name);
         GachaStampCard* card = makeCard(c.type, c.number, c.progress);
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(shownCard(card), c.shownNumber == 2 ? 2 : 0);
+        EXPECT_EQ(shownCard(card), c.shownNumber);
         EXPECT_EQ(slots(card), c.slots);
         EXPECT_EQ(card->getNodeVisible("_infoButtonNode"), c.type == GACHA_STAMP_CARD_PROGRESS);
         EXPECT_EQ(running(card), c.type == GACHA_STAMP_CARD_LIST ? "List" : "Progress");

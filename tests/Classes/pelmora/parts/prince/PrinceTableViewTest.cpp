@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <list>
 #include <string>
 #include <tuple>
@@ -88,16 +89,15 @@ protected:
         row.val = std::to_string(capacity);
         MAppConfigDao::updateEntity(row);
     }
-    PrinceTableView* shownView(const std::vector<TUserCard>& list) {
+    PrinceTableView* shownView(const std::list<TUserCard>& list) {
         PrinceTableView* view = PrinceTableView::create(engine::Size(300, 300));
         if (!view) return nullptr;
         scene->addChild(view);
-        view->setCardData(std::list<TUserCard>(list.begin(), list.end()),
-                          ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, false));
+        view->setCardData(list, ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, false));
         view->reloadData();
         return view;
     }
-    std::vector<TUserCard> cards;
+    std::list<TUserCard> cards;
 };
 
 TEST_F(PrinceTableViewTest, MembersFirstTheSortValueAndTheOutfitOnEachIcon) {
@@ -115,8 +115,7 @@ TEST_F(PrinceTableViewTest, MembersFirstTheSortValueAndTheOutfitOnEachIcon) {
         PrinceTableView* view = PrinceTableView::create(engine::Size(300, 300));
         ASSERT_NE(view, nullptr);
         scene->addChild(view);
-        view->setCardData(std::list<TUserCard>(cards.begin(), cards.end()),
-                          ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, c.membersFirst));
+        view->setCardData(cards, ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, c.membersFirst));
         std::vector<std::int64_t> order;
         for (const TUserCard& card : testsupport::TestAccess::shownCardsOf(*view))
             order.push_back(card.userCardId);
@@ -158,7 +157,7 @@ TEST_F(PrinceTableViewTest, TapsToggleTheSelectionInOrderUnlessTheCardIsRefused)
     view->setCallbackOnClick([&](PrinceBookItem*) { ++clicks; });
     for (const TUserCard& card : cards)
         tapPrince(view, card);
-    tapPrince(view, cards[0]); // the first one again: out, the others move up
+    tapPrince(view, cards.front()); // the first one again: out, the others move up
     EXPECT_EQ(view->getSelectionBadgeNo(1), 0);
     EXPECT_EQ(view->getSelectionBadgeNo(2), 1);
     EXPECT_EQ(view->getSelectionBadgeNo(3), 2);
@@ -168,7 +167,7 @@ TEST_F(PrinceTableViewTest, TapsToggleTheSelectionInOrderUnlessTheCardIsRefused)
 
     view->setCallbackOnCardEnable(
         [](PrinceTableView*, const TUserCard& card) { return card.userCardId != 2; });
-    tapPrince(view, cards[1]);
+    tapPrince(view, *std::next(cards.begin()));
     EXPECT_EQ(view->getSelectionBadgeNo(2), 1) << "a refused card keeps its place";
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(clicks, 4);
@@ -205,7 +204,7 @@ TEST_F(PrinceTableViewTest, AShortListStandsAtTheTopAndALongOneAtTheGivenDistanc
     EXPECT_FLOAT_EQ(view->getContentOffset().y, 300 - 55);
     EXPECT_EQ(testsupport::TestAccess::scrollBarOf(*view), nullptr);
 
-    std::vector<TUserCard> many;
+    std::list<TUserCard> many;
     for (std::int64_t id = 1; id <= 30; ++id)
         many.push_back(addCard(id, 1000 - static_cast<int>(id)));
     PrinceTableView* tall = shownView(many); // six rows: 330 points, 30 to scroll
@@ -222,25 +221,26 @@ TEST_F(PrinceTableViewTest, AShortListStandsAtTheTopAndALongOneAtTheGivenDistanc
         SCOPED_TRACE(step.distance);
         tall->setupScrollBar(step.distance);
         EXPECT_FLOAT_EQ(tall->getScrollPosition(), step.position);
-        ASSERT_EQ(testsupport::TestAccess::scrollBarOf(*tall) != nullptr, step.bar);
-        if (!step.bar) continue;
-        EXPECT_EQ(testsupport::TestAccess::scrollBarOf(*tall)->getParent(), scene);
-        EXPECT_FLOAT_EQ(testsupport::TestAccess::scrollBarOf(*tall)->getPositionX(), 10 + 300 - 5);
-        EXPECT_FLOAT_EQ(testsupport::TestAccess::scrollBarOf(*tall)->getPositionY(), 20);
+        auto* bar = testsupport::TestAccess::scrollBarOf(*tall);
+        ASSERT_EQ(bar != nullptr, step.bar);
+        if (!bar) continue;
+        EXPECT_EQ(bar->getParent(), scene);
+        EXPECT_FLOAT_EQ(bar->getPositionX(), 10 + 300 - 5);
+        EXPECT_FLOAT_EQ(bar->getPositionY(), 20);
     }
     // A bar already there follows the view on the next set-up.
     tall->setPosition(engine::Vec2(50, 60));
     tall->setupScrollBar(0);
-    ASSERT_NE(testsupport::TestAccess::scrollBarOf(*tall), nullptr);
-    EXPECT_FLOAT_EQ(testsupport::TestAccess::scrollBarOf(*tall)->getPositionX(), 50 + 300 - 5);
-    EXPECT_FLOAT_EQ(testsupport::TestAccess::scrollBarOf(*tall)->getPositionY(), 60);
+    auto* bar = testsupport::TestAccess::scrollBarOf(*tall);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPositionX(), 50 + 300 - 5);
+    EXPECT_FLOAT_EQ(bar->getPositionY(), 60);
     tall->setVisible(false);
-    EXPECT_FALSE(testsupport::TestAccess::scrollBarOf(*tall)->isVisible());
+    EXPECT_FALSE(bar->isVisible());
 
     // Without a parent there is nowhere to put a bar.
     engine::RefPtr<PrinceTableView> loose(PrinceTableView::create(engine::Size(300, 300)));
-    loose->setCardData(std::list<TUserCard>(many.begin(), many.end()),
-                       ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, false));
+    loose->setCardData(many, ConfigSortPrince(ConfigSortPrince::SortType::Hp, false, false));
     loose->reloadData();
     loose->setupScrollBar(0);
     EXPECT_EQ(testsupport::TestAccess::scrollBarOf(*loose), nullptr);

@@ -59,7 +59,8 @@ protected:
         return layer;
     }
     std::string badgeText() {
-        auto* badge = testsupport::findOfClass<LabeledAttensionBadge>(layer);
+        auto* badge =
+            dynamic_cast<LabeledAttensionBadge*>(testsupport::findNamed(layer, "_invitationButtonBadge"));
         if (!badge || !badge->isVisible()) return "hidden";
         return testsupport::TestAccess::badgeLabelOf(*badge)
                    ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()

@@ -222,7 +222,9 @@ TEST_F(GuildEntrySearchResultLayerTest, ARefusedEntryKeepsTheListAndOpensNoEdito
     frames(20);
     EXPECT_EQ(commentEditor(), nullptr);
     EXPECT_TRUE(shown(row("Lily"), "btn_request"));
-    EXPECT_EQ(testsupport::findOfClass<ListboxView<GuildBasis>>(layer)->getRows().size(), 3u);
+    auto* list = testsupport::findOfClass<ListboxView<GuildBasis>>(layer);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getRows().size(), 3u);
     // The screen takes questions again.
     row("Rose")->onClickedEntryButton(nullptr, 32);
     EXPECT_NE(layer->getChildByName(GuildEntrySearchResultLayer::kConfirmPopupName), nullptr);
