@@ -374,7 +374,7 @@ struct TestAccess {
     template <class P> static const auto& chibiSelfyListOf(const P& pullDown) {
         return pullDown.m_chibiSelfyList;
     }
-    // A screen's rule text (its m_ruleText).
+    // A popup's rule text (its m_ruleText).
     template <class P> static const auto& ruleTextOf(const P& popup) { return popup.m_ruleText; }
     // A badge's label.
     template <class B> static auto* badgeLabelOf(const B& badge) { return badge.m_badgeLabel; }

@@ -475,7 +475,7 @@ TEST_F(MyPageLayerTest, TheMemoryPieceTutorialWaitsForItsButtonAndWithoutAPieceT
             piece.memoryPieceCount = 1;
             TUserMemoryPieceDao::updateEntity(piece);
         }
-        fixture::setSectionTutorialStatus(123, 0);
+        fixture::setSectionTutorialStatus(123, ConfigTutorialState::kStatusStarted);
         fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
         layer->memopiModePending = false;
         layer->memoryModeButtonArmed = false;
@@ -544,7 +544,7 @@ protected:
         MTutorialDao::updateEntity(row);
         ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
         state(tutorial);
-        fixture::setSectionTutorialStatus(guide, 0);
+        fixture::setSectionTutorialStatus(guide, ConfigTutorialState::kStatusStarted);
         int next = 0;
         layer->entrySteps = {[&next] {
             ++next;
@@ -590,7 +590,7 @@ TEST_F(MyPageGuideWithoutItsButtonTest, TheGoToPartyGuideWithoutTheLeftColumn) {
             fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
             fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
             fixture::setSectionTutorialStatus(
-                ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0), 0);
+                ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0), ConfigTutorialState::kStatusStarted);
         });
     EXPECT_TRUE(home()->lessonArrowPending);
 }
@@ -651,10 +651,10 @@ TEST_F(MyPageLayerTest, AGuideThatCannotStartLeavesNoOverlayAndTheEntryGoesOn) {
             TUserMemoryPieceDao::updateEntity(piece);
         }
         fixture::setSectionTutorialStatus(
-            ConfigTutorialState::getTutorialIdBySceneType(SCENE_BEGINNER_LESSON_TOP, 0), 0);
+            ConfigTutorialState::getTutorialIdBySceneType(SCENE_BEGINNER_LESSON_TOP, 0), ConfigTutorialState::kStatusStarted);
         fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
         if (c.partyUnderWay)
-            fixture::setSectionTutorialStatus(party, 0);
+            fixture::setSectionTutorialStatus(party, ConfigTutorialState::kStatusStarted);
         else
             fixture::setSectionTutorialFinished(party, true);
         int next = 0;

@@ -1279,7 +1279,7 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnGoesOnAfterTheMonsterSkillTutorialCloses) 
     MTutorial row;
     row.tutorialId = 132;
     MTutorialDao::updateEntity(row);
-    fixture::setSectionTutorialStatus(132, 0);
+    fixture::setSectionTutorialStatus(132, ConfigTutorialState::kStatusStarted);
     config->setSkillSlotPoisonByPeaceGuard(0, 71, 3, 2);
     QuestBattle::s_random.seed(7);
     const int battleStartEnd = count("viewEventEndBattleStartSectionTutorial");
@@ -1301,7 +1301,7 @@ TEST_F(QuestBattleEnemyTest, ATutorialsContinuationRunsBeforeItsOverlayGoes) {
     MTutorial row;
     row.tutorialId = 132;
     MTutorialDao::updateEntity(row);
-    fixture::setSectionTutorialStatus(132, 0);
+    fixture::setSectionTutorialStatus(132, ConfigTutorialState::kStatusStarted);
     const bool lockBefore = battle->isTimeScaleFixed();
     int ran = 0;
     bool overlayUp = false, lockBack = false;
@@ -1354,7 +1354,7 @@ TEST_F(QuestBattleEnemyTest, TheBattleStartTutorialsShowInTurnAndThenTheStepEnds
             MTutorialDao::updateEntity(row);
             // Started earlier: the overlay opens without a start request, and closes at once
             // for want of a text.
-            fixture::setSectionTutorialStatus(id, 0);
+            fixture::setSectionTutorialStatus(id, ConfigTutorialState::kStatusStarted);
         }
         if (c.finished) fixture::setSectionTutorialFinished(c.finished, true);
         config->_hideoutPieceInfo._max = c.hideoutMax;
