@@ -50,7 +50,7 @@ public:
     }
     using PelmoraCoreLayer::sendRetry;
     bool covered() const {
-        return getLoadingLayerModule() && testsupport::TestAccess::fadeLayerOf(*getLoadingLayerModule());
+        return testsupport::TestAccess::coverUpOf(getLoadingLayerModule());
     }
 
     std::string name;

@@ -592,9 +592,7 @@ TEST_F(NewStoryListLayerTest, ABadgeCountsItsRowsUpTo99OrShowsNWhenNew) {
     ownedAsListed(list);
     auto badgeText = [&] {
         auto* badge = dynamic_cast<LabeledAttensionBadge*>(layer->getObject("_princeBadge"));
-        return badge && testsupport::TestAccess::badgeLabelOf(*badge)
-                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
-                   : std::string("?");
+        return testsupport::TestAccess::badgeTextOf(badge, "?");
     };
     layer->createTableViewStory(false);
     EXPECT_TRUE(layer->getNodeVisible("_nodeNewPrince"));

@@ -38,9 +38,7 @@ protected:
         CustomClassPartsFixture::TearDown();
     }
     std::string label() const {
-        return testsupport::TestAccess::badgeLabelOf(*badge)
-                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
-                   : "?";
+        return testsupport::TestAccess::badgeTextOf(badge, "?");
     }
     LabeledAttensionBadge* badge = nullptr; // owned by the scene
 };

@@ -61,9 +61,7 @@ protected:
     std::string badgeText() {
         auto* badge = testsupport::findOfClass<LabeledAttensionBadge>(layer);
         if (!badge || !badge->isVisible()) return "hidden";
-        return testsupport::TestAccess::badgeLabelOf(*badge)
-                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
-                   : "?";
+        return testsupport::TestAccess::badgeTextOf(badge, "?");
     }
     void tap(const char* name) {
         auto* button = dynamic_cast<engine::ControlButton*>(layer->getChildByName(name));
