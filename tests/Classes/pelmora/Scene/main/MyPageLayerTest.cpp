@@ -527,7 +527,7 @@ class MyPageGuideWithoutItsButtonTest : public MyPageLayerTest {
 protected:
     // member: the HUD part the layout leaves out; guide: the tutorial shown; state: puts the
     // tutorials and rows so that the home's check shows that guide.
-    void run(const char* member, int guide, const std::function<void(ConfigTutorialState*)>& state) {
+    void run(const char* member, int guide, const std::function<void()>& state) {
         testsupport::EditedLayout layout("ccbi/parts/main/Mypage/MyPageUiManager",
                                          testsupport::EditedLayout::withoutMember(member));
         ASSERT_TRUE(layout.ok());
@@ -542,8 +542,7 @@ protected:
         row.tutorialId = guide;
         row.storyUnitId = 7001;
         MTutorialDao::updateEntity(row);
-        ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
-        state(tutorial);
+        state();
         fixture::setSectionTutorialStatus(guide, ConfigTutorialState::kStatusStarted);
         int next = 0;
         layer->entrySteps = {[&next] {
@@ -585,7 +584,7 @@ protected:
 // The go-to-party guide, the welcome party under way, on a home without the left column.
 TEST_F(MyPageGuideWithoutItsButtonTest, TheGoToPartyGuideWithoutTheLeftColumn) {
     run("ccb_MyPageLeftButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 1),
-        [](ConfigTutorialState* tutorial) {
+        [] {
             fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
             fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
             fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
@@ -598,7 +597,7 @@ TEST_F(MyPageGuideWithoutItsButtonTest, TheGoToPartyGuideWithoutTheLeftColumn) {
 // The memory-mode guide of a player who owns a piece, on a home without the right column.
 TEST_F(MyPageGuideWithoutItsButtonTest, TheMemoryModeGuideWithoutTheRightColumn) {
     run("ccb_MyPageRightButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 2),
-        [](ConfigTutorialState* tutorial) {
+        [] {
             MMemoryPiece kind;
             kind.memoryPieceId = 40;
             kind.deckAssignType = 1;
