@@ -38,7 +38,6 @@ constexpr const char* kStreakPicture = "pelmora/images/quest/streak_ball_typeA.p
 constexpr const char* kStreakLightPicture = "pelmora/images/quest/streak_light.png";
 constexpr const char* kStreakRingPicture = "pelmora/images/quest/streak_ring.png";
 
-
 // A plain picture under a cache key, so the code finds it by its game path.
 void addPicture(const std::string& key, int w = 16, int h = 16) {
     std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4), 255);
@@ -180,8 +179,7 @@ TEST_F(BoardEffectsTest, TheGreyMapIsReadAt32BitsWhateverTheDefaultFormat) {
         SCOPED_TRACE(cachedAt16);
         engine::TextureCache::getInstance()->removeTextureForKey(kGreyMapPicture);
         if (cachedAt16) {
-            ASSERT_NE(engine::TextureCache::getInstance()->addImage(kGreyMapPicture),
-                      nullptr);
+            ASSERT_NE(engine::TextureCache::getInstance()->addImage(kGreyMapPicture), nullptr);
         }
         RenderEffectNode* node = RenderEffectNode::create(0, kStencilPicture, 2.46f);
         ASSERT_NE(node, nullptr);

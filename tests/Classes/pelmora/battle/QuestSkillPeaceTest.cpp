@@ -376,8 +376,7 @@ TEST_F(QuestSkillPeaceTest, TheTracedAttackCountsOnFromTheShownValue) {
     std::vector<unsigned char> rgba(4 * 8 * 8, 255);
     engine::Image image;
     ASSERT_TRUE(image.initWithRawData(rgba.data(), 8, 8));
-    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, kGaugePicture),
-              nullptr);
+    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, kGaugePicture), nullptr);
     QuestSkillPeace* piece = button();
     ASSERT_NE(piece, nullptr);
     PartsBase* number = attackNumber();

@@ -97,7 +97,8 @@ TEST_F(QuestSkillStatusIconTest, TwoIconsSwitchInStep) {
     scene->addChild(QuestSkillStatusIcon::create());
     ASSERT_NE(testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>(), nullptr);
     // The new node runs its own blink cycle from the start.
-    EXPECT_NE(testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(kAnimActionTag), nullptr);
+    EXPECT_NE(testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(kAnimActionTag),
+              nullptr);
     EXPECT_EQ(QuestSkillStatusIcon::getAnimNodeOpacity(), 0);
     frames(9); // 0.3 s into its fade-in
     EXPECT_GT(QuestSkillStatusIcon::getAnimNodeOpacity(), 0);

@@ -583,35 +583,33 @@ protected:
 
 // The go-to-party guide, the welcome party under way, on a home without the left column.
 TEST_F(MyPageGuideWithoutItsButtonTest, TheGoToPartyGuideWithoutTheLeftColumn) {
-    run("ccb_MyPageLeftButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 1),
-        [] {
-            fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
-            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
-            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
-            fixture::setSectionTutorialStatus(
-                ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0), ConfigTutorialState::kStatusStarted);
-        });
+    run("ccb_MyPageLeftButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 1), [] {
+        fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
+        fixture::setSectionTutorialStatus(ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0),
+                                          ConfigTutorialState::kStatusStarted);
+    });
     EXPECT_TRUE(home()->lessonArrowPending);
 }
 
 // The memory-mode guide of a player who owns a piece, on a home without the right column.
 TEST_F(MyPageGuideWithoutItsButtonTest, TheMemoryModeGuideWithoutTheRightColumn) {
-    run("ccb_MyPageRightButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 2),
-        [] {
-            MMemoryPiece kind;
-            kind.memoryPieceId = 40;
-            kind.deckAssignType = 1;
-            MMemoryPieceDao::updateEntity(kind);
-            TUserMemoryPiece piece;
-            piece.userMemoryPieceId = 1;
-            piece.memoryPieceId = 40;
-            piece.memoryPieceCount = 1;
-            TUserMemoryPieceDao::updateEntity(piece);
-            fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
-            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
-            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
-            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
-        });
+    run("ccb_MyPageRightButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 2), [] {
+        MMemoryPiece kind;
+        kind.memoryPieceId = 40;
+        kind.deckAssignType = 1;
+        MMemoryPieceDao::updateEntity(kind);
+        TUserMemoryPiece piece;
+        piece.userMemoryPieceId = 1;
+        piece.memoryPieceId = 40;
+        piece.memoryPieceCount = 1;
+        TUserMemoryPieceDao::updateEntity(piece);
+        fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
+    });
     EXPECT_FALSE(home()->memopiModePending);
     TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
     MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
@@ -650,7 +648,8 @@ TEST_F(MyPageLayerTest, AGuideThatCannotStartLeavesNoOverlayAndTheEntryGoesOn) {
             TUserMemoryPieceDao::updateEntity(piece);
         }
         fixture::setSectionTutorialStatus(
-            ConfigTutorialState::getTutorialIdBySceneType(SCENE_BEGINNER_LESSON_TOP, 0), ConfigTutorialState::kStatusStarted);
+            ConfigTutorialState::getTutorialIdBySceneType(SCENE_BEGINNER_LESSON_TOP, 0),
+            ConfigTutorialState::kStatusStarted);
         fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
         if (c.partyUnderWay)
             fixture::setSectionTutorialStatus(party, ConfigTutorialState::kStatusStarted);

@@ -1022,7 +1022,8 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
 TEST_F(PrinceEvolutionTest, AnExplanationStartedBeforeShowsAtOnceWithoutAStart) {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     fixture::setSectionTutorialStatus(
-        ConfigTutorialState::getTutorialIdBySceneType(SCENE_PRINCE_EVOLUTION_SHOW, 0), ConfigTutorialState::kStatusStarted);
+        ConfigTutorialState::getTutorialIdBySceneType(SCENE_PRINCE_EVOLUTION_SHOW, 0),
+        ConfigTutorialState::kStatusStarted);
     ASSERT_FALSE(state->notStartedSectionTutorial(SCENE_PRINCE_EVOLUTION_SHOW, 0));
     ASSERT_NE(open(), nullptr);
     if (auto* shown = layer->getChildByTag(101)) shown->removeFromParent();

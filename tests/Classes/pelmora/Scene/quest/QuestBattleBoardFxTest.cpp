@@ -100,8 +100,7 @@ protected:
         if (partsLoader) engine::NodeLoaderLibrary::destroyInstance();
         partsLoader = false;
         // The pictures the board effects were given stay out of the next test's cache.
-        for (const char* key :
-             {kMaskHolder, kMask, kWhiteMask, kLineStencil})
+        for (const char* key : {kMaskHolder, kMask, kWhiteMask, kLineStencil})
             engine::TextureCache::getInstance()->removeTextureForKey(key);
         DebugParam::destroyInstance();
         ConfigQuest::destroyInstance();

@@ -37,9 +37,7 @@ protected:
         PlatformUtils::resetForTests();
         CustomClassPartsFixture::TearDown();
     }
-    std::string label() const {
-        return testsupport::TestAccess::badgeTextOf(badge, "?");
-    }
+    std::string label() const { return testsupport::TestAccess::badgeTextOf(badge, "?"); }
     LabeledAttensionBadge* badge = nullptr; // owned by the scene
 };
 
