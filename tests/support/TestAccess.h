@@ -386,12 +386,22 @@ struct TestAccess {
     template <class P> static const auto& chibiSelfyListOf(const P& pullDown) {
         return pullDown.m_chibiSelfyList;
     }
-    // A screen's rule text (its m_ruleText).
+    // A popup's rule text (its m_ruleText).
     template <class P> static const auto& ruleTextOf(const P& popup) { return popup.m_ruleText; }
     // A badge's label.
     template <class B> static auto* badgeLabelOf(const B& badge) { return badge.m_badgeLabel; }
+    // A badge's text, or the fallback when there is no badge or it has no label.
+    template <class B> static std::string badgeTextOf(const B* badge, const char* fallback) {
+        const auto* label = badge ? badgeLabelOf(*badge) : nullptr;
+        return label ? std::string(label->getString()) : std::string(fallback);
+    }
     // A loading cover's fade layer (none while the cover is down).
     template <class M> static auto* fadeLayerOf(const M& module) { return module.m_fade; }
+    // The loading cover is up: its fade layer exists and is in the scene.
+    template <class M> static bool coverUpOf(const M* module) {
+        const auto* fade = module ? fadeLayerOf(*module) : nullptr;
+        return fade && fade->getParent();
+    }
     // A memory-piece panel's grids, in the ascending or the descending order.
     template <class P> static const auto& gridsOf(const P& panel, bool ascending) {
         return panel.getGrids(ascending);

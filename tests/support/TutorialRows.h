@@ -30,7 +30,7 @@ inline void setSectionTutorialStatus(int tutorialId, int status) {
 // Finished, or no progress row at all (never begun).
 inline void setSectionTutorialFinished(int tutorialId, bool finished) {
     if (finished) {
-        setSectionTutorialStatus(tutorialId, 1);
+        setSectionTutorialStatus(tutorialId, ConfigTutorialState::kStatusFinished);
         return;
     }
     TTutorial row;

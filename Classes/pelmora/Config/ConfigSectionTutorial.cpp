@@ -204,7 +204,7 @@ void ConfigSectionTutorial::setup(const engine::ValueMap& reply) {
             TTutorial row;
             row.accountId = account.accountId;
             row.tutorialId = id ? id->asInt() : 0;
-            row.tutorialStatus = st ? st->asInt() : 0;
+            row.tutorialStatus = st ? st->asInt() : ConfigTutorialState::kStatusStarted;
             TTutorialDao::updateEntity(row);
         }
     }

@@ -16,6 +16,8 @@
 #include "engine/scene/Director.h"
 
 namespace {
+// The mask laid over the board's copy.
+constexpr const char* kMaskImage = "images/quest/skill_peace_mask.png";
 // The stencil picture of the inverted clip.
 constexpr const char* kMaskHolderImage = "images/quest/quest_00018_inv.png";
 // The grey map that shifts the board's copy.

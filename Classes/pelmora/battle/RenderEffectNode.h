@@ -21,7 +21,6 @@ struct TestAccess;
 
 class RenderEffectNode : public engine::Node {
 public:
-    static constexpr const char* kMaskImage = "images/quest/skill_peace_mask.png";
     static constexpr const char* kShaderName = "RenderEffectNodeDisplace";
 
     static RenderEffectNode* create(int texNo, const std::string& stencilImagePath, float scale);

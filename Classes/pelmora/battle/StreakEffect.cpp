@@ -12,6 +12,8 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
+// The streak's own picture.
+constexpr const char* kStreakImage = "pelmora/images/quest/streak_ball_typeA.png";
 // The light that travels with the streak and the ring that bursts at the target.
 constexpr const char* kLightImage = "pelmora/images/quest/streak_light.png";
 constexpr const char* kRingImage = "pelmora/images/quest/streak_ring.png";

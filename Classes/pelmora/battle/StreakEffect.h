@@ -19,8 +19,6 @@ struct TestAccess;
 
 class StreakEffect : public GameObject {
 public:
-    static constexpr const char* kStreakImage = "pelmora/images/quest/streak_ball_typeA.png";
-
     static StreakEffect* create();
     // White, additive, reset; none when the texture is missing.
     static engine::MotionStreak* createStreak(float fade, float minSegment, float stroke);

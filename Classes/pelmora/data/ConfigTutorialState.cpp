@@ -7,8 +7,6 @@
 
 namespace {
 ConfigTutorialState* s_instance = nullptr;
-// The status of a progress row of a tutorial started and not finished.
-constexpr int kStatusStarted = 0;
 
 std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();

@@ -22,6 +22,7 @@ public:
         TUTORIAL_OPTION_3 = 3,
     };
     // Progress row values.
+    static constexpr int kStatusStarted = 0;
     static constexpr int kStatusFinished = 1;
 
     static ConfigTutorialState* getInstance();

@@ -371,8 +371,8 @@ void PelmoraDownloader::removeSoundResourceFiles() {
 }
 
 void PelmoraDownloader::checkCacheVersion() {
-    std::string previous = versionOf(readCacheInfo(getCacheInfoPath()));
     std::string local = getCacheInfoPath();
+    std::string previous = versionOf(readCacheInfo(local));
     size_t slash = local.rfind('/');
     createDirectory(local.substr(0, slash));
     // The server's copy arrives beside ours and replaces it only once it is here: a fetch that

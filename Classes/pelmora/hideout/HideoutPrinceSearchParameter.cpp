@@ -2,11 +2,6 @@
 
 #include "engine/platform/UserDefault.h"
 
-namespace {
-// The level sort key.
-constexpr int kSortLevel = 1;
-} // namespace
-
 bool HideoutPrinceSearchParameter::isDefault() const {
     return *this == HideoutPrinceSearchParameter();
 }

@@ -20,8 +20,9 @@ public:
     static constexpr const char* kNameKey = "pelmora:HideoutPrinceSearchParameter:name";
     static constexpr const char* kSortKey = "pelmora:HideoutPrinceSearchParameter:sort";
     static constexpr const char* kOrderStateKey = "pelmora:HideoutPrinceSearchParameter:orderState";
-    // The name sort key (the default).
+    // Sort keys; name is the default.
     static constexpr int kSortName = 0;
+    static constexpr int kSortLevel = 1;
 
     bool isDefault() const override;
     void reset() override;

@@ -60,6 +60,8 @@ public:
     void onClickedNextButton(engine::Ref* sender, unsigned int event);
     void onClickedBackButton(engine::Ref* sender, unsigned int event);
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void onClickedOkCenterButton(engine::Ref* sender, unsigned int event);
+    void onClickedBannerActionButton(engine::Ref* sender, unsigned int event);
 
     int getPageIndex() const { return m_pageIndex; }
     float getFontSize() const { return m_fontSize; }
@@ -68,8 +70,6 @@ public:
 private:
     friend struct testsupport::TestAccess;
 
-    void onClickedOkCenterButton(engine::Ref* sender, unsigned int event);
-    void onClickedBannerActionButton(engine::Ref* sender, unsigned int event);
     void setContentsToNode();
     void setRuleTextToLabel();
     void setupButton();

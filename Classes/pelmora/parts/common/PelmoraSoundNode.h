@@ -25,8 +25,6 @@ public:
     void playSeSound();
     void clearOnceSeList(float delta);
 
-    // "ONCE_SE" cues played in the last 0.2 s, shared by every sound node.
-
 private:
     friend struct testsupport::TestAccess;
 
@@ -38,6 +36,7 @@ private:
     bool m_stopBgm = false;
     bool m_stopVoice = false;
 
+    // "ONCE_SE" cues played in the last 0.2 s, shared by every sound node.
     static std::set<std::string> s_onceSeList;
 };
 

@@ -117,7 +117,7 @@ TEST_F(ConfigSectionTutorialTest, FinishCarriesThePrinceAndStoresAccountAndRewar
 
     // A finish reply without a body marks an existing started row finished locally.
     server->setReply("tutorial/exec/finish", R"({"status":0})");
-    fixture::setSectionTutorialStatus(116, 0);
+    fixture::setSectionTutorialStatus(116, ConfigTutorialState::kStatusStarted);
     section->sendFinishSectionTutorial(SCENE_FRIEND, layer, 3);
     layer->events.clear();
     ASSERT_TRUE(replied("end tutorial/exec/finish"));
@@ -241,7 +241,7 @@ TEST_F(ConfigSectionTutorialTest, AFinishReplyStoresItsRowOrMarksOnlyAnExistingO
     }
     // A start reply without a body marks nothing.
     TTutorialDao::destroyInstance();
-    fixture::setSectionTutorialStatus(4, 0);
+    fixture::setSectionTutorialStatus(4, ConfigTutorialState::kStatusStarted);
     server->setReply("tutorial/exec/start", R"({"status":0})");
     layer->events.clear();
     section->sendStartSectionTutorial(static_cast<TutorialId>(4), layer);

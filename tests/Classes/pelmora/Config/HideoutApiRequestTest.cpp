@@ -49,9 +49,7 @@ public:
         if (onError) onError();
     }
     using PelmoraCoreLayer::sendRetry;
-    bool covered() const {
-        return getLoadingLayerModule() && testsupport::TestAccess::fadeLayerOf(*getLoadingLayerModule());
-    }
+    bool covered() const { return testsupport::TestAccess::coverUpOf(getLoadingLayerModule()); }
 
     std::string name;
     std::vector<std::string>* events = nullptr;

@@ -29,6 +29,14 @@
 #include "tests/support/TestAccess.h"
 
 namespace {
+// The pictures the board effects load, registered as fakes and removed again.
+constexpr const char* kMaskHolderPicture = "images/quest/quest_00018_inv.png";
+constexpr const char* kMaskPicture = "images/quest/skill_peace_mask.png";
+constexpr const char* kGreyMapPicture = "pelmora/images/quest/freeze_gray.png";
+constexpr const char* kStencilPicture = "images/ui/quest_00018.png";
+constexpr const char* kStreakPicture = "pelmora/images/quest/streak_ball_typeA.png";
+constexpr const char* kStreakLightPicture = "pelmora/images/quest/streak_light.png";
+constexpr const char* kStreakRingPicture = "pelmora/images/quest/streak_ring.png";
 
 // A plain picture under a cache key, so the code finds it by its game path.
 void addPicture(const std::string& key, int w = 16, int h = 16) {
@@ -58,16 +66,16 @@ protected:
         EngineFixture::TearDown();
     }
     static void boardPictures() {
-        addPicture("images/quest/quest_00018_inv.png", 40, 20);
-        addPicture(RenderEffectNode::kMaskImage);
-        addPicture("pelmora/images/quest/freeze_gray.png", 8, 8);
-        addPicture("images/ui/quest_00018.png", 40, 20);
+        addPicture(kMaskHolderPicture, 40, 20);
+        addPicture(kMaskPicture);
+        addPicture(kGreyMapPicture, 8, 8);
+        addPicture(kStencilPicture, 40, 20);
     }
 };
 
 TEST_F(BoardEffectsTest, DisplacementDrawsTheBoardTwiceOnlyWhileSet) {
     boardPictures();
-    RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
+    RenderEffectNode* node = RenderEffectNode::create(0, kStencilPicture, 2.46f);
     ASSERT_NE(node, nullptr);
     ASSERT_NE(testsupport::TestAccess::offscreenOf(*node), nullptr);
     EXPECT_EQ(testsupport::TestAccess::offscreenOf(*node)->getSprite()->getGLProgramState(),
@@ -107,7 +115,7 @@ TEST_F(BoardEffectsTest, DisplacementDrawsTheBoardTwiceOnlyWhileSet) {
 
 TEST_F(BoardEffectsTest, InAndOutEaseTheDisplacementAndResetPutsItBack) {
     boardPictures();
-    RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
+    RenderEffectNode* node = RenderEffectNode::create(0, kStencilPicture, 2.46f);
     scene->addChild(node);
     node->setOrigPos(engine::Vec2(160, 40));
     node->applyIn(0.5f, 0.03f);
@@ -137,7 +145,7 @@ TEST_F(BoardEffectsTest, InAndOutEaseTheDisplacementAndResetPutsItBack) {
 }
 
 TEST_F(BoardEffectsTest, WithoutItsPicturesTheNodeStillStandsButDrawsNoCopy) {
-    RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
+    RenderEffectNode* node = RenderEffectNode::create(0, kStencilPicture, 2.46f);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(testsupport::TestAccess::offscreenOf(*node), nullptr);
     EXPECT_EQ(testsupport::TestAccess::grayMapOf(*node), nullptr);
@@ -160,7 +168,7 @@ TEST_F(BoardEffectsTest, TheGreyMapIsReadAt32BitsWhateverTheDefaultFormat) {
     std::vector<unsigned char> rgba(8 * 8 * 4, 128);
     engine::Image grey;
     ASSERT_TRUE(grey.initWithRawData(rgba.data(), 8, 8));
-    ASSERT_TRUE(grey.saveToFile(dir.file("pelmora/images/quest/freeze_gray.png")));
+    ASSERT_TRUE(grey.saveToFile(dir.file(kGreyMapPicture)));
     auto* files = engine::FileUtils::getInstance();
     const std::vector<std::string> oldPaths = files->getSearchPaths();
     files->setSearchPaths({dir.path() + "/"});
@@ -169,12 +177,11 @@ TEST_F(BoardEffectsTest, TheGreyMapIsReadAt32BitsWhateverTheDefaultFormat) {
     engine::Texture2D::setDefaultAlphaPixelFormat(Format::RGBA4444);
     for (const bool cachedAt16 : {false, true}) {
         SCOPED_TRACE(cachedAt16);
-        engine::TextureCache::getInstance()->removeTextureForKey("pelmora/images/quest/freeze_gray.png");
+        engine::TextureCache::getInstance()->removeTextureForKey(kGreyMapPicture);
         if (cachedAt16) {
-            ASSERT_NE(engine::TextureCache::getInstance()->addImage("pelmora/images/quest/freeze_gray.png"),
-                      nullptr);
+            ASSERT_NE(engine::TextureCache::getInstance()->addImage(kGreyMapPicture), nullptr);
         }
-        RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
+        RenderEffectNode* node = RenderEffectNode::create(0, kStencilPicture, 2.46f);
         ASSERT_NE(node, nullptr);
         ASSERT_NE(testsupport::TestAccess::grayMapOf(*node), nullptr);
         EXPECT_EQ(testsupport::TestAccess::grayMapOf(*node)->getPixelFormat(), Format::RGBA8888);
@@ -186,9 +193,9 @@ TEST_F(BoardEffectsTest, TheGreyMapIsReadAt32BitsWhateverTheDefaultFormat) {
 
 TEST_F(BoardEffectsTest, StreakFliesHitsOnceAndEndsAfterTheRing) {
     EXPECT_EQ(StreakEffect::create(), nullptr); // no pictures: init fails
-    addPicture(StreakEffect::kStreakImage);
-    addPicture("pelmora/images/quest/streak_light.png");
-    addPicture("pelmora/images/quest/streak_ring.png");
+    addPicture(kStreakPicture);
+    addPicture(kStreakLightPicture);
+    addPicture(kStreakRingPicture);
     StreakEffect* streak = StreakEffect::create();
     ASSERT_NE(streak, nullptr);
     scene->addChild(streak);

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The event that sets the gauge's value.
+constexpr int kEventSetValue = 65548;
+
 constexpr const char* kPictures[] = {
     "pelmora/images/quest/enemyHP_base.png", "pelmora/images/quest/raidBossHP_base.png",
     "pelmora/images/quest/enemyHP_back.png", "pelmora/images/quest/enemyHP_RE.png",
@@ -89,11 +92,11 @@ TEST_F(QuestEnemyHPTest, TheSetValueEventCarriesTheValueZeroIncluded) {
     auto send = [g](int eventId, int value) {
         g->update(nullptr, eventId, reinterpret_cast<void*>(static_cast<std::intptr_t>(value)));
     };
-    send(65548, 40);
+    send(kEventSetValue, 40);
     EXPECT_EQ(g->getValue(), 40);
-    send(65548 + 1, 70); // another event: ignored
+    send(kEventSetValue + 1, 70); // another event: ignored
     EXPECT_EQ(g->getValue(), 40);
-    send(65548, 0); // arrives as a null pointer
+    send(kEventSetValue, 0); // arrives as a null pointer
     EXPECT_EQ(g->getValue(), 0);
     EXPECT_FLOAT_EQ(testsupport::TestAccess::barOf(*g)->getScaleX(), 0.0f);
 }

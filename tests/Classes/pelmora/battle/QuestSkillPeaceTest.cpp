@@ -223,6 +223,8 @@ TEST_F(QuestSkillPeaceTest, WithoutAnEffectTheOverlaysSitOnTheButton) {
 }
 
 namespace {
+// The prince gauge's picture, a fake while a test runs.
+constexpr const char* kGaugePicture = "images/ui/q109_prince_gage2.png";
 engine::ProgressTimer* gaugeOf(engine::Node* node) {
     if (auto* g = dynamic_cast<engine::ProgressTimer*>(node)) return g;
     for (engine::Node* child : node->getChildren())
@@ -374,8 +376,7 @@ TEST_F(QuestSkillPeaceTest, TheTracedAttackCountsOnFromTheShownValue) {
     std::vector<unsigned char> rgba(4 * 8 * 8, 255);
     engine::Image image;
     ASSERT_TRUE(image.initWithRawData(rgba.data(), 8, 8));
-    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, "images/ui/q109_prince_gage2.png"),
-              nullptr);
+    ASSERT_NE(engine::TextureCache::getInstance()->addImage(&image, kGaugePicture), nullptr);
     QuestSkillPeace* piece = button();
     ASSERT_NE(piece, nullptr);
     PartsBase* number = attackNumber();
@@ -396,5 +397,5 @@ TEST_F(QuestSkillPeaceTest, TheTracedAttackCountsOnFromTheShownValue) {
     seconds(0.3f);
     EXPECT_EQ(shown(), 800);
     EXPECT_EQ(number->getText("_txtNumber2"), "800");
-    engine::TextureCache::getInstance()->removeTextureForKey("images/ui/q109_prince_gage2.png");
+    engine::TextureCache::getInstance()->removeTextureForKey(kGaugePicture);
 }

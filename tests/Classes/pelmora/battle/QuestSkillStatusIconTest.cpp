@@ -11,6 +11,8 @@
 #include "tests/support/TestAccess.h"
 
 namespace {
+// The tag of the icons' shared animation.
+constexpr int kAnimActionTag = 123;
 using Set = std::set<QuestSkillStatusIconType>;
 
 QuestSkill::SkillCorrectInfo rec(int type, int kind, int val, std::vector<std::int32_t> attrs = {}) {
@@ -95,7 +97,8 @@ TEST_F(QuestSkillStatusIconTest, TwoIconsSwitchInStep) {
     scene->addChild(QuestSkillStatusIcon::create());
     ASSERT_NE(testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>(), nullptr);
     // The new node runs its own blink cycle from the start.
-    EXPECT_NE(testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(123), nullptr);
+    EXPECT_NE(testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(kAnimActionTag),
+              nullptr);
     EXPECT_EQ(QuestSkillStatusIcon::getAnimNodeOpacity(), 0);
     frames(9); // 0.3 s into its fade-in
     EXPECT_GT(QuestSkillStatusIcon::getAnimNodeOpacity(), 0);
@@ -135,7 +138,7 @@ TEST_F(QuestSkillStatusIconTest, TheBlinkTakesItsTimesFromTheTuningTable) {
         scene->addChild(icon);
         QuestSkillStatusIcon::setupAnimNodeAction();
         auto* blink = dynamic_cast<engine::RepeatForever*>(
-            testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(123));
+            testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(kAnimActionTag));
         ASSERT_NE(blink, nullptr);
         EXPECT_NEAR(blink->getInnerAction()->getDuration(), c.cycle, 1e-4f);
         icon->removeFromParent();
@@ -152,7 +155,7 @@ TEST_F(QuestSkillStatusIconTest, TheBlinkTakesItsTimesFromTheTuningTable) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         QuestSkillStatusIcon::kEventAnimChange);
     auto* blink = dynamic_cast<engine::RepeatForever*>(
-        testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(123));
+        testsupport::TestAccess::animNodeOf<QuestSkillStatusIcon>()->getActionByTag(kAnimActionTag));
     ASSERT_NE(blink, nullptr);
     EXPECT_NEAR(blink->getInnerAction()->getDuration(), 3.0f, 1e-4f);
     icon->removeFromParent();

@@ -135,10 +135,21 @@ TEST_F(DeckAndWarehouseRulesTest, EventBonusesOfTheFirstQualifyingEffect) {
     EXPECT_EQ(SkillLogic::getSpecialUpEffectType({5}, 50)[static_cast<Kind>(4)],
               std::numeric_limits<int>::max());
     // The apply-param text is a comma list; an item without digits is 0, a trailing comma adds none.
-    const SkillLogic::EffectTable listed{{9, {{1034, "3,,x,12,"}}}};
-    EXPECT_TRUE(SkillLogic::hasEnableEventSkill({9}, 12, listed));
-    EXPECT_TRUE(SkillLogic::hasEnableEventSkill({9}, 0, listed));
-    EXPECT_FALSE(SkillLogic::hasEnableEventSkill({9}, 2, listed));
+    const struct {
+        const char* param;
+        int questGroupId;
+        bool listed;
+    } splits[] = {
+        {"3,,x,12,", 12, true},
+        {"3,,x,12,", 0, true},
+        {"3,,x,12,", 2, false},
+        {"3,12,", 0, false},
+    };
+    for (const auto& row : splits) {
+        const SkillLogic::EffectTable listed{{9, {{1034, row.param}}}};
+        EXPECT_EQ(SkillLogic::hasEnableEventSkill({9}, row.questGroupId, listed), row.listed)
+            << row.param << " / " << row.questGroupId;
+    }
 
     SkillLogic::EffectTable table{{3, {{1039, "5,7"}}}};
     EXPECT_TRUE(SkillLogic::hasEnableEventSkill({3}, 50, table));

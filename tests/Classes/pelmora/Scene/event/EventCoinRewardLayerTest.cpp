@@ -201,9 +201,7 @@ TEST_F(EventCoinRewardLayerTest, ARefusedListBuildsNoRowsAndShowsTheError) {
     EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
     EXPECT_TRUE(layer->getOnceRewards().empty());
     const LoadingLayerModule* loading = layer->getLoadingLayerModule();
-    EXPECT_FALSE(loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
-                 testsupport::TestAccess::fadeLayerOf(*loading)->getParent())
-        << "the cover is gone";
+    EXPECT_FALSE(testsupport::TestAccess::coverUpOf(loading)) << "the cover is gone";
 }
 
 } // namespace

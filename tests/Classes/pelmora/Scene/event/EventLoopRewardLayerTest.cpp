@@ -123,8 +123,7 @@ TEST_F(EventLoopRewardLayerTest, ARefusedListTakesTheErrorRoad) {
     EXPECT_NE(screen->getCurrentPopup(), nullptr);
     EXPECT_EQ(screen->getTableView(0), nullptr);
     const LoadingLayerModule* loading = screen->getLoadingLayerModule();
-    EXPECT_FALSE(loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
-                 testsupport::TestAccess::fadeLayerOf(*loading)->getParent())
+    EXPECT_FALSE(testsupport::TestAccess::coverUpOf(loading))
         << "the cover is gone, so the screen is not dead once the error is closed";
 }
 

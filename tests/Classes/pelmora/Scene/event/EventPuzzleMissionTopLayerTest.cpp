@@ -533,8 +533,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, ItsFilesInWhileTheHeadersAreNotLeaveNoCov
     EXPECT_TRUE(idle());
     const auto covered = [this] {
         LoadingLayerModule* loading = layer->getLoadingLayerModule();
-        return loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
-               testsupport::TestAccess::fadeLayerOf(*loading)->getParent();
+        return testsupport::TestAccess::coverUpOf(loading);
     };
     // The request's own cover fades away.
     EXPECT_TRUE(pumpUntil([&] { return !covered(); }, 3s));

@@ -475,7 +475,7 @@ TEST_F(MyPageLayerTest, TheMemoryPieceTutorialWaitsForItsButtonAndWithoutAPieceT
             piece.memoryPieceCount = 1;
             TUserMemoryPieceDao::updateEntity(piece);
         }
-        fixture::setSectionTutorialStatus(123, 0);
+        fixture::setSectionTutorialStatus(123, ConfigTutorialState::kStatusStarted);
         fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
         layer->memopiModePending = false;
         layer->memoryModeButtonArmed = false;
@@ -527,7 +527,7 @@ class MyPageGuideWithoutItsButtonTest : public MyPageLayerTest {
 protected:
     // member: the HUD part the layout leaves out; guide: the tutorial shown; state: puts the
     // tutorials and rows so that the home's check shows that guide.
-    void run(const char* member, int guide, const std::function<void(ConfigTutorialState*)>& state) {
+    void run(const char* member, int guide, const std::function<void()>& state) {
         testsupport::EditedLayout layout("ccbi/parts/main/Mypage/MyPageUiManager",
                                          testsupport::EditedLayout::withoutMember(member));
         ASSERT_TRUE(layout.ok());
@@ -542,9 +542,8 @@ protected:
         row.tutorialId = guide;
         row.storyUnitId = 7001;
         MTutorialDao::updateEntity(row);
-        ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
-        state(tutorial);
-        fixture::setSectionTutorialStatus(guide, 0);
+        state();
+        fixture::setSectionTutorialStatus(guide, ConfigTutorialState::kStatusStarted);
         int next = 0;
         layer->entrySteps = {[&next] {
             ++next;
@@ -584,35 +583,33 @@ protected:
 
 // The go-to-party guide, the welcome party under way, on a home without the left column.
 TEST_F(MyPageGuideWithoutItsButtonTest, TheGoToPartyGuideWithoutTheLeftColumn) {
-    run("ccb_MyPageLeftButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 1),
-        [](ConfigTutorialState* tutorial) {
-            fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
-            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
-            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
-            fixture::setSectionTutorialStatus(
-                ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0), 0);
-        });
+    run("ccb_MyPageLeftButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 1), [] {
+        fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
+        fixture::setSectionTutorialStatus(ConfigTutorialState::getTutorialIdBySceneType(SCENE_PARTY_ANIM, 0),
+                                          ConfigTutorialState::kStatusStarted);
+    });
     EXPECT_TRUE(home()->lessonArrowPending);
 }
 
 // The memory-mode guide of a player who owns a piece, on a home without the right column.
 TEST_F(MyPageGuideWithoutItsButtonTest, TheMemoryModeGuideWithoutTheRightColumn) {
-    run("ccb_MyPageRightButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 2),
-        [](ConfigTutorialState* tutorial) {
-            MMemoryPiece kind;
-            kind.memoryPieceId = 40;
-            kind.deckAssignType = 1;
-            MMemoryPieceDao::updateEntity(kind);
-            TUserMemoryPiece piece;
-            piece.userMemoryPieceId = 1;
-            piece.memoryPieceId = 40;
-            piece.memoryPieceCount = 1;
-            TUserMemoryPieceDao::updateEntity(piece);
-            fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
-            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
-            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
-            fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
-        });
+    run("ccb_MyPageRightButtons", ConfigTutorialState::getTutorialIdBySceneType(SCENE_TOP_PAGE, 2), [] {
+        MMemoryPiece kind;
+        kind.memoryPieceId = 40;
+        kind.deckAssignType = 1;
+        MMemoryPieceDao::updateEntity(kind);
+        TUserMemoryPiece piece;
+        piece.userMemoryPieceId = 1;
+        piece.memoryPieceId = 40;
+        piece.memoryPieceCount = 1;
+        TUserMemoryPieceDao::updateEntity(piece);
+        fixture::setSectionTutorialFinished(SCENE_BEGINNER_LESSON_TOP, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 0, true);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 3, true);
+        fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
+    });
     EXPECT_FALSE(home()->memopiModePending);
     TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
     MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
@@ -651,10 +648,11 @@ TEST_F(MyPageLayerTest, AGuideThatCannotStartLeavesNoOverlayAndTheEntryGoesOn) {
             TUserMemoryPieceDao::updateEntity(piece);
         }
         fixture::setSectionTutorialStatus(
-            ConfigTutorialState::getTutorialIdBySceneType(SCENE_BEGINNER_LESSON_TOP, 0), 0);
+            ConfigTutorialState::getTutorialIdBySceneType(SCENE_BEGINNER_LESSON_TOP, 0),
+            ConfigTutorialState::kStatusStarted);
         fixture::setSectionTutorialFinished(SCENE_TOP_PAGE, 2, false);
         if (c.partyUnderWay)
-            fixture::setSectionTutorialStatus(party, 0);
+            fixture::setSectionTutorialStatus(party, ConfigTutorialState::kStatusStarted);
         else
             fixture::setSectionTutorialFinished(party, true);
         int next = 0;

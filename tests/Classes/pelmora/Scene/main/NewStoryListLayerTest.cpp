@@ -592,9 +592,7 @@ TEST_F(NewStoryListLayerTest, ABadgeCountsItsRowsUpTo99OrShowsNWhenNew) {
     ownedAsListed(list);
     auto badgeText = [&] {
         auto* badge = dynamic_cast<LabeledAttensionBadge*>(layer->getObject("_princeBadge"));
-        return badge && testsupport::TestAccess::badgeLabelOf(*badge)
-                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
-                   : std::string("?");
+        return testsupport::TestAccess::badgeTextOf(badge, "?");
     };
     layer->createTableViewStory(false);
     EXPECT_TRUE(layer->getNodeVisible("_nodeNewPrince"));
@@ -853,7 +851,7 @@ TEST_F(NewStoryListLayerTest, ACorrelativeRowTakesItsStorysTextsAndKeyCost) {
 TEST_F(NewStoryListLayerTest, AStartedSectionTutorialThatCannotBeSetUpFreesTheList) {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     fixture::setSectionTutorialStatus(ConfigTutorialState::getTutorialIdBySceneType(SCENE_NEW_STORY_LIST, 0),
-                                      0);
+                                      ConfigTutorialState::kStatusStarted);
     ASSERT_FALSE(state->isSectionTutorialFinished(SCENE_NEW_STORY_LIST, 0));
     ASSERT_FALSE(state->notStartedSectionTutorial(SCENE_NEW_STORY_LIST, 0));
     layer->_isReady = true;

@@ -147,9 +147,7 @@ protected:
     std::string badge(const char* member) {
         auto* b = dynamic_cast<LabeledAttensionBadge*>(layer->getObject(member));
         if (!b || !b->isVisible()) return "";
-        return testsupport::TestAccess::badgeLabelOf(*b)
-                   ? testsupport::TestAccess::badgeLabelOf(*b)->getString()
-                   : "?";
+        return testsupport::TestAccess::badgeTextOf(b, "?");
     }
     bool receiveAllEnabled() {
         auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("btnReceiveAll"));

@@ -142,8 +142,7 @@ protected:
     }
     bool covered() const {
         LoadingLayerModule* loading = layer->getLoadingLayerModule();
-        return loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
-               testsupport::TestAccess::fadeLayerOf(*loading)->getParent();
+        return testsupport::TestAccess::coverUpOf(loading);
     }
     std::vector<std::string> sent() {
         std::vector<std::string> paths;

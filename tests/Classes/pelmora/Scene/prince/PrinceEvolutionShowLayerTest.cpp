@@ -935,7 +935,7 @@ TEST_F(PrinceEvolutionTest, AnIndexExplanationStartedBeforeShowsAtOnceWithoutSto
         R"({"status":0,"result":{"storyTextList":[)"
         R"({"unitId":9003,"seqNo":1,"textString":"one","backgroundImageId":"images/ui/test_8x4"},)"
         R"({"unitId":9003,"seqNo":2,"textString":"two","backgroundImageId":"images/ui/test_8x4"}]}})");
-    fixture::setSectionTutorialStatus(113, 0); // started, not finished
+    fixture::setSectionTutorialStatus(113, ConfigTutorialState::kStatusStarted); // started, not finished
     auto* index =
         dynamic_cast<PrinceEvolutionIndexLayer*>(PartsBase::loadUI(PrinceEvolutionIndexLayer::kLayout));
     ASSERT_NE(index, nullptr);
@@ -1024,7 +1024,8 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
 TEST_F(PrinceEvolutionTest, AnExplanationStartedBeforeShowsAtOnceWithoutAStart) {
     ConfigTutorialState* state = ConfigTutorialState::getInstance();
     fixture::setSectionTutorialStatus(
-        ConfigTutorialState::getTutorialIdBySceneType(SCENE_PRINCE_EVOLUTION_SHOW, 0), 0);
+        ConfigTutorialState::getTutorialIdBySceneType(SCENE_PRINCE_EVOLUTION_SHOW, 0),
+        ConfigTutorialState::kStatusStarted);
     ASSERT_FALSE(state->notStartedSectionTutorial(SCENE_PRINCE_EVOLUTION_SHOW, 0));
     ASSERT_NE(open(), nullptr);
     if (auto* shown = layer->getChildByTag(101)) shown->removeFromParent();

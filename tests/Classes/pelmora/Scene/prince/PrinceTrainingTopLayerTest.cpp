@@ -484,8 +484,7 @@ TEST_F(PrinceTrainingTopLayerTest, TheCutInWaitsForTheTrainedPrincesArt) {
     ASSERT_NE(popup, nullptr);
     auto covered = [&] {
         LoadingLayerModule* loading = layer->getLoadingLayerModule();
-        return loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
-               testsupport::TestAccess::fadeLayerOf(*loading)->getParent();
+        return testsupport::TestAccess::coverUpOf(loading);
     };
     auto cutIn = [&] {
         for (engine::Node* child : layer->getChildren())

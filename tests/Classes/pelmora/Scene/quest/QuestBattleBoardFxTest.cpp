@@ -81,6 +81,8 @@ class QuestBattleBoardFxTest : public EngineFixture {
 protected:
     static constexpr const char* kWhiteMask = "pelmora/images/quest/skill_peace_white_mask.png";
     static constexpr const char* kLineStencil = "images/ui/quest_00018.png";
+    static constexpr const char* kMaskHolder = "images/quest/quest_00018_inv.png";
+    static constexpr const char* kMask = "images/quest/skill_peace_mask.png";
     void SetUp() override {
         EngineFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
@@ -98,8 +100,7 @@ protected:
         if (partsLoader) engine::NodeLoaderLibrary::destroyInstance();
         partsLoader = false;
         // The pictures the board effects were given stay out of the next test's cache.
-        for (const char* key :
-             {"images/quest/quest_00018_inv.png", RenderEffectNode::kMaskImage, kWhiteMask, kLineStencil})
+        for (const char* key : {kMaskHolder, kMask, kWhiteMask, kLineStencil})
             engine::TextureCache::getInstance()->removeTextureForKey(key);
         DebugParam::destroyInstance();
         ConfigQuest::destroyInstance();
@@ -142,8 +143,8 @@ protected:
     }
     // A stencil render node with its mask holder on the battle, over the board's dim.
     void putStencilRender() {
-        fakeImage("images/quest/quest_00018_inv.png");
-        fakeImage(RenderEffectNode::kMaskImage);
+        fakeImage(kMaskHolder);
+        fakeImage(kMask);
         render = RenderEffectNode::create(0, "stencil", 1.0f);
         ASSERT_NE(render, nullptr);
         render->setNode(nullptr, nullptr, nullptr);

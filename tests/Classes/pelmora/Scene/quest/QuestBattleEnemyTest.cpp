@@ -66,6 +66,9 @@
 
 namespace {
 
+// The picture an enemy without its own falls back to.
+constexpr const char* kDefaultMonsterPicture = "images/monsters/ch_default.png";
+
 struct SkillRow {
     int seq, type, target, chance;
     const char* param;
@@ -861,7 +864,7 @@ TEST_F(QuestBattleEnemyTest, TheTransformationPhaseEndsOnceAndNeverWaitsForAMiss
 // An enemy's node carries its place on the stage: resetting its body (after a knock-back, an
 // attack, a wait) keeps the figure where it stood, and the aim points with it.
 TEST_F(QuestBattleEnemyTest, AnEnemysBodyStaysInPlaceWhenItsMotionIsReset) {
-    registerPicture("images/monsters/ch_default.png", 40, 40);
+    registerPicture(kDefaultMonsterPicture, 40, 40);
     enter();
     battle->setupMonsterView(0);
     ASSERT_FALSE(battle->getMonsterList().empty());
@@ -873,7 +876,7 @@ TEST_F(QuestBattleEnemyTest, AnEnemysBodyStaysInPlaceWhenItsMotionIsReset) {
         EXPECT_EQ(monster->getMonsterPos(), aimed);
         EXPECT_EQ(monster->getBody()->getPosition(), monster->getBodyOffset());
     }
-    engine::TextureCache::getInstance()->removeTextureForKey("images/monsters/ch_default.png");
+    engine::TextureCache::getInstance()->removeTextureForKey(kDefaultMonsterPicture);
 }
 
 // Cleared and interrupted before the finish: the resume rebuilds the last form for its defeat.
@@ -1050,7 +1053,7 @@ TEST_F(QuestBattleEnemyTest, ATransformationLayoutMissingItsTimelineNeverHoldsTh
         frames(1);
         PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
         // Without a figure an enemy takes no transformation part; the battle's end purges it.
-        registerPicture("images/monsters/ch_default.png", 40, 60);
+        registerPicture(kDefaultMonsterPicture, 40, 60);
         enter(10000, 10000, "lastboss", 202);
         // The story overlay of the stage-end event would wait for the server here.
         ConfigQuest::getInstance()->questStageEvent.eraseStageEvent(901);
@@ -1279,7 +1282,7 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnGoesOnAfterTheMonsterSkillTutorialCloses) 
     MTutorial row;
     row.tutorialId = 132;
     MTutorialDao::updateEntity(row);
-    fixture::setSectionTutorialStatus(132, 0);
+    fixture::setSectionTutorialStatus(132, ConfigTutorialState::kStatusStarted);
     config->setSkillSlotPoisonByPeaceGuard(0, 71, 3, 2);
     QuestBattle::s_random.seed(7);
     const int battleStartEnd = count("viewEventEndBattleStartSectionTutorial");
@@ -1301,7 +1304,7 @@ TEST_F(QuestBattleEnemyTest, ATutorialsContinuationRunsBeforeItsOverlayGoes) {
     MTutorial row;
     row.tutorialId = 132;
     MTutorialDao::updateEntity(row);
-    fixture::setSectionTutorialStatus(132, 0);
+    fixture::setSectionTutorialStatus(132, ConfigTutorialState::kStatusStarted);
     const bool lockBefore = battle->isTimeScaleFixed();
     int ran = 0;
     bool overlayUp = false, lockBack = false;
@@ -1354,7 +1357,7 @@ TEST_F(QuestBattleEnemyTest, TheBattleStartTutorialsShowInTurnAndThenTheStepEnds
             MTutorialDao::updateEntity(row);
             // Started earlier: the overlay opens without a start request, and closes at once
             // for want of a text.
-            fixture::setSectionTutorialStatus(id, 0);
+            fixture::setSectionTutorialStatus(id, ConfigTutorialState::kStatusStarted);
         }
         if (c.finished) fixture::setSectionTutorialFinished(c.finished, true);
         config->_hideoutPieceInfo._max = c.hideoutMax;

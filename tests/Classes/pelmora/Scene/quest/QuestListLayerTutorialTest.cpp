@@ -46,7 +46,7 @@ protected:
     }
     static bool coverShown(PelmoraCoreLayer* layer) {
         LoadingLayerModule* m = layer->getLoadingLayerModule();
-        return m && testsupport::TestAccess::fadeLayerOf(*m) != nullptr;
+        return testsupport::TestAccess::coverUpOf(m);
     }
     static int overlays(QuestListLayer* list) {
         int n = 0;

@@ -117,7 +117,7 @@ protected:
     }
     static bool coverShown(PelmoraCoreLayer* layer) {
         LoadingLayerModule* m = layer->getLoadingLayerModule();
-        return m && testsupport::TestAccess::fadeLayerOf(*m) != nullptr;
+        return testsupport::TestAccess::coverUpOf(m);
     }
     // Country 21 of world 2, a copy of country 1, opened for the player.
     void openedWorld2Country() {

@@ -60,6 +60,8 @@
 #include "tests/support/TestAccess.h"
 
 namespace {
+// The boss cut-in's picture, a fake while a test runs.
+constexpr const char* kBossBattlePicture = "pelmora/images/quest/q032_bossbattle.png";
 using Factory = std::function<CutInLayer*(std::function<void(int)>)>;
 
 struct Kind {
@@ -683,7 +685,7 @@ TEST_F(BattleCutInsTest, TheBossBattleEndsWithTheShorterOfCounterAndBanner) {
     engine::Image image;
     ASSERT_TRUE(image.initWithRawData(rgba.data(), 8, 8));
     auto* cache = engine::TextureCache::getInstance();
-    ASSERT_NE(cache->addImage(&image, "pelmora/images/quest/q032_bossbattle.png"), nullptr);
+    ASSERT_NE(cache->addImage(&image, kBossBattlePicture), nullptr);
     const struct {
         const char* duration; // of the counter's timeline
         double reportedAt;
@@ -711,7 +713,7 @@ TEST_F(BattleCutInsTest, TheBossBattleEndsWithTheShorterOfCounterAndBanner) {
         run.layer->release();
         useGameLayouts();
     }
-    cache->removeTextureForKey("pelmora/images/quest/q032_bossbattle.png");
+    cache->removeTextureForKey(kBossBattlePicture);
 }
 
 // The skill name's label: its outlined text takes the text colour, and its fill is the

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The tag of an event mark's part on a node.
+constexpr int kMarkPartTag = 201;
+
 // Prince 900 has skill 1 (division 3); events 10 (point), 11 (coin, key quest 5 opening
 // group 50 of coin 70) and 12 (type 2) run now.
 class EventEffectControllerTest : public MemopiThumbnailFixture {
@@ -108,7 +111,7 @@ protected:
         const std::string& path = s->getTexture()->getPath();
         return path.substr(path.rfind('/') + 1);
     }
-    static bool marked(engine::Node* n) { return n->getChildByTag(201) != nullptr; }
+    static bool marked(engine::Node* n) { return n->getChildByTag(kMarkPartTag) != nullptr; }
 
     std::int64_t now = 0;
     engine::Node* node = nullptr;
@@ -159,7 +162,7 @@ TEST_F(EventEffectControllerTest, MarksAndTheirImages) {
     effect(1, 34, "15", "10");
     effect(2, 1040, "30", "10");
     controller()->checkEventUpEffect(900, node);
-    auto* part = dynamic_cast<PartsBase*>(node->getChildByTag(201));
+    auto* part = dynamic_cast<PartsBase*>(node->getChildByTag(kMarkPartTag));
     ASSERT_NE(part, nullptr);
     EXPECT_FLOAT_EQ(node->getScale(), 0.7f);
     EXPECT_STREQ(part->getAnimationManager()->getRunningSequenceName(), "up1Animation");
@@ -182,12 +185,12 @@ TEST_F(EventEffectControllerTest, MarksAndTheirImages) {
     MCardSkillEffectDao::getInstance()->resetEntities(nullptr, false, false);
     engine::Node* other = engine::Node::create();
     controller()->checkEventUpEffect(900, other);
-    EXPECT_NE(other->getChildByTag(201), nullptr);
+    EXPECT_NE(other->getChildByTag(kMarkPartTag), nullptr);
     // Switched off, or with the app-config switch off, nothing is drawn.
     controller()->setShowEventEffect(false, -1);
     engine::Node* off = engine::Node::create();
     controller()->checkEventUpEffect(900, off);
-    EXPECT_EQ(off->getChildByTag(201), nullptr);
+    EXPECT_EQ(off->getChildByTag(kMarkPartTag), nullptr);
 }
 
 TEST_F(EventEffectControllerTest, MarkImageFollowsTheRate) {

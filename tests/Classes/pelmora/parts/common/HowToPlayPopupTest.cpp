@@ -319,9 +319,9 @@ TEST_F(HowToPlayPopupTest, WithoutItsMembersThePagesStillTurnAndOkCloses) {
             << line;
     EXPECT_NE(lines[0], lines[1]); // each member names its own line
     EXPECT_TRUE(popup->isOpen());
-    popup->onClickedNextButton(nullptr, 32);
+    press(popup, "onClickedNextButton");
     EXPECT_EQ(popup->getPageIndex(), 1);
-    popup->onClickedBackButton(nullptr, 32);
+    press(popup, "onClickedBackButton");
     EXPECT_EQ(popup->getPageIndex(), 0);
     std::vector<int> actions;
     popup->setCallBackOnBannerAction([&](BannerAction& action) { actions.push_back(action.type); });

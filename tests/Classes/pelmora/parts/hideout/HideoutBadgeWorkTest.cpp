@@ -37,11 +37,7 @@ protected:
         PlatformUtils::resetForTests();
         CustomClassPartsFixture::TearDown();
     }
-    std::string label() const {
-        return testsupport::TestAccess::badgeLabelOf(*badge)
-                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
-                   : "?";
-    }
+    std::string label() const { return testsupport::TestAccess::badgeTextOf(badge, "?"); }
     LabeledAttensionBadge* badge = nullptr; // owned by the scene
 };
 

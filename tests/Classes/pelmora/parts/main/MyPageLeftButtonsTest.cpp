@@ -64,9 +64,7 @@ protected:
         auto* b = dynamic_cast<LabeledAttensionBadge*>(column->getObject(name));
         if (!b) return "<missing>";
         if (!b->isVisible()) return "-";
-        return testsupport::TestAccess::badgeLabelOf(*b)
-                   ? testsupport::TestAccess::badgeLabelOf(*b)->getString()
-                   : "<no label>";
+        return testsupport::TestAccess::badgeTextOf(b, "<no label>");
     }
     static int seen(const char* key) {
         return engine::UserDefault::getInstance()->getIntegerForKey(key, -100);

@@ -67,9 +67,7 @@ protected:
         auto* b = dynamic_cast<LabeledAttensionBadge*>(column->getObject(name));
         if (!b) return "<missing>";
         if (!b->isVisible()) return "-";
-        return testsupport::TestAccess::badgeLabelOf(*b)
-                   ? testsupport::TestAccess::badgeLabelOf(*b)->getString()
-                   : "<no label>";
+        return testsupport::TestAccess::badgeTextOf(b, "<no label>");
     }
     static void press(PartsBase* part, const char* name) {
         auto* button = dynamic_cast<engine::Control*>(part->getObject(name));

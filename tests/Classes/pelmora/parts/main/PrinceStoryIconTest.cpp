@@ -109,10 +109,9 @@ TEST_F(PrinceStoryIconTest, TheBadgeReadsNWhileAListWithStoriesWasNeverSeen) {
         if (!button) return "no button";
         scene->addChild(button);
         auto* badge = dynamic_cast<LabeledAttensionBadge*>(button->getObject("node_badge"));
-        std::string shown = !badge ? "no badge"
-                            : !badge->isVisible() || !testsupport::TestAccess::badgeLabelOf(*badge)
-                                ? ""
-                                : testsupport::TestAccess::badgeLabelOf(*badge)->getString();
+        std::string shown = !badge                ? "no badge"
+                            : !badge->isVisible() ? ""
+                                                  : testsupport::TestAccess::badgeTextOf(badge, "");
         button->removeFromParent();
         return shown;
     };

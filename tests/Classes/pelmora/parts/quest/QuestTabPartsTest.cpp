@@ -36,9 +36,7 @@ protected:
         tab->pressedTabButton(tab->getObject("tabButton"), event);
     }
     static std::string label(LabeledAttensionBadge* badge) {
-        return testsupport::TestAccess::badgeLabelOf(*badge)
-                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
-                   : "<none>";
+        return testsupport::TestAccess::badgeTextOf(badge, "<none>");
     }
     int presses = 0;
 };

@@ -290,8 +290,7 @@ TEST_F(GuildChatLayerTest, ARefusedPostOrDeleteKeepsTheLogAndFreesTheNextRequest
         EXPECT_EQ(balloons(), shown);
         EXPECT_FALSE(layer->isChatRequestRunning());
         LoadingLayerModule* loading = layer->getLoadingLayerModule();
-        EXPECT_FALSE(loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
-                     testsupport::TestAccess::fadeLayerOf(*loading)->getParent());
+        EXPECT_FALSE(testsupport::TestAccess::coverUpOf(loading));
         error->pressButton(0);
         frames(20);
         layer->onClickedReloadButton(nullptr, 32);

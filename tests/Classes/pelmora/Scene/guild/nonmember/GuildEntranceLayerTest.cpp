@@ -62,9 +62,7 @@ protected:
         auto* badge =
             dynamic_cast<LabeledAttensionBadge*>(testsupport::findNamed(layer, "_invitationButtonBadge"));
         if (!badge || !badge->isVisible()) return "hidden";
-        return testsupport::TestAccess::badgeLabelOf(*badge)
-                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
-                   : "?";
+        return testsupport::TestAccess::badgeTextOf(badge, "?");
     }
     void tap(const char* name) {
         auto* button = dynamic_cast<engine::ControlButton*>(layer->getChildByName(name));

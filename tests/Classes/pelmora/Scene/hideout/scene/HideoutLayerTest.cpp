@@ -999,7 +999,7 @@ TEST_F(HideoutLayerTest, TheLifeTimeStepFinishesItsSectionAndConfirmsTheTimes) {
     MTutorial row;
     row.tutorialId = 145;
     MTutorialDao::updateEntity(row);
-    fixture::setSectionTutorialStatus(145, 0);
+    fixture::setSectionTutorialStatus(145, ConfigTutorialState::kStatusStarted);
     server->setReply("hideout/information/lifeStyle", R"({"status":0,"result":{}})");
     server->setReply("tutorial/exec/finish", R"({"status":0,"result":{}})");
     server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
@@ -1040,7 +1040,7 @@ TEST_F(HideoutLayerTest, TheClothesHowToLocksTheRoomAndItsClosingFinishesTheSect
     MTutorial row;
     row.tutorialId = 152;
     MTutorialDao::updateEntity(row);
-    fixture::setSectionTutorialStatus(152, 0);
+    fixture::setSectionTutorialStatus(152, ConfigTutorialState::kStatusStarted);
     TAccountHideoutClothes mine;
     mine.accountId = PlatformUtils::getAccountId<long long>();
     mine.hideoutClothesGroupId = 101;
@@ -1098,7 +1098,7 @@ TEST_F(HideoutLayerTest, AFinishThatMetAnErrorGivesTheRoomBackOnceItsPopupCloses
     MTutorial row;
     row.tutorialId = 145;
     MTutorialDao::updateEntity(row);
-    fixture::setSectionTutorialStatus(145, 0);
+    fixture::setSectionTutorialStatus(145, ConfigTutorialState::kStatusStarted);
     server->setReply("hideout/information/lifeStyle", R"({"status":0,"result":{}})");
     server->setReply("tutorial/exec/finish",
                      R"({"status":2,"result":{"errorCode":10,"errorMsg":"busy","closeAble":true}})");
@@ -1404,7 +1404,7 @@ TEST_F(HideoutLayerTest, TheFountainStepTakesOneTapOnTheFountainAndDrawsItOnce) 
     row.tutorialId = 151;
     row.storyUnitId = 9151;
     MTutorialDao::updateEntity(row);
-    fixture::setSectionTutorialStatus(151, 0);
+    fixture::setSectionTutorialStatus(151, ConfigTutorialState::kStatusStarted);
     hideoutrows::season(1, 1, "default");
     hideoutrows::slot(1, "00:00", "23:59:59", "day");
     MHideoutFurniture fountainRow;
@@ -1502,7 +1502,7 @@ protected:
         row.tutorialId = id;
         row.storyUnitId = 9100;
         MTutorialDao::updateEntity(row);
-        fixture::setSectionTutorialStatus(id, 0);
+        fixture::setSectionTutorialStatus(id, ConfigTutorialState::kStatusStarted);
     }
     static void fountain() {
         MHideoutFurniture row;

@@ -337,9 +337,7 @@ TEST_F(OtherFavoritePrinceTest, PrincesAlreadyInLeaveNoCoverWhileAnotherDownload
     ASSERT_TRUE(pumpUntil([&] { return layer->getTurnTable() != nullptr; }, 10s));
     frames(30);
     const LoadingLayerModule* loading = layer->getLoadingLayerModule();
-    EXPECT_FALSE(loading && testsupport::TestAccess::fadeLayerOf(*loading) &&
-                 testsupport::TestAccess::fadeLayerOf(*loading)->getParent())
-        << "a cover over the set-up screen";
+    EXPECT_FALSE(testsupport::TestAccess::coverUpOf(loading)) << "a cover over the set-up screen";
     EXPECT_FALSE(preloader->isFinished()) << "the other download still runs";
     *held = false;
     pumpUntil([&] { return preloader->isFinished(); }, 5s);

@@ -57,9 +57,7 @@ protected:
     }
     std::string count() const {
         auto* badge = dynamic_cast<LabeledAttensionBadge*>(cell->getObject("badge_num"));
-        return badge && testsupport::TestAccess::badgeLabelOf(*badge)
-                   ? testsupport::TestAccess::badgeLabelOf(*badge)->getString()
-                   : "";
+        return testsupport::TestAccess::badgeTextOf(badge, "");
     }
     std::unique_ptr<testsupport::TempDir> tmp;
     std::vector<std::string> oldSearchPaths;
