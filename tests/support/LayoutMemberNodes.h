@@ -86,4 +86,9 @@ private:
     std::map<std::string, std::vector<int>> _paths;
 };
 
+// The node a layout binds under member, as its class; null when it binds none or another class.
+template <class T> T* memberOf(engine::Node* root, const std::string& layout, const std::string& member) {
+    return dynamic_cast<T*>(LayoutMemberNodes(root, layout).node(member));
+}
+
 } // namespace testsupport

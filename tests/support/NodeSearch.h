@@ -45,4 +45,9 @@ inline std::string dumpedField(const engine::Node* node, const std::string& key)
     return "";
 }
 
+// Whether a node writes a flag as set on its scene dump line ("hatched", "noMember").
+inline bool shownAs(const engine::Node* node, const std::string& flag) {
+    return dumpedField(node, flag) == "true";
+}
+
 } // namespace testsupport

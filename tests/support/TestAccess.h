@@ -93,16 +93,15 @@ struct TestAccess {
     }
 
     // Fields of the home screen's parts, mission and player-info popups the tests read.
-    // The part a home HUD manager keeps for a layout member name, as N (null: none kept).
-    template <class N, class M> static N* hudPartOf(const M& ui, const std::string& member) {
-        if (member == "ccb_MyPageLeftButtons") return ui.m_leftButtons.get();
-        if (member == "ccb_MyPageRightButtons") return ui.m_rightButtons.get();
-        if (member == "ccb_MyPageBanner") return ui.m_banner.get();
-        if (member == "ccb_MyPageRaffle") return ui.m_raffle.get();
-        if (member == "ccb_BannerOnBanner") return ui.m_bannerOnBanner.get();
-        if (member == "ccb_MyPageShopSale") return ui.m_shopSale.get();
-        return nullptr;
-    }
+    // The parts a home HUD manager keeps.
+    template <class M> static auto* hudLeftButtonsOf(const M& ui) { return ui.m_leftButtons.get(); }
+    template <class M> static auto* hudRightButtonsOf(const M& ui) { return ui.m_rightButtons.get(); }
+    template <class M> static auto* hudBannerOf(const M& ui) { return ui.m_banner.get(); }
+    template <class M> static auto* hudRaffleOf(const M& ui) { return ui.m_raffle.get(); }
+    template <class M> static auto* hudBannerOnBannerOf(const M& ui) { return ui.m_bannerOnBanner.get(); }
+    template <class M> static auto* hudShopSaleOf(const M& ui) { return ui.m_shopSale.get(); }
+    // The label a one-button popup shows its button's caption in.
+    template <class P> static auto* buttonLabelOf(const P& popup) { return popup._buttonLabel.get(); }
     // Whether a home HUD manager has set up its normal view.
     template <class M> static bool normalViewShownOf(const M& ui) { return ui.m_normalViewShown != 0; }
     // Whether a list cell is a head cell.
@@ -126,15 +125,23 @@ struct TestAccess {
     // A drum's centred row for an offset, and where its snap stands.
     template <class D, class... A> static int centredIndexOf(A... a) { return D::centredIndex(a...); }
     template <class D> static int snapStateOf(const D& drum) { return drum._snapState; }
-    // A deck carousel's cell proxy for a deck, and the start of a page change as its page view reports it.
+    // Fields and steps of the prince and story screens the tests read.
+    // A deck carousel's cell proxy for a deck, and the start, the new page and the end of a page
+    // change as its page view reports them.
     template <class B> static auto* proxyAtOf(const B& carousel, int deckIndex) {
         return carousel.getProxyAt(deckIndex);
     }
     template <class B, class P> static void scrollStart(B& carousel, P target, P previous) {
         carousel.onScrollStart(target, previous);
     }
+    template <class B, class P> static void carouselPageChanged(B& carousel, P page, int directionCode) {
+        carousel.onPageIndexChanged(page, directionCode);
+    }
+    template <class B> static void carouselPageTurned(B& carousel) { carousel.onPageTurned(); }
     // The scale a deck slot draws its picture at.
     template <class S> static float spriteScaleOf(const S& slot) { return slot._spriteScale; }
+    // The card picture a deck slot shows in its clip; null before the slot has entered.
+    template <class S> static auto* cardPictureOf(const S* slot) { return slot->getCardPicture(); }
     // A prince picture's sheet scale, whether a set scale waits for the next reload, and its blink loop.
     template <class P> static float textureScaleOf(const P& picture) { return picture._textureScale; }
     template <class P> static bool needsNewSheetsOf(const P& picture) { return picture._needsNewSheets; }
@@ -174,6 +181,7 @@ struct TestAccess {
     template <class P, class N, class F> static P* openReleased(N* parent, const F& onClose) {
         return P::openReleased(parent, onClose);
     }
+    // Fields of the quest, option and dream parts the tests read.
     // The stones a continue popup counted, and its picture node.
     template <class P> static int stoneCountOf(const P& popup) { return popup.stoneCount; }
     template <class P> static auto* imageNodeOf(const P& popup) { return popup._image; }
@@ -199,6 +207,7 @@ struct TestAccess {
     template <class P> static int shownStepOf(const P& part) { return part._shownStep; }
     template <class P> static auto* dreamCountLabelOf(const P& part) { return part._dreamCountLabel; }
     template <class P> static bool playedOf(const P& part) { return part._played; }
+    // Fields and steps of the scenario and story-log parts the tests read.
     // The date spots a choices popup offers.
     template <class P> static const auto& dateSpotIdsOf(const P& popup) { return popup._dateSpotIds; }
     // The story log's entries (its list box's, or the log screen's), and its colour-tag stripping.
@@ -219,7 +228,7 @@ struct TestAccess {
     template <class C> static const auto& choiceDataListOf(const C& choice) { return choice._choiceDataList; }
     template <class C> static const auto& cellDataListOf(const C& choice) { return choice._cellDataList; }
 
-    // bB's helpers
+    // Fields and steps of the list, gift and life-time screens the tests read.
     // A list's scroll bar (null while its rows fit).
     template <class V> static auto* scrollBarOf(const V& view) { return view._scrollBar; }
     // A list screen's row tap on the entry of that code.

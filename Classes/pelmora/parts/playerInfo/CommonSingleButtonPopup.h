@@ -6,6 +6,10 @@
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class CommonSingleButtonPopup : public PelmoraPopupBase {
 public:
     using Callback = std::function<void(CommonSingleButtonPopup*)>;
@@ -44,6 +48,8 @@ public:
     engine::Label* getTitleLabel() const { return _titleLabel.get(); }
 
 private:
+    friend struct testsupport::TestAccess;
+
     engine::RefPtr<engine::Label> _titleLabel; // the message, though the layout calls it a title
     engine::RefPtr<engine::Label> _buttonLabel;
     Callback _onOk;

@@ -76,15 +76,14 @@ public:
     LoopPageView* getPageView() const { return _pageView; }
     int getCurrentIndex() const { return _currentIndex; }
     int getDeckCount() const { return static_cast<int>(_userDeckList.size()); }
-    // The page view's hooks, reachable for the tests that drive a page change.
-    void onPageIndexChanged(std::int64_t page, int directionCode);
-    void onPageTurned();
 
 private:
     friend struct testsupport::TestAccess;
 
     DeckSelectAtOnceTableCellProxy* getProxyAt(int deckIndex) const;
     void onScrollStart(std::int64_t targetPage, std::int64_t previousPage);
+    void onPageIndexChanged(std::int64_t page, int directionCode);
+    void onPageTurned();
     void createTableView();
     void setCellProxy();
     void createCell(DeckSelectAtOnceTableCellProxy* proxy, bool immediate);

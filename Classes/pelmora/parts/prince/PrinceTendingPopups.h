@@ -10,12 +10,12 @@
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 
-// What the three share: a touch outside the frame acts as the back key, which closes with
-// "11002"; closed, the popup leaves its parent.
 namespace testsupport {
 struct TestAccess;
 }
 
+// What the three share: a touch outside the frame acts as the back key, which closes with
+// "11002"; closed, the popup leaves its parent.
 class PrinceTendingPopupBase : public AbstractPopupBase {
 public:
     void onTouchedOutOfFrame() override { onKeyBackClicked(nullptr); }

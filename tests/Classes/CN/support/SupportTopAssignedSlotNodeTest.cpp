@@ -20,14 +20,9 @@
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
-
-// The card picture a slot shows in its clip; null before the slot has entered.
-engine::Sprite* pictureOf(const DeckTopAssignedSlotNode* slot) {
-    engine::ClippingNode* clip = slot->getClippingNode();
-    return clip ? dynamic_cast<engine::Sprite*>(clip->getChildByTag(100002)) : nullptr;
-}
 
 constexpr std::int64_t kCardId = 42;
 constexpr std::int64_t kStyleId = 77;
@@ -73,7 +68,7 @@ TEST_F(SupportTopAssignedSlotNodeTest, TheWindowIsTheLargerOneAndTheLeaderMarkSt
     ASSERT_NE(stencil, nullptr);
     EXPECT_FLOAT_EQ(stencil->getContentSize().width, w * 1.2f);
     EXPECT_FLOAT_EQ(stencil->getContentSize().height, 332.0f);
-    EXPECT_FLOAT_EQ(pictureOf(slot)->getScale(), 1.2f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::cardPictureOf(slot)->getScale(), 1.2f);
     EXPECT_FALSE(slot->getNodeVisible("leaderImage")) << "slot 1 lends no leader";
 
     ASSERT_NE(picture(kCardId), nullptr);
@@ -112,7 +107,7 @@ TEST_F(SupportTopAssignedSlotNodeTest, APictureDroppedStaysCachedAndComesBack) {
         SupportTopAssignedSlotNode* slot = enter(c.styleId, 3);
         ASSERT_NE(slot, nullptr);
         slot->reloadTexture();
-        engine::Sprite* shown = pictureOf(slot);
+        engine::Sprite* shown = testsupport::TestAccess::cardPictureOf(slot);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->getTexture(), own);
         EXPECT_TRUE(shown->isVisible());
@@ -155,7 +150,7 @@ TEST_F(SupportTopAssignedSlotNodeTest, ABackgroundPictureReachesTheSlotAlsoWhenT
         ASSERT_NE(slot, nullptr);
         frames(1); // the screen is the slot's only holder now
         slot->releaseTexture(false);
-        engine::RefPtr<engine::Sprite> shown(pictureOf(slot));
+        engine::RefPtr<engine::Sprite> shown(testsupport::TestAccess::cardPictureOf(slot));
         ASSERT_TRUE(shown);
         ASSERT_FALSE(shown->isVisible());
         slot->reloadTextureAsync();

@@ -32,7 +32,7 @@ public:
         DISP_TYPE_MASKED_MEMBER = 1,
         DISP_TYPE_BASE = 2,
         DISP_TYPE_SELECTED = 3,
-        DISP_TYPE_UNAVAILABLE = 4,
+        DISP_TYPE_UNAVAILABLE = 4, // to a deck being edited: elsewhere, the leader, same prince, cost
         DISP_TYPE_MASKED = 5,
         DISP_TYPE_NORMAL = 6,
     };

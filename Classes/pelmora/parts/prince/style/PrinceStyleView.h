@@ -39,13 +39,12 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
-    // Null where the layout lacks the item.
-
 private:
     friend struct testsupport::TestAccess;
 
     template <class F> void forVisibleItems(F&& f);
 
+    // Null where the layout lacks the item.
     std::vector<engine::RefPtr<PrinceStyleItem>> _pageItems =
         std::vector<engine::RefPtr<PrinceStyleItem>>(kItemCount);
     Callback _callbackOnClicked;

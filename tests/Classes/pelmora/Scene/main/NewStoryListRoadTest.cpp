@@ -40,18 +40,12 @@
 #include "engine/events/Input.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/TableViewCell.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
-
-// A button of the story search popup, through the selector its layout names.
-void pressSearch(PrinceNewStorySearchTypePopup* popup, const char* selector) {
-    const engine::SEL_CCControlHandler handler = popup->onResolveCCBCCControlSelector(popup, selector);
-    ASSERT_NE(handler, nullptr) << selector;
-    (popup->*handler)(nullptr, PartsBase::kTouchUpInside);
-}
 
 using namespace std::chrono_literals;
 
@@ -330,7 +324,7 @@ TEST_F(StoryListRoadTest, WhatOpensOverTheSearchPopupGivesItsBackKeyBackHoweverI
         ASSERT_NE(search, nullptr);
         frames(30);
         if (c.over == kEvents) {
-            pressSearch(search, "onClickFilterEvent");
+            testsupport::pressSelector(search, "onClickFilterEvent");
             auto* events = dynamic_cast<PrinceGallerySelectPopup*>(
                 list->getChildByName(PrinceNewStorySearchTypePopup::kListPopupName));
             ASSERT_NE(events, nullptr);
@@ -345,7 +339,7 @@ TEST_F(StoryListRoadTest, WhatOpensOverTheSearchPopupGivesItsBackKeyBackHoweverI
                 [&] { return !list->getChildByName(PrinceNewStorySearchTypePopup::kListPopupName); }, 5s))
                 << "its own button closes it";
         } else if (c.over == kNames) {
-            pressSearch(search, "onClickFilterPrince");
+            testsupport::pressSelector(search, "onClickFilterPrince");
             auto* names =
                 dynamic_cast<PrinceNameSearchPopup*>(list->getChildByName(PrinceNameSearchPopup::kNodeName));
             ASSERT_NE(names, nullptr);
@@ -357,7 +351,7 @@ TEST_F(StoryListRoadTest, WhatOpensOverTheSearchPopupGivesItsBackKeyBackHoweverI
             ASSERT_TRUE(
                 pumpUntil([&] { return !list->getChildByName(PrinceNameSearchPopup::kNodeName); }, 5s));
         } else {
-            pressSearch(search, "onClickFilterCv");
+            testsupport::pressSelector(search, "onClickFilterCv");
             PelmoraPopupBase* message = list->getCurrentPopup();
             ASSERT_NE(message, nullptr);
             ASSERT_TRUE(pumpUntil([&] { return message->getState() == PelmoraPopupBase::kOpen; }, 5s));

@@ -26,16 +26,9 @@
 #include "engine/events/EventDispatcher.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/PressSelector.h"
 
 namespace {
-
-// The read button of a memory-play confirmation, through the selector its layout names.
-void pressRead(ScenarioMemoryPlayConfirmPopup* popup) {
-    const engine::SEL_CCControlHandler handler =
-        popup->onResolveCCBCCControlSelector(popup, "onClickedReadButton");
-    ASSERT_NE(handler, nullptr);
-    (popup->*handler)(nullptr, 32);
-}
 
 using namespace std::chrono_literals;
 namespace popupNames = names::MemopiDetailLayer;
@@ -184,7 +177,7 @@ TEST_F(MemopiDetailLayerTest, AReadStoryAsksThenOpensTheStoryAndComesBackHere) {
     layer->btnEvent(layer->getObject("btn_story"));
     confirm = popup<ScenarioMemoryPlayConfirmPopup>(popupNames::SCENARIO_PLAY_CONFIRM_POPUP);
     ASSERT_NE(confirm, nullptr);
-    pressRead(confirm);
+    testsupport::pressSelector(confirm, "onClickedReadButton");
     // The story is read in landscape: the scene changes once the turned screen reports.
     frames(30);
     EXPECT_TRUE(manager->types.empty());

@@ -27,9 +27,6 @@
 
 namespace {
 
-// The tag the sheet gives its button.
-constexpr int kSheetButtonTag = 201;
-
 class MissionPanelTopLayerTest
     : public screenrecord::RecordedScreenTest<MissionPanelRewardDetailLayerParameter> {
 protected:
@@ -46,7 +43,7 @@ protected:
     }
     MissionPanelButton* sheetButton() {
         engine::Node* host = testsupport::findNamed(layer, "_buttonAddNode");
-        return host ? dynamic_cast<MissionPanelButton*>(host->getChildByTag(kSheetButtonTag)) : nullptr;
+        return host ? testsupport::findOfClass<MissionPanelButton>(host) : nullptr;
     }
     MissionPanelTopLayer* layer = nullptr;
 };

@@ -44,12 +44,6 @@ namespace {
 constexpr const char* kBirthdayPopup = "pelmora-popup-PlayerInfoBirthdaySetPopup";
 constexpr const char* kBirthdayConfirm = "pelmora-popup-PlayerInfoBirthdaySetPopup-confirm";
 
-// A birthday popup's layout member, as its class.
-template <class T> T* memberOf(PlayerInfoBirthdaySetPopup* popup, const char* member) {
-    return dynamic_cast<T*>(
-        testsupport::LayoutMemberNodes(popup, PlayerInfoBirthdaySetPopup::kLayout).node(member));
-}
-
 using namespace std::chrono_literals;
 
 class PlayerInfoLayerTest : public StartupRoadFixture {
@@ -349,26 +343,36 @@ TEST_F(PlayerInfoLayerTest, TheBirthdayIsCheckedConfirmedAndSentAsMonthAndDay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.month) + "/" + c.day);
         EXPECT_EQ(entry->checkInputBirthday() == 0, false); // fresh boxes hold nothing valid
-        memberOf<engine::EditBox>(entry, "_monthEdit")->setText(c.month);
-        memberOf<engine::EditBox>(entry, "_dayEdit")->setText(c.day);
+        testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_monthEdit")
+            ->setText(c.month);
+        testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_dayEdit")
+            ->setText(c.day);
         EXPECT_EQ(entry->checkInputBirthday() == 0, c.accepted);
-        memberOf<engine::EditBox>(entry, "_monthEdit")->setText("");
-        memberOf<engine::EditBox>(entry, "_dayEdit")->setText("");
+        testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_monthEdit")
+            ->setText("");
+        testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_dayEdit")
+            ->setText("");
     }
-    memberOf<engine::EditBox>(entry, "_monthEdit")->setText("13");
-    memberOf<engine::EditBox>(entry, "_dayEdit")->setText("1");
+    testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_monthEdit")
+        ->setText("13");
+    testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_dayEdit")
+        ->setText("1");
     entry->onClickedOkButton(nullptr, 32);
     EXPECT_NE(entry->getChildByName(PlayerInfoBirthdaySetPopup::kErrorPopupName), nullptr);
     EXPECT_EQ(entry->month, 0);
 
-    memberOf<engine::EditBox>(entry, "_monthEdit")->setText("02");
-    memberOf<engine::EditBox>(entry, "_dayEdit")->setText("29");
+    testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_monthEdit")
+        ->setText("02");
+    testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_dayEdit")
+        ->setText("29");
     entry->onClickedOkButton(nullptr, 32);
     frames(15);
     auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(kBirthdayConfirm));
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getBirthdayString(), "0229");
-    EXPECT_TRUE(memberOf<engine::Label>(confirm, "_changeBirthdayLabel")->isVisible());
+    EXPECT_TRUE(testsupport::memberOf<engine::Label>(confirm, PlayerInfoBirthdaySetPopup::kLayout,
+                                                     "_changeBirthdayLabel")
+                    ->isVisible());
     confirm->onClickedOkButton(nullptr, 32);
     EXPECT_EQ(popupText(layer), "Your birthday was set to 29 February.");
     ASSERT_TRUE(pumpUntil([&] { return count(ConfigProfile::API_BIRTH) == 1; }, 10s));
@@ -393,8 +397,10 @@ TEST_F(PlayerInfoLayerTest, BackKeysOnTheBirthdayConfirmationGoBackOneStepEach) 
     auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(kBirthdayPopup));
     ASSERT_NE(entry, nullptr);
     frames(10);
-    memberOf<engine::EditBox>(entry, "_monthEdit")->setText("5");
-    memberOf<engine::EditBox>(entry, "_dayEdit")->setText("3");
+    testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_monthEdit")
+        ->setText("5");
+    testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_dayEdit")
+        ->setText("3");
     entry->onClickedOkButton(nullptr, 32);
     ASSERT_EQ(shown(kBirthdayConfirm), 1);
     layer->keyBackClicked(nullptr); // while the entry closes: back to the entry
@@ -561,8 +567,10 @@ TEST_F(PlayerInfoLayerTest, ABirthdayThatWasNotSetLeavesItsButtonOffUntilTheScre
         auto* entry = dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(kBirthdayPopup));
         ASSERT_NE(entry, nullptr);
         frames(10);
-        memberOf<engine::EditBox>(entry, "_monthEdit")->setText("5");
-        memberOf<engine::EditBox>(entry, "_dayEdit")->setText("3");
+        testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_monthEdit")
+            ->setText("5");
+        testsupport::memberOf<engine::EditBox>(entry, PlayerInfoBirthdaySetPopup::kLayout, "_dayEdit")
+            ->setText("3");
         entry->onClickedOkButton(nullptr, 32);
         frames(15);
         auto* confirm = dynamic_cast<PlayerInfoBirthdaySetPopup*>(layer->getChildByName(kBirthdayConfirm));

@@ -62,6 +62,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
@@ -551,18 +552,12 @@ TEST_F(PrinceEvolutionTest, WithEqualPointsEitherChosenFormIsConfirmedAndEvolved
     PrinceEvolutionPopup* balanced = popups().front();
     frames(30);
     // The right button, through the selector its layout names.
-    auto pressRight = [](PrinceEvolutionPopup* popup) {
-        const engine::SEL_CCControlHandler handler =
-            popup->onResolveCCBCCControlSelector(popup, "onClickButtonRight");
-        ASSERT_NE(handler, nullptr);
-        (popup->*handler)(nullptr, 32);
-    };
-    pressRight(balanced); // the moon
+    testsupport::pressSelector(balanced, "onClickButtonRight"); // the moon
     std::vector<PrinceEvolutionPopup*> now = popups();
     ASSERT_EQ(now.size(), 2u) << "the confirmation opens beside the closing two-form popup";
     PrinceEvolutionPopup* confirmation = now.front() == balanced ? now.back() : now.front();
     frames(30);
-    pressRight(confirmation);
+    testsupport::pressSelector(confirmation, "onClickButtonRight");
     waitIdle();
     EXPECT_EQ(count("card/evolution/exec"), 1);
     EXPECT_NE(lastBody().find(R"("transCardId":"10023")"), std::string::npos) << lastBody();

@@ -90,20 +90,13 @@
 #include "tests/support/FixtureServer.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/HeldReply.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
-
-// A button of the battle menu, through the selector its layout names.
-void pressMenu(QuestBattleMenuPopup* menu, const char* selector) {
-    ASSERT_NE(menu, nullptr);
-    const engine::SEL_CCControlHandler handler = menu->onResolveCCBCCControlSelector(menu, selector);
-    ASSERT_NE(handler, nullptr) << selector;
-    (menu->*handler)(nullptr, 32);
-}
 
 struct FakeRequest : ConfigBase {
     static FakeRequest* make(const std::string& path, int result, bool retry = true) {
@@ -1957,7 +1950,7 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(battle->getPauseCount(), 1);
     EXPECT_FALSE(giveupEnabled(menu()));
     battle->pressedMenu(nullptr, 32); // a second menu never opens over the first
-    pressMenu(menu(), "pressed_btn_resume:");
+    testsupport::pressSelector(menu(), "pressed_btn_resume:");
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getMenuPopup(), nullptr);
     EXPECT_EQ(battle->getPauseCount(), 0);
@@ -1967,7 +1960,7 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     // same menu back, still paused.
     battle->keyBackClicked(nullptr);
     ASSERT_TRUE(giveupEnabled(menu()));
-    pressMenu(menu(), "pressed_btn_giveup:");
+    testsupport::pressSelector(menu(), "pressed_btn_giveup:");
     EXPECT_EQ(menu(), nullptr);
     PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
     ASSERT_NE(retire, nullptr);
@@ -1981,7 +1974,7 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     EXPECT_EQ(battle->getPauseCount(), 1);
 
     // Yes: the failed cut-in, the tips, and their button sends the retire.
-    pressMenu(menu(), "pressed_btn_giveup:");
+    testsupport::pressSelector(menu(), "pressed_btn_giveup:");
     pressOn(battle->getRetireConfirmPopup(), 1);
     ASSERT_TRUE(pumpUntil([this] { return battle->getTipsPopup() != nullptr; }, 10s));
     EXPECT_TRUE(server->apiPaths().empty());
@@ -2010,11 +2003,11 @@ TEST_F(QuestBattleServerTest, WithoutItsPopupLayoutTheBattleIsNotLeftPaused) {
         {damaged.path() + "/", base + "/resources/", base + "/tests/fixtures/Classes/pelmora/"});
     engine::FileUtils::getInstance()->purgeCachedEntries();
 
-    pressMenu(menu(), "pressed_btn_giveup:");
+    testsupport::pressSelector(menu(), "pressed_btn_giveup:");
     EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
     ASSERT_TRUE(giveupEnabled(menu())) << "the menu is back";
     EXPECT_EQ(battle->getPauseCount(), 1);
-    pressMenu(menu(), "pressed_btn_resume:");
+    testsupport::pressSelector(menu(), "pressed_btn_resume:");
     EXPECT_EQ(battle->getPauseCount(), 0);
 
     battle->popupContinueDisable(); // its notice cannot be read either: on to the tips
@@ -2119,7 +2112,7 @@ TEST_F(QuestBattleServerTest, TheMenusHighScoreFollowsTheBattleMode) {
         auto* shown = dynamic_cast<engine::Label*>(menu()->getMember("_hiscoreNum"));
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->getString(), c.shown);
-        pressMenu(menu(), "pressed_btn_resume:");
+        testsupport::pressSelector(menu(), "pressed_btn_resume:");
         ASSERT_EQ(menu(), nullptr);
     }
 }
@@ -2153,7 +2146,7 @@ TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTh
     battle->execReady();
     battle->pressedMenu(nullptr, 32);
     ASSERT_NE(menu(), nullptr);
-    pressMenu(menu(), "pressed_btn_option:");
+    testsupport::pressSelector(menu(), "pressed_btn_option:");
     EXPECT_EQ(menu(), nullptr);
     QuestOptionPopup* options = battle->getOptionPopup();
     ASSERT_NE(options, nullptr);
@@ -2168,7 +2161,7 @@ TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTh
     ASSERT_NE(menu(), nullptr);
     EXPECT_TRUE(giveupEnabled(menu()));
     EXPECT_EQ(battle->getPauseCount(), 1);
-    pressMenu(menu(), "pressed_btn_resume:");
+    testsupport::pressSelector(menu(), "pressed_btn_resume:");
     EXPECT_EQ(battle->getPauseCount(), 0);
     PelmoraOptionManager::destroyInstance();
 }

@@ -95,6 +95,8 @@ namespace {
 using namespace std::chrono_literals;
 constexpr std::int64_t kAccount = 100001;
 constexpr std::int64_t kGroup = 101;
+// A party row's member place the supporter takes.
+constexpr std::size_t kSupporterSlot = 5;
 
 class PartyPartsTest : public screenfixture::ScreenRequestTest {
 protected:
@@ -594,7 +596,8 @@ TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
     ASSERT_NE(open(), nullptr);
     QuestMemberTableCellCN* cell = firstDeckCell(2);
     ASSERT_NE(cell, nullptr);
-    testsupport::TestAccess::memberCellsOf(*cell)[1]->touched(true);
+    const auto& members = testsupport::TestAccess::memberCellsOf(*cell);
+    members[1]->touched(true);
     auto* detail = dynamic_cast<PrinceSimpleDetailPopup*>(
         layer->getChildByName(QuestMemberLayer::kPrinceDetailPopupName));
     ASSERT_NE(detail, nullptr);
@@ -610,7 +613,7 @@ TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
     ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(PrinceSkillPopup::kNodeName); }, 2s));
     EXPECT_TRUE(manager->types.empty()) << "the key went to the skill popup";
 
-    testsupport::TestAccess::memberCellsOf(*cell)[0]->touched(true);
+    members[0]->touched(true);
     detail = dynamic_cast<PrinceSimpleDetailPopup*>(
         layer->getChildByName(QuestMemberLayer::kPrinceDetailPopupName));
     ASSERT_NE(detail, nullptr);
@@ -621,7 +624,7 @@ TEST_F(PartyPartsTest, MemberTouchesOpenTheEditorOrTheDetailPopups) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->targetId, 5000000001LL);
     EXPECT_EQ(shown->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
-    testsupport::TestAccess::memberCellsOf(*cell)[1]->touched(false); // the screen is leaving: ignored
+    members[1]->touched(false); // the screen is leaving: ignored
     EXPECT_EQ(manager->types.size(), 1u);
 }
 
@@ -937,7 +940,7 @@ TEST_F(MemopiTouchTest, ALongPressOpensTheDetailAndItsButtonsLeadOn) {
     };
     const std::vector<Case> cases = {
         {"the second member's piece", 1, "Second", true},
-        {"the supporter's piece", 5, "Lent", false},
+        {"the supporter's piece", kSupporterSlot, "Lent", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -989,7 +992,8 @@ TEST_F(MemopiTouchTest, TheLightModeRowsPiecesAnswerToo) {
     engine::UserDefault::getInstance()->setIntegerForKey(QuestMemberLayer::kDownLoadModeKey, 1);
     ASSERT_NE(open(), nullptr);
     ASSERT_EQ(dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells().at(0)), nullptr);
-    for (const auto& [member, name] : {std::pair<std::size_t, const char*>{0, "First"}, {5, "Lent"}}) {
+    for (const auto& [member, name] :
+         {std::pair<std::size_t, const char*>{0, "First"}, {kSupporterSlot, "Lent"}}) {
         SCOPED_TRACE(name);
         touch(thumbnail(0, member), true);
         ASSERT_NE(detail(), nullptr);
@@ -1015,7 +1019,7 @@ TEST_F(MemopiTouchTest, TouchesThatMustOpenNothing) {
     const std::vector<Case> cases = {
         {"a piece of the page not shown", [] {}, 1, 1},
         {"a supporter piece without its master row",
-         [] { MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false); }, 0, 5},
+         [] { MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false); }, 0, kSupporterSlot},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

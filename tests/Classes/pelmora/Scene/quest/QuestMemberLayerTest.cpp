@@ -62,10 +62,7 @@
 
 namespace {
 
-// A flag a member cell writes on its scene dump line ("hatched", "noMember").
-bool shownAs(const engine::Node* cell, const char* flag) {
-    return testsupport::dumpedField(cell, flag) == "true";
-}
+using testsupport::shownAs;
 
 using namespace std::chrono_literals;
 

@@ -417,14 +417,19 @@ TEST_F(AreaStoryListPartsTest, NewMarksShowForStoriesStartedAfterTheThresholdAnd
         EXPECT_EQ(figure->getChildByName("clear_node")->isVisible(), c.clear);
         EXPECT_TRUE(figure->getChildByName("spot_node")->isVisible());
     }
-    EXPECT_FALSE(figureAt(p, 6)->isVisible());
+    AreaStorySDPrince* sixth = figureAt(p, 6);
+    ASSERT_NE(sixth, nullptr);
+    EXPECT_FALSE(sixth->isVisible());
     EXPECT_EQ(p->getLatestPlayableStartTime(), now - 100); // the unstarted story does not count
     EXPECT_EQ(reported, std::vector<long>{1001});
 
     // Threshold 0: no marks at all.
     AreaStoryListParts* unmarked = page({1002}, 0);
     ASSERT_NE(unmarked, nullptr);
-    EXPECT_FALSE(figureAt(unmarked, 1)->getChildByName("node_new")->isVisible());
+    AreaStorySDPrince* first = figureAt(unmarked, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getChildByName("node_new"), nullptr);
+    EXPECT_FALSE(first->getChildByName("node_new")->isVisible());
 }
 
 TEST_F(AreaStoryListPartsTest, IdsWithoutFiguresGiveTheirSlotToTheNextAndATapStaysSelected) {
@@ -435,17 +440,29 @@ TEST_F(AreaStoryListPartsTest, IdsWithoutFiguresGiveTheirSlotToTheNextAndATapSta
     AreaStoryListParts* p = page({1001, 1002}, 0);
     ASSERT_NE(p, nullptr);
     // The second id takes the first slot; the second slot stays empty.
-    EXPECT_TRUE(figureAt(p, 1)->isVisible());
-    EXPECT_FALSE(figureAt(p, 2)->isVisible());
+    AreaStorySDPrince* first = figureAt(p, 1);
+    AreaStorySDPrince* second = figureAt(p, 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(reported, std::vector<long>{1002});
+    first->onClickedSerifButton(nullptr, PartsBase::kTouchUpInside); // the slot carries 1002, not 1001
+    EXPECT_EQ(reported, (std::vector<long>{1002, 1002}));
 
     story(1003);
     reported.clear();
     AreaStoryListParts* two = page({1002, 1003}, 0);
     ASSERT_NE(two, nullptr);
-    figureAt(two, 2)->onClickedSerifButton(nullptr, PartsBase::kTouchUpInside);
-    EXPECT_TRUE(figureAt(two, 2)->getChildByName("active_node")->isVisible());
-    EXPECT_FALSE(figureAt(two, 1)->getChildByName("active_node")->isVisible());
+    AreaStorySDPrince* tapped = figureAt(two, 2);
+    AreaStorySDPrince* other = figureAt(two, 1);
+    ASSERT_NE(tapped, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(tapped->getChildByName("active_node"), nullptr);
+    ASSERT_NE(other->getChildByName("active_node"), nullptr);
+    tapped->onClickedSerifButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(tapped->getChildByName("active_node")->isVisible());
+    EXPECT_FALSE(other->getChildByName("active_node")->isVisible());
     two->pageChangeRefreshPrinceInfo(); // turning back to the page re-reports the tapped story
     EXPECT_EQ(reported, (std::vector<long>{1002, 1003, 1003}));
 }

@@ -24,10 +24,13 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Control.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LayoutMemberNodes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
+
+constexpr const char* kLayout = "ccbi/parts/main/Mypage/MyPageRightButtons";
 
 class MyPageRightButtonsTest : public EngineFixture {
 protected:
@@ -40,8 +43,7 @@ protected:
         oldSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({src + "/resources/"});
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        column =
-            dynamic_cast<MyPageRightButtons*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageRightButtons"));
+        column = dynamic_cast<MyPageRightButtons*>(PartsBase::loadUI(kLayout));
         ASSERT_NE(column, nullptr);
         scene->addChild(column);
         frames(1);
@@ -150,14 +152,14 @@ TEST_F(MyPageRightButtonsTest, ANoticeNewerThanTheLastOpeningMarksTheBoard) {
 TEST_F(MyPageRightButtonsTest, TheMemoryModeButtonTakesOnePressAndHidesWithoutPieces) {
     int presses = 0;
     column->setCallbackMemopiModeBtn([&presses](MyPageRightButtons*) { ++presses; });
-    // The memory-mode part is the one child of its slot.
-    ASSERT_EQ(column->getObject("node_memory")->getChildrenCount(), 1u);
-    auto* memory = dynamic_cast<PartsBase*>(column->getObject("node_memory")->getChildren().at(0));
+    auto* memory =
+        dynamic_cast<PartsBase*>(testsupport::LayoutMemberNodes(column, kLayout).node("_mypageMemopiMode"));
     ASSERT_NE(memory, nullptr);
     EXPECT_FALSE(memory->isVisible()); // no memory piece yet
     press(memory, "_memoryModeButton");
     EXPECT_EQ(presses, 1);
     auto* button = dynamic_cast<engine::Control*>(memory->getObject("_memoryModeButton"));
+    ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isEnabled());
 
     std::vector<std::string> ended;

@@ -30,13 +30,11 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/SceneRecorder.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
-
-// The tag the sheet gives its button.
-constexpr int kSheetButtonTag = 201;
 
 using Mission = ConfigMissionPanel::MissionInfo;
 
@@ -118,7 +116,7 @@ TEST_F(MissionPanelSheetPartsTest, NewClearsAnimateInOrderAndTheEffectRunsOnce) 
     s->addSheetButton(MissionPanelButton::MISSION_BUTTON_OK, nullptr);
     auto* host = dynamic_cast<engine::Node*>(s->getChildByName("_buttonAddNode"));
     ASSERT_NE(host, nullptr);
-    auto* button = dynamic_cast<MissionPanelButton*>(host->getChildByTag(kSheetButtonTag));
+    auto* button = testsupport::findOfClass<MissionPanelButton>(host);
     ASSERT_NE(button, nullptr);
     int effects = 0;
     s->setCallbackFinishAllClearEffect([&] { ++effects; });
@@ -252,7 +250,7 @@ TEST_F(MissionPanelSheetPartsTest, TheHoldersSetTheSheetUpForTheirScreens) {
     anime->setSheetButton(nullptr);
     auto* host = anime->getSheetParts()->getChildByName("_buttonAddNode");
     ASSERT_NE(host, nullptr);
-    auto* ok = dynamic_cast<MissionPanelButton*>(host->getChildByTag(kSheetButtonTag));
+    auto* ok = testsupport::findOfClass<MissionPanelButton>(host);
     ASSERT_NE(ok, nullptr);
     EXPECT_FALSE(ok->isVisible());
     MissionPanelParts* fresh = cell(anime->getSheetParts(), 0);

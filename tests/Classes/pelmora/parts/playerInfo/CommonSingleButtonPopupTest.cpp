@@ -5,16 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
-#include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -36,9 +34,10 @@ TEST_F(CommonSingleButtonPopupTest, TheButtonRunsTheCallbackOnceAndOnlyItClosesT
     ASSERT_NE(popup->getTitleLabel(), nullptr);
     EXPECT_EQ(popup->getTitleLabel()->getString(), "Sold out");
     popup->setButtonCaption("Fine");
-    std::vector<std::string> shown;
-    testsupport::labelTexts(popup, shown);
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Fine"), shown.end()) << "the button shows its caption";
+    engine::Label* caption = testsupport::TestAccess::buttonLabelOf(*popup);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "Fine") << "the button shows its caption";
+    EXPECT_EQ(popup->getTitleLabel()->getString(), "Sold out") << "the caption leaves the message alone";
     seconds(0.5f);
 
     // No callback: the button does nothing and the popup stays.

@@ -14,12 +14,6 @@
 
 namespace {
 
-// A birthday popup's layout member, as its class.
-template <class T> T* memberOf(PlayerInfoBirthdaySetPopup* popup, const char* member) {
-    return dynamic_cast<T*>(
-        testsupport::LayoutMemberNodes(popup, PlayerInfoBirthdaySetPopup::kLayout).node(member));
-}
-
 class PlayerInfoBirthdaySetPopupTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
@@ -36,8 +30,16 @@ TEST_F(PlayerInfoBirthdaySetPopupTest, AnEditBoxThatOutlivesItsPopupCallsNothing
         std::function<engine::EditBox*(PlayerInfoBirthdaySetPopup*)> box;
     };
     const Case cases[] = {
-        {"month", [](PlayerInfoBirthdaySetPopup* p) { return memberOf<engine::EditBox>(p, "_monthEdit"); }},
-        {"day", [](PlayerInfoBirthdaySetPopup* p) { return memberOf<engine::EditBox>(p, "_dayEdit"); }},
+        {"month",
+         [](PlayerInfoBirthdaySetPopup* p) {
+             return testsupport::memberOf<engine::EditBox>(p, PlayerInfoBirthdaySetPopup::kLayout,
+                                                           "_monthEdit");
+         }},
+        {"day",
+         [](PlayerInfoBirthdaySetPopup* p) {
+             return testsupport::memberOf<engine::EditBox>(p, PlayerInfoBirthdaySetPopup::kLayout,
+                                                           "_dayEdit");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

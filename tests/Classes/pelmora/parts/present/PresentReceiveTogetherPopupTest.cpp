@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/PressSelector.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         together->clearReceiveInfo();
         int made = 0;
         for (int i = 0; i < 40 && made < lines; ++i) {
-            if (i == 12 || i == 21) continue; // the entries without a line
+            if (i == 12 || i == 21) continue; // the popup's line table holds null texts for these two
             together->receiveInfo[static_cast<std::size_t>(i)] = i == 16 ? 1000 : 1234567;
             together->receiveInfoStr[static_cast<std::size_t>(i)] = i == 16 ? "1,000" : "1,234,567";
             ++made;
@@ -170,16 +171,11 @@ TEST_F(PresentReceiveTogetherPopupTest, TheConfirmationKeepsTheChecksOfItsLastCl
     bool ok = false;
     popup->setCallbackOnOk([&ok] { ok = true; });
     // A category button runs the handler its layout selector names.
-    auto press = [popup](const char* selector) {
-        engine::SEL_CCControlHandler handler = popup->onResolveCCBCCControlSelector(popup, selector);
-        ASSERT_NE(handler, nullptr) << selector;
-        (popup->*handler)(nullptr, 0);
-    };
-    press("onClickedSelectFairyButton");
+    testsupport::pressSelector(popup, "onClickedSelectFairyButton");
     EXPECT_EQ(popup->getSelectFlg(), 13u);
     for (const char* selector :
          {"onClickedSelectPrinceButton", "onClickedSelectTrainerButton", "onClickedSelectItemButton"})
-        press(selector);
+        testsupport::pressSelector(popup, selector);
     EXPECT_EQ(popup->getSelectFlg(), 0u);
     // The layout's one disabled button is OK; a tap on it receives nothing.
     frames(10);
@@ -197,7 +193,7 @@ TEST_F(PresentReceiveTogetherPopupTest, TheConfirmationKeepsTheChecksOfItsLastCl
     engine::input::tap(at.x, at.y);
     frames(2);
     EXPECT_FALSE(ok);
-    press("onClickedSelectItemButton");
+    testsupport::pressSelector(popup, "onClickedSelectItemButton");
     EXPECT_TRUE(okButton->isEnabled());
     engine::input::tap(at.x, at.y);
     frames(2);

@@ -70,8 +70,8 @@ protected:
     // One page change as the page view reports it: start, new page index, end.
     void turn(int directionCode) {
         testsupport::TestAccess::scrollStart(*pager, 1, 0);
-        pager->onPageIndexChanged(0, directionCode);
-        pager->onPageTurned();
+        testsupport::TestAccess::carouselPageChanged(*pager, 0, directionCode);
+        testsupport::TestAccess::carouselPageTurned(*pager);
     }
     int cells() const {
         int n = 0;
@@ -108,8 +108,8 @@ TEST_F(DeckSelectAtOnceBaseTest, PagingWrapsAroundBothEndsAndReportsEachMove) {
     decks({1, 0, 0});
     ASSERT_NE(open(), nullptr);
     pager->initializeParts(2);
-    pager->onPageIndexChanged(2, 0); // the page view names the page it was put on
-    pager->onPageTurned();           // the end of the first scroll
+    testsupport::TestAccess::carouselPageChanged(*pager, 2, 0); // the page view names the page it was put on
+    testsupport::TestAccess::carouselPageTurned(*pager);        // the end of the first scroll
     EXPECT_EQ(changed, std::vector<int>{2});
     EXPECT_EQ(cells(), 3) << "the deck on screen and both neighbours, across the ends";
     willChange.clear();
@@ -122,8 +122,8 @@ TEST_F(DeckSelectAtOnceBaseTest, PagingWrapsAroundBothEndsAndReportsEachMove) {
     EXPECT_EQ(changed, (std::vector<int>{0, 2}));
     // A scroll that stays on its page is no move: no report.
     testsupport::TestAccess::scrollStart(*pager, 1, 1);
-    pager->onPageIndexChanged(0, 1);
-    pager->onPageTurned();
+    testsupport::TestAccess::carouselPageChanged(*pager, 0, 1);
+    testsupport::TestAccess::carouselPageTurned(*pager);
     EXPECT_EQ(pager->getCurrentIndex(), 2);
     EXPECT_EQ(changed.size(), 2u);
 }
@@ -157,8 +157,8 @@ TEST_F(DeckSelectAtOnceBaseTest, OneDeckHidesTheArrowsAndMakesOneCell) {
     pager->initializeParts(-1);
     EXPECT_EQ(pager->getCurrentIndex(), 0);
     EXPECT_EQ(cells(), 0) << "no cell before the first page turn";
-    pager->onPageIndexChanged(0, 0);
-    pager->onPageTurned();
+    testsupport::TestAccess::carouselPageChanged(*pager, 0, 0);
+    testsupport::TestAccess::carouselPageTurned(*pager);
     EXPECT_EQ(cells(), 1);
     EXPECT_EQ(changed, std::vector<int>{0});
     turn(1);
@@ -191,7 +191,7 @@ TEST_F(DeckSelectAtOnceBaseTest, APageTurnBeforeAStartIndexMakesTheNeighboursCel
     decks({0, 0, 0});
     ASSERT_NE(open(), nullptr);
     ASSERT_EQ(pager->getCurrentIndex(), -1);
-    pager->onPageTurned();
+    testsupport::TestAccess::carouselPageTurned(*pager);
     EXPECT_EQ(cells(), 2);
     EXPECT_NE(testsupport::TestAccess::proxyAtOf(*pager, 1)->getCell(), nullptr) << "(-1 - 1 + 3) mod 3";
     EXPECT_NE(testsupport::TestAccess::proxyAtOf(*pager, 0)->getCell(), nullptr) << "(-1 + 1 + 3) mod 3";

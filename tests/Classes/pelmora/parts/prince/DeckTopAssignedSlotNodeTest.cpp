@@ -24,19 +24,8 @@
 
 namespace {
 
-// The level label a badge shows, found by its layout name.
-engine::Label* levelLabelOf(engine::Node* badge) {
-    return dynamic_cast<engine::Label*>(testsupport::findNamed(badge, "_levelLabel"));
-}
-
 // The tags a slot gives the nodes it makes under "_clipParent".
 constexpr int kClipTag = 100001, kPictureTag = 100002, kStencilTag = 100003;
-
-// The card picture a slot shows in its clip; null before the slot has entered.
-engine::Sprite* pictureOf(const DeckTopAssignedSlotNode* slot) {
-    engine::ClippingNode* clip = slot->getClippingNode();
-    return clip ? dynamic_cast<engine::Sprite*>(clip->getChildByTag(kPictureTag)) : nullptr;
-}
 
 constexpr std::int64_t kCardId = 42;
 constexpr std::int64_t kUserPieceId = 55;
@@ -121,7 +110,7 @@ TEST_F(DeckTopAssignedSlotNodeTest, EnteringBuildsTheClipTheBadgeAndAnEmptyPiece
         EXPECT_FLOAT_EQ(stencil->getContentSize().width, placeholder->getContentSize().width * c.scale);
         EXPECT_FLOAT_EQ(stencil->getContentSize().height, DeckTopAssignedSlotNode::kPictureHeight);
         EXPECT_EQ(stencil->getAnchorPoint(), engine::Vec2(0.5f, 1.0f));
-        engine::Sprite* picture = pictureOf(slot);
+        engine::Sprite* picture = testsupport::TestAccess::cardPictureOf(slot);
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->getTag(), kPictureTag);
         EXPECT_EQ(picture->getTexture(), placeholder->getTexture());
@@ -134,6 +123,7 @@ TEST_F(DeckTopAssignedSlotNodeTest, EnteringBuildsTheClipTheBadgeAndAnEmptyPiece
         ASSERT_EQ(levelNode->getChildren().size(), 1u);
         auto* badge = dynamic_cast<PrinceSmallLevelBadge*>(levelNode->getChildren().front());
         ASSERT_NE(badge, nullptr);
+        ASSERT_NE(levelLabelOf(badge), nullptr);
         EXPECT_EQ(levelLabelOf(badge)->getString(), "12");
         EXPECT_EQ(slot->getNodeVisible("leaderImage"), c.slotNo == 1);
 
@@ -171,8 +161,8 @@ TEST_F(DeckTopAssignedSlotNodeTest, TheLoadedPictureShowsOnlyTheBandBelowItsTop)
     for (const char* other : {"_gradientNode", "memoryPiece", "levelNode"})
         slot->getObject(other)->setVisible(false);
     slot->reloadTexture();
-    ASSERT_TRUE(pictureOf(slot)->isVisible());
-    EXPECT_EQ(pictureOf(slot)->getContentSize(), engine::Size(60, 400));
+    ASSERT_TRUE(testsupport::TestAccess::cardPictureOf(slot)->isVisible());
+    EXPECT_EQ(testsupport::TestAccess::cardPictureOf(slot)->getContentSize(), engine::Size(60, 400));
 
     std::unique_ptr<engine::Image> frame = engine::Director::getInstance()->drawFramePicture();
     ASSERT_NE(frame, nullptr);
@@ -212,7 +202,7 @@ TEST_F(DeckTopAssignedSlotNodeTest, ALoadedPictureScalesTheStencilAndWearsThePie
     engine::ClippingNode* clip = slot->getClippingNode();
     ASSERT_NE(clip, nullptr);
     EXPECT_FLOAT_EQ(clip->getStencil()->getScaleX(), 0.8f);
-    EXPECT_FLOAT_EQ(pictureOf(slot)->getScale(), 0.8f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::cardPictureOf(slot)->getScale(), 0.8f);
     MemopiThumbnailViewItem::Status s = status(slot);
     EXPECT_EQ(s.userMemoryPieceId, kUserPieceId);
     EXPECT_FALSE(s.slotFlag);
@@ -221,11 +211,11 @@ TEST_F(DeckTopAssignedSlotNodeTest, ALoadedPictureScalesTheStencilAndWearsThePie
     const std::string path =
         PelmoraResourceUtil::getCardImagePath(kCardId, PelmoraResourceUtil::CARD_IMAGE_LARGE);
     slot->releaseTexture(true);
-    EXPECT_TRUE(pictureOf(slot)->isVisible());
+    EXPECT_TRUE(testsupport::TestAccess::cardPictureOf(slot)->isVisible());
     EXPECT_EQ(status(slot).userMemoryPieceId, 0);
     EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(path), nullptr);
     slot->releaseTexture(false);
-    EXPECT_FALSE(pictureOf(slot)->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::cardPictureOf(slot)->isVisible());
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(path), nullptr);
 }
 
@@ -252,9 +242,10 @@ TEST_F(DeckTopAssignedSlotNodeTest, EdgesBeforeEnteringAndWithoutMembers) {
     engine::Sprite* blank = engine::Sprite::create();
     ASSERT_NE(blank, nullptr);
     blank->setTexture(nullptr); // the engine's blank texture
-    EXPECT_EQ(pictureOf(other)->getTexture(), blank->getTexture());
-    EXPECT_TRUE(pictureOf(other)->isVisible());
-    EXPECT_FLOAT_EQ(pictureOf(other)->getScale(), testsupport::TestAccess::spriteScaleOf(*other));
+    EXPECT_EQ(testsupport::TestAccess::cardPictureOf(other)->getTexture(), blank->getTexture());
+    EXPECT_TRUE(testsupport::TestAccess::cardPictureOf(other)->isVisible());
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::cardPictureOf(other)->getScale(),
+                    testsupport::TestAccess::spriteScaleOf(*other));
 
     // No placeholder to scale: the scale stays, and entering makes a clip that goes nowhere.
     DeckTopAssignedSlotNode* bare = DeckTopAssignedSlotNode::create();

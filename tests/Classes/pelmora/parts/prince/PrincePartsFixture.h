@@ -5,7 +5,14 @@
 #include <string>
 
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/IconsFixture.h"
+#include "tests/support/NodeSearch.h"
+
+// The level label a level badge shows, found by its layout name.
+inline engine::Label* levelLabelOf(engine::Node* badge) {
+    return dynamic_cast<engine::Label*>(testsupport::findNamed(badge, "_levelLabel"));
+}
 
 class PrincePartsFixture : public iconstest::IconsFixture {
 protected:

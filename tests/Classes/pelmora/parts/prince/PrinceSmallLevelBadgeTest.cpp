@@ -15,11 +15,6 @@
 
 namespace {
 
-// The level label a badge shows, found by its layout name.
-engine::Label* levelLabelOf(engine::Node* badge) {
-    return dynamic_cast<engine::Label*>(testsupport::findNamed(badge, "_levelLabel"));
-}
-
 using PrinceSmallLevelBadgeTest = PrincePartsFixture;
 
 TEST_F(PrinceSmallLevelBadgeTest, TheLevelTurnsGreenAtItsMaximum) {

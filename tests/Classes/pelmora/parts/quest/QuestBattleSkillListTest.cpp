@@ -100,8 +100,12 @@ TEST_F(QuestBattleSkillListTest, RowShowsTheSkillAndWhatIsStillNeeded) {
         auto* label = dynamic_cast<engine::Label*>(row->getObject(member));
         return label ? label->getString() : std::string("<none>");
     };
-    PartsBase* waiting = dynamic_cast<PartsBase*>(list->getTableView()->cellAtIndex(0)->getChildByTag(1001));
-    PartsBase* full = dynamic_cast<PartsBase*>(list->getTableView()->cellAtIndex(1)->getChildByTag(1001));
+    engine::TableView* table = list->getTableView();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->cellAtIndex(0), nullptr);
+    ASSERT_NE(table->cellAtIndex(1), nullptr);
+    PartsBase* waiting = dynamic_cast<PartsBase*>(table->cellAtIndex(0)->getChildByTag(1001));
+    PartsBase* full = dynamic_cast<PartsBase*>(table->cellAtIndex(1)->getChildByTag(1001));
     ASSERT_TRUE(waiting && full);
     EXPECT_EQ(text(waiting, "_cardNameLabel"), "Prince");
     EXPECT_EQ(text(waiting, "_txtSkillName"), "Storm");

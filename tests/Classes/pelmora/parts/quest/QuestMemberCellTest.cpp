@@ -31,10 +31,7 @@
 
 namespace {
 
-// A flag a member cell writes on its scene dump line ("hatched", "noMember").
-bool shownAs(const engine::Node* cell, const char* flag) {
-    return testsupport::dumpedField(cell, flag) == "true";
-}
+using testsupport::shownAs;
 
 class QuestMemberCellTest : public CustomClassPartsFixture {
 protected:

@@ -21,10 +21,7 @@
 
 namespace {
 
-// A flag a member cell writes on its scene dump line ("hatched", "noMember").
-bool shownAs(const engine::Node* cell, const char* flag) {
-    return testsupport::dumpedField(cell, flag) == "true";
-}
+using testsupport::shownAs;
 
 constexpr QuestMemberTableCell::DispType kShowLevel{};
 
@@ -99,14 +96,15 @@ protected:
 } // namespace
 
 TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallbacks) {
+    const auto& members = testsupport::TestAccess::memberCellsOf(*cell);
     cell->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     EXPECT_TRUE(visible("loading"));
     EXPECT_FALSE(visible("cell_parent"));
     cell->updateCell(1); // not the next slot: nothing
-    EXPECT_TRUE(testsupport::TestAccess::memberCellsOf(*cell).empty());
+    EXPECT_TRUE(members.empty());
     for (int slot = 0; slot < 5; ++slot)
         cell->updateCell(slot);
-    ASSERT_EQ(testsupport::TestAccess::memberCellsOf(*cell).size(), 5u);
+    ASSERT_EQ(members.size(), 5u);
     EXPECT_TRUE(visible("loading")); // complete only with the supporter
     EXPECT_FALSE(cell->existThumbnailItem(nullptr));
 
@@ -117,49 +115,50 @@ TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallba
     } expected[] = {
         {11, false, 4.0f}, {12, false, 56.5f}, {13, false, 109.0f}, {0, true, 161.5f}, {0, true, 214.0f}};
     for (size_t i = 0; i < 5; ++i) {
-        QuestMemberCell* member = testsupport::TestAccess::memberCellsOf(*cell)[i];
+        QuestMemberCell* member = members[i];
         EXPECT_EQ(member->cardId, expected[i].cardId) << i;
         EXPECT_EQ(shownAs(member, "noMember"), expected[i].noMember) << i;
         EXPECT_FLOAT_EQ(member->getPositionX(), expected[i].x) << i;
         EXPECT_FLOAT_EQ(member->getContentSize().height,
                         cell->getObject("cell_parent")->getContentSize().height);
     }
-    testsupport::TestAccess::memberCellsOf(*cell)[1]->touched(false);
-    testsupport::TestAccess::memberCellsOf(*cell)[1]->touched(true);
-    testsupport::TestAccess::memberCellsOf(*cell)[3]->touched(
-        false); // an empty slot opens the editor at its own slot
-    testsupport::TestAccess::memberCellsOf(*cell)[4]->touched(true);
+    members[1]->touched(false);
+    members[1]->touched(true);
+    members[3]->touched(false); // an empty slot opens the editor at its own slot
+    members[4]->touched(true);
     EXPECT_EQ(taps, (std::vector<std::string>{"tap 2/2", "hold 2/502", "tap 2/4", "tap 2/5"}));
 
     cell->updateCell(5);
-    ASSERT_EQ(testsupport::TestAccess::memberCellsOf(*cell).size(), 6u);
+    ASSERT_EQ(members.size(), 6u);
     EXPECT_FALSE(visible("loading"));
     EXPECT_TRUE(visible("cell_parent"));
     // Each member's memory-piece thumbnail is the page's; nothing else is.
-    for (QuestMemberCell* member : testsupport::TestAccess::memberCellsOf(*cell))
+    for (QuestMemberCell* member : members)
         EXPECT_TRUE(cell->existThumbnailItem(
             dynamic_cast<ThumbnailViewItem*>(member->getObject("memopi_thumbnail"))));
     EXPECT_FALSE(cell->existThumbnailItem(nullptr));
     cell->updateCell(6); // past the supporter: nothing
-    EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell).size(), 6u);
+    EXPECT_EQ(members.size(), 6u);
 }
 
 TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt) {
+    const auto& members = testsupport::TestAccess::memberCellsOf(*cell);
     cell->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     cell->updateCell(0);                                    // slot 0 exists before the restriction arrives
     cell->applyHatching(std::vector<std::int64_t>{11, 13}); // master cards of slots 1 and 3
     cell->setBonusEffectDisp({MBonusEffect()}, false);
-    EXPECT_TRUE(shownAs(testsupport::TestAccess::memberCellsOf(*cell)[0], "hatched"));
+    EXPECT_TRUE(shownAs(members[0], "hatched"));
     buildAll();
-    ASSERT_EQ(testsupport::TestAccess::memberCellsOf(*cell).size(), 6u);
+    ASSERT_EQ(members.size(), 6u);
     const std::vector<bool> hatched{true, false, true, false, false, false};
     for (size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(shownAs(testsupport::TestAccess::memberCellsOf(*cell)[i], "hatched"), hatched[i]) << i;
+        EXPECT_EQ(shownAs(members[i], "hatched"), hatched[i]) << i;
 
     // After completion the remembered displays are gone: a new display acts on built cells only.
     QuestMemberTableCellCN* all =
         dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
     ASSERT_NE(all, nullptr);
+    const auto& allMembers = testsupport::TestAccess::memberCellsOf(*all);
     scene->addChild(all);
     all->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     all->applyHatchingAll();
@@ -169,13 +168,14 @@ TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt
     const std::vector<bool> allHatched{true,  true,  true,
                                        false, false, false}; // princes only; never the supporter
     for (size_t i = 0; i < 6; ++i)
-        EXPECT_EQ(shownAs(testsupport::TestAccess::memberCellsOf(*all)[i], "hatched"), allHatched[i]) << i;
+        EXPECT_EQ(shownAs(allMembers[i], "hatched"), allHatched[i]) << i;
 }
 
 TEST_F(QuestMemberTableCellCNTest, SupporterSlotAnswersLongPressesOnlyAfterTheFirstRunTutorial) {
+    const auto& members = testsupport::TestAccess::memberCellsOf(*cell);
     cell->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     buildAll();
-    testsupport::TestAccess::memberCellsOf(*cell)[5]->touched(true); // the tutorial is not finished
+    members[5]->touched(true); // the tutorial is not finished
     EXPECT_TRUE(taps.empty());
 
     PlatformUtils::set64AccoutId("42");
@@ -187,6 +187,7 @@ TEST_F(QuestMemberTableCellCNTest, SupporterSlotAnswersLongPressesOnlyAfterTheFi
     QuestMemberTableCellCN* after =
         dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
     ASSERT_NE(after, nullptr);
+    const auto& afterMembers = testsupport::TestAccess::memberCellsOf(*after);
     scene->addChild(after);
     after->setLongTappedCallback([this](int deckNo, std::int64_t, bool supporter) {
         taps.push_back("hold " + std::to_string(deckNo) + (supporter ? " supporter" : ""));
@@ -194,8 +195,8 @@ TEST_F(QuestMemberTableCellCNTest, SupporterSlotAnswersLongPressesOnlyAfterTheFi
     after->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
     for (int slot = 0; slot < 6; ++slot)
         after->updateCell(slot);
-    testsupport::TestAccess::memberCellsOf(*after)[5]->touched(false); // a tap does nothing
-    testsupport::TestAccess::memberCellsOf(*after)[5]->touched(true);
+    afterMembers[5]->touched(false); // a tap does nothing
+    afterMembers[5]->touched(true);
     EXPECT_EQ(taps, (std::vector<std::string>{"hold 2 supporter"}));
 }
 
@@ -266,12 +267,12 @@ TEST_F(QuestMemberTableCellCNTest, ASixthCardTakesTheSupportersPlaceUntilTheTuto
         // the tutorial it keeps its layout's look, never the sixth card.
         cell->setDispData(six, kShowLevel, 101, nullptr, nullptr);
         buildAll();
-        ASSERT_EQ(testsupport::TestAccess::memberCellsOf(*cell).size(), 6u);
+        const auto& members = testsupport::TestAccess::memberCellsOf(*cell);
+        ASSERT_EQ(members.size(), 6u);
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell)[static_cast<size_t>(i)]->cardId, 21 + i)
-                << i;
-        EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell)[5]->cardId, 0);
-        EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell)[5]->isSupporterCell, finished);
+            EXPECT_EQ(members[static_cast<size_t>(i)]->cardId, 21 + i) << i;
+        EXPECT_EQ(members[5]->cardId, 0);
+        EXPECT_EQ(members[5]->isSupporterCell, finished);
         cell->removeFromParent();
         cell = dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
         ASSERT_NE(cell, nullptr);

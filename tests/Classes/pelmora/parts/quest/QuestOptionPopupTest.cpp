@@ -17,17 +17,11 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlSlider.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
-
-// A switch of the option popup, through the selector its layout names.
-void press(QuestOptionPopup* popup, const char* selector, unsigned int event) {
-    const engine::SEL_CCControlHandler handler = popup->onResolveCCBCCControlSelector(popup, selector);
-    ASSERT_NE(handler, nullptr) << selector;
-    (popup->*handler)(nullptr, event);
-}
 
 class QuestOptionPopupTest : public CustomClassPartsFixture {
 protected:
@@ -103,17 +97,17 @@ TEST_F(QuestOptionPopupTest, SwitchesAndVolumesAreStoredOnlyWhenClosed) {
     ASSERT_NE(testsupport::TestAccess::slidersOf(*popup)[0], nullptr);
     ASSERT_NE(testsupport::TestAccess::slidersOf(*popup)[2], nullptr);
 
-    press(popup, "onClickCutinOff", 32); // while opening: ignored
+    testsupport::pressSelector(popup, "onClickCutinOff", 32); // while opening: ignored
     EXPECT_TRUE(testsupport::TestAccess::cutinOnOf(*popup));
     seconds(0.3f);
-    press(popup, "onClickCutinOn", 32); // already on: nothing changes
+    testsupport::pressSelector(popup, "onClickCutinOn", 32); // already on: nothing changes
     EXPECT_TRUE(testsupport::TestAccess::cutinOnOf(*popup));
     EXPECT_TRUE(PelmoraOptionManager::getInstance()->getSkillCutIn());
-    press(popup, "onClickCutinOff", 64); // not a touch-up-inside
+    testsupport::pressSelector(popup, "onClickCutinOff", 64); // not a touch-up-inside
     EXPECT_TRUE(testsupport::TestAccess::cutinOnOf(*popup));
-    press(popup, "onClickCutinOff", 32);
-    press(popup, "onClickAnimationSpeedFast", 32);
-    press(popup, "onClickKeepScreenOn", 32);
+    testsupport::pressSelector(popup, "onClickCutinOff", 32);
+    testsupport::pressSelector(popup, "onClickAnimationSpeedFast", 32);
+    testsupport::pressSelector(popup, "onClickKeepScreenOn", 32);
     EXPECT_FALSE(PelmoraOptionManager::getInstance()->getSkillCutIn());
     EXPECT_TRUE(PelmoraOptionManager::getInstance()->getBattleSpeedFlag());
     EXPECT_TRUE(PelmoraOptionManager::getInstance()->getKeepScreenOn());
@@ -154,7 +148,7 @@ TEST_F(QuestOptionPopupTest, EveryWayOutStoresTheOptionsOnce) {
         QuestOptionPopup* popup = open(false, true);
         ASSERT_NE(popup, nullptr);
         seconds(0.3f);
-        press(popup, "onClickCutinOff", 32);
+        testsupport::pressSelector(popup, "onClickCutinOff", 32);
         EXPECT_FALSE(engine::UserDefault::isXMLFileExist());
         c.leave(popup);
         EXPECT_TRUE(engine::UserDefault::isXMLFileExist());

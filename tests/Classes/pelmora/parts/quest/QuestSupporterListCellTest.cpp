@@ -28,6 +28,9 @@
 
 namespace {
 
+// The tag a supporter row gives the point-up part it puts in its holder.
+constexpr int kPointUpTag = 201;
+
 class QuestSupporterListCellTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
@@ -195,7 +198,7 @@ TEST_F(QuestSupporterListCellTest, SpecialUpShowsTheSummedRateUpToItsCap) {
         cell->setSpecialUpEffectDisp(kGroup);
         engine::Node* holder = cell->getObject("node_up_effect");
         ASSERT_NE(holder, nullptr);
-        auto* part = dynamic_cast<PartsBase*>(holder->getChildByTag(201));
+        auto* part = dynamic_cast<PartsBase*>(holder->getChildByTag(kPointUpTag));
         EXPECT_EQ(holder->isVisible(), c.sequence != nullptr);
         if (!c.sequence) {
             EXPECT_EQ(part, nullptr);

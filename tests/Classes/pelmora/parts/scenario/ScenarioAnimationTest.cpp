@@ -8,6 +8,9 @@
 
 namespace {
 
+// The tag a large shake carries.
+constexpr int kLargeShakeTag = 1005;
+
 class ScenarioAnimationTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -63,7 +66,7 @@ TEST_F(ScenarioAnimationTest, MovesEndWhereTheyBeganAndSlidesWhereTheySay) {
 
 TEST_F(ScenarioAnimationTest, AShakeCarriesItsTagAndTheMarkerBlinksUntilStopped) {
     ScenarioAnimation::animationSelect(node, ScenarioAnimation::SHAKE_LARGE, 0.f);
-    EXPECT_NE(node->getActionByTag(1005), nullptr);
+    EXPECT_NE(node->getActionByTag(kLargeShakeTag), nullptr);
     node->stopAllActions();
     ScenarioAnimation::animationSelect(node, ScenarioAnimation::BLINK_FOREVER, 0.f);
     frames(10 * fps());

@@ -9,17 +9,10 @@
 #include "engine/2d/Label.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/EngineShutdown.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
-
-// The read button of a memory-play confirmation, through the selector its layout names.
-void pressRead(ScenarioMemoryPlayConfirmPopup* popup) {
-    const engine::SEL_CCControlHandler handler =
-        popup->onResolveCCBCCControlSelector(popup, "onClickedReadButton");
-    ASSERT_NE(handler, nullptr);
-    (popup->*handler)(nullptr, 32);
-}
 
 class ScenarioMemoryPlayConfirmPopupTest : public coretest::CoreTest {
 protected:
@@ -69,7 +62,9 @@ TEST_F(ScenarioMemoryPlayConfirmPopupTest, OnlyTheFirstAnswerCounts) {
         std::function<void(ScenarioMemoryPlayConfirmPopup*)> first;
         int reads, cancels;
     } cases[] = {
-        {"read", [](ScenarioMemoryPlayConfirmPopup* p) { pressRead(p); }, 1, 0},
+        {"read",
+         [](ScenarioMemoryPlayConfirmPopup* p) { testsupport::pressSelector(p, "onClickedReadButton"); }, 1,
+         0},
         {"cancel", [](ScenarioMemoryPlayConfirmPopup* p) { p->onClickedCancelButton(nullptr, 32); }, 0, 1},
         {"back key", [](ScenarioMemoryPlayConfirmPopup* p) { p->keyBackClicked(); }, 0, 1},
     };
@@ -80,7 +75,7 @@ TEST_F(ScenarioMemoryPlayConfirmPopupTest, OnlyTheFirstAnswerCounts) {
         one->setCallbackOnReadButton([&] { ++reads; });
         one->setCallbackOnCancelButton([&] { ++cancels; });
         c.first(one.get());
-        pressRead(one.get());
+        testsupport::pressSelector(one.get(), "onClickedReadButton");
         one->onClickedCancelButton(nullptr, 32);
         one->keyBackClicked();
         EXPECT_EQ(reads, c.reads) << c.what;

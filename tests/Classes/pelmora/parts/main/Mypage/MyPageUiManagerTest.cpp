@@ -21,7 +21,14 @@ namespace {
 
 // The part a member name binds, as the manager keeps it.
 engine::Node* partOf(const MyPageUiManager& ui, const std::string& member) {
-    return testsupport::TestAccess::hudPartOf<engine::Node>(ui, member);
+    using testsupport::TestAccess;
+    if (member == "ccb_MyPageLeftButtons") return TestAccess::hudLeftButtonsOf(ui);
+    if (member == "ccb_MyPageRightButtons") return TestAccess::hudRightButtonsOf(ui);
+    if (member == "ccb_MyPageBanner") return TestAccess::hudBannerOf(ui);
+    if (member == "ccb_MyPageRaffle") return TestAccess::hudRaffleOf(ui);
+    if (member == "ccb_BannerOnBanner") return TestAccess::hudBannerOnBannerOf(ui);
+    if (member == "ccb_MyPageShopSale") return TestAccess::hudShopSaleOf(ui);
+    return nullptr;
 }
 
 constexpr const char* kLayout = "ccbi/parts/main/Mypage/MyPageUiManager";

@@ -8,6 +8,7 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LayoutMemberNodes.h"
 
 namespace {
 
@@ -33,10 +34,11 @@ TEST_F(AreaStorySDPrinceTest, EachBuildLeavesOneFigureAndHidesTheHighlight) {
     figure->setDispData(502, 1.3f, engine::Color3B(170, 170, 170));
     ASSERT_NE(figure->getSelfy(), nullptr);
     // The figure sits alone in its base, the earlier one gone.
-    engine::Node* base = figure->getSelfy()->getParent();
+    engine::Node* base =
+        testsupport::LayoutMemberNodes(figure, AreaStorySDPrince::kLayout).node("_selfyBase");
     ASSERT_NE(base, nullptr);
-    EXPECT_NE(base, figure);
-    EXPECT_EQ(base->getChildrenCount(), 1u);
+    ASSERT_EQ(base->getChildrenCount(), 1u);
+    EXPECT_EQ(base->getChildren()[0], figure->getSelfy());
     EXPECT_FLOAT_EQ(figure->getSelfy()->getScale(), 1.3f);
     ASSERT_NE(figure->getChildByName("active_node"), nullptr);
     EXPECT_FALSE(figure->getChildByName("active_node")->isVisible());

@@ -25,6 +25,9 @@
 
 namespace {
 
+// The tag an item gives its slot badge.
+constexpr int kSlotBadgeTag = 101;
+
 using Marks = std::vector<std::string>;
 
 class PrinceBookItemTest : public screenrecord::RecordedScreenTest<SceneParameter> {
@@ -103,7 +106,7 @@ protected:
         return label ? label->getString() : "";
     }
     engine::Node* slotBadge() const {
-        engine::Node* badge = item->getChildByTag(101);
+        engine::Node* badge = item->getChildByTag(kSlotBadgeTag);
         return badge && badge->isVisible() ? badge : nullptr;
     }
     static std::string lang(const char* id) { return CCINIParserManager::getInstance()->getCNLang(id); }

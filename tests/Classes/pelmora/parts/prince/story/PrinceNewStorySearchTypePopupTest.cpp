@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/prince/story/CardStorySearchParameter.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
@@ -63,13 +64,6 @@ protected:
         return std::to_string(p.conditionType) + std::to_string(p.sortType) + std::to_string(p.descendOrder) +
                " " + marks;
     }
-    // A button of the popup, through the selector its layout names.
-    static void press(Popup* popup, const char* selector, unsigned int event = PartsBase::kTouchUpInside) {
-        const engine::SEL_CCControlHandler handler = popup->onResolveCCBCCControlSelector(popup, selector);
-        ASSERT_NE(handler, nullptr) << selector;
-        (popup->*handler)(nullptr, event);
-    }
-
     Host host;
 };
 
@@ -100,7 +94,7 @@ TEST_F(PrinceNewStorySearchTypePopupTest, EachButtonChangesItsPartOfTheSetting) 
         Popup* popup = opened(defaults());
         ASSERT_NE(popup, nullptr);
         for (const char* selector : c.presses)
-            press(popup, selector);
+            testsupport::pressSelector(popup, selector);
         EXPECT_EQ(state(popup), c.state);
         popup->removeFromParent();
     }
@@ -111,10 +105,10 @@ TEST_F(PrinceNewStorySearchTypePopupTest, APressOutsideTheButtonOrWhileOpeningCh
     ASSERT_NE(popup, nullptr);
     scene->addChild(popup);
     popup->open();
-    press(popup, "onClickFilterEvolutionLevel", PartsBase::kTouchUpInside);
+    testsupport::pressSelector(popup, "onClickFilterEvolutionLevel", PartsBase::kTouchUpInside);
     EXPECT_EQ(testsupport::TestAccess::currentParameterOf(*popup).conditionType, 0) << "still opening";
     frames(20);
-    press(popup, "onClickFilterEvolutionLevel", PartsBase::kTouchUpOutside);
+    testsupport::pressSelector(popup, "onClickFilterEvolutionLevel", PartsBase::kTouchUpOutside);
     EXPECT_EQ(testsupport::TestAccess::currentParameterOf(*popup).conditionType, 0);
 }
 
@@ -145,13 +139,13 @@ TEST_F(PrinceNewStorySearchTypePopupTest, ResetOnlyChangesThePopupAndOkHandsTheS
     Popup* popup = opened(p);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getText("labelFilterPrince"), "Prince A");
-    press(popup, "onClickReset", PartsBase::kTouchUpInside);
+    testsupport::pressSelector(popup, "onClickReset", PartsBase::kTouchUpInside);
     EXPECT_EQ(popup->getText("labelFilterPrince"), "王子名");
     EXPECT_EQ(state(popup), "000 -xx--");
     EXPECT_TRUE(host.applied.empty()) << "reset applies nothing";
 
-    press(popup, "onClickOk", PartsBase::kTouchUpInside);
-    press(popup, "onClickOk", PartsBase::kTouchUpInside);
+    testsupport::pressSelector(popup, "onClickOk", PartsBase::kTouchUpInside);
+    testsupport::pressSelector(popup, "onClickOk", PartsBase::kTouchUpInside);
     ASSERT_EQ(host.applied.size(), 1u) << "closing takes no second press";
     EXPECT_EQ(host.applied[0].princeCondition.label, "王子名");
     EXPECT_EQ(host.applied[0].sortType, 0);
@@ -165,7 +159,7 @@ TEST_F(PrinceNewStorySearchTypePopupTest, TheBackKeyAndATouchOutsideCloseWithout
         SCOPED_TRACE(outside ? "outside" : "back key");
         Popup* popup = opened(defaults());
         ASSERT_NE(popup, nullptr);
-        press(popup, "onClickFilterLastStory", PartsBase::kTouchUpInside);
+        testsupport::pressSelector(popup, "onClickFilterLastStory", PartsBase::kTouchUpInside);
         if (outside)
             popup->onTouchedOutOfFrame();
         else
@@ -199,7 +193,7 @@ TEST_F(PrinceNewStorySearchTypePopupTest, ANameListWithNothingToChooseSaysSoOver
     Popup* popup = opened(defaults());
     ASSERT_NE(popup, nullptr);
     const engine::RefPtr<Popup> keep(popup);
-    press(popup, "onClickFilterPrince", PartsBase::kTouchUpInside);
+    testsupport::pressSelector(popup, "onClickFilterPrince", PartsBase::kTouchUpInside);
     PelmoraPopupBase* message = core->getCurrentPopup();
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->getTexts(), (std::vector<std::string>{cnlang::lang("02805"), cnlang::lang("02806")}));
