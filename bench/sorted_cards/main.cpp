@@ -53,7 +53,8 @@ void setUp() {
 
 double ours(SortedCardContainer& list) {
     const auto start = std::chrono::steady_clock::now();
-    list.applySortAndFilter(ConfigSortPrince::SortType::Level, kRarities, {}, {}, {}, {}, {}, 0, 0, "", "", "", false, false, false);
+    list.applySortAndFilter(ConfigSortPrince::SortType::Level, kRarities, {}, {}, {}, {}, {}, 0, 0, "", "",
+                            "", false, false, false);
     benchmark::DoNotOptimize(list.getCardCount());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <string>
 #include <string_view>
 #include <utility>
 
