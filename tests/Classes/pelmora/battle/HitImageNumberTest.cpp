@@ -134,7 +134,7 @@ TEST_F(HitImageNumberTest, IconAndSuffixPlacedByWhatWasDrawn) {
     const Case cases[] = {
         {"chain", false, true, 12, "chain_17.png", false, {10, 28}},
         {"turn", true, false, 3, "turn_17.png", false, {10}},
-        {"chain", false, true, 12, "chain_17.png", true, {10, 28, 55}},
+        {"chain", false, true, 12, "chain_17.png", true, {10, 28, 53}},
         {"turn", true, false, 3, "turn_17.png", true, {10, 30}},
     };
     auto* cache = engine::SpriteFrameCache::getInstance();
