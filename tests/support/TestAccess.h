@@ -62,6 +62,8 @@ struct TestAccess {
     template <class L> static void resetMemopiSort() { L::s_configSortMemopi = L::s_defaultConfigSortMemopi; }
     // A screen's skip button.
     template <class L> static auto* skipButtonOf(const L& layer) { return layer._skipButton; }
+    // The effects a sound manager remembers to stop as a group, by cue.
+    template <class S> static const auto& limitedSeIdsOf(const S& sound) { return sound.limitedSeIds; }
     // The award top's swipe hint, due again as at the program's start.
     template <class L> static void resetSwipeHint() { L::swipeHintFirstShow = true; }
     // Whether a story row may be played, and what its key use asks, as a relation screen judges.

@@ -262,7 +262,8 @@ void ConfigScenario::setup(const engine::ValueMap& reply) {
         TUserPrinceStyle row;
         row.accountId = ownAccountId();
         row.princeStyleId = id;
-        // A style the story releases is stored as owned and not worn (2), not at the table's 0.
+        // A style the story releases is stored as seen and not worn (2): it shows no new mark,
+        // unlike the table's 0.
         row.status = 2;
         row.ownUserCardId = 0;
         TUserPrinceStyleDao::updateEntity(row);

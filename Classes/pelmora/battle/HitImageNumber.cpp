@@ -24,10 +24,6 @@ std::string frameName(const std::string& prefix, const char* word) {
 constexpr const char* kTurnIcon = "turn_17.png";
 constexpr const char* kChainSuffix = "chain_17.png";
 constexpr const char* kPointSuffix = "point_11.png";
-// A picture the sheet lacks was left out of the sprites: it takes no place in the list.
-bool inSheet(const char* name) {
-    return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
-}
 } // namespace
 
 HitImageNumber* HitImageNumber::create(const char* prefix) {
@@ -108,14 +104,15 @@ void HitImageNumber::setupSprites() {
 }
 
 void HitImageNumber::adjustSprites() {
-    // By place in the list: the turn icon first in remain mode, the chain and point suffixes
-    // last.
+    // Each sprite's role is read from its own frame: a picture the sheet lacked was never
+    // added, and the sheet may be gone by a later call.
     const std::size_t count = _sprites.size();
-    const bool withIcon = _remainMode && count > 0 && inSheet(kTurnIcon);
-    const std::size_t suffixes =
-        std::min<std::size_t>(count - (withIcon ? 1 : 0), (_chainMode && inSheet(kChainSuffix) ? 1 : 0) +
-                                                              (_datePoint && inSheet(kPointSuffix) ? 1 : 0));
-    engine::Sprite* turnIcon = withIcon ? _sprites.front() : nullptr;
+    engine::Sprite* turnIcon =
+        count > 0 && _sprites.front()->getSpriteFrameName() == kTurnIcon ? _sprites.front() : nullptr;
+    const auto isSuffix = [](const engine::Sprite* s) {
+        const std::string& name = s->getSpriteFrameName();
+        return name == kChainSuffix || name == kPointSuffix;
+    };
     float x = 0;
     float halfDigit = 0;
     for (engine::Sprite* s : _sprites)
@@ -126,7 +123,7 @@ void HitImageNumber::adjustSprites() {
         if (s == turnIcon) {
             s->setPositionX(w / 2);
             x = w;
-        } else if (i >= count - suffixes) {
+        } else if (isSuffix(s)) {
             s->setPositionX(x + _kerning + _chainSpace + w / 2);
             x = x + _kerning + _chainSpace + w;
         } else {

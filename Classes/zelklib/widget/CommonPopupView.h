@@ -27,9 +27,7 @@ public:
     void buildViews() override;
     void start() override;
     void end() override;
-    // Leaving the stage runs the base layer's end step, called from a parent that is walking
-    // its children to exit them: disposing there would change that child list mid-walk, so
-    // the step only disables the buttons.
+    // Leaving the stage runs end(), which then only disables the buttons.
     void onExit() override;
     virtual bool initPopup(const char* title, const char* message, const char* okLabel, int okActionId,
                            const char* ngLabel, int ngActionId, int buttonLayout);

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleStageStart.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/battle/SpritePool.h"
 #include "Classes/pelmora/battle/TurnTimer.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -275,9 +276,9 @@ void QuestBattleBoard::loadPuzzlePeaceFromData(const std::string& pieces, const 
                 (getConfig() && getConfig()->hasBombWithEnhanced());
             piece->changePeace(bomb, 0, enhanced);
             piece->applyBombEffect();
-        } else if (saved.kindDigit == 4) {
+        } else if (saved.kindDigit == PIECE_KIND_RAINBOW) {
             piece->applyRainbowEffect(false);
-        } else if (saved.kindDigit == 5) {
+        } else if (saved.kindDigit == PIECE_KIND_HIDEOUT) {
             piece->applyHideoutPiece();
         }
         if (getConfig() && piece->kind == PIECE_KIND_NORMAL)

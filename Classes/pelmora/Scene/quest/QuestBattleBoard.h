@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
-#include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
 using SkillSlotKind = int;
+enum PieceKind : int;
 
 class PeaceBoardLayer;
 namespace engine {

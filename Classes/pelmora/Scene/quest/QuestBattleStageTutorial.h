@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
-#include "Classes/pelmora/data/ConfigTutorialState.h"
+
+enum TutorialId : int;
 
 class QuestBattleStageTutorial : public virtual QuestBattleRooms {
 public:

@@ -42,6 +42,7 @@
 #include "Classes/pelmora/parts/quest/QuestIconLoader.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
@@ -87,14 +88,10 @@ void QuestListLayer::buildViews() {
 }
 
 void QuestListLayer::setupAreaGroupEffect() {
-    const std::int64_t areaGroupId = ConfigQuest::getInstance()->areaGroupId;
-    for (const MAreaGroupEffect& e :
-         MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(areaGroupId, now()))
-        if (e.areaGroupEffectRange == MAreaGroupEffectCustomDao::kRangeMusic &&
-            hasClearedTriggerQuest(static_cast<long>(e.triggerQuestId))) {
-            _areaGroupEffectId = e.areaGroupEffectId;
-            return;
-        }
+    if (const auto e = triggerquest::firstClearedAreaGroupEffect(
+            PlatformUtils::getAccountId<long long>(), ConfigQuest::getInstance()->areaGroupId,
+            MAreaGroupEffectCustomDao::kRangeAreaGroupScreens, now()))
+        _areaGroupEffectId = e->areaGroupEffectId;
 }
 
 void QuestListLayer::playQuestBgm() {

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/logic/TriggerQuestLogic.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
 
@@ -73,13 +74,10 @@ bool QuestMemberLayer::hasClearedTriggerQuest(long questId) {
 }
 
 void QuestMemberLayer::setupAreaGroupEffect() {
-    for (const MAreaGroupEffect& e : MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(
-             ConfigQuest::getInstance()->areaGroupId, now()))
-        if (e.areaGroupEffectRange == MAreaGroupEffectCustomDao::kRangeMusic &&
-            hasClearedTriggerQuest(static_cast<long>(e.triggerQuestId))) {
-            _areaGroupEffectId = e.areaGroupEffectId;
-            return;
-        }
+    if (const auto e = triggerquest::firstClearedAreaGroupEffect(
+            PlatformUtils::getAccountId<long long>(), ConfigQuest::getInstance()->areaGroupId,
+            MAreaGroupEffectCustomDao::kRangeAreaGroupScreens, now()))
+        _areaGroupEffectId = e->areaGroupEffectId;
 }
 
 void QuestMemberLayer::setupBackgroundFile(const MArea& area) {

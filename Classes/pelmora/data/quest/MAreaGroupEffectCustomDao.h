@@ -8,7 +8,7 @@
 class MAreaGroupEffectCustomDao {
 public:
     // The range of effects shown on the area group's own screens (its music among them).
-    static constexpr int kRangeMusic = 3;
+    static constexpr int kRangeAreaGroupScreens = 3;
 
     // The country's effects whose window holds time (start <= time < end), highest
     // target priority first; equal priorities keep key order.

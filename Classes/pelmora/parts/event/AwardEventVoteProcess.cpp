@@ -161,7 +161,12 @@ bool AwardEventVoteProcess::handleEventConnectionEnd(const std::string& path, en
         hideLoading();
         return true;
     }
-    if (!preloader) preloader = std::make_unique<ResourcePreloader>();
+    if (!preloader) {
+        // A RefPtr: a completion that lets the process go must not delete the preloader
+        // under its own download.
+        preloader = engine::RefPtr<ResourcePreloader>(new ResourcePreloader());
+        preloader->release(); // the RefPtr holds the one reference
+    }
     preloader->registerCard(dispCardId, ResourcePreloader::FLAG_CPK, false);
     // The preloader is the process's own and goes with it: its callback may hold it plainly.
     preloader->download(

@@ -87,7 +87,7 @@ protected:
     engine::RefPtr<ConfigAwardEventVote> voteApi;
     PartsBase* votedAnimParts = nullptr; // a child of the layer while it plays; not owned
     int votedCountBefore = 0;
-    std::unique_ptr<ResourcePreloader> preloader;
+    engine::RefPtr<ResourcePreloader> preloader;
 
 private:
     int votedCountNow() const;

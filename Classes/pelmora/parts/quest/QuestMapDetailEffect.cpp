@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/QuestMapDetailLogic.h"
+#include "Classes/pelmora/logic/TriggerQuestLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
@@ -23,11 +24,6 @@
 
 namespace {
 constexpr const char* kMapBgm = "00002";
-
-bool isCleared(std::int64_t account, std::int64_t questId) {
-    return TQuestStatusDao::isById(account, questId) &&
-           TQuestStatusDao::selectById(account, questId).playStatus == 2;
-}
 
 void playMapBgm(std::int64_t key) {
     PelmoraSoundManager::getInstance()->playLimitedBGM(kMapBgm, std::to_string(key), true);
@@ -43,7 +39,7 @@ void QuestMapDetail::setupDetailMapEffect(const MAreaGroup& group, std::int64_t 
     std::string bg;
     for (const MDetailMapEffect& e :
          MDetailMapEffectCustomDao::selectByAreaGroupIdAndDate(group.areaGroupId, time)) {
-        if (!isCleared(accountId, e.triggerQuestId)) continue;
+        if (!triggerquest::isCleared(accountId, e.triggerQuestId)) continue;
         // Only the first cleared effect counts.
         if (!e.areaBackgroundImageName.empty()) {
             bg = e.areaBackgroundImageName;
@@ -65,9 +61,9 @@ void QuestMapDetail::setupDetailMapEffect(const MAreaGroup& group, std::int64_t 
 
 void QuestMapDetail::setupAreaGroupEffect(const MAreaGroup& group, std::int64_t time) {
     std::string bg;
-    for (const MAreaGroupEffect& e :
-         MAreaGroupEffectCustomDao::selectByAreaGroupIdAndDate(group.areaGroupId, time)) {
-        if (e.areaGroupEffectRange != 3 || !isCleared(accountId, e.triggerQuestId)) continue;
+    if (const auto found = triggerquest::firstClearedAreaGroupEffect(
+            accountId, group.areaGroupId, MAreaGroupEffectCustomDao::kRangeAreaGroupScreens, time)) {
+        const MAreaGroupEffect& e = *found;
         if (!e.areaBackgroundImageName.empty()) bg = e.areaBackgroundImageName;
         const std::pair<const RecordText*, const char*> layers[] = {{&e.areaEffectFront, "front_effect"},
                                                                     {&e.areaEffectBack, "back_effect"}};
@@ -86,7 +82,6 @@ void QuestMapDetail::setupAreaGroupEffect(const MAreaGroup& group, std::int64_t 
             setupBackground(bg);
             return;
         }
-        break;
     }
     if (bg.empty()) bg = group.areaGroupBackgroundImageId;
     playMapBgm(ConfigQuest::getInstance()->areaGroupId);

@@ -120,6 +120,41 @@ TEST_F(HitImageNumberTest, LayoutAndColour) {
     EXPECT_EQ(sprites(plain)[0]->getColor(), engine::Color3B(1, 2, 3));
 }
 
+// The turn icon and the suffix are placed by what was drawn: a picture missing from the sheet
+// takes no place, and one dropped from the sheet after drawing keeps its place on a later layout.
+TEST_F(HitImageNumberTest, IconAndSuffixPlacedByWhatWasDrawn) {
+    struct Case {
+        const char* prefix;
+        bool remain, chain;
+        int number;
+        const char* missing;
+        bool dropAfterDrawing;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {"chain", false, true, 12, "chain_17.png", false, {10, 28}},
+        {"turn", true, false, 3, "turn_17.png", false, {10}},
+        {"chain", false, true, 12, "chain_17.png", true, {10, 28, 53}},
+        {"turn", true, false, 3, "turn_17.png", true, {10, 30}},
+    };
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    for (const Case& c : cases) {
+        HitImageNumber* n = HitImageNumber::create(c.prefix);
+        n->setRemainMode(c.remain);
+        n->setChainMode(c.chain);
+        n->setKerning(2);
+        n->setChainSpace(5);
+        if (!c.dropAfterDrawing) cache->removeSpriteFrameByName(c.missing);
+        n->setNumber(c.number);
+        if (c.dropAfterDrawing) {
+            cache->removeSpriteFrameByName(c.missing);
+            n->adjustSprites();
+        }
+        EXPECT_EQ(xs(sprites(n)), c.xs) << c.missing << (c.dropAfterDrawing ? " dropped" : " missing");
+        frames20({c.missing});
+    }
+}
+
 // The plain number's pictures with and without its sign, and its digits' entrance one
 // twelfth of a second apart after the delay.
 TEST_F(HitImageNumberTest, PlainNumberSignsAndStaggersItsDigits) {

@@ -109,13 +109,16 @@ TEST_F(SoundManagerTest, LimitedEffectsStopAsAGroup) {
     EXPECT_EQ((Strings{"11002", "11002", "11001"}), playing());
     s->stopLimitedSENoWait(true);
     EXPECT_EQ((Strings{"11001"}), playing());
+    EXPECT_TRUE(testsupport::TestAccess::limitedSeIdsOf(*s).empty());
     s->stopLimitedSENoWait(true); // the group is gone: the other effect plays on
     EXPECT_EQ((Strings{"11001"}), playing());
 
     s->playLimitedSE("11002", false, 0.0f);
     clock.advance(1.0);
     criAtomEx_ExecuteMain();
+    ASSERT_FALSE(testsupport::TestAccess::limitedSeIdsOf(*s).empty());
     EXPECT_FALSE(s->isPlayingSE()); // quiet: the remembered ids are forgotten
+    EXPECT_TRUE(testsupport::TestAccess::limitedSeIdsOf(*s).empty());
     s->playSE("11001", false, 0.0f);
     s->stopLimitedSENoWait(true);
     EXPECT_EQ((Strings{"11001"}), playing());

@@ -32,7 +32,11 @@ PrinceVersionSelectPage* PrinceVersionSelectPage::create() {
     return engine::createAutoreleased<PrinceVersionSelectPage>();
 }
 
-PrinceVersionSelectPage::PrinceVersionSelectPage() : _preloader(std::make_unique<ResourcePreloader>()) {}
+// A RefPtr, not a unique_ptr: a completion that lets the page go must not delete the preloader
+// while its download is still on the stack holding it.
+PrinceVersionSelectPage::PrinceVersionSelectPage() : _preloader(new ResourcePreloader()) {
+    _preloader->release(); // the RefPtr holds the one reference
+}
 
 PrinceVersionSelectPage::~PrinceVersionSelectPage() = default;
 

@@ -32,7 +32,7 @@ public:
 private:
     void resourceLoaded(long id);
 
-    std::unique_ptr<ResourcePreloader> _preloader;
+    engine::RefPtr<ResourcePreloader> _preloader;
 };
 
 namespace testsupport {
