@@ -244,10 +244,16 @@ TEST_F(DeckSelectAtOnceLayerTest, EntersOnTheParametersDeckWithEveryDeckAsACopy)
     EXPECT_TRUE(okEnabled());
     // The deck on screen and both neighbours have their cells once the first scroll ended.
     ASSERT_TRUE(pumpUntil(
-        [&] { return testsupport::TestAccess::proxyAtOf(*testsupport::TestAccess::carouselOf(*layer), 1)->getCell() != nullptr; },
+        [&] {
+            return testsupport::TestAccess::proxyAtOf(*testsupport::TestAccess::carouselOf(*layer), 1)
+                       ->getCell() != nullptr;
+        },
         2s));
     for (int i : {0, 2})
-        EXPECT_NE(testsupport::TestAccess::proxyAtOf(*testsupport::TestAccess::carouselOf(*layer), i)->getCell(), nullptr) << i;
+        EXPECT_NE(
+            testsupport::TestAccess::proxyAtOf(*testsupport::TestAccess::carouselOf(*layer), i)->getCell(),
+            nullptr)
+            << i;
     EXPECT_EQ(testsupport::TestAccess::carouselOf(*layer)->getCurrentIndex(), 1);
 }
 
