@@ -71,14 +71,6 @@ public:
         ::operator delete(p, align);
 #endif
     }
-    static void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-        try {
-            return operator new(size, align);
-        } catch (...) {
-            return nullptr;
-        }
-    }
-    static void operator delete(void*, std::align_val_t, const std::nothrow_t&) noexcept {}
 
 protected:
     Ref() = default;
@@ -162,10 +154,15 @@ template <class T> T* RefPtr<T>::checked() const {
 
 // Allocates, initialises and autoreleases: the shape of every create() factory.
 // An allocation that fails gives null, as a failed init does, rather than an exception
-// that no create() caller catches.
+// that no create() caller catches. The plain new keeps the sized delete for a
+// constructor that throws; the nothrow form would leak the block then.
 template <class T, class... Args> T* createAutoreleased(Args&&... args) {
-    T* obj = new (std::nothrow) T();
-    if (!obj) return nullptr;
+    T* obj = nullptr;
+    try {
+        obj = new T();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
     if (obj->init(std::forward<Args>(args)...)) {
         obj->autorelease();
         return obj;

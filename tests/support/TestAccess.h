@@ -616,7 +616,8 @@ struct TestAccess {
     // The candidate thinking times of the automatic play.
     template <class A> static const auto& thinkingTimesOf(const A& ai) { return ai.thinkingTimeList; }
 
-    // bC's helpers
+    // The state of the present list, the yes-or-no popups, the studio, and the choice,
+    // gallery, story and reward screens.
     // The number of presents a list box took at its last build.
     template <class B> static std::int64_t presentCountOf(const B& box) { return box._presentCount; }
     // Whether a yes-or-no popup was closed by its decision.
@@ -645,6 +646,7 @@ struct TestAccess {
     // A studio's open menu, its princes and stamps, the chosen prince, and whether the menus slide.
     template <class L> static auto currentMenuTypeOf(const L& layer) { return layer.currentMenuType; }
     template <class L> static const auto& princeInfosOf(const L& layer) { return layer.princeInfos; }
+    template <class L> static auto& princeInfosOf(L& layer) { return layer.princeInfos; }
     template <class L> static const auto& stampInfosOf(const L& layer) { return layer.stampInfos; }
     template <class L> static std::size_t selectedPrinceIndexOf(const L& layer) {
         return layer.selectedPrinceIndex;

@@ -30,7 +30,6 @@ std::string FacilityBonusLogic::getBonusNameText(const MFacilityBonus& bonus) {
     case FACILITY_BONUS_ITEM_INTERVAL:
         return lang("01692");
     case FACILITY_BONUS_MEMBER_LIMIT:
-        // Saturating: the plain sum of two table values can overflow an int (undefined).
         return lang("01693");
     case FACILITY_BONUS_SIDE_STORY:
         return lang("01694");

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/MPlanEvent.h"
 #include "Classes/pelmora/data/PelmoraAppConfig.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
+#include "Classes/pelmora/logic/PlanEventBonusTime.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -25,7 +26,9 @@ std::int64_t todayAt(std::int64_t now, int hour) {
     return static_cast<std::int64_t>(std::mktime(&local));
 }
 
-bool bonusTimeAt(const MPlanEvent& event, std::int64_t now) {
+} // namespace
+
+bool planeventdetail::bonusTimeAt(const MPlanEvent& event, std::int64_t now) {
     if (event.planEventId == 0 || event.bonusTimeType != 1) return false;
     const std::int64_t me = PlatformUtils::getAccountId<long long>();
     const TEventBonusEffectTime& chosen = TEventBonusEffectTimeDao::selectById(me, event.planEventId);
@@ -52,8 +55,6 @@ bool bonusTimeAt(const MPlanEvent& event, std::int64_t now) {
     return now < start + d;
 }
 
-} // namespace
-
 bool PlanEventLogic::isBonusTimeNow(const MPlanEvent& event) {
-    return bonusTimeAt(event, TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    return planeventdetail::bonusTimeAt(event, TimeSyncLogic::getInstance()->getSyncedUnixTime());
 }

@@ -17,7 +17,7 @@
 #include "Classes/pelmora/data/quest/MQuestConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
-#include "Classes/pelmora/logic/PlanEventLogic.h"
+#include "Classes/pelmora/logic/PlanEventBonusTime.h"
 #include "Classes/pelmora/logic/QuestShiftGroup.h"
 
 namespace {
@@ -124,6 +124,7 @@ std::string QuestOpenConditionCheckLogic::makeRamainTimeString(std::int64_t seco
 
 std::vector<MQuestGroupBonusEffectTerm>
 QuestOpenConditionCheckLogic::getQuestBonusEffect(int, const MQuestGroup& group, bool useBonusTime) {
+    // One instant for the whole evaluation: the window filter and the bonus hours agree.
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     std::vector<MPlanEvent> running;
     for (auto [it, end] = MPlanEventDao::selectAll(); it != end; ++it) {
@@ -142,7 +143,7 @@ QuestOpenConditionCheckLogic::getQuestBonusEffect(int, const MQuestGroup& group,
             if (type != 4 && type != 8) return true;
             for (const MPlanEvent& e : running)
                 if (e.planEventId == group.planEventId && e.bonusTimeType == 1)
-                    return !useBonusTime || PlanEventLogic::isBonusTimeNow(e);
+                    return !useBonusTime || planeventdetail::bonusTimeAt(e, now);
             return false;
         }
         case 2:
@@ -150,7 +151,7 @@ QuestOpenConditionCheckLogic::getQuestBonusEffect(int, const MQuestGroup& group,
         case 3:
             for (const MPlanEvent& e : running) {
                 if (e.planEventId != term.targetParam || group.planEventId != term.targetParam) continue;
-                if (e.bonusTimeType == 1 && useBonusTime) return PlanEventLogic::isBonusTimeNow(e);
+                if (e.bonusTimeType == 1 && useBonusTime) return planeventdetail::bonusTimeAt(e, now);
                 return true;
             }
             return false;

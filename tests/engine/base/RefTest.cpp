@@ -40,13 +40,38 @@ TEST_F(RefTest, AutoreleasedObjectDiesAtFrameEndUnlessRetained) {
 TEST_F(RefTest, AFailedAllocationGivesNullFromTheFactory) {
     struct Starved : Ref {
         static void* operator new(std::size_t) { throw std::bad_alloc(); }
-        static void* operator new(std::size_t, const std::nothrow_t&) noexcept { return nullptr; }
         static void operator delete(void* p) noexcept { ::operator delete(p); }
         bool init() { return true; }
     };
     Starved* made = nullptr;
     EXPECT_NO_THROW(made = createAutoreleased<Starved>());
     EXPECT_EQ(made, nullptr);
+}
+
+namespace {
+int g_freedBlocks = 0;
+// Allocates through Ref's own new; counts the blocks handed back.
+struct ThrowsWhileBuilt : Ref {
+    ThrowsWhileBuilt() { throw std::bad_alloc(); }
+    static void* operator new(std::size_t size) { return Ref::operator new(size); }
+    static void* operator new(std::size_t size, const std::nothrow_t& tag) noexcept {
+        return Ref::operator new(size, tag);
+    }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        ++g_freedBlocks;
+        Ref::operator delete(p, size);
+    }
+    bool init() { return true; }
+};
+} // namespace
+
+// A constructor that throws hands its block back: the factory must not leak it.
+TEST_F(RefTest, AConstructorThatThrowsGivesNullAndFreesTheBlock) {
+    g_freedBlocks = 0;
+    ThrowsWhileBuilt* made = nullptr;
+    EXPECT_NO_THROW(made = createAutoreleased<ThrowsWhileBuilt>());
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(g_freedBlocks, 1);
 }
 
 TEST_F(RefTest, ObjectAutoreleasedWhileDrainingWaitsForNextFrame) {

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Scene/logInBonus/LogInBonusLayer.h"
 
+#include <utility>
+
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
@@ -66,13 +68,11 @@ LogInBonusLayer::~LogInBonusLayer() {
 }
 
 void LogInBonusLayer::setSceneParameter(const LogInBonusParameter* parameter) {
-    delete _parameter;
-    if (parameter) {
-        _parameter = new LogInBonusParameter(parameter->type, parameter->info);
-        return;
-    }
-    _parameter = new LogInBonusParameter();
-    buildDebugParameter();
+    // The copy is built before the old one goes: the screen's own parameter may be handed in.
+    auto* copy =
+        parameter ? new LogInBonusParameter(parameter->type, parameter->info) : new LogInBonusParameter();
+    delete std::exchange(_parameter, copy);
+    if (!parameter) buildDebugParameter();
 }
 
 bool LogInBonusLayer::isEventKind() const {

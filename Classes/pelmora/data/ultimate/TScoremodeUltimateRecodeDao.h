@@ -23,7 +23,8 @@ public:
     static TScoremodeUltimateRecode selectById(std::int64_t accountId, int ultimateId,
                                                int scoremodeUltimateId);
     static bool isById(std::int64_t accountId, int ultimateId, int scoremodeUltimateId);
-    // The table offers no count of its rows.
+    // No count: readers take the first row of selectAll, which is never empty (a default
+    // record stands in for an empty table), so a count of the stored rows would mislead.
     static std::int64_t countAll() = delete;
     // Both flags are ignored: the table is emptied, then filled, the first row of a key winning.
     void resetEntities(const cJSON* table, bool, bool) override;

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -33,54 +32,39 @@ static const layoutmembers::Contract* membersOfLoginBonusItem() {
 [[maybe_unused]] const bool kLoginBonusItemRegistered =
     registerMemberContract<LoginBonusItem>(&membersOfLoginBonusItem);
 
-namespace {
-// The field keeps the node the member table let through (none when it refused it).
-template <class T> void keep(T*& field, engine::Node* node) {
-    T* typed = dynamic_cast<T*>(node);
-    if (typed) typed->retain();
-    if (field) field->release();
-    field = typed;
-}
-} // namespace
-
-LoginBonusItem::~LoginBonusItem() {
-    memberbinding::release(_itemSprite);
-    memberbinding::release(_itemEffectSprite);
-    memberbinding::release(_iconGetSprite);
-    memberbinding::release(_iconNextSprite);
-    memberbinding::release(_itemCountSprite);
-    memberbinding::release(_itemCountLabel);
-}
+LoginBonusItem::LoginBonusItem() = default;
+LoginBonusItem::~LoginBonusItem() = default;
 
 bool LoginBonusItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     // The base checks each listed member's kind and enters it into the name map.
     if (!PartsBase::onAssignCCBMemberVariable(target, name, node)) return false;
     if (target != this || !name) return true;
     const std::string_view member = name;
+    // The fields keep the node the member table let through (none when it refused it).
     engine::Node* taken = getObject(name);
     if (member == "_itemSprite")
-        keep(_itemSprite, taken);
+        _itemSprite = dynamic_cast<engine::Sprite*>(taken);
     else if (member == "_itemEffectSprite")
-        keep(_itemEffectSprite, taken);
+        _itemEffectSprite = dynamic_cast<engine::Sprite*>(taken);
     else if (member == "_iconGetSprite")
-        keep(_iconGetSprite, taken);
+        _iconGetSprite = dynamic_cast<engine::Sprite*>(taken);
     else if (member == "_iconNextSprite")
-        keep(_iconNextSprite, taken);
+        _iconNextSprite = dynamic_cast<engine::Sprite*>(taken);
     else if (member == "_itemCountSprite")
-        keep(_itemCountSprite, taken);
+        _itemCountSprite = dynamic_cast<engine::Scale9Sprite*>(taken);
     else if (member == "_itemCountLabel")
-        keep(_itemCountLabel, taken);
+        _itemCountLabel = dynamic_cast<engine::Label*>(taken);
     return true;
 }
 
 engine::Sprite* LoginBonusItem::getItemSprite() const {
-    return _itemSprite;
+    return _itemSprite.get();
 }
 engine::Sprite* LoginBonusItem::getItemEffectSprite() const {
-    return _itemEffectSprite;
+    return _itemEffectSprite.get();
 }
 engine::Label* LoginBonusItem::getItemCountLabel() const {
-    return _itemCountLabel;
+    return _itemCountLabel.get();
 }
 
 void LoginBonusItem::setData(const std::string& imagePath, int count, bool withEffect) {

@@ -22,6 +22,8 @@ public:
     static LoginBonusItem* createFromCcb();
     const char* getTypeName() const override { return "LoginBonusItem"; }
 
+    // Out of line: the RefPtr members hold Label, Scale9Sprite and Sprite, declared only here.
+    LoginBonusItem();
     ~LoginBonusItem() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
@@ -41,10 +43,11 @@ public:
                                float tabScale);
 
 private:
-    engine::Sprite* _itemSprite = nullptr;
-    engine::Sprite* _itemEffectSprite = nullptr;
-    engine::Sprite* _iconGetSprite = nullptr;
-    engine::Sprite* _iconNextSprite = nullptr;
-    engine::Scale9Sprite* _itemCountSprite = nullptr;
-    engine::Label* _itemCountLabel = nullptr;
+    // Held while bound, released with the item.
+    engine::RefPtr<engine::Sprite> _itemSprite;
+    engine::RefPtr<engine::Sprite> _itemEffectSprite;
+    engine::RefPtr<engine::Sprite> _iconGetSprite;
+    engine::RefPtr<engine::Sprite> _iconNextSprite;
+    engine::RefPtr<engine::Scale9Sprite> _itemCountSprite;
+    engine::RefPtr<engine::Label> _itemCountLabel;
 };

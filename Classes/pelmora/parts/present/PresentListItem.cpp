@@ -53,16 +53,15 @@ bool PresentListItem::init() {
     const bool history = ConfigPresent::getInstance()->isHistoryMode();
     const char* under = history ? "_historyUnderText" : "_presentUnderText";
     const char* none = history ? "_historyNoItemText" : "_presentNoItemText";
-    _drawNoItemText = [this, under, none](bool show) {
-        setNodeVisible("_nodeItem", !show);
-        setNodeVisible(under, false);
-        setNodeVisible(none, show);
+    auto texts = [this, under, none](bool underOn, bool noneOn) {
+        return [=, this](bool show) {
+            setNodeVisible("_nodeItem", !show);
+            setNodeVisible(under, underOn && show);
+            setNodeVisible(none, noneOn && show);
+        };
     };
-    _drawUnderText = [this, under, none](bool show) {
-        setNodeVisible("_nodeItem", !show);
-        setNodeVisible(under, show);
-        setNodeVisible(none, false);
-    };
+    _drawNoItemText = texts(false, true);
+    _drawUnderText = texts(true, false);
     return true;
 }
 

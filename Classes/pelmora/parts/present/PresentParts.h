@@ -1,8 +1,7 @@
 #pragma once
-// What the present box's parts share: layout members entered into the part's name map
-// after a check of their kind (a missing or wrong one is logged and stays empty) or before
-// it, the
-// picture of a path only when it loads, the language texts.
+// What the present box's parts share: layout members checked for their kind and then
+// entered into the name map (`keep`), or entered first and then checked (`enterThenCheck`);
+// the picture of a path only when it loads; the language texts.
 #include <string>
 
 #include "Classes/pelmora/base/CNLang.h"
@@ -23,11 +22,16 @@ bool keep(PartsBaseObj& owner, const char* source, const char* name, engine::Nod
 }
 
 // The same for a part whose name map takes every member first: a node of another kind is
-// entered and logged (the kind-checked reads find it empty); a missing one the map logs.
+// entered and logged (the kind-checked reads find it empty). A missing one is logged here
+// too: the map's own report would name the map, not the part's class and row.
 template <class T>
 bool enterThenCheck(PartsBaseObj& owner, const char* source, const char* name, engine::Node* node, int line) {
+    if (!node) {
+        if (assignUncheckedMember(owner, name, nullptr)) layoutmembers::reportAssertion(source, line);
+        return true;
+    }
     owner.onAssignCCBMemberVariable(name, node);
-    if (node && !dynamic_cast<T*>(node)) layoutmembers::reportAssertion(source, line);
+    if (!dynamic_cast<T*>(node)) layoutmembers::reportAssertion(source, line);
     return true;
 }
 

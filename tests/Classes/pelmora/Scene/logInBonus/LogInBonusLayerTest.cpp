@@ -491,6 +491,20 @@ TEST_F(LogInBonusLayerTest, EventKindsWithoutAnEventHandBackAtOnce) {
     }
 }
 
+// Handing the screen its own parameter keeps it whole: the copy is taken before the old goes.
+TEST_F(LogInBonusLayerTest, TheScreensOwnParameterHandedBackStaysWhole) {
+    engine::RefPtr<LogInBonusLayer> l = LogInBonusLayer::create();
+    ASSERT_TRUE(l);
+    const LogInBonusParameter given = parameterOf(LogInBonusParameter::EVENT, {event(7), event(8)});
+    l->setSceneParameter(&given);
+    l->setSceneParameter(l->getParameter());
+    ASSERT_TRUE(l->getParameter());
+    EXPECT_EQ(l->getParameter()->type, LogInBonusParameter::EVENT);
+    ASSERT_EQ(l->getParameter()->info.events.size(), 2u);
+    EXPECT_EQ(l->getParameter()->info.events[1].eventLoginBonusId, 8);
+    EXPECT_EQ(l->getParameter()->info.events[1].loginBonusList.size(), 10u);
+}
+
 class LogInBonusPrinceTest : public LogInBonusLayerTest {
 protected:
     void SetUp() override {

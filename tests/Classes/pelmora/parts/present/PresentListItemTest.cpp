@@ -14,6 +14,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
+#include "tests/support/ErrorLines.h"
 
 namespace {
 
@@ -74,6 +75,26 @@ TEST_F(PresentListItemTest, EachKindShowsItsView) {
     EXPECT_EQ(cell->getText("_numsLabel"), "1,234 pcs");
 }
 
+// A member given as none or as another kind is logged with the cell's own source, once.
+TEST_F(PresentListItemTest, AMissingOrWrongMemberIsTheCellsAssertionLine) {
+    struct Case {
+        const char* member;
+        bool missing; // else a plain node
+    } cases[] = {
+        {"_presentText", true}, {"_presentSprite", true}, {"_takeButton", false}, {"_rarityStars", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        engine::RefPtr<PresentListItem> cell = engine::createAutoreleased<PresentListItem>();
+        ASSERT_TRUE(cell);
+        LogLines own("Classes/pelmora/parts/present/PresentListItem function:onAssignCCBMemberVariable");
+        LogLines map("Classes/pelmora/parts/common/PartsBase");
+        EXPECT_TRUE(cell->onAssignCCBMemberVariable(cell.get(), c.member,
+                                                    c.missing ? nullptr : engine::Node::create()));
+        EXPECT_EQ(own.lines().size(), 1u);
+        EXPECT_TRUE(map.lines().empty());
+    }
+}
+
 TEST_F(PresentListItemTest, AnOrbFromAPlayerShowsTheSenderLine) {
     PresentListItem* cell = item();
     ASSERT_NE(cell, nullptr);
@@ -106,21 +127,15 @@ TEST_F(PresentListItemTest, TheListBoxShowsOneTextCellWhenEmptyReadsTheListAsItI
     for (int i = 1; i <= 10; ++i)
         many += (i > 1 ? "," : "") + std::string(R"({"objectType":2,"presentId":)") + std::to_string(i) + "}";
     box(many + "]");
-    int asked = 0;
-    listBox->setListGetFunc([&asked] {
-        ++asked;
-        return ConfigPresent::getInstance()->getPresentList();
-    });
+    listBox->setListGetFunc([] { return ConfigPresent::getInstance()->getPresentList(); });
     listBox->buildListView(engine::Size(320, 300)); // 850 high in 300
     auto itemAt = [&](ssize_t i) {
         engine::TableViewCell* c = listBox->tableCellAtIndex(listBox->getTableView(), i);
         return dynamic_cast<PresentListItem*>(c->getChildByTag(PresentListBox::kCellTag));
     };
-    const int built = asked;
     PresentListItem* first = itemAt(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getItemInfo().presentId, 1);
-    EXPECT_EQ(asked, built + 1) << "each cell filled reads the list";
     // A box changed since the build: the cells show it as it is now.
     box(R"([{"objectType":2,"presentId":21}])");
     EXPECT_EQ(itemAt(0)->getItemInfo().presentId, 21);

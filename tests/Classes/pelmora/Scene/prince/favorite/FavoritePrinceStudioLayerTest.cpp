@@ -51,6 +51,7 @@
 namespace {
 
 using namespace favoritefixture;
+using Access = testsupport::TestAccess;
 
 class FavoritePrinceStudioTest : public FavoriteScreenTest {
 protected:
@@ -61,7 +62,7 @@ protected:
     }
     void TearDown() override {
         FavoriteScreenTest::TearDown();
-        testsupport::TestAccess::destroy<FavoritePrinceStudioLogic>();
+        Access::destroy<FavoritePrinceStudioLogic>();
         MPhotoStampDao::getInstance()->resetEntities(nullptr, false, false);
         MPhotoForegroundDao::getInstance()->resetEntities(nullptr, false, false);
         TPhotoStampDao::getInstance()->resetEntities(nullptr, false, false);
@@ -103,11 +104,11 @@ protected:
     }
     // The stamp menu opened and the catalogue cell of entry `index` tapped.
     void tapCatalogue(std::size_t index) {
-        if (!testsupport::TestAccess::stampThumbnailViewOf(*layer)) {
+        if (!Access::stampThumbnailViewOf(*layer)) {
             layer->onClickedStampButton(nullptr, 0);
             frames(10);
         }
-        ThumbnailView* view = testsupport::TestAccess::stampThumbnailViewOf(*layer);
+        ThumbnailView* view = Access::stampThumbnailViewOf(*layer);
         ASSERT_NE(view, nullptr);
         ThumbnailViewItem* item =
             view->getThumbnailViewItem(static_cast<int>(index % 2), static_cast<int>(index / 2));
@@ -116,10 +117,9 @@ protected:
     }
     // A stamp put on the canvas from the catalogue, once its picture is in.
     void addStamp(std::size_t index) {
-        const std::size_t before = testsupport::TestAccess::stampInfosOf(*layer).size();
+        const std::size_t before = Access::stampInfosOf(*layer).size();
         tapCatalogue(index);
-        ASSERT_TRUE(pumpUntil(
-            [&] { return testsupport::TestAccess::stampInfosOf(*layer).size() == before + 1; }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return Access::stampInfosOf(*layer).size() == before + 1; }, 5s));
         frames(2);
     }
     template <class T> T* popupOf() {
@@ -136,7 +136,7 @@ protected:
         layer->setSceneParameter(&parameter);
         engine::Director::getInstance()->getRunningScene()->addChild(layer);
         layer->startPreloadResource();
-        EXPECT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::princeInfosOf(*layer).empty(); }, 5s));
+        EXPECT_TRUE(pumpUntil([&] { return !Access::princeInfosOf(*layer).empty(); }, 5s));
         frames(2);
         return layer;
     }
@@ -146,17 +146,15 @@ protected:
 TEST_F(FavoritePrinceStudioTest, ThePrincesStandInTheirSlotsAndNoneIsSelected) {
     favorites({{1, 1}, {2, 2}, {4, 3}, {5, 99}}); // 99 no longer owned
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
-    ASSERT_EQ(testsupport::TestAccess::princeInfosOf(*layer).size(), 3u);
-    EXPECT_EQ(testsupport::TestAccess::princeInfosOf(*layer)[2].baseNode,
-              layer->getObject("node_princeBase_4"));
-    EXPECT_EQ(testsupport::TestAccess::selectedPrinceIndexOf(*layer), 3u);
+    ASSERT_EQ(Access::princeInfosOf(*layer).size(), 3u);
+    EXPECT_EQ(Access::princeInfosOf(*layer)[2].baseNode, layer->getObject("node_princeBase_4"));
+    EXPECT_EQ(Access::selectedPrinceIndexOf(*layer), 3u);
 }
 
 TEST_F(FavoritePrinceStudioTest, AStoredFaceOutsideTheListFallsBackToTheFirstFace) {
     favorites({{1, 1}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
-    FavoritePrinceStudioLayer::PrinceInfo& info =
-        const_cast<FavoritePrinceStudioLayer::PrinceInfo&>(testsupport::TestAccess::princeInfosOf(*layer)[0]);
+    FavoritePrinceStudioLayer::PrinceInfo& info = Access::princeInfosOf(*layer)[0];
     info.faceIds = {3, 5, 8};
     FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
     struct Case {
@@ -176,11 +174,11 @@ TEST_F(FavoritePrinceStudioTest, MenusSlideOutThenInAndIgnoreChangesMeanwhile) {
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     const float okX = layer->getObject("node_ok")->getPositionX();
     layer->changeLayout(FavoritePrinceStudioLayer::MenuType::Stamp);
-    EXPECT_TRUE(testsupport::TestAccess::slidingMenusOf(*layer));
+    EXPECT_TRUE(Access::slidingMenusOf(*layer));
     layer->changeLayout(FavoritePrinceStudioLayer::MenuType::Prince); // ignored while sliding
     frames(10);
-    EXPECT_FALSE(testsupport::TestAccess::slidingMenusOf(*layer));
-    EXPECT_EQ(testsupport::TestAccess::currentMenuTypeOf(*layer), FavoritePrinceStudioLayer::MenuType::Stamp);
+    EXPECT_FALSE(Access::slidingMenusOf(*layer));
+    EXPECT_EQ(Access::currentMenuTypeOf(*layer), FavoritePrinceStudioLayer::MenuType::Stamp);
     EXPECT_NEAR(layer->getObject("node_ok")->getPositionX(),
                 okX + layer->getObject("node_ok")->getContentSize().width, 0.01f);
 }
@@ -252,14 +250,14 @@ TEST_F(FavoritePrinceStudioTest, ADayChangedOnEntryLeavesForTheTitleByTheButtonO
 TEST_F(FavoritePrinceStudioTest, TheShutterSavesTheLayoutAndWritesOnePhoto) {
     favorites({{1, 1}, {2, 2}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
-    testsupport::TestAccess::princeInfosOf(*layer)[0].baseNode->setPosition(engine::Vec2(123, 45));
+    Access::princeInfosOf(*layer)[0].baseNode->setPosition(engine::Vec2(123, 45));
     layer->onClickedSaveButton(nullptr, 0);
     // The layout is stored at once, the photo when the shutter has played.
     FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
     EXPECT_EQ(store->princePositionList[1], engine::Vec2(123, 45));
     EXPECT_TRUE(store->hasSavedData());
     ASSERT_TRUE(pumpUntil([&] { return layer->getChildByTag(201) != nullptr; }, 5s));
-    const std::string path = testsupport::TestAccess::lastPhotoPathOf(*layer);
+    const std::string path = Access::lastPhotoPathOf(*layer);
     EXPECT_TRUE(std::regex_search(path, std::regex("/orvanel_photo_[0-9]{14}\\.jpg$"))) << path;
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path)) << path;
     // The canvas drawn at twice its size, and the window's design size put back.
@@ -286,7 +284,7 @@ TEST_F(FavoritePrinceStudioTest, APhotoNotWrittenOffersNoEarlierPhoto) {
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     layer->onClickedSaveButton(nullptr, 0);
     ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
-    ASSERT_FALSE(testsupport::TestAccess::lastPhotoPathOf(*layer).empty());
+    ASSERT_FALSE(Access::lastPhotoPathOf(*layer).empty());
     popupOf<CommonDoubleButtonPopup>()->removeFromParent();
     frames(2);
 
@@ -303,7 +301,7 @@ TEST_F(FavoritePrinceStudioTest, APhotoNotWrittenOffersNoEarlierPhoto) {
     ASSERT_TRUE(told);
     EXPECT_EQ(popupText(layer), "The photo could not be saved.");
     EXPECT_EQ(popupOf<CommonDoubleButtonPopup>(), nullptr) << "no photo popup";
-    EXPECT_TRUE(testsupport::TestAccess::lastPhotoPathOf(*layer).empty());
+    EXPECT_TRUE(Access::lastPhotoPathOf(*layer).empty());
     auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->isEnabled());
@@ -333,16 +331,16 @@ TEST_F(FavoritePrinceStudioTest, AFrameIsChosenOnceAndTheNoFrameEntryTakesItOff)
     frames(10);
 
     layer->chooseForeground(list->getData(5), false);
-    EXPECT_EQ(testsupport::TestAccess::foregroundIdOf(*layer), 2);
+    EXPECT_EQ(Access::foregroundIdOf(*layer), 2);
     ASSERT_TRUE(pumpUntil([&] { return list->selectedId == 2; }, 5s));
     EXPECT_TRUE(layer->getNodeVisible("img_foreground"));
     // A locked frame is not chosen.
     layer->chooseForeground(list->getData(4), true);
     frames(10);
-    EXPECT_EQ(testsupport::TestAccess::foregroundIdOf(*layer), 2);
+    EXPECT_EQ(Access::foregroundIdOf(*layer), 2);
 
     layer->hideFrame();
-    EXPECT_EQ(testsupport::TestAccess::foregroundIdOf(*layer), 0);
+    EXPECT_EQ(Access::foregroundIdOf(*layer), 0);
     EXPECT_EQ(list->selectedId, 0);
     EXPECT_FALSE(layer->getNodeVisible("img_foreground"));
     MPhotoForegroundDao::getInstance()->resetEntities(nullptr, false, false);
@@ -403,9 +401,9 @@ TEST_F(FavoritePrinceStudioTest, FramesAndStampsAreOfferedWithinTheirDatesBothEn
     // The stamp catalogue keeps the same window, in seq order.
     frames(20);
     layer->onClickedStampButton(nullptr, 0);
-    ASSERT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::stampDataListOf(*layer).empty(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !Access::stampDataListOf(*layer).empty(); }, 5s));
     std::vector<int> stamps;
-    for (const auto& entry : testsupport::TestAccess::stampDataListOf(*layer))
+    for (const auto& entry : Access::stampDataListOf(*layer))
         stamps.push_back(entry->stampId);
     std::reverse(expected.begin(), expected.end());
     EXPECT_EQ(stamps, expected);
@@ -420,7 +418,7 @@ TEST_F(FavoritePrinceStudioTest, ASelectedPrinceFollowsTheFingerPastTenPointsAnd
     favorites({{1, 1}, {2, 2}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     layer->selectPrince(0);
-    engine::Node* base = testsupport::TestAccess::princeInfosOf(*layer)[0].baseNode;
+    engine::Node* base = Access::princeInfosOf(*layer)[0].baseNode;
     const engine::Vec2 start = base->getPosition();
     down(0, kCanvas);
     move(0, kCanvas + engine::Vec2(9, 0));
@@ -430,23 +428,21 @@ TEST_F(FavoritePrinceStudioTest, ASelectedPrinceFollowsTheFingerPastTenPointsAnd
     move(0, kCanvas + engine::Vec2(13, -4));
     EXPECT_EQ(base->getPosition(), start + engine::Vec2(13, -4)) << "then every move exactly";
     frames(5);
-    EXPECT_EQ(testsupport::TestAccess::currentMenuTypeOf(*layer),
-              FavoritePrinceStudioLayer::MenuType::Preview);
+    EXPECT_EQ(Access::currentMenuTypeOf(*layer), FavoritePrinceStudioLayer::MenuType::Preview);
     move(0, kCanvas + engine::Vec2(5000, 0));
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     EXPECT_FLOAT_EQ(base->getPositionX(), window.width / 2 + 300);
     up(0, kCanvas + engine::Vec2(5000, 0));
     frames(10);
-    EXPECT_EQ(testsupport::TestAccess::currentMenuTypeOf(*layer), FavoritePrinceStudioLayer::MenuType::Top);
-    EXPECT_TRUE(testsupport::TestAccess::princeSelectedOf(*layer)) << "a drag is no tap";
+    EXPECT_EQ(Access::currentMenuTypeOf(*layer), FavoritePrinceStudioLayer::MenuType::Top);
+    EXPECT_TRUE(Access::princeSelectedOf(*layer)) << "a drag is no tap";
 }
 
 TEST_F(FavoritePrinceStudioTest, ThePrinceButtonsSwapOrdersAndTurnFacesRoundWithinTheirEnds) {
     favorites({{1, 1}, {2, 2}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     layer->selectPrince(0);
-    auto& infos = const_cast<std::vector<FavoritePrinceStudioLayer::PrinceInfo>&>(
-        testsupport::TestAccess::princeInfosOf(*layer));
+    auto& infos = Access::princeInfosOf(*layer);
     ASSERT_EQ(infos[0].order, 1);
     ASSERT_EQ(infos[1].order, 2);
     auto* behind = layer->getObject("btnBehind");
@@ -490,19 +486,19 @@ TEST_F(FavoritePrinceStudioTest, StampsComeFromTheCatalogueUpToTheLimitAndAStamp
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     addStamp(0);
     addStamp(1);
-    ASSERT_EQ(testsupport::TestAccess::stampInfosOf(*layer).size(), 2u);
-    EXPECT_EQ(testsupport::TestAccess::stampInfosOf(*layer)[0].order, 1001);
-    EXPECT_EQ(testsupport::TestAccess::stampInfosOf(*layer)[1].order, 1002);
-    EXPECT_EQ(testsupport::TestAccess::selectedStampIndexOf(*layer), 1) << "a new stamp is selected";
+    ASSERT_EQ(Access::stampInfosOf(*layer).size(), 2u);
+    EXPECT_EQ(Access::stampInfosOf(*layer)[0].order, 1001);
+    EXPECT_EQ(Access::stampInfosOf(*layer)[1].order, 1002);
+    EXPECT_EQ(Access::selectedStampIndexOf(*layer), 1) << "a new stamp is selected";
     EXPECT_TRUE(layer->multiTouchAllowed);
     tapCatalogue(0);
     EXPECT_EQ(popupText(layer), "Up to 2 stamps can be placed.") << "at the limit";
-    EXPECT_EQ(testsupport::TestAccess::stampInfosOf(*layer).size(), 2u);
+    EXPECT_EQ(Access::stampInfosOf(*layer).size(), 2u);
     layer->hidePopup(false);
     frames(20);
 
     // The second stamp dragged away from the bin and back: it stays, the bin at rest.
-    FavoritePrinceStudioStamp* second = testsupport::TestAccess::stampInfosOf(*layer)[1].stamp;
+    FavoritePrinceStudioStamp* second = Access::stampInfosOf(*layer)[1].stamp;
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     down(0, kCanvas);
     move(0, kCanvas + engine::Vec2(5000, 0));
@@ -513,12 +509,12 @@ TEST_F(FavoritePrinceStudioTest, StampsComeFromTheCatalogueUpToTheLimitAndAStamp
     const engine::Vec2 onBin =
         bin->getParent()->convertToWorldSpace(bin->getPosition() + engine::Vec2(30, 30));
     move(0, onBin);
-    EXPECT_TRUE(testsupport::TestAccess::overGarbageOf(*layer));
+    EXPECT_TRUE(Access::overGarbageOf(*layer));
     move(0, kCanvas);
-    EXPECT_FALSE(testsupport::TestAccess::overGarbageOf(*layer));
+    EXPECT_FALSE(Access::overGarbageOf(*layer));
     up(0, kCanvas);
     frames(10);
-    EXPECT_EQ(testsupport::TestAccess::stampInfosOf(*layer).size(), 2u);
+    EXPECT_EQ(Access::stampInfosOf(*layer).size(), 2u);
     EXPECT_FLOAT_EQ(bin->getScale(), 1.0f);
 
     // The first stamp chosen on the canvas comes to the top; dropped on the bin it goes.
@@ -530,10 +526,10 @@ TEST_F(FavoritePrinceStudioTest, StampsComeFromTheCatalogueUpToTheLimitAndAStamp
     move(0, onBin);
     up(0, onBin);
     frames(10);
-    ASSERT_EQ(testsupport::TestAccess::stampInfosOf(*layer).size(), 1u);
-    EXPECT_EQ(testsupport::TestAccess::stampInfosOf(*layer)[0].stamp, second);
-    EXPECT_EQ(testsupport::TestAccess::stampInfosOf(*layer)[0].order, 1001) << "the stamp above moves down";
-    EXPECT_EQ(testsupport::TestAccess::selectedStampIndexOf(*layer), -1);
+    ASSERT_EQ(Access::stampInfosOf(*layer).size(), 1u);
+    EXPECT_EQ(Access::stampInfosOf(*layer)[0].stamp, second);
+    EXPECT_EQ(Access::stampInfosOf(*layer)[0].order, 1001) << "the stamp above moves down";
+    EXPECT_EQ(Access::selectedStampIndexOf(*layer), -1);
 }
 
 // Without a stamp limit in the app config (0) the first stamp is already over it; a negative
@@ -547,12 +543,11 @@ TEST_F(FavoritePrinceStudioTest, AMissingStampLimitRefusesTheFirstAndANegativeOn
         ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
         tapCatalogue(0);
         if (*limit) {
-            ASSERT_TRUE(
-                pumpUntil([&] { return testsupport::TestAccess::stampInfosOf(*layer).size() == 1; }, 5s));
+            ASSERT_TRUE(pumpUntil([&] { return Access::stampInfosOf(*layer).size() == 1; }, 5s));
             EXPECT_EQ(popupText(layer), "");
         } else {
             EXPECT_EQ(popupText(layer), "Up to 0 stamps can be placed.");
-            EXPECT_TRUE(testsupport::TestAccess::stampInfosOf(*layer).empty());
+            EXPECT_TRUE(Access::stampInfosOf(*layer).empty());
         }
         layer->removeFromParent();
         layer = nullptr;
@@ -569,46 +564,45 @@ TEST_F(FavoritePrinceStudioTest, ASavedLayoutComesBackAndResetClearsIt) {
     favorites({{1, 1}, {2, 2}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     addStamp(0);
-    FavoritePrinceStudioStamp* placed = testsupport::TestAccess::stampInfosOf(*layer)[0].stamp;
+    FavoritePrinceStudioStamp* placed = Access::stampInfosOf(*layer)[0].stamp;
     ASSERT_NE(placed, nullptr);
     placed->setPosition(engine::Vec2(40, 50));
     placed->setRotation(30);
-    const engine::Vec2 defaultSecond =
-        testsupport::TestAccess::princeInfosOf(*layer)[1].baseNode->getPosition();
-    testsupport::TestAccess::princeInfosOf(*layer)[0].baseNode->setPosition(engine::Vec2(123, 45));
-    testsupport::TestAccess::princeInfosOf(*layer)[0].baseNode->setRotation(12);
-    testsupport::TestAccess::princeInfosOf(*layer)[1].baseNode->setVisible(false);
-    testsupport::TestAccess::princeInfosOf(*layer)[1].baseNode->setPosition(engine::Vec2(7, 8));
+    const engine::Vec2 defaultSecond = Access::princeInfosOf(*layer)[1].baseNode->getPosition();
+    Access::princeInfosOf(*layer)[0].baseNode->setPosition(engine::Vec2(123, 45));
+    Access::princeInfosOf(*layer)[0].baseNode->setRotation(12);
+    Access::princeInfosOf(*layer)[1].baseNode->setVisible(false);
+    Access::princeInfosOf(*layer)[1].baseNode->setPosition(engine::Vec2(7, 8));
     layer->saveData();
     layer->removeFromParent();
     frames(2);
 
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::stampInfosOf(*layer).size() == 1; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return Access::stampInfosOf(*layer).size() == 1; }, 5s));
     frames(2);
-    const auto& princes = testsupport::TestAccess::princeInfosOf(*layer);
+    const auto& princes = Access::princeInfosOf(*layer);
     ASSERT_EQ(princes.size(), 2u);
     EXPECT_EQ(princes[0].baseNode->getPosition(), engine::Vec2(123, 45));
     EXPECT_FLOAT_EQ(princes[0].baseNode->getRotation(), 12);
     EXPECT_TRUE(princes[0].baseNode->isVisible());
     EXPECT_FALSE(princes[1].baseNode->isVisible()) << "saved hidden, back hidden";
-    const FavoritePrinceStudioLayer::StampInfo& back = testsupport::TestAccess::stampInfosOf(*layer)[0];
+    const FavoritePrinceStudioLayer::StampInfo& back = Access::stampInfosOf(*layer)[0];
     EXPECT_EQ(back.stampId, 7);
     ASSERT_NE(back.stamp, nullptr);
     EXPECT_EQ(back.stamp->getPosition(), engine::Vec2(40, 50));
     EXPECT_FLOAT_EQ(back.stamp->getRotation(), 30);
 
-    const int frame = testsupport::TestAccess::foregroundIdOf(*layer);
-    const int background = testsupport::TestAccess::backgroundIdOf(*layer);
+    const int frame = Access::foregroundIdOf(*layer);
+    const int background = Access::backgroundIdOf(*layer);
     layer->onClickedResetButton(nullptr, 32);
     press(layer, 1);
     frames(20);
-    EXPECT_TRUE(testsupport::TestAccess::stampInfosOf(*layer).empty());
+    EXPECT_TRUE(Access::stampInfosOf(*layer).empty());
     EXPECT_TRUE(layer->getObject("node_stamp")->getChildren().empty());
     EXPECT_TRUE(princes[1].baseNode->isVisible());
     EXPECT_EQ(princes[1].baseNode->getPosition(), defaultSecond);
-    EXPECT_EQ(testsupport::TestAccess::foregroundIdOf(*layer), frame);
-    EXPECT_EQ(testsupport::TestAccess::backgroundIdOf(*layer), background);
+    EXPECT_EQ(Access::foregroundIdOf(*layer), frame);
+    EXPECT_EQ(Access::backgroundIdOf(*layer), background);
     FavoritePrinceStudioLogic* store = FavoritePrinceStudioLogic::getInstance();
     EXPECT_FALSE(store->hasSavedData());
     EXPECT_EQ(store->foregroundId, frame);
@@ -621,7 +615,7 @@ TEST_F(FavoritePrinceStudioTest, TwoFingersScaleAStampWithinItsRangeAndTurnItWit
     favorites({{1, 1}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     addStamp(0);
-    FavoritePrinceStudioStamp* s = testsupport::TestAccess::stampInfosOf(*layer)[0].stamp;
+    FavoritePrinceStudioStamp* s = Access::stampInfosOf(*layer)[0].stamp;
     engine::Node* picture = s->getObject("img_stamp");
     ASSERT_NE(picture, nullptr);
     struct Case {
@@ -660,9 +654,8 @@ TEST_F(FavoritePrinceStudioTest, ALockedStampIsUnlockedWithItsItemsByOneRequestT
         "card/favorite-prince/openForeground",
         R"({"status":0,"result":{"tPhotoForeground":{"accountId":100001,"photoForegroundId":4}}})");
     tapCatalogue(0);
-    ASSERT_TRUE(testsupport::TestAccess::stampDataListOf(*layer)[0]->isLocked);
-    EXPECT_TRUE(testsupport::TestAccess::stampInfosOf(*layer).empty())
-        << "a locked stamp is not put on the canvas";
+    ASSERT_TRUE(Access::stampDataListOf(*layer)[0]->isLocked);
+    EXPECT_TRUE(Access::stampInfosOf(*layer).empty()) << "a locked stamp is not put on the canvas";
     auto* release = popupOf<CommonDoubleButtonPopup>();
     ASSERT_NE(release, nullptr);
     EXPECT_EQ(release->getText("_exchangeName"), "Ring");
@@ -675,16 +668,16 @@ TEST_F(FavoritePrinceStudioTest, ALockedStampIsUnlockedWithItsItemsByOneRequestT
     confirm->onClickedOkButton(nullptr, 32);
     confirm->onClickedOkButton(nullptr, 32); // a second tap answers nothing
     EXPECT_FALSE(layer->sendUnlock(FavoritePrinceStudioLayer::kStampUnlock, 8)) << "one unlock on its way";
-    ASSERT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::sendingUnlockOf(*layer); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !Access::sendingUnlockOf(*layer); }, 5s));
     EXPECT_EQ(count("card/favorite-prince/openStamp"), 1);
     EXPECT_TRUE(TPhotoStampDao::isById(kAccount, 8));
     EXPECT_EQ(TUserItemDao::selectById(kAccount, 500).num, 0);
-    EXPECT_FALSE(testsupport::TestAccess::stampDataListOf(*layer)[0]->isLocked);
-    EXPECT_TRUE(testsupport::TestAccess::stampInfosOf(*layer).empty()) << "tapped again to be placed";
+    EXPECT_FALSE(Access::stampDataListOf(*layer)[0]->isLocked);
+    EXPECT_TRUE(Access::stampInfosOf(*layer).empty()) << "tapped again to be placed";
 
     // The request object is the visit's: a frame unlock after it carries no stamp id.
     ASSERT_TRUE(layer->sendUnlock(FavoritePrinceStudioLayer::kForegroundUnlock, 4));
-    ASSERT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::sendingUnlockOf(*layer); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !Access::sendingUnlockOf(*layer); }, 5s));
     const fixture::RecordedRequest frame = lastTo("card/favorite-prince/openForeground");
     ASSERT_TRUE(frame.param);
     EXPECT_EQ(cJSON_GetObjectItemCaseSensitive(frame.param.get(), "photoStampId"), nullptr);
@@ -739,7 +732,7 @@ TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsF
     ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
     EXPECT_FALSE(FavoritePrinceStudioLayer::s_needCameraNotice);
     EXPECT_EQ(calls, std::vector<std::string>{"startCameraOnBackground"});
-    EXPECT_TRUE(testsupport::TestAccess::cameraOnOf(*layer));
+    EXPECT_TRUE(Access::cameraOnOf(*layer));
     EXPECT_FALSE(layer->isTouchable()) << "busy until the preview runs";
     frames(30);
     EXPECT_FALSE(layer->isTouchable());
@@ -753,7 +746,7 @@ TEST_F(FavoritePrinceStudioTest, TheCameraNoticeComesOnceConfirmedAndInputWaitsF
     frames(20);
     layer->chooseCamera();
     EXPECT_EQ(calls.back(), "stopCamera");
-    EXPECT_FALSE(testsupport::TestAccess::cameraOnOf(*layer));
+    EXPECT_FALSE(Access::cameraOnOf(*layer));
     EXPECT_TRUE(layer->getNodeVisible("img_background"));
     EXPECT_FALSE(layer->isTouchable());
     events->dispatchCustomEvent("waitingForSurfaceDestroyed");
@@ -775,13 +768,13 @@ TEST_F(FavoritePrinceStudioTest, LeavingWithTheCameraOnWaitsForItsSurfaceBeforeT
     ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
     events->dispatchCustomEvent("cameraPreviewStart");
     ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
-    ASSERT_TRUE(testsupport::TestAccess::cameraOnOf(*layer));
+    ASSERT_TRUE(Access::cameraOnOf(*layer));
 
     layer->onClickedBackButton(nullptr, 0);
     press(layer, 1);
     frames(5);
     EXPECT_EQ(calls.back(), "stopCamera");
-    EXPECT_FALSE(testsupport::TestAccess::cameraOnOf(*layer));
+    EXPECT_FALSE(Access::cameraOnOf(*layer));
     EXPECT_TRUE(layer->isVisible()) << "not turned while the surface is there";
     EXPECT_FALSE(layer->isTouchable());
     events->dispatchCustomEvent("ROTATED"); // no turn was asked for yet
@@ -844,7 +837,7 @@ TEST_F(FavoritePrinceStudioTest, ASurfaceNeverReportedGoneHoldsNoOneInTheStudio)
                 EXPECT_EQ(calls.back(), "stopCamera");
             }
             ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
-            EXPECT_FALSE(testsupport::TestAccess::cameraOnOf(*layer));
+            EXPECT_FALSE(Access::cameraOnOf(*layer));
             EXPECT_EQ(layer->getCurrentPopup(), nullptr) << "the key only ended the wait";
         }
         events->dispatchCustomEvent("waitingForSurfaceDestroyed"); // late: changes nothing
@@ -862,7 +855,7 @@ TEST_F(FavoritePrinceStudioTest, WithoutACameraOnTheDeviceTheCameraStaysOffAndIn
     favorites({{1, 1}});
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     layer->chooseCamera();
-    EXPECT_FALSE(testsupport::TestAccess::cameraOnOf(*layer));
+    EXPECT_FALSE(Access::cameraOnOf(*layer));
     EXPECT_TRUE(layer->isTouchable());
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
 }
@@ -893,7 +886,7 @@ TEST_F(FavoritePrinceStudioTest, TheShareTextTakesTheMessageOfItsPeriodAndOneTag
     message(1, "Later", 1, "2000-01-01 00:00:00", "2999-01-01 00:00:00");
     message(2, "First", 0, "2000-01-01 00:00:00", "2999-01-01 00:00:00");
     message(3, "Gone", -1, "2000-01-01 00:00:00", "2001-01-01 00:00:00");
-    testsupport::TestAccess::princeInfosOf(*layer)[3].baseNode->setVisible(false);
+    Access::princeInfosOf(*layer)[3].baseNode->setVisible(false);
     EXPECT_EQ(layer->createShareText(), "First Studio #Alto ");
     MStudioTweetMessageDao::getInstance()->resetEntities(nullptr, false, false);
 }
@@ -907,8 +900,8 @@ TEST_F(FavoritePrinceStudioTest, ARefusedUnlockIsSaidAndUnlocksNothing) {
         pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 10s));
     EXPECT_EQ(count("card/favorite-prince/openStamp"), 1);
     EXPECT_FALSE(TPhotoStampDao::isById(kAccount, 8));
-    EXPECT_TRUE(testsupport::TestAccess::stampDataListOf(*layer)[0]->isLocked);
-    EXPECT_FALSE(testsupport::TestAccess::sendingUnlockOf(*layer)) << "the player may decide again";
+    EXPECT_TRUE(Access::stampDataListOf(*layer)[0]->isLocked);
+    EXPECT_FALSE(Access::sendingUnlockOf(*layer)) << "the player may decide again";
 }
 
 // The unlock spends items: a lost reply is not sent again, by itself or from the error popup.
@@ -927,8 +920,8 @@ TEST_F(FavoritePrinceStudioTest, ALostUnlockReplyIsNeverSentAgain) {
     const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
     EXPECT_EQ(std::find(labels.begin(), labels.end(), "Retry"), labels.end()) << "no retry offered";
     EXPECT_FALSE(TPhotoStampDao::isById(kAccount, 8));
-    EXPECT_TRUE(testsupport::TestAccess::stampDataListOf(*layer)[0]->isLocked);
-    EXPECT_FALSE(testsupport::TestAccess::sendingUnlockOf(*layer)) << "the player may decide again";
+    EXPECT_TRUE(Access::stampDataListOf(*layer)[0]->isLocked);
+    EXPECT_FALSE(Access::sendingUnlockOf(*layer)) << "the player may decide again";
 }
 
 TEST_F(FavoritePrinceStudioTest, ARefusedCameraPermissionShowsTheNoticeAndLeavesTheCameraOff) {
@@ -948,13 +941,13 @@ TEST_F(FavoritePrinceStudioTest, ARefusedCameraPermissionShowsTheNoticeAndLeaves
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_DENIED");
     ASSERT_TRUE(pumpUntil(
         [&] { return popupText(layer) == "The app may not save pictures. Allow it in the settings."; }, 5s));
-    EXPECT_FALSE(testsupport::TestAccess::cameraOnOf(*layer));
+    EXPECT_FALSE(Access::cameraOnOf(*layer));
     // A second answer finds no listener: the notice is not shown twice.
     press(layer, 0);
     frames(20);
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("PERMISSION_GRANTED");
     frames(5);
-    EXPECT_FALSE(testsupport::TestAccess::cameraOnOf(*layer));
+    EXPECT_FALSE(Access::cameraOnOf(*layer));
     FavoritePrinceStudioLayer::s_needCameraNotice = true;
 }
 
@@ -1012,7 +1005,7 @@ TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndRepor
     photo->onClickedButton(photo->getObject("_btnTweet"), 32);
     ASSERT_EQ(shared.size(), 2u);
     EXPECT_EQ(shared[0], "#studio ");
-    EXPECT_EQ(shared[1], testsupport::TestAccess::lastPhotoPathOf(*layer));
+    EXPECT_EQ(shared[1], Access::lastPhotoPathOf(*layer));
     EXPECT_NE(popupOf<CommonDoubleButtonPopup>(), nullptr) << "closed a moment later";
     ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() == nullptr; }, 5s));
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ERROR_TWITTER_SHARE");
@@ -1194,29 +1187,29 @@ TEST_F(FavoritePrinceStudioTest, ABackgroundReplacesTheCameraButALockedOneLeaves
     ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
     events->dispatchCustomEvent("cameraPreviewStart");
     ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
-    ASSERT_TRUE(testsupport::TestAccess::cameraOnOf(*layer));
-    const int before = testsupport::TestAccess::backgroundIdOf(*layer);
+    ASSERT_TRUE(Access::cameraOnOf(*layer));
+    const int before = Access::backgroundIdOf(*layer);
 
     layer->chooseBackground(locked2);
     ASSERT_TRUE(pumpUntil([&] { return popupOf<engine::Node>() != nullptr; }, 5s)) << "its unlock is offered";
-    EXPECT_TRUE(testsupport::TestAccess::cameraOnOf(*layer));
+    EXPECT_TRUE(Access::cameraOnOf(*layer));
     EXPECT_EQ(calls, std::vector<std::string>{"startCameraOnBackground"});
-    EXPECT_EQ(testsupport::TestAccess::backgroundIdOf(*layer), before);
+    EXPECT_EQ(Access::backgroundIdOf(*layer), before);
     popupOf<engine::Node>()->removeFromParent();
     frames(2);
 
     list->selectedId = -1;
     layer->chooseBackground(open1);
-    EXPECT_EQ(testsupport::TestAccess::backgroundIdOf(*layer), 1) << "at once";
+    EXPECT_EQ(Access::backgroundIdOf(*layer), 1) << "at once";
     EXPECT_EQ(calls.back(), "stopCamera");
-    EXPECT_FALSE(testsupport::TestAccess::cameraOnOf(*layer));
-    EXPECT_TRUE(testsupport::TestAccess::cameraBusyOf(*layer));
+    EXPECT_FALSE(Access::cameraOnOf(*layer));
+    EXPECT_TRUE(Access::cameraBusyOf(*layer));
     frames(60);
-    EXPECT_TRUE(testsupport::TestAccess::cameraBusyOf(*layer)) << "until the camera's surface has gone";
+    EXPECT_TRUE(Access::cameraBusyOf(*layer)) << "until the camera's surface has gone";
     events->dispatchCustomEvent("waitingForSurfaceDestroyed");
     frames(10);
-    EXPECT_TRUE(testsupport::TestAccess::cameraBusyOf(*layer)) << "and half a second more";
-    ASSERT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::cameraBusyOf(*layer); }, 5s));
+    EXPECT_TRUE(Access::cameraBusyOf(*layer)) << "and half a second more";
+    ASSERT_TRUE(pumpUntil([&] { return !Access::cameraBusyOf(*layer); }, 5s));
     ASSERT_TRUE(pumpUntil([&] { return list->selectedId == 1; }, 5s));
     EXPECT_TRUE(layer->getNodeVisible("img_background"));
 
@@ -1278,7 +1271,7 @@ TEST_F(FavoritePrinceStudioTest, TheBackKeyOverAnUnlockPopupClosesOnlyIt) {
             ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }, 5s));
             engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("cameraPreviewStart");
             ASSERT_TRUE(pumpUntil([&] { return layer->isTouchable(); }, 5s));
-            ASSERT_TRUE(testsupport::TestAccess::cameraOnOf(*layer));
+            ASSERT_TRUE(Access::cameraOnOf(*layer));
         }
         tapCatalogue(0);
         ASSERT_NE(popupOf<CommonDoubleButtonPopup>(), nullptr);
@@ -1354,8 +1347,8 @@ TEST_F(FavoritePrinceStudioTest, ATapPicksTheUppermostStampAndASecondTapLetsItGo
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     addStamp(0);
     addStamp(1);
-    ASSERT_EQ(testsupport::TestAccess::stampInfosOf(*layer).size(), 2u);
-    FavoritePrinceStudioStamp* later = testsupport::TestAccess::stampInfosOf(*layer)[1].stamp;
+    ASSERT_EQ(Access::stampInfosOf(*layer).size(), 2u);
+    FavoritePrinceStudioStamp* later = Access::stampInfosOf(*layer)[1].stamp;
     ASSERT_NE(later, nullptr);
     engine::Node* frame = later->getObject("img_frame");
     ASSERT_NE(frame, nullptr);
@@ -1378,14 +1371,14 @@ TEST_F(FavoritePrinceStudioTest, ATapPicksTheUppermostStampAndASecondTapLetsItGo
         {"the uppermost of the two is picked", on, 1, FavoritePrinceStudioLayer::MenuType::StampEdit},
         {"the bare canvas lets go", off, -1, FavoritePrinceStudioLayer::MenuType::Top},
     };
-    ASSERT_EQ(testsupport::TestAccess::selectedStampIndexOf(*layer), 1);
+    ASSERT_EQ(Access::selectedStampIndexOf(*layer), 1);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         tap(step.at);
-        EXPECT_EQ(testsupport::TestAccess::selectedStampIndexOf(*layer), step.selected);
-        EXPECT_EQ(testsupport::TestAccess::currentMenuTypeOf(*layer), step.menu);
+        EXPECT_EQ(Access::selectedStampIndexOf(*layer), step.selected);
+        EXPECT_EQ(Access::currentMenuTypeOf(*layer), step.menu);
     }
-    EXPECT_EQ(testsupport::TestAccess::stampInfosOf(*layer).size(), 2u) << "a tap moves or drops nothing";
+    EXPECT_EQ(Access::stampInfosOf(*layer).size(), 2u) << "a tap moves or drops nothing";
 }
 
 } // namespace
