@@ -94,7 +94,7 @@ bool tutorialFinished() {
     return ConfigTutorialState::getInstance()->isForceTutorialFinished();
 }
 
-// A pages' delegate with the screen's three callables; the page given it keeps it.
+// A page's delegate with the screen's three callables; the page given it keeps it.
 ThumbnailViewItemDelegate* createPageDelegate(DeckTopLayer& screen) {
     ThumbnailViewItemDelegate* delegate = ThumbnailViewItemDelegate::create();
     delegate->getPageView = screen.createGetImprovedPageViewCallback();
