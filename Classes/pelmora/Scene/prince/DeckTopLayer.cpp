@@ -99,6 +99,15 @@ bool tutorialFinished() {
     return ConfigTutorialState::getInstance()->isForceTutorialFinished();
 }
 
+// A page's delegate with the screen's three callables; the page given it keeps it.
+ThumbnailViewItemDelegate* createPageDelegate(DeckTopLayer& screen) {
+    ThumbnailViewItemDelegate* delegate = ThumbnailViewItemDelegate::create();
+    delegate->getPageView = screen.createGetImprovedPageViewCallback();
+    delegate->onTap = screen.createMemopiTouchedCallback();
+    delegate->onLongTap = screen.createMemopiLongTouchedCallback();
+    return delegate;
+}
+
 // The layer's own item search sees only layout widgets; the rename popup is a plain node.
 engine::Node* findBelow(engine::Node* from, const std::string& name) {
     for (engine::Node* child : from->getChildren()) {
@@ -130,7 +139,6 @@ DeckTopLayer::~DeckTopLayer() {
         deckUpdate->release();
     }
     if (pagingDisplay) pagingDisplay->release();
-    if (pageDelegate) pageDelegate->release();
     ConfigSectionTutorial::clearDelegate(this);
     // The members' files still on their way are no longer wanted.
     ResourcePreloader* preloader = getResourcePreloader();
@@ -437,12 +445,7 @@ void DeckTopLayer::buildMemberDisplay() {
     pagingDisplay->pageChangeStartCallback = [this](std::int64_t target, std::int64_t previous) {
         pageScrollStarted(target, previous);
     };
-    if (pageDelegate) pageDelegate->release();
-    pageDelegate = ThumbnailViewItemDelegate::create();
-    pageDelegate->retain();
-    pageDelegate->getPageView = createGetImprovedPageViewCallback();
-    pageDelegate->onTap = createMemopiTouchedCallback();
-    pageDelegate->onLongTap = createMemopiLongTouchedCallback();
+    ThumbnailViewItemDelegate* delegate = createPageDelegate(*this);
 
     // Two decks: the loop page view would copy both pages to have a neighbour on each side,
     // and a copy is a plain layout without the deck's members (only widgets are cloned), so
@@ -453,7 +456,7 @@ void DeckTopLayer::buildMemberDisplay() {
         DeckTopMembersLayout* page = DeckTopMembersLayout::create();
         page->setTouchEnabled(true);
         page->setContentSize(size);
-        page->setUserDeck(deck, pageDelegate);
+        page->setUserDeck(deck, delegate);
         page->setCallbackOnSelected([this](int deckNo, int slotNo) {
             if (getIsMovePage() || deckNo != sceneParameter->deckIndex + 1) return;
             setIsMovePage(true);
@@ -681,6 +684,7 @@ void DeckTopLayer::sendDeckSave(const TUserDeck& deck, int targetDeckNo, std::fu
         deckUpdate->release();
     }
     mainDeckRequestHeld = false;
+    renameRequestHeld = false;
     deckUpdate = engine::createAutoreleased<ConfigDeckUpdate>();
     deckUpdate->retain();
     deckUpdate->setDelegate(this);
@@ -755,6 +759,7 @@ void DeckTopLayer::applyNewDeckName(const std::string& text) {
     newDeckName = name;
     TUserDeckDao::updateEntity(*current);
     sendDeckSave(*current, current->deckNo, nullptr);
+    renameRequestHeld = true;
     refreshLeaderAfterSave = false;
     setText("_deckNameLabel", name);
 }
@@ -841,7 +846,8 @@ void DeckTopLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
         auto finish = [this, d, p] {
             if (pagingDisplay && d < static_cast<int>(userDecks.size()))
                 if (auto* page = dynamic_cast<DeckTopMembersLayout*>(pagingDisplay->getPage(p))) {
-                    page->setUserDeck(userDecks[static_cast<size_t>(d)], pageDelegate);
+                    ThumbnailViewItemDelegate* delegate = createPageDelegate(*this);
+                    page->setUserDeck(userDecks[static_cast<size_t>(d)], delegate);
                     page->setSpriteScale(kSpriteScale);
                     page->reloadTexture();
                     page->setVisible(true);
@@ -849,7 +855,7 @@ void DeckTopLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
                     for (engine::Layout* other : pagingDisplay->getPages())
                         if (auto* twin = dynamic_cast<DeckTopMembersLayout*>(other);
                             twin && twin != page && twin->getDeckNo() == page->getDeckNo()) {
-                            twin->setUserDeck(userDecks[static_cast<size_t>(d)], pageDelegate);
+                            twin->setUserDeck(userDecks[static_cast<size_t>(d)], delegate);
                             twin->setSpriteScale(kSpriteScale);
                         }
                 }
@@ -906,6 +912,18 @@ void DeckTopLayer::cardDeckExecReply(const std::string& apiPath, engine::Ref* re
         refreshLeaderAfterSave = true;
         mainDeckSavePending = true;
         mainDeckRequestHeld = false;
+    }
+    if (renameRequestHeld) {
+        // A failure wrote the old name back, but the held request carries the new one, and a
+        // re-send that succeeds has the server store it: without this the label and the table
+        // would keep the old name, a rename shown as failed though it went through.
+        const int renamedNo = deckUpdate ? deckUpdate->editDeckNo : 0;
+        for (TUserDeck& deck : userDecks)
+            if (deck.deckNo == renamedNo && deck.deckName != newDeckName) {
+                deck.deckName = newDeckName;
+                TUserDeckDao::updateEntity(deck);
+            }
+        renameRequestHeld = false;
     }
     if (refreshLeaderAfterSave) {
         // Without favourites the home screen shows the main deck's princes: rebuild them.

@@ -151,6 +151,7 @@ private:
     bool mainDeckSavePending = false;
     bool _saveOnItsWay = false;       // a deck save (or its retry) is on its way
     bool mainDeckRequestHeld = false; // the held request is a main-deck save (a retry may send it again)
+    bool renameRequestHeld = false;   // the held request is a rename (a re-send may store its name)
     bool deckChanged = false;
     std::vector<TUserDeck> userDecks; // by deckNo, one per page
     MVoice serifVoice;
@@ -159,7 +160,6 @@ private:
     engine::Node* supportSetNode = nullptr; // retained
     std::optional<std::string> nameBeforeEdit;
     std::string newDeckName;
-    ThumbnailViewItemDelegate* pageDelegate = nullptr; // retained; shared by the pages
 
     // Replies, one member per request path.
     void cardDeckExecReply(const std::string& apiPath, engine::Ref* request);

@@ -7,30 +7,11 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
-#include "engine/events/Event.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 
 namespace princebookgrid {
 
-void followProtection(engine::EventListenerCustom*& listener, const char* event,
-                      SortedCardContainer* const& container) {
-    if (listener) return;
-    listener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-        event, [&container](engine::EventCustom* e) {
-            const auto userCardId = reinterpret_cast<std::intptr_t>(e->getUserData());
-            container->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
-        });
-}
-
-void stopFollowing(engine::EventListenerCustom*& listener) {
-    if (!listener) return;
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
-    listener = nullptr;
-}
 namespace {
 constexpr float kItemGap = 5;
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 namespace engine {
-class EventListenerCustom;
 class Node;
 class TableView;
 class TableViewCell;
@@ -26,12 +25,6 @@ constexpr int kItemsPerRow = 5;
 constexpr int kFirstItemTag = 100;
 constexpr float kCellWidth = 275;
 constexpr float kCellHeight = 55;
-
-// Each event of that name marks the prince of its user card id as protected, in the container
-// the screen holds when it comes; a listener already there is kept. Stopped with stopFollowing.
-void followProtection(engine::EventListenerCustom*& listener, const char* event,
-                      SortedCardContainer* const& container);
-void stopFollowing(engine::EventListenerCustom*& listener);
 
 inline int rowsFor(int cards) {
     return (cards + kItemsPerRow - 1) / kItemsPerRow;

@@ -39,6 +39,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
@@ -127,6 +128,7 @@ bool isBlocked(const TUserCard& card) {
 } // namespace princegoodbye
 
 std::map<std::int64_t, int> PrinceGoodbyLayer::s_goodbyeCards;
+std::vector<std::int64_t>& PrinceGoodbyLayer::s_goodbyeCardIds = CardMaterialLogic::goodbyeCardIds();
 const ConfigSortPrince PrinceGoodbyLayer::s_defaultConfigSort = ConfigSortPrince(
     static_cast<ConfigSortPrince::SortType>(sortdefault::PrinceGoodbyLayer::prince.sortType),
     sortdefault::PrinceGoodbyLayer::prince.ascending, sortdefault::PrinceGoodbyLayer::prince.membersFirst);
@@ -138,7 +140,6 @@ PrinceGoodbyLayer* PrinceGoodbyLayer::create() {
 
 PrinceGoodbyLayer::PrinceGoodbyLayer() {
     PrinceWarehouseModule::installOn(this);
-    PrinceSortPopupModule::installOn(this);
     _cardContainer = new SortedCardContainer();
     _beginnerLessonConfig = engine::RefPtr<ConfigBeginnerLesson>(ConfigBeginnerLesson::create());
     if (_beginnerLessonConfig) _beginnerLessonConfig->setDelegate(this);
@@ -157,6 +158,12 @@ PrinceGoodbyLayer::~PrinceGoodbyLayer() {
         _saleConfig->release();
     }
     if (_cardContainer) _cardContainer->release();
+    // A popup kept elsewhere must not call back into a screen that is gone.
+    if (_sortPopup) {
+        _sortPopup->setYesCallback(nullptr);
+        _sortPopup->setNoCallback(nullptr);
+        _sortPopup->setCallback(nullptr, nullptr);
+    }
 }
 
 bool PrinceGoodbyLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -221,17 +228,16 @@ void PrinceGoodbyLayer::onEnter() {
     }
     dropBlockedChoices();
     setCaption(SCENE_PRINCE_GOODBY, true, this);
-    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this)) {
-        module->setCallbackOnChanged([this](const PrinceSortPopup* popup) { return applyPrinceSort(popup); });
-        module->setAppliesUnchanged(true); // every OK rebuilds the list from the tables
-    }
     g_configSort.loadSaveData();
     _cardContainer->setHighPriorityMemberSortComparator([](const TUserCard& a, const TUserCard& b) {
         return (CardLogic::isBattleMember(a.userCardId) ? 1 : 0) -
                (CardLogic::isBattleMember(b.userCardId) ? 1 : 0);
     });
-    princebookgrid::followProtection(_protectionCacheListener, kProtectionCacheEvent, _cardContainer);
     if (!(_sceneParameter && _sceneParameter->isMergeOnEnter && CardMaterialLogic::merge(this))) createView();
+    getEventDispatcher()->addCustomEventListener(kProtectionCacheEvent, [this](engine::EventCustom* e) {
+        const auto userCardId = reinterpret_cast<std::intptr_t>(e->getUserData());
+        _cardContainer->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
+    });
 }
 
 void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
@@ -240,7 +246,7 @@ void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
 }
 
 void PrinceGoodbyLayer::onExit() {
-    princebookgrid::stopFollowing(_protectionCacheListener);
+    getEventDispatcher()->removeCustomEventListeners(kProtectionCacheEvent);
     PelmoraCoreLayer::onExit();
     // A late merge reply reaches no screen. Only while it is still ours: the next screen's
     // onEnter, which runs before this, may have made itself the delegate.
@@ -385,14 +391,25 @@ void PrinceGoodbyLayer::showDetailPopup(PrinceBookItem* tapped) {
     popup->setName(PrinceSimpleDetailPopup::kNodeName);
     popup->callbackOnDetail = [this](PrinceSimpleDetailPopup* p) {
         play("11001");
-        saveScrollPosition();
-        setIsMovePage(true);
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
-            SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(p->getUserCardId())));
+        changeToPrinceDetail(p->getUserCardId());
     };
-    princedetailpopup::setButtons(this, popup,
-                                  [this](std::int64_t userCardId) { afterDetailPopupClosed(userCardId); });
+    princedetailpopup::setButtons(
+        this, popup, [this](std::int64_t userCardId) { afterDetailPopupClosed(userCardId); },
+        [this](std::int64_t userCardId) { showPrinceSkillPopup(userCardId); });
     addChild(popup, kPopupZOrder);
+}
+
+void PrinceGoodbyLayer::changeToPrinceDetail(std::int64_t userCardId) {
+    saveScrollPosition();
+    // The screen takes no more taps or keys: a second scene change would be asked for while the
+    // first is on its way.
+    setIsMovePage(true);
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(userCardId)));
+}
+
+void PrinceGoodbyLayer::showPrinceSkillPopup(std::int64_t userCardId) {
+    princedetailpopup::showPrinceSkillPopup(this, userCardId);
 }
 
 void PrinceGoodbyLayer::afterDetailPopupClosed(std::int64_t userCardId) {
@@ -407,7 +424,12 @@ void PrinceGoodbyLayer::afterDetailPopupClosed(std::int64_t userCardId) {
                                    CardLogic::isProfilePrince(card),
                                    FavoritePrinceLogic::isFavoritePrince(userCardId), false,
                                    s_goodbyeCards.size() >= static_cast<std::size_t>(kMaxEntries), 0);
-        updateView();
+        setGoodbyeButtonStatus();
+        setSaleText();
+        setGoodbyCount();
+        // The last choice dropped leaves nothing to clear: the clear button would stay enabled
+        // and white with nothing chosen.
+        setClearButtonStatus();
     }
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         kProtectionCacheEvent, reinterpret_cast<void*>(static_cast<std::intptr_t>(userCardId)));
@@ -543,25 +565,39 @@ void PrinceGoodbyLayer::onClickedClearButton(engine::Ref*, unsigned int) {
 void PrinceGoodbyLayer::onClickedSortButton(engine::Ref*, unsigned int) {
     if (_isSaleConnecting || getIsMovePage()) return;
     play("11001");
-    if (PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(this))
-        module->openSortPopup(&g_configSort, 0);
+    // A second popup would cover the first, which then stays on the screen with nothing left
+    // to take it away.
+    if (_sortPopup) return;
+    PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&g_configSort, 0);
+    if (!popup) return;
+    _sortPopup = popup;
+    // After OK has closed it: the list afresh from the tables, the choice applied unless it
+    // leaves no prince, the popup gone.
+    auto apply = [this] {
+        if (_sortPopup) applyPrinceSort(_sortPopup.get());
+        setSortButtonColorByFiltering();
+        princesortpopup::drop(_sortPopup);
+        setText("_sortLabel", lang("00910"));
+        if (_tableView) _tableView->reloadData();
+        setupScrollBar();
+    };
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create(apply));
+    popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
+    popup->setNoCallback([this](PrinceSortPopup*) { princesortpopup::drop(_sortPopup); });
+    addChild(popup, kSortPopupZOrder);
 }
 
 bool PrinceGoodbyLayer::applyPrinceSort(const PrinceSortPopup* popup) {
-    if (!popup) return true;
-    if (!princebookgrid::applySortChoice(*_cardContainer, TUserCardCustomDao::selectOutOfWarehouse(), *popup,
-                                         g_configSort)) {
-        viewSingleButtonPopup(lang("00911"), lang("10001"), engine::CallFunc::create([this] {
-                                  play("11001");
-                                  hidePopup(false);
-                              }),
-                              "");
-    }
-    setSortButtonColorByFiltering();
-    setText("_sortLabel", lang("00910"));
-    if (_tableView) _tableView->reloadData();
-    setupScrollBar();
-    return true;
+    if (!popup) return false;
+    if (princebookgrid::applySortChoice(*_cardContainer, TUserCardCustomDao::selectOutOfWarehouse(), *popup,
+                                        g_configSort))
+        return true;
+    viewSingleButtonPopup(lang("00911"), lang("10001"), engine::CallFunc::create([this] {
+                              play("11001");
+                              hidePopup(false);
+                          }),
+                          "");
+    return false;
 }
 
 bool PrinceGoodbyLayer::dropBlockedChoices() {
@@ -660,8 +696,8 @@ void PrinceGoodbyLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
 
 void PrinceGoodbyLayer::goodbyeReply() {
     // Only a farewell the server took parts with the princes: now their masters wait for the merge.
-    std::vector<std::int64_t>& queue = CardMaterialLogic::goodbyeCardIds();
-    queue.insert(queue.end(), _pendingGoodbyeCardIds.begin(), _pendingGoodbyeCardIds.end());
+    s_goodbyeCardIds.insert(s_goodbyeCardIds.end(), _pendingGoodbyeCardIds.begin(),
+                            _pendingGoodbyeCardIds.end());
     _pendingGoodbyeCardIds.clear();
     if (_sentRing != 0) showRingPopup();
     _sentRing = 0;
@@ -770,7 +806,17 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         }
         return;
     }
-    if (auto* sort = PrinceSortPopupModule::findOn(this); sort && sort->keyBackClicked(event)) return;
+    // The choice popups of the sort popup's filter tab, over the sort popup.
+    if (princesortpopup::hideChoicePopup(this)) {
+        if (_sortPopup) _sortPopup->setVisible(true);
+        return;
+    }
+    if (_sortPopup) {
+        // Hidden by its OK, it hands its result over on the next frame: dropping it now would
+        // lose the player's confirmed choice.
+        if (_sortPopup->isVisible()) princesortpopup::drop(_sortPopup);
+        return;
+    }
     if (auto* ring = dynamic_cast<PartsBase*>(findInScene(this, kRingPopupName))) {
         play("11001");
         ring->btnEvent(nullptr, PartsBase::kTouchUpInside); // as its button: it hides
@@ -784,7 +830,7 @@ void PrinceGoodbyLayer::pressedBack(Caption*) {
     if (_isSaleConnecting || getIsMovePage()) return;
     play("11002");
     CardMaterialLogic::merge(nullptr);
-    _nextSceneType = _sceneParameter ? static_cast<int>(_sceneParameter->returnSceneType) : SCENE_PRINCE_TOP;
+    _nextSceneType = _sceneParameter ? _sceneParameter->returnSceneType : SCENE_PRINCE_TOP;
     hideCaption();
 }
 
@@ -795,6 +841,5 @@ void PrinceGoodbyLayer::notifyCaptionStartComplete(Caption*) {
 void PrinceGoodbyLayer::notifyCaptionEndComplete(Caption*) {
     if (getIsMovePage()) return;
     setIsMovePage(true);
-    ApplicationManager::getInstance()->changeSceneExec(
-        SceneBuildInfo(static_cast<PelmoraSceneType>(_nextSceneType), nullptr));
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }

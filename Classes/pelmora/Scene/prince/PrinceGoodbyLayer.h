@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -16,9 +17,6 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
-namespace engine {
-class EventListenerCustom;
-}
 class ConfigBeginnerLesson;
 class ConfigPrinceGoodbye;
 class MStoryTextLoader;
@@ -53,6 +51,7 @@ public:
     static constexpr int kMaxEntries = 99;
     static constexpr int kItemsPerRow = 5;
     static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kSortPopupZOrder = 2147483647;
     // Sent by the prince's detail popup on closing, with the user card id as its user data.
     static constexpr const char* kProtectionCacheEvent = "PRINCE_GOODBYE_CACHE";
     static constexpr int kLessonId = 8;
@@ -61,6 +60,8 @@ public:
     static constexpr const char* kDistributionReceivedName = "beginnerDistributionReceived";
 
     static std::map<std::int64_t, int> s_goodbyeCards;
+    // The masters waiting for the material merge: the merge's own store, which it empties.
+    static std::vector<std::int64_t>& s_goodbyeCardIds;
     static ConfigSortPrince g_configSort;
     static const ConfigSortPrince s_defaultConfigSort;
 
@@ -104,6 +105,8 @@ public:
     void setClearButtonStatus();
     void setupScrollBar();
     void saveScrollPosition();
+    void changeToPrinceDetail(std::int64_t userCardId);
+    void showPrinceSkillPopup(std::int64_t userCardId);
 
     // A tap on a listed prince: choose it, one more copy, or release a prince card. A tapped
     // item whose detail popup just freed its prince chooses it afresh with one copy.
@@ -118,8 +121,9 @@ public:
     void onClickedClearButton(engine::Ref* sender, unsigned int event);
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedBackButton(engine::Ref*, unsigned int) {}
-    // The sort popup's new conditions, unless they leave no prince.
+    // The sort popup's new conditions, unless they leave no prince (the player is told so).
     bool applyPrinceSort(const PrinceSortPopup* popup);
+    PrinceSortPopup* getSortPopup() const { return _sortPopup.get(); }
 
     int getListedCount() const;
 
@@ -155,20 +159,23 @@ private:
     ConfigPrinceGoodbye* _saleConfig = nullptr;
     // Masters of the princes of the farewell on its way, queued for the merge once it succeeded.
     std::vector<std::int64_t> _pendingGoodbyeCardIds;
-    int _nextSceneType = 70;
+    PelmoraSceneType _nextSceneType = SCENE_PRINCE_TOP;
     PrinceGoodbyLayerParameter* _sceneParameter = nullptr; // held by the history
     engine::TableView* _tableView = nullptr;               // held by the scene graph
     SpriteBuilderScrollBar* _scrollBar = nullptr;          // held by the scene graph
+    engine::RefPtr<PrinceSortPopup> _sortPopup;            // the open sort popup, also held by the screen
+    std::vector<MStoryText> _lessonTexts;                  // the lesson step's lines not shown yet
+    engine::RefPtr<MStoryTextLoader> _storyTextLoader;     // made on the first message step
     engine::RefPtr<ConfigBeginnerLesson>
-        _beginnerLessonConfig;                         // made with the screen; this screen is its delegate
-    engine::RefPtr<MStoryTextLoader> _storyTextLoader; // made on the first message step
+        _beginnerLessonConfig; // made with the screen; this screen is its delegate
     // False while a lesson message or reward step runs: the list takes no taps meanwhile.
     bool _isLessonTextIdle = true;
     // A prince of the list was tapped: the lesson's arrow moves on to the farewell button.
     bool _isPrinceTapped = false;
-    std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
-    engine::EventListenerCustom* _protectionCacheListener =
-        nullptr; // held by the dispatcher, while on the stage
+    // The step after a recorded one waits for the record's answer: both go through the one
+    // lesson request, and a second send while the first is out takes its answer for its own;
+    // run at once, it would also take away the message window whose callback is running.
+    std::function<void()> _afterLessonRecord;
 
     // All copies of a stacked prince, or none of them.
     void doubleTapPrince(const TUserCard& card);

@@ -63,16 +63,18 @@ void PrinceGoodbyLayer::setupBeginnerLesson() {
         if (!_storyTextLoader)
             _storyTextLoader = engine::RefPtr<MStoryTextLoader>(MStoryTextLoader::create());
         _storyTextLoader->setCallbackOnComplete([this, report](const std::vector<MStoryText>& lines) {
-            if (lines.empty()) {
+            _lessonTexts = lines;
+            if (_lessonTexts.empty()) {
                 _isLessonTextIdle = true;
                 return;
             }
-            princeguides::showLessonLines(this, lines, princeguides::kSectionTag, nullptr, [this, report] {
-                report([this] {
-                    _isLessonTextIdle = true;
-                    setupBeginnerLesson();
-                });
-            });
+            princeguides::showLessonLines(this, _lessonTexts, princeguides::kSectionTag, nullptr,
+                                          [this, report] {
+                                              report([this] {
+                                                  _isLessonTextIdle = true;
+                                                  setupBeginnerLesson();
+                                              });
+                                          });
         });
         // A unit that cannot be read gives the list back.
         _storyTextLoader->setCallbackOnError([this] { _isLessonTextIdle = true; });

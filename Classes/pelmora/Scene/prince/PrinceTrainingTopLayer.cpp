@@ -502,6 +502,9 @@ void PrinceTrainingTopLayer::setupDisp() {
     if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
         _state = STATE_IDLE;
         if (!_restoredMemopiResults.empty()) {
+            // The step queue waits for the restored result: run now, its reward, outfit and
+            // mission popups would open over the result popup (two popups at once, the back key
+            // closing the wrong one) and its guides under it, with the screen idle beneath.
             const ConfigMemopiEnhance::Result restored = _restoredMemopiResults.front();
             _restoredMemopiResults.clear();
             memopiResultSequence(restored, true);
@@ -1410,10 +1413,10 @@ void PrinceTrainingTopLayer::memopiResultSequence(const ConfigMemopiEnhance::Res
         reloadMemopiMaterialThumbnailViewData();
         if (_memopiIconManager) _memopiIconManager->reset();
         redraw();
-        dispMemopiEmptyInfo();
         reloadSetDispData();
         _state = STATE_IDLE;
-        // The set-up deferred its step queue until the restored result was shown.
+        // The set-up held the step queue back while the restored result showed, or its popups
+        // would have opened over the result popup: it runs now.
         if (restored) {
             setupFunctionOrder();
             executeNextFunction();
@@ -1425,7 +1428,7 @@ void PrinceTrainingTopLayer::memopiResultSequence(const ConfigMemopiEnhance::Res
             return;
         }
         const MMemoryPiece& row = MMemoryPieceDao::selectById(result.enhanceMemoryPiece.memoryPieceId);
-        showScenarioMemoryPlayConfirmPopup(row.memoryPieceId, row.storyId, refresh);
+        showScenarioMemoryPlayConfirmPopup(result.enhanceMemoryPiece.memoryPieceId, row.storyId, refresh);
     };
     if (restored) {
         showMemopiTrainingResultPopup(result, true, afterResult);
@@ -1656,6 +1659,7 @@ void PrinceTrainingTopLayer::showTrainingPrinceCutIn(long userCardId, const std:
     }
     play("16006");
     addChild(cutIn, kPopupZOrder);
+    timeline->setDocumentControllerName("Default Timeline");
     timeline->runAnimationsForSequenceNamed(kCutInTimeline);
     if (figure) figure->doAttackAction();
 }

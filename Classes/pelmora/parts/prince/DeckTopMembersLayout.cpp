@@ -22,6 +22,7 @@ DeckTopMembersLayout* DeckTopMembersLayout::create() {
 
 void DeckTopMembersLayout::setUserDeck(const TUserDeck& deck, ThumbnailViewItemDelegate* delegate) {
     removeAllChildren();
+    _delegate = delegate;
     _emptyMarks.clear();
     _assignedSlots.clear();
     _slotCount = PelmoraAppConfig::getDeckSlotCount();

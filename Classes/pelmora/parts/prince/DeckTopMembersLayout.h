@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/LayoutWidget.h"
 
 class DeckTopAssignedSlotNode;
-class ThumbnailViewItem;
-class ThumbnailViewItemDelegate;
 
 class DeckTopMembersLayout : public engine::Layout {
 public:
@@ -64,6 +64,8 @@ private:
 
     SlotCallback _callbackOnSelected;
     SlotCallback _callbackOnLongTapped;
+    // Its slots hold it unowned: a delegate made for one rebuild would be gone before they enter.
+    engine::RefPtr<ThumbnailViewItemDelegate> _delegate;
     engine::Node* _assignedContainer = nullptr;           // child
     engine::Node* _emptyContainer = nullptr;              // child
     std::vector<engine::Node*> _emptyMarks;               // children of the empty container

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "engine/base/Clock.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
@@ -278,6 +280,77 @@ TEST_F(DeckTopTest, AFailedRenameWritesTheOldNameBack) {
     EXPECT_EQ(stored(2).deckName, "Deck 2");
     EXPECT_EQ(layer->getText("_deckNameLabel"), "Deck 2");
     EXPECT_EQ(testsupport::TestAccess::userDecksOf(*layer)[1].deckName, "Deck 2");
+}
+
+// A rename whose first send fails writes the old name back; the request still carries the new
+// one, so a re-send that succeeds must leave the new name on the screen and in the table.
+TEST_F(DeckTopTest, ARenameResentAfterAFailureKeepsTheNewName) {
+    struct Case {
+        const char* road;
+        bool silent; // no answer: re-sent by itself; otherwise the error popup's Retry
+    };
+    // Every line of the packaged network configuration leads to the fixture server, as in the
+    // host: a lost reply is sent again on the next line.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string root = files->getDefaultResourceRootPath();
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    files->setDefaultResourceRootPath(std::string(src ? src : ".") + "/resources/");
+    ConfigEnvironment::setLocalServerBaseUrl(server->baseUrl());
+    struct ResetBase {
+        engine::FileUtils* files;
+        std::string root;
+        ~ResetBase() {
+            ConfigEnvironment::setLocalServerBaseUrl("");
+            files->setDefaultResourceRootPath(root);
+        }
+    } resetBase{files, root};
+    for (const Case& c : {Case{"the error popup's retry", false}, Case{"a silent re-send", true}}) {
+        SCOPED_TRACE(c.road);
+        deck(2, "Deck 2", {5000000001LL, 5000000002LL}, false);
+        ASSERT_NE(open(1), nullptr);
+        server->clearRequests();
+        if (c.silent) {
+            fixture::Fault drop;
+            drop.kind = fixture::FaultKind::Drop;
+            drop.count = 1;
+            server->setReply("card/deck/exec", kSaved);
+            server->setFault("card/deck/exec", drop);
+        } else {
+            server->setReply("card/deck/exec",
+                             R"({"status":2,"result":{"errorCode":2,"errorMsg":"10024","retryAble":true,)"
+                             R"("closeAble":true,"loginAble":false}})");
+        }
+        layer->onClickedDeckNameEditButton(nullptr, 32);
+        layer->applyNewDeckName("Renamed");
+        if (!c.silent) {
+            waitIdle();
+            EXPECT_EQ(stored(2).deckName, "Deck 2") << "the failure writes the old name back";
+            PelmoraPopupBase* popup = layer->getCurrentPopup();
+            ASSERT_NE(popup, nullptr);
+            const std::vector<std::string> labels = popup->getButtonLabels();
+            ASSERT_FALSE(labels.empty());
+            ASSERT_EQ(labels.back(), "Retry");
+            server->setReply("card/deck/exec", kSaved);
+            ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 5s));
+            popup->pressButton(labels.size() - 1);
+        }
+        auto sends = [&] {
+            std::size_t n = 0;
+            for (const std::string& path : server->apiPaths())
+                n += path == "card/deck/exec";
+            return n;
+        };
+        ASSERT_TRUE(pumpUntil([&] { return sends() == 2; }, 10s));
+        waitIdle();
+        frames(5);
+        EXPECT_EQ(layer->getText("_deckNameLabel"), "Renamed");
+        EXPECT_EQ(layer->getUserDecks()[1].deckName, "Renamed");
+        EXPECT_EQ(stored(2).deckName, "Renamed");
+        server->clearFault("card/deck/exec");
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
 }
 
 TEST_F(DeckTopTest, MainDeckMovesTheFlagAndSendsNoDeckContent) {

@@ -33,13 +33,13 @@
 #include "Classes/pelmora/parts/prince/PrinceGoodbyePopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
-#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
@@ -362,6 +362,19 @@ TEST_F(PrinceGoodbyLayerTest, TheDetailPopupsSkillAndCloseButtonsAnswer) {
 
 // By a finger on the list: a plain tap chooses the prince and a held one opens its detail, though
 // the list counts as dragged from the moment the finger is down.
+// The detail button leaves for the prince's detail once: the back key pressed while that change
+// is on its way asks for no second one.
+TEST_F(PrinceGoodbyLayerTest, TheDetailButtonLeavesOnceForThePrincesDetail) {
+    ASSERT_NE(open(&parameter), nullptr);
+    PrinceSimpleDetailPopup* detail = princedetailchecks::longPress(layer, 2001);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->callbackOnDetail);
+    detail->callbackOnDetail(detail);
+    layer->keyBackClicked(nullptr);
+    frames(60);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+}
+
 TEST_F(PrinceGoodbyLayerTest, AFingerOnTheListTapsAndHoldsPrinces) {
     ASSERT_NE(open(&parameter), nullptr);
     PrinceBookItem* item = princedetailchecks::gridItem(layer, 2001);
@@ -426,6 +439,9 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     detail->keyBackClicked();
     EXPECT_TRUE(PrinceGoodbyLayer::s_goodbyeCards.empty());
     EXPECT_EQ(testsupport::TestAccess::saleTotalGoldOf(*layer), 0);
+    auto* clear = dynamic_cast<engine::ControlButton*>(layer->getObject("_clearButton"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->isEnabled()) << "nothing is left to clear";
     waitIdle();
 }
 
@@ -599,8 +615,6 @@ TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWou
     engine::FileUtils::getInstance()->addSearchPath(art.path() + "/", true);
     ASSERT_NE(open(&parameter), nullptr);
     ASSERT_EQ(layer->getListedCount(), 3);
-    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(layer);
-    ASSERT_NE(module, nullptr);
     auto press = [](PartsBaseObj* obj, const char* name) {
         auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
         ASSERT_NE(button, nullptr) << name;
@@ -608,9 +622,9 @@ TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWou
     };
     // The back key closes the popup and applies nothing.
     layer->onClickedSortButton(nullptr, 32);
-    ASSERT_NE(module->getSortPopup(), nullptr);
+    ASSERT_NE(layer->getSortPopup(), nullptr);
     layer->keyBackClicked(nullptr);
-    EXPECT_EQ(module->getSortPopup(), nullptr);
+    EXPECT_EQ(layer->getSortPopup(), nullptr);
     EXPECT_EQ(layer->getListedCount(), 3);
 
     // The filter's look is the sort button's normal and highlighted background only.
@@ -627,14 +641,14 @@ TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWou
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
         layer->onClickedSortButton(nullptr, 32);
-        PrinceSortPopup* popup = module->getSortPopup();
+        PrinceSortPopup* popup = layer->getSortPopup();
         ASSERT_NE(popup, nullptr);
         if (c.filter == std::string("_btnRare7"))
             press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), "_btnRare1"); // off again
         press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), c.filter);
         press(popup, "_okButton");
         frames(2);
-        EXPECT_EQ(module->getSortPopup(), nullptr);
+        EXPECT_EQ(layer->getSortPopup(), nullptr);
         EXPECT_EQ(layer->getListedCount(), c.listed);
         EXPECT_EQ(layer->getCurrentPopup() != nullptr && layer->getCurrentPopup()->isOpen(), c.message);
     }
@@ -679,18 +693,16 @@ TEST_F(PrinceGoodbyLayerTest, MembersOfAnotherKindAreReported) {
 TEST_F(PrinceGoodbyLayerTest, AnUnchangedSortOkRebuildsTheListFromTheTable) {
     ASSERT_NE(open(&parameter), nullptr);
     ASSERT_EQ(layer->getListedCount(), 3);
-    PrinceSortPopupModule* module = PrinceSortPopupModule::findOn(layer);
-    ASSERT_NE(module, nullptr);
     owned(2004, 10001, 1, 100); // arrived since the list was built
     EXPECT_EQ(layer->getListedCount(), 3);
     layer->onClickedSortButton(nullptr, 32);
-    PrinceSortPopup* popup = module->getSortPopup();
+    PrinceSortPopup* popup = layer->getSortPopup();
     ASSERT_NE(popup, nullptr);
     auto* ok = dynamic_cast<engine::ControlButton*>(popup->getObject("_okButton"));
     ASSERT_NE(ok, nullptr);
     ok->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     frames(2);
-    EXPECT_EQ(module->getSortPopup(), nullptr);
+    EXPECT_EQ(layer->getSortPopup(), nullptr);
     EXPECT_EQ(layer->getListedCount(), 4);
 }
 
@@ -826,6 +838,43 @@ TEST_F(PrinceGoodbyLessonTest, TheGrantedPrinceLeadsTheListOnceTheRewardPopupClo
         if (c.userCardId != 2002) TUserCardDao::deleteEntity(TUserCardDao::selectById(c.userCardId));
         owned(2002, 90001, 3, 10);
     }
+}
+
+// A message step is recorded before the reward that follows is asked for: both go through the
+// screen's one lesson request, and the record's answer must not be taken for the reward's.
+TEST_F(PrinceGoodbyLessonTest, TheRewardAfterAMessageIsAskedForOnceTheMessageIsRecorded) {
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":7001,"seqNo":1,"textString":"hi"}]}})");
+    const std::string card =
+        R"({"userCardId":2010,"accountId":100001,"cardId":90001,"cardCount":1,"saleGold":10})";
+    server->setReply(
+        "mission/beginner-lesson/getDistributeItem",
+        R"({"status":0,"result":{"itemDtoList":[{"objectType":1,"count":1,"mCard":{"cardId":90001},)"
+        R"("updateList":[)" +
+            card + R"(],"cardGameObject":{"tUserCard":)" + card + "}}]}}");
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(300);
+    server->setFault("mission/beginner-lesson/guideSeq", slow);
+    std::vector<std::string> warnings;
+    const int sink = engine::addLogSink([&warnings](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Warn && line.find("PrinceGoodbyLayer") != std::string::npos)
+            warnings.push_back(line);
+    });
+    lesson({1, 3}, 0);
+    ASSERT_NE(open(&parameter), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return guide() && !guide()->getMessageList().empty(); }, 5s));
+    for (int i = 0; i < 4 && sent("mission/beginner-lesson/guideSeq") == 0; ++i) {
+        guide()->advanceMessage();
+        frames(2);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName("beginnerDistribution") != nullptr; }, 5s));
+    waitIdle();
+    engine::removeLogSink(sink);
+    EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 1);
+    EXPECT_EQ(sent("mission/beginner-lesson/getDistributeItem"), 1);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    server->clearFault("mission/beginner-lesson/guideSeq");
 }
 
 // A reward already granted opens the received popup without asking again; closed, the
