@@ -2,6 +2,7 @@
 // The error lines logged while an ErrorLines lives, the lines holding a needle while a LogLines
 // lives, and the test of a layout member's assertion line
 // ("<source> function:onAssignCCBMemberVariable line:<n>").
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,13 +34,15 @@ private:
     int sink = 0;
 };
 
-// The log lines that contain `needle`, from construction until the object goes.
+// The log lines that contain `needle` (of that level only, when one is given), from construction
+// until the object goes.
 class LogLines {
 public:
-    explicit LogLines(std::string needle)
+    explicit LogLines(std::string needle, std::optional<engine::LogLevel> only = std::nullopt)
         : m_sink(engine::addLogSink(
-              [this, needle = std::move(needle)](engine::LogLevel, const std::string& line) {
-                  if (line.find(needle) != std::string::npos) m_lines.push_back(line);
+              [this, needle = std::move(needle), only](engine::LogLevel level, const std::string& line) {
+                  if ((!only || level == *only) && line.find(needle) != std::string::npos)
+                      m_lines.push_back(line);
               })) {}
     LogLines(const LogLines&) = delete;
     LogLines& operator=(const LogLines&) = delete;

@@ -7,10 +7,30 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 
 namespace princebookgrid {
+
+void followProtection(engine::Node* screen, engine::EventListenerCustom*& listener, const char* event,
+                      SortedCardContainer* const& container) {
+    if (listener) return;
+    listener =
+        screen->getEventDispatcher()->addCustomEventListener(event, [&container](engine::EventCustom* e) {
+            const auto userCardId = reinterpret_cast<std::intptr_t>(e->getUserData());
+            container->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
+        });
+}
+
+void stopFollowing(engine::Node* screen, engine::EventListenerCustom*& listener) {
+    if (!listener) return;
+    screen->getEventDispatcher()->removeEventListener(listener);
+    listener = nullptr;
+}
 
 namespace {
 constexpr float kItemGap = 5;

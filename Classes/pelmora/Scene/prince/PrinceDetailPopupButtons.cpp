@@ -63,17 +63,12 @@ void showPrinceSkillPopup(engine::Node* owner, std::int64_t userCardId) {
 }
 
 void setButtons(engine::Node* owner, PrinceSimpleDetailPopup* popup,
-                std::function<void(std::int64_t userCardId)> onClose,
-                std::function<void(std::int64_t userCardId)> skill) {
+                std::function<void(std::int64_t userCardId)> onClose) {
     if (!popup) return;
     const std::int64_t userCardId = popup->getUserCardId();
-    popup->callbackOnSkillDetail = [owner, userCardId,
-                                    skill = std::move(skill)](PrinceSimpleDetailPopup* shown) {
+    popup->callbackOnSkillDetail = [owner, userCardId](PrinceSimpleDetailPopup* shown) {
         PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-        if (skill)
-            skill(userCardId);
-        else
-            showPrinceSkillPopup(owner, userCardId);
+        showPrinceSkillPopup(owner, userCardId);
         shown->removeFromScreen();
     };
     popup->callbackOnClose = [onClose = std::move(onClose), userCardId](PrinceSimpleDetailPopup* shown) {

@@ -29,11 +29,9 @@ void showMemopiPopup(engine::Node* owner, long userMemoryPieceId, int zOrder,
 // The prince's skills over owner, closed by its own close or the back key.
 void showPrinceSkillPopup(engine::Node* owner, std::int64_t userCardId);
 
-// The skill popup goes on owner, or skill shows it where given. onClose runs after the close
-// sound, before the popup hides.
+// The skill popup goes on owner. onClose runs after the close sound, before the popup hides.
 void setButtons(engine::Node* owner, PrinceSimpleDetailPopup* popup,
-                std::function<void(std::int64_t userCardId)> onClose,
-                std::function<void(std::int64_t userCardId)> skill = nullptr);
+                std::function<void(std::int64_t userCardId)> onClose);
 
 // The back key with the skill popup on owner: it closes as its own close would, and the key goes
 // no further while it is still closing. False when owner has none.

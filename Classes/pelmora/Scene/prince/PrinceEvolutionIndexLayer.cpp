@@ -159,12 +159,7 @@ PrinceEvolutionIndexLayer::~PrinceEvolutionIndexLayer() {
     ConfigSectionTutorial::clearDelegate(this);
     if (_beginnerLesson) _beginnerLesson->setDelegate(nullptr);
     if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
-    // A popup kept elsewhere must not call back into a screen that is gone.
-    if (_sortPopup) {
-        _sortPopup->setYesCallback(nullptr);
-        _sortPopup->setNoCallback(nullptr);
-        _sortPopup->setCallback(nullptr, nullptr);
-    }
+    princesortpopup::unhook(_sortPopup);
     _lessonTexts.clear();
 }
 
@@ -207,14 +202,11 @@ void PrinceEvolutionIndexLayer::onEnter() {
     createTableView();
     if (auto* sort = getObjectAs<engine::ControlButton>("btn_sort")) sort->setTouchExtendMargin(5.f);
     setNodeVisible("node_info", getListedCount() == 0);
-    getEventDispatcher()->addCustomEventListener(kProtectionCacheEvent, [this](engine::EventCustom* e) {
-        const auto userCardId = reinterpret_cast<std::intptr_t>(e->getUserData());
-        _cardContainer->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
-    });
+    princebookgrid::followProtection(this, _protectionCacheListener, kProtectionCacheEvent, _cardContainer);
 }
 
 void PrinceEvolutionIndexLayer::onExit() {
-    getEventDispatcher()->removeCustomEventListeners(kProtectionCacheEvent);
+    princebookgrid::stopFollowing(this, _protectionCacheListener);
     PelmoraCoreLayer::onExit();
 }
 
@@ -480,12 +472,6 @@ void PrinceEvolutionIndexLayer::btnEvent(engine::Ref* sender, unsigned int event
 }
 
 void PrinceEvolutionIndexLayer::pressedSort() {
-    // A second popup would cover the first, which then stays on the screen with nothing left
-    // to take it away.
-    if (_sortPopup) return;
-    PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&g_configSort, 0);
-    if (!popup) return;
-    _sortPopup = popup;
     // After OK has closed it: the list afresh from the tables, the choice applied unless it
     // leaves no prince, the popup gone.
     auto apply = [this] {
@@ -507,11 +493,7 @@ void PrinceEvolutionIndexLayer::pressedSort() {
         if (_tableView) _tableView->reloadData();
         setupScrollBar();
     };
-    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create(apply));
-    popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
-    // Set for the popup's interface; the popup runs no No callback today.
-    popup->setNoCallback([this](PrinceSortPopup*) { princesortpopup::drop(_sortPopup); });
-    addChild(popup, kSortPopupZOrder);
+    princesortpopup::open(this, _sortPopup, &g_configSort, kSortPopupZOrder, apply);
 }
 
 void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
@@ -519,17 +501,7 @@ void PrinceEvolutionIndexLayer::keyBackClicked(engine::Event* event) {
         hidePopup(true);
         return;
     }
-    // The choice popups of the sort popup's filter tab, over the sort popup.
-    if (princesortpopup::hideChoicePopup(this)) {
-        if (_sortPopup) _sortPopup->setVisible(true);
-        return;
-    }
-    if (_sortPopup) {
-        // Hidden by its OK, it hands its result over on the next frame: dropping it now would
-        // lose the player's confirmed choice.
-        if (_sortPopup->isVisible()) princesortpopup::drop(_sortPopup);
-        return;
-    }
+    if (princesortpopup::keyBack(this, _sortPopup)) return;
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
     pressedBack(nullptr);

@@ -15,6 +15,9 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
+namespace engine {
+class EventListenerCustom;
+} // namespace engine
 class ConfigBeginnerLesson;
 class MStoryTextLoader;
 class PrinceBookItem;
@@ -105,6 +108,7 @@ private:
     void onItemLongTapped(PrinceBookItem* item);
 
     SortedCardContainer* _cardContainer = nullptr;
+    engine::EventListenerCustom* _protectionCacheListener = nullptr;
     int _nextSceneType = 70;
     engine::TableView* _tableView = nullptr;              // held by the scene graph
     SpriteBuilderScrollBar* _scrollBar = nullptr;         // held by the scene graph

@@ -158,12 +158,7 @@ PrinceGoodbyLayer::~PrinceGoodbyLayer() {
         _saleConfig->release();
     }
     if (_cardContainer) _cardContainer->release();
-    // A popup kept elsewhere must not call back into a screen that is gone.
-    if (_sortPopup) {
-        _sortPopup->setYesCallback(nullptr);
-        _sortPopup->setNoCallback(nullptr);
-        _sortPopup->setCallback(nullptr, nullptr);
-    }
+    princesortpopup::unhook(_sortPopup);
 }
 
 bool PrinceGoodbyLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -234,10 +229,7 @@ void PrinceGoodbyLayer::onEnter() {
                (CardLogic::isBattleMember(b.userCardId) ? 1 : 0);
     });
     if (!(_sceneParameter && _sceneParameter->isMergeOnEnter && CardMaterialLogic::merge(this))) createView();
-    getEventDispatcher()->addCustomEventListener(kProtectionCacheEvent, [this](engine::EventCustom* e) {
-        const auto userCardId = reinterpret_cast<std::intptr_t>(e->getUserData());
-        _cardContainer->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
-    });
+    princebookgrid::followProtection(this, _protectionCacheListener, kProtectionCacheEvent, _cardContainer);
 }
 
 void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
@@ -246,7 +238,7 @@ void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
 }
 
 void PrinceGoodbyLayer::onExit() {
-    getEventDispatcher()->removeCustomEventListeners(kProtectionCacheEvent);
+    princebookgrid::stopFollowing(this, _protectionCacheListener);
     PelmoraCoreLayer::onExit();
     // A late merge reply reaches no screen. Only while it is still ours: the next screen's
     // onEnter, which runs before this, may have made itself the delegate.
@@ -393,9 +385,8 @@ void PrinceGoodbyLayer::showDetailPopup(PrinceBookItem* tapped) {
         play("11001");
         changeToPrinceDetail(p->getUserCardId());
     };
-    princedetailpopup::setButtons(
-        this, popup, [this](std::int64_t userCardId) { afterDetailPopupClosed(userCardId); },
-        [this](std::int64_t userCardId) { showPrinceSkillPopup(userCardId); });
+    princedetailpopup::setButtons(this, popup,
+                                  [this](std::int64_t userCardId) { afterDetailPopupClosed(userCardId); });
     addChild(popup, kPopupZOrder);
 }
 
@@ -427,8 +418,8 @@ void PrinceGoodbyLayer::afterDetailPopupClosed(std::int64_t userCardId) {
         setGoodbyeButtonStatus();
         setSaleText();
         setGoodbyCount();
-        // The last choice dropped leaves nothing to clear: the clear button would stay enabled
-        // and white with nothing chosen.
+        // With the last choice dropped the clear button is set again here, so that it is never
+        // left enabled with nothing chosen.
         setClearButtonStatus();
     }
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
@@ -565,12 +556,6 @@ void PrinceGoodbyLayer::onClickedClearButton(engine::Ref*, unsigned int) {
 void PrinceGoodbyLayer::onClickedSortButton(engine::Ref*, unsigned int) {
     if (_isSaleConnecting || getIsMovePage()) return;
     play("11001");
-    // A second popup would cover the first, which then stays on the screen with nothing left
-    // to take it away.
-    if (_sortPopup) return;
-    PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&g_configSort, 0);
-    if (!popup) return;
-    _sortPopup = popup;
     // After OK has closed it: the list afresh from the tables, the choice applied unless it
     // leaves no prince, the popup gone.
     auto apply = [this] {
@@ -581,10 +566,7 @@ void PrinceGoodbyLayer::onClickedSortButton(engine::Ref*, unsigned int) {
         if (_tableView) _tableView->reloadData();
         setupScrollBar();
     };
-    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create(apply));
-    popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
-    popup->setNoCallback([this](PrinceSortPopup*) { princesortpopup::drop(_sortPopup); });
-    addChild(popup, kSortPopupZOrder);
+    princesortpopup::open(this, _sortPopup, &g_configSort, kSortPopupZOrder, apply);
 }
 
 bool PrinceGoodbyLayer::applyPrinceSort(const PrinceSortPopup* popup) {
@@ -806,17 +788,7 @@ void PrinceGoodbyLayer::keyBackClicked(engine::Event* event) {
         }
         return;
     }
-    // The choice popups of the sort popup's filter tab, over the sort popup.
-    if (princesortpopup::hideChoicePopup(this)) {
-        if (_sortPopup) _sortPopup->setVisible(true);
-        return;
-    }
-    if (_sortPopup) {
-        // Hidden by its OK, it hands its result over on the next frame: dropping it now would
-        // lose the player's confirmed choice.
-        if (_sortPopup->isVisible()) princesortpopup::drop(_sortPopup);
-        return;
-    }
+    if (princesortpopup::keyBack(this, _sortPopup)) return;
     if (auto* ring = dynamic_cast<PartsBase*>(findInScene(this, kRingPopupName))) {
         play("11001");
         ring->btnEvent(nullptr, PartsBase::kTouchUpInside); // as its button: it hides

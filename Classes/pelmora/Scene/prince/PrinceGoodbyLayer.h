@@ -17,6 +17,9 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
+namespace engine {
+class EventListenerCustom;
+} // namespace engine
 class ConfigBeginnerLesson;
 class ConfigPrinceGoodbye;
 class MStoryTextLoader;
@@ -150,6 +153,7 @@ private:
     bool dropBlockedChoices();
 
     SortedCardContainer* _cardContainer = nullptr;
+    engine::EventListenerCustom* _protectionCacheListener = nullptr;
     int _memberCount = 0;
     std::int64_t _saleTotalGold = 0;
     std::int64_t _saleTotalRing = 0;
@@ -164,8 +168,8 @@ private:
     engine::TableView* _tableView = nullptr;               // held by the scene graph
     SpriteBuilderScrollBar* _scrollBar = nullptr;          // held by the scene graph
     engine::RefPtr<PrinceSortPopup> _sortPopup;            // the open sort popup, also held by the screen
-    std::vector<MStoryText> _lessonTexts;                  // the lesson step's lines not shown yet
-    engine::RefPtr<MStoryTextLoader> _storyTextLoader;     // made on the first message step
+    std::vector<MStoryText> _lessonTexts; // the lesson step's lines, held while its message window shows them
+    engine::RefPtr<MStoryTextLoader> _storyTextLoader; // made on the first message step
     engine::RefPtr<ConfigBeginnerLesson>
         _beginnerLessonConfig; // made with the screen; this screen is its delegate
     // False while a lesson message or reward step runs: the list takes no taps meanwhile.

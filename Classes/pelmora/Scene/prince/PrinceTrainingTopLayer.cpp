@@ -1415,8 +1415,7 @@ void PrinceTrainingTopLayer::memopiResultSequence(const ConfigMemopiEnhance::Res
         redraw();
         reloadSetDispData();
         _state = STATE_IDLE;
-        // The set-up held the step queue back while the restored result showed, or its popups
-        // would have opened over the result popup: it runs now.
+        // The held step queue runs now.
         if (restored) {
             setupFunctionOrder();
             executeNextFunction();

@@ -107,6 +107,40 @@ void princesortpopup::drop(engine::RefPtr<PrinceSortPopup>& popup) {
     held->removeFromParent();
 }
 
+bool princesortpopup::open(engine::Node* layer, engine::RefPtr<PrinceSortPopup>& popup,
+                           ConfigSortPrince* state, int zOrder, std::function<void()> apply) {
+    if (!layer || popup) return false;
+    PrinceSortPopup* created = PrinceSortPopup::createFromFile(state, 0);
+    if (!created) return false;
+    popup = created;
+    created->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create(std::move(apply)));
+    created->setYesCallback([](PrinceSortPopup* p) { p->close(); });
+    // Set for the popup's interface; the popup runs no No callback today.
+    created->setNoCallback([&popup](PrinceSortPopup*) { drop(popup); });
+    layer->addChild(created, zOrder);
+    return true;
+}
+
+bool princesortpopup::keyBack(engine::Node* layer, engine::RefPtr<PrinceSortPopup>& popup) {
+    // The choice popups of the sort popup's filter tab, over the sort popup.
+    if (hideChoicePopup(layer)) {
+        if (popup) popup->setVisible(true);
+        return true;
+    }
+    if (!popup) return false;
+    // Hidden by its OK, it hands its result over on the next frame: dropping it now would lose the
+    // player's confirmed choice.
+    if (popup->isVisible()) drop(popup);
+    return true;
+}
+
+void princesortpopup::unhook(engine::RefPtr<PrinceSortPopup>& popup) {
+    if (!popup) return;
+    popup->setYesCallback(nullptr);
+    popup->setNoCallback(nullptr);
+    popup->setCallback(nullptr, nullptr);
+}
+
 void PrinceSortPopupModule::openNoCardPopup() {
     if (!m_layer) return;
     auto* lang = CCINIParserManager::getInstance();

@@ -14,6 +14,7 @@ namespace engine {
 class Event;
 class Node;
 } // namespace engine
+class ConfigSortPrince;
 class PartsBase;
 
 // What the module and a screen that runs the sort popup itself share.
@@ -23,6 +24,16 @@ namespace princesortpopup {
 PartsBase* hideChoicePopup(engine::Node* layer);
 // Takes the popup off its parent, its children first, and leaves the pointer empty.
 void drop(engine::RefPtr<PrinceSortPopup>& popup);
+// For a screen that holds its own popup: opens it on layer at zOrder, apply running once OK has
+// closed it (apply drops it). None while one is open: a second would cover the first, which then
+// stays with nothing left to take it away. False when none was opened.
+bool open(engine::Node* layer, engine::RefPtr<PrinceSortPopup>& popup, ConfigSortPrince* state, int zOrder,
+          std::function<void()> apply);
+// The back key for that popup and the choice popups of its filter tab; true when it took the key.
+bool keyBack(engine::Node* layer, engine::RefPtr<PrinceSortPopup>& popup);
+// The popup may outlive the screen (its closing action runs on): its callbacks not yet run are
+// cleared so that none calls back into a screen that is gone.
+void unhook(engine::RefPtr<PrinceSortPopup>& popup);
 } // namespace princesortpopup
 
 class PrinceSortPopupModule : public PelmoraCoreLayerModule {

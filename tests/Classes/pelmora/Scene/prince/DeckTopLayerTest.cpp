@@ -9,7 +9,6 @@
 #include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "engine/base/Clock.h"
 #include "engine/events/Input.h"
-#include "engine/platform/FileUtils.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigSectionTutorial.h"
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
@@ -61,6 +59,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/PackagedNetwork.h"
 #include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
@@ -289,21 +288,7 @@ TEST_F(DeckTopTest, ARenameResentAfterAFailureKeepsTheNewName) {
         const char* road;
         bool silent; // no answer: re-sent by itself; otherwise the error popup's Retry
     };
-    // Every line of the packaged network configuration leads to the fixture server, as in the
-    // host: a lost reply is sent again on the next line.
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string root = files->getDefaultResourceRootPath();
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    files->setDefaultResourceRootPath(std::string(src ? src : ".") + "/resources/");
-    ConfigEnvironment::setLocalServerBaseUrl(server->baseUrl());
-    struct ResetBase {
-        engine::FileUtils* files;
-        std::string root;
-        ~ResetBase() {
-            ConfigEnvironment::setLocalServerBaseUrl("");
-            files->setDefaultResourceRootPath(root);
-        }
-    } resetBase{files, root};
+    const PackagedNetwork network(server->baseUrl());
     for (const Case& c : {Case{"the error popup's retry", false}, Case{"a silent re-send", true}}) {
         SCOPED_TRACE(c.road);
         deck(2, "Deck 2", {5000000001LL, 5000000002LL}, false);

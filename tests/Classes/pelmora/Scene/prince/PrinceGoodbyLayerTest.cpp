@@ -360,21 +360,21 @@ TEST_F(PrinceGoodbyLayerTest, TheDetailPopupsSkillAndCloseButtonsAnswer) {
         [&] { princedetailpopup::keyBackSkillPopup(layer); });
 }
 
-// By a finger on the list: a plain tap chooses the prince and a held one opens its detail, though
-// the list counts as dragged from the moment the finger is down.
-// The detail button leaves for the prince's detail once: the back key pressed while that change
-// is on its way asks for no second one.
+// The detail popup's detail button leaves for the prince's detail once: a second tap or the back
+// key while that change is on its way asks for no second one.
 TEST_F(PrinceGoodbyLayerTest, TheDetailButtonLeavesOnceForThePrincesDetail) {
     ASSERT_NE(open(&parameter), nullptr);
     PrinceSimpleDetailPopup* detail = princedetailchecks::longPress(layer, 2001);
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(detail->callbackOnDetail);
-    detail->callbackOnDetail(detail);
+    detail->invokeButtonEvent("btn_detail");
+    detail->invokeButtonEvent("btn_detail");
     layer->keyBackClicked(nullptr);
     frames(60);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
 }
 
+// By a finger on the list: a plain tap chooses the prince and a held one opens its detail, though
+// the list counts as dragged from the moment the finger is down.
 TEST_F(PrinceGoodbyLayerTest, AFingerOnTheListTapsAndHoldsPrinces) {
     ASSERT_NE(open(&parameter), nullptr);
     PrinceBookItem* item = princedetailchecks::gridItem(layer, 2001);
@@ -443,6 +443,25 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     ASSERT_NE(clear, nullptr);
     EXPECT_FALSE(clear->isEnabled()) << "nothing is left to clear";
     waitIdle();
+}
+
+// A farewell screen entered while another one leaves keeps following lock changes: the leaving
+// one's onExit, which runs after the new screen's onEnter, takes only its own listener.
+TEST_F(PrinceGoodbyLayerTest, ALeavingFarewellScreenKeepsTheNextOnesLockListener) {
+    ASSERT_NE(open(&parameter), nullptr);
+    PrinceGoodbyLayer* leaving = layer;
+    PrinceGoodbyLayerParameter next;
+    ASSERT_NE(open(&next), nullptr);
+    leaving->removeFromParent();
+    TUserCard card = TUserCardDao::selectById(2001);
+    card.protectionExists = static_cast<CardProtectionExists>(1);
+    TUserCardDao::updateEntity(card);
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+        PrinceGoodbyLayer::kProtectionCacheEvent, reinterpret_cast<void*>(std::intptr_t{2001}));
+    layer->onClickedClearButton(nullptr, 32);
+    PrinceBookItem* item = princedetailchecks::gridItem(layer, 2001);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getTUserCard().protectionExists, 1);
 }
 
 // A prince locked where its row was not redrawn (another screen, a row scrolled away) still
@@ -856,11 +875,7 @@ TEST_F(PrinceGoodbyLessonTest, TheRewardAfterAMessageIsAskedForOnceTheMessageIsR
     fixture::Fault slow;
     slow.delay = std::chrono::milliseconds(300);
     server->setFault("mission/beginner-lesson/guideSeq", slow);
-    std::vector<std::string> warnings;
-    const int sink = engine::addLogSink([&warnings](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Warn && line.find("PrinceGoodbyLayer") != std::string::npos)
-            warnings.push_back(line);
-    });
+    const LogLines warnings("PrinceGoodbyLayer", engine::LogLevel::Warn);
     lesson({1, 3}, 0);
     ASSERT_NE(open(&parameter), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return guide() && !guide()->getMessageList().empty(); }, 5s));
@@ -870,10 +885,9 @@ TEST_F(PrinceGoodbyLessonTest, TheRewardAfterAMessageIsAskedForOnceTheMessageIsR
     }
     ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName("beginnerDistribution") != nullptr; }, 5s));
     waitIdle();
-    engine::removeLogSink(sink);
     EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 1);
     EXPECT_EQ(sent("mission/beginner-lesson/getDistributeItem"), 1);
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_TRUE(warnings.lines().empty()) << warnings.lines().front();
     server->clearFault("mission/beginner-lesson/guideSeq");
 }
 

@@ -56,6 +56,7 @@
 #include "middleware/inspect/Sound.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/PackagedNetwork.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -776,21 +777,7 @@ TEST_F(ScenarioLayerTest, AReportTheServerRefusesKeepsTheAnswerAndTheEndCanBeTak
 
 TEST_F(ScenarioLayerTest, ALostReplyIsSentAgainOnceWithTheSameBody) {
     startRoad();
-    // Every line of the packaged network configuration leads to the fixture server, as in the
-    // host: the lost report is sent again on the next line.
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string root = files->getDefaultResourceRootPath();
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    files->setDefaultResourceRootPath(std::string(src ? src : ".") + "/resources/");
-    ConfigEnvironment::setLocalServerBaseUrl(server->baseUrl());
-    struct ResetBase {
-        engine::FileUtils* files;
-        std::string root;
-        ~ResetBase() {
-            ConfigEnvironment::setLocalServerBaseUrl("");
-            files->setDefaultResourceRootPath(root);
-        }
-    } resetBase{files, root};
+    const PackagedNetwork network(server->baseUrl());
     fixture::Fault lost;
     lost.kind = fixture::FaultKind::Drop;
     lost.count = 1;
