@@ -453,6 +453,7 @@ TEST_F(PrinceGoodbyLayerTest, ALeavingFarewellScreenKeepsTheNextOnesLockListener
     PrinceGoodbyLayerParameter next;
     ASSERT_NE(open(&next), nullptr);
     leaving->removeFromParent();
+    layer->tapPrince(TUserCardDao::selectById(2002));
     TUserCard card = TUserCardDao::selectById(2001);
     card.protectionExists = static_cast<CardProtectionExists>(1);
     TUserCardDao::updateEntity(card);
