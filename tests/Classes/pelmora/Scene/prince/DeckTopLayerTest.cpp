@@ -306,7 +306,7 @@ TEST_F(DeckTopTest, ARenameResentAfterAFailureKeepsTheNewName) {
                              R"("closeAble":true,"loginAble":false}})");
         }
         layer->onClickedDeckNameEditButton(nullptr, 32);
-        layer->applyNewDeckName("Renamed");
+        testsupport::TestAccess::applyNewDeckName(*layer, "Renamed");
         if (!c.silent) {
             waitIdle();
             EXPECT_EQ(stored(2).deckName, "Deck 2") << "the failure writes the old name back";
@@ -329,7 +329,7 @@ TEST_F(DeckTopTest, ARenameResentAfterAFailureKeepsTheNewName) {
         waitIdle();
         frames(5);
         EXPECT_EQ(layer->getText("_deckNameLabel"), "Renamed");
-        EXPECT_EQ(layer->getUserDecks()[1].deckName, "Renamed");
+        EXPECT_EQ(testsupport::TestAccess::userDecksOf(*layer)[1].deckName, "Renamed");
         EXPECT_EQ(stored(2).deckName, "Renamed");
         server->clearFault("card/deck/exec");
         layer->removeFromParent();
