@@ -717,6 +717,8 @@ struct TestAccess {
             if (name == "_nextPointLabel[" + std::to_string(i) + "]") return popup._nextPointLabel[i].get();
         return nullptr;
     }
+    // The sort popup a screen runs itself, or null.
+    template <class L> static auto* sortPopupOf(const L& layer) { return layer._sortPopup.get(); }
 };
 
 } // namespace testsupport

@@ -126,7 +126,6 @@ public:
     void onClickedBackButton(engine::Ref*, unsigned int) {}
     // The sort popup's new conditions, unless they leave no prince (the player is told so).
     bool applyPrinceSort(const PrinceSortPopup* popup);
-    PrinceSortPopup* getSortPopup() const { return _sortPopup.get(); }
 
     int getListedCount() const;
 

@@ -642,9 +642,9 @@ TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWou
     };
     // The back key closes the popup and applies nothing.
     layer->onClickedSortButton(nullptr, 32);
-    ASSERT_NE(layer->getSortPopup(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::sortPopupOf(*layer), nullptr);
     layer->keyBackClicked(nullptr);
-    EXPECT_EQ(layer->getSortPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::sortPopupOf(*layer), nullptr);
     EXPECT_EQ(layer->getListedCount(), 3);
 
     // The filter's look is the sort button's normal and highlighted background only.
@@ -661,14 +661,14 @@ TEST_F(PrinceGoodbyLayerTest, TheSortPopupFiltersTheListAndKeepsItWhenNothingWou
     for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
         layer->onClickedSortButton(nullptr, 32);
-        PrinceSortPopup* popup = layer->getSortPopup();
+        PrinceSortPopup* popup = testsupport::TestAccess::sortPopupOf(*layer);
         ASSERT_NE(popup, nullptr);
         if (c.filter == std::string("_btnRare7"))
             press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), "_btnRare1"); // off again
         press(testsupport::findOfClass<PrinceSortPopupFilterCellNode>(popup), c.filter);
         press(popup, "_okButton");
         frames(2);
-        EXPECT_EQ(layer->getSortPopup(), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::sortPopupOf(*layer), nullptr);
         EXPECT_EQ(layer->getListedCount(), c.listed);
         EXPECT_EQ(layer->getCurrentPopup() != nullptr && layer->getCurrentPopup()->isOpen(), c.message);
     }
@@ -716,13 +716,13 @@ TEST_F(PrinceGoodbyLayerTest, AnUnchangedSortOkRebuildsTheListFromTheTable) {
     owned(2004, 10001, 1, 100); // arrived since the list was built
     EXPECT_EQ(layer->getListedCount(), 3);
     layer->onClickedSortButton(nullptr, 32);
-    PrinceSortPopup* popup = layer->getSortPopup();
+    PrinceSortPopup* popup = testsupport::TestAccess::sortPopupOf(*layer);
     ASSERT_NE(popup, nullptr);
     auto* ok = dynamic_cast<engine::ControlButton*>(popup->getObject("_okButton"));
     ASSERT_NE(ok, nullptr);
     ok->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     frames(2);
-    EXPECT_EQ(layer->getSortPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::sortPopupOf(*layer), nullptr);
     EXPECT_EQ(layer->getListedCount(), 4);
 }
 
