@@ -87,6 +87,16 @@
 #include "Classes/pelmora/Scene/jewelExchange/JewelExchangeLayer.h"
 #include "Classes/pelmora/Scene/serial/SerialScreens.h"
 
+namespace {
+
+constexpr const char* kEventAppStateChange = "APP_STATE_CHANGE";
+constexpr const char* kEventAppUnlock = "APP_UNLOCK";
+constexpr const char* kEventRotated = "ROTATED";
+constexpr const char* kEventScreenSizeChanged = "ScreenSizeChanged";
+constexpr const char* kLetterboxImage = "images/backgrounds/bg_common.png";
+
+} // namespace
+
 PelmoraApplication::PelmoraApplication() = default;
 
 PelmoraApplication::~PelmoraApplication() {

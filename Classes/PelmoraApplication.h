@@ -10,11 +10,6 @@ class PelmoraApplication : private engine::Application, private engine::Ref {
 public:
     static constexpr int kStateBackground = 1002;
     static constexpr int kStateForeground = 1003;
-    static constexpr const char* kEventAppStateChange = "APP_STATE_CHANGE";
-    static constexpr const char* kEventAppUnlock = "APP_UNLOCK";
-    static constexpr const char* kEventRotated = "ROTATED";
-    static constexpr const char* kEventScreenSizeChanged = "ScreenSizeChanged";
-    static constexpr const char* kLetterboxImage = "images/backgrounds/bg_common.png";
     static constexpr int kFirstSceneType = 63; // SCENE_PUBLISHER, the publisher logo
     static constexpr const char* kClientName = "Orvanel";
 

@@ -49,8 +49,7 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::GLStateRecorder::getInstance()->clear();
-        for (const char* name : {PelmoraApplication::kEventAppStateChange, PelmoraApplication::kEventRotated,
-                                 PelmoraApplication::kEventScreenSizeChanged}) {
+        for (const char* name : {"APP_STATE_CHANGE", "ROTATED", "ScreenSizeChanged"}) {
             std::string n = name;
             engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
                 n, [this, n](engine::EventCustom* e) {
@@ -99,7 +98,7 @@ protected:
             0xd4, 0x9a, 0x73, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
             0xcf, 0xc0, 0x00, 0x44, 0x0c, 0x10, 0x0a, 0x00, 0x1f, 0xee, 0x03, 0xfd, 0x8b, 0x5f, 0x14,
             0xd4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-        root.write(PelmoraApplication::kLetterboxImage,
+        root.write("images/backgrounds/bg_common.png",
                    std::string(reinterpret_cast<const char*>(png), sizeof png));
     }
     engine::Size design() {
@@ -309,7 +308,7 @@ TEST_F(AppTest, LaunchWiresEveryService) {
     EXPECT_TRUE(dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()));
     EXPECT_TRUE(dynamic_cast<PelmoraCommandManager*>(ApplicationManager::getInstance()->getCommandManager()));
     Adx2Manager::getInstance()->soundStopped = true;
-    ApplicationManager::getInstance()->dispatchApplicationEvent(PelmoraApplication::kEventAppUnlock);
+    ApplicationManager::getInstance()->dispatchApplicationEvent("APP_UNLOCK");
     engine::Director::getInstance()->stepFrames(2);
     ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
 }
@@ -335,7 +334,7 @@ TEST_F(AppTest, AppUnlockResumesStoppedSound) {
         auto* sound = Adx2Manager::getInstance();
         sound->soundStopped = c.stopped;
         other = c.otherAudio;
-        ApplicationManager::getInstance()->dispatchApplicationEvent(PelmoraApplication::kEventAppUnlock);
+        ApplicationManager::getInstance()->dispatchApplicationEvent("APP_UNLOCK");
         EXPECT_EQ(c.stopped, sound->soundStopped) << "never synchronously";
         auto* director = engine::Director::getInstance();
         director->stepFrames(c.framesStillStopped);
@@ -486,9 +485,9 @@ TEST_F(AppTest, BackgroundAndForegroundStepsInOrder) {
         state("other audio");
         return engine::JniValue(false);
     });
-    director->getEventDispatcher()->addCustomEventListener(
-        PelmoraApplication::kEventAppStateChange,
-        [&](engine::EventCustom* e) { state(std::to_string(*static_cast<int*>(e->getUserData()))); });
+    director->getEventDispatcher()->addCustomEventListener("APP_STATE_CHANGE", [&](engine::EventCustom* e) {
+        state(std::to_string(*static_cast<int*>(e->getUserData())));
+    });
     PelmoraApplication app;
     makeView(1080, 1920);
     sound->initializeADX();

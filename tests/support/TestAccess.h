@@ -9,7 +9,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -719,6 +721,265 @@ struct TestAccess {
     }
     // The sort popup a screen runs itself, or null.
     template <class L> static auto* sortPopupOf(const L& layer) { return layer._sortPopup.get(); }
+
+    // bD's helpers
+    // Whether a challenge top offers its daily reward now.
+    template <class L> static bool presentReceivableOf(const L& layer) { return layer.isPresentReceivable; }
+    // A challenge top's reward countdown from a time to the reward's hour and minute, its text,
+    // the rank text, the reward panel's state and a ranking row's band mark, as it works them out.
+    template <class L, class... A> static int remainSecondsAtOf(A... a) { return L::remainSecondsAt(a...); }
+    template <class L> static std::string countdownTextOf(int seconds) { return L::countdownText(seconds); }
+    template <class L> static std::string rankTextOf(int rank) { return L::rankText(rank); }
+    template <class L, class... A> static auto panelFor(A... a) { return L::panelOf(a...); }
+    template <class L, class R> static int bandMarkOf(const R& rows, std::size_t index) {
+        return L::bandMarkOf(rows, index);
+    }
+    // The seconds a purchase cover's countdown shows now.
+    template <class P> static int countdownOf(const P& cover) { return cover._countdown; }
+    // The present state a card page's receive button shows, and the items it sells.
+    template <class L> static int presentTypeOf(const L& layer) { return layer._presentType; }
+    template <class L> static const auto& itemsOf(const L& layer) { return layer._items; }
+    // A fund screen's list filled as its info reply would, its info and receive requests, and
+    // the get-all button set for its list.
+    template <class L, class V> static void setEntries(L& layer, V entries) {
+        layer._entries = std::move(entries);
+    }
+    template <class L> static auto* infoRequestOf(const L& layer) { return layer._info.get(); }
+    template <class L> static auto* receiveRequestOf(const L& layer) { return layer._receive.get(); }
+    template <class L> static void checkGetAll(L& layer) { layer.checkGetAll(); }
+    // A VIP card list's entries and the banners it fetches, and a tap on a card's cell.
+    template <class L> static const auto& cardEntriesOf(const L& layer) { return layer._cardEntries; }
+    template <class L> static const auto& bannerNamesOf(const L& layer) { return layer._bannerNames; }
+    template <class L> static void openCard(L& layer, std::size_t index) { layer.openCard(index); }
+    // A VIP card page's message for a finished purchase, and its scene change after the fresh cards.
+    template <class L> static std::string purchaseMessageOf(const L& layer) {
+        return layer.purchaseMessage();
+    }
+    template <class L, class V> static void changeSceneByCards(L& layer, const V& cards) {
+        layer.changeSceneByCards(cards);
+    }
+    // The prince a supporter slot held when its choice screen opened, and the one its deck
+    // choice has chosen.
+    template <class L> static auto originalUserCardIdOf(const L& layer) { return layer.originalUserCardId; }
+    template <class L> static auto deckSelectUserCardIdOf(const L& layer) {
+        return layer.deckSelectUserCardId;
+    }
+    // The support top's slots part, and a tap and a long press on one of its slots.
+    template <class L> static auto* membersLayoutOf(const L& layer) { return layer.membersLayout; }
+    template <class L> static void slotSelected(L& layer, int tag, int slotNo) {
+        layer.onSlotSelected(tag, slotNo);
+    }
+    template <class L> static void slotLongPressed(L& layer, int tag, std::int64_t userCardId) {
+        layer.onSlotLongPressed(tag, userCardId);
+    }
+    // The empty marks of a support slot row, one per slot (null for a filled slot).
+    template <class L> static const auto& emptyMarkNodesOf(const L& layout) { return layout.emptyMarkNodes; }
+    // When a jewel exchange's daily counts start again after a time, for a boundary minute.
+    template <class C> static std::int64_t nextBoundaryAfterOf(std::int64_t now, int dateBoundaryMinute) {
+        return C::nextBoundaryAfter(now, dateBoundaryMinute);
+    }
+    // Whether a combined load's master group named no master version.
+    template <class C> static bool noMasterVersionOf(const C& config) { return config._noMasterVersion; }
+    // The mission panel's sheet in use, and whether its top screen was left by the back button.
+    template <class C> static int currentSheetOf(const C& config) { return config._currentSheet; }
+    template <class C> static bool returnPanelOf(const C& config) { return config._returnPanel; }
+    // A present read from one element of a present list reply.
+    template <class P, class M> static P presentInfoFrom(const M& element) { return P::fromElement(element); }
+    // The princes a farewell request parts with, and how many copies of each.
+    template <class C> static const auto& selectedCardsOf(const C& config) { return config.selectedCards; }
+    // The texts a quest finish signs for its challenge "point" and its "hash".
+    template <class C, class... A> static std::string ultimatePointMessageOf(A... a) {
+        return C::ultimatePointMessage(a...);
+    }
+    template <class C, class M> static std::string battleHashMessageOf(const M& body) {
+        return C::battleHashMessage(body);
+    }
+    // The shop's sale window in force at a time, if any.
+    template <class C> static auto saleAtOf(const C& shop, std::int64_t now) { return shop.findSaleAt(now); }
+    // The title entries the title configuration has read, emptied before a test reads its own.
+    template <class C> static auto& titleConfigListOf(C& config) { return config.titleConfigList; }
+    // A shared state dropped whatever it holds, so the next getInstance starts clean.
+    template <class T> static void resetInstance() { T::resetInstance(); }
+    // The tutorial's message units of a step's text, as its story file would give them (a
+    // row outside the step table is left alone), and its skip flag.
+    template <class C>
+    static void setStepMessageUnits(C& info, int row, const std::vector<typename C::MessageUnit>& units) {
+        if (row >= 0 && row < info.m_textLoad.getTextListSize())
+            info.m_textLoad.sceneTextList[static_cast<std::size_t>(row)].units = units;
+    }
+    template <class C> static void setSkipped(C& info, bool skipped) { info.m_skipped = skipped; }
+    // The purchase manager's sale id, the screen it calls back, and its orders paid but not
+    // yet confirmed by the server.
+    template <class M> static int saleIdOf(const M& manager) { return manager._saleId; }
+    template <class M> static auto* calledClassOf(const M& manager) { return manager._calledClass; }
+    template <class M> static int keptOrderCountOf(const M& manager) { return manager.keptOrderCount(); }
+    // The scene factory forgetting the screen a test registered for a type, or every screen.
+    template <class F> static void unregisterScreen(int type) { F::unregisterScreen(type); }
+    template <class F> static void unregisterAllScreens() { F::unregisterAllScreens(); }
+    // Whether the restore entrance shows its help button for an app version.
+    template <class L> static bool showsSupportButtonFor(const std::string& version) {
+        return L::showsSupportButton(version);
+    }
+    // Whether a screen has taken its one button press (its isButtonPressed flag).
+    template <class L> static bool buttonPressedOf(const L& layer) { return layer.isButtonPressed; }
+    // Whether a login screen still waits for its window's outcome.
+    template <class L> static bool waitingOutcomeOf(const L& layer) { return layer._waitingOutcome; }
+    // The archive prince detail: what it shows (card or style), the forms its evolution button
+    // steps through and the one shown, its profile text, its figure and its version selector.
+    template <class L> static auto archiveTypeOf(const L& layer) { return layer._archiveType; }
+    template <class L> static const auto& evolutionListOf(const L& layer) { return layer._evolutionList; }
+    template <class L> static int evolutionIndexOf(const L& layer) { return layer._evolutionIndex; }
+    template <class L> static const auto& profileTextOf(const L& layer) { return layer._profileText; }
+    template <class L> static auto* figureOf(const L& layer) { return layer._figure; }
+    template <class L> static auto* versionSelectViewOf(const L& layer) { return layer._versionSelectView; }
+    // The archive list: its memory pieces in shown order, its princes by page, a view's owned
+    // and listed counts, and what the screens of a run keep: the view shown, a view's order
+    // and the prince and still searches.
+    template <class L> static const auto& memopiListOf(const L& layer) { return layer._memopiList; }
+    template <class L> static const auto& princePagesOf(const L& layer) { return layer._princePages; }
+    template <class L, class V> static int ownCountOf(const L& layer, V view) {
+        return layer.getOwnCount(view);
+    }
+    template <class L, class V> static int listCountOf(const L& layer, V view) {
+        return layer.getListCount(view);
+    }
+    template <class L> static auto currentStateOf() { return L::s_currentState; }
+    template <class L, class V> static auto orderStateOf(V view) { return L::s_orderStates[view]; }
+    template <class L> static const auto& princeSearchParameterOf() { return L::s_princeSearchParameter; }
+    template <class L> static const auto& stillSearchParameterOf() { return L::s_stillSearchParameter; }
+    // The story archive: the rows and tables of its prince and relation tabs, the relation
+    // tab's page view and event story list, the tab shown, and what a visit keeps: the page
+    // shown and the scroll positions of the relation and event lists.
+    template <class L> static const auto& princeStoryRowsOf(const L& layer) { return layer._princeStoryRows; }
+    template <class L> static const auto& relationStoryRowsOf(const L& layer) {
+        return layer._relationStoryRows;
+    }
+    template <class L> static auto* princeStoryTableOf(const L& layer) { return layer._princeStoryTable; }
+    template <class L> static auto* relationStoryTableOf(const L& layer) { return layer._relationStoryTable; }
+    template <class L> static auto* relationPageViewOf(const L& layer) { return layer._relationPageView; }
+    template <class L> static auto* eventStoryListOf(const L& layer) { return layer._eventStoryList; }
+    template <class L> static int shownTabOf(const L& layer) { return layer._shownTab; }
+    template <class L> static int currentPageTypeOf() { return L::_currentPageType; }
+    template <class L> static float scrollCorrelativeStoryOf() { return L::_scrollCorrelativeStory; }
+    template <class L> static float scrollEventStoryOf() { return L::_scrollEventStory; }
+    // The voice archive's form tabs, and the card or style whose voices it shows.
+    template <class L> static const auto& tabEntriesOf(const L& layer) { return layer._tabEntries; }
+    template <class L> static std::int64_t shownIdOf(const L& layer) { return layer.getShownId(); }
+    // The campaign top's button over the prince that shows the touch effect.
+    template <class L> static auto* touchEffectButtonOf(const L& layer) { return layer._touchEffectButton; }
+    // The comic archive: its kept list and filter emptied as on leaving it, the filter's answer,
+    // a thumbnail in the cache for a view, and the view now shown.
+    template <class L> static void resetClassStorage() { L::resetClassStorage(); }
+    template <class L>
+    static void applyFilter(L& layer, const std::vector<int>& comicIds, long princeId, long popupPage) {
+        layer.applyFilter(comicIds, princeId, popupPage);
+    }
+    template <class L, class P>
+    static void thumbnailReady(L& layer, std::uint64_t generation, P* part, const std::string& path) {
+        layer.thumbnailReady(generation, part, path);
+    }
+    template <class L> static std::uint64_t viewGenerationOf(const L& layer) { return layer._viewGeneration; }
+    // The comic page viewer: a comic picture in the cache for a request, its pinch view and the
+    // area that holds it.
+    template <class L>
+    static void comicPictureReady(L& layer, std::uint64_t request, const std::string& path) {
+        layer.comicPictureReady(request, path);
+    }
+    template <class L> static auto* pinchViewOf(const L& layer) { return layer._pinchView; }
+    template <class L> static auto* scrollAreaOf(const L& layer) { return layer._scrollArea.get(); }
+    // Whether a screen change closes the old screen and opens the new one through the iris
+    // mask, and the frames it spent waiting for the new screen's resources.
+    template <class T> static bool maskedExitOf(const T& fade) { return fade.m_maskedExit; }
+    template <class T> static bool maskedEntryOf(const T& fade) { return fade.m_maskedEntry; }
+    template <class T> static int readinessChecksOf(const T& fade) { return fade.m_readinessChecks; }
+    // The award closing show's princes still to say their lines, and whether an animation end
+    // waits to run its next step.
+    template <class L> static const auto& messageCardIdsOf(const L& layer) { return layer.messageCardIds; }
+    template <class L> static bool hasAnimCallbackOf(const L& layer) {
+        return static_cast<bool>(layer.animCallback);
+    }
+    // The award favourites: the rows of each mode from an event's vote rows, the rows its list
+    // shows (none before it is built), whether the share view is up, and that view's list.
+    template <class L, class E> static auto grandprixRowsOf(const E& event) {
+        return L::grandprixRows(event);
+    }
+    template <class L, class E> static auto categoryRowsOf(const E& event) { return L::categoryRows(event); }
+    template <class L> static const auto& shownRowsOf(const L& layer) {
+        static const std::decay_t<decltype(layer.listView->getRows())> none;
+        return layer.listView ? layer.listView->getRows() : none;
+    }
+    template <class L> static bool fullscreenOf(const L& layer) { return layer.isFullscreen; }
+    template <class L> static auto* fullscreenListViewOf(const L& layer) { return layer.fullscreenListView; }
+    // A nominated prince's poster file extension for an address, and his alternative cards.
+    template <class L> static std::string posterExtensionOf(const std::string& url) {
+        return L::posterExtension(url);
+    }
+    template <class L> static const auto& alternativeListOf(const L& layer) { return layer.alternativeList; }
+    // The nominated list: the search and order every list shares back to a first visit, and a
+    // tap on a prince's cell of a page.
+    template <class L> static void resetSharedState() { L::resetSharedState(); }
+    template <class L> static void cellClicked(L& layer, long page, long cardId) {
+        layer.onCellClicked(page, cardId);
+    }
+    // The award top's event, the princes it shows, and whether they may be swiped.
+    template <class L> static const auto& eventInfoOf(const L& layer) { return layer.eventInfo; }
+    template <class L> static const auto& viewCardInfoListOf(const L& layer) {
+        return layer.viewCardInfoList;
+    }
+    template <class L> static bool swipeEnabledOf(const L& layer) { return layer.isSwipeEnabled; }
+    // An award vote screen's vote process (null before its first vote).
+    template <class L> static auto* voteProcessOf(const L& layer) { return layer.voteProcess.get(); }
+    // The event points screen's next point reward entry of a list from an index.
+    template <class L, class V> static int nextPointRewardEntryOf(const V& list, int& index, bool& last) {
+        return L::nextPointRewardEntry(list, index, last);
+    }
+    // The scene an event reward's story returns to, as the result sequence would choose it.
+    template <class L> static int storyReturnSceneOf() { return L::storyReturnScene(); }
+    // The coin reward list's once-only and super rewards.
+    template <class L> static const auto& onceRewardsOf(const L& layer) { return layer._onceRewards; }
+    template <class L> static const auto& superRewardsOf(const L& layer) { return layer._superRewards; }
+    // The event top: its bonus-hour badge for a clock, the player's two hours, a period and the
+    // event's dates; the "M/D" of a start date; whether the next entry plays the second pair of
+    // princes first; the princes it shows and the escort partner's card.
+    template <class L, class... A> static auto bonusBadgeOf(A&&... a) {
+        return L::bonusBadgeAt(std::forward<A>(a)...);
+    }
+    template <class L> static std::string waitingDateTextOf(const std::string& startDate) {
+        return L::waitingDateText(startDate);
+    }
+    template <class L> static bool princeRandomDispOf() { return L::_princeRandomDispFlg; }
+    template <class L> static const auto& displayListOf(const L& layer) { return layer._displayList; }
+    template <class L> static std::int64_t escortCardIdOf(const L& layer) { return layer._escortCardId; }
+    // The x of a reward holder of a row of shown holders on the guild event's reward list.
+    template <class L> static float holderXOf(int shown, int index) { return L::holderX(shown, index); }
+    // The point rewards list: the rows of a list's entries, the list shown, and the first-time
+    // rewards.
+    template <class L, class V> static auto readRewardsOf(const V& entries) {
+        return L::readRewards(entries);
+    }
+    template <class L> static int listTypeOf(const L& layer) { return layer._listType; }
+    template <class L> static const auto& firstTimeRewardsOf(const L& layer) {
+        return layer._firstTimeRewards;
+    }
+    // The puzzle-mission ranking's ranking request.
+    template <class L> static auto* rankingRequestOf(const L& layer) { return layer._rankingRequest.get(); }
+    // The puzzle-mission result's animation steps still to run, whether everything is shown,
+    // and the rewards still to show.
+    template <class L> static const auto& animationStepsOf(const L& layer) { return layer._animationSteps; }
+    template <class L> static bool allShownOf(const L& layer) { return layer._allShown; }
+    template <class L> static std::size_t pendingRewardsOf(const L& layer) {
+        return layer._rewardInfos.size();
+    }
+    // The puzzle-mission rewards: the last row of a list marked next (`none` without one), the
+    // mission rows, the completed stills, the full-screen viewer and its pages.
+    template <class L>
+    static int lastNextIndexOf(const std::vector<typename L::PuzzleReward>& rows, int none) {
+        return L::lastNextIndex(rows, none);
+    }
+    template <class L> static const auto& missionRewardsOf(const L& layer) { return layer.missionRewards; }
+    template <class L> static const auto& completedStillsOf(const L& layer) { return layer.completedStills; }
+    template <class L> static auto* stillViewerOf(const L& layer) { return layer.stillViewer; }
+    template <class L> static auto* stillPagesOf(const L& layer) { return layer.stillPages; }
 };
 
 } // namespace testsupport

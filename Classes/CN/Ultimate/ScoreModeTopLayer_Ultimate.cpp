@@ -47,6 +47,8 @@ namespace {
 
 constexpr const char* kTickKey = "ScoreModeTopLayer_Ultimate.updateTime";
 constexpr const char* kTutorialKey = "ScoreModeTopLayer_Ultimate.tutorial";
+constexpr const char* kRulePopupName = "pelmora-popup-RulePopup";
+constexpr int kTabServer = 0;
 // The challenge button's effects, shown only while it can be pressed.
 const char* const kChallengeEffects[] = {"eff_challenge", "CCBFile_challenge1", "CCBFile_challenge2"};
 

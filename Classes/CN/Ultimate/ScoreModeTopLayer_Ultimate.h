@@ -18,15 +18,16 @@ class SpriteBuilderScrollBar;
 namespace engine {
 class Label;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class ScoreModeTopLayer_Ultimate
     : public ScoreModeRankingLayerBase<ScoreModeTopLayer_Ultimate, SCENE_SCORE_MODE_ULTIMATE_MAIN> {
 public:
     static constexpr const char* kLayout = "ccbi/cn/ScoreModeTopLayer_Ultimate";
     static constexpr const char* kGotItemPopupName = "pelmora-popup-UltimateSerialGotItemPopup";
-    static constexpr const char* kRulePopupName = "pelmora-popup-RulePopup";
     static constexpr int kPopupZOrder = 2147483647;
-    static constexpr int kTabServer = 0;
     static constexpr int kRankShownMax = 5000;
 
     // The reward panel's states, decided anew by every updateUI.
@@ -70,24 +71,15 @@ public:
     void resetTime();
     void updateUI();
     void updateTime(float);
-    // Seconds from `now` to the next H:M:00 local time, plus 3.
-    static int remainSecondsAt(std::int64_t now, int hour, int minute);
-    // "%d:%02d:%02d"
-    static std::string countdownText(int seconds);
-    static std::string rankText(int rank);
-    static Panel panelOf(int remainSeconds, int closedMinutes, int presentStatus, long long dayTotal);
 
     // --- ranking lists
     void createTableView();
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index,
                                             const engine::ValueVector& rows);
-    // 0, 1, 2 at the end of the 3, 2 and 1 million bands (two rows or more following), else 3.
-    static int bandMarkOf(const engine::ValueVector& rows, std::size_t index);
 
     int getRankingTab() const { return _currentTab; }
     int getNextSceneType() const { return _nextScene; }
     int getRemainSeconds() const { return remainSeconds; }
-    bool getIsPresentReceivable() const { return isPresentReceivable; }
     ConfigScoreUltimate* getConfigScoreUltimate() const { return configScoreUltimate.get(); }
 
 private:
@@ -104,4 +96,14 @@ private:
     void dispInfoUltimateReply(const std::string& apiPath, engine::Ref* request);
     void tutorialExecStartReply();
     void tutorialExecFinishReply();
+
+    friend struct testsupport::TestAccess;
+    // Seconds from `now` to the next H:M:00 local time, plus 3.
+    static int remainSecondsAt(std::int64_t now, int hour, int minute);
+    // "%d:%02d:%02d"
+    static std::string countdownText(int seconds);
+    static std::string rankText(int rank);
+    static Panel panelOf(int remainSeconds, int closedMinutes, int presentStatus, long long dayTotal);
+    // 0, 1, 2 at the end of the 3, 2 and 1 million bands (two rows or more following), else 3.
+    static int bandMarkOf(const engine::ValueVector& rows, std::size_t index);
 };

@@ -6,6 +6,9 @@
 namespace engine {
 class Label;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class PelmoraPurchaseLoading : public PartsBase {
 public:
@@ -24,9 +27,9 @@ public:
     void startCD(const std::string&);
     void endCD(const std::string&);
     void exeCD(float);
-    int getCountdown() const { return _countdown; }
 
 private:
+    friend struct testsupport::TestAccess;
     void showCount();
 
     int _countdown = kSeconds;

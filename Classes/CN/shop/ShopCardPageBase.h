@@ -9,6 +9,10 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ShopCardPageBase : public PelmoraCoreLayer, public PartsBaseObj, public ShopCoinBase {
 public:
     static constexpr int kGrayCoverZOrder = 1000;
@@ -40,7 +44,6 @@ public:
     virtual void updateAllUI() = 0;
     void updatePresentType();
     void changeReceiveBtnByType(int type);
-    int getPresentType() const { return _presentType; }
     bool isGrayedOut() const { return _grayedOut; }
 
 protected:
@@ -62,6 +65,7 @@ protected:
     int _presentType = kPresentReady;
 
 private:
+    friend struct testsupport::TestAccess;
     int _sceneType;
     bool _grayedOut = false;
 };

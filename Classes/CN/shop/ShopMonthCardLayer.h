@@ -8,6 +8,9 @@
 #include "engine/base/Ref.h"
 
 class ConfigBase;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ShopMonthCardLayer : public ShopCardPageBase {
 public:
@@ -33,12 +36,12 @@ public:
     void setShowItemList() override;
     void updateAllUI() override;
     void updateRemainDayLabelAndBuyButton();
-    const std::vector<MPaymentItem>& getMonthCardItems() const { return _items; }
 
 protected:
     void requestRefresh() override { requestShopList(); }
 
 private:
+    friend struct testsupport::TestAccess;
     void requestShopList();
     void rebuild();
 

@@ -14,6 +14,9 @@
 class InformationPopup;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ShopPrinceFundPageLayer : public PelmoraCoreLayer,
                                 public PartsBaseObj,
@@ -36,7 +39,6 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void receiveRewardReply(const std::string& apiPath, engine::Ref* request);
-    void infoReply(const std::string& apiPath, engine::Ref* request);
     void infoError(const std::string& apiPath, engine::Ref* request);
     void receiveRewardError(const std::string& apiPath, engine::Ref* request);
     // True when the server refused the request, after its error is shown.
@@ -71,15 +73,9 @@ public:
     void createTableView();
     // Reloads the cells; the scroll bar shows only while the content is taller than the view.
     void resetTable();
-    // The get-all button off unless a reached level is still to be received.
-    void checkGetAll();
     // A level's get button (index >= 0) or the get-all button (-1).
     void receive(int index);
-    // Fills the list as a "getInfo" reply would.
-    void setEntries(std::vector<LvFoundInfoRewardDto> entries) { _entries = std::move(entries); }
     const std::vector<LvFoundInfoRewardDto>& getEntries() const { return _entries; }
-    ConfigPrinceFundInfoStatus* getInfoRequest() const { return _info.get(); }
-    ConfigPrinceFundReceiveReward* getReceiveRequest() const { return _receive.get(); }
 
 private:
     void showError(const std::string& apiPath, engine::Ref* request);
@@ -95,4 +91,9 @@ private:
     PelmoraTableView* _tableView = nullptr;       // child of node_baseScroll
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_baseScroll
     InformationPopup* _help = nullptr;            // child of the layer, kept once made
+
+    friend struct testsupport::TestAccess;
+    void infoReply(const std::string& apiPath, engine::Ref* request);
+    // The get-all button off unless a reached level is still to be received.
+    void checkGetAll();
 };

@@ -27,6 +27,12 @@
 #include "engine/base/Log.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace {
+
+constexpr const char* kMonthCardBanner = "ban_monthcard_01.png";
+
+} // namespace
+
 using engine::Value;
 using engine::ValueMap;
 

@@ -14,6 +14,9 @@ class ConfigSaleVipCardStatus;
 class PelmoraTableView;
 class ShopImageLoader;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ShopVipCardLayer : public PelmoraCoreLayer,
                          public PartsBaseObj,
@@ -25,7 +28,6 @@ public:
     static constexpr int kGrayCoverZOrder = 2147483643;
     static constexpr int kGrayCoverTag = 255;
     static constexpr int kCellTag = 900;
-    static constexpr const char* kMonthCardBanner = "ban_monthcard_01.png";
 
     static ShopVipCardLayer* createWithSpriteBuilderFile(const char* file);
     ShopVipCardLayer();
@@ -63,14 +65,10 @@ public:
     void onClickedMinorInfoButton(engine::Ref* sender, unsigned int event);
     // The card entries from the reply, then the month card; the banners to fetch.
     void buildList(const engine::ValueVector& cards);
-    // A card's cell tapped: its page, or the month card screen for the month card.
-    void openCard(std::size_t index);
     void showList();
     void hideList();
 
     // --- read by tests ---
-    const std::vector<MPaymentItem>& getCardEntries() const { return _cardEntries; }
-    const std::vector<std::string>& getBannerNames() const { return _bannerNames; }
     PelmoraTableView* getTableView() const { return _tableView; }
     bool isGrayedOut() const { return _grayedOut; }
 
@@ -89,4 +87,8 @@ private:
     std::function<void()> _minorInfoCallback;
     bool _entered = false;
     bool _grayedOut = false;
+
+    friend struct testsupport::TestAccess;
+    // A card's cell tapped: its page, or the month card screen for the month card.
+    void openCard(std::size_t index);
 };

@@ -10,6 +10,9 @@
 
 class ConfigSaleVipCardStatus;
 class ShopVipCardPageLayerParameter;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ShopVipCardPageLayer : public ShopCardPageBase {
 public:
@@ -37,12 +40,7 @@ public:
     void updateAllUI() override;
     void updateRemainDayLabelAndBuyButton();
     void setBuyCellItemData();
-    // The message a finished purchase shows, by the card's kind.
-    std::string purchaseMessage() const;
     const std::optional<MPaymentItem>& getCard() const { return _card; }
-    // After the fresh cards: this card's page again, the list, or (no card with an end date)
-    // nothing; the new screen takes the page's place in the history.
-    void changeSceneByCards(const engine::ValueVector& cards);
 
 protected:
     void requestRefresh() override { requestStatus(); }
@@ -53,4 +51,11 @@ private:
 
     std::optional<MPaymentItem> _card;
     engine::RefPtr<ConfigSaleVipCardStatus> _status;
+
+    friend struct testsupport::TestAccess;
+    // The message a finished purchase shows, by the card's kind.
+    std::string purchaseMessage() const;
+    // After the fresh cards: this card's page again, the list, or (no card with an end date)
+    // nothing; the new screen takes the page's place in the history.
+    void changeSceneByCards(const engine::ValueVector& cards);
 };

@@ -21,6 +21,9 @@ class PrinceBookItem;
 class SortedCardContainer;
 class SpriteBuilderScrollBar;
 class SupportPrinceSortPopup;
+namespace testsupport {
+struct TestAccess;
+}
 
 class SupportMemberSelectLayer : public SupportEditLayerBase,
                                  public engine::TableViewDataSource,
@@ -64,11 +67,11 @@ public:
 
     const TUserSupport& getEditSupport() const { return editSupport; }
     std::int64_t getSelectedUserCardId() const { return selectedUserCardId; }
-    std::int64_t getOriginalUserCardId() const { return originalUserCardId; }
     engine::TableView* getTableView() const { return tableView; }
     SupportPrinceSortPopup* getSortPopup() const { return sortPopup; }
 
 private:
+    friend struct testsupport::TestAccess;
     void applySort();
     void reloadKeepingOffset();
 

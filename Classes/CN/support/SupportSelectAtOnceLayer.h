@@ -21,6 +21,9 @@ class SupportMemopiThumbnailViewItem;
 class SupportPrinceThumbnailView;
 class SupportPrinceThumbnailViewItem;
 class TUserCard;
+namespace testsupport {
+struct TestAccess;
+}
 
 class SupportSelectAtOnceLayer : public SupportEditLayerBase {
 public:
@@ -83,13 +86,13 @@ public:
     std::int64_t getSelectedUserCardId() const { return selectedUserCardId; }
     std::int64_t getSelectedUserMemoryPieceId() const { return selectedUserMemoryPieceId; }
     const TUserSupport& getEditSupport() const { return editSupport; }
-    std::int64_t getDeckSelectUserCardId() const { return deckSelectUserCardId; }
     std::int64_t getDeckSelectUserMemoryPieceId() const { return deckSelectUserMemoryPieceId; }
     SupportPrinceThumbnailView* getPrinceView() const { return princeView; }
     SupportMemopiThumbnailView* getMemopiView() const { return memopiView; }
     static bool isPrinceTabShown();
 
 private:
+    friend struct testsupport::TestAccess;
     void saved() override;
     int slotNo() const { return sceneParameter ? sceneParameter->slotNo : 0; }
     void removePrinceSortPopup();

@@ -19,6 +19,9 @@ class Label;
 }
 class SupportTopMembersLayout;
 class ThumbnailViewItem;
+namespace testsupport {
+struct TestAccess;
+}
 
 class SupportTopLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
@@ -56,10 +59,7 @@ public:
     static bool isExitAttrCard(int attr);
     std::function<void(ThumbnailViewItem*, int, int)> createMemopiTouchedCallback();
     std::function<void(ThumbnailViewItem*, int, int)> createMemopiLongTouchedCallback();
-    void onSlotSelected(int tag, int slotNo);
-    void onSlotLongPressed(int tag, std::int64_t userCardId);
 
-    SupportTopMembersLayout* getMembersLayout() const { return membersLayout; }
     CharByCharLabel* getSerifLabel() const { return serifLabel; }
     const MVoice& getSerifVoice() const { return serifVoice; }
 
@@ -74,4 +74,8 @@ private:
     std::int64_t serifCardId = 0;
     SupportTopMembersLayout* membersLayout = nullptr; // child of "_memberDispArea"
     bool transitionFinished = false;
+
+    friend struct testsupport::TestAccess;
+    void onSlotSelected(int tag, int slotNo);
+    void onSlotLongPressed(int tag, std::int64_t userCardId);
 };

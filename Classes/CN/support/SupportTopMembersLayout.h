@@ -11,6 +11,9 @@
 
 class SupportTopAssignedSlotNode;
 class ThumbnailViewItemDelegate;
+namespace testsupport {
+struct TestAccess;
+}
 
 class SupportTopMembersLayout : public engine::Layout {
 public:
@@ -52,9 +55,9 @@ public:
     void checkLongTimePressed(float);
 
     const std::vector<SupportTopAssignedSlotNode*>& getSlotNodes() const { return slotNodes; }
-    const std::vector<engine::Node*>& getEmptyMarkNodes() const { return emptyMarkNodes; }
 
 private:
+    friend struct testsupport::TestAccess;
     void place(engine::Node* node, int slotNo, engine::Node* container);
     void stopCheck();
 

@@ -24,6 +24,7 @@
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -70,9 +71,7 @@ protected:
             dynamic_cast<ScoreModeTopLayer_Ultimate*>(PartsBase::loadUI(ScoreModeTopLayer_Ultimate::kLayout));
         if (!top) return nullptr;
         addToScene(top);
-        if (!pumpUntil([this] { return top->getTable(ScoreModeTopLayer_Ultimate::kTabServer) != nullptr; },
-                       5s))
-            return nullptr;
+        if (!pumpUntil([this] { return top->getTable(0) != nullptr; }, 5s)) return nullptr;
         frames(30);
         return top;
     }
@@ -130,8 +129,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheRulesAndTheReceivedRewardsOpenOverTh
     season();
     ASSERT_NE(open(), nullptr);
     top->btnEvent_Rule(nullptr, 0);
-    auto* rules =
-        dynamic_cast<PelmoraPopupBase*>(top->getChildByName(ScoreModeTopLayer_Ultimate::kRulePopupName));
+    auto* rules = dynamic_cast<PelmoraPopupBase*>(top->getChildByName("pelmora-popup-RulePopup"));
     ASSERT_NE(rules, nullptr);
     EXPECT_TRUE(rules->isOpen());
     top->keyBackClicked(nullptr);
@@ -156,7 +154,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheRulesAndTheReceivedRewardsOpenOverTh
     EXPECT_NE(top->getNextSceneType(), SCENE_SCORE_MODE_TOP) << "the key closed the popup only";
     frames(30);
     // Closed popups are gone, so the key is the screen's again.
-    EXPECT_EQ(top->getChildByName(ScoreModeTopLayer_Ultimate::kRulePopupName), nullptr);
+    EXPECT_EQ(top->getChildByName("pelmora-popup-RulePopup"), nullptr);
     EXPECT_EQ(top->getChildByName(ScoreModeTopLayer_Ultimate::kGotItemPopupName), nullptr);
 
     top->btnEvent_exchange(nullptr, 0);
@@ -225,12 +223,12 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, AnInfoReplyThatIsRefusedOrLostBuildsNoL
         ASSERT_NE(openPopup(), nullptr) << "the error is shown";
         frames(90);
         EXPECT_EQ(top->getText("myScore_Value"), "800");
-        EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer), nullptr);
+        EXPECT_EQ(top->getTable(0), nullptr);
         EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabFriend), nullptr);
         EXPECT_EQ(count("tutorial/exec/start"), 0);
         EXPECT_EQ(top->getNodeVisible("awardItemTimeLeft"), c.countdown);
         if (!c.countdown) {
-            EXPECT_FALSE(top->getIsPresentReceivable());
+            EXPECT_FALSE(testsupport::TestAccess::presentReceivableOf(*top));
             top->awardItemBtn(nullptr, 0);
             frames(30);
             EXPECT_EQ(count("scoremodeultimate/present/receive"), 0);
@@ -318,7 +316,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, WithAScoreAndNoRewardReadyTheRewardAndS
         for (engine::Node* child : n->getChildren())
             walk(child);
     };
-    walk(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer));
+    walk(top->getTable(0));
     ASSERT_EQ(own.size(), 1u) << "the player's own row";
     const std::size_t children = top->getChildrenCount() + top->getParent()->getChildrenCount();
     own[0]->btnEvent(own[0]->getObject("btn_score"), PartsBase::kTouchUpInside);
@@ -334,7 +332,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) 
     season();
     ASSERT_NE(open(), nullptr);
     // Held, so that a list built anew could not take its address.
-    engine::RefPtr<PelmoraTableView> serverList(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer));
+    engine::RefPtr<PelmoraTableView> serverList(top->getTable(0));
     ASSERT_NE(serverList, nullptr);
     EXPECT_FALSE(top->getBtnEnable("btn_guild"));
     EXPECT_TRUE(top->getBtnEnable("btn_friend"));
@@ -357,8 +355,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) 
     EXPECT_FALSE(top->getNodeVisible("txt_friend"));
 
     press("btn_guild");
-    EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabServer), serverList.get())
-        << "shown again, not built anew";
+    EXPECT_EQ(top->getTable(0), serverList.get()) << "shown again, not built anew";
     EXPECT_TRUE(serverList->isVisible());
     EXPECT_FALSE(friends->isVisible());
     EXPECT_EQ(top->getText("TopLabel"), CCINIParserManager::getInstance()->getCNLang("10138"));

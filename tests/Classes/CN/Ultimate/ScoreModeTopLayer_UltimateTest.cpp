@@ -7,11 +7,13 @@
 #include "Classes/CN/Ultimate/ScoreModeTopLayer_Ultimate.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "Classes/pelmora/data/DateUtil.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
 using Top = ScoreModeTopLayer_Ultimate;
 using Panel = Top::Panel;
+using testsupport::TestAccess;
 
 TEST(ScoreModeTopLayer_Ultimate, CountdownToTheRewardTime) {
     struct Case {
@@ -28,10 +30,12 @@ TEST(ScoreModeTopLayer_Ultimate, CountdownToTheRewardTime) {
         {"2026-06-01 23:10:00", 5, 30, 22803},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Top::remainSecondsAt(DateUtil::timeValueOf(c.now), c.hour, c.minute), c.remain) << c.now;
-    EXPECT_EQ(Top::countdownText(5403), "1:30:03");
-    EXPECT_EQ(Top::countdownText(3661), "1:01:01");
-    EXPECT_EQ(Top::countdownText(90000), "25:00:00");
+        EXPECT_EQ(TestAccess::remainSecondsAtOf<Top>(DateUtil::timeValueOf(c.now), c.hour, c.minute),
+                  c.remain)
+            << c.now;
+    EXPECT_EQ(TestAccess::countdownTextOf<Top>(5403), "1:30:03");
+    EXPECT_EQ(TestAccess::countdownTextOf<Top>(3661), "1:01:01");
+    EXPECT_EQ(TestAccess::countdownTextOf<Top>(90000), "25:00:00");
 }
 
 TEST(ScoreModeTopLayer_Ultimate, PanelStates) {
@@ -51,23 +55,23 @@ TEST(ScoreModeTopLayer_Ultimate, PanelStates) {
         {-1, 0, 0, 0, Panel::RELOAD},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Top::panelOf(c.remain, c.minutes, c.presentStatus, c.total), c.panel)
+        EXPECT_EQ(TestAccess::panelFor<Top>(c.remain, c.minutes, c.presentStatus, c.total), c.panel)
             << c.remain << " " << c.minutes << " " << c.presentStatus << " " << c.total;
 }
 
 TEST(ScoreModeTopLayer_Ultimate, RankAndBandMarks) {
-    EXPECT_EQ(Top::rankText(0), "--");
-    EXPECT_EQ(Top::rankText(5000), "5000");
-    EXPECT_EQ(Top::rankText(5001), CCINIParserManager::getInstance()->getCNLang("10297"));
+    EXPECT_EQ(TestAccess::rankTextOf<Top>(0), "--");
+    EXPECT_EQ(TestAccess::rankTextOf<Top>(5000), "5000");
+    EXPECT_EQ(TestAccess::rankTextOf<Top>(5001), CCINIParserManager::getInstance()->getCNLang("10297"));
 
     engine::ValueVector rows;
     for (long long score : {3500000LL, 3200000LL, 2900000LL, 2100000LL, 900000LL})
         rows.push_back(engine::Value(engine::ValueMap{{"highScore", engine::Value(std::to_string(score))}}));
     const int marks[] = {3, 0, 3, 3, 3}; // 2,100,000 ends its band with only one row after it
     for (std::size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(Top::bandMarkOf(rows, i), marks[i]) << i;
+        EXPECT_EQ(TestAccess::bandMarkOf<Top>(rows, i), marks[i]) << i;
     const engine::ValueVector two(rows.begin() + 1, rows.begin() + 3);
-    EXPECT_EQ(Top::bandMarkOf(two, 0), 3);
+    EXPECT_EQ(TestAccess::bandMarkOf<Top>(two, 0), 3);
 }
 
 } // namespace

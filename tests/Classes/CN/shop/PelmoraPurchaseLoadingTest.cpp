@@ -6,6 +6,7 @@
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -25,23 +26,23 @@ TEST_F(PelmoraPurchaseLoadingTest, CountsDownOncePerSecondAndStopsAtZero) {
         cover->onAssignCCBMemberVariable(
             cover.get(), "putcd", withLabel ? static_cast<engine::Node*>(label) : engine::Node::create());
         scene->addChild(cover.get());
-        EXPECT_EQ(cover->getCountdown(), 30);
+        EXPECT_EQ(testsupport::TestAccess::countdownOf(*cover), 30);
         if (withLabel) {
             EXPECT_EQ(label->getString(), "(30s)");
         }
         seconds(1.05);
-        EXPECT_EQ(cover->getCountdown(), 29);
+        EXPECT_EQ(testsupport::TestAccess::countdownOf(*cover), 29);
         if (withLabel) {
             EXPECT_EQ(label->getString(), "(29s)");
         }
         seconds(31);
-        EXPECT_EQ(cover->getCountdown(), 0);
+        EXPECT_EQ(testsupport::TestAccess::countdownOf(*cover), 0);
         if (withLabel) {
             EXPECT_EQ(label->getString(), "(0s)");
         }
         EXPECT_FALSE(cover->isScheduled("PelmoraPurchaseLoading::exeCD"));
         cover->removeFromParent();
-        EXPECT_EQ(cover->getCountdown(), 0);
+        EXPECT_EQ(testsupport::TestAccess::countdownOf(*cover), 0);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "tests/support/ErrorLines.h"
 #include "tests/support/SceneRecorder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(ShopMonthCardLayerTest, TheReceiveButtonFollowsThePresentStateAndAnUnknow
     for (const auto& c : cases) {
         list->monthCardGetPresentState = c.state;
         layer->updateAllUI();
-        EXPECT_EQ(layer->getPresentType(), c.type) << c.state;
+        EXPECT_EQ(testsupport::TestAccess::presentTypeOf(*layer), c.type) << c.state;
         EXPECT_EQ(enabled(layer), c.enabled) << c.state;
         EXPECT_EQ(text(layer, "_receiveButtonLabel"), c.label) << c.state;
     }
@@ -129,7 +130,7 @@ TEST_F(ShopMonthCardLayerTest, ABuyWithoutAMonthCardItemIsRefusedAndTheCoverLift
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
     frames(2);
-    ASSERT_TRUE(layer->getMonthCardItems().empty());
+    ASSERT_TRUE(testsupport::TestAccess::itemsOf(*layer).empty());
     layer->onClickedBtnBuy(nullptr, 32);
     EXPECT_NE(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
     EXPECT_NE(dynamic_cast<CommonSingleButtonPopup*>(scene->getChildByName("CommonSingleButtonPopup")),
@@ -173,7 +174,7 @@ TEST_F(ShopMonthCardLayerTest, ABuyPaysForTheFirstMonthCardItemAndAFailureBuilds
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
     frames(2);
-    ASSERT_EQ(layer->getMonthCardItems().size(), 2u);
+    ASSERT_EQ(testsupport::TestAccess::itemsOf(*layer).size(), 2u);
     layer->onClickedBtnBuy(nullptr, 32);
     const SendPayment sent = PelmoraPurchaseManager::getInstance()->getSendPayment();
     EXPECT_EQ(sent.productId, "month_a");

@@ -32,6 +32,8 @@
 
 namespace {
 
+using testsupport::TestAccess;
+
 constexpr long long kMe = 42;
 
 class ShopPrinceFundPageLayerTest : public CustomClassPartsFixture {
@@ -174,8 +176,8 @@ TEST_F(ShopPrinceFundPageLayerTest, TheGetAllButtonIsOffWithNothingReachedToRece
     for (const auto& c : cases) {
         ShopPrinceFundPageLayer* layer = load();
         ASSERT_NE(layer, nullptr);
-        layer->setEntries(entries(c.list));
-        layer->checkGetAll();
+        TestAccess::setEntries(*layer, entries(c.list));
+        TestAccess::checkGetAll(*layer);
         EXPECT_EQ(enabled(layer, "allGetButton"), c.on) << c.name;
     }
 }
@@ -185,16 +187,16 @@ TEST_F(ShopPrinceFundPageLayerTest, WhileTheFundIsNotBoughtAReceiveOpensThePromp
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
     frames(1);
-    ASSERT_NE(layer->getInfoRequest(), nullptr) << "asked for the fund on entering";
-    layer->getInfoRequest()->isPurchase = true;
-    layer->setEntries(entries({{10, 1}}));
+    ASSERT_NE(TestAccess::infoRequestOf(*layer), nullptr) << "asked for the fund on entering";
+    TestAccess::infoRequestOf(*layer)->isPurchase = true;
+    TestAccess::setEntries(*layer, entries({{10, 1}}));
     layer->receive(0);
     layer->pressedAllGet(nullptr, 32);
     int prompts = 0;
     for (engine::Node* child : layer->getChildren())
         if (dynamic_cast<PrinceFoundIsPurchase*>(child)) ++prompts;
     EXPECT_EQ(prompts, 2);
-    EXPECT_EQ(layer->getReceiveRequest(), nullptr) << "no receive request was made";
+    EXPECT_EQ(TestAccess::receiveRequestOf(*layer), nullptr) << "no receive request was made";
     layer->removeFromParent();
 }
 
@@ -203,29 +205,29 @@ TEST_F(ShopPrinceFundPageLayerTest, WhileTheFundIsNotBoughtAReceiveOpensThePromp
 TEST_F(ShopPrinceFundPageLayerTest, ASecondTapBeforeTheAnswerSendsNothingMore) {
     ShopPrinceFundPageLayer* layer = load();
     ASSERT_NE(layer, nullptr);
-    layer->setEntries(entries({{20, 1}}));
+    TestAccess::setEntries(*layer, entries({{20, 1}}));
     layer->receive(0);
-    ASSERT_NE(layer->getReceiveRequest(), nullptr);
+    ASSERT_NE(TestAccess::receiveRequestOf(*layer), nullptr);
     layer->receive(0);
     layer->pressedAllGet(nullptr, 32);
     EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled(
-        schedule_selector(ConfigBase::checkRetryRequest), layer->getReceiveRequest()))
+        schedule_selector(ConfigBase::checkRetryRequest), TestAccess::receiveRequestOf(*layer)))
         << "the request was sent once";
-    EXPECT_EQ(layer->getReceiveRequest()->lv, 20) << "the first tap's level";
-    EXPECT_EQ(layer->getReceiveRequest()->type, 1);
-    layer->getReceiveRequest()->setDelegate(nullptr);
+    EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->lv, 20) << "the first tap's level";
+    EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->type, 1);
+    TestAccess::receiveRequestOf(*layer)->setDelegate(nullptr);
 }
 
 // The get-all button asks for every level reached: level 10, type 0, whatever rows are listed.
 TEST_F(ShopPrinceFundPageLayerTest, TheGetAllButtonAsksForEveryLevelAtOnce) {
     ShopPrinceFundPageLayer* layer = load();
     ASSERT_NE(layer, nullptr);
-    layer->setEntries(entries({{20, 1}}));
+    TestAccess::setEntries(*layer, entries({{20, 1}}));
     layer->pressedAllGet(nullptr, 32);
-    ASSERT_NE(layer->getReceiveRequest(), nullptr);
-    EXPECT_EQ(layer->getReceiveRequest()->lv, 10);
-    EXPECT_EQ(layer->getReceiveRequest()->type, 0);
-    layer->getReceiveRequest()->setDelegate(nullptr);
+    ASSERT_NE(TestAccess::receiveRequestOf(*layer), nullptr);
+    EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->lv, 10);
+    EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->type, 0);
+    TestAccess::receiveRequestOf(*layer)->setDelegate(nullptr);
 }
 
 TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyAnswersTheCorePopupBeforeTheShopsMessage) {
@@ -241,7 +243,7 @@ TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyAnswersTheCorePopupBeforeTheShopsM
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(core, 1);
     EXPECT_EQ(message, 0) << "the message waits for the next key";
-    layer->getInfoRequest()->setDelegate(nullptr);
+    TestAccess::infoRequestOf(*layer)->setDelegate(nullptr);
     layer->removeFromParent();
 }
 
@@ -269,7 +271,7 @@ TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyOnTheAgeConfirmationGoesBackOnce) 
     scene->addChild(layer);
     // The page's own list was asked of no server: its answer is dropped, and an error popup
     // it may have shown already is out of the way.
-    layer->getInfoRequest()->setDelegate(nullptr);
+    TestAccess::infoRequestOf(*layer)->setDelegate(nullptr);
     frames(5);
     if (PelmoraPopupBase* own = layer->getCurrentPopup()) own->close();
     frames(30);
@@ -293,12 +295,12 @@ TEST_F(ShopPrinceFundPageLayerTest, TheBackKeyOnTheAgeConfirmationGoesBackOnce) 
     EXPECT_EQ(age->getState(), PelmoraPopupBase::kClosing);
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(recorder->types, (std::vector<int>{11, 12, 13, 12}));
-    layer->getInfoRequest()->setDelegate(nullptr);
+    TestAccess::infoRequestOf(*layer)->setDelegate(nullptr);
     layer->removeFromParent();
     age->removeFromParent();
     app->setSceneManager(nullptr);
     recorder->release();
-    testsupport::TestAccess::destroy<ApplicationManager>();
+    TestAccess::destroy<ApplicationManager>();
 }
 
 // The received reward's close button rebuilds the page once: a second tap while the popup
@@ -310,10 +312,10 @@ TEST_F(ShopPrinceFundPageLayerTest, ClosingTheReceivedRewardRebuildsThePageOnce)
     ShopPrinceFundPageLayer* layer = load();
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
-    layer->getInfoRequest()->setDelegate(nullptr);
-    layer->setEntries(entries({{10, 1}}));
+    TestAccess::infoRequestOf(*layer)->setDelegate(nullptr);
+    TestAccess::setEntries(*layer, entries({{10, 1}}));
     layer->createTableView(); // its cells make the receive request, sent by no one here
-    ConfigPrinceFundReceiveReward* request = layer->getReceiveRequest();
+    ConfigPrinceFundReceiveReward* request = TestAccess::receiveRequestOf(*layer);
     ASSERT_NE(request, nullptr);
     for (int i = 0; i < 500 && HttpRequestCommon::getInstance()->getInFlightCount() > 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -332,7 +334,7 @@ TEST_F(ShopPrinceFundPageLayerTest, ClosingTheReceivedRewardRebuildsThePageOnce)
     layer->removeFromParent();
     app->setSceneManager(nullptr);
     recorder->release();
-    testsupport::TestAccess::destroy<ApplicationManager>();
+    TestAccess::destroy<ApplicationManager>();
 }
 
 // A refused request as the server answers it.
@@ -353,7 +355,7 @@ TEST_F(ShopPrinceFundPageLayerTest, ARefusedListShowsTheErrorAndBuildsNoTable) {
     ShopPrinceFundPageLayer* layer = load();
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
-    layer->getInfoRequest()->setDelegate(nullptr);
+    TestAccess::infoRequestOf(*layer)->setDelegate(nullptr);
     frames(1);
     engine::RefPtr<RefusedInfo> refused(new RefusedInfo(3));
     refused->release();
@@ -369,10 +371,10 @@ TEST_F(ShopPrinceFundPageLayerTest, ARefusedListShowsTheErrorAndBuildsNoTable) {
     EXPECT_EQ(childOf<PelmoraTableView>(layer->getObject("node_baseScroll")), nullptr);
     // The get-all button kept its layout's state: a tap still asks for everything reached.
     layer->pressedAllGet(nullptr, 32);
-    ASSERT_NE(layer->getReceiveRequest(), nullptr);
-    EXPECT_EQ(layer->getReceiveRequest()->lv, 10);
-    EXPECT_EQ(layer->getReceiveRequest()->type, 0);
-    layer->getReceiveRequest()->setDelegate(nullptr);
+    ASSERT_NE(TestAccess::receiveRequestOf(*layer), nullptr);
+    EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->lv, 10);
+    EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->type, 0);
+    TestAccess::receiveRequestOf(*layer)->setDelegate(nullptr);
     layer->removeFromParent();
 }
 
@@ -381,11 +383,11 @@ TEST_F(ShopPrinceFundPageLayerTest, AReloadedListShowsItsScrollBarOnlyWhenTaller
     ShopPrinceFundPageLayer* layer = load();
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
-    layer->getInfoRequest()->setDelegate(nullptr);
+    TestAccess::infoRequestOf(*layer)->setDelegate(nullptr);
     std::vector<std::pair<int, int>> many;
     for (int lv = 10; lv <= 200; lv += 10)
         many.emplace_back(lv, 0);
-    layer->setEntries(entries(many));
+    TestAccess::setEntries(*layer, entries(many));
     layer->createTableView();
     engine::Node* area = layer->getObject("node_baseScroll");
     auto* bar = childOf<SpriteBuilderScrollBar>(area);
@@ -398,14 +400,16 @@ TEST_F(ShopPrinceFundPageLayerTest, AReloadedListShowsItsScrollBarOnlyWhenTaller
         bool barShown;
     } cases[] = {{"one level", 1, false}, {"twenty levels", 20, true}};
     for (const auto& c : cases) {
-        layer->setEntries(entries(std::vector<std::pair<int, int>>(many.begin(), many.begin() + c.levels)));
+        TestAccess::setEntries(
+            *layer, entries(std::vector<std::pair<int, int>>(many.begin(), many.begin() + c.levels)));
         layer->resetTable();
         EXPECT_EQ(bar->isVisible(), c.barShown) << c.name;
         EXPECT_FLOAT_EQ(table->getContentSize().height, 75.0f * static_cast<float>(c.levels)) << c.name;
         EXPECT_FLOAT_EQ(bar->getPositionX(), table->getPositionX() + table->getViewSize().width - 5)
             << c.name;
     }
-    if (ConfigPrinceFundReceiveReward* request = layer->getReceiveRequest()) request->setDelegate(nullptr);
+    if (ConfigPrinceFundReceiveReward* request = TestAccess::receiveRequestOf(*layer))
+        request->setDelegate(nullptr);
     layer->removeFromParent();
 }
 
@@ -420,11 +424,11 @@ TEST_F(ShopPrinceFundPageLayerTest, AFailedReceiptSaysWhyAndTheGetButtonsAskAgai
     ShopPrinceFundPageLayer* layer = load();
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
-    layer->getInfoRequest()->setDelegate(nullptr);
+    TestAccess::infoRequestOf(*layer)->setDelegate(nullptr);
     frames(1);
-    layer->setEntries(entries({{20, 1}}));
+    TestAccess::setEntries(*layer, entries({{20, 1}}));
     layer->receive(0);
-    ASSERT_NE(layer->getReceiveRequest(), nullptr);
+    ASSERT_NE(TestAccess::receiveRequestOf(*layer), nullptr);
     engine::RefPtr<RefusedReceipt> refused(new RefusedReceipt(3));
     refused->release();
     layer->eventConnectionError(reqpath::ConfigPrinceFund::receiveReward, refused.get());
@@ -434,9 +438,9 @@ TEST_F(ShopPrinceFundPageLayerTest, AFailedReceiptSaysWhyAndTheGetButtonsAskAgai
     popup->execSingleButtonPressed();
     frames(30);
     layer->pressedAllGet(nullptr, 32);
-    EXPECT_EQ(layer->getReceiveRequest()->lv, 10) << "the get-all tap asked for its own";
-    EXPECT_EQ(layer->getReceiveRequest()->type, 0);
-    layer->getReceiveRequest()->setDelegate(nullptr);
+    EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->lv, 10) << "the get-all tap asked for its own";
+    EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->type, 0);
+    TestAccess::receiveRequestOf(*layer)->setDelegate(nullptr);
     layer->removeFromParent();
 }
 

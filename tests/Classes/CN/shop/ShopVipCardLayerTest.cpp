@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/MPaymentItemDao.h"
 #include "Classes/pelmora/navigation/ShopVipCardPageLayerParameter.h"
 #include "tests/Classes/CN/shop/VipCardFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -43,18 +44,18 @@ TEST_F(ShopVipCardLayerTest, ListedCardsComeInOrderThenTheMonthCardWithTheEmptyR
     ASSERT_NE(layer, nullptr);
     reply(layer, {card(7, 5), card(9, 1, false), card(8, 3)});
     std::vector<int> ids;
-    for (const MPaymentItem& entry : layer->getCardEntries())
+    for (const MPaymentItem& entry : testsupport::TestAccess::cardEntriesOf(*layer))
         ids.push_back(entry.paymentItemId);
     EXPECT_EQ(ids, (std::vector<int>{7, 8, 50}));
-    EXPECT_EQ(layer->getCardEntries().back().imageId, ShopVipCardLayer::kMonthCardBanner);
-    EXPECT_EQ(layer->getCardEntries().back().limitBuy, -1);
-    EXPECT_EQ(layer->getBannerNames(), (std::vector<std::string>{"ban_vip_7.png", "ban_vip_8.png",
-                                                                 ShopVipCardLayer::kMonthCardBanner}));
+    EXPECT_EQ(testsupport::TestAccess::cardEntriesOf(*layer).back().imageId, "ban_monthcard_01.png");
+    EXPECT_EQ(testsupport::TestAccess::cardEntriesOf(*layer).back().limitBuy, -1);
+    EXPECT_EQ(testsupport::TestAccess::bannerNamesOf(*layer),
+              (std::vector<std::string>{"ban_vip_7.png", "ban_vip_8.png", "ban_monthcard_01.png"}));
     // Three entries and one month card item off sale: 3 + 1, then 1 + 2 empty rows.
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 7);
     // No cards with an end date: the month card's row alone, then its empty rows.
     reply(layer, {card(9, 1, false)});
-    EXPECT_EQ(layer->getCardEntries().size(), 1u);
+    EXPECT_EQ(testsupport::TestAccess::cardEntriesOf(*layer).size(), 1u);
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 5);
 }
 
@@ -63,14 +64,14 @@ TEST_F(ShopVipCardLayerTest, ACardOpensItsPageAndTheMonthCardItsScreen) {
     ShopVipCardLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     reply(layer, {card(7, 5)});
-    ASSERT_EQ(layer->getCardEntries().size(), 2u);
+    ASSERT_EQ(testsupport::TestAccess::cardEntriesOf(*layer).size(), 2u);
     std::string product;
     scenes.seen = [&](int, SceneParameter* p) {
         if (auto* page = dynamic_cast<ShopVipCardPageLayerParameter*>(p)) product = page->productId;
     };
-    layer->openCard(0);
-    layer->openCard(1);
-    layer->openCard(2); // past the list: nothing
+    testsupport::TestAccess::openCard(*layer, 0);
+    testsupport::TestAccess::openCard(*layer, 1);
+    testsupport::TestAccess::openCard(*layer, 2); // past the list: nothing
     seconds(2);
     EXPECT_EQ(scenes.changes, (std::vector<int>{SCENE_SHOP_VIP_CARD_PAGE_LAYER, SCENE_MONTH_CARD}));
     EXPECT_EQ(product, "vip_7");

@@ -17,6 +17,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "tests/Classes/CN/shop/VipCardFixture.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(ShopVipCardPageLayerTest, EachCardKindShowsItsTextsAndItsPurchaseMessage)
         EXPECT_EQ(label(layer, "_itemTrendLabel"), c.trend);
         EXPECT_EQ(label(layer, "_itemNameLabel"), "Card 7");
         EXPECT_EQ(label(layer, "_buyButtonLabel"), "buy");
-        EXPECT_EQ(layer->purchaseMessage(), c.message);
+        EXPECT_EQ(testsupport::TestAccess::purchaseMessageOf(*layer), c.message);
         layer->removeFromParent();
     }
     // Without a card: no days, and every buy says there is nothing to buy (the refusal leaves
@@ -255,7 +256,7 @@ TEST_F(ShopVipCardPageLayerTest, TheFreshCardsRebuildThePageOrGiveWayToTheList) 
         scenes.seen = [&](int, SceneParameter* p) {
             if (auto* page = dynamic_cast<ShopVipCardPageLayerParameter*>(p)) limit = page->limitBuy;
         };
-        layer->changeSceneByCards(c.cards);
+        testsupport::TestAccess::changeSceneByCards(*layer, c.cards);
         seconds(2);
         EXPECT_EQ(scenes.changes, c.changes);
         EXPECT_EQ(limit, c.remainLimit);

@@ -18,6 +18,7 @@
 #include "engine/2d/Sprite.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ protected:
 
 TEST_F(SupportMemberSelectLayerTest, AClickReplacesTheSlotsPrinceAndOkSendsItOnce) {
     ASSERT_NE(open(1), nullptr);
-    EXPECT_EQ(layer->getOriginalUserCardId(), 1001);
+    EXPECT_EQ(testsupport::TestAccess::originalUserCardIdOf(*layer), 1001);
     layer->callbackOnClick(item(1002));
     layer->callbackOnClick(item(1002));
     ASSERT_EQ(layer->getEditSupport().cardList.size(), 1u);

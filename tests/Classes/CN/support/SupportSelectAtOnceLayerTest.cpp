@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ protected:
 
 TEST_F(SupportSelectAtOnceLayerTest, ATapReplacesTheSlotsPrinceAndOkSendsItOnce) {
     ASSERT_NE(open(1, true), nullptr);
-    EXPECT_EQ(layer->getDeckSelectUserCardId(), 1001);
+    EXPECT_EQ(testsupport::TestAccess::deckSelectUserCardIdOf(*layer), 1001);
     EXPECT_EQ(layer->getSelectedUserCardId(), 1001);
     layer->callbackOnClick(prince(1002));
     layer->callbackOnClick(prince(1001));

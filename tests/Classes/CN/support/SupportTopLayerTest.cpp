@@ -29,6 +29,7 @@
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/LetterCells.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -64,24 +65,25 @@ TEST_F(SupportTopLayerTest, SlotsLeadToTheEditorOnceOrTellWhyNot) {
     waitIdle();
     frames(2);
     EXPECT_EQ(lastApiPath(), "card/support/list");
-    ASSERT_NE(layer->getMembersLayout(), nullptr);
-    EXPECT_NE(layer->getMembersLayout()->getSlotNodes()[0], nullptr) << "slot 1 holds prince 1001";
+    ASSERT_NE(testsupport::TestAccess::membersLayoutOf(*layer), nullptr);
+    EXPECT_NE(testsupport::TestAccess::membersLayoutOf(*layer)->getSlotNodes()[0], nullptr)
+        << "slot 1 holds prince 1001";
     auto* totals = dynamic_cast<SupportDeckTotalStatusNode*>(layer->getObject("_deckTotalStatusNode"));
     ASSERT_NE(totals, nullptr);
     EXPECT_TRUE(totals->isVisible());
     EXPECT_EQ(totals->getText("_totalHpLabel"), "500");
 
-    layer->onSlotLongPressed(0, -1); // an empty slot
-    layer->onSlotSelected(0, 2);     // no prince of attribute 2
+    testsupport::TestAccess::slotLongPressed(*layer, 0, -1); // an empty slot
+    testsupport::TestAccess::slotSelected(*layer, 0, 2);     // no prince of attribute 2
     frames(2);
     EXPECT_TRUE(manager->types.empty());
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     layer->hidePopup(false);
     frames(10);
 
-    layer->onSlotSelected(0, 1);
-    layer->onSlotSelected(0, 1);
-    layer->onSlotLongPressed(0, 1001);
+    testsupport::TestAccess::slotSelected(*layer, 0, 1);
+    testsupport::TestAccess::slotSelected(*layer, 0, 1);
+    testsupport::TestAccess::slotLongPressed(*layer, 0, 1001);
     frames(2);
     ASSERT_EQ(manager->types.size(), 1u);
     EXPECT_EQ(manager->types[0], 248);
@@ -111,7 +113,7 @@ TEST_F(SupportTopLayerTest, AListThatIsRefusedOrLostBuildsNoSlotsAndUncovers) {
         ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); },
                               std::chrono::seconds(10)));
         frames(30);
-        EXPECT_EQ(layer->getMembersLayout(), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::membersLayoutOf(*layer), nullptr);
         EXPECT_FALSE(layer->getObject("_deckTotalStatusNode")->isVisible());
         ASSERT_NE(layer->getLoadingLayerModule(), nullptr);
         EXPECT_EQ(layer->getLoadingLayerModule()->getLoadingPart(), nullptr) << "the cover is down";
@@ -215,7 +217,7 @@ TEST_F(SupportTopLayerTest, AMemoryPieceOpensItsSlotsEditorOnTheMemoryPieceTabOn
     piece->setStatus(status);
     tap(piece.get(), 0, 0);
     tap(piece.get(), 0, 0);
-    layer->onSlotSelected(0, 1);
+    testsupport::TestAccess::slotSelected(*layer, 0, 1);
     frames(2);
     ASSERT_EQ(manager->types.size(), 1u);
     EXPECT_EQ(manager->types[0], 248);
@@ -233,7 +235,7 @@ TEST_F(SupportTopLayerTest, ASecondListReplyKeepsTheSlotsAndRedrawsTheTotals) {
     ASSERT_NE(layer, nullptr);
     waitIdle();
     frames(2);
-    SupportTopMembersLayout* members = layer->getMembersLayout();
+    SupportTopMembersLayout* members = testsupport::TestAccess::membersLayoutOf(*layer);
     ASSERT_NE(members, nullptr);
     auto* totals = dynamic_cast<SupportDeckTotalStatusNode*>(layer->getObject("_deckTotalStatusNode"));
     ASSERT_NE(totals, nullptr);
@@ -254,7 +256,7 @@ TEST_F(SupportTopLayerTest, ASecondListReplyKeepsTheSlotsAndRedrawsTheTotals) {
     EXPECT_EQ(lastApiPath(), "card/support/list");
     EXPECT_EQ(TUserSupportDao::selectById(100001).cardList.size(), 2u);
     EXPECT_EQ(totals->getText("_totalHpLabel"), "1200");
-    EXPECT_EQ(layer->getMembersLayout(), members) << "the slots are not built twice";
+    EXPECT_EQ(testsupport::TestAccess::membersLayoutOf(*layer), members) << "the slots are not built twice";
     EXPECT_EQ(members->getParent(), layer->getObject("_memberDispArea"));
     EXPECT_EQ(layer->getObject("_memberDispArea")->getChildrenCount(), 1u);
     EXPECT_EQ(layer->getCurrentPopup(), nullptr);

@@ -56,7 +56,7 @@ TEST_F(SupportTopMembersLayoutTest, GeometryOfFiveSlots) {
                                             {130, 2}, {170, 2}, {410, 5}, {600, 5}};
     for (const auto& [x, slot] : points)
         EXPECT_EQ(layout->pointToSlotNo(engine::Vec2(x, 0)), slot) << x;
-    EXPECT_EQ(layout->getEmptyMarkNodes().size(), 5u);
+    EXPECT_EQ(testsupport::TestAccess::emptyMarkNodesOf(*layout).size(), 5u);
     for (SupportTopAssignedSlotNode* node : layout->getSlotNodes())
         EXPECT_EQ(node, nullptr);
 }
