@@ -810,7 +810,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
                       kManagerTick,
                       framesOf(timelineSeconds(Caption::kLayout, "end"), game),
                       framesOf(0.1, game),
-                      framesOf(ConfigSectionTutorial::kSendDelay, game)};
+                      framesOf(0.1f, game)};
     // The battle's turn: its time limit in timer frames (30 a second), drained at the
     // player-turn rate; the frame that switches to that rate still runs at the ready rate.
     double turnSeconds = 0;

@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr const char* kNumberImageDir = "images/anniversary/numbder/";
 CelebrationLogic* s_instance = nullptr;
 
 std::vector<MBpCrownQoro> crownRows() {

@@ -17,7 +17,6 @@ class Node;
 
 class CelebrationLogic {
 public:
-    static constexpr const char* kNumberImageDir = "images/anniversary/numbder/";
     static constexpr const char* kBoxImageDir = "images/anniversary/boxImage/";
 
     static CelebrationLogic* getInstance();

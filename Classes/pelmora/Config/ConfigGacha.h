@@ -135,7 +135,6 @@ public:
     void updateUserItem(const engine::ValueVector& entries);
     // A prepared result list for the draw animation, shown from its start.
     void setGachaAnimData(const engine::ValueVector& entries);
-    bool getHasNewCard() const { return _isNewChara; }
 
 private:
     // What a draw's reply fills, emptied before the next one is read.

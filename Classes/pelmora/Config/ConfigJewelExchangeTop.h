@@ -7,6 +7,10 @@
 #include "Classes/pelmora/data/JewelExchangeRecords.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigJewelExchangeTop : public ConfigBase {
 public:
     static const std::string& RequestTag;
@@ -19,13 +23,15 @@ public:
     engine::ValueMap putBack() override;
     void request(std::int64_t exchangeEventId);
 
-    // The next local moment at dateBoundaryMinute after now.
-    static std::int64_t nextBoundaryAfter(std::int64_t now, int dateBoundaryMinute);
-
     JewelExchangeInfo jewelExchangeInfo;
     std::int64_t exchangeEventId = 0;
     std::int64_t nextDateBoundaryTime = 0;
 
 protected:
     ConfigJewelExchangeTop() = default;
+
+private:
+    friend struct testsupport::TestAccess;
+    // The next local moment at dateBoundaryMinute after now.
+    static std::int64_t nextBoundaryAfter(std::int64_t now, int dateBoundaryMinute);
 };

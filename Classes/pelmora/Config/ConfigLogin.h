@@ -6,6 +6,10 @@
 
 #include "Classes/zelklib/network/ConfigBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigLogin : public ConfigBase {
 public:
     static ConfigLogin* getInstance();
@@ -37,9 +41,9 @@ public:
     ConfigGameData() = default;
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override { return {}; }
-    bool hasNoMasterVersion() const { return _noMasterVersion; }
 
 private:
+    friend struct testsupport::TestAccess;
     bool _noMasterVersion = false;
 };
 

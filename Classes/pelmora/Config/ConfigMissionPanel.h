@@ -9,6 +9,10 @@
 
 #include "Classes/zelklib/network/ConfigBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigMissionPanel : public ConfigBase {
 public:
     static constexpr int kSheetCount = 2;
@@ -62,11 +66,10 @@ public:
     void setNextSheet();
     static int setRewardObjectType(const std::string& text);
     void setReturnPanel(bool flag) { _returnPanel = flag; }
-    bool getReturnPanel() const { return _returnPanel; }
-    int getCurrentSheet() const { return _currentSheet; }
     const std::string& getClearStatus() const { return _clearStatus; }
 
 private:
+    friend struct testsupport::TestAccess;
     ConfigMissionPanel() = default;
     template <class F> int countFilled(F&& predicate) const;
     void readMission(const engine::ValueMap& map, MissionInfo& mission);

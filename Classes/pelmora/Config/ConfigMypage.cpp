@@ -20,6 +20,9 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+constexpr const char* API_INFORMATION_MARK = "account/information/mark";
+
 // The home state keeps its own copies of the hideout replies' date flags.
 [[maybe_unused]] const bool kDateFlagsFollowTheHideout = HideoutApiResponseManager::setDateFlagHooks(
     [](bool flag) { ConfigMypage::getInstance()->setDateTodayFlg(flag); },

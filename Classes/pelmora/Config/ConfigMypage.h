@@ -48,7 +48,6 @@ class ConfigMypage : public ConfigBase {
 public:
     static constexpr const char* API_TOP = "top";
     static constexpr const char* API_RESTRICT_FUNCTION = "quest/keyquest/restrictunction";
-    static constexpr const char* API_INFORMATION_MARK = "account/information/mark";
 
     static ConfigMypage* getInstance();
     // Tests only: the state lives for the whole run otherwise.

@@ -9,6 +9,10 @@
 
 #include "Classes/zelklib/network/ConfigBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigPresent : public ConfigBase {
 public:
     static constexpr int kObjectTypeOrb = 7;
@@ -38,6 +42,9 @@ public:
         std::int64_t fromPrinceStyleId = 0;
         int memoryPieceRarity = 0;
 
+    private:
+        friend class ConfigPresent;
+        friend struct testsupport::TestAccess;
         static PresentInfo fromElement(const engine::ValueMap& element);
     };
 

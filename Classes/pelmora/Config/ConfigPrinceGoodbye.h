@@ -7,18 +7,22 @@
 
 #include "Classes/zelklib/network/ConfigBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigPrinceGoodbye : public ConfigBase {
 public:
     static const std::string& RequestTag;
     static ConfigPrinceGoodbye* create(); // autoreleased
 
     void setSelectedCards(const std::map<long, int>& cards);
-    const std::map<long, int>& getSelectedCards() const { return selectedCards; }
 
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
 
 private:
+    friend struct testsupport::TestAccess;
     ConfigPrinceGoodbye() = default;
     // Ascending user card id: the body lists them in this order.
     std::map<long, int> selectedCards;

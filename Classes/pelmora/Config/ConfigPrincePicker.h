@@ -15,12 +15,13 @@ public:
 
     // Replaces both lists with the file's; an unreadable or malformed file leaves them empty.
     bool loadFrom(const char* path);
-    // Reads the picker document {"result": {"First": [...], "Normal": [...]}}.
-    bool loadFromString(const std::string& text);
     std::vector<PrincePickerInfo> getList(Type type) const;
 
 private:
     ConfigPrincePicker() = default;
     std::vector<PrincePickerInfo> _first;
     std::vector<PrincePickerInfo> _normal;
+
+    // Reads the picker document {"result": {"First": [...], "Normal": [...]}}.
+    bool loadFromString(const std::string& text);
 };

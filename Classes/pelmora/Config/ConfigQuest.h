@@ -22,6 +22,9 @@
 class MissionResult;
 class MQuest;
 class TQuestGroupStatus;
+namespace testsupport {
+struct TestAccess;
+}
 
 // An event's escort status as the play-finish reply reports it.
 using EventEscortStatus = int;
@@ -81,9 +84,6 @@ public:
     engine::ValueMap putBackBattleStart_Ultimate();
     engine::ValueMap putBackBattleFinish_Ultimate();
     engine::ValueMap getQuestData_Ultimate() { return putBackBattleFinish_Ultimate(); }
-    // The finish's "point": a keyed code over the season, theme, gold, deck and skill count.
-    static std::string ultimatePointMessage(int ultimateId, int scoremodeUltimateId, std::int64_t obtainGold,
-                                            int deckId, std::int64_t useSkillCount);
     // Today's plays of the challenge, up to the season's limit.
     static void countUltimatePlay();
     void setupBattleRetire(const engine::ValueMap& reply);
@@ -465,8 +465,6 @@ public:
     };
     MemoryPieceInfo memoryPieceInfo;
     std::vector<MissionResult> missionResultList;
-    // The finish's "hash": a keyed code over the body values the server checks.
-    static std::string battleHashMessage(const engine::ValueMap& body);
     std::string makeBattleParamHash(const engine::ValueMap& body) const;
     std::vector<TUserCardStoryStatus> tUserCardStoryStatusList;
     std::string suddenPopupMonsterImageId, suddenLimitPlayableDate, suddenTextDate;
@@ -482,4 +480,11 @@ private:
     // The last play-start or play-finish body built, for its re-sends.
     engine::ValueMap _sentBody;
     ApiType _sentBodyType = NONE;
+
+    friend struct testsupport::TestAccess;
+    // The finish's "point": a keyed code over the season, theme, gold, deck and skill count.
+    static std::string ultimatePointMessage(int ultimateId, int scoremodeUltimateId, std::int64_t obtainGold,
+                                            int deckId, std::int64_t useSkillCount);
+    // The finish's "hash": a keyed code over the body values the server checks.
+    static std::string battleHashMessage(const engine::ValueMap& body);
 };

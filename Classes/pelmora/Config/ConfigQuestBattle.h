@@ -107,7 +107,6 @@ public:
     ConfigPlayer* getLeaderPlayer() const;
     ConfigPlayer* getFriendPlayer() const;
     int getTotalPlayerHP() const;
-    BattleMemberDataManager* getBattleMemberDataManager() const { return _battleMemberDataManager.get(); }
     std::string getQuestBackgroundId() const { return backgroundId; }
     std::string getNormalBgmId() const { return normalBgmId; }
     std::string getBossBgmId() const { return bossBgmId; }
@@ -115,11 +114,6 @@ public:
     std::int64_t getQuestGroupId() const { return questGroupId; }
     RestorePhase getRestorePhase() const { return restorePhase; }
     void setRestorePhase(RestorePhase phase) { restorePhase = phase; }
-    // The id of a fresh record's first piece; a resume file whose next id lies outside
-    // kFirstPeaceID..kMaxResumedPeaceID is refused, which leaves the battle a billion pieces
-    // before the int limit (the same bound holds the file's hideout piece counts).
-    static constexpr int kFirstPeaceID = 100;
-    static constexpr int kMaxResumedPeaceID = 0x3fffffff;
     int generatePeaceID() { return genPeaceID++; }
     int getTCoinSum() const { return tCoinSum; }
     void setTCoinSum(int sum) { tCoinSum = sum; }
@@ -304,4 +298,10 @@ public:
 private:
     // Builds one monster from its map, with its skills and actions from the quest state.
     static ConfigMonster* makeMonster(const engine::ValueMap& map);
+
+    // The id of a fresh record's first piece; a resume file whose next id lies outside
+    // kFirstPeaceID..kMaxResumedPeaceID is refused, which leaves the battle a billion pieces
+    // before the int limit (the same bound holds the file's hideout piece counts).
+    static constexpr int kFirstPeaceID = 100;
+    static constexpr int kMaxResumedPeaceID = 0x3fffffff;
 };

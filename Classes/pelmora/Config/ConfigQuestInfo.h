@@ -49,6 +49,8 @@ public:
     int locationBaseType = 0;
     float enterDelayTime = 0.0f;
     float enterAnimTime = 0.0f;
+
+private:
     // The entrance time in whole units, from the same key; written after the float so the
     // map keeps the whole number there.
     int enterAnimTimeWhole = 0;

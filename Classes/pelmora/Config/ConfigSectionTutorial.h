@@ -21,7 +21,6 @@ public:
     static const std::string& kStartPath;   // "tutorial/exec/start"
     static const std::string& kFinishPath;  // "tutorial/exec/finish"
     static const std::string& kSkipAllPath; // "sandbox/debug-tool/skipTutorialAll"
-    static constexpr float kSendDelay = 0.1f;
 
     static ConfigSectionTutorial* getInstance();
     static void destroyInstance();

@@ -9,6 +9,10 @@
 #include "Classes/pelmora/data/MShopItemUnit.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigShop : public ConfigBase {
 public:
     struct dispMPaymentItem {
@@ -38,9 +42,12 @@ public:
     bool isSaleNow() const { return true; }
     // The first window, in list order, with start <= now < end.
     std::optional<dispMSale> findNowSale() const;
-    std::optional<dispMSale> findSaleAt(std::int64_t now) const;
 
     std::vector<dispMPaymentItem> paymentItems;
     std::vector<dispMSale> sales;
     std::vector<MShopItemUnit> shopItemUnits;
+
+private:
+    friend struct testsupport::TestAccess;
+    std::optional<dispMSale> findSaleAt(std::int64_t now) const;
 };

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 
 namespace {
+constexpr const char* kAgreedVersionKey = "terms_dravo";
 ConfigTerms* s_instance = nullptr;
 std::string s_versionUrl;
 std::string s_contentUrl;

@@ -11,8 +11,6 @@ struct TestAccess;
 
 class ConfigTerms : public ConfigBase {
 public:
-    static constexpr const char* kAgreedVersionKey = "terms_dravo";
-
     static ConfigTerms* getInstance();
 
     // The addresses in use: those set here, else the environment entry's.

@@ -11,6 +11,8 @@
 ConfigTips* ConfigTips::_instance = nullptr;
 
 namespace {
+constexpr const char* kTipsFile = "pelmora/data/appTips.json";
+
 const std::map<int, std::string>& categoryNames() {
     static const std::map<int, std::string> names = {
         {1, "battle_rank1"}, {2, "game_over"}, {3, "senario"}, {4, "score_charange"}, {5, "continue_disable"},

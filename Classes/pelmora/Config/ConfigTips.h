@@ -14,7 +14,6 @@ public:
         CATEGORY_SCORE_CHALLENGE = 4,
         CATEGORY_CONTINUE_DISABLE = 5,
     };
-    static constexpr const char* kTipsFile = "pelmora/data/appTips.json";
 
     static ConfigTips* getInstance();
     static void destroyInstance();

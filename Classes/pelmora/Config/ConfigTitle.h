@@ -6,6 +6,10 @@
 
 #include "Classes/zelklib/network/ConfigBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 struct TitleRandomData {
     std::string img;
     std::string voice;
@@ -41,9 +45,10 @@ public:
     std::string getRIREMessagePath() const;
     bool isRIREMessageMovieSkip() const { return getActiveRireMessageConfig().movieSkip; }
 
+private:
+    friend struct testsupport::TestAccess;
+    ConfigTitle() = default;
+
     std::vector<TitleConfigInfo> titleConfigList;
     std::vector<TitleConfigInfo> rireMessageConfigList;
-
-private:
-    ConfigTitle() = default;
 };

@@ -9,6 +9,10 @@
 #include "Classes/pelmora/data/MStoryText.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ConfigTutorialInfo : public ConfigBase {
 public:
     static constexpr int kStepCount = 26;
@@ -26,9 +30,6 @@ public:
     // Drops the instance once the forced tutorial is finished; while it runs the step and its
     // texts must outlive the screens that ask, so this does nothing then.
     static void destroyInstance();
-    // Drops the instance whatever the tutorial's state, so the next getInstance starts clean:
-    // the test isolation's reset, nothing else.
-    static void resetInstance();
 
     // The row of the step table entered next; while step k is on screen it is k + 1.
     int getTutorialIndex() const { return m_tutorialIndex; }
@@ -76,13 +77,9 @@ public:
     void incrementUnitCounter() { ++m_unitCounter; }
     // Jumps to the last unit, so a resumed step shows only its last message.
     void setTutorialLastScene();
-    // Replaces the message units of a step's text (read from the app's tutorial story file;
-    // index-aligned with the step table).
-    void setStepMessageUnits(int step, const std::vector<MessageUnit>& units);
 
     // The skip flag: set when the player skipped the step's messages.
     bool isSkipped() const { return m_skipped; }
-    void setSkipped(bool skipped) { m_skipped = skipped; }
 
     bool isAlreadyRegist() const { return m_alreadyRegist; }
     void setAlreadyRegist(bool regist) { m_alreadyRegist = regist; }
@@ -108,4 +105,9 @@ private:
     long long m_selectPrinceCardId = 0;
     bool m_resumedFromCheckPoint = false;
     bool m_skipped = false;
+
+    friend struct testsupport::TestAccess;
+    // Drops the instance whatever the tutorial's state, so the next getInstance starts clean:
+    // the test isolation's reset, nothing else.
+    static void resetInstance();
 };

@@ -27,6 +27,9 @@ class ConfigSalesPurchasePut;
 class ConfigSalesPurchaseStart;
 class CommonSingleButtonPopup;
 class ShopCoinBase;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PelmoraPurchaseManager : public StoreUtil, public INetworkManager, public IWaitManager {
 public:
@@ -44,12 +47,6 @@ public:
 
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void startReply(engine::Ref* request);
-    void putReply(engine::Ref* request);
-    void cancelReply(engine::Ref* request);
-    void startError(engine::Ref* request);
-    void cancelError(engine::Ref* request);
-    void putError(engine::Ref* request);
     void eventConnectionStart(std::string) override {}
     void eventConnectionUpdateApplication() override {}
     void eventConnectionReview() override {}
@@ -72,10 +69,8 @@ public:
     virtual void setSendReceiptWithPayment(const SendReceiptWithPayment& r) { _sendReceiptWithPayment = r; }
 
     void setSaleId(int saleId) { _saleId = saleId; }
-    int getSaleId() const { return _saleId; }
     // The screen that receives the callbacks; not owned. Null when it leaves.
     void setCalledClass(ShopCoinBase* screen);
-    ShopCoinBase* getCalledClass() const { return _calledClass; }
     // A screen that goes away stops the callbacks, without creating the manager. Only while that
     // screen is still the called class: the old scene is deleted after the new one has entered,
     // and clearing regardless would drop the next screen's purchase callbacks.
@@ -96,8 +91,6 @@ public:
     // The SDK's out-trade number is the order being paid (an empty number never is).
     bool isCurrGameNo(const std::string& no) const;
     bool isCurrSDKNo(const std::string& no) const;
-    // Tests and the SDK bridge's checks: the order number being paid.
-    void setCurrGameNo(const std::string& orderNo) { _sendPayment.orderNo = orderNo; }
     bool isRepeatQuery() const;
     // A purchase or a registration of a kept order is on its way.
     bool isBusy() const { return _phase != Phase::Idle; }
@@ -114,8 +107,6 @@ public:
     void setBoughtPaymentItemId(int id);
     int getBoughtPaymentItemId() const;
 
-    // Orders paid but not yet confirmed by the server.
-    int keptOrderCount() const;
     // Registers the first kept order again, quietly (the coin shop and the home screen call it
     // when they open). False when none is kept or a purchase is on its way.
     bool registerKeptOrder();
@@ -173,4 +164,14 @@ private:
     // Orders the server confirmed in this run: a list of held orders the SDK made before it
     // was told never brings them back.
     std::set<std::string> _confirmed;
+
+    friend struct testsupport::TestAccess;
+    void startReply(engine::Ref* request);
+    void putReply(engine::Ref* request);
+    void cancelReply(engine::Ref* request);
+    void startError(engine::Ref* request);
+    void cancelError(engine::Ref* request);
+    void putError(engine::Ref* request);
+    // Orders paid but not yet confirmed by the server.
+    int keptOrderCount() const;
 };

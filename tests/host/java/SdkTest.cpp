@@ -25,6 +25,14 @@
 
 namespace {
 
+// The order the purchase manager is paying for.
+void payingOrder(const std::string& orderNo) {
+    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+    SendPayment payment = manager->getSendPayment();
+    payment.orderNo = orderNo;
+    manager->setSendPayment(payment);
+}
+
 class SdkTest : public hosttest::JavaSideTest {
 protected:
     void SetUp() override {
@@ -166,7 +174,7 @@ TEST_F(SdkTest, LoginLogoutAndPayResultsArriveInOrder) {
     std::vector<std::string> order;
     login()->setLoginSuccessCallBack([&] { order.push_back("login"); });
     login()->setLoginOutCallBack([&] { order.push_back("logout"); });
-    PelmoraPurchaseManager::getInstance()->setCurrGameNo("ORD-1");
+    payingOrder("ORD-1");
     PayManager::GetInstance()->setPaySuccessCallBack(
         [&](SDKPayment p) { order.push_back("paid " + p.tradeNo); });
     PayManager::GetInstance()->setPayFailCallBack([&] { order.push_back("pay failed"); });
@@ -186,7 +194,7 @@ TEST_F(SdkTest, PayPassesTheOrderAndComparesTheResult) {
     engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
                                                     "/resources/"); // the texts
     auto* pay = PayManager::GetInstance();
-    PelmoraPurchaseManager::getInstance()->setCurrGameNo("OTHER");
+    payingOrder("OTHER");
     int paid = 0, failed = 0;
     pay->setPaySuccessCallBack([&](SDKPayment) { ++paid; });
     pay->setPayFailCallBack([&] { ++failed; });
@@ -210,7 +218,7 @@ TEST_F(SdkTest, PayPassesTheOrderAndComparesTheResult) {
     EXPECT_FALSE(pay->isPaying());
 
     // A late success for the current order still reaches the purchase flow.
-    PelmoraPurchaseManager::getInstance()->setCurrGameNo("ORD-3");
+    payingOrder("ORD-3");
     pay->Pay(1, 10, "ORD-3", "p", "i", "e", 2, "s", "u");
     EXPECT_EQ("Stones", sdk()->calls("pay").back().args[1].asString()); // the text "10247"
     ASSERT_TRUE(pumpUntil([&] { return paid == 1; }));
@@ -222,7 +230,7 @@ TEST_F(SdkTest, ASuccessAfterAFailureReportOfTheSameOrderStillReachesThePurchase
     s.payOutcome = host::HostSettings::Outcome::Fail;
     reRegister(s);
     std::vector<std::string> order;
-    PelmoraPurchaseManager::getInstance()->setCurrGameNo("ORD-5");
+    payingOrder("ORD-5");
     PayManager::GetInstance()->setPaySuccessCallBack(
         [&](SDKPayment p) { order.push_back("paid " + p.tradeNo); });
     PayManager::GetInstance()->setPayFailCallBack([&] { order.push_back("pay failed"); });

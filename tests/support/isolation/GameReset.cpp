@@ -301,7 +301,7 @@ void resetGame() {
     testsupport::TestAccess::destroy<ConfigTerms>();
     ConfigTips::destroyInstance();
     ConfigTitle::destroyInstance();
-    ConfigTutorialInfo::resetInstance();
+    testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
     ConfigTutorialState::destroyInstance();
     ConfigPresent::destroyInstance();
     ConfigPresentReceive::destroyInstance();

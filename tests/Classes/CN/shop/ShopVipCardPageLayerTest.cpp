@@ -210,7 +210,7 @@ TEST_F(ShopVipCardPageLayerTest, ABuyHandsTheCardsSaleIdOnAlsoWithoutASaleRow) {
     ASSERT_NE(layer, nullptr);
     PelmoraPurchaseManager::getInstance()->setSaleId(0);
     layer->onClickedBtnBuy(nullptr, 32);
-    EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSaleId(), 4321);
+    EXPECT_EQ(testsupport::TestAccess::saleIdOf(*PelmoraPurchaseManager::getInstance()), 4321);
     layer->removeFromParent();
     PelmoraPurchaseManager::destroyInstance(); // the purchase is left waiting for the store
 }

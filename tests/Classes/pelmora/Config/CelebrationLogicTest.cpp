@@ -128,14 +128,14 @@ TEST_F(CelebrationLogicTest, BoxPicturesOnlyForListedNamesWithOneDot) {
 
 TEST_F(CelebrationLogicTest, ALevelIsDrawnInDigitsCentredOnTheNode) {
     // Digit d is 10 + d wide, so each sprite tells its digit.
+    const std::string numberImageDir = "images/anniversary/numbder/";
     engine::TextureCache* cache = engine::TextureCache::getInstance();
     for (int d = 0; d < 10; ++d)
         for (const char* suffix : {"_on.png", "_off.png"}) {
             const std::vector<unsigned char> pixels(static_cast<std::size_t>(4 * (10 + d)), 255);
             engine::Image image;
             ASSERT_TRUE(image.initWithRawData(pixels.data(), 10 + d, 1));
-            ASSERT_NE(cache->addImage(&image, CelebrationLogic::kNumberImageDir + std::to_string(d) + suffix),
-                      nullptr);
+            ASSERT_NE(cache->addImage(&image, numberImageDir + std::to_string(d) + suffix), nullptr);
         }
     struct Case {
         int number;
@@ -155,8 +155,7 @@ TEST_F(CelebrationLogicTest, ALevelIsDrawnInDigitsCentredOnTheNode) {
             auto* sprite = dynamic_cast<engine::Sprite*>(node->getChildren().at(i));
             ASSERT_NE(sprite, nullptr);
             const int d = c.leftToRight[c.leftToRight.size() - 1 - i];
-            const std::string file =
-                CelebrationLogic::kNumberImageDir + std::to_string(d) + (c.on ? "_on.png" : "_off.png");
+            const std::string file = numberImageDir + std::to_string(d) + (c.on ? "_on.png" : "_off.png");
             EXPECT_EQ(sprite->getTexture(), cache->getTextureForKey(file)) << file;
             EXPECT_FLOAT_EQ(sprite->getPositionX(), right);
             EXPECT_FLOAT_EQ(sprite->getPositionY(), 0);
@@ -166,7 +165,7 @@ TEST_F(CelebrationLogicTest, ALevelIsDrawnInDigitsCentredOnTheNode) {
     }
     for (int d = 0; d < 10; ++d)
         for (const char* suffix : {"_on.png", "_off.png"})
-            cache->removeTextureForKey(CelebrationLogic::kNumberImageDir + std::to_string(d) + suffix);
+            cache->removeTextureForKey(numberImageDir + std::to_string(d) + suffix);
 }
 
 TEST_F(CelebrationLogicTest, ANegativeNumberHasNoDigits) {

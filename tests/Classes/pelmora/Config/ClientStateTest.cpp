@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         writeFile(
-            ConfigTips::kTipsFile,
+            "pelmora/data/appTips.json",
             R"({"tipsList":{"battle_rank1":["r1"],"battle_rank10":["r10a","r10b"],"battle_rank05":["z"],)"
             R"("battle_rankx":["z"],"senario":["s"],)"
             R"("game_over":["g"]},"other":1})");
@@ -67,7 +67,7 @@ TEST_F(TipsTest, CategoryNamesWithoutFallback) {
 }
 
 TEST_F(TipsTest, MissingFileGivesNoTips) {
-    std::filesystem::remove(dir + ConfigTips::kTipsFile);
+    std::filesystem::remove(dir + "pelmora/data/appTips.json");
     engine::FileUtils::getInstance()->purgeCachedEntries();
     ConfigTips::destroyInstance();
     EXPECT_TRUE(ConfigTips::getInstance()->tipsList.empty());

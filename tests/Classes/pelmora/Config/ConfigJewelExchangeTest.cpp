@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigJewelExchangeTop.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -56,7 +57,9 @@ TEST_F(ConfigJewelExchangeTest, TheDailyResetIsTheNextBoundaryMinuteAfterNow) {
                  {12, 0, 0, localTime(0, 0, 1)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hour * 100 + c.minute);
-        EXPECT_EQ(ConfigJewelExchangeTop::nextBoundaryAfter(localTime(c.hour, c.minute), c.boundary), c.next);
+        EXPECT_EQ(testsupport::TestAccess::nextBoundaryAfterOf<ConfigJewelExchangeTop>(
+                      localTime(c.hour, c.minute), c.boundary),
+                  c.next);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST_F(ConfigLoginTest, GameDataReplyAndNewestVersion) {
         ConfigGameData data;
         ASSERT_TRUE(data.fromJSON(std::string(R"({"result":")") + escaped + "\"}"));
         EXPECT_EQ(PlatformUtils::getMasterVersion(), c.saved) << c.records;
-        EXPECT_EQ(data.hasNoMasterVersion(), c.noVersion);
+        EXPECT_EQ(testsupport::TestAccess::noMasterVersionOf(data), c.noVersion);
         EXPECT_FALSE(MAppConfigDao::isById("keep")); // the master group empties every master table
     }
     ConfigGameData bad;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -91,9 +92,9 @@ TEST_F(ConfigMissionPanelTest, AReplyPastTheStorageIsCutAndTheSheetStaysInRange)
     EXPECT_EQ(panel->getMissionCount(), ConfigMissionPanel::kMissionsPerSheet);
     panel->setNextSheet();
     panel->setNextSheet();
-    EXPECT_EQ(panel->getCurrentSheet(), 1);
+    EXPECT_EQ(testsupport::TestAccess::currentSheetOf(*panel), 1);
     setup(R"({"status":0})");
-    EXPECT_EQ(panel->getCurrentSheet(), 0);
+    EXPECT_EQ(testsupport::TestAccess::currentSheetOf(*panel), 0);
 }
 
 } // namespace

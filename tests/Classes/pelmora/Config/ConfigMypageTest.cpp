@@ -168,7 +168,7 @@ TEST_F(ConfigMypageTest, ReplyCases) {
              EXPECT_TRUE(m->getSerialCampaignViewFlg());
              EXPECT_FALSE(m->restrictOnlyRequest);
          }},
-        {"a mark reply changes nothing", ConfigMypage::API_INFORMATION_MARK,
+        {"a mark reply changes nothing", "account/information/mark",
          R"({"status":0,"result":{"restrictFunctionList":[],"presentCount":0,"topHideoutDto":{}}})",
          [](ConfigMypage* m) {
              EXPECT_EQ(m->restrictFunctionList.size(), 3u);

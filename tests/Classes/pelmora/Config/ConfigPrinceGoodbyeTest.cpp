@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(ConfigPrinceGoodbyeTest, TheBodyListsEachPrinceOnceInAscendingOrder) {
     // An empty result changes nothing and keeps the selection.
     EXPECT_EQ(TUserCardDao::countAll(), 3);
     EXPECT_EQ(TAccountDao::selectById(kAccount).gold, 500);
-    EXPECT_EQ(request->getSelectedCards().size(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::selectedCardsOf(*request).size(), 3u);
 }
 
 TEST_F(ConfigPrinceGoodbyeTest, ListedRowsStayTheOthersGoWithTheirOutfitsLeft) {
@@ -79,7 +80,7 @@ TEST_F(ConfigPrinceGoodbyeTest, ListedRowsStayTheOthersGoWithTheirOutfitsLeft) {
     EXPECT_EQ(style.ownUserCardId, 0);
     EXPECT_EQ(TAccountDao::selectById(kAccount).gold, 1700);
     EXPECT_EQ(TUserItemDao::selectById(kAccount, 9).num, 4);
-    EXPECT_TRUE(request->getSelectedCards().empty());
+    EXPECT_TRUE(testsupport::TestAccess::selectedCardsOf(*request).empty());
 }
 
 // A "removeList" that is there but no list keeps no row: every chosen prince leaves, and the

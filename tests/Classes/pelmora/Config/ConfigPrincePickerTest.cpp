@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/Config/ConfigPrincePicker.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -39,8 +40,10 @@ TEST_F(ConfigPrincePickerTest, OnlyAWholeNumberInRangeIsACardId) {
         const std::string idField = c.id ? std::string(R"("id":)") + c.id + "," : "";
         const std::string text =
             R"({"result":{"First":[{)" + idField + R"("offsetX":5,"phrase":"hi"},{"id":7}],"Normal":[]}})";
+        testsupport::TempDir dir;
+        dir.write("picker.json", text);
         ErrorLines errors;
-        ASSERT_TRUE(ConfigPrincePicker::getInstance()->loadFromString(text));
+        ASSERT_TRUE(ConfigPrincePicker::getInstance()->loadFrom(dir.file("picker.json").c_str()));
         const std::vector<PrincePickerInfo> rows =
             ConfigPrincePicker::getInstance()->getList(ConfigPrincePicker::FIRST);
         ASSERT_EQ(rows.size(), 2u);

@@ -172,7 +172,7 @@ TEST_F(ConfigQuestBattleTest, FreshRecord) {
     ASSERT_EQ(battle.damageRateMap.size(), 4u);
     for (const auto& [type, table] : battle.damageRateMap)
         EXPECT_TRUE(table.empty()) << type;
-    ASSERT_NE(battle.getBattleMemberDataManager(), nullptr);
+    ASSERT_NE(battle._battleMemberDataManager.get(), nullptr);
     EXPECT_TRUE(battle.getPlayerList().empty());
     EXPECT_EQ(battle.getTotalPlayerHP(), 0);
 }
@@ -364,14 +364,14 @@ TEST_F(ConfigQuestBattleTest, AResumedChanceOrCountOutOfRangeIsHeldInRange) {
         ASSERT_TRUE(back.loadFromData(map));
         ASSERT_EQ(back.configPanelProbs.size(), 1u);
         EXPECT_EQ(back.configPanelProbs[0].panelProb, c.kept);
-        const int count = std::clamp(c.saved, 0, ConfigQuestBattle::kMaxResumedPeaceID);
+        const int count = std::clamp(c.saved, 0, 0x3fffffff);
         EXPECT_EQ(back._hideoutPieceInfo._appearCount, count);
         EXPECT_EQ(back._hideoutPieceInfo._eraseCount, count);
     }
     map["hideoutPieceInfo"] = Value(ValueMap{{"_hideoutPieceInfo._eraseCount", Value(INT_MAX)}});
     ConfigQuestBattle back;
     ASSERT_TRUE(back.loadFromData(map));
-    EXPECT_EQ(back._hideoutPieceInfo._eraseCount, ConfigQuestBattle::kMaxResumedPeaceID);
+    EXPECT_EQ(back._hideoutPieceInfo._eraseCount, 0x3fffffff);
 }
 
 TEST(ConfigQuestBattleMembersTest, ReadersLeaveAbsentTargetsAndAppendToLists) {
@@ -419,14 +419,9 @@ TEST_F(ConfigQuestBattleTest, DamagedResumeMapIsRefused) {
     const struct {
         Value saved;
         bool loads;
-    } ids[] = {{Value(ConfigQuestBattle::kFirstPeaceID), true},
-               {Value(5000), true},
-               {Value(ConfigQuestBattle::kMaxResumedPeaceID), true},
-               {Value(ConfigQuestBattle::kFirstPeaceID - 1), false},
-               {Value(-5), false},
-               {Value(ConfigQuestBattle::kMaxResumedPeaceID + 1), false},
-               {Value(INT_MAX), false},
-               {Value(1e20), false}};
+    } ids[] = {{Value(100), true},      {Value(5000), true}, {Value(0x3fffffff), true},
+               {Value(99), false},      {Value(-5), false},  {Value(0x40000000), false},
+               {Value(INT_MAX), false}, {Value(1e20), false}};
     for (const auto& id : ids) {
         SCOPED_TRACE(id.saved.asDouble());
         ValueMap map = good;
@@ -663,7 +658,7 @@ TEST_F(ConfigQuestBattleTest, TurnTimeAndRingDamageFromTheTuningTable) {
     auto* player = new ConfigPlayer();
     player->attackPoint = 100;
     player->_userMemoryPieceAttackPoint = 20;
-    battle.getBattleMemberDataManager()->addMember(player);
+    battle._battleMemberDataManager.get()->addMember(player);
     EXPECT_EQ(battle.calcRingAttackPoint(2), 90);
     EXPECT_EQ(battle.calcRingAttackPoint(0), 0);
     DebugParam::destroyInstance();

@@ -616,7 +616,7 @@ TEST_F(ConfigQuestPlayTest, ReceivedObjectsReachThePlayersTables) {
     EXPECT_FALSE(TUserItemDao::isById(42, 8)); // not an item
     EXPECT_TRUE(gacha->getIsPresentBox());
     EXPECT_EQ(gacha->getNumPresentBox(), 1);
-    EXPECT_FALSE(gacha->getHasNewCard()); // the draw's animation marks a new prince, not its rewards
+    EXPECT_FALSE(gacha->getIsNewChara()); // the draw's animation marks a new prince, not its rewards
 }
 
 TEST_F(ConfigQuestPlayTest, CompletionFlagsAndSentItemsWaitForTheirScreens) {

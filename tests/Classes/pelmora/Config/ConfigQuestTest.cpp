@@ -71,6 +71,7 @@
 #include "tests/support/RecordValues.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 using namespace std::chrono_literals;
 using engine::Value;
@@ -1402,7 +1403,8 @@ TEST_F(ConfigQuestTest, TheFinishHashFollowsItsRecipeAndTheServerRefusesAnotherK
                        Value(ValueMap{{"o", Value(3)}, {"c", Value(100)}}),
                        Value(ValueMap{{"o", Value(2)}, {"i", Value(5)}, {"c", Value(1)}})})}})})}})})},
     };
-    EXPECT_EQ(ConfigQuest::battleHashMessage(body), "1001|1|10|0|3000000005|0|0|0|0|0|2|3,0,100;2,5,1");
+    EXPECT_EQ(testsupport::TestAccess::battleHashMessageOf<ConfigQuest>(body),
+              "1001|1|10|0|3000000005|0|0|0|0|0|2|3,0,100;2,5,1");
 
     quest->questId = 1001;
     EXPECT_TRUE(send(ConfigQuest::BATTLE_FINISH).battleHashValid);
@@ -1994,7 +1996,8 @@ TEST_F(ConfigQuestUltimateTest, FinishBodyAndItsTwoCodes) {
     const cJSON* monster =
         cJSON_GetArrayItem(cJSON_GetObjectItemCaseSensitive(cJSON_GetArrayItem(stages, 0), "monsterList"), 0);
     EXPECT_TRUE(cJSON_IsNumber(cJSON_GetObjectItemCaseSensitive(monster, "lotteryId")));
-    EXPECT_EQ(ConfigQuest::ultimatePointMessage(3, 4, 3000000000LL, 2, 6), "3|4|3000000000|2|6|");
+    EXPECT_EQ(testsupport::TestAccess::ultimatePointMessageOf<ConfigQuest>(3, 4, 3000000000LL, 2, 6),
+              "3|4|3000000000|2|6|");
 
     // The server's key differs: the code no longer matches.
     RequestSigning::settings().ultimatePointKey = "another-key";

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(ConfigShopRequestsTest, TheAgeCheckAnswerIsSentAndItsReplyStoredOnTheAcco
 TEST_F(ConfigShopRequestsTest, TheCatalogueKeepsTheLastReplyAndFindsTheFirstOpenWindow) {
     ConfigShop* shop = ConfigShop::getInstance();
     EXPECT_TRUE(shop->isSaleNow());
-    EXPECT_FALSE(shop->findSaleAt(1500).has_value());
+    EXPECT_FALSE(testsupport::TestAccess::saleAtOf(*shop, 1500).has_value());
     shop->fromJSON(R"({"status":0,"m_payment_item":[{"payment_item_id":1,"item_name":"a"}],)"
                    R"("m_sale":[{"sale_id":9,"start_date":"0","end_date":"100"}]})");
     shop->fromJSON(R"({"status":0,"m_payment_item":[{"payment_item_id":2,"disp_amount":"6"}],)"
@@ -118,7 +119,7 @@ TEST_F(ConfigShopRequestsTest, TheCatalogueKeepsTheLastReplyAndFindsTheFirstOpen
     } cases[] = {{50, 0}, {999, 0}, {1000, 1}, {1500, 1}, {1999, 1}, {2000, 2}, {2999, 2}, {3000, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.now);
-        const auto sale = shop->findSaleAt(c.now);
+        const auto sale = testsupport::TestAccess::saleAtOf(*shop, c.now);
         EXPECT_EQ(sale ? sale->saleId : 0, c.saleId);
     }
 }

@@ -35,7 +35,7 @@ protected:
     }
     TitleConfigInfo active(const std::string& titleEntries) {
         ConfigTitle* t = ConfigTitle::getInstance();
-        t->titleConfigList.clear();
+        testsupport::TestAccess::titleConfigListOf(*t).clear();
         t->fromJSON(R"({"result":{"titleConfig":[)" + titleEntries + "]}}");
         return t->getActiveTitleConfig();
     }
@@ -86,12 +86,10 @@ TEST_F(GameRequestTest, TermsReadOnlyFromStatus200) {
     testsupport::TestAccess::destroy<ConfigTerms>();
     ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
                               server->baseUrl() + "terms/content.json");
-    PelmoraOptionManager::getInstance()->saveIntByKey(ConfigTerms::kAgreedVersionKey, 0, true);
+    PelmoraOptionManager::getInstance()->saveIntByKey("terms_dravo", 0, true);
     ConfigTerms* terms = ConfigTerms::getInstance();
     EXPECT_TRUE(ConfigTerms::checkTemrs());
-    const auto agreed = [] {
-        return PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey);
-    };
+    const auto agreed = [] { return PelmoraOptionManager::getInstance()->getIntByKey("terms_dravo"); };
 
     server->setReply("/terms/version.json", R"({"version":3})");
     ASSERT_TRUE(terms->sendToTermVersion());

@@ -17,6 +17,7 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
         clear();
     }
     void TearDown() override {
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
         clear();
         PlatformUtils::resetForTests();
         // No frame runs here to drain what the language file reader autoreleased.
@@ -113,14 +114,14 @@ TEST_F(ConfigTutorialInfoTest, CheckPointsAndSkipFollowTheStepOnScreen) {
 
 TEST_F(ConfigTutorialInfoTest, MessageUnitsAreHandedOutOnceEach) {
     ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
-    info->setStepMessageUnits(0, {{lineOf("a1"), lineOf("a2")}, {lineOf("b1")}});
+    testsupport::TestAccess::setStepMessageUnits(*info, 0, {{lineOf("a1"), lineOf("a2")}, {lineOf("b1")}});
     info->setNextTutorialSceneData();
     EXPECT_EQ(info->getTutorialIndex(), 1);
     EXPECT_EQ(info->getUnitCounter(), 0);
     info->setNextTutorialIndexByState(99); // marks the resume, index back to 0
     info->setNextTutorialIndex(1);
     EXPECT_TRUE(info->isResumedFromCheckPoint());
-    info->setSkipped(true);
+    testsupport::TestAccess::setSkipped(*info, true);
 
     ConfigTutorialInfo::MessageUnit first = info->getNextMStoryTextList();
     ASSERT_EQ(first.size(), 2u);
@@ -142,7 +143,7 @@ TEST_F(ConfigTutorialInfoTest, MessageUnitsAreHandedOutOnceEach) {
     EXPECT_TRUE(info->getNextSceneMessageList().empty());
     EXPECT_EQ(info->getTutorialIndex(), 4);
     // Past the last step nothing is loaded, and the messages of the step before are gone.
-    info->setStepMessageUnits(24, {{lineOf("last")}});
+    testsupport::TestAccess::setStepMessageUnits(*info, 24, {{lineOf("last")}});
     for (int past : {26, 30}) {
         SCOPED_TRACE(past);
         info->setNextTutorialIndex(24);
@@ -236,9 +237,9 @@ TEST_F(ConfigTutorialInfoTest, StoryFileFillsOnlyTheStepsWithMessages) {
         const std::vector<std::string> paths = files->getSearchPaths();
         files->addSearchPath(dir.path() + "/", true);
         files->purgeCachedEntries();
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
         EXPECT_EQ(firstLines(ConfigTutorialInfo::getInstance()), c.expected) << c.file.substr(0, 40);
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
         files->setSearchPaths(paths);
         files->purgeCachedEntries();
     }
@@ -322,7 +323,7 @@ TEST_F(ConfigTutorialInfoTest, QuestGroupResultTitleAndStoryFollowTheIndex) {
     const std::vector<std::string> paths = files->getSearchPaths();
     files->addSearchPath(dir.path() + "/", true);
     files->purgeCachedEntries();
-    ConfigTutorialInfo::resetInstance();
+    testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
     ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
     struct Case {
         int index, questGroup;
@@ -342,7 +343,7 @@ TEST_F(ConfigTutorialInfoTest, QuestGroupResultTitleAndStoryFollowTheIndex) {
         EXPECT_EQ(info->getTutorialQuestResultTitle(), c.title) << c.index;
         EXPECT_EQ(info->getNextTutorialStoryId(), c.storyId) << c.index;
     }
-    ConfigTutorialInfo::resetInstance();
+    testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
     files->setSearchPaths(paths);
     files->purgeCachedEntries();
 }
@@ -369,7 +370,7 @@ TEST_F(ConfigTutorialInfoTest, DestroyWaitsForTheForcedTutorialsEnd) {
         ConfigTutorialInfo::destroyInstance();
         EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), c.dropped ? 0 : 14);
         // The test isolation's reset drops it whatever the state.
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
         EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), 0);
     }
     TAccountDao::getInstance()->resetEntities(nullptr, false, false);

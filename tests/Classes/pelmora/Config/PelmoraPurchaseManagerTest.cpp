@@ -27,6 +27,7 @@
 #include "tests/support/DamagedFile.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(PelmoraPurchaseManagerTest, ThePurchaseRoadsEndOnceWithTheRightCallback) 
         EXPECT_EQ(static_cast<int>(puts().size()), c.puts);
         EXPECT_EQ(shop.last(), c.ending);
         EXPECT_EQ(shop.count("L+"), c.loadingShows);
-        EXPECT_EQ(manager()->keptOrderCount(), c.kept);
+        EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), c.kept);
         EXPECT_FALSE(manager()->isBusy());
         // Every re-send carries the same order and the SDK's number (none after a failure).
         for (const auto& p : puts()) {
@@ -415,7 +416,7 @@ TEST_F(PelmoraPurchaseManagerTest, SaleBuyCountsAndTheSaleIdOfTheNextPurchase) {
         const bool has = TSaleBuyCountDao::isById(100001, 7);
         EXPECT_EQ(has ? TSaleBuyCountDao::selectById(100001, 7).buyCount : -1, c.expected);
         // The purchase has ended: the next one names its own sale or none.
-        EXPECT_EQ(manager()->getSaleId(), 0);
+        EXPECT_EQ(testsupport::TestAccess::saleIdOf(*manager()), 0);
     }
 }
 
@@ -437,7 +438,7 @@ TEST_F(PelmoraPurchaseManagerTest, AKeptOrderOutlivesTheManagerAndIsRegisteredAt
     answerPut(0);
     RecordingShop home;
     manager()->setCalledClass(&home);
-    EXPECT_EQ(manager()->keptOrderCount(), 1);
+    EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 1);
     ASSERT_TRUE(manager()->registerKeptOrder());
     waitIdle();
     ASSERT_EQ(puts().size(), 1u);
@@ -446,7 +447,7 @@ TEST_F(PelmoraPurchaseManagerTest, AKeptOrderOutlivesTheManagerAndIsRegisteredAt
     EXPECT_EQ(paymentField(puts()[0], "productId"), "coin_60");
     EXPECT_EQ(home.last(), "finish 10280");
     EXPECT_EQ(home.count("L+"), 0); // quietly, no cover
-    EXPECT_EQ(manager()->keptOrderCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 0);
     EXPECT_FALSE(manager()->registerKeptOrder());
 }
 
@@ -515,7 +516,7 @@ TEST_F(PelmoraPurchaseManagerTest, AnOrderLeftPayingOrPaidByAKillIsReconciledOnc
             EXPECT_EQ(paymentField(sent[0], "productId"), "coin_60");
         }
         EXPECT_TRUE(PaidOrderJournal::entries().empty());
-        EXPECT_EQ(manager()->keptOrderCount(), 0);
+        EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 0);
         manager()->setCalledClass(nullptr);
         PelmoraPurchaseManager::destroyInstance();
         manager()->setCalledClass(&shop);
@@ -583,7 +584,7 @@ TEST_F(PelmoraPurchaseManagerTest, AJournalDamagedAtRestStillSendsThePaidOrdersR
         EXPECT_EQ(paymentField(sent[0], "outTradeNo"), "O1");
         EXPECT_EQ(paymentField(sent[0], "orderNo"), "K1");
         EXPECT_EQ(finished, std::vector<std::string>{"O1"});
-        EXPECT_EQ(manager()->keptOrderCount(), 0);
+        EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 0);
         EXPECT_TRUE(PaidOrderJournal::entries().empty());
         manager()->setCalledClass(nullptr);
         PelmoraPurchaseManager::destroyInstance();
@@ -632,7 +633,7 @@ TEST_F(PelmoraPurchaseManagerTest, AHeldOrderConfirmedInThisRunIsNotSentAgain) {
     CKorimoSdk::callback(CALLBACKTYPE_HeldOrders, CKorimoSdk::kSuccessCode, heldJson.c_str());
     waitIdle();
     EXPECT_EQ(puts().size(), 1u);
-    EXPECT_EQ(manager()->keptOrderCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 0);
     manager()->setCalledClass(nullptr);
 }
 
@@ -683,7 +684,7 @@ TEST_F(PelmoraPurchaseManagerTest, APaymentGivenUpUnansweredStaysPayingForTheNex
             PaidOrderJournal::notePaySuccess(R"({"out_trade_no":"O1","korimo_trade_no":"K1"})");
             sdk(Sdk::Success);
             // Kept, and registered once by the next entry of the home or the coin shop.
-            EXPECT_EQ(manager()->keptOrderCount(), 1);
+            EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 1);
             manager()->registerKeptOrder();
             waitIdle();
             manager()->registerKeptOrder();
@@ -691,7 +692,7 @@ TEST_F(PelmoraPurchaseManagerTest, APaymentGivenUpUnansweredStaysPayingForTheNex
             ASSERT_EQ(puts().size(), 1u);
             EXPECT_EQ(paymentField(puts()[0], "orderNo"), "K1");
             EXPECT_TRUE(PaidOrderJournal::entries().empty());
-            EXPECT_EQ(manager()->keptOrderCount(), 0);
+            EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 0);
             EXPECT_EQ(queries, 0);
             continue;
         }
@@ -817,7 +818,8 @@ TEST_F(PelmoraPurchaseManagerTest, ALostReceiptAnswerGivesTheScreenBackWithoutAR
         EXPECT_EQ(std::vector<std::string>(shop.events.end() - 3, shop.events.end()), c.tail);
         EXPECT_EQ(shop.count("again"), 0);
         EXPECT_FALSE(manager()->isBusy());
-        EXPECT_EQ(manager()->keptOrderCount(), 1) << "paid: kept for the next entry";
+        EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 1)
+            << "paid: kept for the next entry";
     }
 }
 
@@ -832,13 +834,13 @@ TEST_F(PelmoraPurchaseManagerTest, ARefusalWithNoScreenLeavesTheManagerFree) {
     EXPECT_EQ(puts().size(), 1u);
     EXPECT_FALSE(manager()->isBusy());
     EXPECT_TRUE(manager()->isRepeatQuery()) << "the refusal still counts";
-    EXPECT_EQ(manager()->keptOrderCount(), 1);
+    EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 1);
     answerPut(0);
     manager()->setCalledClass(&shop);
     ASSERT_TRUE(manager()->registerKeptOrder());
     waitIdle();
     EXPECT_EQ(puts().size(), 2u);
-    EXPECT_EQ(manager()->keptOrderCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 0);
 }
 
 // The screen waited on for a re-send goes away before it asks (its exit, or another screen
@@ -866,7 +868,7 @@ TEST_F(PelmoraPurchaseManagerTest, AScreenThatLeavesBeforeItsResendFreesTheManag
             PelmoraPurchaseManager::forgetCalledClass(&shop);
         shop.againPending = 0;
         EXPECT_FALSE(manager()->isBusy());
-        EXPECT_EQ(manager()->keptOrderCount(), 1);
+        EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 1);
         EXPECT_EQ(puts().size(), 1u) << "nothing re-sent by itself";
 
         answerPut(0);
@@ -874,7 +876,7 @@ TEST_F(PelmoraPurchaseManagerTest, AScreenThatLeavesBeforeItsResendFreesTheManag
         ASSERT_TRUE(manager()->registerKeptOrder());
         waitIdle();
         EXPECT_EQ(puts().size(), 2u);
-        EXPECT_EQ(manager()->keptOrderCount(), 0);
+        EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 0);
         EXPECT_FALSE(manager()->isBusy());
         manager()->sendSalesPurchaseStart(0);
         waitIdle();
@@ -902,7 +904,7 @@ TEST_F(PelmoraPurchaseManagerTest, GoingAwayClearsOnlyAStoreWithoutPaidOrders) {
     sdk(Sdk::Success);
     manager()->setCalledClass(nullptr);
     PelmoraPurchaseManager::destroyInstance();
-    EXPECT_EQ(manager()->keptOrderCount(), 1);
+    EXPECT_EQ(testsupport::TestAccess::keptOrderCountOf(*manager()), 1);
     EXPECT_EQ(CNUserDefault::getStringForKey("HANDLER"), "O1");
 }
 

@@ -146,7 +146,6 @@ TEST(QuestServerRecords, QuestInfoAndDisplayObject) {
     object.setup(ValueMap{{"dispScale", Value(1.5f)}, {"enterAnimTime", Value(2.75f)}});
     EXPECT_FLOAT_EQ(object.anchorX, 0.0f); // an absent key reads 0, not the default
     EXPECT_FLOAT_EQ(object.enterAnimTime, 2.75f);
-    EXPECT_EQ(object.enterAnimTimeWhole, 2);
     EXPECT_EQ(object.putBack()["enterAnimTime"].asInt(), 2);
 }
 

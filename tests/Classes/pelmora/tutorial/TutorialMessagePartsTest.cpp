@@ -38,6 +38,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ protected:
     }
     void TearDown() override {
         ConfigSectionTutorial::destroyInstance();
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
         MTutorialDao::destroyInstance();
         GuideFixture::TearDown();
     }
@@ -223,7 +224,7 @@ TEST_F(TutorialMessagePartsTest, TapsShowTheLinesThenFinish) {
 
 TEST_F(TutorialMessagePartsTest, FirstRunPartsShowTheNextUnitOfTheStep) {
     ConfigTutorialInfo* info = ConfigTutorialInfo::getInstance();
-    info->setStepMessageUnits(0, {{lineOf("hello"), lineOf("there")}});
+    testsupport::TestAccess::setStepMessageUnits(*info, 0, {{lineOf("hello"), lineOf("there")}});
     info->setNextTutorialSceneData(); // step 0 on screen: skipping allowed
     TutorialMessageParts* parts = overlay();
     ASSERT_NE(parts, nullptr);

@@ -103,7 +103,8 @@ TEST(RestoreEntranceText, SupportButtonByVersion) {
         bool shown;
     } cases[] = {{"2.4.9", true}, {"2.5.0", false}, {"3.0.0", false}, {"1.9.0", true}, {"", true}};
     for (const Case& c : cases)
-        EXPECT_EQ(RestoreEntranceLayer::showsSupportButton(c.version), c.shown) << c.version;
+        EXPECT_EQ(RestoreEntranceLayer::showsSupportButton(c.version), c.shown)
+            << c.version;
 }
 
 class SNSIntegrationScreensTest : public StartupRoadFixture {
@@ -139,8 +140,10 @@ protected:
     }
     // Whether the login screen still waits for its window's outcome.
     static bool waitsForOutcome(SNSWebViewLayer* layer) {
-        if (auto* restore = dynamic_cast<RestoreAccountLayer*>(layer)) return restore->isWaitingOutcome();
-        if (auto* link = dynamic_cast<SNSIntegrationLayer*>(layer)) return link->isWaitingOutcome();
+        if (auto* restore = dynamic_cast<RestoreAccountLayer*>(layer))
+            return restore->isWaitingOutcome();
+        if (auto* link = dynamic_cast<SNSIntegrationLayer*>(layer))
+            return link->isWaitingOutcome();
         return false;
     }
     std::string popupText(PelmoraCoreLayer* layer) const {
@@ -428,7 +431,7 @@ TEST_F(SNSIntegrationScreensTest, RestoreResultShowsTheAccountAndStartsAgainAtTh
         app->clearSceneHistory();
         opened.clear();
         server->clearRequests();
-        PelmoraOptionManager::getInstance()->saveIntByKey(ConfigTerms::kAgreedVersionKey, 0, true);
+        PelmoraOptionManager::getInstance()->saveIntByKey("terms_dravo", 0, true);
         SceneParameter* parameter =
             c.withParameter ? new RestoreAccountResultLayerParameter(true, 12, 1234, "Nao", "100009")
                             : nullptr;
@@ -443,7 +446,7 @@ TEST_F(SNSIntegrationScreensTest, RestoreResultShowsTheAccountAndStartsAgainAtTh
             10s));
         const std::vector<std::string> paths = server->apiPaths();
         EXPECT_EQ(std::count(paths.begin(), paths.end(), "account/o-auth-process/clear"), 1);
-        EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), 7);
+        EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey("terms_dravo"), 7);
         auto* popup = dynamic_cast<ChangeDeviceSuccessPopup*>(layer->getCurrentPopup());
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getName(), "24ChangeDeviceSuccessPopup");

@@ -1258,7 +1258,7 @@ TEST_F(MyPagePrinceTest, TheTopSalePurchaseCoversTheHomeUntilItEnds) {
         SCOPED_TRACE(c.saleId ? std::to_string(*c.saleId) : "no saleId");
         startSale(c.saleId);
         PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
-        EXPECT_EQ(manager->getSaleId(), c.expectedSale);
+        EXPECT_EQ(testsupport::TestAccess::saleIdOf(*manager), c.expectedSale);
         EXPECT_NE(layer->getChildByTag(MyPageLayer::kCoverTag), nullptr);
         EXPECT_FALSE(menuEnabled("btn_top"));
         EXPECT_FALSE(menuEnabled("btn_shop"));

@@ -43,6 +43,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/LayoutWithoutTimelines.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -326,7 +327,7 @@ TEST_F(CelebrationMissionLayerTest, ThePurchaseCarriesThePayItemsOwnSaleId) {
     offer->onClickedPayButton(nullptr, 32);
     waitIdle();
     EXPECT_EQ(count("sales/purchase/start"), 1);
-    EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSaleId(), 77);
+    EXPECT_EQ(testsupport::TestAccess::saleIdOf(*PelmoraPurchaseManager::getInstance()), 77);
 }
 
 // The purchase manager's word that a purchase is still being checked shows as it is; any other

@@ -24,6 +24,7 @@
 #include "tests/support/LayoutMemberNodes.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(MissionPanelTopLayerTest, TheBackKeyClosesPopupsFirstThenLeavesForHome) {
     EXPECT_TRUE(manager->types.empty()); // waits for the caption to close
     frames(30);
     EXPECT_EQ(manager->types, (std::vector<int>{9}));
-    EXPECT_TRUE(ConfigMissionPanel::getInstance()->getReturnPanel());
+    EXPECT_TRUE(testsupport::TestAccess::returnPanelOf(*ConfigMissionPanel::getInstance()));
 }
 
 // An open notice closes first on the back key; one present but closed lets the key go on.

@@ -105,7 +105,7 @@ protected:
         clearTables();
         ScreenRequestTest::TearDown();
         ConfigTutorialState::destroyInstance();
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
         ConfigSectionTutorial::destroyInstance();
         TTutorialDao::destroyInstance();
         MTutorialDao::destroyInstance();

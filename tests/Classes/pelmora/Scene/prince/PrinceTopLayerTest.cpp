@@ -457,7 +457,7 @@ protected:
         MTutorialDao::destroyInstance();
         BeginnerLessonInfoRepository::destroyInstance();
         ConfigSectionTutorial::destroyInstance();
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
     }
     static void tutorial(int id, int status) {
         TTutorial row;

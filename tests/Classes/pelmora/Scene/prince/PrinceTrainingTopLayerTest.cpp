@@ -963,7 +963,7 @@ protected:
     }
     void TearDown() override {
         PrinceTrainingTopLayerTest::TearDown();
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
     }
     static void lessonMaster(std::int64_t cardId, int maxLevel) {
         MCard m;

@@ -379,7 +379,7 @@ TEST_F(QuestBattleUnitsTest, ChainRecoveryFromHeartPiecesAndAPoisonedBalance) {
     fresh->erasedIds(0, {7});
     ConfigPlayer* member = princeData(1000, 10, 0); // the poison takes a share of the party's HP
     member->retain();
-    config->getBattleMemberDataManager()->addMember(member);
+    config->_battleMemberDataManager->addMember(member);
     config->configPeaceSkillStatus.applySkillStatus(7, ConfigPeaceSkillStatus::Poison, 10, 3, false, 0, 0);
     const int value = fresh->getPopRecoveryPointValue(1, &shown);
     EXPECT_LT(value, 0);
@@ -608,7 +608,7 @@ TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyAndTheEnemiesFromTheirF
     ConfigPlayer* second = princeData(100, 10, 10);
     for (ConfigPlayer* p : {first, second}) {
         p->retain(); // the member list owns one reference
-        config->getBattleMemberDataManager()->addMember(p);
+        config->_battleMemberDataManager->addMember(p);
     }
     struct Case {
         const char* value;

@@ -960,7 +960,8 @@ protected:
         second.seqNo = 2;
         second.textString = "t2";
         tutorial = ConfigTutorialInfo::getInstance();
-        tutorial->setStepMessageUnits(ScenarioLayer::kTutorialProgressStep, {{second, first}});
+        testsupport::TestAccess::setStepMessageUnits(*tutorial, ScenarioLayer::kTutorialProgressStep,
+                                                     {{second, first}});
         tutorial->setNextTutorialIndex(ScenarioLayer::kTutorialProgressStep);
         tutorial->setNextTutorialSceneData();
         app->changeSceneExec(SceneBuildInfo(SCENE_SCENARIO_PLAY_TOP,

@@ -31,6 +31,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ TEST_F(ShopCoinLayerTest, APassingTapCoversTheScreenAndStartsOneOrder) {
     const SendPayment payment = PelmoraPurchaseManager::getInstance()->getSendPayment();
     EXPECT_EQ(payment.productId, "coin.3");
     EXPECT_EQ(payment.paymentMoney, 200);
-    EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSaleId(), 0) << "the item names no sale";
+    EXPECT_EQ(testsupport::TestAccess::saleIdOf(*PelmoraPurchaseManager::getInstance()), 0)
+        << "the item names no sale";
     waitIdle();
     EXPECT_EQ(sentTo(kOrder), 1);
 }
@@ -301,10 +303,11 @@ TEST_F(ShopCoinLayerTest, AFinishedPurchaseClosesItsMessageAroundTheAlert) {
 // reports to, though it is still alive.
 TEST_F(ShopCoinLayerTest, AScreenOffTheSceneHearsNoMoreOfThePurchase) {
     open();
-    ASSERT_EQ(PelmoraPurchaseManager::getInstance()->getCalledClass(), static_cast<ShopCoinBase*>(shop));
+    ASSERT_EQ(testsupport::TestAccess::calledClassOf(*PelmoraPurchaseManager::getInstance()),
+              static_cast<ShopCoinBase*>(shop));
     engine::RefPtr<ShopCoinLayer> alive(shop);
     shop->removeFromParent();
-    EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getCalledClass(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::calledClassOf(*PelmoraPurchaseManager::getInstance()), nullptr);
     shop = nullptr;
 }
 

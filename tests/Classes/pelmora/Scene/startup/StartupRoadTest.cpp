@@ -25,6 +25,7 @@
 #include "tests/support/FakeJava.h"
 #include "tests/support/ListedMainArchive.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 #include <cjson/cJSON.h>
 
@@ -155,7 +156,7 @@ TEST_F(StartupRoadTest, NewAccountGoesToTheTutorialWithoutGuildOrAssetList) {
 
 // A player who left the tutorial at a check point resumes at the step that carries it.
 TEST_F(StartupRoadTest, NewAccountResumesTheTutorialAtItsCheckPoint) {
-    ConfigTutorialInfo::resetInstance();
+    testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
     startServer("startup-new");
     server->setReply(
         "load/data/user/account",
@@ -176,7 +177,7 @@ TEST_F(StartupRoadTest, NewAccountResumesTheTutorialAtItsCheckPoint) {
         EXPECT_TRUE(ConfigTutorialInfo::getInstance()->setNextTutorialIndexByState(c.checkPoint));
         EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), c.index) << c.checkPoint;
     }
-    ConfigTutorialInfo::resetInstance();
+    testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
 }
 
 // Player data of another account than the one logged in: the road stops under its popup,

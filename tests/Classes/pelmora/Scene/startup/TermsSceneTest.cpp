@@ -148,7 +148,7 @@ TEST_F(TermsSceneTest, APanelThatCannotBeReadFallsBackToThePromptOrGoesOn) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        PelmoraOptionManager::getInstance()->saveIntByKey(ConfigTerms::kAgreedVersionKey, 0, true);
+        PelmoraOptionManager::getInstance()->saveIntByKey("terms_dravo", 0, true);
         TermsLayer* layer = open(true);
         ASSERT_NE(layer, nullptr);
         for (const std::string& layout : c.cut)
@@ -168,7 +168,7 @@ TEST_F(TermsSceneTest, APanelThatCannotBeReadFallsBackToThePromptOrGoesOn) {
         } else {
             ASSERT_TRUE(reach(SCENE_RIRE_MESSAAGE));
             EXPECT_EQ(nextAfterNotice, SCENE_SOUND_ALERT);
-            EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), 0);
+            EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey("terms_dravo"), 0);
         }
     }
 }
@@ -182,14 +182,14 @@ TEST_F(TermsSceneTest, AgreeingStoresTheVersionOnlyWhenTheTextCameAndGoesToTheNo
         SCOPED_TRACE(c.contentServed);
         TearDown();
         SetUp();
-        PelmoraOptionManager::getInstance()->saveIntByKey(ConfigTerms::kAgreedVersionKey, 0, true);
+        PelmoraOptionManager::getInstance()->saveIntByKey("terms_dravo", 0, true);
         TermsLayer* layer = open(c.contentServed);
         ASSERT_NE(layer, nullptr); // a failed fetch still shows the prompt
         press("Agree");
         ASSERT_TRUE(reach(SCENE_RIRE_MESSAAGE));
         EXPECT_EQ(nextAfterNotice, SCENE_SOUND_ALERT);
         EXPECT_FALSE(titleConfigNotice);
-        EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), c.stored);
+        EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey("terms_dravo"), c.stored);
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(TermsSceneTest, AgreeingLeadsThroughTheNoticeAndTheSoundAlertToTheOpening
     }
     ASSERT_TRUE(reach(SCENE_OPENING_MOVIE));
     EXPECT_EQ(opened, std::vector<int>{SCENE_OPENING_MOVIE});
-    EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), 3);
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey("terms_dravo"), 3);
 }
 
 } // namespace

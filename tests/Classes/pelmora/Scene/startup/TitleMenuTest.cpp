@@ -11,6 +11,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     // One entry active from now on; a layout that the app does not have keeps the default.
     static void titleLook(const std::string& fields) {
         ConfigTitle* titles = ConfigTitle::getInstance();
-        titles->titleConfigList.clear();
+        testsupport::TestAccess::titleConfigListOf(*titles).clear();
         titles->fromJSON(R"({"result":{"titleConfig":[{"startTime":"","endTime":"2099-01-01 00:00:00",)" +
                          fields + "}]}}");
     }

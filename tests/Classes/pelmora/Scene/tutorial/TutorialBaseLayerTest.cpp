@@ -20,6 +20,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ protected:
         AdwareManager::destroyInstance();
         ConfigTutorialInfo::setBattleLoaderHook(nullptr);
         ConfigSectionTutorial::destroyInstance();
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
         clear();
         ScreenRequestTest::TearDown();
     }

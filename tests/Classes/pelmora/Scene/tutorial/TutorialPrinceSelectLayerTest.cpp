@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
         skill(46, 3, 9003, 3, "Other");
     }
     void TearDown() override {
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
         ConfigPrincePicker::destroyInstance();
         clear();
         ScreenRequestTest::TearDown();

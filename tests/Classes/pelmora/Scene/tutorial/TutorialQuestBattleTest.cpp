@@ -39,6 +39,7 @@
 #include "tests/Classes/pelmora/Scene/quest/BattleScreenSetup.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ protected:
         EngineFixture::TearDown();
         engine::clock::useWallTime();
         ConfigTutorialInfo::registerBattleLoader(ConfigTutorialInfo::BattleLoader::Ordinary);
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
         ConfigQuest::destroyInstance();
         DebugParam::destroyInstance();
         MQuestDao::destroyInstance();

@@ -13,6 +13,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
         server->setReply(kPath, R"({"status":0,"result":{"nextTutorial":2}})");
     }
     void TearDown() override {
-        ConfigTutorialInfo::resetInstance();
+        testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
         TAccountDao::destroyInstance();
         ScreenRequestTest::TearDown();
     }

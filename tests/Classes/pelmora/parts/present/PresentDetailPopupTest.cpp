@@ -24,6 +24,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
         RecordedScreenTest::TearDown();
     }
     static ConfigPresent::PresentInfo info(const std::string& json) {
-        return ConfigPresent::PresentInfo::fromElement(
+        return testsupport::TestAccess::presentInfoFrom<ConfigPresent::PresentInfo>(
             CCJSONConverter::getInstance()->dictionaryFrom(json.c_str()));
     }
     // Filled, then added: the scroll view's content is drawn as the popup enters.

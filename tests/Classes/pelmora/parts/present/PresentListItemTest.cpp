@@ -15,6 +15,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/present/PresentPartsTestBase.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         return made;
     }
     static ConfigPresent::PresentInfo info(const std::string& json) {
-        return ConfigPresent::PresentInfo::fromElement(mapOf(json));
+        return testsupport::TestAccess::presentInfoFrom<ConfigPresent::PresentInfo>(mapOf(json));
     }
 };
 

@@ -217,7 +217,7 @@ TEST_F(QuestMemberTableCellCNTest, SupporterSlotIsEmptyOnlyAtTheTutorialsPartySt
         EXPECT_EQ(shownAs(testsupport::TestAccess::memberCellsOf(*fresh)[5], "noMember"), c.empty)
             << c.checkPoint;
     }
-    ConfigTutorialInfo::resetInstance();
+    testsupport::TestAccess::resetInstance<ConfigTutorialInfo>();
 }
 
 // Each of a deck's cards takes a place of the row in slot order, a sixth one the supporter's
