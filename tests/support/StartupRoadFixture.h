@@ -123,11 +123,11 @@ protected:
     void TearDown() override {
         pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, std::chrono::seconds(5));
         for (int type : registered)
-            PelmoraSceneFactory::unregisterScreen(type);
-        PelmoraSceneFactory::unregisterScreen(SCENE_APP_TOP);
-        PelmoraSceneFactory::unregisterScreen(SCENE_RIRE_MESSAAGE_ZH);
-        PelmoraSceneFactory::unregisterScreen(SCENE_RIRE_MESSAAGE);
-        PelmoraSceneFactory::unregisterScreen(SCENE_RESOURCE_DOWNLOAD);
+            testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(type);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_APP_TOP);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_RIRE_MESSAAGE_ZH);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_RIRE_MESSAAGE);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_RESOURCE_DOWNLOAD);
         engine::Director::getInstance()->getRunningScene();
         testsupport::TestAccess::destroy<LoginSequenceManager>();
         ResourceDownloader::destroyInstance();

@@ -9,6 +9,9 @@
 
 class PelmoraSceneManager;
 class SceneParameter;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class Layer;
 class Node;
@@ -78,12 +81,15 @@ public:
     static engine::Layer* asLayer(engine::Node* node);
     static void keepOther(engine::Node* root, const Row& row, const char* path);
     static engine::Node* readLayout(PelmoraSceneManager& manager, const Row& row);
-    static void unregisterScreen(int type);
-    // Forgets every screen (tests, between cases).
-    static void unregisterAllScreens();
     static bool hasScreen(int type);
 
     static engine::Layer* build(PelmoraSceneManager& manager, int type, SceneParameter* parameter);
     // Null when no screen registered a flag for the type.
     static const NoFadeFlag* noFadeFlag(int type);
+
+private:
+    friend struct testsupport::TestAccess;
+    static void unregisterScreen(int type);
+    // Forgets every screen (tests, between cases).
+    static void unregisterAllScreens();
 };

@@ -215,7 +215,7 @@ void resetFramework() {
 void resetGame() {
     // The HTTP worker first: no reply may reach a request object while they go.
     engine::HttpClient::destroyInstance();
-    PelmoraSceneFactory::unregisterAllScreens();
+    testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
     StartPelmoraLayer::resetCahTouch();
     // What screens keep while the app runs, back to a fresh launch's.
     WorldMapLayer::s_currentMapNo = -1;
@@ -381,7 +381,7 @@ void resetGame() {
     // the web animation list's scroll position and the comic archive's list, page and filter
     WebAnimationTopLayer::_keepScrollOffsetY = false;
     WebAnimationTopLayer::_scrollOffsetY = 0;
-    ComicArchiveLayer::resetClassStorage();
+    testsupport::TestAccess::resetClassStorage<ComicArchiveLayer>();
     PrinceGoodbyLayer::s_goodbyeCards.clear();
     // the score mode's daily missions shown once a run, and the ultimate challenge's level
     ScoreModeTopLayer::_isDispTodaysMission = false;

@@ -7,14 +7,15 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/base/Ref.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class RestoreEntranceLayer : public PelmoraCoreLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/SNSIntegration/RestoreEntranceLayer";
     static RestoreEntranceLayer* create();
     const char* getTypeName() const override { return "RestoreEntranceLayer"; }
-
-    // Versions up to 2.4.x show the help button.
-    static bool showsSupportButton(const std::string& version);
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -38,4 +39,8 @@ public:
 private:
     bool accept();
     engine::RefPtr<engine::Node> _nodeSupport;
+
+    friend struct testsupport::TestAccess;
+    // Versions up to 2.4.x show the help button.
+    static bool showsSupportButton(const std::string& version);
 };

@@ -9,6 +9,9 @@
 
 class ConfigTerms;
 class ZelkWebView;
+namespace testsupport {
+struct TestAccess;
+}
 
 class SNSIntegrationTermsLayer : public PelmoraCoreLayer {
 public:
@@ -35,9 +38,9 @@ public:
     void _onClickedBackButton();
 
     ZelkWebView* getWebView() const { return webView; }
-    bool getIsButtonPressed() const { return isButtonPressed; }
 
 private:
+    friend struct testsupport::TestAccess;
     void removeWebView();
 
     ZelkWebView* webView = nullptr; // retained

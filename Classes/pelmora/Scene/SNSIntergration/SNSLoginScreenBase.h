@@ -15,6 +15,9 @@ namespace engine {
 class EventCustom;
 class EventListenerCustom;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 namespace snslogin {
 engine::EventListenerCustom* listen(const char* event, std::function<void(engine::EventCustom*)> handler);
@@ -28,8 +31,6 @@ void logLateOutcome();
 template <class Self> class SNSLoginScreenBase : public SNSWebViewLayer {
 public:
     ~SNSLoginScreenBase() override { removeOutcomeListeners(); }
-
-    bool isWaitingOutcome() const { return _waitingOutcome; }
 
     bool isReceiveReward = false;
     std::int32_t resultCode = 0;
@@ -84,6 +85,7 @@ protected:
     engine::EventListenerCustom* notFoundWebViewModuleListener = nullptr;
 
 private:
+    friend struct testsupport::TestAccess;
     void take(const OAuthIntegrateResult& result) {
         resultCode = result.code;
         nickname = result.nickname;

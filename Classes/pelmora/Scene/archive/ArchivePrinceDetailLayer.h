@@ -18,6 +18,9 @@
 class ChibiSelfy;
 class EmotionalPrince;
 class PrinceVersionSelectView;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ArchivePrinceDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -62,17 +65,10 @@ public:
     void onClickedProfileDetailButton(engine::Ref* sender, unsigned int event);
     void onClickedSelfyButton(engine::Ref* sender, unsigned int event);
 
-    ArchiveType getArchiveType() const { return _archiveType; }
-    const std::vector<std::pair<CharacterType, std::int64_t>>& getEvolutionList() const {
-        return _evolutionList;
-    }
-    int getEvolutionIndex() const { return _evolutionIndex; }
-    const std::string& getProfileText() const { return _profileText; }
     EmotionalPrince* getPicture() const { return _picture; }
-    ChibiSelfy* getFigure() const { return _figure; }
-    PrinceVersionSelectView* getVersionSelectView() const { return _versionSelectView; }
 
 private:
+    friend struct testsupport::TestAccess;
     void openVersionSelector();
     void closeVersionSelector();
     bool startAction(); // the busy check of a button; sets the flag when free

@@ -89,16 +89,6 @@ ArchiveSearchParameter ArchivePrinceSelectLayer::s_princeSearchParameter;
 ArchiveStillSearchParameter ArchivePrinceSelectLayer::s_stillSearchParameter;
 ArchiveMemopiSearchParameter ArchivePrinceSelectLayer::s_memopiSearchParameter;
 
-ArchiveSearchParameter& ArchivePrinceSelectLayer::princeSearchParameter() {
-    return s_princeSearchParameter;
-}
-ArchiveStillSearchParameter& ArchivePrinceSelectLayer::stillSearchParameter() {
-    return s_stillSearchParameter;
-}
-ArchiveMemopiSearchParameter& ArchivePrinceSelectLayer::memopiSearchParameter() {
-    return s_memopiSearchParameter;
-}
-
 void ArchivePrinceSelectLayer::resetForTests() {
     s_currentState = static_cast<ViewState>(0);
     _pageIndex = 0;

@@ -21,6 +21,9 @@ class ConfigCardReleaseInfo;
 class ImprovedPageView;
 class MemopiThumbnailViewItem;
 class PrinceGalleryItem;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ArchivePrinceSelectLayer : public PelmoraCoreLayer, private PartsBaseObj {
 public:
@@ -108,24 +111,16 @@ public:
     PageWillChangeCallback createPageWillChangeCallback();
     PageChangeCallback createOnPageChangeCallback();
 
-    // The view's entries in shown order, and its owned and listed counts.
+    // The view's entries in shown order.
     const std::vector<const MCard*>& getCardList() const { return _cardList; }
     const std::vector<const MStill*>& getStillList() const { return _stillList; }
-    const std::vector<const MMemoryPiece*>& getMemopiList() const { return _memopiList; }
-    const std::vector<std::vector<long>>& getPrincePages() const { return _princePages; }
-    int getOwnCount(ViewState view) const;
-    int getListCount(ViewState view) const;
 
-    static ViewState getCurrentState() { return s_currentState; }
     static long getPageIndex() { return _pageIndex; }
-    static OrderState getOrderState(ViewState view) { return s_orderStates[view]; }
-    static ArchiveSearchParameter& princeSearchParameter();
-    static ArchiveStillSearchParameter& stillSearchParameter();
-    static ArchiveMemopiSearchParameter& memopiSearchParameter();
     // Back to the start of a run (tests).
     static void resetForTests();
 
 private:
+    friend struct testsupport::TestAccess;
     int pageCountOf(ViewState view) const;
     ImprovedPageView* pageViewOf(ViewState view) const;
     ImprovedPageView*& pageViewSlot(ViewState view);
@@ -167,4 +162,8 @@ private:
     std::vector<std::vector<const MMemoryPiece*>> _memopiPages;
     std::function<void()> _captionEndAction;
     ArchivePrinceSelectLayerParameter* _sceneParameter = nullptr; // not owned
+
+    // The view's owned and listed counts.
+    int getOwnCount(ViewState view) const;
+    int getListCount(ViewState view) const;
 };

@@ -22,6 +22,9 @@ template <class T> class ListboxView;
 namespace engine {
 class Layout;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class StoryArchiveLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -67,25 +70,16 @@ public:
     void notifyCaptionEndComplete(Caption* caption) override;
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
 
-    const std::vector<StoryArchiveCellData>& getPrinceStoryRows() const { return _princeStoryRows; }
-    const std::vector<StoryArchiveCellData>& getRelationStoryRows() const { return _relationStoryRows; }
-    StoryArchiveTableView* getPrinceStoryTable() const { return _princeStoryTable; }
-    StoryArchiveTableView* getRelationStoryTable() const { return _relationStoryTable; }
-    ImprovedPageView* getRelationPageView() const { return _relationPageView; }
-    ListboxView<MEventStoryGroup>* getEventStoryList() const { return _eventStoryList; }
-    int getShownTab() const { return _shownTab; }
     bool hasPendingAction() const { return static_cast<bool>(_pendingAction); }
 
     static std::int64_t getCardId() { return _cardId; }
-    static int getCurrentPageType() { return _currentPageType; }
     static int getEventId() { return _eventId; }
     static float getScrollMainStory() { return _scrollMainStory; }
-    static float getScrollCorrelativeStory() { return _scrollCorrelativeStory; }
-    static float getScrollEventStory() { return _scrollEventStory; }
     // Tests: the state of a first visit.
     static void resetForTests();
 
 private:
+    friend struct testsupport::TestAccess;
     void setupDataSourcePrinceStory();
     void setupDataSourceCorrelativeStory();
     void setupDataSourceSideStory();

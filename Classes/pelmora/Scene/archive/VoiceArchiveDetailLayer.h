@@ -17,6 +17,9 @@ class ConfigCardArchiveInfo;
 class EmotionalPrince;
 class VoiceArchiveDetailLayerParameter;
 class VoiceArchiveTableView;
+namespace testsupport {
+struct TestAccess;
+}
 
 class VoiceArchiveDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -59,9 +62,7 @@ public:
     void onClickTab2(engine::Ref*, unsigned int) { selectTab(2); }
     void onClickTab3(engine::Ref*, unsigned int) { selectTab(3); }
 
-    const std::vector<TabEntry>& getTabEntries() const { return _tabEntries; }
     int getCurrentTab() const { return _currentTab; }
-    std::int64_t getShownId() const;
     VoiceArchiveTableView* getVoiceList() const { return _voiceList; }
     EmotionalPrince* getPicture() const { return _picture; }
     ConfigCardArchiveInfo* getArchiveInfo() const { return _archiveInfo; }
@@ -76,4 +77,7 @@ private:
     ConfigCardArchiveInfo* _archiveInfo = nullptr;        // owned
     std::optional<std::pair<float, float>> _savedVolumes; // the player's voice and SE volumes
     std::function<void()> _pendingSceneChange;
+
+    friend struct testsupport::TestAccess;
+    std::int64_t getShownId() const;
 };

@@ -16,6 +16,9 @@
 class CampaignTopLayerParameter;
 class CampaignTopPrince;
 class CharByCharLabel;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class ControlButton;
 class Event;
@@ -61,13 +64,13 @@ public:
 
     // Every touch that begins: the coin particle where it began; false, so it goes on.
     bool onTouchBeganButton(engine::Touch* touch, engine::Event* event);
-    engine::ControlButton* getTouchEffectButton() const { return _touchEffectButton; }
 
     std::int64_t getStoryIdToPlay() const { return _storyIdToPlay; }
     const std::list<MBanner>& getShownBanners() const { return _shownBanners; }
     const std::map<std::string, CampaignTopPrince*>& getPrinces() const { return _princeByButtonName; }
 
 private:
+    friend struct testsupport::TestAccess;
     void campaignReply();
     void pageReady(const ConfigCampaign::Campaign& campaign);
     void placeBanners(int bannerGroupId, std::int64_t now);

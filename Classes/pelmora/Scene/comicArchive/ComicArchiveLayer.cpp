@@ -26,6 +26,9 @@
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
+constexpr int kViewerSceneType = 229;
+constexpr std::int64_t kNewSeconds = 604800;
+constexpr const char* kFilterPopupName = "comicArchivePopup";
 constexpr int kPopupZ = 2147483646;
 
 void playSE(const char* cue) {

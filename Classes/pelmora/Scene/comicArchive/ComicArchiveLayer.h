@@ -14,14 +14,14 @@
 class ComicArchiveLayerParameter;
 class ImprovedPageView;
 class PelmoraDownloader;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ComicArchiveLayer : public PelmoraCoreLayer, PartsBaseObj {
 public:
     static constexpr int kSceneType = 228;
-    static constexpr int kViewerSceneType = 229;
-    static constexpr std::int64_t kNewSeconds = 604800;
     static constexpr const char* kThumbnailLayout = "ccbi/parts/comicArchive/Comicthumbnail";
-    static constexpr const char* kFilterPopupName = "comicArchivePopup";
     static constexpr const char* kPagePopupName = "ComicPagePopup";
     static constexpr const char* kTouchParticle =
         "pelmora/images/effects/particles/particle_deleff_coin.plist";
@@ -30,8 +30,6 @@ public:
     static std::int64_t _pageIndex;
     static std::int64_t _searchTargetPrinceId;
     static std::int64_t _popupPageIndex;
-    // Empties the list and the filter: leaving the archive itself.
-    static void resetClassStorage();
 
     static ComicArchiveLayer* create();
     ComicArchiveLayer();
@@ -62,12 +60,6 @@ public:
     void onClickMoveButton(engine::Ref* sender, unsigned int event);
     // A tap on the thumbnail of entry k placed on page p.
     void openComic(std::size_t k, long p);
-    // The filter's answer: the prince's comics, or every released comic for prince 0.
-    void applyFilter(const std::vector<int>& comicIds, long princeId, long popupPage);
-
-    // A thumbnail is in the cache; taken only when it was asked for by the view now shown.
-    void thumbnailReady(std::uint64_t generation, PartsBase* part, const std::string& path);
-    std::uint64_t getViewGeneration() const { return _viewGeneration; }
     ImprovedPageView* getPageView() const { return _pageView; }
     std::int64_t getPageCount() const { return _pageCount; }
 
@@ -81,4 +73,12 @@ private:
     std::function<void()> _pendingCaptionAction;
     std::int64_t _pageCount = 0;
     std::string _returnSceneName;
+
+    friend struct testsupport::TestAccess;
+    // Empties the list and the filter: leaving the archive itself.
+    static void resetClassStorage();
+    // The filter's answer: the prince's comics, or every released comic for prince 0.
+    void applyFilter(const std::vector<int>& comicIds, long princeId, long popupPage);
+    // A thumbnail is in the cache; taken only when it was asked for by the view now shown.
+    void thumbnailReady(std::uint64_t generation, PartsBase* part, const std::string& path);
 };

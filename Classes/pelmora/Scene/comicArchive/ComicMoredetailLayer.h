@@ -16,6 +16,9 @@ class PinchScrollView;
 namespace engine {
 class Sprite;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class ComicMoredetailLayer : public PelmoraCoreLayer, PartsBaseObj {
 public:
@@ -50,14 +53,8 @@ public:
     void createComicView();
     void setupArrowButton();
     void setVisibleArrowButton();
-    // The picture of the comic asked for last is in the cache: show it. Older answers are
-    // dropped, so only the current comic gets a view.
-    void comicPictureReady(std::uint64_t request, const std::string& path);
-
     std::int64_t getIndex() const { return _index; }
     const std::vector<int>& getComicIds() const { return _comicIds; }
-    PinchScrollView* getPinchView() const { return _pinchView; }
-    engine::Node* getScrollArea() const { return _scrollArea.get(); }
 
 private:
     std::function<void()> _pendingCaptionAction;
@@ -69,4 +66,9 @@ private:
     std::vector<int> _comicIds;
     std::int64_t _index = 0;
     std::string _returnSceneName;
+
+    friend struct testsupport::TestAccess;
+    // The picture of the comic asked for last is in the cache: show it. Older answers are
+    // dropped, so only the current comic gets a view.
+    void comicPictureReady(std::uint64_t request, const std::string& path);
 };

@@ -11,6 +11,9 @@ namespace engine {
 class LayerColor;
 class Sprite;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class TransitionSceneCustom : public engine::TransitionScene {
 public:
@@ -44,12 +47,8 @@ public:
     // Called when the transition leaves the stage (the change has ended).
     void setExitCallback(std::function<void()> callback) { m_onExitCallback = std::move(callback); }
 
-    bool isMaskedExit() const { return m_maskedExit; }
-    bool isMaskedEntry() const { return m_maskedEntry; }
-    // Frames spent waiting for the new screen's resources (tests and the scene dump).
-    int getReadinessChecks() const { return m_readinessChecks; }
-
 private:
+    friend struct testsupport::TestAccess;
     void startExitEffect();
     void changeScenes();
     void checkReadiness();
@@ -64,5 +63,6 @@ private:
     engine::Sprite* m_mask = nullptr;
     std::function<void()> m_betweenScenes;
     std::function<void()> m_onExitCallback;
+    // Frames spent waiting for the new screen's resources.
     int m_readinessChecks = 0;
 };

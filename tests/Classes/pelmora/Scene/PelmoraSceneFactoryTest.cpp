@@ -25,6 +25,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         manager = new PelmoraSceneManager();
     }
     void TearDown() override {
-        PelmoraSceneFactory::unregisterAllScreens();
+        testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         manager->release();
         EngineFixture::TearDown();

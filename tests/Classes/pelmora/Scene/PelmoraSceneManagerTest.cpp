@@ -26,6 +26,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
     void TearDown() override {
         keptFade = nullptr;
         for (int type : kTypes)
-            PelmoraSceneFactory::unregisterScreen(type);
+            testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(type);
         PurgeUtil::clearCachedTextures();
         EngineFixture::TearDown();
         manager->release();
@@ -256,7 +257,7 @@ TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {
     ASSERT_TRUE(settle());
     EXPECT_TRUE(built[0]->entered);
     EXPECT_TRUE(built[0]->loadedWhenEntered);
-    EXPECT_GE(fade->getReadinessChecks(), framesToLoad + 1);
+    EXPECT_GE(testsupport::TestAccess::readinessChecksOf(*fade), framesToLoad + 1);
     EXPECT_EQ(running(), next);
     EXPECT_EQ(fade->getChildByTag(TransitionFadeCustom::kCoverTag), nullptr);
     EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
@@ -311,7 +312,7 @@ TEST_F(SceneManagerTest, ASceneWithNothingToLoadEntersOnTheFrameAfterTheChange) 
     ASSERT_NE(going->exited, 0u);
     ASSERT_NE(coming->entered, 0u);
     EXPECT_EQ(coming->entered, going->exited + 1);
-    EXPECT_EQ(fade->getReadinessChecks(), 1);
+    EXPECT_EQ(testsupport::TestAccess::readinessChecksOf(*fade), 1);
 }
 
 // The new scene stands alone on the frame after the entry fade ended, not on that same frame.
@@ -396,15 +397,15 @@ TEST_F(SceneManagerTest, MaskFlagsFollowTheBattleTypes) {
     frames(1);
     auto* toLoading = dynamic_cast<TransitionFadeCustom*>(running());
     ASSERT_NE(toLoading, nullptr);
-    EXPECT_TRUE(toLoading->isMaskedExit());
-    EXPECT_FALSE(toLoading->isMaskedEntry());
+    EXPECT_TRUE(testsupport::TestAccess::maskedExitOf(*toLoading));
+    EXPECT_FALSE(testsupport::TestAccess::maskedEntryOf(*toLoading));
     ASSERT_TRUE(settle(400));
     ASSERT_NE(manager->changeScene(SCENE_QUEST_BATTLE, nullptr), nullptr);
     frames(1);
     auto* toBattle = dynamic_cast<TransitionFadeCustom*>(running());
     ASSERT_NE(toBattle, nullptr);
-    EXPECT_FALSE(toBattle->isMaskedExit());
-    EXPECT_TRUE(toBattle->isMaskedEntry());
+    EXPECT_FALSE(testsupport::TestAccess::maskedExitOf(*toBattle));
+    EXPECT_TRUE(testsupport::TestAccess::maskedEntryOf(*toBattle));
     ASSERT_TRUE(settle(400));
 }
 

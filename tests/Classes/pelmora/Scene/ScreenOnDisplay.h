@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "engine/scene/Layer.h"
+#include "tests/support/TestAccess.h"
 
 namespace scenetest {
 
@@ -19,7 +20,7 @@ inline void showScreenType(PelmoraSceneManager& manager, int type) {
             });
     // The layer is autoreleased: nothing keeps it.
     manager.PelmoraSceneManager::createTopLayer(type, nullptr);
-    if (!registered) PelmoraSceneFactory::unregisterScreen(type);
+    if (!registered) testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(type);
 }
 
 } // namespace scenetest

@@ -103,7 +103,7 @@ TEST(RestoreEntranceText, SupportButtonByVersion) {
         bool shown;
     } cases[] = {{"2.4.9", true}, {"2.5.0", false}, {"3.0.0", false}, {"1.9.0", true}, {"", true}};
     for (const Case& c : cases)
-        EXPECT_EQ(RestoreEntranceLayer::showsSupportButton(c.version), c.shown)
+        EXPECT_EQ(testsupport::TestAccess::showsSupportButtonFor<RestoreEntranceLayer>(c.version), c.shown)
             << c.version;
 }
 
@@ -141,9 +141,9 @@ protected:
     // Whether the login screen still waits for its window's outcome.
     static bool waitsForOutcome(SNSWebViewLayer* layer) {
         if (auto* restore = dynamic_cast<RestoreAccountLayer*>(layer))
-            return restore->isWaitingOutcome();
+            return testsupport::TestAccess::waitingOutcomeOf(*restore);
         if (auto* link = dynamic_cast<SNSIntegrationLayer*>(layer))
-            return link->isWaitingOutcome();
+            return testsupport::TestAccess::waitingOutcomeOf(*link);
         return false;
     }
     std::string popupText(PelmoraCoreLayer* layer) const {
@@ -214,7 +214,7 @@ TEST_F(SNSIntegrationScreensTest, RestoreOutcomes) {
         ASSERT_NE(layer, nullptr);
         ASSERT_EQ(urls.size(), 1u);
         EXPECT_NE(urls[0].find("account/o-auth-process/restoreportal?code=c1"), std::string::npos);
-        EXPECT_TRUE(layer->isWaitingOutcome());
+        EXPECT_TRUE(testsupport::TestAccess::waitingOutcomeOf(*layer));
         for (auto [name, data] : c.events)
             post(name, &data);
         if (c.popup[0] == '\0') {
@@ -232,7 +232,7 @@ TEST_F(SNSIntegrationScreensTest, RestoreOutcomes) {
             EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("keep_me"), "yes");
         }
         pumpUntil([&] { return idle(); }, 5s);
-        PelmoraSceneFactory::unregisterScreen(SCENE_RESTORE_ACCOUNT_RESULT);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_RESTORE_ACCOUNT_RESULT);
         app->clearSceneHistory();
     }
 }
@@ -272,7 +272,7 @@ TEST_F(SNSIntegrationScreensTest, LinkingOutcomesAndTheEncodedCode) {
             EXPECT_FALSE(reached);
         }
         pumpUntil([&] { return idle(); }, 5s);
-        PelmoraSceneFactory::unregisterScreen(SCENE_SNS_INTEGRATION_RESULT);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_SNS_INTEGRATION_RESULT);
         app->clearSceneHistory();
     }
 }
@@ -488,7 +488,7 @@ TEST_F(SNSIntegrationScreensTest, TermsTextIsEscapedOnceAndBackLeavesOnce) {
     EXPECT_EQ(web.html.find("&amp;lt;"), std::string::npos);
     terms->onClickedBackButton(nullptr, 32);
     terms->onClickedBackButton(nullptr, 32);
-    EXPECT_TRUE(terms->getIsButtonPressed());
+    EXPECT_TRUE(testsupport::TestAccess::buttonPressedOf(*terms));
     ConfigTerms::setAddresses("", "");
     testsupport::TestAccess::destroy<ConfigTerms>();
 }
@@ -592,7 +592,7 @@ TEST_F(SNSIntegrationScreensTest, WithoutTheLoginWindowTheScreenSaysSoAndGoesBac
         EXPECT_EQ(popupText(layer), c.text) << "a late outcome counts no more";
         layer->getCurrentPopup()->pressButton(0);
         ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
-        PelmoraSceneFactory::unregisterScreen(SCENE_TOP_PAGE);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_TOP_PAGE);
         app->clearSceneHistory();
     }
 }
@@ -627,7 +627,7 @@ TEST_F(SNSIntegrationScreensTest, APageErrorClosesTheWebViewAndItsMessageGoesBac
         frames(30);
         layer->getCurrentPopup()->pressButton(0);
         ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
-        PelmoraSceneFactory::unregisterScreen(SCENE_TOP_PAGE);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_TOP_PAGE);
         app->clearSceneHistory();
     }
 }

@@ -86,7 +86,7 @@ TEST_F(ArchivePrinceDetailLayerTest, AStyleShowsItsOwnButtonsAndIsNotMetUntilOwn
     for (const char* name : {"_nodeVersionButton", "img_style", "_textNotMeet"})
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_FALSE(shown("expand_button"));
-    EXPECT_EQ(layer->getProfileText(), "style profile");
+    EXPECT_EQ(testsupport::TestAccess::profileTextOf(*layer), "style profile");
 }
 
 TEST_F(ArchivePrinceDetailLayerTest, TheEvolutionButtonCyclesTheFormsAndAnEvolvedFormNotMetIsGrey) {
@@ -97,16 +97,16 @@ TEST_F(ArchivePrinceDetailLayerTest, TheEvolutionButtonCyclesTheFormsAndAnEvolve
     evolution(10001, CharacterType::Moon, 10003);
     met(10001);
     open(ArchiveType::Card, 10001);
-    ASSERT_EQ(layer->getEvolutionList().size(), 3u);
+    ASSERT_EQ(testsupport::TestAccess::evolutionListOf(*layer).size(), 3u);
     EXPECT_TRUE(shown("_nodeEvolutionButton"));
     EXPECT_FALSE(shown("_nodeVersionButton"));
     EXPECT_FALSE(shown("_textNotMeet"));
-    std::vector<int> seen{layer->getEvolutionIndex()};
+    std::vector<int> seen{testsupport::TestAccess::evolutionIndexOf(*layer)};
     for (int i = 0; i < 3; ++i) {
         ASSERT_FALSE(layer->getIsMovePage()) << "the picture of step " << i << " never came";
         layer->onClickedEvolutionButton(nullptr, 0);
         settle();
-        seen.push_back(layer->getEvolutionIndex());
+        seen.push_back(testsupport::TestAccess::evolutionIndexOf(*layer));
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0}));
     // The evolved forms are not met: grey, told so, no full view.
@@ -115,7 +115,7 @@ TEST_F(ArchivePrinceDetailLayerTest, TheEvolutionButtonCyclesTheFormsAndAnEvolve
     EXPECT_EQ(layer->getCurrentCardId(), 10002);
     EXPECT_TRUE(shown("_textNotMeet"));
     EXPECT_FALSE(shown("expand_button"));
-    EXPECT_EQ(layer->getFigure(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::figureOf(*layer), nullptr);
 }
 
 TEST_F(ArchivePrinceDetailLayerTest, ANotMetHiddenPrinceShowsNoPictureAndLeavesTheButtonsUsable) {
@@ -179,7 +179,7 @@ TEST_F(ArchivePrinceDetailLayerTest, TheBackKeyClosesTheSelectorFirstAndAChosenS
     open(ArchiveType::Card, 10001);
     ASSERT_TRUE(shown("_nodeVersionButton"));
     layer->onClickedVersionButton(nullptr, 0);
-    PrinceVersionSelectView* selector = layer->getVersionSelectView();
+    PrinceVersionSelectView* selector = testsupport::TestAccess::versionSelectViewOf(*layer);
     ASSERT_NE(selector, nullptr);
     frames(2);
     EXPECT_EQ(testsupport::TestAccess::versionIdsOf(*selector), (Ids{10001, 10011, 900001}));
@@ -189,13 +189,13 @@ TEST_F(ArchivePrinceDetailLayerTest, TheBackKeyClosesTheSelectorFirstAndAChosenS
     EXPECT_FALSE(layer->getIsMovePage());
 
     layer->onClickedVersionButton(nullptr, 0);
-    EXPECT_EQ(layer->getVersionSelectView(), selector); // made once, shown again
+    EXPECT_EQ(testsupport::TestAccess::versionSelectViewOf(*layer), selector); // made once, shown again
     selector->getCallbackOnClickedOk()(900001);
     frames(4);
     EXPECT_FALSE(selector->isVisible());
     EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getType(), ArchiveType::PrinceStyle);
     EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getId(), 900001);
-    EXPECT_EQ(layer->getArchiveType(), ArchiveType::PrinceStyle);
+    EXPECT_EQ(testsupport::TestAccess::archiveTypeOf(*layer), ArchiveType::PrinceStyle);
     EXPECT_TRUE(shown("img_style"));
 
     // With the selector closed the back key leaves, once.

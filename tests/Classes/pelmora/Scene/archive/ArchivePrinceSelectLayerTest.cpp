@@ -29,6 +29,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -133,8 +134,8 @@ TEST_F(ArchivePrinceSelectLayerTest, PrincesFillPagesOfTwentyAndTheArrowsOrderAn
     ArchivePrinceSelectLayer* l = open(1);
     ASSERT_TRUE(l);
     // The unreleased prince is left out; by kana name ascending, 121 ("f") comes first.
-    EXPECT_EQ(l->getListCount(ArchivePrinceSelectLayer::PRINCE), 21);
-    EXPECT_EQ(l->getOwnCount(ArchivePrinceSelectLayer::PRINCE), 2);
+    EXPECT_EQ(testsupport::TestAccess::listCountOf(*l, ArchivePrinceSelectLayer::PRINCE), 21);
+    EXPECT_EQ(testsupport::TestAccess::ownCountOf(*l, ArchivePrinceSelectLayer::PRINCE), 2);
     EXPECT_EQ(textOf(l, "txtNum"), "2/21");
     EXPECT_EQ(l->getPageCount(), 2);
     EXPECT_EQ(textOf(l, "txtMove"), "1/2");
@@ -150,16 +151,17 @@ TEST_F(ArchivePrinceSelectLayerTest, PrincesFillPagesOfTwentyAndTheArrowsOrderAn
     settle();
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
     EXPECT_EQ(textOf(l, "txtMove"), "2/2");
-    EXPECT_EQ(l->getPrincePages()[1], std::vector<long>{101});
+    EXPECT_EQ(testsupport::TestAccess::princePagesOf(*l)[1], std::vector<long>{101});
     EXPECT_TRUE(shown(l, "_leftButton"));
     EXPECT_FALSE(shown(l, "_rightButton"));
 
     // Descending keeps the page and shows its new entries.
     l->btnEvent(findNamed(l, "btnOrder"), PartsBase::kTouchUpInside);
-    EXPECT_EQ(ArchivePrinceSelectLayer::getOrderState(ArchivePrinceSelectLayer::PRINCE),
-              ArchivePrinceSelectLayer::DESCENDING);
+    EXPECT_EQ(
+        testsupport::TestAccess::orderStateOf<ArchivePrinceSelectLayer>(ArchivePrinceSelectLayer::PRINCE),
+        ArchivePrinceSelectLayer::DESCENDING);
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
-    EXPECT_EQ(l->getPrincePages()[1], std::vector<long>{121});
+    EXPECT_EQ(testsupport::TestAccess::princePagesOf(*l)[1], std::vector<long>{121});
     EXPECT_EQ(firstCard(l, 1), 121);
     EXPECT_TRUE(shown(l, "orderArrowDown"));
 
@@ -168,7 +170,8 @@ TEST_F(ArchivePrinceSelectLayerTest, PrincesFillPagesOfTwentyAndTheArrowsOrderAn
     auto* tab = dynamic_cast<MemopiTab*>(findNamed(l, "memopiTab"));
     ASSERT_TRUE(tab && tab->callbackOnStillTab);
     tab->callbackOnStillTab(nullptr);
-    EXPECT_EQ(ArchivePrinceSelectLayer::getCurrentState(), ArchivePrinceSelectLayer::STILL);
+    EXPECT_EQ(testsupport::TestAccess::currentStateOf<ArchivePrinceSelectLayer>(),
+              ArchivePrinceSelectLayer::STILL);
     EXPECT_TRUE(shown(l, "txtNotFound"));
     EXPECT_EQ(textOf(l, "txtNum"), "0/0");
     EXPECT_EQ(textOf(l, "txtMove"), "1/1");
@@ -233,7 +236,7 @@ TEST_F(ArchivePrinceSelectLayerTest, EqualKeysKeepTheirOrderInBothDirections) {
             for (const MStill* still : l->getStillList())
                 ids.push_back(still->stillId);
         else
-            for (const MMemoryPiece* piece : l->getMemopiList())
+            for (const MMemoryPiece* piece : testsupport::TestAccess::memopiListOf(*l))
                 ids.push_back(piece->memoryPieceId);
         return ids;
     };
@@ -304,12 +307,14 @@ TEST_F(ArchivePrinceSelectLayerTest, ANewViewStateOpensOnItsFirstPageAndIsWritte
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 1);
     l = open(3);
     ASSERT_TRUE(l);
-    EXPECT_EQ(ArchivePrinceSelectLayer::getCurrentState(), ArchivePrinceSelectLayer::MEMOPI);
+    EXPECT_EQ(testsupport::TestAccess::currentStateOf<ArchivePrinceSelectLayer>(),
+              ArchivePrinceSelectLayer::MEMOPI);
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 0);
     auto* tab = dynamic_cast<MemopiTab*>(findNamed(l, "memopiTab"));
     ASSERT_TRUE(tab);
     tab->callbackOnPrinceTab(nullptr);
-    EXPECT_EQ(ArchivePrinceSelectLayer::getCurrentState(), ArchivePrinceSelectLayer::PRINCE);
+    EXPECT_EQ(testsupport::TestAccess::currentStateOf<ArchivePrinceSelectLayer>(),
+              ArchivePrinceSelectLayer::PRINCE);
 }
 
 TEST_F(ArchivePrinceSelectLayerTest, APrinceOpensItsArchiveDetailOnceAndIsRecordedAsChosen) {
@@ -349,17 +354,17 @@ TEST_F(ArchivePrinceSelectLayerTest,
     ASSERT_TRUE(popup);
     popup->updateAttrButton("_btnCool"); // the even ids: 102 to 120
     popup->btnEvent(popup->getObject("_btnSearch"), PartsBase::kTouchUpInside);
-    EXPECT_EQ(l->getListCount(ArchivePrinceSelectLayer::PRINCE), 10);
+    EXPECT_EQ(testsupport::TestAccess::listCountOf(*l, ArchivePrinceSelectLayer::PRINCE), 10);
     // A second tap while the popup goes takes nothing, though its conditions changed since.
     popup->updateAttrButton("_btnCool");
     popup->btnEvent(popup->getObject("_btnSearch"), PartsBase::kTouchUpInside);
-    EXPECT_EQ(l->getListCount(ArchivePrinceSelectLayer::PRINCE), 10);
+    EXPECT_EQ(testsupport::TestAccess::listCountOf(*l, ArchivePrinceSelectLayer::PRINCE), 10);
     EXPECT_EQ(ArchivePrinceSelectLayer::getPageIndex(), 0);
     EXPECT_EQ(textOf(l, "txtMove"), "1/1");
     EXPECT_EQ(textOf(l, "txtNum"), "1/10");
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getArchiveAttributeSetting(),
               std::vector<CardAttr>{CardAttr::Cool});
-    EXPECT_FALSE(ArchivePrinceSelectLayer::princeSearchParameter().isDefault());
+    EXPECT_FALSE(testsupport::TestAccess::princeSearchParameterOf<ArchivePrinceSelectLayer>().isDefault());
     frames(30);
     EXPECT_EQ(searchPopup(), nullptr);
 
@@ -392,7 +397,8 @@ TEST_F(ArchivePrinceSelectLayerTest, TheStillSearchKeptInTheSettingsIsRestored) 
     auto* screen = new ArchivePrinceSelectLayer();
     screen->loadSearchParam();
     screen->release();
-    const ArchiveStillSearchParameter& stillsBack = ArchivePrinceSelectLayer::stillSearchParameter();
+    const ArchiveStillSearchParameter& stillsBack =
+        testsupport::TestAccess::stillSearchParameterOf<ArchivePrinceSelectLayer>();
     EXPECT_TRUE(stillsBack.onlyHave);
     EXPECT_EQ(stillsBack.princeNameCondition.cardId, 105);
     EXPECT_FALSE(stillsBack.isDefault());

@@ -19,6 +19,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ protected:
         ASSERT_NE(layer, nullptr);
         addToScene(layer);
         frames(2);
-        ASSERT_NE(layer->getRelationStoryTable(), nullptr);
+        ASSERT_NE(testsupport::TestAccess::relationStoryTableOf(*layer), nullptr);
     }
     // An event (1) related to the card with a viewable group of two stories and one closed
     // group never read.
@@ -131,10 +132,11 @@ TEST_F(StoryArchiveLayerTest, TheRelationTabListsItsSectionsInOrderAndOnlyWhatIs
     StoryArchiveLayerParameter parameter(10001);
     screen->setSceneParameter(&parameter);
     screen->setupDataSource(StoryArchiveLayer::getCardId());
-    EXPECT_EQ(screen->getPrinceStoryRows(), (std::vector<Row>{prince(10001), prince(10002)}))
+    EXPECT_EQ(testsupport::TestAccess::princeStoryRowsOf(*screen),
+              (std::vector<Row>{prince(10001), prince(10002)}))
         << "the twinkle form has no row";
     EXPECT_EQ(
-        screen->getRelationStoryRows(),
+        testsupport::TestAccess::relationStoryRowsOf(*screen),
         (std::vector<Row>{storyRow(Row::kCorrelativeStory, 501), storyRow(Row::kCorrelativeStory, 101, 77),
                           storyRow(Row::kCorrelativeStory, 102), storyRow(Row::kCorrelativeStory, 201),
                           eventRow(Row::kEventGroup, 1), storyRow(Row::kOneDayPrinceStory, 602, 300),
@@ -143,8 +145,8 @@ TEST_F(StoryArchiveLayerTest, TheRelationTabListsItsSectionsInOrderAndOnlyWhatIs
     // A card without related stories or evolution rows: one prince row, no relation rows.
     card(30001);
     screen->setupDataSource(30001);
-    EXPECT_EQ(screen->getPrinceStoryRows(), std::vector<Row>{prince(30001)});
-    EXPECT_TRUE(screen->getRelationStoryRows().empty());
+    EXPECT_EQ(testsupport::TestAccess::princeStoryRowsOf(*screen), std::vector<Row>{prince(30001)});
+    EXPECT_TRUE(testsupport::TestAccess::relationStoryRowsOf(*screen).empty());
 }
 
 TEST_F(StoryArchiveLayerTest, AnEvolvedCardOpensOneStepBackAndOnlyANewVisitStartsAfresh) {
@@ -163,10 +165,11 @@ TEST_F(StoryArchiveLayerTest, AnEvolvedCardOpensOneStepBackAndOnlyANewVisitStart
     enter(10001);
     layer->onClickedEventGroup(MEventGroupDao::selectById(1));
     screen->setSceneParameter(nullptr);
-    EXPECT_EQ(StoryArchiveLayer::getCurrentPageType(), StoryArchiveLayer::kEventStories);
+    EXPECT_EQ(testsupport::TestAccess::currentPageTypeOf<StoryArchiveLayer>(),
+              StoryArchiveLayer::kEventStories);
     StoryArchiveLayerParameter again(10001);
     screen->setSceneParameter(&again);
-    EXPECT_EQ(StoryArchiveLayer::getCurrentPageType(), StoryArchiveLayer::kPrinceTab);
+    EXPECT_EQ(testsupport::TestAccess::currentPageTypeOf<StoryArchiveLayer>(), StoryArchiveLayer::kPrinceTab);
     EXPECT_EQ(StoryArchiveLayer::getEventId(), 0);
 }
 
@@ -178,27 +181,28 @@ TEST_F(StoryArchiveLayerTest, TabsSwitchTheListsAndAreIgnoredUntilTheViewsExist)
     ASSERT_NE(relationTab, nullptr);
     ASSERT_NE(princeTab, nullptr);
     layer->btnEvent(relationTab, PartsBase::kTouchUpInside);
-    EXPECT_EQ(layer->getShownTab(), -1) << "no views before the icons are in";
+    EXPECT_EQ(testsupport::TestAccess::shownTabOf(*layer), -1) << "no views before the icons are in";
 
     addToScene(layer);
     frames(2);
-    EXPECT_EQ(layer->getShownTab(), 0);
-    EXPECT_TRUE(layer->getPrinceStoryTable()->isVisible());
-    EXPECT_FALSE(layer->getRelationStoryTable()->isVisible());
+    EXPECT_EQ(testsupport::TestAccess::shownTabOf(*layer), 0);
+    EXPECT_TRUE(testsupport::TestAccess::princeStoryTableOf(*layer)->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::relationStoryTableOf(*layer)->isVisible());
     EXPECT_FALSE(layer->getBtnEnable("btn_prince_story_tab"));
     layer->btnEvent(relationTab, PartsBase::kTouchUpInside);
-    EXPECT_EQ(layer->getShownTab(), 1);
-    EXPECT_EQ(StoryArchiveLayer::getCurrentPageType(), StoryArchiveLayer::kRelationTab);
-    EXPECT_FALSE(layer->getPrinceStoryTable()->isVisible());
-    EXPECT_TRUE(layer->getRelationStoryTable()->isVisible());
+    EXPECT_EQ(testsupport::TestAccess::shownTabOf(*layer), 1);
+    EXPECT_EQ(testsupport::TestAccess::currentPageTypeOf<StoryArchiveLayer>(),
+              StoryArchiveLayer::kRelationTab);
+    EXPECT_FALSE(testsupport::TestAccess::princeStoryTableOf(*layer)->isVisible());
+    EXPECT_TRUE(testsupport::TestAccess::relationStoryTableOf(*layer)->isVisible());
     EXPECT_FALSE(layer->getBtnEnable("btn_relation_story_tab"));
     EXPECT_TRUE(layer->getBtnEnable("btn_prince_story_tab"));
     EXPECT_TRUE(layer->getNodeVisible("img_prince_story_tab_line"));
     EXPECT_FALSE(layer->getNodeVisible("img_relation_story_tab_line"));
     layer->btnEvent(princeTab, 1); // a touch down is no press
-    EXPECT_EQ(layer->getShownTab(), 1);
+    EXPECT_EQ(testsupport::TestAccess::shownTabOf(*layer), 1);
     layer->btnEvent(princeTab, PartsBase::kTouchUpOutside);
-    EXPECT_EQ(layer->getShownTab(), 0);
+    EXPECT_EQ(testsupport::TestAccess::shownTabOf(*layer), 0);
 }
 
 TEST_F(StoryArchiveLayerTest, AnEventsGroupsOpenOnPageOneAndCaptionBackReturnsThereBeforeLeaving) {
@@ -206,12 +210,14 @@ TEST_F(StoryArchiveLayerTest, AnEventsGroupsOpenOnPageOneAndCaptionBackReturnsTh
     enter(10001);
     layer->changeTabView(1);
     layer->onClickedEventGroup(MEventGroupDao::selectById(1));
-    EXPECT_EQ(StoryArchiveLayer::getCurrentPageType(), StoryArchiveLayer::kEventStories);
-    ASSERT_NE(layer->getEventStoryList(), nullptr);
-    EXPECT_EQ(layer->getEventStoryList()->getRows().size(), 2u);
+    EXPECT_EQ(testsupport::TestAccess::currentPageTypeOf<StoryArchiveLayer>(),
+              StoryArchiveLayer::kEventStories);
+    ASSERT_NE(testsupport::TestAccess::eventStoryListOf(*layer), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::eventStoryListOf(*layer)->getRows().size(), 2u);
 
     layer->pressedBack(nullptr);
-    EXPECT_EQ(StoryArchiveLayer::getCurrentPageType(), StoryArchiveLayer::kRelationTab);
+    EXPECT_EQ(testsupport::TestAccess::currentPageTypeOf<StoryArchiveLayer>(),
+              StoryArchiveLayer::kRelationTab);
     EXPECT_FALSE(layer->hasPendingAction()) << "the first back stays on the screen";
     EXPECT_FALSE(layer->getIsMovePage());
     layer->pressedBack(nullptr);
@@ -252,16 +258,17 @@ TEST_F(StoryArchiveLayerTest, AGroupReadFromTheEventPageIsFoundAgainAfterTheRead
     ASSERT_NE(layer, nullptr);
     addToScene(layer);
     frames(2);
-    EXPECT_EQ(layer->getShownTab(), 1);
-    EXPECT_EQ(StoryArchiveLayer::getCurrentPageType(), StoryArchiveLayer::kEventStories);
-    ASSERT_NE(layer->getEventStoryList(), nullptr);
-    EXPECT_EQ(layer->getRelationPageView()->getCurPageIndex(), 1);
+    EXPECT_EQ(testsupport::TestAccess::shownTabOf(*layer), 1);
+    EXPECT_EQ(testsupport::TestAccess::currentPageTypeOf<StoryArchiveLayer>(),
+              StoryArchiveLayer::kEventStories);
+    ASSERT_NE(testsupport::TestAccess::eventStoryListOf(*layer), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::relationPageViewOf(*layer)->getCurPageIndex(), 1);
     // Another event starts its list at the top.
     event(6, 0);
     relatedCard(6, 10001);
     layer->onClickedEventGroup(MEventGroupDao::selectById(6));
     EXPECT_EQ(StoryArchiveLayer::getEventId(), 6);
-    EXPECT_EQ(StoryArchiveLayer::getScrollEventStory(), 0.f);
+    EXPECT_EQ(testsupport::TestAccess::scrollEventStoryOf<StoryArchiveLayer>(), 0.f);
 }
 
 TEST_F(StoryArchiveLayerTest, TheRelationListIsScrolledAsLeftAfterTheReaderAndAfreshOnANewVisit) {
@@ -272,12 +279,12 @@ TEST_F(StoryArchiveLayerTest, TheRelationListIsScrolledAsLeftAfterTheReaderAndAf
     }
     enter(10001);
     layer->changeTabView(1);
-    StoryArchiveTableView* list = layer->getRelationStoryTable();
+    StoryArchiveTableView* list = testsupport::TestAccess::relationStoryTableOf(*layer);
     ASSERT_NE(list->getScrollBar(), nullptr) << "ten rows are taller than the view";
     list->setContentOffset(engine::Vec2(0, list->getContentOffset().y + 120), false);
     const float left = list->getScrollPosition();
     layer->onClickedCorrelativeStory(MStoryDao::selectById(105), MQuestGroup());
-    EXPECT_FLOAT_EQ(StoryArchiveLayer::getScrollCorrelativeStory(), left);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::scrollCorrelativeStoryOf<StoryArchiveLayer>(), left);
 
     struct Case {
         const char* what;
@@ -291,8 +298,9 @@ TEST_F(StoryArchiveLayerTest, TheRelationListIsScrolledAsLeftAfterTheReaderAndAf
         ASSERT_NE(layer, nullptr);
         addToScene(layer);
         frames(2);
-        ASSERT_NE(layer->getRelationStoryTable(), nullptr);
-        EXPECT_FLOAT_EQ(layer->getRelationStoryTable()->getScrollPosition(), c.distance);
+        ASSERT_NE(testsupport::TestAccess::relationStoryTableOf(*layer), nullptr);
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::relationStoryTableOf(*layer)->getScrollPosition(),
+                        c.distance);
     }
 }
 
@@ -316,7 +324,9 @@ TEST_F(StoryArchiveLayerTest, TheRelationPopupHoldsOtherRowsUntilTheBackKeyHasCl
     ASSERT_TRUE(testsupport::runFramesUntil(
         [this] { return layer->getChildByName(StoryArchiveLayer::kPopupName) == nullptr; }, 120));
     EXPECT_FALSE(layer->getIsMovePage());
-    EXPECT_EQ(StoryArchiveLayer::getCurrentPageType(), StoryArchiveLayer::kRelationTab) << "the screen stays";
+    EXPECT_EQ(testsupport::TestAccess::currentPageTypeOf<StoryArchiveLayer>(),
+              StoryArchiveLayer::kRelationTab)
+        << "the screen stays";
 
     layer->onClickedCorrelativeStory(relation, MQuestGroupDao::selectById(77));
     layer->onClickedCorrelativeStory(relation, MQuestGroupDao::selectById(77)); // once

@@ -21,6 +21,7 @@
 #include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -103,14 +104,14 @@ TEST_F(VoiceArchiveDetailLayerTest, TheTabGroupFollowsTheNumberOfForms) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         make(c.type, c.id);
-        EXPECT_EQ(layer->getTabEntries().size(), c.forms);
+        EXPECT_EQ(testsupport::TestAccess::tabEntriesOf(*layer).size(), c.forms);
         for (const char* group : {"nodeNoTab", "nodeTab2", "nodeTab3", "nodeTab4"})
             EXPECT_EQ(shown(group), std::string(group) == c.group) << group;
     }
     // An evolved form's id opens on its own tab.
     make(ArchiveType::Card, 30002);
     EXPECT_EQ(layer->getCurrentTab(), 1);
-    EXPECT_EQ(layer->getShownId(), 30002);
+    EXPECT_EQ(testsupport::TestAccess::shownIdOf(*layer), 30002);
 }
 
 // Each tab selector selects its own tab, whatever button it is bound to; the tab shown already
@@ -144,7 +145,7 @@ TEST_F(VoiceArchiveDetailLayerTest, ASecretFormNotMetShowsNoPictureAndBackShowsT
     app->pushSceneExec(SceneBuildInfo(SCENE_VOICE_ARCHIVE, nullptr));
     make(ArchiveType::Card, 10001);
     layer->changeTab(3);
-    EXPECT_EQ(layer->getShownId(), 10004);
+    EXPECT_EQ(testsupport::TestAccess::shownIdOf(*layer), 10004);
     EXPECT_TRUE(shown("nodeSecret"));
     ASSERT_NE(layer->getPicture(), nullptr);
     EXPECT_FALSE(layer->getPicture()->isVisible());
@@ -195,7 +196,7 @@ TEST_F(VoiceArchiveDetailLayerTest, ATabPastTheFormsIsRefused) {
         make(ArchiveType::Card, c.id);
         layer->changeTab(c.tab);
         EXPECT_EQ(layer->getCurrentTab(), 0);
-        EXPECT_EQ(layer->getShownId(), c.shown);
+        EXPECT_EQ(testsupport::TestAccess::shownIdOf(*layer), c.shown);
         layer->pressedBack(nullptr);
         layer->notifyCaptionEndComplete(nullptr);
         EXPECT_EQ(ArchivePrinceDetailParameter::getInstance()->getId(), c.shown);
@@ -223,7 +224,7 @@ TEST_F(VoiceArchiveDetailLayerTest, APictureOfATabLeftDoesNotCoverTheChosenOne) 
     layer->changeTab(3); // the secret form, not met
     ASSERT_TRUE(testsupport::runFramesUntil(settled, 240));
     frames(5);
-    EXPECT_EQ(layer->getShownId(), 10004);
+    EXPECT_EQ(testsupport::TestAccess::shownIdOf(*layer), 10004);
     EXPECT_TRUE(shown("nodeSecret"));
     EXPECT_FALSE(layer->getPicture()->isVisible());
 }

@@ -26,6 +26,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
         });
     }
     void TearDown() override {
-        PelmoraSceneFactory::unregisterScreen(SCENE_CAMPAIGN_TOP);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_CAMPAIGN_TOP);
         ConfigCampaign::destroyInstance();
         StartupRoadFixture::TearDown();
     }
@@ -110,7 +111,7 @@ TEST_F(CampaignTopLayerTest, ATouchOnTheOpenInformationShowsTheCoinParticle) {
     CampaignTopLayer* layer = open(5);
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->getChildByName("CampaingnTopInfoPopup"), nullptr) << "a popup over the page";
-    engine::ControlButton* effect = layer->getTouchEffectButton();
+    engine::ControlButton* effect = testsupport::TestAccess::touchEffectButtonOf(*layer);
     ASSERT_NE(effect, nullptr);
     auto particles = [&] {
         int n = 0;

@@ -15,12 +15,14 @@
 #include "Classes/pelmora/data/MComicDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/comicArchive/ComicArchivePopup.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -30,14 +32,14 @@ class ComicArchiveLayerTest : public StartupRoadFixture {
 protected:
     void SetUp() override {
         StartupRoadFixture::SetUp();
-        ComicArchiveLayer::resetClassStorage();
+        testsupport::TestAccess::resetClassStorage<ComicArchiveLayer>();
         startServer("startup");
         registerComicArchiveScreens();
     }
     void TearDown() override {
         MComicDao::destroyInstance();
         MCardDao::destroyInstance();
-        ComicArchiveLayer::resetClassStorage();
+        testsupport::TestAccess::resetClassStorage<ComicArchiveLayer>();
         StartupRoadFixture::TearDown();
     }
     static void comics(int n) {
@@ -122,8 +124,8 @@ TEST_F(ComicArchiveLayerTest, TheFilterRebuildsTheListAndLeavingTheArchiveForget
     engine::RefPtr<PartsBase> oldThumbnail(
         dynamic_cast<PartsBase*>(before->getPage(0)->getChildren().front()));
     ASSERT_TRUE(oldThumbnail);
-    const std::uint64_t oldView = archive->getViewGeneration();
-    archive->applyFilter({3, 7, 5}, 500, 1);
+    const std::uint64_t oldView = testsupport::TestAccess::viewGenerationOf(*archive);
+    testsupport::TestAccess::applyFilter(*archive, {3, 7, 5}, 500, 1);
     EXPECT_NE(archive->getPageView(), before.get()) << "a new view for the new list";
     EXPECT_EQ(ComicArchiveLayer::_comicIdList, (std::vector<int>{7, 5, 3}));
     EXPECT_EQ(ComicArchiveLayer::_searchTargetPrinceId, 500);
@@ -133,15 +135,17 @@ TEST_F(ComicArchiveLayerTest, TheFilterRebuildsTheListAndLeavingTheArchiveForget
     EXPECT_EQ(archive->getPageView()->getPage(0)->getChildren().size(), 3u);
     // A thumbnail asked for by the old view, coming after the rebuild, leaves its part alone.
     oldThumbnail->setNodeVisible("node_loading", true);
-    archive->thumbnailReady(oldView, oldThumbnail.get(), "pelmora/images/quest/shuffle.png");
+    testsupport::TestAccess::thumbnailReady(*archive, oldView, oldThumbnail.get(),
+                                            "pelmora/images/quest/shuffle.png");
     EXPECT_TRUE(oldThumbnail->getNodeVisible("node_loading"));
     auto* current = dynamic_cast<PartsBase*>(archive->getPageView()->getPage(0)->getChildren().front());
     current->setNodeVisible("node_loading", true);
-    archive->thumbnailReady(archive->getViewGeneration(), current, "pelmora/images/quest/shuffle.png");
+    testsupport::TestAccess::thumbnailReady(*archive, testsupport::TestAccess::viewGenerationOf(*archive),
+                                            current, "pelmora/images/quest/shuffle.png");
     EXPECT_FALSE(current->getNodeVisible("node_loading"));
     EXPECT_TRUE(current->getNodeVisible("img_comicThumbnail"));
 
-    archive->applyFilter({}, 0, 3);
+    testsupport::TestAccess::applyFilter(*archive, {}, 0, 3);
     EXPECT_EQ(ComicArchiveLayer::_comicIdList.size(), 9u);
     EXPECT_EQ(ComicArchiveLayer::_searchTargetPrinceId, 0);
     EXPECT_FALSE(shown("node_princeName"));
@@ -170,10 +174,10 @@ TEST_F(ComicArchiveLayerTest, TheNewMarkLastsAWeekAndOnlyTheCurrentPageOpensACom
         return std::string(text);
     };
     const std::pair<int, std::int64_t> starts[] = {
-        {1, now - ComicArchiveLayer::kNewSeconds},     // a week old: no longer new
-        {2, now - ComicArchiveLayer::kNewSeconds + 1}, // a second short of a week: new
-        {3, now + 1},                                  // starts a second ahead: not listed
-        {4, now},                                      // starts now: listed and new
+        {1, now - 604800},     // a week old: no longer new
+        {2, now - 604800 + 1}, // a second short of a week: new
+        {3, now + 1},          // starts a second ahead: not listed
+        {4, now},              // starts now: listed and new
         {5, 946684800},
         {6, 946684800},
     };
@@ -184,7 +188,7 @@ TEST_F(ComicArchiveLayerTest, TheNewMarkLastsAWeekAndOnlyTheCurrentPageOpensACom
         row.startDate = at(start);
         MComicDao::updateEntity(row);
     }
-    archive->applyFilter({}, 0, 0);
+    testsupport::TestAccess::applyFilter(*archive, {}, 0, 0);
     ASSERT_EQ(ComicArchiveLayer::_comicIdList, (std::vector<int>{6, 5, 4, 2, 1}));
     ImprovedPageView* view = archive->getPageView();
     ASSERT_TRUE(view && view->getPage(0) && view->getPage(1));
@@ -205,7 +209,7 @@ TEST_F(ComicArchiveLayerTest, TheNewMarkLastsAWeekAndOnlyTheCurrentPageOpensACom
     auto* onThisPage = dynamic_cast<PartsBase*>(view->getPage(0)->getChildren().front());
     ASSERT_TRUE(onThisPage && onThisPage->getCallbackOnClickBtn());
     onThisPage->getCallbackOnClickBtn()(onThisPage, nullptr, PartsBase::kTouchUpInside);
-    EXPECT_TRUE(pumpUntil([&] { return currentType() == ComicArchiveLayer::kViewerSceneType; }, 10s));
+    EXPECT_TRUE(pumpUntil([&] { return currentType() == SCENE_COMIC_MORE_DETAIL; }, 10s));
     TimeSyncLogic::setDeviceClockForTesting(nullptr);
 }
 
@@ -215,17 +219,18 @@ TEST_F(ComicArchiveLayerTest, TheFilterPopupTakesOneOkAndTheBackKeyWaitsWhileItC
     ASSERT_TRUE(archive);
     ASSERT_TRUE(pumpUntil([&] { return archive->caption && archive->caption->getButtonEnable(); }, 10s));
     auto filter = [&] {
-        return dynamic_cast<ComicArchivePopup*>(archive->getChildByName(ComicArchiveLayer::kFilterPopupName));
+        return dynamic_cast<ComicArchivePopup*>(archive->getChildByName("comicArchivePopup"));
     };
 
     archive->onClickSearchButton(nullptr, 0);
     ComicArchivePopup* popup = filter();
     ASSERT_TRUE(popup);
     frames(2);
-    const std::uint64_t view = archive->getViewGeneration();
+    const std::uint64_t view = testsupport::TestAccess::viewGenerationOf(*archive);
     popup->onClickedOkButton(nullptr, 0);
     popup->onClickedOkButton(nullptr, 0);
-    EXPECT_EQ(archive->getViewGeneration(), view + 1) << "a second OK while it closes rebuilds nothing";
+    EXPECT_EQ(testsupport::TestAccess::viewGenerationOf(*archive), view + 1)
+        << "a second OK while it closes rebuilds nothing";
     ASSERT_TRUE(pumpUntil([&] { return filter() == nullptr; }, 5s));
 
     archive->onClickSearchButton(nullptr, 0);

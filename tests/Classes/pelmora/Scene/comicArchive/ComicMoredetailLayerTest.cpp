@@ -17,6 +17,7 @@
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
     }
     int pinchViews(ComicMoredetailLayer* l) const {
         int n = 0;
-        for (engine::Node* child : l->getScrollArea()->getChildren())
+        for (engine::Node* child : testsupport::TestAccess::scrollAreaOf(*l)->getChildren())
             if (dynamic_cast<PinchScrollView*>(child)) ++n;
         return n;
     }
@@ -93,7 +94,7 @@ TEST_F(ComicMoredetailLayerTest, OnlyTheCurrentComicsPictureIsShownAndAMissingCo
     ASSERT_TRUE(l);
     // The fixture server has no pictures: the first comic's answer came and showed none.
     EXPECT_EQ(pinchViews(l), 0);
-    l->comicPictureReady(0, kPicture); // an answer asked for before the current one
+    testsupport::TestAccess::comicPictureReady(*l, 0, kPicture); // an answer asked for before the current one
     EXPECT_EQ(pinchViews(l), 0);
 
     // Comic 9 is not in the table: nothing is shown and nothing waits.
@@ -101,29 +102,29 @@ TEST_F(ComicMoredetailLayerTest, OnlyTheCurrentComicsPictureIsShownAndAMissingCo
     frames(2);
     EXPECT_EQ(l->getIndex(), 1);
     EXPECT_EQ(pinchViews(l), 0);
-    EXPECT_EQ(l->getPinchView(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::pinchViewOf(*l), nullptr);
 
     // Comic 2: its own answer gives one view; a late answer for comic 4 adds none.
     dynamic_cast<SwipeRight*>(l->getObject("node_SwipeRight"))->callback(nullptr);
     frames(2);
     EXPECT_EQ(l->getIndex(), 2);
-    l->comicPictureReady(3, kPicture);
+    testsupport::TestAccess::comicPictureReady(*l, 3, kPicture);
     EXPECT_EQ(pinchViews(l), 1);
-    ASSERT_TRUE(l->getPinchView());
-    l->comicPictureReady(1, kPicture);
+    ASSERT_TRUE(testsupport::TestAccess::pinchViewOf(*l));
+    testsupport::TestAccess::comicPictureReady(*l, 1, kPicture);
     EXPECT_EQ(pinchViews(l), 1);
 
     // Stepping back clears the area and drops the view it held.
     dynamic_cast<SwipeLeft*>(l->getObject("node_SwipeLeft"))->callback(nullptr);
-    EXPECT_EQ(l->getPinchView(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::pinchViewOf(*l), nullptr);
 }
 
 // A page fills the area's width; one of at most 500 points (unscaled) gets a view of its own
 // size a quarter up the area, a taller one a view of the whole area, shown from its top.
 TEST_F(ComicMoredetailLayerTest, APageFillsTheWidthAndAShortOneSitsAQuarterUp) {
     ComicMoredetailLayer* l = open({4}, 0);
-    ASSERT_TRUE(l && l->getScrollArea());
-    const engine::Size area = l->getScrollArea()->getContentSize();
+    ASSERT_TRUE(l && testsupport::TestAccess::scrollAreaOf(*l));
+    const engine::Size area = testsupport::TestAccess::scrollAreaOf(*l)->getContentSize();
     ASSERT_GT(area.width, 0);
     std::uint64_t request = 1; // the entry's own request
     for (int height : {500, 501}) {
@@ -134,8 +135,8 @@ TEST_F(ComicMoredetailLayerTest, APageFillsTheWidthAndAShortOneSitsAQuarterUp) {
         ASSERT_TRUE(image.initWithRawData(rgba.data(), kWidth, height));
         const std::string path = "test/comic_page_" + std::to_string(height) + ".png";
         ASSERT_TRUE(engine::TextureCache::getInstance()->addImage(&image, path));
-        l->comicPictureReady(request, path);
-        PinchScrollView* view = l->getPinchView();
+        testsupport::TestAccess::comicPictureReady(*l, request, path);
+        PinchScrollView* view = testsupport::TestAccess::pinchViewOf(*l);
         ASSERT_TRUE(view);
         ASSERT_TRUE(view->getContainer() && !view->getContainer()->getChildren().empty());
         auto* page = dynamic_cast<engine::Sprite*>(view->getContainer()->getChildren().front());

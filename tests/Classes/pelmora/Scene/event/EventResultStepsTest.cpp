@@ -30,6 +30,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/EditedLayout.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(EventResultStepsTest, ADueStoryRewardIsAskedForByTypeAndThatTypeBuildsIts
     ASSERT_TRUE(PelmoraSceneFactory::hasScreen(SCENE_EVENT_ANIM_STORY_REWARD));
     engine::Layer* built = PelmoraSceneFactory::build(*manager, SCENE_EVENT_ANIM_STORY_REWARD, nullptr);
     auto* layer = dynamic_cast<EventAnimStoryRewardLayer*>(built);
-    PelmoraSceneFactory::unregisterAllScreens();
+    testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
     ASSERT_NE(layer, nullptr);
     engine::Director::getInstance()->getRunningScene()->addChild(layer);
     screen = layer;
@@ -220,7 +221,8 @@ TEST_F(EventResultStepsTest, TheStoryReturnsToThePartyThenTheAfterStoryThenTheQu
     quest->setQuestNewClear(false);
     EXPECT_EQ(EventAnimStoryRewardLayer::storyReturnScene(), 32);
     quest->setQuestNewClear(true);
-    EXPECT_EQ(EventAnimStoryRewardLayer::storyReturnScene(), SCENE_SCENARIO_PLAY_TOP);
+    EXPECT_EQ(EventAnimStoryRewardLayer::storyReturnScene(),
+              SCENE_SCENARIO_PLAY_TOP);
     ConfigGacha::getInstance()->createPartyData(engine::ValueMap{
         {"tUserCard", engine::Value(engine::ValueMap{{"userCardId", engine::Value("5")}})},
         {"cardStoryPartyResultDto",

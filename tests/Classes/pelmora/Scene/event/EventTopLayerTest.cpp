@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -402,7 +403,7 @@ TEST_F(EventTopLayerTest, TheEventTopOfARankingEventIsThisScreen) {
         EXPECT_EQ(dynamic_cast<EventTopLayer*>(layer) != nullptr, c.ranking) << c.eventId;
         EXPECT_EQ(dynamic_cast<EventCommonTopLayer*>(layer) != nullptr, !c.ranking) << c.eventId;
     }
-    PelmoraSceneFactory::unregisterAllScreens();
+    testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
 }
 
 } // namespace

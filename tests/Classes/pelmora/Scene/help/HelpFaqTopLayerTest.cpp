@@ -40,7 +40,7 @@ protected:
         // The menu choice outlives the screen: back to the program's start.
         HelpFaqTopLayerParameter shown(true);
         HelpFaqTopLayer::create()->setSceneParameter(&shown);
-        PelmoraSceneFactory::unregisterScreen(SCENE_HELP_FAQ_TOP);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_HELP_FAQ_TOP);
         ConfigHelp::destroyInstance();
         StartupRoadFixture::TearDown();
     }

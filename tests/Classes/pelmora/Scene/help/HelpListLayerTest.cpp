@@ -123,7 +123,7 @@ TEST_F(HelpListLayerTest, DownToAChildListAndBackUpToWhereHelpWasOpened) {
 TEST_F(HelpListLayerTest, ADroppedChangeAfterBackLetsTheListLeaveAgain) {
     HelpListLayer* top = nullptr;
     ASSERT_NO_FATAL_FAILURE(openFromMissionTop(top));
-    PelmoraSceneFactory::unregisterScreen(SCENE_MISSION_TOP);
+    testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_MISSION_TOP);
     top->pressedBack(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return top->getCurrentPopup() != nullptr && idle(); }, 10s))
         << "the screen could not be opened";

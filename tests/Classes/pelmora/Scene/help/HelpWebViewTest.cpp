@@ -209,7 +209,7 @@ TEST_F(HelpWebViewTest, ADroppedChangeAfterBackLetsBackWorkAgain) {
                                        ? static_cast<PelmoraCoreLayer*>(open<HelpPage>(type))
                                        : open<HelpWebView>(type);
         ASSERT_NE(screen, nullptr);
-        PelmoraSceneFactory::unregisterScreen(SCENE_OTHERS_MENU);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_OTHERS_MENU);
         screen->keyBackClicked(nullptr);
         ASSERT_TRUE(pumpUntil([&] { return screen->getCurrentPopup() != nullptr && idle(); }, 10s))
             << "the screen could not be opened";
@@ -252,8 +252,8 @@ TEST_F(HelpWebViewTest, TermsThatCannotComeShowTheFailureAndGoBack) {
 TEST_F(HelpWebViewTest, ThePolicyPageIsCentredBelowTheCaption) {
     registerHelpScreens();
     PolicyOfExternalSendLayer* policy = open<PolicyOfExternalSendLayer>(SCENE_POLICY_OF_EXTERNAL_SEND);
-    PelmoraSceneFactory::unregisterScreen(SCENE_HELP_FAQ_TOP);
-    PelmoraSceneFactory::unregisterScreen(SCENE_POLICY_OF_EXTERNAL_SEND);
+    testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_HELP_FAQ_TOP);
+    testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_POLICY_OF_EXTERNAL_SEND);
     ASSERT_NE(policy, nullptr);
     ASSERT_TRUE(web->shown);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -325,9 +325,9 @@ TEST_F(HelpWebViewTest, ThePolicyPagesBackRoads) {
         policy->pressedBack(nullptr);
         EXPECT_TRUE(reach(before));
     }
-    PelmoraSceneFactory::unregisterScreen(SCENE_OTHERS_MENU);
-    PelmoraSceneFactory::unregisterScreen(SCENE_HELP_FAQ_TOP);
-    PelmoraSceneFactory::unregisterScreen(SCENE_POLICY_OF_EXTERNAL_SEND);
+    testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_OTHERS_MENU);
+    testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_HELP_FAQ_TOP);
+    testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_POLICY_OF_EXTERNAL_SEND);
 }
 
 // The terms request's two callbacks are one shot together: once the delivered-error one has

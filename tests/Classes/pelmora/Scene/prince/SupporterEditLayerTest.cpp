@@ -124,7 +124,7 @@ protected:
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
-        PelmoraSceneFactory::unregisterScreen(SCENE_SUPPORTER_EDIT);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_SUPPORTER_EDIT);
         engine::Director::getInstance()->mainLoop();
         ConfigSupportDeckSaveTemporary::destroyInstance();
         clearTables();

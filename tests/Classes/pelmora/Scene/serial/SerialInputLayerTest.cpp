@@ -19,6 +19,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/EditBox.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         recordScreen(SCENE_SERIAL_TOP);
     }
     void TearDown() override {
-        PelmoraSceneFactory::unregisterScreen(SCENE_SERIAL_INPUT);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_SERIAL_INPUT);
         StartupRoadFixture::TearDown();
     }
     SerialInputLayer* open() {

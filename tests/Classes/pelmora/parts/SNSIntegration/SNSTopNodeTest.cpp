@@ -19,6 +19,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST_F(SNSTopNodeTest, AnIssuedCodeIsSaidWithThePanelsTextAndANewOneLeadsOn) {
             EXPECT_TRUE(opened.empty());
         }
         pumpUntil([&] { return idle(); }, 5s);
-        PelmoraSceneFactory::unregisterScreen(SCENE_TAKEOVER_INTEGRATED_ISSUE);
+        testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(SCENE_TAKEOVER_INTEGRATED_ISSUE);
         app->clearSceneHistory();
     }
 }

@@ -91,7 +91,7 @@ protected:
 
     void TearDown() override {
         for (int type : kScreens)
-            PelmoraSceneFactory::unregisterScreen(type);
+            testsupport::TestAccess::unregisterScreen<PelmoraSceneFactory>(type);
         app->setSceneManager(nullptr);
         app->clearSceneHistory();
         TimeSyncLogic::setDeviceClockForTesting(nullptr);

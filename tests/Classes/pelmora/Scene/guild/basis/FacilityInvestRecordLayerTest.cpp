@@ -19,6 +19,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST_F(FacilityInvestRecordLayerTest, TheSceneFactoryBuildsEachGuildScreenFromIt
     frames(5);
     EXPECT_NE(layer->getRankingList(), nullptr);
     EXPECT_EQ(layer->getHistoryList(), nullptr);
-    PelmoraSceneFactory::unregisterAllScreens();
+    testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
 }
 
 } // namespace

@@ -394,7 +394,7 @@ TEST_F(HideoutDateHistoryLayerTest, TheSceneFactoryBuildsTheHistory) {
     registerHideoutScreens();
     engine::Layer* built = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_DATE_HISTORY, nullptr);
     EXPECT_NE(dynamic_cast<HideoutDateHistoryLayer*>(built), nullptr);
-    PelmoraSceneFactory::unregisterAllScreens();
+    testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
 }
 
 } // namespace

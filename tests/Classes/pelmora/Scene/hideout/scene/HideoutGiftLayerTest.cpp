@@ -25,6 +25,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
@@ -230,7 +231,7 @@ TEST_F(HideoutGiftLayerTest, TheSceneFactoryBuildsTheGiftScreen) {
     registerHideoutScreens();
     engine::Layer* built = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_GIFT, nullptr);
     EXPECT_NE(dynamic_cast<HideoutGiftLayer*>(built), nullptr);
-    PelmoraSceneFactory::unregisterAllScreens();
+    testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
 }
 
 } // namespace

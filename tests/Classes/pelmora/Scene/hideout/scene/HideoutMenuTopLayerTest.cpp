@@ -27,6 +27,7 @@
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_F(HideoutMenuTopLayerTest, TheSceneFactoryBuildsTheMenuScreens) {
     EXPECT_NE(dynamic_cast<HideoutStoryLayer*>(story), nullptr);
     engine::Layer* reward = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_REWARD, nullptr);
     EXPECT_NE(dynamic_cast<HideoutRewardLayer*>(reward), nullptr);
-    PelmoraSceneFactory::unregisterAllScreens();
+    testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
 }
 
 // An open help popup takes the back key alone; the screen stays and can still leave after.

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/parts/hideout/HideoutPrinceCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST_F(HideoutPrinceItemLayerTest, TheSceneFactoryBuildsTheScreen) {
     registerHideoutScreens();
     engine::Layer* built = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_PRINCE_ITEM, nullptr);
     EXPECT_NE(dynamic_cast<HideoutPrinceItemLayer*>(built), nullptr);
-    PelmoraSceneFactory::unregisterAllScreens();
+    testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
 }
 
 } // namespace

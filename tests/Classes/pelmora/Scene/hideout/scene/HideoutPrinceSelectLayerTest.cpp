@@ -27,6 +27,7 @@
 #include "Classes/pelmora/parts/hideout/HideoutPrinceCells.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ TEST_F(HideoutPrinceSelectLayerTest, TheSceneFactoryBuildsTheScreen) {
     registerHideoutScreens();
     engine::Layer* built = PelmoraSceneFactory::build(*manager, SCENE_HIDEOUT_PRINCE_SELECT, nullptr);
     EXPECT_NE(dynamic_cast<HideoutPrinceSelectLayer*>(built), nullptr);
-    PelmoraSceneFactory::unregisterAllScreens();
+    testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
 }
 
 } // namespace
