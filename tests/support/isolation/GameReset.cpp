@@ -238,7 +238,7 @@ void resetGame() {
     AwardEventVotesRankingDao::destroyInstance();
     AwardEventContributionRankingDao::destroyInstance();
     AwardCategoryNameDataManager::destroyInstance();
-    AwardEventNominatedListLayer::resetSharedState();
+    testsupport::TestAccess::resetSharedState<AwardEventNominatedListLayer>();
     testsupport::TestAccess::resetSwipeHint<AwardEventTopLayer>();
     AwardEventRewardListLayer::_keepScrollOffsetY = false;
     ConfigBeginnerLessonFixedId::destroyInstance();

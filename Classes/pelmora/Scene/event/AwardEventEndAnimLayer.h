@@ -14,6 +14,9 @@
 namespace engine {
 class LayoutAnimationManager;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class AwardEventEndAnimLayer : public PelmoraCoreLayer, private PartsBaseObj {
 public:
@@ -46,11 +49,10 @@ public:
     void setupPrinceMessageLabel(long cardId);
     void setupMaskNode();
 
-    const std::deque<std::int64_t>& getMessageCardIds() const { return messageCardIds; }
-    bool hasAnimCallback() const { return static_cast<bool>(animCallback); }
     using PartsBaseObj::getObject;
 
 private:
+    friend struct testsupport::TestAccess;
     void takeBack(std::int64_t& messageId, std::int64_t& spriteId);
 
     engine::LayoutAnimationManager* animationManager = nullptr; // not owned

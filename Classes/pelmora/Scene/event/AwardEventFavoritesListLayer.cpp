@@ -36,6 +36,9 @@
 
 namespace {
 
+constexpr const char* kNoVotePopup = "pelmora-popup-no-vote";
+constexpr const char* kNoItemPopup = "pelmora-popup-no-item";
+constexpr const char* kOutOfDatePopup = "pelmora-popup-out-of-date";
 constexpr const char* kHeartParticle = "pelmora/images/effects/particles/pd_heart.plist";
 const engine::Color3B kTitleColour(180, 129, 66);
 
@@ -277,11 +280,6 @@ void AwardEventFavoritesListLayer::updateListView() {
     listView = view;
     updateListViewFullscreen(rows);
     updatePrinces(rows);
-}
-
-const std::vector<AwardEventRankingDto>& AwardEventFavoritesListLayer::getShownRows() const {
-    static const std::vector<AwardEventRankingDto> kNone;
-    return listView ? listView->getRows() : kNone;
 }
 
 void AwardEventFavoritesListLayer::updateListViewFullscreen(std::vector<AwardEventRankingDto> rows) {

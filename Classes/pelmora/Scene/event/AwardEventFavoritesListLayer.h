@@ -12,13 +12,13 @@
 #include "Classes/pelmora/parts/event/AwardEventRankingCellNode.h"
 
 class EmotionalPrince;
+namespace testsupport {
+struct TestAccess;
+}
 
 class AwardEventFavoritesListLayer : public AwardEventVoteScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/AwardEventFavoritesListLayer";
-    static constexpr const char* kNoVotePopup = "pelmora-popup-no-vote";
-    static constexpr const char* kNoItemPopup = "pelmora-popup-no-item";
-    static constexpr const char* kOutOfDatePopup = "pelmora-popup-out-of-date";
     static constexpr int kCategories = 10;
 
     static AwardEventFavoritesListLayer* create() {
@@ -27,10 +27,6 @@ public:
     AwardEventFavoritesListLayer();
     ~AwardEventFavoritesListLayer() override;
     const char* getTypeName() const override { return "AwardEventFavoritesListLayer"; }
-
-    // The rows of each mode from the player's vote rows of the event.
-    static std::vector<AwardEventRankingDto> grandprixRows(const AwardEventInfoDto& event);
-    static std::vector<AwardEventRankingDto> categoryRows(const AwardEventInfoDto& event);
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -73,11 +69,7 @@ public:
     void showHaveNotVoteItemCategory();
 
     VotingType getMode() const { return mode; }
-    // The rows of the mode's list; none before it is built.
-    const std::vector<AwardEventRankingDto>& getShownRows() const;
-    bool isFullscreenShown() const { return isFullscreen; }
     EmotionalPrince* getPrince(int slot) const { return slot >= 0 && slot < 3 ? princes[slot] : nullptr; }
-    ListboxView<AwardEventRankingDto>* getFullscreenListView() const { return fullscreenListView; }
 
 private:
     // Runs a sequence of the layout that holds the busy lock until it ends.
@@ -92,4 +84,9 @@ private:
     ListboxView<AwardEventRankingDto>* listView = nullptr; // a child of the mode's content area
     ListboxView<AwardEventRankingDto>* fullscreenListView =
         nullptr; // a child of "_contentAreaCategoryFullscreen"
+
+    friend struct testsupport::TestAccess;
+    // The rows of each mode from the player's vote rows of the event.
+    static std::vector<AwardEventRankingDto> grandprixRows(const AwardEventInfoDto& event);
+    static std::vector<AwardEventRankingDto> categoryRows(const AwardEventInfoDto& event);
 };

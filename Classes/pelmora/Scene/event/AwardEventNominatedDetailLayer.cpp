@@ -48,6 +48,12 @@
 
 namespace {
 
+constexpr const char* kPosterPopup = "pelmora-popup-AwardEventPosterPopup";
+constexpr const char* POPUP_POSTER_SAVED = "AwardEventNominatedDetailLayer::POPUP_POSTER_SAVED";
+constexpr const char* POPUP_POSTER_SAVE_FAIL = "AwardEventNominatedDetailLayer::POPUP_POSTER_SAVE_FAIL";
+constexpr const char* POPUP_PERMISSION_DENIED = "AwardEventNominatedDetailLayer::POPUP_PERMISSION_DENIED";
+constexpr const char* kPermissionGranted = "PERMISSION_GRANTED";
+constexpr const char* kPermissionDenied = "PERMISSION_DENIED";
 constexpr CardViewSituationType kPictureSituation = CardViewSituationType(2601);
 constexpr float kPictureScale = 0.9375f;
 constexpr int kSpeechVoiceType = 29;

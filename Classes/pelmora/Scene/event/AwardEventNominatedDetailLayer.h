@@ -20,19 +20,14 @@ class PelmoraDownloader;
 namespace engine {
 class EventListenerCustom;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class AwardEventNominatedDetailLayer : public AwardEventVoteScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/AwardEventNominatedDetailLayer";
     static inline const std::string& kProfilePopup = names::PrinceDetailLayer::PROFILE_POPUP;
-    static constexpr const char* kPosterPopup = "pelmora-popup-AwardEventPosterPopup";
-    static constexpr const char* POPUP_POSTER_SAVED = "AwardEventNominatedDetailLayer::POPUP_POSTER_SAVED";
-    static constexpr const char* POPUP_POSTER_SAVE_FAIL =
-        "AwardEventNominatedDetailLayer::POPUP_POSTER_SAVE_FAIL";
-    static constexpr const char* POPUP_PERMISSION_DENIED =
-        "AwardEventNominatedDetailLayer::POPUP_PERMISSION_DENIED";
-    static constexpr const char* kPermissionGranted = "PERMISSION_GRANTED";
-    static constexpr const char* kPermissionDenied = "PERMISSION_DENIED";
 
     static AwardEventNominatedDetailLayer* create() {
         return engine::createAutoreleased<AwardEventNominatedDetailLayer>();
@@ -87,11 +82,6 @@ public:
     void executeVoteButton();
     void executeVoteSequence();
 
-    // The extension of a poster address: from the last "." of its last path segment (query
-    // and fragment left out); none when that segment has no ".".
-    static std::string posterExtension(const std::string& url);
-    const std::vector<std::int64_t>& getAlternativeList() const { return alternativeList; }
-
 private:
     // The scene's own two listeners (a new save, the scene going).
     void stopListeningForPermission();
@@ -115,4 +105,9 @@ private:
     // Held by the dispatcher; removed on the first result and when the scene goes.
     engine::EventListenerCustom* grantedListener = nullptr;
     engine::EventListenerCustom* deniedListener = nullptr;
+
+    friend struct testsupport::TestAccess;
+    // The extension of a poster address: from the last "." of its last path segment (query
+    // and fragment left out); none when that segment has no ".".
+    static std::string posterExtension(const std::string& url);
 };

@@ -28,6 +28,9 @@
 
 namespace {
 
+constexpr const char* kPagePopup = "pelmora-popup-PrinceGalleryPagePopup";
+constexpr const char* kSearchPopup = "pelmora-popup-AwardEventCardSelectPopup";
+
 void se(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
 }

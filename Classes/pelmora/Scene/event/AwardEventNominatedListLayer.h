@@ -13,13 +13,14 @@
 #include "Classes/pelmora/parts/event/AwardEventSceneParameters.h"
 
 class ImprovedPageView;
+namespace testsupport {
+struct TestAccess;
+}
 
 class AwardEventNominatedListLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/AwardEventNominatedListLayer";
     static constexpr const char* kCategoryPopup = "pelmora-popup-AwardEventCategorySelectPopup";
-    static constexpr const char* kPagePopup = "pelmora-popup-PrinceGalleryPagePopup";
-    static constexpr const char* kSearchPopup = "pelmora-popup-AwardEventCardSelectPopup";
     static constexpr int kPopupZOrder = 2147483646;
 
     static AwardEventNominatedListLayer* create() {
@@ -28,10 +29,9 @@ public:
     ~AwardEventNominatedListLayer() override;
     const char* getTypeName() const override { return "AwardEventNominatedListLayer"; }
     static AwardEventNominatedListLayerParameter createDefaultSceneParam() { return {}; }
-    // The state every list shares; tests start from a clean one.
+    // The state every list shares.
     static PrinceAwardSearchParameter& searchState();
     static bool isAscending(VotingType type, VotingSubType subType);
-    static void resetSharedState();
 
     void setSceneParameter(AwardEventNominatedListLayerParameter* parameter) { sceneParameter = parameter; }
     void onEnter() override;
@@ -72,8 +72,6 @@ public:
     void onClickedPageSelectButton(engine::Ref* sender, unsigned int event);
     void onPageWillChangeCallback(long page, int direction);
     void onPageChangeCallback(long, long);
-    // A tapped cell of `page`: the detail of that prince when the page is the current one.
-    void onCellClicked(long page, long cardId);
 
 private:
     std::function<void()> pendingAction;
@@ -82,4 +80,10 @@ private:
     AwardEventNominatedListLayerParameter fallbackParameter;         // when opened without one
     AwardEventInfoDto eventInfo;
     std::vector<NominatedCardDto> list;
+
+    friend struct testsupport::TestAccess;
+    // Tests start from a clean shared state.
+    static void resetSharedState();
+    // A tapped cell of `page`: the detail of that prince when the page is the current one.
+    void onCellClicked(long page, long cardId);
 };

@@ -47,6 +47,10 @@
 
 namespace {
 
+constexpr const char* kEndRewardPopup = "AwardEventEndRewardPopup";
+constexpr const char* kInformationPopup = "InformationPopup";
+constexpr std::int64_t kDefaultPrince = 46;
+
 // Swiping needs two princes at least.
 bool swipeable(const std::vector<AwardEventTopLayer::AwardTopViewCardInfo>& entries) {
     return entries.size() >= 2;

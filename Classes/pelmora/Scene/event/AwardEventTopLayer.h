@@ -27,11 +27,8 @@ struct TestAccess;
 class AwardEventTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/AwardEventTopLayer";
-    static constexpr const char* kEndRewardPopup = "AwardEventEndRewardPopup";
-    static constexpr const char* kInformationPopup = "InformationPopup";
     static constexpr const char* kCategoryPopup = "pelmora-popup-AwardEventCategorySelectPopup";
     static constexpr const char* kNoItemPopup = "pelmora-popup-no-item";
-    static constexpr std::int64_t kDefaultPrince = 46;
     static constexpr int kPopupZOrder = 2147483646;
 
     struct AwardTopViewCardInfo {
@@ -116,10 +113,6 @@ public:
     void onClickedGrandprixButton(engine::Ref* sender, unsigned int event);
     void onClickedRewardListButton(engine::Ref* sender, unsigned int event);
     void onClickedBestFiveButton(engine::Ref* sender, unsigned int event);
-
-    const AwardEventInfoDto& getEventInfo() const { return eventInfo; }
-    const std::vector<AwardTopViewCardInfo>& getViewCardInfoList() const { return viewCardInfoList; }
-    bool getIsSwipeEnabled() const { return isSwipeEnabled; }
 
 private:
     // Schedules a change for when the caption has hidden.

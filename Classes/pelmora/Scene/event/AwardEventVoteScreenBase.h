@@ -10,6 +10,9 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class AwardEventVoteProcess;
+namespace testsupport {
+struct TestAccess;
+}
 
 class AwardEventVoteScreenBase : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -23,8 +26,6 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
-    AwardEventVoteProcess* getVoteProcess() const { return voteProcess.get(); }
-
 protected:
     // Starts one item vote unless one is running; voted runs on each success the process
     // reports.
@@ -36,4 +37,7 @@ protected:
     std::function<void()> pendingSceneChange;
     AwardEventInfoDto eventInfo;
     engine::RefPtr<AwardEventVoteProcess> voteProcess;
+
+private:
+    friend struct testsupport::TestAccess;
 };

@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr const char* kClosedPopupName = "event-closed-popup";
+
 using R = PartsBaseReader;
 
 void sound(const char* cue) {

@@ -7,13 +7,16 @@
 
 #include "Classes/pelmora/Scene/event/EventGainLayerBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class EventAnimLayer : public EventGainLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventAnimLayer";
     static constexpr const char* kDetailLayout = "ccbi/parts/event/EventGetDetailPointPopup";
     static constexpr const char* kDetailName = "EventGetDetailPointPopup";
     static constexpr const char* kRewardName = "EventRewardPopup";
-    static constexpr const char* kClosedPopupName = "event-closed-popup";
 
     static EventAnimLayer* create() { return engine::createAutoreleased<EventAnimLayer>(); }
     const char* getTypeName() const override { return "EventAnimLayer"; }
@@ -21,10 +24,6 @@ public:
     // "× 1.80" for the buff and facility rates in percent, "--" when neither is valid.
     static std::string rateText(bool buffValid, int buff, bool facilityValid, int facility);
     static bool isStoryRewardGameObjectType(const engine::ValueMap& entry);
-    // The entry of the point list to show next from `index` (story rewards passed over), or -1
-    // at the end; `index` moves past it and past the story rewards after it, and `last` says
-    // whether nothing after it is shown.
-    static int nextPointRewardEntry(const engine::ValueVector& list, int& index, bool& last);
 
     void onEnter() override;
     void keyBackClicked(engine::Event* event) override;
@@ -38,4 +37,10 @@ private:
                     const char* subTitle, bool guild);
 
     int rewardIndex = 0;
+
+    friend struct testsupport::TestAccess;
+    // The entry of the point list to show next from `index` (story rewards passed over), or -1
+    // at the end; `index` moves past it and past the story rewards after it, and `last` says
+    // whether nothing after it is shown.
+    static int nextPointRewardEntry(const engine::ValueVector& list, int& index, bool& last);
 };

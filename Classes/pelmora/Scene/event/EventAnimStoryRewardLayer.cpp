@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr const char* kGuidanceName = "EventStoryPlayablePopup";
+
 using R = PartsBaseReader;
 
 const engine::ValueMap& battleResult() {

@@ -9,6 +9,9 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class EventAnimStoryRewardLayerParameter;
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventAnimStoryRewardLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -16,16 +19,12 @@ public:
     static constexpr const char* kPopupLayout = "ccbi/parts/event/EventShortRewardStoryPopup";
     static constexpr const char* kGuidanceLayout = "ccbi/parts/event/EventStoryPlayablePopup";
     static constexpr const char* kRewardName = "EventRewardPopup";
-    static constexpr const char* kGuidanceName = "EventStoryPlayablePopup";
 
     static EventAnimStoryRewardLayer* create() {
         return engine::createAutoreleased<EventAnimStoryRewardLayer>();
     }
     const char* getTypeName() const override { return "EventAnimStoryRewardLayer"; }
 
-    // The scene the story returns to: the party animation, the after-battle story, or the
-    // scene after the quest, as the result sequence's last steps would choose.
-    static int storyReturnScene();
     static std::int64_t getStoryRewardGameObjectId(const engine::ValueMap& result);
     static engine::ValueMap getStoryReward();
 
@@ -46,4 +45,9 @@ private:
 
     int rewardIndex = 0;
     bool _parameterFlag = false;
+
+    friend struct testsupport::TestAccess;
+    // The scene the story returns to: the party animation, the after-battle story, or the
+    // scene after the quest, as the result sequence's last steps would choose.
+    static int storyReturnScene();
 };

@@ -12,6 +12,10 @@
 class ConfigEventReward;
 class EventCoinRewardLayerParameter;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class EventCoinRewardLayer : public EventRewardListLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/eventReward/EventCoinRewardLayer";
@@ -53,11 +57,10 @@ public:
     void hideList() override;
     void adjustHeaders() {}
 
-    const std::vector<EventReward>& getOnceRewards() const { return _onceRewards; }
-    const std::vector<EventReward>& getSuperRewards() const { return _superRewards; }
     PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
+    friend struct testsupport::TestAccess;
     void forgetKeptScrollOffset() override;
     void openPrinceDetail(std::int64_t cardId);
 

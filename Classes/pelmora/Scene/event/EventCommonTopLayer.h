@@ -21,6 +21,9 @@ class EventBannerLoader;
 class EventTopPrinceNode;
 class JewelEventFrameNode;
 class PointEventFrameNode;
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventCommonTopLayer : public EventTopScreenBase {
 public:
@@ -30,12 +33,6 @@ public:
     static constexpr const char* kParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
     static constexpr const char* kArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
 
-    // The bonus-hour badge: a running period, or the hour the next one starts (-1: none).
-    struct BonusBadge {
-        bool running = false;
-        int nextHour = -1;
-    };
-
     static EventCommonTopLayer* create() { return engine::createAutoreleased<EventCommonTopLayer>(); }
     EventCommonTopLayer();
     ~EventCommonTopLayer() override;
@@ -43,14 +40,6 @@ public:
 
     // The start target with this top's area group: the event's or the rerun's, with a start area.
     static StartTarget startTarget(const MPlanEvent& event, std::int64_t eventId);
-    // The badge for the player's two hours, periods of `period` seconds, inside the event's
-    // dates: `now` is read for the running period and, when none runs, read again for the next.
-    static BonusBadge bonusBadgeAt(const std::function<std::int64_t()>& now, int firstTime, int secondTime,
-                                   std::int64_t period, const std::string& start, const std::string& end);
-    // "M/D" of a start date, ".000" dropped before its zone.
-    static std::string waitingDateText(const std::string& startDate);
-    // Whether the next entry plays the second pair of princes first.
-    static bool isPrinceRandomDisp() { return _princeRandomDispFlg; }
     static void resetForTests();
 
     void onEnter() override;
@@ -95,9 +84,7 @@ public:
 
     int getEventStatus() const { return _eventStatus; }
     std::int64_t getPendingStoryId() const { return _pendingStoryId; }
-    const std::vector<MEventCard>& getDisplayList() const { return _displayList; }
     int getEscortStatus() const { return _escortStatus; }
-    std::int64_t getEscortCardId() const { return _escortCardId; }
 
 private:
     void onPreloadFinished();
@@ -115,6 +102,7 @@ private:
     void addEffect(const char* member, const std::string& file);
     MPlanEvent currentEvent() const;
 
+    // Whether the next entry plays the second pair of princes first.
     static bool _princeRandomDispFlg;
 
     int _eventStatus = 3;
@@ -147,4 +135,17 @@ private:
     MBanner _banner;
     engine::RefPtr<EventBannerLoader> _bannerLoader;
     std::vector<MEventCard> _displayList;
+
+    friend struct testsupport::TestAccess;
+    // The bonus-hour badge: a running period, or the hour the next one starts (-1: none).
+    struct BonusBadge {
+        bool running = false;
+        int nextHour = -1;
+    };
+    // The badge for the player's two hours, periods of `period` seconds, inside the event's
+    // dates: `now` is read for the running period and, when none runs, read again for the next.
+    static BonusBadge bonusBadgeAt(const std::function<std::int64_t()>& now, int firstTime, int secondTime,
+                                   std::int64_t period, const std::string& start, const std::string& end);
+    // "M/D" of a start date, ".000" dropped before its zone.
+    static std::string waitingDateText(const std::string& startDate);
 };

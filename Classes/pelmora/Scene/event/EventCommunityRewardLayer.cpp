@@ -22,9 +22,9 @@
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/ui/ControlButton.h"
 
-const std::string& EventCommunityRewardLayer::kGuildApiPath = reqpath::RankingEventReward::guildRewardList;
-
 namespace {
+
+const std::string& kGuildApiPath = reqpath::RankingEventReward::guildRewardList;
 
 using R = PartsBaseReader;
 
@@ -141,10 +141,6 @@ void EventCommunityRewardLayer::eventConnectionEnd(std::string apiPath, engine::
         {kGuildApiPath, &L::guildRewardReply},
     };
     replytable::dispatch(*this, kRows, apiPath, apiPath);
-}
-
-bool EventCommunityRewardLayer::isWaitingForGuildRewards() const {
-    return isWaitingOn(_guildEventReward.get());
 }
 
 bool EventCommunityRewardLayer::isWaitingFor(int tab) const {

@@ -5,11 +5,13 @@
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 
 class ConfigEventGuildReward;
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventCommunityRewardLayer : public EventRewardLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventCommunityRewardLayer";
-    static const std::string& kGuildApiPath; // "rankingevent/disp/guildRewardList"
 
     static EventCommunityRewardLayer* create() {
         return engine::createAutoreleased<EventCommunityRewardLayer>();
@@ -21,10 +23,6 @@ public:
     // Whether the master data backs the tab (0 player points, 1 player ranking, 2 guild points,
     // 3 guild ranking).
     static bool backed(int tab);
-    // The x of each shown holder of a row of `shown` holders centred on 160.
-    static float holderX(int shown, int index) {
-        return (shown == 2 ? 121.f : shown == 3 ? 82.f : 43.f) + 78.f * index;
-    }
 
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
@@ -41,8 +39,6 @@ public:
     void createViewGuildEvent();
     void createViewGuildRanking();
 
-    bool isWaitingForGuildRewards() const;
-
 protected:
     // A press on a tab of the other object is taken meanwhile.
     bool isWaitingFor(int tab) const override;
@@ -57,4 +53,10 @@ private:
 
     engine::RefPtr<ConfigEventGuildReward> _guildEventReward;
     std::array<SpriteBuilderScrollBar*, 4> _scrollBars{}; // one per tab, children of "node_position"
+
+    friend struct testsupport::TestAccess;
+    // The x of each shown holder of a row of `shown` holders centred on 160.
+    static float holderX(int shown, int index) {
+        return (shown == 2 ? 121.f : shown == 3 ? 82.f : 43.f) + 78.f * index;
+    }
 };

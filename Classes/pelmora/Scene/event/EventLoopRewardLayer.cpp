@@ -42,13 +42,13 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
-const std::string& EventLoopRewardLayer::kRewardListPath = reqpath::RankingEventReward::rewardList;
-const std::string& EventLoopRewardLayer::kGuildRewardListPath = reqpath::RankingEventReward::guildRewardList;
-
 std::array<float, 3> EventLoopRewardLayer::_scrollOffsetY{0, 0, 0};
 bool EventLoopRewardLayer::_keepScrollOffsetY = false;
 
 namespace {
+
+const std::string& kRewardListPath = reqpath::RankingEventReward::rewardList;
+const std::string& kGuildRewardListPath = reqpath::RankingEventReward::guildRewardList;
 
 using R = PartsBaseReader;
 

@@ -12,12 +12,13 @@
 
 class ConfigEventGuildReward;
 class ConfigEventReward;
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventLoopRewardLayer : public EventRewardListLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/eventReward/EventPointRewardLayer";
-    static const std::string& kRewardListPath;      // "rankingevent/disp/rewardList"
-    static const std::string& kGuildRewardListPath; // "rankingevent/disp/guildRewardList"
     static constexpr float kRowHeight = 88;
 
     using EventReward = EventRewardRowData;
@@ -32,8 +33,6 @@ public:
         float guildFirstRowExtraHeight = 0;
         int receivedCount = 0; // first-time and repeat rows received, before the repeat rows are taken off
     };
-    // One row per granted object of each entry, in order.
-    static std::vector<EventReward> readRewards(const engine::ValueVector& entries);
     // Sets the next marks (one over the first-time then repeat rows, one over the guild rows)
     // and works out the opening; `loopListGiven`: the reply's repeat list has entries (whether
     // or not they grant anything).
@@ -64,8 +63,6 @@ public:
     void showList();
     void hideList() override;
 
-    int getListType() const { return _listType; }
-    const std::vector<EventReward>& getFirstTimeRewards() const { return _firstTimeRewards; }
     const std::vector<EventReward>& getLoopRewards() const { return _loopRewards; }
     const std::vector<EventReward>& getGuildRewards() const { return _guildRewards; }
     PelmoraTableView* getTableView(int listType) const { return _tableViews[listType]; }
@@ -105,4 +102,8 @@ private:
     void guildRewardListAnswer(const std::string& apiPath, engine::Ref* request);
     // True when the server refused the list, after handing it to the error road.
     bool refused(const std::string& apiPath, engine::Ref* request);
+
+    friend struct testsupport::TestAccess;
+    // One row per granted object of each entry, in order.
+    static std::vector<EventReward> readRewards(const engine::ValueVector& entries);
 };

@@ -47,6 +47,9 @@
 
 namespace {
 
+constexpr const char* kEventEndPopup = "pelmora-popup-event-end";
+constexpr const char* kRemindPopup = "EventPuzzleMissionRankingLayer:CommonRemindPopup";
+
 using Dto = ConfigPuzzleMissionRanking::PuzzleMissionRankingAccountDto;
 
 constexpr int kInvalidReceiver = 87;

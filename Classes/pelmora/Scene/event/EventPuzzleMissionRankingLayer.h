@@ -24,14 +24,15 @@ class SpriteBuilderScrollBar;
 namespace scoremode {
 struct OrbRecoveryWays;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventPuzzleMissionRankingLayer : public PelmoraCoreLayer,
                                        public PartsBaseObj,
                                        public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventPuzzleMissionRankingLayer";
-    static constexpr const char* kEventEndPopup = "pelmora-popup-event-end";
-    static constexpr const char* kRemindPopup = "EventPuzzleMissionRankingLayer:CommonRemindPopup";
     static constexpr int kRowTag = 100;
     static constexpr int kTabGuild = 0;
     static constexpr int kTabFriend = 1;
@@ -69,9 +70,9 @@ public:
 
     int getCurrentTab() const { return _currentTab; }
     PelmoraTableView* getTable(int tab) const { return _tables[tab]; }
-    ConfigPuzzleMissionRanking* getRankingRequest() const { return _rankingRequest.get(); }
 
 private:
+    friend struct testsupport::TestAccess;
     void onStillLoaded(int stillId, int rows, int cols);
     void onHeart(EventPuzzleMissionRankingItem* row);
     void afterOrbSent();

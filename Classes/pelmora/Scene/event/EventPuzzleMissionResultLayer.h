@@ -15,6 +15,10 @@ namespace engine {
 class Label;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class EventPuzzleMissionResultLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventPuzzleMissionResultLayer";
@@ -66,11 +70,8 @@ public:
     void dispMedalBonus(bool skipped);
     void dispMissionResultIcon(bool cleared, bool skipped);
 
-    const std::deque<int>& getAnimationSteps() const { return _animationSteps; }
-    bool isAllShown() const { return _allShown; }
-    std::size_t pendingRewards() const { return _rewardInfos.size(); }
-
 private:
+    friend struct testsupport::TestAccess;
     void countUp(const char* member, std::int64_t value, bool animated);
     void popStep();
     std::int64_t progress() const;

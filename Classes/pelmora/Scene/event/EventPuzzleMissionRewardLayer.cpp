@@ -45,6 +45,7 @@
 namespace {
 
 using R = PartsBaseReader;
+constexpr const char* kViewerLayout = "ccbi/parts/common/FullScreenPopup";
 constexpr int kScrollBarTag = 201;
 constexpr int kPopupZOrder = 2147483646;
 constexpr const char* kBoardName = "puzzleNode";

@@ -20,6 +20,9 @@
 class ImprovedPageView;
 class ScenarioStillLoader;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventPuzzleMissionRewardLayer : public PelmoraCoreLayer,
                                       public PartsBaseObj,
@@ -29,7 +32,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/event/eventReward/EventPuzzleMissionRewardLayer";
     static constexpr const char* kTitleLayout = "ccbi/parts/event/eventReward/EventPuzzleMissionRewardTitle";
     static constexpr const char* kRowLayout = "ccbi/parts/event/eventReward/EventPointRewardCell";
-    static constexpr const char* kViewerLayout = "ccbi/parts/common/FullScreenPopup";
     static constexpr float kRowHeight = 88;
     static constexpr float kTitleHeight = 30;
     static constexpr float kFirstRowExtra = 13;
@@ -77,9 +79,8 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // A reply's reward groups as rows, one per reward; with titles, a title row before each
-    // change of still number. nextIndex: the last row marked next, or `none` without one.
+    // change of still number.
     static std::vector<PuzzleReward> buildRows(const engine::ValueVector& groups, bool withTitles);
-    static int lastNextIndex(const std::vector<PuzzleReward>& rows, int none);
 
     void setupScene();
     void setupStillList();
@@ -95,12 +96,8 @@ public:
     void showStillViewPopup(int puzzleEventStillId);
 
     // --- read by tests ---
-    const std::vector<PuzzleReward>& getMissionRewards() const { return missionRewards; }
     const std::vector<PuzzleReward>& getStillRewards() const { return stillRewards; }
-    const std::list<int>& getCompletedStills() const { return completedStills; }
     PelmoraTableView* getTableView() const { return table; }
-    engine::Node* getStillViewer() const { return stillViewer; }
-    ImprovedPageView* getStillPages() const { return stillPages; }
     ConfigPuzzleMissionReward* getRequest() const { return request.get(); }
 
 private:
@@ -127,4 +124,8 @@ private:
     std::vector<int> stillPageIds; // the completed stills whose pictures made a page, in page order
     float firstRowExtraHeight = 0;
     bool stillListLoading = true;
+
+    friend struct testsupport::TestAccess;
+    // The last row marked next, or `none` without one.
+    static int lastNextIndex(const std::vector<PuzzleReward>& rows, int none);
 };

@@ -26,8 +26,6 @@
 #include "Classes/pelmora/Scene/SNSIntergration/SNSIntegrationLayer.h"
 #include "Classes/pelmora/Scene/event/EventCoinRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventCommonTopLayer.h"
-#include "Classes/pelmora/Scene/event/EventCommunityRewardLayer.h"
-#include "Classes/pelmora/Scene/event/EventLoopRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventRankingLayer.h"
 #include "Classes/pelmora/Scene/event/EventRewardLayer.h"
 #include "Classes/pelmora/Scene/event/EventTopLayer.h"
@@ -86,9 +84,6 @@ TEST(RequestPaths, OwnersReadTheRegistry) {
         {SNSIntegrationLayer::kPortal, reqpath::SNSIntegrationLayer::url},
         {EventCoinRewardLayer::kApiPath, reqpath::EventCoinRewardLayer::url},
         {EventRewardLayer::kApiPath, reqpath::RankingEventReward::rewardList},
-        {EventLoopRewardLayer::kRewardListPath, reqpath::RankingEventReward::rewardList},
-        {EventLoopRewardLayer::kGuildRewardListPath, reqpath::RankingEventReward::guildRewardList},
-        {EventCommunityRewardLayer::kGuildApiPath, reqpath::RankingEventReward::guildRewardList},
         {EventTopLayer::kApiPath, reqpath::ConfigEvent::rankingTop},
         {EventCommonTopLayer::kApiPath, reqpath::ConfigEvent::top},
         {EventRankingLayer::kApiPath, reqpath::ConfigEventRanking::rankingList},

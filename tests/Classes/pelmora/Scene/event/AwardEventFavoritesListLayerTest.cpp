@@ -38,6 +38,7 @@
 #include "tests/Classes/pelmora/parts/event/AwardVoteFixture.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(AwardFavouritesTest, TheNoVotePopupLeadsBackToTheAwardTop) {
         SoundCues sounds;
         ASSERT_NE(open(), nullptr);
         ASSERT_TRUE(settled());
-        PelmoraPopupBase* popup = shownPopup(Layer::kNoVotePopup);
+        PelmoraPopupBase* popup = shownPopup("pelmora-popup-no-vote");
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(holds(popup->getTexts(), lang(c.message)));
         EXPECT_FALSE(holds(popup->getTexts(), lang(c.votingOver ? "00349" : "00351")));
@@ -172,10 +173,10 @@ TEST_F(AwardFavouritesTest, ARowsVoteWithoutWindowOrItemOnlyShowsItsPopup) {
     };
     const auto outOfTerm = AwardEventLogic::getOutOfVotingTermPopupTexts();
     const auto noItem = AwardEventLogic::getNotHasVoteItemPopupTexts(VotingType::Main);
-    const Case cases[] = {{"window closed, button", true, 25, Layer::kOutOfDatePopup, outOfTerm, false},
-                          {"window closed, back key", true, 25, Layer::kOutOfDatePopup, outOfTerm, true},
-                          {"no item, button", false, 0, Layer::kNoItemPopup, noItem, false},
-                          {"no item, back key", false, 0, Layer::kNoItemPopup, noItem, true}};
+    const Case cases[] = {{"window closed, button", true, 25, "pelmora-popup-out-of-date", outOfTerm, false},
+                          {"window closed, back key", true, 25, "pelmora-popup-out-of-date", outOfTerm, true},
+                          {"no item, button", false, 0, "pelmora-popup-no-item", noItem, false},
+                          {"no item, back key", false, 0, "pelmora-popup-no-item", noItem, true}};
     card(1000);
     vote(1000, VotingType::Main, 0, 4);
     for (const Case& c : cases) {
@@ -186,15 +187,15 @@ TEST_F(AwardFavouritesTest, ARowsVoteWithoutWindowOrItemOnlyShowsItsPopup) {
         SoundCues sounds;
         ASSERT_NE(open(), nullptr);
         ASSERT_TRUE(settled());
-        ASSERT_EQ(layer->getShownRows().size(), 1u);
+        ASSERT_EQ(testsupport::TestAccess::shownRowsOf(*layer).size(), 1u);
         sounds.started();
-        layer->voteButtonAction(layer->getShownRows().front());
+        layer->voteButtonAction(testsupport::TestAccess::shownRowsOf(*layer).front());
         EXPECT_EQ(sounds.started(), std::vector<std::string>{"11001"});
         PelmoraPopupBase* popup = shownPopup(c.popup);
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(holds(popup->getTexts(), c.texts.first));
         EXPECT_TRUE(holds(popup->getTexts(), c.texts.second));
-        EXPECT_EQ(layer->getVoteProcess(), nullptr) << "no vote starts";
+        EXPECT_EQ(testsupport::TestAccess::voteProcessOf(*layer), nullptr) << "no vote starts";
         if (c.backKey)
             layer->keyBackClicked(nullptr);
         else
@@ -246,20 +247,20 @@ TEST_F(AwardFavouritesTest, TheShareModeHoldsTheBackKeyUntilATouch) {
     sounds.started();
     layer->onClickedFullscreenButton(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(sounds.started(), std::vector<std::string>{"11001"});
-    EXPECT_TRUE(layer->isFullscreenShown());
+    EXPECT_TRUE(testsupport::TestAccess::fullscreenOf(*layer));
     EXPECT_TRUE(layer->getIsMovePage()) << "the share timeline holds the screen";
     EXPECT_TRUE(settledAt(-100, 100, 200));
 
     layer->keyBackClicked(nullptr);
     frames(30);
-    EXPECT_TRUE(layer->isFullscreenShown());
+    EXPECT_TRUE(testsupport::TestAccess::fullscreenOf(*layer));
     EXPECT_TRUE(manager->types.empty());
     EXPECT_TRUE(sounds.started().empty());
 
     engine::input::tap(20, 20);
     frames(2);
     EXPECT_EQ(sounds.started(), std::vector<std::string>{"11001"});
-    EXPECT_FALSE(layer->isFullscreenShown());
+    EXPECT_FALSE(testsupport::TestAccess::fullscreenOf(*layer));
     EXPECT_TRUE(settledAt(0, 0, 0));
     engine::input::tap(300, 300); // an empty place beside the princes
     frames(2);
@@ -285,8 +286,9 @@ TEST_F(AwardFavouritesTest, TheCategoryShareListKeepsKnownCardsOnly) {
         ASSERT_TRUE(settled());
         layer->onClickedCategoryButton(nullptr, PartsBase::kTouchUpInside);
         ASSERT_TRUE(settled());
-        ASSERT_EQ(layer->getShownRows().size(), 10u);
-        auto* share = dynamic_cast<ListboxView<AwardEventRankingDto>*>(layer->getFullscreenListView());
+        ASSERT_EQ(testsupport::TestAccess::shownRowsOf(*layer).size(), 10u);
+        auto* share = dynamic_cast<ListboxView<AwardEventRankingDto>*>(
+            testsupport::TestAccess::fullscreenListViewOf(*layer));
         ASSERT_NE(share, nullptr);
         std::vector<std::int64_t> ids;
         for (const AwardEventRankingDto& row : share->getRows())
@@ -365,7 +367,7 @@ TEST_F(AwardFavouritesTest, ALayoutWithoutTimelinesLeavesTheScreenAnswering) {
     EXPECT_EQ(layer->getMode(), VotingType::Category);
     EXPECT_FALSE(layer->getIsMovePage());
     layer->onClickedFullscreenButton(nullptr, PartsBase::kTouchUpInside);
-    EXPECT_TRUE(layer->isFullscreenShown());
+    EXPECT_TRUE(testsupport::TestAccess::fullscreenOf(*layer));
     layer->endFullscreen();
     EXPECT_FALSE(layer->getIsMovePage());
     layer->keyBackClicked(nullptr);
@@ -406,8 +408,8 @@ TEST_F(AwardFavouritesTest, AFavouriteShownInAnotherFormIsVotedForTheRowsCard) {
     ASSERT_TRUE(settled());
     ASSERT_TRUE(pumpUntil([&] { return layer->getPrince(0) != nullptr; }, 5s));
     EXPECT_EQ(layer->getPrince(0)->getCardId(), 1001);
-    ASSERT_EQ(layer->getShownRows().size(), 1u);
-    layer->voteButtonAction(layer->getShownRows().front());
+    ASSERT_EQ(testsupport::TestAccess::shownRowsOf(*layer).size(), 1u);
+    layer->voteButtonAction(testsupport::TestAccess::shownRowsOf(*layer).front());
     frames(10);
     const auto shown = [&](const char* name) -> PelmoraPopupBase* {
         for (engine::Node* child : layer->getChildren())
@@ -452,7 +454,7 @@ TEST_F(AwardFavouritesTest, TheBackKeyOverTheCategoryChoiceLeavesTheScreenFree) 
         "rewardList":[],"subVoteItemList":[{"count":1,"itemId":"94002"}]}})");
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(settled());
-    layer->voteButtonAction(layer->getShownRows().front());
+    layer->voteButtonAction(testsupport::TestAccess::shownRowsOf(*layer).front());
     frames(10);
     const auto shown = [&](const char* name) -> PelmoraPopupBase* {
         for (engine::Node* child : layer->getChildren())
@@ -486,13 +488,13 @@ TEST_F(AwardFavouritesTest, TheBackKeyOverTheCategoryChoiceLeavesTheScreenFree) 
     EXPECT_TRUE(pumpUntil([&] { return layer->getLoadingLayerModule()->getLoadingPart() == nullptr; }, 5s))
         << "the cover is down";
     frames(30);
-    EXPECT_FALSE(layer->getVoteProcess()->getIsVoting());
-    ASSERT_EQ(layer->getShownRows().size(), 1u);
-    EXPECT_EQ(layer->getShownRows().front().voteCount, 5);
+    EXPECT_FALSE(testsupport::TestAccess::voteProcessOf(*layer)->getIsVoting());
+    ASSERT_EQ(testsupport::TestAccess::shownRowsOf(*layer).size(), 1u);
+    EXPECT_EQ(testsupport::TestAccess::shownRowsOf(*layer).front().voteCount, 5);
     EXPECT_EQ(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(), false);
     EXPECT_TRUE(manager->types.empty());
     // And the screen votes again.
-    layer->voteButtonAction(layer->getShownRows().front());
+    layer->voteButtonAction(testsupport::TestAccess::shownRowsOf(*layer).front());
     frames(10);
     EXPECT_NE(shown(AwardEventVoteProcess::kCountingPopup), nullptr);
 }

@@ -68,7 +68,7 @@ protected:
         PlatformUtils::set64AccoutId(std::to_string(kMe));
         recorder = new AwardSceneRecorder();
         ApplicationManager::getInstance()->setSceneManager(recorder);
-        AwardEventNominatedListLayer::resetSharedState();
+        testsupport::TestAccess::resetSharedState<AwardEventNominatedListLayer>();
         openEvent();
     }
     void TearDown() override {
@@ -77,7 +77,7 @@ protected:
         layers.clear();
         RecordedScreenTest::TearDown();
         recorder->release();
-        AwardEventNominatedListLayer::resetSharedState();
+        testsupport::TestAccess::resetSharedState<AwardEventNominatedListLayer>();
     }
     // Card 1000 + i, read "k" + two digits of i (so ascending is by i); attribute 1 + i % 5.
     static void nominate(int count, int deckAssignType = 1) {
@@ -226,11 +226,11 @@ TEST_F(AwardEventNominatedScenesTest, TheBackKeyWaitsForTheReleaseListAndClosesT
         }
         if (c.road == kPageJump) {
             list->onClickedPageSelectButton(nullptr, PartsBase::kTouchUpInside);
-            ASSERT_NE(list->getChildByName(AwardEventNominatedListLayer::kPagePopup), nullptr);
+            ASSERT_NE(list->getChildByName("pelmora-popup-PrinceGalleryPagePopup"), nullptr);
             frames(30);
             list->keyBackClicked(nullptr);
             frames(60);
-            EXPECT_EQ(list->getChildByName(AwardEventNominatedListLayer::kPagePopup), nullptr);
+            EXPECT_EQ(list->getChildByName("pelmora-popup-PrinceGalleryPagePopup"), nullptr);
             EXPECT_TRUE(recorder->types.empty()) << "the key closed the page jump only";
         }
         list->keyBackClicked(nullptr);
@@ -249,11 +249,11 @@ TEST_F(AwardEventNominatedScenesTest, ATapOnTheCurrentPageOpensThatPrincesDetail
     p.votingSubType = VotingSubType{4};
     auto* list = openList(p);
     ASSERT_NE(list, nullptr);
-    list->onCellClicked(1, 1001); // a neighbour page: nothing
+    testsupport::TestAccess::cellClicked(*list, 1, 1001); // a neighbour page: nothing
     frames(30);
     EXPECT_TRUE(recorder->types.empty());
-    list->onCellClicked(0, 1002);
-    list->onCellClicked(0, 1001); // busy: the change is under way
+    testsupport::TestAccess::cellClicked(*list, 0, 1002);
+    testsupport::TestAccess::cellClicked(*list, 0, 1001); // busy: the change is under way
     frames(90);
     ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_NOMINATED_DETAIL}));
     EXPECT_EQ(recorder->detail.cardId, 1002);
@@ -340,7 +340,8 @@ TEST_F(AwardEventNominatedScenesTest, AlternativesFollowTheNominatedCardAndOnlyR
     p.votingType = VotingType::Main;
     auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
     ASSERT_NE(detail, nullptr);
-    EXPECT_EQ(detail->getAlternativeList(), (Ids{1000, 900, 950})) << "the nominated first, 920 unreleased";
+    EXPECT_EQ(testsupport::TestAccess::alternativeListOf(*detail), (Ids{1000, 900, 950}))
+        << "the nominated first, 920 unreleased";
     EXPECT_TRUE(detail->getNodeVisible("_alternateButtonNode"));
     EXPECT_TRUE(detail->getNodeVisible("_decRoseRedSprite"));
     EXPECT_FALSE(detail->getNodeVisible("_voteButtonCategoryNode"));
@@ -362,13 +363,13 @@ TEST_F(AwardEventNominatedScenesTest, APrinceWithoutAFigureIsVotedForAtOnce) {
         EXPECT_EQ(detail->getNodeVisible("_selfyNode"), deckAssignType != 0);
         detail->onClickedGrandprixButton(nullptr, PartsBase::kTouchUpInside);
         frames(5);
-        ASSERT_NE(detail->getVoteProcess(), nullptr);
-        EXPECT_TRUE(detail->getVoteProcess()->getIsVoting());
+        ASSERT_NE(testsupport::TestAccess::voteProcessOf(*detail), nullptr);
+        EXPECT_TRUE(testsupport::TestAccess::voteProcessOf(*detail)->getIsVoting());
         EXPECT_NE(detail->getChildByName(AwardEventVoteProcess::kCountingPopup), nullptr);
         // A second press while the vote runs starts nothing new.
-        AwardEventVoteProcess* first = detail->getVoteProcess();
+        AwardEventVoteProcess* first = testsupport::TestAccess::voteProcessOf(*detail);
         detail->onClickedGrandprixButton(nullptr, PartsBase::kTouchUpInside);
-        EXPECT_EQ(detail->getVoteProcess(), first);
+        EXPECT_EQ(testsupport::TestAccess::voteProcessOf(*detail), first);
         // The back key goes to the vote's popup first.
         detail->keyBackClicked(nullptr);
         frames(10);
@@ -386,7 +387,9 @@ TEST_F(AwardEventNominatedScenesTest, PosterExtensionComesFromTheLastPathSegment
                           Case{"https://cdn.example/poster/p_1000.jpg?v=2", ".jpg"},
                           Case{"https://cdn.example.v2/poster/p_1000", ""}, Case{"noext", ""},
                           Case{"https://cdn.example/a.b/poster#x.y", ""}})
-        EXPECT_EQ(AwardEventNominatedDetailLayer::posterExtension(c.url), c.extension) << c.url;
+        EXPECT_EQ(testsupport::TestAccess::posterExtensionOf<AwardEventNominatedDetailLayer>(c.url),
+                  c.extension)
+            << c.url;
 }
 
 TEST_F(AwardEventNominatedScenesTest, APermissionAnswerAfterTheScreenHasGoneReachesNothing) {
@@ -401,8 +404,7 @@ TEST_F(AwardEventNominatedScenesTest, APermissionAnswerAfterTheScreenHasGoneReac
     layers.clear();
     frames(2);
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (const char* name : {AwardEventNominatedDetailLayer::kPermissionGranted,
-                             AwardEventNominatedDetailLayer::kPermissionDenied}) {
+    for (const char* name : {"PERMISSION_GRANTED", "PERMISSION_DENIED"}) {
         engine::EventCustom event(name);
         dispatcher->dispatchEvent(&event);
     }
@@ -420,9 +422,9 @@ TEST_F(AwardEventNominatedScenesTest, APosterSaveShowsItsResultAndTheBackKeyLeav
         const char* saved; // what the system's save answers; nullptr: the permission is refused
         const char* popup;
     } cases[] = {
-        {"saved", "/sdcard/Pictures/poster_1.png", AwardEventNominatedDetailLayer::POPUP_POSTER_SAVED},
-        {"not saved", "", AwardEventNominatedDetailLayer::POPUP_POSTER_SAVE_FAIL},
-        {"permission refused", nullptr, AwardEventNominatedDetailLayer::POPUP_PERMISSION_DENIED},
+        {"saved", "/sdcard/Pictures/poster_1.png", "AwardEventNominatedDetailLayer::POPUP_POSTER_SAVED"},
+        {"not saved", "", "AwardEventNominatedDetailLayer::POPUP_POSTER_SAVE_FAIL"},
+        {"permission refused", nullptr, "AwardEventNominatedDetailLayer::POPUP_PERMISSION_DENIED"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -442,7 +444,7 @@ TEST_F(AwardEventNominatedScenesTest, APosterSaveShowsItsResultAndTheBackKeyLeav
                 [](const engine::JniCall&) { return engine::JniValue(false); });
         detail->savePoster("/nonexistent/poster_1.png");
         if (!c.saved) {
-            engine::EventCustom denied(AwardEventNominatedDetailLayer::kPermissionDenied);
+            engine::EventCustom denied("PERMISSION_DENIED");
             engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&denied);
             engine::JniRegistry::getInstance()->unregisterClass(kPermission);
         }
@@ -476,10 +478,10 @@ TEST_F(AwardEventNominatedScenesTest, LeavingTheDetailDeletesItsPostersAndTheBac
     auto* detail = open<AwardEventNominatedDetailLayer>(AwardEventNominatedDetailLayer::kLayout, &p);
     ASSERT_NE(detail, nullptr);
     engine::Node* poster = engine::Node::create();
-    poster->setName(AwardEventNominatedDetailLayer::kPosterPopup);
+    poster->setName("pelmora-popup-AwardEventPosterPopup");
     detail->addChild(poster);
     detail->keyBackClicked(nullptr);
-    EXPECT_EQ(detail->getChildByName(AwardEventNominatedDetailLayer::kPosterPopup), nullptr);
+    EXPECT_EQ(detail->getChildByName("pelmora-popup-AwardEventPosterPopup"), nullptr);
     EXPECT_TRUE(recorder->types.empty()) << "only the poster went";
     detail->removeFromParent();
     layers.clear();
@@ -497,13 +499,13 @@ TEST_F(AwardEventNominatedScenesTest, TheSearchIsSavedPerVoteAndReadBack) {
     ASSERT_NE(list, nullptr);
     list->onClickedSearchButton(nullptr, PartsBase::kTouchUpInside);
     auto* search = dynamic_cast<AwardEventCardSelectPopup*>(
-        list->getChildByName(AwardEventNominatedListLayer::kSearchPopup));
+        list->getChildByName("pelmora-popup-AwardEventCardSelectPopup"));
     ASSERT_NE(search, nullptr);
     // Cute (4) on, Passion (1) on and off again, only-voted on.
     for (const char* name : {"_btnCute", "_btnPassion", "_btnPassion", "_btnCheck", "_btnSearch"})
         search->btnEvent(search->getObject(name), PartsBase::kTouchUpInside);
     frames(30);
-    EXPECT_EQ(list->getChildByName(AwardEventNominatedListLayer::kSearchPopup), nullptr) << "closed";
+    EXPECT_EQ(list->getChildByName("pelmora-popup-AwardEventCardSelectPopup"), nullptr) << "closed";
     EXPECT_EQ(pageCount(list), 0) << "nobody voted for yet";
     // Written under this vote's key, read back as the same state; another vote's key is untouched.
     PrinceAwardSearchParameter saved;
@@ -564,7 +566,7 @@ TEST_F(AwardEventNominatedScenesTest, TheBackKeyClosesTheSearchUnderAnOpenListWh
     ASSERT_NE(list, nullptr);
     list->onClickedSearchButton(nullptr, PartsBase::kTouchUpInside);
     auto* search = dynamic_cast<AwardEventCardSelectPopup*>(
-        list->getChildByName(AwardEventNominatedListLayer::kSearchPopup));
+        list->getChildByName("pelmora-popup-AwardEventCardSelectPopup"));
     ASSERT_NE(search, nullptr);
     search->btnEvent(search->getObject("btn_prince"), PartsBase::kTouchUpInside);
     engine::RefPtr<PrinceGallerySelectPopup> names(
@@ -572,7 +574,7 @@ TEST_F(AwardEventNominatedScenesTest, TheBackKeyClosesTheSearchUnderAnOpenListWh
     ASSERT_NE(names.get(), nullptr) << "the list sits beside the search popup";
     list->keyBackClicked(nullptr);
     frames(30);
-    ASSERT_EQ(list->getChildByName(AwardEventNominatedListLayer::kSearchPopup), nullptr)
+    ASSERT_EQ(list->getChildByName("pelmora-popup-AwardEventCardSelectPopup"), nullptr)
         << "the back key closes the search popup, the list stays";
     // The list's answer lands in the closed popup's own copy, never in the screen's search.
     names->btnEvent(names->getObject("_btnOk"), PartsBase::kTouchUpInside);
@@ -641,10 +643,11 @@ TEST_F(AwardEventNominatedScenesTest, FavouritesRankTheVotesAndKeepEachCategorys
     vote(1000, VotingType::Category, 7, 1, "2026-06-01 10:00:00");
     const AwardEventInfoDto event = AwardEventLogic::getCurrentEvent();
     std::vector<std::pair<std::int64_t, int>> ranks;
-    for (const AwardEventRankingDto& row : AwardEventFavoritesListLayer::grandprixRows(event))
+    for (const AwardEventRankingDto& row :
+         testsupport::TestAccess::grandprixRowsOf<AwardEventFavoritesListLayer>(event))
         ranks.emplace_back(row.cardId, row.rank);
     EXPECT_EQ(ranks, (std::vector<std::pair<std::int64_t, int>>{{1001, 1}, {1002, 2}, {1000, 2}, {1003, 4}}));
-    const auto categories = AwardEventFavoritesListLayer::categoryRows(event);
+    const auto categories = testsupport::TestAccess::categoryRowsOf<AwardEventFavoritesListLayer>(event);
     ASSERT_EQ(categories.size(), 10u) << "two winners, eight empty categories";
     EXPECT_EQ(categories[0].cardId, 1005);
     EXPECT_EQ(categories[1].votingSubType, VotingSubType{7});
@@ -686,20 +689,20 @@ TEST_F(AwardEventNominatedScenesTest, FavouritesVoteFromARowAndAnEmptyCategoryOp
     addToScene(favourites);
     layers.push_back(favourites);
     frames(30);
-    ASSERT_EQ(favourites->getShownRows().size(), 1u);
-    favourites->voteButtonAction(favourites->getShownRows().front());
+    ASSERT_EQ(testsupport::TestAccess::shownRowsOf(*favourites).size(), 1u);
+    favourites->voteButtonAction(testsupport::TestAccess::shownRowsOf(*favourites).front());
     frames(5);
-    ASSERT_NE(favourites->getVoteProcess(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::voteProcessOf(*favourites), nullptr);
     EXPECT_NE(favourites->getChildByName(AwardEventVoteProcess::kCountingPopup), nullptr);
     favourites->keyBackClicked(nullptr); // the vote's popup takes the key
     frames(30);
-    EXPECT_FALSE(favourites->getVoteProcess()->getIsVoting());
+    EXPECT_FALSE(testsupport::TestAccess::voteProcessOf(*favourites)->getIsVoting());
 
     favourites->onClickedCategoryButton(nullptr, PartsBase::kTouchUpInside);
     frames(10);
-    ASSERT_EQ(favourites->getShownRows().size(), 10u);
+    ASSERT_EQ(testsupport::TestAccess::shownRowsOf(*favourites).size(), 10u);
     own(kSubItem, 1);
-    favourites->voteButtonAction(favourites->getShownRows()[3]);
+    favourites->voteButtonAction(testsupport::TestAccess::shownRowsOf(*favourites)[3]);
     frames(90);
     ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_NOMINATED_LIST}));
     EXPECT_EQ(recorder->list.votingType, VotingType::Category);

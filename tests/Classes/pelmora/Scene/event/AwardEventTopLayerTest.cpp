@@ -43,6 +43,7 @@
 #include "tests/support/HeldReply.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ TEST_F(AwardEventTopLayerTest, OfTwoNoticesOnlyTheHigherPriorityOpens) {
     story(2, 5, 0, 502);
     server->setReply("account/information/detail", R"({"status":0,"result":{}})");
     ASSERT_NE(open(), nullptr);
-    EXPECT_NE(layer->getChildByName(AwardEventTopLayer::kInformationPopup), nullptr);
+    EXPECT_NE(layer->getChildByName("InformationPopup"), nullptr);
     // The notice asks for its page first; the top's request follows it.
     pumpUntil([this] { return count("event/award/top") == 1; }, std::chrono::seconds(5));
     EXPECT_EQ(topBody(), R"({"awardEventId":12,"completeAwardStoryIdList":[0,0]})")
@@ -256,15 +257,15 @@ TEST_F(AwardEventTopLayerTest, TheTermDecidesThePageAndThePrinces) {
         openEvent();
         term(c.term);
         ASSERT_NE(open(), nullptr);
-        EXPECT_EQ(layer->getEventInfo().term, c.term);
+        EXPECT_EQ(testsupport::TestAccess::eventInfoOf(*layer).term, c.term);
         EXPECT_EQ(layer->getNodeVisible("_countingNode"), c.countingShown);
         EXPECT_EQ(layer->getNodeVisible("_votingCountButtonNode"), c.votingShown);
         EXPECT_EQ(layer->getNodeVisible("_resultButtonNode"), c.resultShown);
-        EXPECT_EQ(layer->getViewCardInfoList().size(), c.princes);
+        EXPECT_EQ(testsupport::TestAccess::viewCardInfoListOf(*layer).size(), c.princes);
         if (c.term == 1) {
-            EXPECT_EQ(layer->getViewCardInfoList().front().cardId, AwardEventTopLayer::kDefaultPrince)
+            EXPECT_EQ(testsupport::TestAccess::viewCardInfoListOf(*layer).front().cardId, 46)
                 << "no vote and no favourite: the default prince";
-            EXPECT_FALSE(layer->getIsSwipeEnabled());
+            EXPECT_FALSE(testsupport::TestAccess::swipeEnabledOf(*layer));
             EXPECT_EQ(layer->getText("_grandprixVoteItemCountLabel"), "25");
         }
         if (c.term == 2) {
@@ -290,14 +291,13 @@ TEST_F(AwardEventTopLayerTest, EndRewardsGoToTheEndAnimationThenShowOnceOnReturn
     AwardEventTopLayerParameter back;
     back.endRewardList = recorder->endAnim.endRewardList;
     ASSERT_NE(open(&back), nullptr);
-    auto* popup =
-        dynamic_cast<AwardEventEndRewardPopup*>(layer->getChildByName(AwardEventTopLayer::kEndRewardPopup));
+    auto* popup = dynamic_cast<AwardEventEndRewardPopup*>(layer->getChildByName("AwardEventEndRewardPopup"));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(back.endRewardList.empty()) << "shown once";
     EXPECT_TRUE(layer->getNodeVisible("_baseNode"));
     layer->keyBackClicked(nullptr);
     frames(30);
-    EXPECT_EQ(layer->getChildByName(AwardEventTopLayer::kEndRewardPopup), nullptr);
+    EXPECT_EQ(layer->getChildByName("AwardEventEndRewardPopup"), nullptr);
     EXPECT_TRUE(recorder->types.empty()) << "the back key closed only the popup";
 }
 
@@ -326,13 +326,13 @@ TEST_F(AwardEventTopLayerTest, TheEndShowGoesFromTheLastPlaceUpAndHandsTheReward
     ASSERT_NE(show, nullptr);
     show->setSceneParameter(&rewards);
     addToScene(show);
-    EXPECT_EQ(show->getMessageCardIds(), (std::deque<std::int64_t>{1001, 1003, 1002}));
+    EXPECT_EQ(testsupport::TestAccess::messageCardIdsOf(*show), (std::deque<std::int64_t>{1001, 1003, 1002}));
     std::vector<std::size_t> left;
     for (int i = 0; i < 4; ++i) {
         frames(15);
         EXPECT_FALSE(show->onTouchBegan(nullptr, nullptr)) << "the first showing cannot be skipped";
         frames(20);
-        left.push_back(show->getMessageCardIds().size());
+        left.push_back(testsupport::TestAccess::messageCardIdsOf(*show).size());
     }
     EXPECT_EQ(left, (std::vector<std::size_t>{2, 1, 0, 0})) << "3rd, then 2nd, then the 1st";
     frames(30);
@@ -351,7 +351,7 @@ TEST_F(AwardEventTopLayerTest, TheEndShowGoesFromTheLastPlaceUpAndHandsTheReward
     EXPECT_FALSE(replay->onTouchBegan(nullptr, nullptr)) << "before the timeline allows it";
     frames(6);
     EXPECT_TRUE(replay->onTouchBegan(nullptr, nullptr));
-    EXPECT_EQ(replay->getMessageCardIds().size(), 2u);
+    EXPECT_EQ(testsupport::TestAccess::messageCardIdsOf(*replay).size(), 2u);
     EXPECT_FALSE(replay->onTouchBegan(nullptr, nullptr)) << "once a step";
     replay->removeFromParent();
 }
@@ -388,7 +388,7 @@ TEST_F(AwardEventTopLayerTest, WithoutWinnersTheEndShowReturnsAtOnceAndPlaysNoth
     addToScene(show);
     frames(5);
     EXPECT_EQ(recorder->types, (std::vector<int>{SCENE_AWARD_EVENT_TOP}));
-    EXPECT_FALSE(show->hasAnimCallback()) << "no opening over empty queues";
+    EXPECT_FALSE(testsupport::TestAccess::hasAnimCallbackOf(*show)) << "no opening over empty queues";
     frames(60);
     EXPECT_EQ(recorder->types.size(), 1u);
     show->removeFromParent();
@@ -675,10 +675,10 @@ TEST_F(AwardEventTopLayerTest, ThePrincesShownAreTheTopFiveThenTheNominatedFavou
         favourites(c.favourites);
         reopen();
         std::vector<Entry> shown;
-        for (const auto& info : layer->getViewCardInfoList())
+        for (const auto& info : testsupport::TestAccess::viewCardInfoListOf(*layer))
             shown.push_back({info.cardId, info.dispCardId, info.isTopFiveVoted});
         EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(layer->getIsSwipeEnabled(), c.swipe);
+        EXPECT_EQ(testsupport::TestAccess::swipeEnabledOf(*layer), c.swipe);
         // One prince per entry, in its order, one of them on show.
         std::vector<std::int64_t> pictures, wanted;
         int visible = 0;
@@ -777,8 +777,7 @@ TEST_F(AwardEventTopLayerTest, WhileAChangeWaitsOnlyThePagesAndTheResultStillAct
         EXPECT_EQ(layer->getChildByName(AwardEventTopLayer::kCategoryPopup), nullptr);
         PelmoraPopupBase* popup = layer->getCurrentPopup();
         EXPECT_FALSE(popup && popup->isOpen()) << "no popup";
-        EXPECT_EQ(layer->getChildByName(AwardEventTopLayer::kInformationPopup) != nullptr,
-                  c.acts == Acts::OpensAPage);
+        EXPECT_EQ(layer->getChildByName("InformationPopup") != nullptr, c.acts == Acts::OpensAPage);
         waitIdle();
         EXPECT_EQ(resultReports() - reports, c.acts == Acts::Reports ? 1 : 0);
         frames(60);

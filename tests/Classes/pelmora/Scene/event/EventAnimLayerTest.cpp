@@ -18,6 +18,7 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ TEST(EventAnimLayerRules, StoryRewardsArePassedOverAndTheLastShownGetsTheNextRew
         int index = 0;
         std::vector<std::pair<int, bool>> shown;
         for (bool last = false;;) {
-            const int taken = EventAnimLayer::nextPointRewardEntry(list, index, last);
+            const int taken =
+                testsupport::TestAccess::nextPointRewardEntryOf<EventAnimLayer>(list, index, last);
             if (taken < 0) break;
             shown.emplace_back(taken, last);
         }
@@ -162,7 +164,7 @@ TEST_F(EventAnimLayerTest, TheClosedEventShowsOnePopupAndGoesOnOnce) {
     EXPECT_EQ(screen->getChildByName(EventAnimLayer::kDetailName), nullptr);
     PelmoraPopupBase* popup = screen->getCurrentPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getName(), EventAnimLayer::kClosedPopupName);
+    EXPECT_EQ(popup->getName(), "event-closed-popup");
     screen->keyBackClicked(nullptr);
     EXPECT_TRUE(screen->getIsMovePage());
     const std::size_t changes = manager->types.size();

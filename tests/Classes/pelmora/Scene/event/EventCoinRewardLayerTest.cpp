@@ -92,11 +92,11 @@ TEST_F(EventCoinRewardLayerTest, AsksForTheEventItWasOpenedWithAndListsItsRows) 
     layer->setSceneParameter(&parameter);
     engine::Director::getInstance()->getRunningScene()->addChild(layer);
     screen = layer;
-    ASSERT_TRUE(pumpUntil([&] { return !layer->getSuperRewards().empty(); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::superRewardsOf(*layer).empty(); }, 10s));
     EXPECT_EQ(lastBody(), R"({"eventId":"4001","planEventType":4,"rewardType":3})");
-    ASSERT_EQ(layer->getOnceRewards().size(), 1u);
-    EXPECT_TRUE(layer->getOnceRewards()[0].rewardGetFlg);
-    EXPECT_TRUE(layer->getSuperRewards()[0].nextRewardFlg); // every once row received
+    ASSERT_EQ(testsupport::TestAccess::onceRewardsOf(*layer).size(), 1u);
+    EXPECT_TRUE(testsupport::TestAccess::onceRewardsOf(*layer)[0].rewardGetFlg);
+    EXPECT_TRUE(testsupport::TestAccess::superRewardsOf(*layer)[0].nextRewardFlg); // every once row received
     EXPECT_EQ(layer->getText("txt_event_coin_count"), "12");
 }
 
@@ -166,7 +166,7 @@ TEST_F(EventCoinRewardLayerTest, AStoryRowsTitleTakesTheLongNameSizeAndTheEntryT
     ASSERT_NE(layer, nullptr);
     engine::Director::getInstance()->getRunningScene()->addChild(layer);
     screen = layer;
-    ASSERT_TRUE(pumpUntil([&] { return !layer->getSuperRewards().empty(); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::superRewardsOf(*layer).empty(); }, 10s));
     frames(5);
     engine::TableView* table = nullptr;
     for (engine::Node* child : layer->getObject("node_scroll")->getChildren())
@@ -199,7 +199,7 @@ TEST_F(EventCoinRewardLayerTest, ARefusedListBuildsNoRowsAndShowsTheError) {
     frames(30);
     PelmoraPopupBase* error = layer->getCurrentPopup();
     EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
-    EXPECT_TRUE(layer->getOnceRewards().empty());
+    EXPECT_TRUE(testsupport::TestAccess::onceRewardsOf(*layer).empty());
     const LoadingLayerModule* loading = layer->getLoadingLayerModule();
     EXPECT_FALSE(testsupport::TestAccess::coverUpOf(loading)) << "the cover is gone";
 }

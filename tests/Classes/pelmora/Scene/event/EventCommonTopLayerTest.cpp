@@ -49,6 +49,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/CardVoiceRows.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -318,7 +319,7 @@ TEST_F(EventCommonTopLayerTest, ThePrincesComeFromTheFirstPairThenTheSecond) {
         if (v.addSeq3) displayCard(13, 3, 7000013);
         ASSERT_NE(open(topReply(0)), nullptr);
         std::vector<std::int64_t> shown;
-        for (const MEventCard& card : screen->getDisplayList())
+        for (const MEventCard& card : testsupport::TestAccess::displayListOf(*screen))
             shown.push_back(card.cardId);
         EXPECT_EQ(shown, v.cards);
         engine::Node* princes = screen->getObject("node_prince");
@@ -332,7 +333,7 @@ TEST_F(EventCommonTopLayerTest, ThePrincesComeFromTheFirstPairThenTheSecond) {
             EXPECT_FLOAT_EQ(xs[0], width * 0.25f);
         else
             EXPECT_FLOAT_EQ(xs[1], width * 0.5f);
-        EXPECT_TRUE(EventCommonTopLayer::isPrinceRandomDisp());
+        EXPECT_TRUE(testsupport::TestAccess::princeRandomDispOf<EventCommonTopLayer>());
         screen->removeFromParent();
         screen = nullptr;
         frames(2);
@@ -359,8 +360,8 @@ TEST_F(EventCommonTopLayerTest, ThePartnerButtonAsksForTheQuestFirstOrLeavesForT
                 R"({"escortPrinceStatus":2,"eventCardId":"9"},{"escortPrinceStatus":1,"eventCardId":"501"}])") +
             (mustClear ? R"(,"battleClearEscortQuest":{"questId":"9001"}})" : "}");
         ASSERT_NE(open(topReply(0, escort)), nullptr);
-        EXPECT_EQ(screen->getEscortCardId(), 501);
-        ASSERT_EQ(screen->getDisplayList().size(), 1u);
+        EXPECT_EQ(testsupport::TestAccess::escortCardIdOf(*screen), 501);
+        ASSERT_EQ(testsupport::TestAccess::displayListOf(*screen).size(), 1u);
         auto* partner = dynamic_cast<PartsBase*>(screen->getObject("btn_partner"));
         ASSERT_NE(partner, nullptr);
         EXPECT_TRUE(partner->isVisible());
@@ -522,7 +523,7 @@ TEST_F(EventCommonTopLayerTest, ATapOnTheSpeakingPrinceStopsHimAndOnTheOtherLets
     for (const auto& [card, file] : {std::pair{7000011LL, "va32"}, std::pair{7000012LL, "vb32"}})
         testsupport::cardVoice(card, 32, card, file);
     ASSERT_NE(open(topReply(0)), nullptr);
-    ASSERT_EQ(screen->getDisplayList().size(), 2u);
+    ASSERT_EQ(testsupport::TestAccess::displayListOf(*screen).size(), 2u);
     frames(5);
     sounds.started();
     const auto tap = [&](const char* member) {
@@ -757,8 +758,9 @@ TEST_F(EventCommonTopLayerTest, TheActionButtonStartsOrPlaysTheUnreadPrologueOnc
         ASSERT_NE(control, nullptr);
         if (!c.scene) {
             EXPECT_FALSE(control->isEnabled());
-            EXPECT_EQ(part->getText("txt_event_waiting"),
-                      EventCommonTopLayer::waitingDateText(row.planEventStartDate));
+            EXPECT_EQ(
+                part->getText("txt_event_waiting"),
+                testsupport::TestAccess::waitingDateTextOf<EventCommonTopLayer>(row.planEventStartDate));
         }
         control->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
         control->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_OUTSIDE);
@@ -877,23 +879,23 @@ TEST(EventCommonTopLayerBonusBadge, RunningOrTheNextHourInsideTheEvent) {
     };
     for (const Case& c : cases) {
         const std::int64_t at = today(c.hour, c.minute);
-        const EventCommonTopLayer::BonusBadge b =
-            EventCommonTopLayer::bonusBadgeAt([at] { return at; }, c.first, c.second, c.period, start, end);
+        const auto b = testsupport::TestAccess::bonusBadgeOf<EventCommonTopLayer>(
+            [at] { return at; }, c.first, c.second, c.period, start, end);
         EXPECT_EQ(b.running, c.running) << c.hour << ":" << c.minute;
         EXPECT_EQ(b.nextHour, c.next) << c.hour << ":" << c.minute;
     }
     // The next hour outside the event's dates: no badge, no later day tried.
     const std::int64_t halfPast = today(13, 30);
-    const EventCommonTopLayer::BonusBadge over =
-        EventCommonTopLayer::bonusBadgeAt([halfPast] { return halfPast; }, 12, 20, 3600, start,
-                                          DateUtil::format("%Y-%m-%d %H:%M:%S", today(19, 0)));
+    const auto over = testsupport::TestAccess::bonusBadgeOf<EventCommonTopLayer>(
+        [halfPast] { return halfPast; }, 12, 20, 3600, start,
+        DateUtil::format("%Y-%m-%d %H:%M:%S", today(19, 0)));
     EXPECT_FALSE(over.running);
     EXPECT_EQ(over.nextHour, -1);
     // The clock is read again for the next hour: a second read at 12:00 sees the 12:00 hour
     // begun and names 20:00, where the first read, a second before, would have named 12:00.
     std::vector<std::int64_t> reads = {today(12, 0) - 1, today(12, 0)};
     std::size_t read = 0;
-    const EventCommonTopLayer::BonusBadge ticked = EventCommonTopLayer::bonusBadgeAt(
+    const auto ticked = testsupport::TestAccess::bonusBadgeOf<EventCommonTopLayer>(
         [&] { return reads[std::min(read++, reads.size() - 1)]; }, 12, 20, 3600, start, end);
     EXPECT_EQ(read, 2u);
     EXPECT_FALSE(ticked.running);
@@ -901,9 +903,11 @@ TEST(EventCommonTopLayerBonusBadge, RunningOrTheNextHourInsideTheEvent) {
 }
 
 TEST(EventCommonTopLayerWaitingDate, MonthAndDayWithoutMillisecondsOrZeros) {
-    EXPECT_EQ(EventCommonTopLayer::waitingDateText("2026-03-05 12:00:00.000+0900"), "3/5");
-    EXPECT_EQ(EventCommonTopLayer::waitingDateText("2026-11-21 08:00:00"), "11/21");
-    EXPECT_EQ(EventCommonTopLayer::waitingDateText("soon"), "");
+    EXPECT_EQ(testsupport::TestAccess::waitingDateTextOf<EventCommonTopLayer>("2026-03-05 12:00:00.000+0900"),
+              "3/5");
+    EXPECT_EQ(testsupport::TestAccess::waitingDateTextOf<EventCommonTopLayer>("2026-11-21 08:00:00"),
+              "11/21");
+    EXPECT_EQ(testsupport::TestAccess::waitingDateTextOf<EventCommonTopLayer>("soon"), "");
 }
 
 } // namespace

@@ -28,10 +28,10 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(EventCommunityRewardLayerRules, HoldersCentredOnTheMiddle) {
-    EXPECT_FLOAT_EQ(EventCommunityRewardLayer::holderX(2, 0), 121);
-    EXPECT_FLOAT_EQ(EventCommunityRewardLayer::holderX(2, 1), 199);
-    EXPECT_FLOAT_EQ(EventCommunityRewardLayer::holderX(3, 1), 160);
-    EXPECT_FLOAT_EQ(EventCommunityRewardLayer::holderX(4, 3), 277);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::holderXOf<EventCommunityRewardLayer>(2, 0), 121);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::holderXOf<EventCommunityRewardLayer>(2, 1), 199);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::holderXOf<EventCommunityRewardLayer>(3, 1), 160);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::holderXOf<EventCommunityRewardLayer>(4, 3), 277);
 }
 
 class EventCommunityRewardLayerTest : public screenfixture::ScreenRequestTest {
@@ -105,7 +105,7 @@ TEST_F(EventCommunityRewardLayerTest, PointTabsOnlyThePlayersFirstThenTheGuilds)
     const std::string list =
         R"({"status":0,"result":{"rewardList":[{"rewardList":[{"objectType":2,"objectId":"1","rewardCount":1}],"rewardText":"a","rewardGetFlg":0}]}})";
     server->setReply(EventCommunityRewardLayer::kApiPath, list);
-    server->setReply(EventCommunityRewardLayer::kGuildApiPath, list);
+    server->setReply("rankingevent/disp/guildRewardList", list);
     screen = openScreen<EventCommunityRewardLayer>(EventCommunityRewardLayer::kLayout);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
@@ -119,7 +119,7 @@ TEST_F(EventCommunityRewardLayerTest, PointTabsOnlyThePlayersFirstThenTheGuilds)
     EXPECT_FALSE(ranking->isEnabled()); // no ranking rewards in the master data
     screen->btnEvent(screen->getObject("btn_community_event"), PartsBase::kTouchUpInside);
     ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("scroll_community_reward"); }, 10s));
-    EXPECT_EQ(server->apiPaths().back(), EventCommunityRewardLayer::kGuildApiPath);
+    EXPECT_EQ(server->apiPaths().back(), "rankingevent/disp/guildRewardList");
     EXPECT_EQ(lastBody(), R"({"eventId":"5001","planEventType":1,"rewardType":1})");
     EXPECT_FALSE(screen->getNodeVisible("scroll_reward"));
 }
@@ -137,7 +137,7 @@ TEST_F(EventCommunityRewardLayerTest, TheHoldersAndTheFirstListFollowTheEventAnd
         int rewardType;
     };
     const char* kPlayer = EventCommunityRewardLayer::kApiPath.c_str();
-    const char* kGuild = EventCommunityRewardLayer::kGuildApiPath.c_str();
+    const char* kGuild = "rankingevent/disp/guildRewardList";
     const Case cases[] = {
         {"all four", 1, 0, {0, 1, 2, 3}, {{0, 43}, {1, 121}, {2, 199}, {3, 277}}, kPlayer, 1},
         {"rankings only", 1, 0, {1, 3}, {{1, 121}, {3, 199}}, kPlayer, 2},
@@ -193,12 +193,12 @@ TEST_F(EventCommunityRewardLayerTest, TheHoldersAndTheFirstListFollowTheEventAnd
 TEST_F(EventCommunityRewardLayerTest, ARefusedListLeavesItsTabUnbuiltAndItsNextPressAsksAgain) {
     event(5101, 1, 0, true, {0, 2});
     server->setReply(EventCommunityRewardLayer::kApiPath, kOneGroup);
-    server->setReply(EventCommunityRewardLayer::kGuildApiPath, R"({"status":66,"result":{}})");
+    server->setReply("rankingevent/disp/guildRewardList", R"({"status":66,"result":{}})");
     screen = openScreen<EventCommunityRewardLayer>(EventCommunityRewardLayer::kLayout);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
     screen->btnEvent(screen->getObject("btn_community_event"), PartsBase::kTouchUpInside);
-    ASSERT_TRUE(pumpUntil([&] { return count(EventCommunityRewardLayer::kGuildApiPath) == 1; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return count("rankingevent/disp/guildRewardList") == 1; }, 10s));
     waitIdle();
     frames(10);
     EXPECT_NE(screen->getCurrentPopup(), nullptr) << "the error";
@@ -208,10 +208,10 @@ TEST_F(EventCommunityRewardLayerTest, ARefusedListLeavesItsTabUnbuiltAndItsNextP
 
     screen->hidePopup(true);
     frames(10);
-    server->setReply(EventCommunityRewardLayer::kGuildApiPath, kOneGroup);
+    server->setReply("rankingevent/disp/guildRewardList", kOneGroup);
     screen->btnEvent(screen->getObject("btn_community_event"), PartsBase::kTouchUpInside);
     ASSERT_TRUE(pumpUntil([&] { return filled("scroll_community_reward"); }, 10s));
-    EXPECT_EQ(count(EventCommunityRewardLayer::kGuildApiPath), 2);
+    EXPECT_EQ(count("rankingevent/disp/guildRewardList"), 2);
     EXPECT_TRUE(screen->getNodeVisible("scroll_community_reward"));
 }
 
@@ -246,7 +246,7 @@ TEST_F(EventCommunityRewardLayerTest, EachGuildListEndsWithTheRowItsStateAsksFor
             engine::ValueMap open{{"functionType", engine::Value(1)}, {"playStatus", engine::Value(2)}};
             ConfigMypage::getInstance()->getRestrictFunctionList().push_back(engine::Value(open));
         }
-        server->setReply(EventCommunityRewardLayer::kGuildApiPath,
+        server->setReply("rankingevent/disp/guildRewardList",
                          std::string(R"({"status":0,"result":)") + c.reply + "}");
         manager->types.clear();
         screen = openScreen<EventCommunityRewardLayer>(EventCommunityRewardLayer::kLayout);
@@ -292,14 +292,14 @@ TEST_F(EventCommunityRewardLayerTest, AGuildTabIsTakenWhileThePlayersListIsOnIts
     event(5201, 1, 0, true, {0, 1, 2});
     fixture::HeldReply held(kOneGroup);
     server->setHandler(EventCommunityRewardLayer::kApiPath, held.handler());
-    server->setReply(EventCommunityRewardLayer::kGuildApiPath, kOneGroup);
+    server->setReply("rankingevent/disp/guildRewardList", kOneGroup);
     screen = openScreen<EventCommunityRewardLayer>(EventCommunityRewardLayer::kLayout);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return count(EventCommunityRewardLayer::kApiPath) == 1; }, 10s));
     ASSERT_TRUE(testsupport::TestAccess::waitingForTabOf<EventRewardLayer>(*screen, 0));
     screen->btnEvent(screen->getObject("btn_community_event"), PartsBase::kTouchUpInside);
     EXPECT_EQ(testsupport::TestAccess::selectedTabOf(*screen), 2);
-    EXPECT_TRUE(screen->isWaitingForGuildRewards());
+    EXPECT_TRUE(testsupport::TestAccess::waitingForTabOf<EventRewardLayer>(*screen, 2));
     screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
     EXPECT_EQ(testsupport::TestAccess::selectedTabOf(*screen), 2) << "the player's object is still asked";
     held.release();
@@ -307,11 +307,11 @@ TEST_F(EventCommunityRewardLayerTest, AGuildTabIsTakenWhileThePlayersListIsOnIts
     waitIdle();
     frames(5);
     EXPECT_EQ(count(EventCommunityRewardLayer::kApiPath), 1);
-    EXPECT_EQ(count(EventCommunityRewardLayer::kGuildApiPath), 1);
+    EXPECT_EQ(count("rankingevent/disp/guildRewardList"), 1);
     EXPECT_FALSE(filled("scroll_reward"));
     EXPECT_TRUE(screen->getNodeVisible("node_top"));
     EXPECT_FALSE(testsupport::TestAccess::waitingForTabOf<EventRewardLayer>(*screen, 0));
-    EXPECT_FALSE(screen->isWaitingForGuildRewards());
+    EXPECT_FALSE(testsupport::TestAccess::waitingForTabOf<EventRewardLayer>(*screen, 2));
 }
 
 } // namespace

@@ -84,7 +84,8 @@ TEST(EventLoopRewardLayerRules, EveryGrantedObjectIsARow) {
         {"rewardText", engine::Value("1,000pt")},
         {"rewardGetFlg", engine::Value(1)},
         {"rewardList", engine::Value(engine::ValueVector{engine::Value(object), engine::Value(object)})}};
-    const std::vector<Reward> out = EventLoopRewardLayer::readRewards({engine::Value(entry)});
+    const std::vector<Reward> out = testsupport::TestAccess::readRewardsOf<EventLoopRewardLayer>(
+        engine::ValueVector{engine::Value(entry)});
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[1].objectId, 94001);
     EXPECT_EQ(out[1].rewardCount, 5);
@@ -111,15 +112,14 @@ protected:
 
 TEST_F(EventLoopRewardLayerTest, ARefusedListTakesTheErrorRoad) {
     ConfigEvent::getInstance()->setEventId(3001);
-    server->setReply(EventLoopRewardLayer::kRewardListPath, R"({"status":66,"result":{}})");
-    server->setReply(EventLoopRewardLayer::kGuildRewardListPath,
-                     R"({"status":0,"result":{"rewardList":[]}})");
+    server->setReply("rankingevent/disp/rewardList", R"({"status":66,"result":{}})");
+    server->setReply("rankingevent/disp/guildRewardList", R"({"status":0,"result":{"rewardList":[]}})");
     screen = openScreen<EventLoopRewardLayer>(EventLoopRewardLayer::kLayout);
     ASSERT_NE(screen, nullptr);
-    pumpUntil([this] { return count(EventLoopRewardLayer::kRewardListPath) >= 1; }, 10s);
+    pumpUntil([this] { return count("rankingevent/disp/rewardList") >= 1; }, 10s);
     waitIdle();
     frames(30);
-    EXPECT_EQ(count(EventLoopRewardLayer::kGuildRewardListPath), 0);
+    EXPECT_EQ(count("rankingevent/disp/guildRewardList"), 0);
     EXPECT_NE(screen->getCurrentPopup(), nullptr);
     EXPECT_EQ(screen->getTableView(0), nullptr);
     const LoadingLayerModule* loading = screen->getLoadingLayerModule();
@@ -130,21 +130,20 @@ TEST_F(EventLoopRewardLayerTest, ARefusedListTakesTheErrorRoad) {
 TEST_F(EventLoopRewardLayerTest, TheListsFromBothRepliesInOrder) {
     ConfigEvent::getInstance()->setEventId(3001);
     server->setReply(
-        EventLoopRewardLayer::kRewardListPath,
+        "rankingevent/disp/rewardList",
         R"({"status":0,"result":{"rewardList":[)"
         R"({"rewardList":[{"objectType":2,"objectId":"1","rewardCount":1}],"rewardText":"a","rewardGetFlg":1},)"
         R"({"rewardList":[{"objectType":2,"objectId":"1","rewardCount":2}],"rewardText":"b","rewardGetFlg":0}]}})");
-    server->setReply(EventLoopRewardLayer::kGuildRewardListPath,
-                     R"({"status":0,"result":{"rewardList":[]}})");
+    server->setReply("rankingevent/disp/guildRewardList", R"({"status":0,"result":{"rewardList":[]}})");
     screen = openScreen<EventLoopRewardLayer>(EventLoopRewardLayer::kLayout);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(pumpUntil([this] { return screen->getTableView(0) != nullptr; }, 10s));
     const auto paths = server->apiPaths();
     ASSERT_GE(paths.size(), 2u);
-    EXPECT_EQ(paths[paths.size() - 2], EventLoopRewardLayer::kRewardListPath);
-    EXPECT_EQ(paths.back(), EventLoopRewardLayer::kGuildRewardListPath);
-    ASSERT_EQ(screen->getFirstTimeRewards().size(), 2u);
-    EXPECT_TRUE(screen->getFirstTimeRewards()[1].nextRewardFlg);
+    EXPECT_EQ(paths[paths.size() - 2], "rankingevent/disp/rewardList");
+    EXPECT_EQ(paths.back(), "rankingevent/disp/guildRewardList");
+    ASSERT_EQ(testsupport::TestAccess::firstTimeRewardsOf(*screen).size(), 2u);
+    EXPECT_TRUE(testsupport::TestAccess::firstTimeRewardsOf(*screen)[1].nextRewardFlg);
     EXPECT_TRUE(screen->getNodeVisible("_withoutGuildRewardNode"));
 }
 
@@ -163,19 +162,23 @@ std::string princeEntries(const std::string& marks) {
 TEST_F(EventLoopRewardLayerTest, APrincesDetailsReopenOnTheGuildListWhereItWasOnceOnly) {
     ConfigEvent::getInstance()->setup(CCJSONConverter::getInstance()->dictionaryFrom(
         R"({"status":0,"result":{"planEventType":1,"eventId":"3001","eventStatus":0,"joinGuildFlg":true}})"));
-    server->setReply(EventLoopRewardLayer::kRewardListPath,
+    server->setReply("rankingevent/disp/rewardList",
                      R"({"status":0,"result":{"rewardList":[)" + princeEntries("g-") + "]}}");
-    server->setReply(EventLoopRewardLayer::kGuildRewardListPath,
+    server->setReply("rankingevent/disp/guildRewardList",
                      R"({"status":0,"result":{"rewardList":[)" + princeEntries("ggg---------") + "]}}");
     auto enter = [this] {
         if (screen) screen->removeFromParent();
         frames(2);
         screen = openScreen<EventLoopRewardLayer>(EventLoopRewardLayer::kLayout);
         return screen &&
-               pumpUntil([this] { return screen->getTableView(screen->getListType()) != nullptr; }, 10s);
+               pumpUntil(
+                   [this] {
+                       return screen->getTableView(testsupport::TestAccess::listTypeOf(*screen)) != nullptr;
+                   },
+                   10s);
     };
     ASSERT_TRUE(enter());
-    EXPECT_EQ(screen->getListType(), 0);
+    EXPECT_EQ(testsupport::TestAccess::listTypeOf(*screen), 0);
     screen->onClickedRewardTabButton(EventLoopRewardLayer::kGuildTab);
     PelmoraTableView* guild = screen->getTableView(2);
     ASSERT_NE(guild, nullptr);
@@ -204,7 +207,7 @@ TEST_F(EventLoopRewardLayerTest, APrincesDetailsReopenOnTheGuildListWhereItWasOn
 
     // Back from the details: the guild tab, at the offset it was left at, and only that list.
     ASSERT_TRUE(enter());
-    EXPECT_EQ(screen->getListType(), 2);
+    EXPECT_EQ(testsupport::TestAccess::listTypeOf(*screen), 2);
     EXPECT_TRUE(screen->getNodeVisible("_nodeGuildRewardTab"));
     EXPECT_EQ(screen->getTableView(0), nullptr);
     ASSERT_NE(screen->getTableView(2), nullptr);
@@ -212,7 +215,7 @@ TEST_F(EventLoopRewardLayerTest, APrincesDetailsReopenOnTheGuildListWhereItWasOn
 
     // The next visit is a fresh one.
     ASSERT_TRUE(enter());
-    EXPECT_EQ(screen->getListType(), 0);
+    EXPECT_EQ(testsupport::TestAccess::listTypeOf(*screen), 0);
 
     // Details again, then a list that cannot be made (a layout without its list area): the
     // return is over all the same, and the next visit is fresh.
@@ -227,9 +230,9 @@ TEST_F(EventLoopRewardLayerTest, APrincesDetailsReopenOnTheGuildListWhereItWasOn
     face->getCallbackInfo()(face);
     engine::RefPtr<EventLoopRewardLayer> bare(EventLoopRewardLayer::create());
     bare->createTableView();
-    EXPECT_EQ(bare->getTableView(bare->getListType()), nullptr);
+    EXPECT_EQ(bare->getTableView(testsupport::TestAccess::listTypeOf(*bare)), nullptr);
     ASSERT_TRUE(enter());
-    EXPECT_EQ(screen->getListType(), 0);
+    EXPECT_EQ(testsupport::TestAccess::listTypeOf(*screen), 0);
 }
 
 } // namespace

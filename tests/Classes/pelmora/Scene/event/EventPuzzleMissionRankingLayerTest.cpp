@@ -32,6 +32,7 @@
 #include "engine/renderer/Image.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(EventPuzzleMissionRankingLayerTest, AClosedEventsNoticeLeadsToTheTopByBut
         ASSERT_NE(open(row(100003, 0), "", false), nullptr);
         PelmoraPopupBase* notice = layer->getCurrentPopup();
         ASSERT_NE(notice, nullptr);
-        EXPECT_EQ(notice->getName(), EventPuzzleMissionRankingLayer::kEventEndPopup);
+        EXPECT_EQ(notice->getName(), "pelmora-popup-event-end");
         ASSERT_TRUE(pumpUntil([&] { return notice->isOpen(); }, 5s));
         if (backKey)
             layer->keyBackClicked(nullptr);
@@ -208,7 +209,9 @@ TEST_F(EventPuzzleMissionRankingLayerTest, AnOrbGiftIsSentOnceAndDisablesTheHear
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getOrbSendableStatus(), ORB_ALREADY_SENT);
     EXPECT_TRUE(item->getNodeVisible("img_heart_disable"));
-    EXPECT_EQ(layer->getRankingRequest()->getGuildRankingList().front().orbSendableStatus, ORB_ALREADY_SENT);
+    EXPECT_EQ(
+        testsupport::TestAccess::rankingRequestOf(*layer)->getGuildRankingList().front().orbSendableStatus,
+        ORB_ALREADY_SENT);
 }
 
 // The gift's answer for the other rows and the receiver: a reached day limit turns off every
@@ -246,11 +249,15 @@ TEST_F(EventPuzzleMissionRankingLayerTest, AGiftsAnswerMarksTheDayLimitAndAnInva
         ASSERT_TRUE(pumpUntil([this] { return layer->getCurrentPopup() != nullptr; }, 5s));
         PelmoraPopupBase* notice = layer->getCurrentPopup();
         EXPECT_EQ(notice->getName() == "orb-present", c.sentNotice);
-        const auto& guild = layer->getRankingRequest()->getGuildRankingList();
+        const auto& guild = testsupport::TestAccess::rankingRequestOf(*layer)->getGuildRankingList();
         ASSERT_EQ(guild.size(), 2u);
         EXPECT_EQ(guild[0].orbSendableStatus, c.receiver);
         EXPECT_EQ(guild[1].orbSendableStatus, c.other);
-        EXPECT_EQ(layer->getRankingRequest()->getFriendRankingList().front().orbSendableStatus, c.other);
+        EXPECT_EQ(testsupport::TestAccess::rankingRequestOf(*layer)
+                      ->getFriendRankingList()
+                      .front()
+                      .orbSendableStatus,
+                  c.other);
         EventPuzzleMissionRankingItem* other = shownRow(EventPuzzleMissionRankingLayer::kTabGuild, 100004);
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(other->getNodeVisible("img_heart_disable"), c.other != ORB_SENDABLE);
@@ -284,8 +291,8 @@ TEST_F(EventPuzzleMissionRankingLayerTest, ARefusedRecoveryShowsItsErrorAndNotTh
     ASSERT_NE(cure, nullptr);
     cure->btnEvent(cure->getObject("btn_right"), PartsBase::kTouchUpInside);
     cure->removeFromParent();
-    auto* remind =
-        dynamic_cast<CommonRemindPopup*>(root->getChildByName(EventPuzzleMissionRankingLayer::kRemindPopup));
+    auto* remind = dynamic_cast<CommonRemindPopup*>(
+        root->getChildByName("EventPuzzleMissionRankingLayer:CommonRemindPopup"));
     ASSERT_NE(remind, nullptr);
     remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
     remind->removeFromParent();
@@ -325,7 +332,7 @@ TEST_F(EventPuzzleMissionRankingLayerTest,
         engine::Node* root = engine::Director::getInstance()->getRunningScene();
         if (enoughCoins) {
             auto* remind = dynamic_cast<CommonRemindPopup*>(
-                root->getChildByName(EventPuzzleMissionRankingLayer::kRemindPopup));
+                root->getChildByName("EventPuzzleMissionRankingLayer:CommonRemindPopup"));
             ASSERT_NE(remind, nullptr);
             engine::RefPtr<CommonRemindPopup> keepRemind(remind); // it leaves once closed
             ASSERT_TRUE(pumpUntil([&] { return remind->isOpen(); }, 5s));

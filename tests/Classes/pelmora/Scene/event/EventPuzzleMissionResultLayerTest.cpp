@@ -14,6 +14,7 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -112,10 +113,10 @@ TEST_F(EventPuzzleMissionResultLayerTest, TheStepsTheFinishLeaves) {
         SCOPED_TRACE(c.name);
         finish(c.mission, c.progress, c.rewards, c.bonusRate, c.high, c.medalBonus);
         ASSERT_NE(open(), nullptr);
-        EXPECT_EQ(layer->getAnimationSteps(), c.steps);
+        EXPECT_EQ(testsupport::TestAccess::animationStepsOf(*layer), c.steps);
         EXPECT_EQ(layer->getNodeVisible("node_retry"), c.retryShown);
         EXPECT_EQ(layer->getObject("ccb_mission")->isVisible(), c.mission != 0);
-        EXPECT_EQ(layer->pendingRewards(), static_cast<std::size_t>(c.rewards));
+        EXPECT_EQ(testsupport::TestAccess::pendingRewardsOf(*layer), static_cast<std::size_t>(c.rewards));
         layer->removeFromParent();
         layer = nullptr;
     }
@@ -126,22 +127,22 @@ TEST_F(EventPuzzleMissionResultLayerTest, ATapShowsAllAndTheRewardsFollowOneAnot
     ASSERT_NE(open(), nullptr);
     frames(12); // the count-up has begun
     press("btn_dummy");
-    EXPECT_TRUE(layer->isAllShown());
-    EXPECT_TRUE(layer->getAnimationSteps().empty());
+    EXPECT_TRUE(testsupport::TestAccess::allShownOf(*layer));
+    EXPECT_TRUE(testsupport::TestAccess::animationStepsOf(*layer).empty());
     EXPECT_EQ(layer->getText("txt_score"), "12,345");
     EXPECT_EQ(layer->getText("txt_total_medal_num"), "40");
     auto* popup = dynamic_cast<PelmoraSingleButtonPopupBase*>(layer->getChildByTag(Result::kRewardPopupTag));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(layer->pendingRewards(), 2u);
+    EXPECT_EQ(testsupport::TestAccess::pendingRewardsOf(*layer), 2u);
     engine::RefPtr<PelmoraSingleButtonPopupBase> held(popup); // the next cannot take its address
     popup->onClickedButton(popup->getObject("btn_ok"), PartsBase::kTouchUpInside);
-    EXPECT_EQ(layer->pendingRewards(), 1u);
+    EXPECT_EQ(testsupport::TestAccess::pendingRewardsOf(*layer), 1u);
     pumpUntil([this, popup] { return layer->getChildByTag(Result::kRewardPopupTag) != popup; }, 5s);
     // The back key closes the second; the third is not shown.
     layer->keyBackClicked(nullptr);
     pumpUntil([this] { return layer->getChildByTag(Result::kRewardPopupTag) == nullptr; }, 5s);
     EXPECT_EQ(layer->getChildByTag(Result::kRewardPopupTag), nullptr);
-    EXPECT_EQ(layer->pendingRewards(), 1u);
+    EXPECT_EQ(testsupport::TestAccess::pendingRewardsOf(*layer), 1u);
     EXPECT_TRUE(manager->types.empty());
     press("btn_next");
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_TOP});
@@ -156,7 +157,7 @@ TEST_F(EventPuzzleMissionResultLayerTest, NextSkipsFirstThenLeavesForTheSelectWh
         {{"puzzleEventStillStatusDto", engine::Value(engine::ValueMap{{"status", engine::Value(3)}})}});
     ASSERT_NE(open(), nullptr);
     press("btn_next");
-    EXPECT_TRUE(layer->isAllShown());
+    EXPECT_TRUE(testsupport::TestAccess::allShownOf(*layer));
     EXPECT_TRUE(manager->types.empty());
     press("btn_next");
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_PUZZLE_MISSION_SELECT});

@@ -26,6 +26,7 @@
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -172,11 +173,11 @@ TEST(EventPuzzleMissionRewardRows, GroupsBecomeRowsWithATitleBeforeEachStill) {
         EXPECT_EQ(missions[i].nextRewardFlg, want[i].next);
     }
     EXPECT_EQ(missions[2].rewardText, "text1");
-    EXPECT_EQ(Layer::lastNextIndex(missions, -1), 2);
+    EXPECT_EQ(testsupport::TestAccess::lastNextIndexOf<Layer>(missions, -1), 2);
     const std::vector<Layer::PuzzleReward> still = Layer::buildRows(groups, false);
     EXPECT_EQ(still.size(), 3u);
-    EXPECT_EQ(Layer::lastNextIndex(still, 0), 1);
-    EXPECT_EQ(Layer::lastNextIndex({}, -1), -1);
+    EXPECT_EQ(testsupport::TestAccess::lastNextIndexOf<Layer>(still, 0), 1);
+    EXPECT_EQ(testsupport::TestAccess::lastNextIndexOf<Layer>({}, -1), -1);
 }
 
 TEST_F(EventPuzzleMissionRewardLayerTest, TheMissionTabOpensAtTheNextRewardOverTheJigsaw) {
@@ -187,8 +188,8 @@ TEST_F(EventPuzzleMissionRewardLayerTest, TheMissionTabOpensAtTheNextRewardOverT
     EXPECT_NE(body.find(R"("eventId":"4294967297")"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("puzzleEventStillId":1)"), std::string::npos) << body;
     // Titles 1, 2, 3 among ten rewards; the next one at row 5, still 2.
-    ASSERT_EQ(layer->getMissionRewards().size(), 13u);
-    EXPECT_TRUE(layer->getMissionRewards()[4].isTitle);
+    ASSERT_EQ(testsupport::TestAccess::missionRewardsOf(*layer).size(), 13u);
+    EXPECT_TRUE(testsupport::TestAccess::missionRewardsOf(*layer)[4].isTitle);
     PelmoraTableView* table = layer->getTableView();
     const float top = table->getViewSize().height - table->getContentSize().height;
     EXPECT_FLOAT_EQ(table->getContentOffset().y - top, 88.f * 5 - 58.f * 2);
@@ -201,7 +202,7 @@ TEST_F(EventPuzzleMissionRewardLayerTest, TheMissionTabOpensAtTheNextRewardOverT
     ASSERT_NE(jigsaw, nullptr);
     EXPECT_TRUE(jigsaw->isPieceVisible(0, 0));
     EXPECT_FALSE(jigsaw->isPieceVisible(1, 0));
-    EXPECT_EQ(layer->getCompletedStills(), std::list<int>{2});
+    EXPECT_EQ(testsupport::TestAccess::completedStillsOf(*layer), std::list<int>{2});
 }
 
 TEST_F(EventPuzzleMissionRewardLayerTest, TheStillTabMarksTheNextRewardOnATallerFirstRow) {
@@ -257,7 +258,9 @@ TEST_F(EventPuzzleMissionRewardLayerTest, ATabStopsTheListStillMovingForTheTabBe
 
 TEST_F(EventPuzzleMissionRewardLayerTest, ThumbnailsExplainALockedStillAndOpenACompletedOne) {
     ASSERT_NE(open(), nullptr);
-    ASSERT_TRUE(pumpUntil([this] { return !layer->getStillViewer() && layer->getObject("ccb_still"); }, 5s));
+    ASSERT_TRUE(pumpUntil(
+        [this] { return !testsupport::TestAccess::stillViewerOf(*layer) && layer->getObject("ccb_still"); },
+        5s));
     auto* grid = dynamic_cast<EventPuzzleMissionStillNode*>(layer->getObject("ccb_still"));
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(pumpUntil([grid] { return static_cast<bool>(grid->getCallbackOnClickThumbnail()); }, 5s));
@@ -269,26 +272,30 @@ TEST_F(EventPuzzleMissionRewardLayerTest, ThumbnailsExplainALockedStillAndOpenAC
     EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
 
     grid->getCallbackOnClickThumbnail()(2, true);
-    ASSERT_NE(layer->getStillViewer(), nullptr);
-    EXPECT_TRUE(layer->getStillViewer()->isVisible());
+    ASSERT_NE(testsupport::TestAccess::stillViewerOf(*layer), nullptr);
+    EXPECT_TRUE(testsupport::TestAccess::stillViewerOf(*layer)->isVisible());
     layer->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([this] { return !layer->getStillViewer()->isVisible(); }, 3s));
+    ASSERT_TRUE(
+        pumpUntil([this] { return !testsupport::TestAccess::stillViewerOf(*layer)->isVisible(); }, 3s));
     EXPECT_TRUE(manager->types.empty()); // the viewer took the back key, not the screen
 }
 
 // A viewer layout without its "end" timeline still closes on the back key.
 TEST_F(EventPuzzleMissionRewardLayerTest, AViewerWithoutItsEndTimelineStillCloses) {
-    testsupport::LayoutWithoutTimelines layout(EventPuzzleMissionRewardLayer::kViewerLayout, {"end"});
+    testsupport::LayoutWithoutTimelines layout("ccbi/parts/common/FullScreenPopup", {"end"});
     ASSERT_TRUE(layout.ok());
     ASSERT_NE(open(), nullptr);
-    ASSERT_TRUE(pumpUntil([this] { return !layer->getStillViewer() && layer->getObject("ccb_still"); }, 5s));
+    ASSERT_TRUE(pumpUntil(
+        [this] { return !testsupport::TestAccess::stillViewerOf(*layer) && layer->getObject("ccb_still"); },
+        5s));
     auto* grid = dynamic_cast<EventPuzzleMissionStillNode*>(layer->getObject("ccb_still"));
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(pumpUntil([grid] { return static_cast<bool>(grid->getCallbackOnClickThumbnail()); }, 5s));
     grid->getCallbackOnClickThumbnail()(2, true);
-    ASSERT_NE(layer->getStillViewer(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::stillViewerOf(*layer), nullptr);
     layer->keyBackClicked(nullptr);
-    EXPECT_TRUE(pumpUntil([this] { return !layer->getStillViewer()->isVisible(); }, 3s));
+    EXPECT_TRUE(
+        pumpUntil([this] { return !testsupport::TestAccess::stillViewerOf(*layer)->isVisible(); }, 3s));
     EXPECT_TRUE(manager->types.empty());
 }
 
@@ -317,7 +324,7 @@ TEST_F(EventPuzzleMissionRewardLayerTest, AnotherEntryAsksAgainAndBuildsTheListO
     for (engine::Node* child : layer->getObject("node_scroll")->getChildren())
         tables += dynamic_cast<PelmoraTableView*>(child) != nullptr;
     EXPECT_EQ(tables, 1);
-    EXPECT_EQ(layer->getMissionRewards().size(), 13u);
+    EXPECT_EQ(testsupport::TestAccess::missionRewardsOf(*layer).size(), 13u);
 }
 
 // The viewer opens at the tapped still's place among the pages that loaded, also when the
@@ -333,9 +340,10 @@ TEST_F(EventPuzzleMissionRewardLayerTest, TheViewerStartsAfterThePagesThatLoaded
         ASSERT_NE(open("true,true,true"), nullptr);
         pumpUntil([] { return false; }, 500ms);
         layer->showStillViewPopup(c.tapped);
-        ASSERT_NE(layer->getStillPages(), nullptr);
-        EXPECT_EQ(layer->getStillPages()->getPages().size(), 2u);
-        EXPECT_EQ(static_cast<std::size_t>(layer->getStillPages()->getCurPageIndex()), c.page);
+        ASSERT_NE(testsupport::TestAccess::stillPagesOf(*layer), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::stillPagesOf(*layer)->getPages().size(), 2u);
+        EXPECT_EQ(static_cast<std::size_t>(testsupport::TestAccess::stillPagesOf(*layer)->getCurPageIndex()),
+                  c.page);
         layer->removeFromParent();
         layer = nullptr;
     }
@@ -348,19 +356,20 @@ TEST_F(EventPuzzleMissionRewardLayerTest, TheViewerOpenedAgainTurnsToTheStillsOw
     ASSERT_NE(open("true,true,true"), nullptr);
     pumpUntil([] { return false; }, 500ms);
     layer->showStillViewPopup(1);
-    ASSERT_NE(layer->getStillPages(), nullptr);
-    ASSERT_EQ(layer->getStillPages()->getPages().size(), 2u);
-    EXPECT_EQ(layer->getStillPages()->getCurPageIndex(), 0);
+    ASSERT_NE(testsupport::TestAccess::stillPagesOf(*layer), nullptr);
+    ASSERT_EQ(testsupport::TestAccess::stillPagesOf(*layer)->getPages().size(), 2u);
+    EXPECT_EQ(testsupport::TestAccess::stillPagesOf(*layer)->getCurPageIndex(), 0);
     struct Case {
         int tapped;
         ssize_t page;
     } cases[] = {{3, 1}, {1, 0}, {2, 1}}; // still 2 has no page: the next one, as at the first opening
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tapped);
-        layer->getStillViewer()->setVisible(false);
+        testsupport::TestAccess::stillViewerOf(*layer)->setVisible(false);
         layer->showStillViewPopup(c.tapped);
-        EXPECT_TRUE(pumpUntil([this] { return layer->getStillViewer()->isVisible(); }, 3s));
-        EXPECT_EQ(layer->getStillPages()->getCurPageIndex(), c.page);
+        EXPECT_TRUE(
+            pumpUntil([this] { return testsupport::TestAccess::stillViewerOf(*layer)->isVisible(); }, 3s));
+        EXPECT_EQ(testsupport::TestAccess::stillPagesOf(*layer)->getCurPageIndex(), c.page);
     }
 }
 

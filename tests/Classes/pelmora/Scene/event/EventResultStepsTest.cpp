@@ -145,7 +145,7 @@ TEST_F(EventResultStepsTest, TheFirstStoryRewardIsOfferedAndReadOnce) {
     auto* story = dynamic_cast<ScenarioSecondLayerParameter*>(manager->parameters.back().get());
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->storyId, 801);
-    EXPECT_EQ(story->nextSceneType, EventAnimStoryRewardLayer::storyReturnScene());
+    EXPECT_EQ(story->nextSceneType, testsupport::TestAccess::storyReturnSceneOf<EventAnimStoryRewardLayer>());
 }
 
 // The result sequence asks for the story screen by its type, and the type builds it from its
@@ -196,7 +196,7 @@ TEST_F(EventResultStepsTest, TheGuildStoryIsOfferedAndReadLaterResumesTheSequenc
     manager->types.clear();
     layer->keyBackClicked(nullptr); // the story popup's read later
     frames(10);
-    ASSERT_NE(layer->getChildByName(EventAnimStoryRewardLayer::kGuidanceName), nullptr);
+    ASSERT_NE(layer->getChildByName("EventStoryPlayablePopup"), nullptr);
     EXPECT_EQ(resumed, 0);
     layer->keyBackClicked(nullptr); // the guidance popup's button
     EXPECT_EQ(resumed, 1);
@@ -219,9 +219,9 @@ TEST_F(EventResultStepsTest, TheStoryReturnsToThePartyThenTheAfterStoryThenTheQu
     quest->questId = 7001;
     quest->setReturnSceneId(32);
     quest->setQuestNewClear(false);
-    EXPECT_EQ(EventAnimStoryRewardLayer::storyReturnScene(), 32);
+    EXPECT_EQ(testsupport::TestAccess::storyReturnSceneOf<EventAnimStoryRewardLayer>(), 32);
     quest->setQuestNewClear(true);
-    EXPECT_EQ(EventAnimStoryRewardLayer::storyReturnScene(),
+    EXPECT_EQ(testsupport::TestAccess::storyReturnSceneOf<EventAnimStoryRewardLayer>(),
               SCENE_SCENARIO_PLAY_TOP);
     ConfigGacha::getInstance()->createPartyData(engine::ValueMap{
         {"tUserCard", engine::Value(engine::ValueMap{{"userCardId", engine::Value("5")}})},
@@ -229,7 +229,7 @@ TEST_F(EventResultStepsTest, TheStoryReturnsToThePartyThenTheAfterStoryThenTheQu
          engine::Value(engine::ValueMap{
              {"welcomePartyRewardDto", engine::Value(engine::ValueMap{{"gold", engine::Value(1)}})}})}});
     ASSERT_FALSE(ConfigGacha::getInstance()->getPartyList().empty());
-    EXPECT_EQ(EventAnimStoryRewardLayer::storyReturnScene(), SCENE_PARTY_ANIM);
+    EXPECT_EQ(testsupport::TestAccess::storyReturnSceneOf<EventAnimStoryRewardLayer>(), SCENE_PARTY_ANIM);
     ConfigGacha::getInstance()->clearPartyData();
     quest->setQuestNewClear(false);
     quest->setReturnSceneId(271);
