@@ -24,8 +24,8 @@ public:
     ~ConfigBpInfo() override;
 
     bool sendRequest();
-    void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override { return {}; }
+    void setup(const engine::ValueMap& reply) override;
     // Mirrors a successful receive without asking the server again.
     void receiveAllLogic();
     void receiveLogic(int level);
