@@ -21,8 +21,8 @@ public:
     static ConfigEvent* getInstance();
     static void destroyInstance();
 
-    void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
 
     virtual const int& getMyRanking() const { return myRanking; }
     virtual const int& getEventStatus() const { return eventStatus; }
