@@ -8,13 +8,13 @@ class ConfigEventRanking : public ConfigBase {
 public:
     enum EventApiType { kEventRankingList = 0 };
 
-    engine::ValueMap putBack() override;
-    engine::ValueMap putBackEventRanking();
-    void setup(const engine::ValueMap& reply) override;
-
     void setParam(int planEventType, int rankingType, int offset, int limit);
     // Only the event ranking list is sent; another type sends nothing.
     void sendApi(EventApiType type);
+
+    engine::ValueMap putBack() override;
+    engine::ValueMap putBackEventRanking();
+    void setup(const engine::ValueMap& reply) override;
 
     virtual const engine::ValueVector& getTopRankingList() const { return topRankingList; }
     virtual const engine::ValueVector& getNearRankingList() const { return nearRankingList; }
