@@ -40,10 +40,10 @@ public:
 
     ~ConfigLoginJack() override;
     void setup(const engine::ValueMap& reply) override;
-    engine::ValueMap putBack() override;
-    bool sendTo(const std::string& apiPath, bool retry = false, bool directGet = false) override;
     // Refills the list from a map holding "loginjackList"; an empty list keeps what is held.
     void setupLoginJack(const engine::ValueMap& map);
+    engine::ValueMap putBack() override;
+    bool sendTo(const std::string& apiPath, bool retry = false, bool directGet = false) override;
 
     bool isExistLoginjack() const { return !loginjackList.empty(); }
     const LoginjackInfo& getLoginjack() const;
