@@ -15,8 +15,6 @@ public:
     static void destroyInstance();
 
     ~ConfigMypageAction() override;
-    void setup(const engine::ValueMap& reply) override;
-    engine::ValueMap putBack() override;
     virtual engine::ValueVector getMypageActionList();
     virtual void setMypageActionList(const engine::ValueVector& list);
 
@@ -24,6 +22,8 @@ public:
     void pop();
     // Refills the queue from a map holding "actionList"; an empty map keeps the queue.
     void setupData(const engine::ValueMap& map);
+    void setup(const engine::ValueMap& reply) override;
+    engine::ValueMap putBack() override;
 
     int sceneType = 0; // sent with the get request
     int actionId = 0;  // sent with the update request: the reported "mypageActionId"
