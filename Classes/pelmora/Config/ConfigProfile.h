@@ -21,15 +21,14 @@ public:
     static constexpr const char* API_BIRTH = "account/change-birth/exec";
     static constexpr const char* API_BIRTH_YEAR_MONTH = "account/change-birth/updateYearMonth";
 
-    void setup(const engine::ValueMap& reply) override;
-    engine::ValueMap putBack() override;
-
     void setPlayerName(const std::string& text) { playerName = text; }
     void setHeroineName(const std::string& text) { heroineName = text; }
     void setMessage(const std::string& text) { message = text; }
     void setBirthday(const std::string& text) { birthday = text; }
     void setBirthYearMonth(const std::string& text) { birthYearMonth = text; }
     void setUpdateType(ProfileUpdateType type) { updateType = type; }
+    engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
 
     bool isInputNGWord() const { return status == 17; }
     // The birthday "MMDD" through the language text "00219" (month, day); empty without one.
