@@ -25,9 +25,9 @@ public:
     bool sendTo(SendType type);
     using ConfigBase::sendTo;
 
-    void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
     engine::ValueMap putBackRegisterPassword();
+    void setup(const engine::ValueMap& reply) override;
 
     virtual std::string getPassword() { return password; }
     virtual void setPassword(const std::string& text) { password = text; }
