@@ -78,8 +78,6 @@ public:
     int getGuardReduceCount(int kind, int guardType);
     void invokeGuardReduceSkill(const std::string& file, float scale, bool fromOtherSlot, int skillType,
                                 int guardType, int count, Done onDone);
-    // Piece statuses of the battle's piece-status store, by piece id.
-    std::map<int, int> getPeaceSkillStatusMap() const;
 
 protected:
     virtual ~QuestBattleSkillGuard();
