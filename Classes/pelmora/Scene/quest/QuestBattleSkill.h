@@ -45,9 +45,9 @@ public:
     using QueueStep = QuestBattleRooms::QueueStep;
 
     // --- a prince's skill: tap, run, effects one after another ---
+    virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
     virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
                                  Done done);
-    virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
     void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                          bool skipEffect, const Done& onComplete);
     // The end of a prince's active skill: undim, resume, taps back on, maybe the stage ends.
