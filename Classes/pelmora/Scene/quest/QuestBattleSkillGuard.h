@@ -53,13 +53,13 @@ public:
     bool isParalysisSkillGuarded(QuestPlayer* player) { return isSkillGuarded(player, 17); }
     static QuestSkill::SkillCorrectInfo
     createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::SkillEffect& effect, bool fromOtherSlot);
+    void playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
+                                              Done done, bool isStartSkill);
     std::vector<QuestPlayer*> createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players,
                                                                   int target, int param, SkillType type);
     void applySkillCorrectGreaterToPlayers(const std::vector<QuestPlayer*>& players,
                                            const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
                                            bool isStartSkill);
-    void playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
-                                              Done done, bool isStartSkill);
     void playSkillEffectOnPlyaerPeace(const std::vector<QuestPlayer*>& guarded,
                                       const std::vector<QuestPlayer*>& hit,
                                       const ConfigMonster::SkillEffect& effect, SkillSlotKind slot, Done done,
