@@ -44,6 +44,7 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "bench/support/PairedRounds.h"
 #include "engine/base/Log.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -194,7 +195,9 @@ int main() {
         long a = 0, l = 0, c = 0, cl = 0;
         timed(autoTimes, [&] {
             for (const Board& b : boards)
-                a += static_cast<long>(ai.findChainPath(ai.getBoardTargetGroup(b.pieces)).size());
+                a += static_cast<long>(testsupport::TestAccess::chainPathOf(
+                                           ai, testsupport::TestAccess::boardTargetGroupOf(ai, b.pieces))
+                                           .size());
         });
         Exhaustive exhaustive;
         timed(exhaustiveTimes, [&] {
@@ -216,16 +219,20 @@ int main() {
         });
         timed(groupTimes, [&] {
             for (const Board& b : boards)
-                checksum += static_cast<long>(ai.getBoardTargetGroup(b.pieces).size());
+                checksum +=
+                    static_cast<long>(testsupport::TestAccess::boardTargetGroupOf(ai, b.pieces).size());
         });
         timed(pathTimes, [&] {
             for (const Board& b : boards)
-                checksum += static_cast<long>(ai.findChainPath(b.targetCells).size());
+                checksum += static_cast<long>(testsupport::TestAccess::chainPathOf(ai, b.targetCells).size());
         });
         for (int i = 0; i < kBands; ++i) {
             timed(bandAuto[i], [&] {
                 for (const Board* b : bands[i])
-                    checksum += static_cast<long>(ai.findChainPath(ai.getBoardTargetGroup(b->pieces)).size());
+                    checksum +=
+                        static_cast<long>(testsupport::TestAccess::chainPathOf(
+                                              ai, testsupport::TestAccess::boardTargetGroupOf(ai, b->pieces))
+                                              .size());
             });
             timed(bandExhaustive[i], [&] {
                 for (const Board* b : bands[i])

@@ -62,6 +62,7 @@
 #include "Classes/zelklib/network/PicoJson.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "host/src/HostMain.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -814,7 +815,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // The battle's turn: its time limit in timer frames (30 a second), drained at the
     // player-turn rate; the frame that switches to that rate still runs at the ready rate.
     double turnSeconds = 0;
-    for (const DebugParamInfo& p : QuestBattle::defaultDebugParams())
+    for (const DebugParamInfo& p : testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>())
         if (p.name == "IntervalMax") turnSeconds = std::floor(std::strtod(p.value.c_str(), nullptr));
     if (turnSeconds <= 0) fail("the battle has no turn time");
     const long turn = framesOf(turnSeconds - QuestBattle::kNormalInterval, turnRate);
@@ -860,8 +861,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     const long clear = framesOf(0.2, game) + framesOf(3.2 + 0.2, game);
     // The event bonus's opening, the layout the tour's login-bonus reply names (openingDataId1).
     const long eventOpening = framesOf(timelineSeconds(kEventBonusOpening, "opening"), game);
-    const long trainingCutIn = framesOf(
-        timelineSeconds(PrinceTrainingTopLayer::kCutInLayout, PrinceTrainingTopLayer::kCutInTimeline), game);
+    const long trainingCutIn = framesOf(timelineSeconds(PrinceTrainingTopLayer::kCutInLayout, "play"), game);
     using W = ScreenWait;
     // clang-format off
     const std::vector<ScreenWait> waits = {
@@ -1119,7 +1119,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     };
     // The grades' timelines and the thresholds of the battle's tuning table ("upper.lower").
     auto tuning = [](const char* name) {
-        for (const DebugParamInfo& p : QuestBattle::defaultDebugParams())
+        for (const DebugParamInfo& p : testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>())
             if (p.name == name) return p.value;
         fail(std::string("the battle's tuning table has no ") + name);
     };

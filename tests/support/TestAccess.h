@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class PeaceBoardLayer;
+class PeaceView;
 namespace engine {
 class Node;
 }
@@ -980,6 +982,303 @@ struct TestAccess {
     template <class L> static const auto& completedStillsOf(const L& layer) { return layer.completedStills; }
     template <class L> static auto* stillViewerOf(const L& layer) { return layer.stillViewer; }
     template <class L> static auto* stillPagesOf(const L& layer) { return layer.stillPages; }
+    // bG's helpers
+    // The story key item a screen would spend now (null: none), as its key label counts it.
+    template <class L> static const auto* keyItemOf() { return L::findKeyItem(); }
+    // The country map's countries, as its strip and vignette show them.
+    template <class L> static const auto& vignettesOf(const L& layer) { return layer._vignettes; }
+    // Whether a screen takes touches on its interface now (off while it moves or waits).
+    template <class L> static bool interfaceTouchableOf(const L& layer) {
+        return layer._isInterfaceTouchable;
+    }
+    // Whether the country map has its badge rewards, the gate before its vignette comes alive.
+    template <class L> static bool badgeRewardLoadedOf(const L& layer) { return layer._isBadgeRewardLoaded; }
+    // The country whose release the country map has still to show (0: none).
+    template <class L> static std::int64_t pendingNewAreaGroupIdOf(const L& layer) {
+        return layer._pendingNewAreaGroupId;
+    }
+    // The country map's vignette part, its second switch button, the vignette's click area and
+    // the cloud cover, as bound from its layout.
+    template <class L> static auto* vignettePartOf(const L& layer) { return layer._wmapVinet.get(); }
+    template <class L> static auto* secondSwitchButtonOf(const L& layer) {
+        return layer._worldSwitchButton2.get();
+    }
+    template <class L> static auto* vinetClickAreaOf(const L& layer) {
+        return layer._nodeVinetClickArea.get();
+    }
+    template <class L> static auto* cloudCoverOf(const L& layer) { return layer._nodeCloudCover.get(); }
+    // The strip's offset for a move between countries (false: the strip stays).
+    template <class L, class... A> static bool autoScrollOffsetFor(A&&... args) {
+        return L::calcAutoScrollOffset(std::forward<A>(args)...);
+    }
+    // Which scenery images of each side a draw shows.
+    template <class L, class... A> static void chooseSceneryImagesFor(A&&... args) {
+        L::chooseSceneryImages(std::forward<A>(args)...);
+    }
+    // The transition part of a switch between two worlds (null: none).
+    template <class L, class W> static const char* transitionLayoutFor(W from, W to) {
+        return L::transitionLayoutOf(from, to);
+    }
+    // The world map's rotation group for a player at a time.
+    template <class L, class... A> static int rotationGroupFor(A&&... args) {
+        return L::calcRotationGroup(std::forward<A>(args)...);
+    }
+    // Whether the world map has opened world switching for the player.
+    template <class L> static bool worldSwitchOpenOf(const L& layer) { return layer._isWorldSwitchOpen; }
+    // Whether the world map shows its second page.
+    template <class L> static bool secondMapOf(const L& layer) { return layer._hasSecondMap; }
+    // Where a screen's touches stand (loading, ready, leaving), the gate on its buttons.
+    template <class L> static auto touchStateOf(const L& layer) { return layer._touchState; }
+    // The image a memory-piece detail gave its story button (empty: the button is hidden).
+    template <class L> static const char* storyButtonImageOf(const L& layer) {
+        return layer._storyButtonImage;
+    }
+    // The display mode a memory-piece wall stored for the next visit.
+    template <class L> static auto storedModeFor() { return L::storedMode(); }
+    // A memory-piece wall taking what its search popup confirmed, as the popup's OK button does.
+    template <class L, class P> static void confirmSearchOn(L& layer, P* popup) {
+        layer.confirmSearch(popup);
+    }
+    // The wall's automatic refresh: the slot that changes next, and the one changing (-1: none).
+    template <class L> static int refreshCursorOf(const L& layer) { return layer.refreshCursor; }
+    template <class L> static int refreshingIndexOf(const L& layer) { return layer.refreshingIndex; }
+    // The pieces a memory-piece wall shows in its normal and its high slots (0: empty).
+    template <class L> static const auto& normalPieceIdsOf(const L& layer) { return layer.normalPieceIds; }
+    template <class L> static const auto& highPieceIdsOf(const L& layer) { return layer.highPieceIds; }
+    // The wall part and the piece selector of a memory-piece wall.
+    template <class L> static auto* wallPartOf(const L& layer) { return layer.wallPart.get(); }
+    template <class L> static auto* selectPartsOf(const L& layer) { return layer.selectParts; }
+    // A story reader's page shown and its newest page, as its page turns move them.
+    template <class L> static int shownPageIndexOf(const L& layer) { return layer._shownPageIndex; }
+    template <class L> static int newestPageIndexOf(const L& layer) { return layer._newestPageIndex; }
+    // The story line a reader shows next.
+    template <class L> static int lineIndexOf(const L& layer) { return layer._lineIndex; }
+    // A reader's finished pages, and the text of the page it is filling.
+    template <class L> static const auto& pageTextsOf(const L& layer) { return layer._pageTexts; }
+    template <class L> static const auto& pageTextOf(const L& layer) { return layer._pageText; }
+    // The levels a celebration mission screen lists, in its order.
+    template <class L> static const auto& levelsOf(const L& layer) { return layer._levels; }
+    // The purchase offer a screen has open (null: none).
+    template <class L> static auto* purchasePopupOf(const L& layer) { return layer._purchasePopup; }
+    // The list a mission screen opens first, for a request, a level and the lists' new marks.
+    template <class L, class... A> static int chooseFirstListFor(A&&... args) {
+        return L::chooseFirstList(std::forward<A>(args)...);
+    }
+    // The rewards a mission screen's receive all acknowledges one by one.
+    template <class L, class R> static auto directRewardsFor(const R& rewards, bool& dropped) {
+        return L::directRewards(rewards, dropped);
+    }
+    // The list a screen shows, and whether its rows are locked until a reward is acknowledged.
+    template <class L> static int listTypeOf(const L& layer) { return layer._listType; }
+    template <class L> static bool rowLockOf(const L& layer) { return layer._rowLock; }
+    // A panel mission screen's parts: the sheet of the top screen, the detail of the reward screen.
+    template <class L> static auto* topPartsOf(const L& layer) { return layer._topParts.get(); }
+    template <class L> static auto* detailPartsOf(const L& layer) { return layer._detailParts.get(); }
+    // The card a reward detail shows.
+    template <class L> static std::int64_t rewardObjectIdOf(const L& layer) { return layer._rewardObjectId; }
+    // Whether a movie screen holds its movie paused (under its skip question).
+    template <class L> static bool pausedOf(const L& layer) { return layer._isPaused; }
+    // The comment being typed on a party detail, kept when its edit popup is cancelled.
+    template <class L> static const auto& editingTextOf(const L& layer) { return layer._editingText; }
+    // The comment list of a party detail.
+    template <class L> static auto* commentListViewOf(const L& layer) { return layer._commentListView; }
+    // The parties a party screen lists as invitations, as the reply gave them.
+    template <class L> static const auto& invitePartiesOf(const L& layer) { return layer._inviteParties; }
+    // The list request a party screen keeps, whose new counts its badges show.
+    template <class L> static auto* dispListRequestOf(const L& layer) { return layer._dispListRequest; }
+    // Whether a party screen's celebration is on its way (its celebrate buttons wait).
+    template <class L> static bool celebratingOf(const L& layer) { return layer._celebrating; }
+    // The row a prince story list builds for an episode after the one before it.
+    template <class L, class... A> static auto buildCellFor(A&&... args) {
+        return L::buildCell(std::forward<A>(args)...);
+    }
+    // A touch on a prince story list's episode at an index (false: ignored).
+    template <class L> static bool openEpisodeOf(L& layer, std::size_t index) {
+        return layer.openEpisode(index);
+    }
+    // The steps a screen's entry chain has still to run.
+    template <class L> static std::size_t pendingStepCountOf(const L& layer) {
+        return layer._functionOrder.size();
+    }
+    // Whether the training screen waits to run its memory-piece lesson.
+    template <class L> static bool memopiIntroPendingOf(const L& layer) {
+        return layer._isMemopiIntroPending;
+    }
+    // The training screen's memory-piece grids: the pieces to train and their materials.
+    template <class L> static auto* memopiPieceThumbnailViewOf(const L& layer) {
+        return layer._memopiPieceThumbnailView;
+    }
+    template <class L> static auto* memopiMaterialThumbnailViewOf(const L& layer) {
+        return layer._memopiMaterialThumbnailView;
+    }
+    // The key items a story screen counts as held now.
+    template <class L> static int heldKeyItemsFor() { return L::heldKeyItems(); }
+    // A warehouse screen's card box table (tab A) and its slide view of boxes (tab B).
+    template <class L> static auto* tabATableOf(const L& layer) { return layer._tabATable; }
+    template <class L> static auto* slideViewOf(const L& layer) { return layer._slideView; }
+    // A warehouse box screen's prince table and the box it shows.
+    template <class L> static auto* princeTableViewOf(const L& layer) { return layer._princeTableView; }
+    template <class L> static const auto& boxOf(const L& layer) { return layer._box; }
+    // The automatic player's attack by colour, as it read the party.
+    template <class A> static const auto& partyAttackOf(const A& ai) { return ai._partyAttack; }
+    // Whether the automatic player may use its fast mode in this battle.
+    template <class A> static bool fastModeAllowedOf(A& ai) { return ai.isEnableFastMode(); }
+    // The automatic player's groups of a board, and the members of the group it targets.
+    template <class A>
+    static const auto& boardPieceGroupOf(const A& ai, const std::vector<PeaceView*>& board) {
+        return ai.getBoardPieceGroup(board);
+    }
+    template <class A> static const auto& boardTargetGroupOf(A& ai, const std::vector<PeaceView*>& board) {
+        return ai.getBoardTargetGroup(board);
+    }
+    // The automatic player's chain through a group's members.
+    template <class A> static std::vector<int> chainPathOf(const A& ai, const std::vector<int>& members) {
+        return ai.findChainPath(members);
+    }
+    // The automatic player's best flick line over its groups.
+    template <class A> static auto flickLineOf(A& ai, const std::vector<typename A::PieceGroup>& groups) {
+        return ai.selectFlickLine(groups);
+    }
+    // Whether a battle has a board render waiting for the frame's end.
+    template <class B> static bool renderScheduledOf(const B& battle) { return battle._renderScheduled; }
+    // Whether a battle keeps its resume file when it closes.
+    template <class B> static bool keepSaveDataOnExitOf(const B& battle) {
+        return battle._keepSaveDataOnExit;
+    }
+    // A battle taken as an ultimate score battle, as its quest's row would make it.
+    template <class B> static void setScoremodeUltimate(B& battle, bool on) {
+        battle._isScoremodeUltimate = on;
+    }
+    // A battle's attackers that have still to report their attack's end.
+    template <class B> static int pendingAttackCountOf(const B& battle) { return battle._pendingAttackCount; }
+    // The attack point a battle would show on a prince's skill meter (0: none).
+    template <class B, class P> static int popAttackPointValueOf(B& battle, P* prince) {
+        return battle.getPopAttackPointValue(prince);
+    }
+    // A battle given a board layer and the node its pieces live in, without its layout.
+    template <class B> static void setPieceBoard(B& battle, PeaceBoardLayer* board, engine::Node* container) {
+        battle._pieceBoard = board;
+        battle._pieceContainer = container;
+    }
+    // A battle's break particles kept for reuse, by kind, and whether its items are loaded.
+    template <class B> static const auto& particlePoolOf(const B& battle, int kind) {
+        return battle._particlePool[kind & 1];
+    }
+    template <class B> static bool itemsPreloadedOf(const B& battle) { return battle._itemsPreloaded; }
+    // Whether a battle's chain follows the automatic play.
+    template <class B> static bool aiEnabledOf(const B& battle) { return battle._aiEnabled; }
+    // The reader a battle screen builds its view with (null: its layout's), for a stub view.
+    template <class L, class R> static void setViewReader(R&& reader) {
+        L::setViewReader(std::forward<R>(reader));
+    }
+    // A battle's built-in tuning entries, in their order.
+    template <class B> static const auto& defaultDebugParamsOf() { return B::defaultDebugParams(); }
+    // A battle's action on a changed tuning entry: on the screen (false: not one of those), and
+    // on the party and the enemies.
+    template <class B, class T>
+    static bool screenDebugParamChanged(B& battle, const std::string& name, const T& table) {
+        return battle.onScreenDebugParamChanged(name, table);
+    }
+    template <class B> static void debugParamChanged(B& battle, const std::string& name) {
+        battle.onDebugParamChanged(name);
+    }
+    // The special skill an enemy's percents pick for a draw (-1: none).
+    template <class B, class... A> static int pickSpecialLogicSkillFor(A&&... args) {
+        return B::pickSpecialLogicSkill(std::forward<A>(args)...);
+    }
+    // A dream battle's dream count read back from its resume file, and whether its dream phase began.
+    template <class B> static int restoredDreamCountOf(const B& battle) { return battle._restoredDreamCount; }
+    template <class B> static bool dreamPhaseStartedOf(const B& battle) { return battle._dreamPhaseStarted; }
+    // A dream battle's ball, counter and gauge.
+    template <class B> static auto* dreamBallOf(const B& battle) { return battle._dreamBall.get(); }
+    template <class B> static auto* dreamCounterOf(const B& battle) { return battle._dreamCounter.get(); }
+    template <class B> static auto* dreamGaugeOf(const B& battle) { return battle._dreamGauge.get(); }
+    // The enemy skill types whose tutorial a battle has noted, in order.
+    template <class B> static const auto& monsterSkillTutorialTypesOf(const B& battle) {
+        return battle._monsterSkillTutorialTypes;
+    }
+    // A battle's score attack result written into a quest's finish request.
+    template <class B, class Q> static void setScoreAttackResult(const B& battle, Q* quest) {
+        battle.setScoreAttackResult(quest);
+    }
+    // A battle showing a loaded part that closes at its end or at a tap.
+    template <class B, class P, class D>
+    static void presentTapClosingPart(B& battle, P* part, int tag, D&& done) {
+        battle.presentTapClosingPart(part, tag, std::forward<D>(done));
+    }
+    // The fever level a battle's gauge shows now (it follows the level over frames).
+    template <class B> static float displayFeverLevelOf(const B& battle) { return battle._displayFeverLevel; }
+    // A battle's open popups: its menu, tips, retire question, continue reminder and options.
+    template <class B> static auto* menuPopupOf(const B& battle) { return battle._menuPopup; }
+    template <class B> static auto* tipsPopupOf(const B& battle) { return battle._tipsPopup; }
+    template <class B> static auto* retireConfirmPopupOf(const B& battle) {
+        return battle._retireConfirmPopup;
+    }
+    template <class B> static auto* continueRemindPopupOf(const B& battle) {
+        return battle._continueRemindPopup;
+    }
+    template <class B> static auto* optionPopupOf(const B& battle) { return battle._optionPopup; }
+    // The steps waiting in a battle's action queue.
+    template <class B> static std::size_t queueSizeOf(const B& battle) { return battle._actionQueue.size(); }
+    // The active skill of a prince's configuration, as a battle reads it.
+    template <class B, class P> static auto activeSkillFor(const P* player) {
+        return B::getActiveSkill(player);
+    }
+    // A battle's open skill question.
+    template <class B> static auto* skillConfirmPopupOf(const B& battle) {
+        return battle._skillConfirmPopup.get();
+    }
+    // The board cells of a battle's vertical and horizontal streaks, and of a horizontal line.
+    template <class B>
+    static std::vector<int> skillVerticalColumnsOf(const B& battle, int target, int count) {
+        return battle.getSkillVerticalColumns(target, count);
+    }
+    template <class B>
+    static std::vector<int> skillStreakHorizonRowsOf(const B& battle, int target, int count) {
+        return battle.getSkillStreakHorizonRows(target, count);
+    }
+    template <class B> static auto skillLineHorizonRowsOf(const B& battle, int target, int count) {
+        return battle.getSkillLineHorizonRows(target, count);
+    }
+    // A battle's stage background and its fever background.
+    template <class B> static auto* backgroundLayerOf(const B& battle) { return battle._background.get(); }
+    template <class B> static auto* feverBackgroundLayerOf(const B& battle) {
+        return battle._feverBackground.get();
+    }
+    // A puzzle mission battle's royal attack parts and their pictures, loaded for its grade cut-in.
+    template <class B> static const auto& royalAttackLayoutListOf(const B& battle) {
+        return battle._royalAttackLayoutList;
+    }
+    template <class B> static const auto& royalAttackTextureListOf(const B& battle) {
+        return battle._royalAttackTextureList;
+    }
+    // A quest list taking a limit-status reply, as its request's answer hands it over.
+    template <class L, class R> static void limitStatusReply(L& layer, const R& result) {
+        layer.onLimitStatusReply(result);
+    }
+    // The section tutorial parts a quest list lays over itself.
+    template <class L> static auto* addSectionParts(L& layer, bool windowHidden) {
+        return layer.addSectionParts(windowHidden);
+    }
+    // The quest list's row whose quest group holds a quest (-1: none).
+    template <class L> static int findRowOfQuest(const L& layer, std::int64_t questId) {
+        return layer.findRowOfQuest(questId);
+    }
+    // A tap on a row's score-attack badge.
+    template <class L, class I> static void tapBadgeDetail(L& layer, I* item) {
+        layer.onBadgeDetailTapped(item);
+    }
+    // A quest list asking for a supporter's detail, as its supporter row does.
+    template <class L, class S> static void requestSupporterDetail(L& layer, S* supporter) {
+        layer.requestSupporterDetail(supporter);
+    }
+    // The quest list's supporter list box.
+    template <class L> static auto* supporterListViewOf(const L& layer) { return layer._supporterListView; }
+    // The playable quest groups of a map's special quest banner, and a tap on that banner.
+    template <class L> static int countSpecialQuestGroups(const L& layer) {
+        return layer.countSpecialQuestGroups();
+    }
+    template <class L> static void tapSpecialQuest(L& layer) { layer.onSpecialQuestTapped(); }
 };
 
 } // namespace testsupport

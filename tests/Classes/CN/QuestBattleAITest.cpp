@@ -42,6 +42,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -518,7 +519,7 @@ TEST_F(QuestBattleAITest, TheStoredChoiceIsACountedSwitchOn) {
         battle->resetAI();
         battle->setAIBtn(0, 1, false, false, false, false);
         EXPECT_EQ(aiOn(), c.on);
-        EXPECT_EQ(battle->isAIEnabled(), c.on);
+        EXPECT_EQ(testsupport::TestAccess::aiEnabledOf(*battle), c.on);
         EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), c.countAfter);
         // Set up again while on (a second call): no second count.
         battle->setAIBtn(0, 1, false, false, false, false);

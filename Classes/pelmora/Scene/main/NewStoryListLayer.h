@@ -29,6 +29,10 @@ class MStoryTextLoader;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class NewStoryListLayer : public PelmoraCoreLayer,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate,
@@ -42,12 +46,6 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kSectionTutorialTag = 101;
     static constexpr int kBeginnerLessonTag = 301;
-    static constexpr const char* kEmptySearchPopupName = "empty-search-story";
-    static constexpr const char* kEmptyStoryPopupName = "empty-new-story";
-    static inline const std::string& kMemoryStoryConfirmPopupName =
-        names::MemopiDetailLayer::SCENARIO_PLAY_CONFIRM_POPUP;
-    static constexpr const char* kSearchActiveImage = "images/ui/btn_00253.png";
-    static constexpr const char* kSearchDefaultImage = "images/ui/btn_00254.png";
     static constexpr const char* kTouchParticle =
         "pelmora/images/effects/particles/particle_deleff_coin.plist";
 
@@ -149,8 +147,6 @@ public:
                         std::vector<long> storyIdList, int cardStorySeqNo, long pastUserCardId,
                         bool isReadBack);
     void setKeyLabel();
-    // The story key item valid now with the smallest id, or null.
-    static const MItem* findKeyItem();
     void onUseKeyItemReply();
     void onQuestFinishReply();
     // The question before a memory piece's story; read opens its opening (235).
@@ -190,16 +186,10 @@ public:
     // --- read by tests and by the parts ---
     PelmoraTableView* getTableView() const { return _tableView; }
     const CardStorySearchParameter& getSearchParameter() const { return _searchParameter; }
-    const std::vector<TUserCardStoryStatusInfo>& getFilteredStatusList() const { return _filteredStatusList; }
-    const std::map<StoryMode, bool>& getHasNewByMode() const { return _hasNewByMode; }
-    const std::map<StoryMode, bool>& getSavedByMode() const { return _savedByMode; }
-    const std::map<StoryMode, float>& getScrollPositionByMode() const { return _scrollPositionByMode; }
     bool isConnecting() const { return _isConnecting; }
-    bool isLoadingShown() const { return _isLoadingShown; }
     bool isReady() const { return _isReady; }
     bool isLeaving() const { return _isLeaving; }
     int getNextSceneType() const { return _nextSceneType; }
-    const std::string& getPrinceSortButtonImage() const { return _princeSortButtonImage; }
 
     NewStoryListLayerParameter* _sceneParameter = nullptr; // not owned
     std::int64_t _accountId = 0;
@@ -237,6 +227,7 @@ public:
     std::string _princeSortButtonImage; // the search button's background as last chosen
 
 private:
+    friend struct testsupport::TestAccess;
     SceneCallback menuCallback();
     void leaveByCaption();
     void setMarks(StoryMode mode, const char* newNode, const char* badge, bool hasNew, std::size_t count);
@@ -244,6 +235,8 @@ private:
     // Beginner lesson 3 guides its first steps on this list.
     static bool isLessonThreeGuiding(int upToSeq);
     engine::CallFunc* closeAndContinue();
+    // The story key item valid now with the smallest id, or null.
+    static const MItem* findKeyItem();
 
     // Replies, one member per request path.
     void tutorialFinishFailed();

@@ -67,6 +67,8 @@
 
 namespace {
 using cnlang::lang;
+constexpr const char* kEmptyStoryPopupName = "empty-new-story";
+const std::string& kMemoryStoryConfirmPopupName = names::MemopiDetailLayer::SCENARIO_PLAY_CONFIRM_POPUP;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

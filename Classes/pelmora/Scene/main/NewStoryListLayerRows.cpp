@@ -38,6 +38,9 @@
 
 namespace {
 using cnlang::lang;
+constexpr const char* kEmptySearchPopupName = "empty-search-story";
+constexpr const char* kSearchActiveImage = "images/ui/btn_00253.png";
+constexpr const char* kSearchDefaultImage = "images/ui/btn_00254.png";
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

@@ -21,6 +21,9 @@
 
 class PelmoraTableView;
 class VignetteButtonCell;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class ControlButton;
 class Label;
@@ -39,10 +42,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/main/World2Map";
     static constexpr const char* kCellLayout = "ccbi/parts/main/VignetteButtonCell";
     static constexpr const char* kTransitionLayout = "ccbi/parts/main/worldmap/MapTransition";
-    static constexpr const char* kTransitionBlueLayout = "ccbi/parts/main/worldmap/MapTransitionBlue";
     static constexpr const char* kCurrentWorldKey = "pelmora:current_world_id";
-    static constexpr const char* kNewCountryPopupName = "pelmora-popup-NewCountryOpenedPopup";
-    static constexpr const char* kWorld3PopupName = "World3-Open-Condition-Popup";
     static constexpr const char* kBadgeRewardPopupName = "pelmora-popup-BadgeGetRewardPopup";
     static constexpr float kCellWidth = 70.25f;
     static constexpr float kCellHeight = 56.25f;
@@ -99,13 +99,8 @@ public:
     // Moves, scrolling and scenery.
     void scrollVignette(int target);
     void autoScrollTableView(int from, int to, bool animated);
-    // The strip's offset for a move; false when the strip stays where it is.
-    static bool calcAutoScrollOffset(int from, int to, int count, float viewWidth, float contentWidth,
-                                     const std::function<bool(int)>& isCellOnScreen, float& offsetX);
     void chooseMobLandAtRandom();
     void chooseStarAtRandom();
-    // Which of the three left and three right images show, for the three draws.
-    static void chooseSceneryImages(int flip, int left, int right, bool leftVisible[3], bool rightVisible[3]);
     void onClickedStory(engine::Ref* sender, unsigned int event);
 
     // World switch, new countries, prologue and badge rewards.
@@ -122,18 +117,8 @@ public:
     void showNewCountryOpenedPopup();
     bool checkAndPlayPrologue();
     void showBadgeRewardPopup(int index);
-    // The transition part of a switch between two worlds; null when the pair has none.
-    static const char* transitionLayoutOf(WorldId from, WorldId to);
 
-    const std::vector<AreaGroupStatusData>& getVignettes() const { return _vignettes; }
-    bool isInterfaceTouchable() const { return _isInterfaceTouchable; }
-    bool isBadgeRewardLoaded() const { return _isBadgeRewardLoaded; }
-    std::int64_t getPendingNewAreaGroupId() const { return _pendingNewAreaGroupId; }
     PelmoraTableView* getTableView() const { return _tableView; }
-    PartsBase* getVignettePart() const { return _wmapVinet.get(); }
-    engine::ControlButton* getSecondSwitchButton() const { return _worldSwitchButton2.get(); }
-    engine::Node* getVinetClickArea() const { return _nodeVinetClickArea.get(); }
-    engine::Node* getCloudCover() const { return _nodeCloudCover.get(); }
     VignetteButtonCell* getButtonCell(int index) const;
     int getSceneType() const { return _sceneType; }
 
@@ -183,4 +168,15 @@ private:
     // Replies, one member per request path.
     void badgeRewardInWorldReply(engine::Ref* request);
     void questPlayStartReply(engine::Ref* request);
+
+    friend struct testsupport::TestAccess;
+    static constexpr const char* kNewCountryPopupName = "pelmora-popup-NewCountryOpenedPopup";
+    static constexpr const char* kWorld3PopupName = "World3-Open-Condition-Popup";
+    // The strip's offset for a move; false when the strip stays where it is.
+    static bool calcAutoScrollOffset(int from, int to, int count, float viewWidth, float contentWidth,
+                                     const std::function<bool(int)>& isCellOnScreen, float& offsetX);
+    // Which of the three left and three right images show, for the three draws.
+    static void chooseSceneryImages(int flip, int left, int right, bool leftVisible[3], bool rightVisible[3]);
+    // The transition part of a switch between two worlds; null when the pair has none.
+    static const char* transitionLayoutOf(WorldId from, WorldId to);
 };

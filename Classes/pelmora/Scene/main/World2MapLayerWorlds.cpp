@@ -32,6 +32,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+constexpr const char* kTransitionBlueLayout = "ccbi/parts/main/worldmap/MapTransitionBlue";
 
 constexpr unsigned int kTouchUpInside = 32;
 constexpr int kCleared = 2;

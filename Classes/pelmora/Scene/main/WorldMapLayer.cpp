@@ -393,7 +393,6 @@ void WorldMapLayer::setDispData() {
             if (s_currentMapNo == -1) s_currentMapNo = group.mapNo;
         }
         if (count > 0) {
-            _shownCounts[k] = std::min(count, kCountLimit);
             if (LabeledAttensionBadge* badge = LabeledAttensionBadge::createFromFile()) {
                 badge->setLabelNumText(count, kCountLimit);
                 badge->setPosition(engine::Vec2(0.8f * size.width, 0.8f * size.height));
@@ -480,11 +479,6 @@ void WorldMapLayer::setupParticle(engine::Node* node) {
     for (engine::Node* child : holder->getChildren())
         if (auto* p = dynamic_cast<engine::ParticleSystem*>(child))
             p->setBlendFunc(engine::BlendFunc{1, 771});
-}
-
-int WorldMapLayer::getShownCount(int buttonNo) const {
-    auto it = _shownCounts.find(buttonNo);
-    return it == _shownCounts.end() ? 0 : it->second;
 }
 
 void WorldMapLayer::listenToButton(engine::ControlButton* button) {

@@ -23,6 +23,9 @@ class MArea;
 class MStoryTextLoader;
 class MQuestGroup;
 class WorldMapPagingDisplay;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class ControlButton;
 class Sprite;
@@ -72,9 +75,6 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
-    // The player's rotation group: the shift groups turn by one every game day.
-    static int calcRotationGroup(std::int64_t accountId, std::int64_t now, int splitCount,
-                                 int timezoneOffset);
     static bool isContainsQuestGroup(const std::vector<MArea>& areas, const MQuestGroup& group);
     static std::string checkCCBName(std::string name);
     static void setupParticle(engine::Node* node);
@@ -97,7 +97,6 @@ public:
     void pressedSwitchToWorld3(engine::Ref* sender, unsigned int event);
     bool isOkToSwitchWorld(engine::Ref* sender, unsigned int event, WorldId world);
     bool isWorldAdded(WorldId world) const;
-    bool isWorldSwitchOpen() const { return _isWorldSwitchOpen; }
     void switchToWorld(WorldId world);
     void moveToMainStoryList(WorldId world);
     // A switch or story move that finds nothing to play gives the screen back.
@@ -119,11 +118,8 @@ public:
     bool isWaitingGuideSeqReply() const { return _isWaitingGuideSeqReply; }
 
     const std::vector<std::int64_t>& getAreaGroupIds() const { return _areaGroupIds; }
-    bool hasSecondMap() const { return _hasSecondMap; }
     bool isTouchEnabled() const { return _isTouchEnabled; }
     WorldMapPagingDisplay* getPagingDisplay() const { return _pagingDisplay; }
-    // The count shown on a button; 0 when it shows none.
-    int getShownCount(int buttonNo) const;
 
 private:
     static bool isQuestCleared(std::int64_t accountId, std::int64_t questId);
@@ -157,12 +153,16 @@ private:
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonConfig; // owned, made on first use
     engine::RefPtr<MStoryTextLoader> _lessonTextLoader;         // owned, made on first use
     bool _isWaitingGuideSeqReply = false;
-    std::map<int, int> _shownCounts;
 
     // Replies, one member per request path.
     void worldsAddedReply();
     void sectionTutorialStartReply();
     void sectionTutorialFinishReply();
+
+    friend struct testsupport::TestAccess;
+    // The player's rotation group: the shift groups turn by one every game day.
+    static int calcRotationGroup(std::int64_t accountId, std::int64_t now, int splitCount,
+                                 int timezoneOffset);
 };
 
 PELMORA_NAMED_NODE_LOADER(WorldMapLayerLoader, WorldMapLayer, engine::LayerLoader);

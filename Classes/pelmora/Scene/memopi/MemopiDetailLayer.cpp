@@ -33,6 +33,8 @@ const std::string STORY_UNRELEASED_POPUP = "pelmora-popup-MemopiStoryUnreleasedP
 } // namespace names::MemopiDetailLayer
 
 namespace {
+constexpr const char* kStoryReleasedImage = "images/ui/btn_pd_00002.png";
+constexpr const char* kStoryLockedImage = "images/ui/btn_pd_00004.png";
 constexpr int kGuardZOrder = INT_MAX - 8;
 constexpr int kPopupZOrder = INT_MAX - 1;
 namespace popupNames = names::MemopiDetailLayer;

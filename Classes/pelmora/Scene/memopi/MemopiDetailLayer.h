@@ -11,11 +11,13 @@
 class MemopiDetailLayerParameter;
 class MemopiLoader;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MemopiDetailLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/memopi/MemopiDetailLayer";
-    static constexpr const char* kStoryReleasedImage = "images/ui/btn_pd_00002.png";
-    static constexpr const char* kStoryLockedImage = "images/ui/btn_pd_00004.png";
     enum TouchState { LOADING = 0, READY = 1, LEAVING = 2 };
 
     static MemopiDetailLayer* create();
@@ -57,16 +59,13 @@ public:
     void btnEvent(engine::Ref* sender, unsigned int event);
     void btnEvent(engine::Ref* button);
 
-    TouchState getTouchState() const { return _touchState; }
-    // The image the story button was given; empty while it is hidden.
-    const char* getStoryButtonImage() const { return _storyButtonImage; }
-
 private:
+    friend struct testsupport::TestAccess;
     void leave(std::function<void()> action);
 
     MemopiDetailLayerParameter* _parameter = nullptr; // not owned
     TouchState _touchState = LOADING;
     std::function<void()> _leaveAction;
-    MemopiLoader* _loader = nullptr; // owned
-    const char* _storyButtonImage = "";
+    MemopiLoader* _loader = nullptr;    // owned
+    const char* _storyButtonImage = ""; // the story button's image; empty while it is hidden
 };

@@ -44,6 +44,7 @@ const std::string DECIDE_EDIT_MEMOPI = "decideEditMemopi";
 namespace modeNames = names::MemopiModeLayer;
 
 namespace {
+constexpr const char* kModeKey = "pelmora:memory_mode_selected_mode";
 using cnlang::lang;
 void se(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false);

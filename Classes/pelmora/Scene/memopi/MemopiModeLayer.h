@@ -26,6 +26,10 @@ class Sprite;
 // The display mode, kept in the settings store.
 enum class MemoryModeSelectedType : int { MySet = 1, Random = 2 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MemopiModeLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::ScrollViewDelegate {
 public:
     // The screen's states; 1 and 2 are the display modes.
@@ -43,7 +47,6 @@ public:
         Leaving = 10,
     };
 
-    static constexpr const char* kModeKey = "pelmora:memory_mode_selected_mode";
     static constexpr const char* kWallLayout = "ccbi/parts/common/memopi/MemorymodeBG";
     static constexpr const char* kDefaultFrame3 = "ccbi/parts/prince/memopi/MemopiStillFrameDefault3";
     static constexpr const char* kDefaultFrame5 = "ccbi/parts/prince/memopi/MemopiStillFrameDefault5";
@@ -97,7 +100,6 @@ public:
     void showAttention();
     void updateMemopiThumbnailViewItem(MemopiThumbnailViewItem* item, const TUserMemoryPiece& piece);
     void touchedThumbnailMemopi(const TUserMemoryPiece& piece, bool inThisSlot);
-    static MemoryModeSelectedType storedMode();
 
     // --- the wall ---
     engine::Node* findParentNode(int i, bool normal) const;
@@ -153,18 +155,11 @@ public:
 
     // --- search ---
     void createSearchPopup();
-    void confirmSearch(MemopiModeSearchPopup* popup);
 
     int getState() const { return state; }
     int getFocusIndex() const { return focusIndex; }
     int getFullScreenIndex() const { return fullScreenIndex; }
-    int getRefreshCursor() const { return refreshCursor; }
-    int getRefreshingIndex() const { return refreshingIndex; }
     bool isAttentionShown() const { return attentionShown; }
-    const std::vector<std::int64_t>& getNormalPieceIds() const { return normalPieceIds; }
-    const std::vector<std::int64_t>& getHighPieceIds() const { return highPieceIds; }
-    PartsBase* getWallPart() const { return wallPart.get(); }
-    MemopiSelectParts* getSelectParts() const { return selectParts; }
 
 private:
     static bool isShown(int s) { return s == MySet || s == Random; }
@@ -206,4 +201,8 @@ private:
     int focusIndex = -1;
     MemopiSelectParts* selectParts = nullptr; // the layout member "node_ui"
     bool forceSearchRefresh = false;
+
+    friend struct testsupport::TestAccess;
+    static MemoryModeSelectedType storedMode();
+    void confirmSearch(MemopiModeSearchPopup* popup);
 };

@@ -31,6 +31,7 @@ const std::string USER_NAME_PLACEHOLDER = "${USER_NAME}";
 } // namespace names::MemopiScenarioLayer
 
 namespace {
+constexpr int kStartAnimTag = 1000;
 MStory storyOf(std::int64_t storyId) {
     return MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
 }

@@ -23,6 +23,10 @@ namespace engine {
 class Label;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MemopiScenarioLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/MemopiScenarioLayer";
@@ -32,7 +36,6 @@ public:
     static constexpr const char* kPageEndCode = "\xC2\xA5\xC2\xA5pe";
     static constexpr const char* kEndSideCode = "\xC2\xA5\xC2\xA5se";
     static constexpr int kPageLines = 12;
-    static constexpr int kStartAnimTag = 1000;
     static constexpr float kPreloadPoll = 0.1f;
 
     static MemopiScenarioLayer* create();
@@ -100,12 +103,7 @@ public:
     bool isEndReached() const { return _isEndReached; }
     bool isPageComplete() const { return _isPageComplete; }
     bool isEndTextRight() const { return _isEndTextRight != 0; }
-    int getShownPageIndex() const { return _shownPageIndex; }
-    int getNewestPageIndex() const { return _newestPageIndex; }
     int getPageLineCount() const { return _pageLineCount; }
-    int getLineIndex() const { return _lineIndex; }
-    const std::vector<std::string>& getPageTexts() const { return _pageTexts; }
-    const std::string& getPageText() const { return _pageText; }
     const std::string& getCarryOverText() const { return _carryOverText; }
     const std::vector<MStoryText>& getStoryLines() const { return _storyLines; }
     CharByCharLabel* getMessageLabel() const { return _messageLabel; }
@@ -114,6 +112,7 @@ public:
     void setUserName(const std::string& name) { _userName = name; }
 
 private:
+    friend struct testsupport::TestAccess;
     bool isTypewriterMode() const;
     void beginPage();
     void sendStoryFinish();

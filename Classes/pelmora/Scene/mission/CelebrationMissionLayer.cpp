@@ -45,6 +45,7 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+constexpr const char* kOfferPopupName = "select_celebration_popup";
 
 using cnlang::lang;
 

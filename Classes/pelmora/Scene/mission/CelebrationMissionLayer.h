@@ -20,6 +20,10 @@ class PelmoraPurchaseManager;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class CelebrationMissionLayer : public MissionScreenBase<PelmoraCoreLayer>,
                                 public ShopCoinBase,
                                 public engine::TableViewDataSource,
@@ -27,7 +31,6 @@ class CelebrationMissionLayer : public MissionScreenBase<PelmoraCoreLayer>,
 public:
     static constexpr const char* kLayout = "ccbi/scene/mission/CelebrationMissionLayer";
     static inline const std::string& kReceivePopupName = names::MissionTopLayer::RECEIVE_POPUP;
-    static constexpr const char* kOfferPopupName = "select_celebration_popup";
     static constexpr int kCellTag = 100;
     static constexpr int kGrayCoverTag = 255;
     static constexpr int kGrayCoverZOrder = 2147483642;
@@ -88,13 +91,12 @@ public:
     // The offer's pay button.
     void buyStart();
 
-    const std::vector<int>& getLevels() const { return _levels; }
     bool isConnecting() const { return _isConnecting; }
     bool isBusy() const { return _isBusy; }
-    CelebrationPopup* getPurchasePopup() const { return _purchasePopup; }
     float getSavedScrollPosition() const { return _savedScrollPosition; }
 
 private:
+    friend struct testsupport::TestAccess;
     void bpInfoReply();
     void bpReceiveReply();
     void bpPurchaseReply();

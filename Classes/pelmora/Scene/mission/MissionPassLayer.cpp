@@ -49,6 +49,9 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+constexpr const char* kHelpShownKey = "pelmora:show_mission_pass_help_popup";
+constexpr const char* kReceiveAllPopupName = "pelmora-mission-receive-all-popup";
+constexpr const char* kHelpPopupName = "pelmora-mission-help-popup";
 
 using cnlang::lang;
 

@@ -27,11 +27,8 @@ class MissionPassLayer : public MissionScreenBase<PelmoraCoreLayer>,
                          public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/mission/MissionPassLayer";
-    static constexpr const char* kHelpShownKey = "pelmora:show_mission_pass_help_popup";
     static constexpr const char* kReceivedPopupName = "pelmora-mission-reward-received-popup";
-    static constexpr const char* kReceiveAllPopupName = "pelmora-mission-receive-all-popup";
     static constexpr const char* kReceivedAllPopupName = "pelmora-mission-received-all-popup";
-    static constexpr const char* kHelpPopupName = "pelmora-mission-help-popup";
     static constexpr int kCellTag = 100;
     static constexpr int kScrollBarTag = 201;
     static constexpr float kRowHeight = 56.0f;

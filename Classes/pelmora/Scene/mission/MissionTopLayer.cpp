@@ -52,6 +52,8 @@ const std::string INTRO_POPUP = "pelmora-mission-intropop";
 } // namespace names::MissionTopLayer
 
 namespace {
+const std::string& kIntroPopupName = names::MissionTopLayer::INTRO_POPUP;
+constexpr int kMissionCellTag = 100;
 
 constexpr int kNewEnoughLevel = 10;
 

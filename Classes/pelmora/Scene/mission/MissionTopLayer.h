@@ -30,6 +30,10 @@ class MissionTopLayerParameter;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MissionTopLayer : public MissionScreenBase<RewardAdMissionLayer>,
                         public engine::TableViewDataSource,
                         public engine::TableViewDelegate,
@@ -37,16 +41,11 @@ class MissionTopLayer : public MissionScreenBase<RewardAdMissionLayer>,
 public:
     static constexpr const char* kLayout = "ccbi/scene/mission/MissionTopLayer";
     static inline const std::string& kReceivePopupName = names::MissionTopLayer::RECEIVE_POPUP;
-    static inline const std::string& kClearPopupName = names::MissionTopLayer::CLEAR_POPUP;
     static inline const std::string& kDetailPopupName = names::MissionTopLayer::DETAIL_POPUP;
-    static inline const std::string& kIntroPopupName = names::MissionTopLayer::INTRO_POPUP;
     static constexpr const char* kReceiveAllLayout = "ccbi/parts/mission/MissionRewardReceiveAllPopup";
     static constexpr const char* kReceivedAllLayout = "ccbi/parts/mission/MissionRewardReceivedAllPopup";
-    static constexpr int kMissionCellTag = 100;
     static constexpr int kGroupCellTag = 101;
     static constexpr int kNoListType = 4;
-    static constexpr int kLevelList = 1;
-    static constexpr int kLevelGroupMissions = 2;
     static constexpr int kDirectRewardType = 4;
 
     static MissionTopLayer* create();
@@ -55,14 +54,6 @@ public:
     const char* getTypeName() const override { return "MissionTopLayer"; }
 
     void setSceneParameter(const MissionTopLayerParameter* parameter);
-
-    // The first list shown: the requested one, else normal below level 10, else the event
-    // list when it has something new, else the normal list when it has, else daily.
-    static int chooseFirstList(int requested, int accountLevel, bool eventNew, bool normalNew);
-    // What receive all acknowledges one by one: the direct rewards, in order. `dropped` says
-    // whether any other reward went to the present box.
-    static std::deque<std::shared_ptr<MissionRewardDto>>
-    directRewards(const std::deque<std::shared_ptr<MissionRewardDto>>& rewards, bool& dropped);
 
     void onEnter() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -106,10 +97,8 @@ public:
     void displayMissionClearPopup();
 
     // Read by tests.
-    int getShownListType() const { return _listType; }
     int getLevel() const { return _level; }
     bool isBusy() const { return _busy; }
-    bool isRowLocked() const { return _rowLock; }
     int getReceivableCount(int listType) const;
     PelmoraTableView* getTableView() const { return _tableView; }
 
@@ -189,4 +178,16 @@ private:
 
     // Replies, one member per request path.
     void receiveFailed();
+
+    friend struct testsupport::TestAccess;
+    static inline const std::string& kClearPopupName = names::MissionTopLayer::CLEAR_POPUP;
+    static constexpr int kLevelList = 1;
+    static constexpr int kLevelGroupMissions = 2;
+    // The first list shown: the requested one, else normal below level 10, else the event
+    // list when it has something new, else the normal list when it has, else daily.
+    static int chooseFirstList(int requested, int accountLevel, bool eventNew, bool normalNew);
+    // What receive all acknowledges one by one: the direct rewards, in order. `dropped` says
+    // whether any other reward went to the present box.
+    static std::deque<std::shared_ptr<MissionRewardDto>>
+    directRewards(const std::deque<std::shared_ptr<MissionRewardDto>>& rewards, bool& dropped);
 };

@@ -9,6 +9,10 @@
 class MissionPanelRewardDetailLayerParameter;
 class MissionPanelRewardDetailParts;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MissionPanelRewardDetailLayer : public MissionPanelLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/missionPanel/MissionPanelRewardDetailLayer";
@@ -25,10 +29,8 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
 
-    std::int64_t getRewardObjectId() const { return _rewardObjectId; }
-    MissionPanelRewardDetailParts* getDetailParts() const { return _detailParts.get(); }
-
 private:
+    friend struct testsupport::TestAccess;
     std::int64_t _rewardObjectId = 0;
     engine::RefPtr<MissionPanelRewardDetailParts> _detailParts;
 };

@@ -20,6 +20,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+constexpr const char* kAttensionPopupName = "pelmora-popup-MissionPanelAttensionPopup";
 
 void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

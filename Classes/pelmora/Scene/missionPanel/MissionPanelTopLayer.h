@@ -9,10 +9,13 @@
 
 class MissionPanelTopParts;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MissionPanelTopLayer : public MissionPanelLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/missionPanel/MissionPanelTopLayer";
-    static constexpr const char* kAttensionPopupName = "pelmora-popup-MissionPanelAttensionPopup";
 
     static MissionPanelTopLayer* create();
     ~MissionPanelTopLayer() override;
@@ -25,9 +28,9 @@ public:
 
     // The first comment voice of the card, when it has one; the detail screen plays it too.
     static void playRewardVoice(std::int64_t cardId);
-    MissionPanelTopParts* getTopParts() const { return _topParts.get(); }
 
 private:
+    friend struct testsupport::TestAccess;
     void setupView();
     void openAttensionPopup(engine::ControlButton* button);
 

@@ -13,6 +13,10 @@ namespace engine {
 class Sprite;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MovieBaseLayer : public PelmoraCoreLayer {
 public:
     static constexpr const char* kOrientationModule = "ScreenOrientation";
@@ -44,7 +48,6 @@ public:
     // closed, before it leaves the layer.
     void openAttentionPopup(std::function<void()> onOk, std::function<void()> onBack);
     void resumeMovie();
-    bool isPausedMovie() const { return _isPaused; }
     int getOrientation() const { return _orientation; }
     // The picture of the movie, once its first frame is there.
     engine::Sprite* getMovieSprite() const { return _movieSprite.get(); }
@@ -59,4 +62,7 @@ protected:
     // This layer started the movie library and stops it when it goes.
     bool _ownsLibrary = false;
     engine::RefPtr<engine::Sprite> _movieSprite;
+
+private:
+    friend struct testsupport::TestAccess;
 };

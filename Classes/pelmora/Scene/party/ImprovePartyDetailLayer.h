@@ -17,6 +17,10 @@ class ImprovePartyDetailLayerParameter;
 struct PartyCommentDto;
 template <class T> class ListboxView;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ImprovePartyDetailLayer : public ImprovePartyLayerBase<ImprovePartyDetailLayer>, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/party/ImprovePartyDetailLayer";
@@ -51,11 +55,9 @@ public:
     void setCallbackEditCommentButton(const std::function<void()>& f) { _callbackEditCommentButton = f; }
     void setCallbackCommentButton(const std::function<void()>& f) { _callbackCommentButton = f; }
 
-    const std::string& getEditingText() const { return _editingText; }
-    ListboxView<PartyCommentDto>* getCommentListView() const { return _commentListView; }
-
 private:
     friend class ImprovePartyLayerBase<ImprovePartyDetailLayer>;
+    friend struct testsupport::TestAccess;
     bool requestPending() const { return _sending; }
     void setPrinceNode();
     void setRemainingTimeNode();

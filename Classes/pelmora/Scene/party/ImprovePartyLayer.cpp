@@ -34,6 +34,7 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+constexpr const char* kReturnPopupName = "pelmora-popup-ImprovePartyReturnCelebrationPopup";
 
 void se(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

@@ -14,6 +14,10 @@
 class ConfigPartyCelebrate;
 class ConfigPartyDispList;
 class ImprovePartyLayerParameter;
+
+namespace testsupport {
+struct TestAccess;
+}
 class LabeledAttensionBadge;
 template <class T> class ListboxView;
 namespace engine {
@@ -30,7 +34,6 @@ class ImprovePartyLayer : public ImprovePartyLayerBase<ImprovePartyLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/party/ImprovePartyLayer";
     static constexpr const char* kReceivePopupName = "pelmora-popup-ImprovePartyReceiveCelebrationPopup";
-    static constexpr const char* kReturnPopupName = "pelmora-popup-ImprovePartyReturnCelebrationPopup";
     static constexpr int kTutorialZOrder = 2147483643;
     static constexpr int kTutorialTag = 101;
     static constexpr int kVoiceId = 6647;
@@ -68,13 +71,11 @@ public:
 
     int getTabType() const { return _tabType; }
     PartyDispType getDispType() const { return _dispType; }
-    const std::vector<WelcomePartyDto>& getInviteParties() const { return _inviteParties; }
     ListboxView<WelcomePartyDto>* getListView(int tab) const { return _listViews[tab == 0 ? 0 : 1]; }
-    ConfigPartyDispList* getDispListRequest() const { return _dispListRequest; }
-    bool isCelebrating() const { return _celebrating; }
 
 private:
     friend class ImprovePartyLayerBase<ImprovePartyLayer>;
+    friend struct testsupport::TestAccess;
     bool requestPending() const { return _celebrating; }
     void readList();
     void initTab();

@@ -53,7 +53,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
-    virtual void loadEditDeckList();
 
     // --- the list ---
     engine::Size cellSizeForTable(engine::TableView* table) override;
@@ -62,6 +61,7 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
     void setSceneParameter(DeckMemberSelectLayerParameter* parameter) { sceneParameter = parameter; }
+    virtual void loadEditDeckList();
     void setUserDeckCard(int slotNo, std::int64_t userCardId);
     void removeUserDeckCard(int slotNo);
     std::int64_t getUserCardIdBySlotNo(int slotNo) const;

@@ -16,6 +16,10 @@ class MQuest;
 class QuestListItem;
 class TUserCard;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceStoryListLayer : public PrinceStoryListScreen {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceStoryListLayer";
@@ -26,9 +30,6 @@ public:
     ~PrinceStoryListLayer() override;
     const char* getTypeName() const override { return "PrinceStoryListLayer"; }
 
-    // The row of an episode; `previous` is the episode before it, null for the first.
-    static CellQuestStory buildCell(const CardEpisodeInfo& episode, const CardEpisodeInfo* previous,
-                                    const TUserCard& card);
     // The first quest of a chapter with a quest id, and the story its quests tell (0 for none).
     static bool firstQuestOf(std::int64_t questGroupId, MQuest& quest, std::int64_t& storyId);
 
@@ -50,8 +51,6 @@ public:
     }
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
-    // A touch on the episode at the index; false when it is ignored.
-    bool openEpisode(std::size_t index);
     void createTableView();
     void showList();
     void hideList();
@@ -65,6 +64,7 @@ public:
     PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
+    friend struct testsupport::TestAccess;
     void trimHistory();
     void startQuest(const MQuest& quest);
     void goToSupporters();
@@ -75,4 +75,10 @@ private:
     ConfigShopRecoverStamina* _recoverStaminaRequest = nullptr;       // owned
     ConfigStaminaItemRecovery* _staminaItemRecoveryRequest = nullptr; // owned
     int _nextSceneType;
+
+    // The row of an episode; `previous` is the episode before it, null for the first.
+    static CellQuestStory buildCell(const CardEpisodeInfo& episode, const CardEpisodeInfo* previous,
+                                    const TUserCard& card);
+    // A touch on the episode at the index; false when it is ignored.
+    bool openEpisode(std::size_t index);
 };

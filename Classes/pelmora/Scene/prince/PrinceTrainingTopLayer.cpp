@@ -92,6 +92,8 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+constexpr const char* kCutInTimeline = "play";
+
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

@@ -74,6 +74,10 @@ StackTouchResult doubleTouchStack(int chosen, int same, int copies,
                                   const std::function<int(int wanted)>& useful);
 } // namespace princetraining
 
+namespace testsupport {
+struct TestAccess;
+}
+
 // Calls one function every frame while it is in the scene.
 class FrameUpdater : public engine::Node {
 public:
@@ -97,7 +101,6 @@ public:
     static constexpr int kTouchAllGuardZOrder = 2147483639;
     static constexpr int kErrorNotEnoughMaterial = 12007;
     static constexpr const char* kCutInLayout = "ccbi/parts/anim/training/TrainigCutin";
-    static constexpr const char* kCutInTimeline = "play";
     static constexpr const char* kMemopiCutInLayout = "ccbi/parts/anim/training/TrainigCutin_mp";
     static constexpr int kCutInStillTag = 1000;
     static constexpr int kTutorialTag = 100;
@@ -218,7 +221,6 @@ public:
     bool setupBeginnerLessonGuide();
     bool setupDoubleTapIntroGuideFunction();
     bool setupMemopiIntroGuideFunction();
-    std::size_t getPendingStepCount() const { return _functionOrder.size(); }
 
     // --- the first-run tutorial's lesson on this screen ---
     void setTutorialParts();
@@ -257,7 +259,6 @@ public:
     bool setupMemopiIntroSecondGuide();
     void showMemopiIntroSecondGuide(float elapsed);
     void scheduleMemopiIntroSecondGuide();
-    bool isMemopiIntroPending() const { return _isMemopiIntroPending; }
 
     // The trained prince's cut-in, then `onEnd` (at once when it cannot be shown).
     void showTrainingPrinceCutIn(long userCardId, const std::function<void()>& onEnd);
@@ -297,8 +298,6 @@ public:
     int getState() const { return _state; }
     PrinceThumbnailView* getCardThumbnailView() const { return _cardThumbnailView; }
     ConfigCardEnhance* getConfigCardEnhance() const { return _configCardEnhance; }
-    MemopiThumbnailView* getMemopiPieceThumbnailView() const { return _memopiPieceThumbnailView; }
-    MemopiThumbnailView* getMemopiMaterialThumbnailView() const { return _memopiMaterialThumbnailView; }
 
     // --- look-ups for the icon managers and popups (position 0 when absent) ---
     int getSortedCardIndex(std::int64_t userCardId) const;
@@ -320,6 +319,7 @@ public:
     void setCardThumbnailViewScrollLocl(bool lock);
 
 private:
+    friend struct testsupport::TestAccess;
     void cardMaterialReply(engine::Ref* request);
     void cardEnhanceReply(engine::Ref* request);
     void memopiEnhanceReply(engine::Ref* request);

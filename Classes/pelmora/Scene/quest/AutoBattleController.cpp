@@ -37,6 +37,8 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+// Dead ends a path search may meet before it stops looking further.
+constexpr int kPathDeadEndLimit = 30;
 
 constexpr float kSkillHpRate = 0.7f;
 // A sealed or paralysed prince cannot fire its skill.
@@ -990,7 +992,7 @@ public:
 
     // What findPath answers for path(), into out; path() is as it was afterwards.
     void walk(AutoBattleController::FindPathLimiter& limiter, std::vector<int>& out) {
-        constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
+        constexpr int kLimit = kPathDeadEndLimit;
         if (limiter.count >= kLimit || _path.empty()) {
             out = _path;
             return;
@@ -1158,7 +1160,7 @@ private:
     // The walk on from v, the path's last member (`on`: the path, `depth` members long).
     // Recursive: a level's cursor and part stay in registers.
     bool dive(int v, std::uint64_t on, int depth, AutoBattleController::FindPathLimiter& limiter) {
-        constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
+        constexpr int kLimit = kPathDeadEndLimit;
         // The next steps off the path in link order, gathered without a branch on each
         // link, which no predictor can guess: places past the count are on the path.
         // One step or none needs no order.

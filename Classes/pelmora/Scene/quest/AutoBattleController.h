@@ -18,6 +18,9 @@ class PeaceView;
 class QuestBattle;
 class QuestPlayer;
 class TurnTimer;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class ControlButton;
 class Sprite;
@@ -49,7 +52,6 @@ public:
     // Frames between two actions (in group-select mode the shorter one).
     static constexpr float kActionFrames = 14.0f;
     static constexpr float kGroupSelectActionFrames = 6.0f;
-    static constexpr int kPathDeadEndLimit = 30;
 
     // The buttons and marks are the battle's layout members (not owned; may be null).
     AutoBattleController(QuestBattle* battle, TurnTimer* timer, engine::ControlButton* autoButton,
@@ -70,11 +72,6 @@ public:
     void toggleAutoSkill();
     // 2.0 in mode 2 when the fast mode is allowed, else 1.0.
     float getAutoSpeed();
-    // Whether the fast mode may be used: decided at the first question, then kept for the
-    // rest of the battle. An active mission pass allows it; otherwise the first premium
-    // campaign running now decides (type 0 everybody, 1 players in their beginner term,
-    // any other nobody); with none running it is refused.
-    bool isEnableFastMode();
     int getKeepScreenMode() const;
     void updateKeepScreenMode(int mode);
     void finishBattle();
@@ -106,25 +103,15 @@ public:
     std::vector<PieceGroup> getPieceGroup() const;
     // Groups of a cell map (cell index → colour type of a live normal piece).
     std::vector<PieceGroup> getPieceGroup(const std::map<int, int>& cells) const;
-    // What getPieceGroup() answers for a board list as the battle's, in a list kept by the
-    // controller: valid until the next getPieceGroup or getBoardPieceGroup call. The
-    // battle's move reads it.
-    const std::vector<PieceGroup>& getBoardPieceGroup(const std::vector<PeaceView*>& board) const;
     std::vector<int> findPieceGroup(const std::map<int, int>& cells, int start, std::vector<int> group) const;
     static int getPieceGroupIndex(const std::vector<PieceGroup>& groups, int index);
     static int getPieceColor(int index, const std::vector<PieceGroup>& groups);
     std::vector<int> getNeighborGroupIndex(const std::vector<PieceGroup>& groups, int index) const;
     int selectTargetGroupIndex(const std::vector<PieceGroup>& groups);
-    // The members of the group selectTargetGroupIndex picks of getBoardPieceGroup(board),
-    // empty when none, in a list kept by the controller: valid until the next call. The
-    // battle's move reads only this when it needs no other group.
-    const std::vector<int>& getBoardTargetGroup(const std::vector<PeaceView*>& board);
     std::map<int, std::vector<int>> createNeighborIndexMap(const std::vector<int>& members) const;
     std::vector<int> startFindPath(const std::map<int, std::vector<int>>& neighbourMap) const;
     std::vector<int> findPath(const std::map<int, std::vector<int>>& neighbourMap, std::vector<int> path,
                               FindPathLimiter& limiter) const;
-    // startFindPath(createNeighborIndexMap(members)), the same answer, for a group's members.
-    std::vector<int> findChainPath(const std::vector<int>& members) const;
     // The rainbow pieces are views; the answers are their cell indices.
     std::vector<int> getAllClearPair(const std::vector<PeaceView*>& rainbows,
                                      const std::vector<PieceGroup>& groups) const;
@@ -135,12 +122,8 @@ public:
                                                 const std::vector<PieceGroup>& groups) const;
     std::vector<int> selectSingleClearPiece(const std::vector<PieceGroup>& groups,
                                             const std::vector<int>& singles);
-    // The best flick line as cell indices with its SkillFlickState (none when no line).
-    std::pair<std::vector<int>, SkillFlickState> selectFlickLine(const std::vector<PieceGroup>& groups);
     std::pair<std::vector<PeaceView*>, SkillFlickState>
     selectFlickPiece(const std::vector<PieceGroup>& groups);
-
-    const std::map<int, int>& getPartyAttackTable() const { return _partyAttack; }
 
 private:
     // A table cell without a piece.
@@ -228,4 +211,23 @@ private:
     mutable std::vector<CellNeighbours> _scratchLinks;
     // The piece getPeaceFromCell answers for each table cell, filled by piecesOf.
     mutable std::vector<PeaceView*> _scratchStanding;
+
+    friend struct testsupport::TestAccess;
+    // Whether the fast mode may be used: decided at the first question, then kept for the
+    // rest of the battle. An active mission pass allows it; otherwise the first premium
+    // campaign running now decides (type 0 everybody, 1 players in their beginner term,
+    // any other nobody); with none running it is refused.
+    bool isEnableFastMode();
+    // What getPieceGroup() answers for a board list as the battle's, in a list kept by the
+    // controller: valid until the next getPieceGroup or getBoardPieceGroup call. The
+    // battle's move reads it.
+    const std::vector<PieceGroup>& getBoardPieceGroup(const std::vector<PeaceView*>& board) const;
+    // The members of the group selectTargetGroupIndex picks of getBoardPieceGroup(board),
+    // empty when none, in a list kept by the controller: valid until the next call. The
+    // battle's move reads only this when it needs no other group.
+    const std::vector<int>& getBoardTargetGroup(const std::vector<PeaceView*>& board);
+    // startFindPath(createNeighborIndexMap(members)), the same answer, for a group's members.
+    std::vector<int> findChainPath(const std::vector<int>& members) const;
+    // The best flick line as cell indices with its SkillFlickState (none when no line).
+    std::pair<std::vector<int>, SkillFlickState> selectFlickLine(const std::vector<PieceGroup>& groups);
 };

@@ -59,6 +59,9 @@ namespace layoutmembers {
 struct Contract;
 }
 class BattleMemberLogicManager;
+namespace testsupport {
+struct TestAccess;
+}
 class DebugPrimitive;
 class RenderEffectNode;
 namespace engine {
@@ -249,7 +252,6 @@ public:
     float getPlayerHpRate() const;
     void prohibitChangingTimeScale();
     int getPauseCount() const { return _pauseCount; }
-    bool isRenderScheduled() const { return _renderScheduled; }
 
     // --- wiring and controls ---
     void pressedMenu(engine::Ref* sender, unsigned int controlEvent);
@@ -287,7 +289,6 @@ public:
 
     // --- resume data ---
     void setKeepSaveDataOnExit(bool keep) { _keepSaveDataOnExit = keep; }
-    bool isKeepSaveDataOnExit() const { return _keepSaveDataOnExit; }
     void setReturningToTitle(bool returning) { _isReturningToTitle = returning; }
 
     // The screen parts drawn last among their siblings, in a fixed order (after guide
@@ -366,6 +367,7 @@ public:
     void setTimeScaleFixed(bool fixed) override { _timeScaleFixed = fixed; }
 
 private:
+    friend struct testsupport::TestAccess;
     // Each type of effect runs through one member per step, found in one table by the type
     // (QuestBattle.cpp): a prince's skill (the skill room's), its board effect (the skill
     // board's), and an enemy's skill with its hit and end.
@@ -389,7 +391,6 @@ private:
     }
 
 public:
-    void setScoremodeUltimate(bool on) { _isScoremodeUltimate = on; }
     bool isScoremodeUltimate() const override { return _isScoremodeUltimate; }
     void setShowSkillCutIn(bool on) override { _showSkillCutIn = on; }
 

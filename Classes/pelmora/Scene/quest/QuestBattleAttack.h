@@ -18,6 +18,9 @@ class PartsBase;
 class QuestMonster;
 class QuestPlayer;
 struct SkillData;
+namespace testsupport {
+struct TestAccess;
+}
 
 class QuestBattleAttack : public virtual QuestBattleRooms {
 public:
@@ -43,8 +46,6 @@ public:
     void applyAttackUpByChainEffect();
     // The attack point the prince would deal now, shown on its skill meter.
     void popQuestPlayerAttackPoint(QuestPlayer* prince);
-    // The value popQuestPlayerAttackPoint shows; 0 shows nothing.
-    int getPopAttackPointValue(QuestPlayer* prince);
 
     // --- the turn result and the party's attack ---
     void doTurnResultEffect();
@@ -65,7 +66,6 @@ public:
     DamageDispType countDamageDispType(int attribute, const QuestMonster* monster);
     int getGoldCounter() const { return _goldCounter; }
     void setGoldCounter(int gold) { _goldCounter = gold; }
-    int getPendingAttackCount() const { return _pendingAttackCount; }
     // The attacks still running; the mission finale counts its last attacks on it.
     int& pendingAttackCount() { return _pendingAttackCount; }
 
@@ -152,4 +152,9 @@ protected:
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual int calcRingAttackDamage() = 0;
     // The turn's steps the flow owns.
+
+private:
+    friend struct testsupport::TestAccess;
+    // The value popQuestPlayerAttackPoint shows; 0 shows nothing.
+    int getPopAttackPointValue(QuestPlayer* prince);
 };

@@ -55,11 +55,6 @@ bool QuestBattleBoard::isDisadvantageAttr(int attacker, int defender) {
     return questboard::isDisadvantageAttr(attacker, defender);
 }
 
-void QuestBattleBoard::setupPieceBoard(PeaceBoardLayer* board, engine::Node* container) {
-    _pieceBoard = board;
-    _pieceContainer = container;
-}
-
 void QuestBattleBoard::ensurePieceBoard() {
     if (!_pieceBoard) {
         ConfigPuzzle* puzzle = getConfig() ? getConfig()->getPuzzleLib() : nullptr;

@@ -54,8 +54,6 @@ public:
     PeaceBoardLayer* getPieceBoard() const { return _pieceBoard; }
     // A copy: a caller may change the board while walking it. The board reads the member.
     std::vector<PeaceView*> getPeaceViewList() const { return _peaceViewList; }
-    // The board layer and the node the pieces live in (tests and variants build them).
-    void setupPieceBoard(PeaceBoardLayer* board, engine::Node* container);
     // Builds the board layer from the battle's board configuration when there is none yet.
     void ensurePieceBoard();
     engine::Vec2 getPeaceCenter(const engine::Vec2& cell) const;

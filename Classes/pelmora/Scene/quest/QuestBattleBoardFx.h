@@ -102,10 +102,6 @@ public:
     engine::ParticleSystem* generateParticleAt(int kind);
     void setupParticleBuffer();
     void destroyParticleBuffer();
-    const std::vector<engine::ParticleSystem*>& getParticlePool(int kind) const {
-        return _particlePool[kind & 1];
-    }
-    bool isItemsPreloaded() const { return _itemsPreloaded; }
     // The battle's resources, loaded before it starts (preloadItems) and dropped after it.
     void preloadBattleItems();
     void unloadBattleItems();

@@ -51,7 +51,6 @@ public:
     void dropTouchTrace();
     // Kept in step with this edition's automatic play (its aiOn).
     void setAIEnabled(bool on) { _aiEnabled = on; }
-    bool isAIEnabled() const { return _aiEnabled; }
     void selectFeverPieces(const std::vector<PeaceView*>& pieces);
     void deselectPeace(PeaceView* removed, PeaceView* newHead);
     void peaceInfoClear();

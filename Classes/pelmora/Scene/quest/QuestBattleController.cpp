@@ -88,6 +88,7 @@ const QuestBattleController::ViewEventHandler QuestBattleController::kViewEventH
 };
 
 namespace {
+constexpr const char* kBattleLayout = "ccbi/scene/quest/QuestBattleImproved";
 
 engine::Node* readLayout(const char* layout) {
     std::string file = std::string(layout) + ".ccbi";

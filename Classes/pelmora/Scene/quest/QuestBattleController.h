@@ -14,6 +14,9 @@
 
 class QuestBattleModel;
 class QuestBattleView;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class EventCustom;
 class EventListenerCustom;
@@ -23,7 +26,6 @@ class QuestBattleController : public PelmoraCoreLayer {
 public:
     // A battle has no way back of its own: home is the way on.
     int sceneAfterDroppedChange() const override { return SCENE_TOP_PAGE; }
-    static constexpr const char* kBattleLayout = "ccbi/scene/quest/QuestBattleImproved";
 
     // The view events, in registration order; index + 1 is the event's number.
     static constexpr int kViewEventCount = 30;
@@ -38,7 +40,6 @@ public:
     static void registerScreens();
     // Reads the view's node graph from a layout; tests put a stub view in its place.
     using ViewReader = std::function<engine::Node*(const char* layout)>;
-    static void setViewReader(ViewReader reader);
     QuestBattleController();
     ~QuestBattleController() override;
     const char* getTypeName() const override { return "QuestBattleController"; }
@@ -106,4 +107,7 @@ private:
     PelmoraCoreLayer* _viewLayer = nullptr; // the same node as a layer (null for a non-layer view)
     // The view-event listeners this layer added.
     std::vector<engine::RefPtr<engine::EventListenerCustom>> _viewEventListeners;
+
+    friend struct testsupport::TestAccess;
+    static void setViewReader(ViewReader reader);
 };

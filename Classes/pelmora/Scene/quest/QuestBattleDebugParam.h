@@ -9,21 +9,18 @@
 #include "engine/math/Geometry.h"
 
 struct DebugParamInfo;
+namespace testsupport {
+struct TestAccess;
+}
 
 class QuestBattleDebugParam : public virtual QuestBattleRooms {
 public:
     // This room, as the other rooms reach it.
     QuestBattleDebugParam& tuningRoom() override { return *this; }
     const QuestBattleDebugParam& tuningRoom() const override { return *this; }
-    // The built-in tuning entries, in their order.
-    static const std::vector<DebugParamInfo>& defaultDebugParams();
     // Takes the shared table and fills it with the entries, the live ones acting at once.
     void setupDebugParam();
     DebugParam* getDebugParam() const override { return _debugParam; }
-    // The change actions of the tuning entries that act on the screen; false for the others.
-    bool onScreenDebugParamChanged(const std::string& name, const DebugParam& table);
-    // --- tuning-table actions on the party and the enemies ---
-    void onDebugParamChanged(const std::string& name);
     // A party slot's place from the tuning table ("Player1" ... "Player6" shifted by
     // "PlayerBaseX.-X"), x from the right edge and y from the bottom, in design points.
     engine::Vec2 getTunedPlayerPlace(int slot) const;
@@ -34,4 +31,13 @@ protected:
     DebugParam* _debugParam = nullptr; // the shared tuning table; not owned
 
     // --- what the tuning table asks of the battle ---
+
+private:
+    friend struct testsupport::TestAccess;
+    // The built-in tuning entries, in their order.
+    static const std::vector<DebugParamInfo>& defaultDebugParams();
+    // The change actions of the tuning entries that act on the screen; false for the others.
+    bool onScreenDebugParamChanged(const std::string& name, const DebugParam& table);
+    // The tuning-table actions on the party and the enemies.
+    void onDebugParamChanged(const std::string& name);
 };

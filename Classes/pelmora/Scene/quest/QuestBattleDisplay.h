@@ -18,6 +18,9 @@ namespace engine {
 class LayerColor;
 class Scale9Sprite;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class QuestBattleDisplay : public virtual QuestBattleRooms {
 public:
@@ -59,15 +62,11 @@ public:
     void updateTargetMonsterEnabled();
     bool checkMonsterOnTouchBegan();
     int lotsMonsterSpecialLogicSkill(QuestMonster* monster);
-    // The index (0-6) of the first running sum of the percents above r; -1 past them all.
-    static int pickSpecialLogicSkill(const int (&percents)[7], int r);
     // The recovery number and its value, of the chain or (byTurn) of the turn's recovery.
     PartsBase*& recoveryPointPart(bool byTurn) {
         return byTurn ? _recoveryPointByTurnParts : _recoveryPointParts;
     }
     int& recoveryPointValue(bool byTurn) { return byTurn ? _recoveryPointByTurn : _recoveryPoint; }
-    // The recovery the turn's chains have gathered so far (the chain slot's number).
-    int getRecoveryPointByChain() const { return _recoveryPoint; }
 
 protected:
     virtual ~QuestBattleDisplay();
@@ -85,4 +84,9 @@ protected:
     engine::RefPtr<engine::Scale9Sprite> _playerHPMeterBase;
     engine::RefPtr<engine::Sprite> _playerHPBarMeter, _playerHPBarMeterRecovery, _playerHPBarMeterDamage;
     engine::RefPtr<engine::LayerColor> _alertBackLayer;
+
+private:
+    friend struct testsupport::TestAccess;
+    // The index (0-6) of the first running sum of the percents above r; -1 past them all.
+    static int pickSpecialLogicSkill(const int (&percents)[7], int r);
 };

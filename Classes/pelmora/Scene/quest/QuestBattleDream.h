@@ -8,6 +8,9 @@
 class DreamBall;
 class DreamCounter;
 class DreamGauge;
+namespace testsupport {
+struct TestAccess;
+}
 
 class GatheringDreamQuestBattle : public QuestBattle {
 public:
@@ -38,15 +41,10 @@ public:
     void setDreamCount(int count, bool immediate);
     void moveSoulToDreamBall(const engine::Vec2& from);
     void setupStageClear();
-
-    int getRestoredDreamCount() const { return _restoredDreamCount; }
-    bool isDreamPhaseStarted() const { return _dreamPhaseStarted; }
-    DreamBall* getDreamBall() const { return _dreamBall.get(); }
-    DreamCounter* getDreamCounter() const { return _dreamCounter.get(); }
     engine::Node* getDreamGaugeNode() const { return _dreamGaugeNode.get(); }
-    DreamGauge* getDreamGauge() const { return _dreamGauge.get(); }
 
 private:
+    friend struct testsupport::TestAccess;
     int _restoredDreamCount = 0;
     bool _dreamPhaseStarted = false;
     engine::RefPtr<DreamBall> _dreamBall;

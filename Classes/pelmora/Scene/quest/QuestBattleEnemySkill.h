@@ -53,7 +53,6 @@ public:
     bool showMonsterSkillSectionTutorial(int skillType);
     void resumeMonsterSkillTutorialOnClose();
     void noteMonsterSkillTutorialType(int skillType) { _monsterSkillTutorialTypes.push_back(skillType); }
-    const std::vector<int>& getMonsterSkillTutorialTypes() const { return _monsterSkillTutorialTypes; }
 
     // --- the preemptive turns (the controller's phases; the battle forwards them) ---
     void beginEnemiesPreemptiveAttack();

@@ -15,15 +15,15 @@ public:
     void onEndPlayerPhase(bool enemyActs);
     // The party's HP is gone: the loss follows in 2 s.
     bool onHPLevelZero();
-    void setLoseMode(float seconds);
+    virtual void showStageClear();
     void setLoseModeWithContinueConfirm(bool confirm);
+    void setLoseMode(float seconds);
     void applyContinue();
     void applyContinueDisable();
     void applyUndefeatableLose();
     void applyGameOver();
     // Every enemy is down: the turn's end, the drops, then the stage clear.
     void onDefeatAll(float delay) override;
-    virtual void showStageClear();
     // After the stage's clear events: the quest's finish, or the next stage.
     void showStageClearEnd();
 

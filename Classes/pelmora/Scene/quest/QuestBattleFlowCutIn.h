@@ -14,6 +14,9 @@
 #include "engine/math/Geometry.h"
 
 class CutInLayer;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class LayerColor;
 } // namespace engine
@@ -36,11 +39,7 @@ public:
     void addCutIn(CutInLayer* cutIn, int tag);
     // A one-shot part at the screen's centre; then runs when its animation ends.
     void showBattleStartCutInSimply(const std::string& layout, int tag, Done then);
-    // Shows a loaded part (null answers at once) that answers once: at its animation's end
-    // or at a tap after the first 0.7 s.
-    void presentTapClosingPart(PartsBase* part, int tag, CutInCallback done);
     void showSkillCutIn(int cutInId, CutInCallback done);
-    void showFeverCutIn(CutInCallback done);
     // The fever banner and its hidden holder, made once with the screen.
     void setupFeverText();
     void showBoostItemCutIn(CutInCallback done);
@@ -57,4 +56,11 @@ protected:
 
     engine::RefPtr<engine::Node> _feverTextContainer;
     PartsBase* _feverTextParts = nullptr; // a child of _feverTextContainer
+
+private:
+    friend struct testsupport::TestAccess;
+    // Shows a loaded part (null answers at once) that answers once: at its animation's end
+    // or at a tap after the first 0.7 s.
+    void presentTapClosingPart(PartsBase* part, int tag, CutInCallback done);
+    void showFeverCutIn(CutInCallback done);
 };

@@ -8,6 +8,9 @@
 #include "engine/base/Value.h"
 
 class ConfigQuest;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class Ref;
 }
@@ -22,7 +25,6 @@ public:
     // --- sending ---
     void sendToBattleFinish();
     void setHideoutPieceCounts(ConfigQuest* quest) const;
-    void setScoreAttackResult(ConfigQuest* quest) const;
     void sendToScoreModePlayFinish();
     void sendToPuzzleMissionFinish();
     void sendToContinue();
@@ -64,4 +66,8 @@ protected:
     virtual void changeScene(int sceneType) = 0;
     virtual void setKeepSaveDataOnExit(bool keep) = 0;
     virtual void setReturningToTitle(bool returning) = 0;
+
+private:
+    friend struct testsupport::TestAccess;
+    void setScoreAttackResult(ConfigQuest* quest) const;
 };

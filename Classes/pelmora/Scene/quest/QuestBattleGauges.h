@@ -28,7 +28,6 @@ public:
     // Fever gauge: chains fill it; a full gauge starts the fever, an empty one ends it.
     int getFeverMaxLevel() const;
     float getFeverLevel() const { return _feverLevel; }
-    float getDisplayFeverLevel() const { return _displayFeverLevel; }
     void setFeverLevel(float level, bool immediate);
     void updateFeverLevel(bool immediate);
     // A resumed battle's level, shown at once.

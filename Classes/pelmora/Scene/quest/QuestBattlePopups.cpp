@@ -34,6 +34,9 @@
 #include "engine/scene/Director.h"
 
 namespace {
+// The menu's popup id.
+constexpr int kPopupMenu = 11001;
+constexpr const char* kTargetMarkDisableName = "pelmora-popup-TargetMarkDisable";
 
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 constexpr const char* kBaseLayout = "ccbi/parts/common/PelmoraPopupBase";

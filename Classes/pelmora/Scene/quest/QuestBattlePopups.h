@@ -36,14 +36,12 @@ public:
     void closeTipsAndRetire();
     void popupContinueConfirm();
     // --- in-battle popups ---
-    // The menu's popup id; popup buttons write the answer into the popup's tag.
-    static constexpr int kPopupMenu = 11001;
+    // Popup buttons write the answer into the popup's tag.
     static constexpr int kPopupTagPositive = 10;
     static constexpr int kPopupTagNegative = 11;
     static constexpr int kPopupLocalZOrder = 35;
     static constexpr const char* kContinueDisableName = "pelmora-popup-ContinueDisable";
     static constexpr const char* kStoneBuyConfirmName = "pelmora-popup-StoneBuyConfirm";
-    static constexpr const char* kTargetMarkDisableName = "pelmora-popup-TargetMarkDisable";
     // Text popups on the base popup layout (not yet open); null when it cannot be read.
     PelmoraPopupBase* popupCommon(const std::vector<std::string>& lines, int fontSize);
     PelmoraPopupBase* popupCommonWithCaption(const std::string& caption,
@@ -59,12 +57,7 @@ public:
     bool closePopupTargetMarkDisable(bool playSound);
     // Which open popup the back key acts on; always true.
     bool keyBackClickedPopup(engine::Event* event);
-    QuestBattleMenuPopup* getMenuPopup() const { return _menuPopup; }
-    PelmoraPopupBase* getTipsPopup() const { return _tipsPopup; }
-    PelmoraPopupBase* getRetireConfirmPopup() const { return _retireConfirmPopup; }
     QuestContinueConfirmPopup* getContinueConfirmPopup() const { return _continueConfirmPopup; }
-    CommonRemindPopup* getContinueRemindPopup() const { return _continueRemindPopup; }
-    QuestOptionPopup* getOptionPopup() const { return _optionPopup; }
     void popupContinueDisable();
     // --- finish errors, the closing requests of an abandoned battle, the coin purchase ---
     // False when the finish answer opened one of its error popups (both lead to the title).

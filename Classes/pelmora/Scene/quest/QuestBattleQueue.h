@@ -13,7 +13,6 @@ public:
     void pushQueue(QueueStep step) override;
     void executeQueue() override;
     void clearQueue() override;
-    std::size_t getQueueSize() const { return _actionQueue.size(); }
     // Calls done after that many seconds of the screen's actions.
     void execDelay(float seconds, Done done) override;
     // Posts "ViewEventEnd" + name; the controller starts its next phase on it.

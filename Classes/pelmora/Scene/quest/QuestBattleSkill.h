@@ -21,6 +21,9 @@
 class QuestSkillConfirmPopup;
 struct SkillData;
 struct SkillEffectData;
+namespace testsupport {
+struct TestAccess;
+}
 
 class QuestBattleSkill : public virtual QuestBattleRooms {
 public:
@@ -42,9 +45,9 @@ public:
     using QueueStep = QuestBattleRooms::QueueStep;
 
     // --- a prince's skill: tap, run, effects one after another ---
+    virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
     virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
                                  Done done);
-    virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
     void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
                          bool skipEffect, const Done& onComplete);
     // The end of a prince's active skill: undim, resume, taps back on, maybe the stage ends.
@@ -55,8 +58,6 @@ public:
     void setPlayerIndexForImitatePrev(int index) { _playerIndexForImitatePrev = index; }
     const std::map<std::int64_t, int>& getCardSkillCountMap() const { return _cardSkillCountMap; }
     void setCardSkillCount(std::int64_t index, int uses) { _cardSkillCountMap[index] = uses; }
-    // The active skill of a prince's configuration (empty when it has none).
-    static SkillData getActiveSkill(const QuestPlayer* player);
     // Skill uses per prince in an ultimate score challenge before its skill piece locks.
     static constexpr int MAX_SKILL_COUNT = 10;
 
@@ -77,7 +78,6 @@ public:
 
     // --- skill confirmation ---
     void closeSkillConfirmPopup();
-    QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup.get(); }
 
     // Every effect and piece-change step of a skill looks the battle up through this.
     void startSkillEffectPart(engine::Node* parent, const std::string& file, const engine::Vec2& position,
@@ -148,4 +148,9 @@ protected:
     virtual engine::Node* getSkillPeaceNode(int index) const = 0;
 
     // The skill label node of each party slot, which the personal cut-in shows.
+
+private:
+    friend struct testsupport::TestAccess;
+    // The active skill of a prince's configuration (empty when it has none).
+    static SkillData getActiveSkill(const QuestPlayer* player);
 };

@@ -18,6 +18,9 @@
 
 struct QuestPanelEraseData;
 struct SkillEffectData;
+namespace testsupport {
+struct TestAccess;
+}
 
 class QuestBattleSkillBoard : public virtual QuestBattleRooms {
 public:
@@ -63,10 +66,6 @@ public:
     void removeUnusedSkillStatus();
 
     // --- streaks, lines, circles and areas over the board ---
-    std::vector<int> getSkillVerticalColumns(int target, int count) const;
-    std::vector<int> getSkillStreakHorizonRows(int target, int count) const;
-    // The rows of a horizontal line and its offset in halves of a piece body.
-    std::pair<std::vector<int>, float> getSkillLineHorizonRows(int target, int count) const;
     static engine::Color3B getSkillLineEffectColor(int colorType);
     void createSkillStreakVertical(int target, int count, const engine::Color3B& colour);
     void createSkillStreakHorizon(int target, int count, const engine::Color3B& colour);
@@ -120,4 +119,12 @@ protected:
     // --- what the skill board asks of the battle ---
     // The board column of the battle's one effect table.
     virtual BoardSkillHandler boardSkillHandler(int type) const = 0;
+
+private:
+    friend struct testsupport::TestAccess;
+    // The columns of a vertical streak, and the rows of a horizontal one.
+    std::vector<int> getSkillVerticalColumns(int target, int count) const;
+    std::vector<int> getSkillStreakHorizonRows(int target, int count) const;
+    // The rows of a horizontal line and its offset in halves of a piece body.
+    std::pair<std::vector<int>, float> getSkillLineHorizonRows(int target, int count) const;
 };

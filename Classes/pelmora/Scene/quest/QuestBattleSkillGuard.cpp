@@ -545,14 +545,6 @@ void QuestBattleSkillGuard::execApplyPeaceStatusSkill(SkillSlotKind slot, QuestP
     if (onComplete) onComplete();
 }
 
-std::map<int, int> QuestBattleSkillGuard::getPeaceSkillStatusMap() const {
-    std::map<int, int> statuses;
-    if (getConfig())
-        for (const ConfigPeaceSkillStatus::PeaceSkill& r : getConfig()->configPeaceSkillStatus.getList())
-            statuses[r.peaceId] = r.status;
-    return statuses;
-}
-
 void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill(const SkillCorrectInfo& info, Done onDone) {
     if (info.params.empty()) {
         if (onDone) onDone();

@@ -53,13 +53,13 @@ public:
     bool isParalysisSkillGuarded(QuestPlayer* player) { return isSkillGuarded(player, 17); }
     static QuestSkill::SkillCorrectInfo
     createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::SkillEffect& effect, bool fromOtherSlot);
+    void playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
+                                              Done done, bool isStartSkill);
     std::vector<QuestPlayer*> createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players,
                                                                   int target, int param, SkillType type);
     void applySkillCorrectGreaterToPlayers(const std::vector<QuestPlayer*>& players,
                                            const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
                                            bool isStartSkill);
-    void playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
-                                              Done done, bool isStartSkill);
     void playSkillEffectOnPlyaerPeace(const std::vector<QuestPlayer*>& guarded,
                                       const std::vector<QuestPlayer*>& hit,
                                       const ConfigMonster::SkillEffect& effect, SkillSlotKind slot, Done done,
@@ -78,8 +78,6 @@ public:
     int getGuardReduceCount(int kind, int guardType);
     void invokeGuardReduceSkill(const std::string& file, float scale, bool fromOtherSlot, int skillType,
                                 int guardType, int count, Done onDone);
-    // Piece statuses of the battle's piece-status store, by piece id.
-    std::map<int, int> getPeaceSkillStatusMap() const;
 
 protected:
     virtual ~QuestBattleSkillGuard();

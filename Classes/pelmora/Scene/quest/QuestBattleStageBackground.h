@@ -24,8 +24,6 @@ public:
     void setupFeverBackground();
     void startFeverBackgroundFeverMode();
     void stopFeverBackgroundFeverMode();
-    engine::Node* getBackgroundLayer() const { return _background.get(); }
-    engine::Node* getFeverBackgroundLayer() const { return _feverBackground.get(); }
 
 protected:
     virtual ~QuestBattleStageBackground() = default;

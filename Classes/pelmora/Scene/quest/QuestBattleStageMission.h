@@ -46,10 +46,6 @@ public:
     void runPrinceBonus(Done done);
     // The puzzle mission's chain-grade cut-in: one of the three royal-attack parts by _maxChain.
     void showRoyalAttackGrade(CutInCallback done);
-    const std::vector<PartsBase*>& getRoyalAttackLayoutList() const { return _royalAttackLayoutList; }
-    const std::vector<engine::Texture2D*>& getRoyalAttackTextureList() const {
-        return _royalAttackTextureList;
-    }
     // The mission points a prince has gathered (its skill uses add to them).
     int& princeScore(QuestPlayer* prince) { return _playerScoreMap[prince]; }
     // Landing of a recovery number flown to the score: effect, count-up, the number goes.

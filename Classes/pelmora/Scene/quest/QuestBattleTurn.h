@@ -23,9 +23,9 @@ public:
     void initializeTurnTimer();
     // The ready state: saved as such, the turn's counts at zero, the ready look.
     void setupReadyMode();
+    void startTurn();
     // The first touch of the ready state: the turn's frame rate, the clock away, the turn on.
     void countDownForTurnMode();
-    void startTurn();
     void updateTurnTimer();
     void hideCountdownClock();
     // The time is up: the trace ends, the turn counts, its result plays.

@@ -12,12 +12,12 @@ public:
     const QuestBattleViewRing& viewRing() const override { return *this; }
     // The controller's phase: the ring's entry, or at once the phase's end off the last stage.
     void playRingPieceAppearAnimation();
+    virtual void appearRingPeace(const engine::Vec2& point, Done done);
     // A normal piece for the ring to land on, kept out of the small groups a player could
     // clear; (-1, -1) when none is fit.
     engine::Vec2 getEntryRingTargetMatrix() const;
     // The entry's cell, else a normal piece above the two bottom rows, else a top cell.
     engine::Vec2 getRingTargetMatrix() const;
-    virtual void appearRingPeace(const engine::Vec2& point, Done done);
 
 protected:
     virtual ~QuestBattleViewRing();

@@ -44,6 +44,10 @@ class QuestListItem;
 class TutorialMessageParts;
 class BeginnerLessonParts;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestListLayer : public PelmoraCoreLayer,
                        public engine::TableViewDataSource,
                        public engine::TableViewDelegate,
@@ -55,7 +59,6 @@ public:
     static constexpr int kItemTag = 1001;
     static constexpr float kCellWidth = 305.0f;
     static constexpr float kCellHeight = 85.0f;
-    static constexpr const char* kRecievedKey = "recievedEventQuestList";
 
     static QuestListLayer* createWithSpriteBuilderFile(const char* file);
     QuestListLayer();
@@ -103,8 +106,6 @@ public:
     virtual void setupBeginnerLesson();
 
     void recievedEventQuestList(float dt);
-    // Reads the limit-status reply into the status tables, then builds the rows.
-    void onLimitStatusReply(const engine::ValueMap& result);
     // The reply whose status is not 0: the rows come from the tables as they are.
     void onLimitStatusFailed();
     void createQuestLayer();
@@ -135,7 +136,6 @@ public:
     bool gotoRankingRewardAnim();
     // After the popups: the beginner lesson when it is due here, else a section tutorial.
     void checkActionAfterPopup();
-    static constexpr int kTakeWalkTutorialId = 147;
     void setupTutorialParts(float dt);
     bool tryTakeWalkTutorial();
     void setTakeWalkSectionParts();
@@ -145,20 +145,13 @@ public:
     void setupArrowSectionTutorialFromMap(int tutorialId, TutorialMessageParts* parts);
     // The replies of "tutorial/exec/start" and "tutorial/exec/finish".
     void onSectionTutorialReply(const std::string& apiPath);
-    TutorialMessageParts* addSectionParts(bool windowHidden);
     // The first unfinished tutorial handed over from the map whose quest is playable in one
     // of these rows; 0 when none.
     int getEnableFromMapSectionTutorialId() const;
-    // The row whose quest group holds the quest; -1 when none.
-    int findRowOfQuest(std::int64_t questId) const;
     void showReachLimitPopup(const MQuestGroup& group);
-    // A row's score-attack badge: the area's badge rankings, asked once per screen.
-    void onBadgeDetailTapped(QuestListItem* item);
     void showScoreAttackBadgeDetail();
 
     // The area's look and sound, and the sudden-quest announcement.
-    static constexpr const char* kSuddenCutinLayout = "ccbi/parts/anim/quest/SuddenQuestCutIn";
-    static constexpr const char* kSuddenPopupLayout = "ccbi/parts/quest/SuddenQuestPopup";
     static bool hasClearedTriggerQuest(long questId);
     void setupAreaGroupEffect();
     void setAreaBackgroundFile(long areaId);
@@ -193,10 +186,7 @@ public:
     void onBonusTimeRegistered(engine::Ref* request);
     void showCompletePopup();
     bool bonusTimeBackKey();
-    static constexpr const char* kBonusTimePopupName = "QuestListLayer-BonusTimePopup";
     static constexpr const char* kQuestEmptyPopupName = "pelmora-popup-QuestEmptyPopup";
-    static constexpr const char* kBonusTimeSelectPopupName = "QuestListLayer-BonusTimeSelectPopup";
-    static constexpr const char* kBonusTimeConfirmPopupName = "QuestListLayer-BonusTimeConfirmPopup";
     // The previous screen, kept in ConfigQuest so that it outlives a rebuild after a battle.
     static void setBeforeSceneId(PelmoraSceneType sceneId);
     static PelmoraSceneType getBeforeSceneId();
@@ -207,7 +197,6 @@ public:
     // The supporter page (page 1): the supporters of one tab for the chosen quest; a tap
     // copies the supporter into the quest in play and opens the party screen.
     static constexpr const char* kUpdateConfirmPopup = "update_support_confirm";
-    static constexpr const char* kNewRingPrincePopupName = "pelmora-popup-NewRingPrincePopup";
     static constexpr const char* kSupporterInfoPopupName = "pelmora-popup-SupporterInfoPopup";
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr const char* kRestrictionMessageLayout =
@@ -215,7 +204,6 @@ public:
     static constexpr const char* kSupporterCellLayout = "ccbi/parts/quest/QuestSupporterListCell";
     static constexpr float kSupporterCoverTime = 0.5f;
     static constexpr float kPullDistance = 6.0f;
-    static constexpr float kBannerTabDrop = 43.0f;
     void setupSupporterList();
     void createSupporterListView(const std::vector<ConfigSupporter*>& supporters);
     void showSupporterList();
@@ -236,7 +224,6 @@ public:
     void runSupporterUpdateFrameAnimation(engine::Touch* touch);
     void updateSupport();
     void btnEditSupport(engine::Ref* sender, unsigned int event);
-    void requestSupporterDetail(ConfigSupporter* supporter);
     void selectSupporter(ConfigSupporter* supporter);
     void showSupporterInfoPopup();
     void showPrinceSkillPopup(ConfigSupporter* supporter);
@@ -246,7 +233,6 @@ public:
     void checkSupportTutorial();
     void onClickedStory(engine::Ref* sender, unsigned int event);
     void onClickedBanner(engine::Ref* sender, unsigned int event);
-    ListboxView<ConfigSupporter*>* getSupporterListView() const { return _supporterListView; }
     // The list box's rows; none before it is built.
     const std::vector<ConfigSupporter*>& getShownSupporters() const;
 
@@ -342,4 +328,16 @@ private:
     // A popup button's action: the cue, then the popup closes and the queue goes on.
     engine::CallFunc* closeAndContinue(const char* cue);
     void leaveByCaption();
+
+    friend struct testsupport::TestAccess;
+    static constexpr const char* kBonusTimePopupName = "QuestListLayer-BonusTimePopup";
+    static constexpr const char* kNewRingPrincePopupName = "pelmora-popup-NewRingPrincePopup";
+    // Reads the limit-status reply into the status tables, then builds the rows.
+    void onLimitStatusReply(const engine::ValueMap& result);
+    TutorialMessageParts* addSectionParts(bool windowHidden);
+    // The row whose quest group holds the quest; -1 when none.
+    int findRowOfQuest(std::int64_t questId) const;
+    // A row's score-attack badge: the area's badge rankings, asked once per screen.
+    void onBadgeDetailTapped(QuestListItem* item);
+    void requestSupporterDetail(ConfigSupporter* supporter);
 };

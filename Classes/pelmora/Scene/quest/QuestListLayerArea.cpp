@@ -56,6 +56,9 @@
 #include "engine/scene/Director.h"
 
 namespace {
+constexpr const char* kRecievedKey = "recievedEventQuestList";
+constexpr const char* kSuddenCutinLayout = "ccbi/parts/anim/quest/SuddenQuestCutIn";
+constexpr const char* kSuddenPopupLayout = "ccbi/parts/quest/SuddenQuestPopup";
 
 std::int64_t now() {
     return TimeSyncLogic::getInstance()->getSyncedUnixTime();

@@ -28,6 +28,8 @@
 #include "engine/scene/Director.h"
 
 namespace {
+constexpr const char* kBonusTimeSelectPopupName = "QuestListLayer-BonusTimeSelectPopup";
+constexpr const char* kBonusTimeConfirmPopupName = "QuestListLayer-BonusTimeConfirmPopup";
 
 constexpr int kBonusHoursChosen = 1;
 

@@ -45,6 +45,7 @@
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
+constexpr float kBannerTabDrop = 43.0f;
 
 constexpr const char* kReceiveSupporterKey = "QuestListLayer.receiveSupporterList";
 const char* const kAttributeButtons[] = {"_allBtn",    "_passionBtn", "_coolBtn",

@@ -28,6 +28,7 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+constexpr int kTakeWalkTutorialId = 147;
 
 constexpr int kTutorialZOrder = 2147483643;
 constexpr const char* kWaitTableViewInKey = "waitTableViewIn";

@@ -98,6 +98,11 @@
 bool QuestMapLayer::_isAreaStoryRedirectPending = false;
 
 namespace {
+constexpr int kTutorialMessageTag = 200;
+constexpr unsigned int kWhiteCoverTag = 0xFADEFADEu;
+constexpr float kWorld2Zoom = 1.22f;
+constexpr const char* kStoryBadgeName = "story_badge";
+constexpr const char* kAreaStoryPopupName = "pelmora-popup-AreaStoryListPopup";
 constexpr const char* kCharaDetailMotionName = "CharaDetailMotion";
 
 using cnlang::lang;

@@ -38,12 +38,14 @@ public:
     bool _enterWithFocusInAndOut = false;
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class QuestMapLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestMapLayer";
     static constexpr int kScrollViewTag = 100;
-    static constexpr int kTutorialMessageTag = 200;
-    static constexpr unsigned int kWhiteCoverTag = 0xFADEFADEu;
 
     static QuestMapLayer* createWithSpriteBuilderFile(const char* file);
     QuestMapLayer();
@@ -99,16 +101,12 @@ public:
     void requestTutorialStart(float dt);
     void requestTutorialFinish(float dt);
     static constexpr const char* kWhiteInLayout = "ccbi/parts/anim/scenario/WhiteIn";
-    static constexpr float kWorld2Zoom = 1.22f;
 
     // Banners: place 8 on normal maps; 9, 10 and 18 on event maps.
     void setBanner();
     void setEventMapBanner();
     // The event panel from the "rankingevent/disp/event" reply.
     void displayEventInfo(const engine::ValueMap& eventInfo);
-    // Playable quest groups of the special quest banner's area.
-    int countSpecialQuestGroups() const;
-    void onSpecialQuestTapped();
     // The entry popup queue: each step that shows something runs the queue again when it
     // is dismissed; with nothing left the map takes taps.
     void dispPopup();
@@ -119,21 +117,17 @@ public:
     void showCardLimitOverPopup();
     void showQuestListRecoverStaminaPopup();
     void showStaminaRecoveryItemPopup(long itemId, int count);
-    static constexpr const char* kStoryBadgeName = "story_badge";
     void onEnteringAnimFinished(bool again);
     void onClickedStory(engine::Ref* sender, unsigned int event);
     void onClickedReward(engine::Ref* sender, unsigned int event);
     static constexpr const char* kBadgeRewardPopupName = "pelmora-popup-BadgeRewardPopup";
     bool isAnyPopupVisible() const;
-    static constexpr const char* kAreaStoryPopupName = "pelmora-popup-AreaStoryListPopup";
     // The country's badges: owned against all badges of its quest groups.
     void showGageInfo();
     void showAreaStoryPopup();
     void showBadgeRewardPopup();
 
-    QuestMapDetail* getMapDetail() const { return _mapDetail; }
     PinchScrollView* getScrollView() const;
-    bool isTouchReady() const { return _isTouchReady; }
 
     ConfigShopRecoverStamina* _shopRecoverStamina = nullptr; // owned, made on first use
     QuestMapLayerParameter* _sceneParameter = nullptr;       // not owned
@@ -179,6 +173,11 @@ private:
     // Replies, one member per request path.
     void shopRecoverStaminaReply();
     void sectionTutorialStartFailed();
+
+    friend struct testsupport::TestAccess;
+    // Playable quest groups of the special quest banner's area.
+    int countSpecialQuestGroups() const;
+    void onSpecialQuestTapped();
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestMapLayerLoader, QuestMapLayer, engine::LayerLoader);

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -19,10 +20,11 @@ protected:
 };
 
 TEST_F(DebugParamTest, BattleDefaultsReadAsTheBattleReadsThem) {
-    ASSERT_EQ(QuestBattle::defaultDebugParams().size(), 83u);
-    EXPECT_EQ(QuestBattle::defaultDebugParams().front().name, "dbgPrim");
-    EXPECT_EQ(QuestBattle::defaultDebugParams().back().name, "MissionPrinceBonusMoveToScale");
-    table->setup(nullptr, QuestBattle::defaultDebugParams(), 0, -1);
+    ASSERT_EQ(testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>().size(), 83u);
+    EXPECT_EQ(testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>().front().name, "dbgPrim");
+    EXPECT_EQ(testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>().back().name,
+              "MissionPrinceBonusMoveToScale");
+    table->setup(nullptr, testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>(), 0, -1);
     EXPECT_EQ(table->size(), 83u);
     struct Case {
         const char* name;

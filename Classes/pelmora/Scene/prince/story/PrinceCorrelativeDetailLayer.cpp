@@ -43,6 +43,7 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+constexpr const char* kUnclearedImage = "images/ui/ico_00107.png";
 
 constexpr int kKeyItemType = 4;
 

@@ -23,7 +23,6 @@ class PrinceCorrelativeDetailLayer : public PrinceStoryListScreen {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/story/PrinceCorrelativeDetailLayer";
     static constexpr int kItemTag = 100;
-    static constexpr const char* kUnclearedImage = "images/ui/ico_00107.png";
     static constexpr const char* kDefaultIcon = "images/ui/que_00002.png";
 
     static PrinceCorrelativeDetailLayer* create();
@@ -34,8 +33,6 @@ public:
     // The rows of a group's stories, in that order.
     static std::vector<CellQuestStory> buildRows(const std::vector<MStory>& stories, bool hasKeyPrince);
     static CellQuestStory buildRow(const std::vector<MStory>& stories, std::size_t index, bool hasKeyPrince);
-    // The player's count of the first key item (type 4) valid now, by item id; 0 without one.
-    static int heldKeyItems();
 
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
@@ -110,4 +107,7 @@ private:
     bool hasKeyPrince = false;
     ConfigShopRecoverStamina* recoverStaminaRequest = nullptr;       // owned, made on first use
     ConfigStaminaItemRecovery* staminaItemRecoveryRequest = nullptr; // owned, made on first use
+
+    // The player's count of the first key item (type 4) valid now, by item id; 0 without one.
+    static int heldKeyItems();
 };

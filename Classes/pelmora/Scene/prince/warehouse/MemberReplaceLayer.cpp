@@ -49,6 +49,9 @@ ConfigSortPrince MemberReplaceLayer::g_configSortAll = g_configSortDefault;
 ConfigSortPrince MemberReplaceLayer::g_configSortWarehouse = g_configSortDefault;
 
 namespace {
+constexpr const char* kCapacityOverPopupName = "capacity-over-popup";
+constexpr const char* kAnyMovePopupName = "any-move-popup";
+constexpr int kGuideDotTag = 1000;
 using cnlang::lang;
 
 int capacity() {

@@ -18,12 +18,13 @@ class PrinceTableView;
 class PrinceWarehouseSlideView;
 class TUserCard;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class MemberReplaceLayer : public WarehouseSceneLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/warehouse/MenberReplace2";
-    static constexpr const char* kCapacityOverPopupName = "capacity-over-popup";
-    static constexpr const char* kAnyMovePopupName = "any-move-popup";
-    static constexpr int kGuideDotTag = 1000;
     static ConfigSortPrince g_configSortAll;
     static ConfigSortPrince g_configSortWarehouse;
 
@@ -70,10 +71,9 @@ public:
     bool isBusy() const { return getIsMovePage(); }
     int getCurrentTab() const { return _currentTab; }
     int getCurrentHouseId() const { return _currentHouseId; }
-    PrinceTableView* getTabATable() const { return _tabATable; }
-    PrinceWarehouseSlideView* getSlideView() const { return _slideView; }
 
 private:
+    friend struct testsupport::TestAccess;
     // The start of a move of the selection into box `target` (from 1): false when nothing is
     // selected, the screen is busy, or the box has no room (the capacity popup shows).
     bool startMoveInto(int target, std::vector<TUserCard>& selection);

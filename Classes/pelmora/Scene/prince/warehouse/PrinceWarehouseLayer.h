@@ -14,6 +14,10 @@ class PrinceBookItem;
 class PrinceTableView;
 class PrinceWarehouseLayerParameter;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceWarehouseLayer : public WarehouseSceneLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/warehouse/PrinceWarehouseLayer";
@@ -40,10 +44,8 @@ public:
     void setupScrollBar();
     void saveScrollPosition() override;
 
-    PrinceTableView* getPrinceTableView() const { return _princeTableView; }
-    const TUserCardWarehouse& getBox() const { return _box; }
-
 private:
+    friend struct testsupport::TestAccess;
     PrinceTableView* _princeTableView = nullptr; // a child of "_princeListArea"
     TUserCardWarehouse _box;
     PrinceWarehouseLayerParameter* _sceneParameter = nullptr; // the scene history owns it

@@ -503,10 +503,10 @@ TEST_F(NewStoryListLayerTest, ASearchThatFindsNothingKeepsTheListAndSavesNothing
     none.princeCondition.predicate = [](const TUserCardStoryStatusInfo&) { return false; };
     layer->applySearchParameter(none);
     ASSERT_NE(popup(), nullptr);
-    EXPECT_EQ(popup()->getName(), NewStoryListLayer::kEmptySearchPopupName);
+    EXPECT_EQ(popup()->getName(), "empty-search-story");
     EXPECT_TRUE(layer->getSearchParameter().isDefault());
     EXPECT_EQ(layer->_princeRows.size(), 1u);
-    EXPECT_TRUE(layer->getFilteredStatusList().empty());
+    EXPECT_TRUE(layer->_filteredStatusList.empty());
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getCardStoryPrinceSetting(), "");
 }
 
@@ -516,7 +516,7 @@ TEST_F(NewStoryListLayerTest, AMatchingSearchIsTakenSavedAndShownOnTheButton) {
     statusList({entry(1, 10, 5, 1), entry(2, 20, 5, 1)});
     layer->createTableViewStory(false);
     layer->setPartsView();
-    EXPECT_EQ(layer->getPrinceSortButtonImage(), NewStoryListLayer::kSearchDefaultImage);
+    EXPECT_EQ(layer->_princeSortButtonImage, "images/ui/btn_00254.png");
 
     CardStorySearchParameter same = CardStorySearchParameter::createDefault();
     same.princeCondition.predicate = [](const TUserCardStoryStatusInfo&) { return false; };
@@ -535,7 +535,7 @@ TEST_F(NewStoryListLayerTest, AMatchingSearchIsTakenSavedAndShownOnTheButton) {
     EXPECT_EQ(options->getCardStoryPrinceSetting(), "prince 20");
     EXPECT_EQ(options->getCardStoryActorSetting(), kStoryDefaultActorName);
     EXPECT_EQ(options->getCardStoryDescendOrderValSetting(), 1);
-    EXPECT_EQ(layer->getPrinceSortButtonImage(), NewStoryListLayer::kSearchActiveImage);
+    EXPECT_EQ(layer->_princeSortButtonImage, "images/ui/btn_00253.png");
 }
 
 TEST_F(NewStoryListLayerTest, ASavedSearchThatNowMatchesNothingFallsBackForThisVisitOnly) {
@@ -560,7 +560,7 @@ TEST_F(NewStoryListLayerTest, ATabsIdsAreSavedOnceAVisitAndOnlyWhenItShowedNewSt
     ownedAsListed({entry(1, 10, 5, 1)});
     layer->_isReady = true;
     layer->createTableViewStory(false);
-    EXPECT_TRUE(layer->getHasNewByMode().at(STORY_MODE_PRINCE));
+    EXPECT_TRUE(layer->_hasNewByMode.at(STORY_MODE_PRINCE));
     layer->localSaveCurrentTabNewIds(false);
     EXPECT_EQ(testsupport::TestAccess::storedIdsOf<NewStoryLogic>(NewStoryLogic::kPrinceStoryKey),
               std::vector<std::int64_t>{1001});
@@ -577,7 +577,7 @@ TEST_F(NewStoryListLayerTest, ATabsIdsAreSavedOnceAVisitAndOnlyWhenItShowedNewSt
     layer->localSaveCurrentTabNewIds(false);
     testsupport::TestAccess::storedIdsOf<NewStoryLogic>(NewStoryLogic::kMemopiStoryKey, &saved);
     EXPECT_FALSE(saved);
-    EXPECT_EQ(layer->getSavedByMode().count(STORY_MODE_PRINCE), 1u);
+    EXPECT_EQ(layer->_savedByMode.count(STORY_MODE_PRINCE), 1u);
 }
 
 TEST_F(NewStoryListLayerTest, ABadgeCountsItsRowsUpTo99OrShowsNWhenNew) {
@@ -596,11 +596,11 @@ TEST_F(NewStoryListLayerTest, ABadgeCountsItsRowsUpTo99OrShowsNWhenNew) {
     };
     layer->createTableViewStory(false);
     EXPECT_TRUE(layer->getNodeVisible("_nodeNewPrince"));
-    EXPECT_TRUE(layer->getHasNewByMode().at(STORY_MODE_PRINCE));
+    EXPECT_TRUE(layer->_hasNewByMode.at(STORY_MODE_PRINCE));
     EXPECT_EQ(badgeText(), "N");
     NewStoryLogic::saveIdsToLocalData(NewStoryLogic::kPrinceStoryKey, ids);
     layer->createTableViewStory(false);
-    EXPECT_FALSE(layer->getHasNewByMode().at(STORY_MODE_PRINCE));
+    EXPECT_FALSE(layer->_hasNewByMode.at(STORY_MODE_PRINCE));
     EXPECT_EQ(badgeText(), "99+");
     statusList({});
     layer->createTableViewStory(false);
@@ -629,7 +629,7 @@ TEST_F(NewStoryListLayerTest, ATabClickSwitchesPartsAndRemembersWhereTheLeftTabW
     layer->setPartsView();
     EXPECT_TRUE(layer->getNodeVisible("_nodePrinceTab"));
     layer->tabClicked(STORY_MODE_PRINCE); // already current: nothing
-    EXPECT_TRUE(layer->getScrollPositionByMode().empty());
+    EXPECT_TRUE(layer->_scrollPositionByMode.empty());
 
     layer->tabClicked(STORY_MODE_MEMOPI);
     EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_MEMOPI);
@@ -637,11 +637,11 @@ TEST_F(NewStoryListLayerTest, ATabClickSwitchesPartsAndRemembersWhereTheLeftTabW
     EXPECT_TRUE(layer->getNodeVisible("_nodeMemoryTab"));
     EXPECT_TRUE(layer->getNodeVisible("_nodeMsgMemory")) << "an empty memory-piece tab says so";
     EXPECT_EQ(layer->getText("_msgLabel"), lang("00778"));
-    EXPECT_EQ(layer->getScrollPositionByMode().count(STORY_MODE_PRINCE), 0u) << "no table yet";
+    EXPECT_EQ(layer->_scrollPositionByMode.count(STORY_MODE_PRINCE), 0u) << "no table yet";
 
     ASSERT_NE(layer->getTableView(), nullptr);
     layer->tabClicked(STORY_MODE_CORRELATIVE);
-    EXPECT_EQ(layer->getScrollPositionByMode().at(STORY_MODE_MEMOPI), 0.0f) << "a short list is stored as 0";
+    EXPECT_EQ(layer->_scrollPositionByMode.at(STORY_MODE_MEMOPI), 0.0f) << "a short list is stored as 0";
     EXPECT_FALSE(layer->getNodeVisible("_nodeMsgMemory"));
     EXPECT_TRUE(layer->getNodeVisible("_nodeMsgCorrelation"));
 
@@ -694,7 +694,7 @@ TEST_F(NewStoryListLayerTest, ATabLeftScrolledDownIsBackWhereItWasWithinTheVisit
     table->setContentOffset(engine::Vec2(0, -excess + 200));
 
     layer->tabClicked(STORY_MODE_PRINCE);
-    EXPECT_FLOAT_EQ(layer->getScrollPositionByMode().at(STORY_MODE_MEMOPI), 200.0f);
+    EXPECT_FLOAT_EQ(layer->_scrollPositionByMode.at(STORY_MODE_MEMOPI), 200.0f);
     layer->tabClicked(STORY_MODE_MEMOPI);
     EXPECT_FLOAT_EQ(layer->getTableView()->getContentOffset().y, -excess + 200);
 }
@@ -708,13 +708,13 @@ TEST_F(NewStoryListLayerTest, TheKeyItemIsTheSmallestStoryKeyValidNow) {
         i.validEndDate = end;
         MItemDao::updateEntity(i);
     };
-    EXPECT_EQ(NewStoryListLayer::findKeyItem(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::keyItemOf<NewStoryListLayer>(), nullptr);
     item(30, 4, "", "");
     item(10, 4, "2000-01-01 00:00:00", "2001-01-01 00:00:00"); // its window has passed
     item(5, 3, "", "");                                        // not a story key
     item(20, 4, "2000-01-01 00:00:00", "2037-01-01 00:00:00");
-    ASSERT_NE(NewStoryListLayer::findKeyItem(), nullptr);
-    EXPECT_EQ(NewStoryListLayer::findKeyItem()->itemId, 20);
+    ASSERT_NE(testsupport::TestAccess::keyItemOf<NewStoryListLayer>(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::keyItemOf<NewStoryListLayer>()->itemId, 20);
 }
 
 TEST_F(NewStoryListLayerTest, AnEmptyTabTellsThePlayerOnceAfterComingBackToIt) {
@@ -739,7 +739,7 @@ TEST_F(NewStoryListLayerTest, AnEmptyTabTellsThePlayerOnceAfterComingBackToIt) {
         EXPECT_EQ(popup() != nullptr, c.popupShown) << c.tab;
         EXPECT_FALSE(layer->_isReturnToPrince) << "used once";
         if (c.popupShown) {
-            EXPECT_EQ(popup()->getName(), NewStoryListLayer::kEmptyStoryPopupName);
+            EXPECT_EQ(popup()->getName(), "empty-new-story");
             continue;
         }
         for (const char* node : {"_nodeMsgCorrelation", "_nodeMsgSideStory", "_nodeMsgMemory"})

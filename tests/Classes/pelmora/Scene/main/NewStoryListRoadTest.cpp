@@ -234,7 +234,7 @@ TEST_F(StoryListRoadTest, TheBackKeyClosesTheEmptyTabNoticeOnceAndThenLeaves) {
     ASSERT_TRUE(list->showEmtpyNewStoryPopup());
     PelmoraPopupBase* notice = list->getCurrentPopup();
     ASSERT_NE(notice, nullptr);
-    ASSERT_EQ(notice->getName(), NewStoryListLayer::kEmptyStoryPopupName);
+    ASSERT_EQ(notice->getName(), "empty-new-story");
     ASSERT_TRUE(pumpUntil([&] { return notice->getState() == PelmoraPopupBase::kOpen; }, 5s));
 
     list->keyBackClicked(nullptr);
@@ -255,8 +255,8 @@ TEST_F(StoryListRoadTest, TheBackKeyClosesItsPopupsOneAtATimeInItsOrder) {
     ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
     list = screen();
     // Added in another order than the key takes them.
-    ASSERT_NE(ScenarioMemoryPlayConfirmPopup::openOn(list, NewStoryListLayer::kMemoryStoryConfirmPopupName, 0,
-                                                     0, [] {}),
+    ASSERT_NE(ScenarioMemoryPlayConfirmPopup::openOn(
+                  list, names::MemopiDetailLayer::SCENARIO_PLAY_CONFIRM_POPUP, 0, 0, [] {}),
               nullptr);
     PrinceStyleReleasePopup* style = PrinceStyleReleasePopup::createPopup();
     ASSERT_NE(style, nullptr);
@@ -269,7 +269,7 @@ TEST_F(StoryListRoadTest, TheBackKeyClosesItsPopupsOneAtATimeInItsOrder) {
     list->addChild(search);
     frames(30);
     const std::vector<std::string> order{PrinceNameSearchPopup::kNodeName, PrinceStyleReleasePopup::kNodeName,
-                                         NewStoryListLayer::kMemoryStoryConfirmPopupName};
+                                         names::MemopiDetailLayer::SCENARIO_PLAY_CONFIRM_POPUP};
     // Gone, or a popup on its way out (one that closes without leaving the screen).
     auto closed = [&](const std::string& name) {
         engine::Node* node = list->getChildByName(name);
@@ -383,11 +383,11 @@ TEST_F(StoryListRoadTest, WhileTheDataIsOnItsWayTheIndicatorShowsAndTabsAreRefus
     server->setFault("load/data/cardStory", slow);
     NewStoryListLayer* list = openList();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return list->isLoadingShown(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return list->_isLoadingShown; }, 5s));
     EXPECT_TRUE(list->isConnecting());
     list->btnSideEvent(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_PRINCE);
-    ASSERT_TRUE(pumpUntil([&] { return list->isReady() && !list->isLoadingShown(); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return list->isReady() && !list->_isLoadingShown; }, 10s));
     EXPECT_EQ(list->_princeRows.size(), 2u);
     list->btnSideEvent(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_SIDE);

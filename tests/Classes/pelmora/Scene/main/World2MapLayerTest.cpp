@@ -44,6 +44,7 @@
 #include "tests/support/EditedLayout.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ TEST(World2MapStripScroll, MovesFollowTheRuleOfTheNeighbourCells) {
     };
     for (const Case& c : cases) {
         float x = 12345;
-        EXPECT_EQ(World2MapLayer::calcAutoScrollOffset(c.from, c.to, c.count, 281, c.content, c.onScreen, x),
+        EXPECT_EQ(testsupport::TestAccess::autoScrollOffsetFor<World2MapLayer>(c.from, c.to, c.count, 281,
+                                                                               c.content, c.onScreen, x),
                   c.scrolls)
             << c.what;
         if (c.scrolls) {
@@ -91,7 +93,7 @@ TEST(World2MapScenery, OneSideShowsOneImageAndTheOtherTwo) {
         for (int left = 0; left < 3; ++left)
             for (int right = 0; right < 3; ++right) {
                 bool l[3], r[3];
-                World2MapLayer::chooseSceneryImages(flip, left, right, l, r);
+                testsupport::TestAccess::chooseSceneryImagesFor<World2MapLayer>(flip, left, right, l, r);
                 EXPECT_EQ(l[0] + l[1] + l[2], flip == 0 ? 1 : 2);
                 EXPECT_EQ(r[0] + r[1] + r[2], flip == 0 ? 2 : 1);
                 EXPECT_EQ(l[left], flip == 0);
@@ -100,13 +102,14 @@ TEST(World2MapScenery, OneSideShowsOneImageAndTheOtherTwo) {
 }
 
 TEST(World2MapTransition, WorldThreeToOneIsBlueAndUnknownPairsHaveNone) {
-    EXPECT_STREQ(World2MapLayer::transitionLayoutOf(WORLD_ID_3, WORLD_ID_1),
-                 World2MapLayer::kTransitionBlueLayout);
+    EXPECT_STREQ(testsupport::TestAccess::transitionLayoutFor<World2MapLayer>(WORLD_ID_3, WORLD_ID_1),
+                 "ccbi/parts/main/worldmap/MapTransitionBlue");
     for (auto [from, to] :
          {std::pair{WORLD_ID_2, WORLD_ID_1}, {WORLD_ID_2, WORLD_ID_3}, {WORLD_ID_3, WORLD_ID_2}})
-        EXPECT_STREQ(World2MapLayer::transitionLayoutOf(from, to), World2MapLayer::kTransitionLayout);
-    EXPECT_EQ(World2MapLayer::transitionLayoutOf(WORLD_ID_2, WORLD_ID_2), nullptr);
-    EXPECT_EQ(World2MapLayer::transitionLayoutOf(WORLD_ID_1, WORLD_ID_2), nullptr);
+        EXPECT_STREQ(testsupport::TestAccess::transitionLayoutFor<World2MapLayer>(from, to),
+                     World2MapLayer::kTransitionLayout);
+    EXPECT_EQ(testsupport::TestAccess::transitionLayoutFor<World2MapLayer>(WORLD_ID_2, WORLD_ID_2), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::transitionLayoutFor<World2MapLayer>(WORLD_ID_1, WORLD_ID_2), nullptr);
 }
 
 class World2MapLayerTest : public StartupRoadFixture {
@@ -181,7 +184,9 @@ protected:
     }
     World2MapLayer* open(int sceneType = SCENE_QUEST_WORLD2MAP) {
         app->runWithSceneExec(SceneBuildInfo(sceneType, nullptr));
-        if (!pumpUntil([&] { return map() && idle() && map()->isBadgeRewardLoaded(); }, 10s)) return nullptr;
+        if (!pumpUntil(
+                [&] { return map() && idle() && testsupport::TestAccess::badgeRewardLoadedOf(*map()); }, 10s))
+            return nullptr;
         frames(20);
         return map();
     }
@@ -193,7 +198,7 @@ protected:
         return nullptr;
     }
     bool touchable() {
-        return pumpUntil([&] { return map() && map()->isInterfaceTouchable(); }, 5s);
+        return pumpUntil([&] { return map() && testsupport::TestAccess::interfaceTouchableOf(*map()); }, 5s);
     }
     // The layer keeps its layout members in its own fields.
     static engine::Vec2 centreOf(engine::Node* node) {
@@ -235,7 +240,7 @@ TEST_F(World2MapLayerTest, CountryListCountsAndTheCurrentCountry) {
 
     World2MapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
-    const std::vector<AreaGroupStatusData>& v = layer->getVignettes();
+    const std::vector<AreaGroupStatusData>& v = testsupport::TestAccess::vignettesOf(*layer);
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0].areaGroupId, 12);
     EXPECT_EQ(v[0].newQuestGroupCount, 1);
@@ -249,9 +254,9 @@ TEST_F(World2MapLayerTest, CountryListCountsAndTheCurrentCountry) {
     // Two countries opened, the last already seen: the current one is the last opened.
     EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 1);
     EXPECT_TRUE(v[1].isActive);
-    EXPECT_EQ(layer->getPendingNewAreaGroupId(), 0);
+    EXPECT_EQ(testsupport::TestAccess::pendingNewAreaGroupIdOf(*layer), 0);
     EXPECT_TRUE(touchable());
-    EXPECT_EQ(layer->getVignettePart()->getText("country_name"), "country 11");
+    EXPECT_EQ(testsupport::TestAccess::vignettePartOf(*layer)->getText("country_name"), "country 11");
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(World2MapLayer::kCurrentWorldKey, -1), 2);
 }
 
@@ -288,14 +293,15 @@ TEST_F(World2MapLayerTest, TheCurrentCountryOnEntry) {
             ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL)) << c.what;
             ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s)) << c.what;
             app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_WORLD2MAP, nullptr));
-            ASSERT_TRUE(pumpUntil([&] { return map() && idle() && map()->isBadgeRewardLoaded(); }, 10s))
+            ASSERT_TRUE(pumpUntil(
+                [&] { return map() && idle() && testsupport::TestAccess::badgeRewardLoadedOf(*map()); }, 10s))
                 << c.what;
             layer = map();
         }
         ASSERT_NE(layer, nullptr) << c.what;
         EXPECT_EQ(layer->getCurrentAreaGroupIndex(), c.expected) << c.what;
-        EXPECT_EQ(layer->getPendingNewAreaGroupId(), 0) << c.what;
-        EXPECT_EQ(layer->getCloudCover()->isVisible(), c.cloud) << c.what;
+        EXPECT_EQ(testsupport::TestAccess::pendingNewAreaGroupIdOf(*layer), 0) << c.what;
+        EXPECT_EQ(testsupport::TestAccess::cloudCoverOf(*layer)->isVisible(), c.cloud) << c.what;
         EXPECT_TRUE(touchable()) << c.what;
     }
 }
@@ -308,21 +314,21 @@ TEST_F(World2MapLayerTest, ANewCountryIsAnnouncedThenReleasedAndRemembered) {
 
     World2MapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->getPendingNewAreaGroupId(), 13);
+    EXPECT_EQ(testsupport::TestAccess::pendingNewAreaGroupIdOf(*layer), 13);
     EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 1);
-    EXPECT_TRUE(layer->getVignettes()[2].isReleasePending);
-    ASSERT_TRUE(pumpUntil([&] { return popupName() == World2MapLayer::kNewCountryPopupName; }, 5s));
-    EXPECT_FALSE(layer->isInterfaceTouchable());
+    EXPECT_TRUE(testsupport::TestAccess::vignettesOf(*layer)[2].isReleasePending);
+    ASSERT_TRUE(pumpUntil([&] { return popupName() == "pelmora-popup-NewCountryOpenedPopup"; }, 5s));
+    EXPECT_FALSE(testsupport::TestAccess::interfaceTouchableOf(*layer));
     EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "This world is not open yet.");
 
     layer->getCurrentPopup()->pressButton(0);
     ASSERT_TRUE(touchable());
     EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 2);
-    EXPECT_EQ(layer->getPendingNewAreaGroupId(), 0);
-    EXPECT_FALSE(layer->getVignettes()[2].isReleasePending);
-    EXPECT_TRUE(layer->getVignettes()[2].isActive);
-    EXPECT_FALSE(layer->getVignettes()[1].isActive);
-    EXPECT_FALSE(layer->getCloudCover()->isVisible());
+    EXPECT_EQ(testsupport::TestAccess::pendingNewAreaGroupIdOf(*layer), 0);
+    EXPECT_FALSE(testsupport::TestAccess::vignettesOf(*layer)[2].isReleasePending);
+    EXPECT_TRUE(testsupport::TestAccess::vignettesOf(*layer)[2].isActive);
+    EXPECT_FALSE(testsupport::TestAccess::vignettesOf(*layer)[1].isActive);
+    EXPECT_FALSE(testsupport::TestAccess::cloudCoverOf(*layer)->isVisible());
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getLatestAreaGroupId(), 13);
 
     // A second release, with nothing waiting, saves nothing and leaves the map touchable.
@@ -358,13 +364,13 @@ TEST_F(World2MapLayerTest, MovesAfterAReleaseDoNotReleaseAgain) {
     questGroup(12, 1201, 2);
     World2MapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return popupName() == World2MapLayer::kNewCountryPopupName; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return popupName() == "pelmora-popup-NewCountryOpenedPopup"; }, 5s));
     layer->getCurrentPopup()->pressButton(0);
     ASSERT_TRUE(touchable());
     ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 2);
     ASSERT_EQ(PelmoraOptionManager::getInstance()->getLatestAreaGroupId(), 13);
 
-    const engine::Vec2 picture = centreOf(layer->getVinetClickArea());
+    const engine::Vec2 picture = centreOf(testsupport::TestAccess::vinetClickAreaOf(*layer));
     drag(picture, picture + engine::Vec2(40, 0)); // back to the second country
     ASSERT_TRUE(touchable());
     frames(30); // past the cloud's second callback
@@ -374,7 +380,7 @@ TEST_F(World2MapLayerTest, MovesAfterAReleaseDoNotReleaseAgain) {
     frames(30);
     EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 2);
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getLatestAreaGroupId(), 13);
-    EXPECT_TRUE(layer->isInterfaceTouchable());
+    EXPECT_TRUE(testsupport::TestAccess::interfaceTouchableOf(*layer));
 }
 
 TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
@@ -386,8 +392,8 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     World2MapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(touchable());
-    ASSERT_NE(layer->getVinetClickArea(), nullptr);
-    const engine::Vec2 picture = centreOf(layer->getVinetClickArea());
+    ASSERT_NE(testsupport::TestAccess::vinetClickAreaOf(*layer), nullptr);
+    const engine::Vec2 picture = centreOf(testsupport::TestAccess::vinetClickAreaOf(*layer));
 
     // 11 points straight down is a swipe: back to the previous country.
     drag(picture, picture + engine::Vec2(0, -11));
@@ -402,7 +408,7 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 2);
     // Beyond the last country a swipe does nothing.
     drag(picture, picture + engine::Vec2(-40, 0));
-    EXPECT_TRUE(layer->isInterfaceTouchable());
+    EXPECT_TRUE(testsupport::TestAccess::interfaceTouchableOf(*layer));
     EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 2);
 
     // A tap (10 points on both axes is still a tap) on a country not yet released tells so.
@@ -421,7 +427,7 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     }
     ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 0);
     drag(picture, picture);
-    EXPECT_FALSE(layer->isInterfaceTouchable());
+    EXPECT_FALSE(testsupport::TestAccess::interfaceTouchableOf(*layer));
     ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
     EXPECT_TRUE(mapFromCountryMap);
     EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 11);
@@ -449,7 +455,7 @@ TEST_F(World2MapLayerTest, ATapOnTheFirstCountryNotYetOpenedPlaysItsStory) {
         ASSERT_NE(layer, nullptr);
         ASSERT_TRUE(touchable());
         ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 0);
-        const engine::Vec2 picture = centreOf(layer->getVinetClickArea());
+        const engine::Vec2 picture = centreOf(testsupport::TestAccess::vinetClickAreaOf(*layer));
         drag(picture, picture);
         ASSERT_TRUE(reach(SCENE_SCENARIO_SECOND_TOP));
         EXPECT_EQ(story.questId, 70001);
@@ -487,7 +493,7 @@ TEST_F(World2MapLayerTest, ATapOnACountryNotEnterableSaysWhy) {
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(touchable());
     ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 0);
-    const engine::Vec2 picture = centreOf(layer->getVinetClickArea());
+    const engine::Vec2 picture = centreOf(testsupport::TestAccess::vinetClickAreaOf(*layer));
 
     const struct {
         int index;
@@ -505,7 +511,7 @@ TEST_F(World2MapLayerTest, ATapOnACountryNotEnterableSaysWhy) {
         drag(picture, picture);
         if (!*c.text) {
             EXPECT_EQ(layer->getCurrentPopup(), nullptr);
-            EXPECT_TRUE(layer->isInterfaceTouchable());
+            EXPECT_TRUE(testsupport::TestAccess::interfaceTouchableOf(*layer));
             continue;
         }
         ASSERT_NE(layer->getCurrentPopup(), nullptr);
@@ -575,7 +581,11 @@ TEST_F(World2MapLayerTest, AStripThatFitsItsViewStillTakesTaps) {
     engine::input::tap(at.x, at.y);
     frames(1);
     EXPECT_TRUE(pumpUntil(
-        [&] { return layer->getCurrentAreaGroupIndex() == 2 && layer->isInterfaceTouchable(); }, 5s));
+        [&] {
+            return layer->getCurrentAreaGroupIndex() == 2 &&
+                   testsupport::TestAccess::interfaceTouchableOf(*layer);
+        },
+        5s));
 }
 
 // The layout's members are checked by kind: one of another kind or none writes the screen's
@@ -591,9 +601,9 @@ TEST_F(World2MapLayerTest, MembersOfTheWrongKindOrMissingAreReported) {
     layer->onAssignCCBMemberVariable(layer.get(), "wmap_vinet", plain);
     layer->onAssignCCBMemberVariable(layer.get(), "node_cloud_cover", nullptr);
     layer->onAssignCCBMemberVariable(layer.get(), "node_vinet_click_area", plain);
-    EXPECT_EQ(layer->getVignettePart(), nullptr);
-    EXPECT_EQ(layer->getCloudCover(), nullptr);
-    EXPECT_EQ(layer->getVinetClickArea(), plain);
+    EXPECT_EQ(testsupport::TestAccess::vignettePartOf(*layer), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::cloudCoverOf(*layer), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::vinetClickAreaOf(*layer), plain);
     ASSERT_EQ(asserts.size(), 2u);
     asserts.clear();
     layoutmembers::checkAfterLoad(layer.get());
@@ -621,7 +631,8 @@ TEST_F(World2MapLayerTest, AnArrivalFromAWorldSwitchPlaysTheTransitionAndLetsItG
     EXPECT_TRUE(pumpUntil([&] { return !holder->isVisible() && holder->getChildren().empty(); }, 10s));
     frames(2);
     EXPECT_EQ(part->getReferenceCount(), 1u) << "the part's own callback still holds it";
-    ASSERT_TRUE(pumpUntil([&] { return map() && idle() && map()->isBadgeRewardLoaded(); }, 10s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return map() && idle() && testsupport::TestAccess::badgeRewardLoadedOf(*map()); }, 10s));
     ASSERT_NE(map()->caption, nullptr);
     EXPECT_TRUE(map()->caption->isVisible());
 }
@@ -634,7 +645,7 @@ TEST_F(World2MapLayerTest, ASwitchWithNothingToDoAndTheWorldThreePopupLeaveTheMa
 
     layer->setInterfaceTouchable(false);
     layer->switchToWorld(WORLD_ID_2); // the shown world: no transition
-    EXPECT_TRUE(layer->isInterfaceTouchable());
+    EXPECT_TRUE(testsupport::TestAccess::interfaceTouchableOf(*layer));
 
     // The first switch button, pressed while its transition cannot be read, comes back on.
     engine::ControlButton* first = engine::ControlButton::create();
@@ -643,20 +654,20 @@ TEST_F(World2MapLayerTest, ASwitchWithNothingToDoAndTheWorldThreePopupLeaveTheMa
     layer->onClickedSwitch1(first, 32);
     engine::FileUtils::getInstance()->setSearchPaths(paths);
     EXPECT_TRUE(first->isEnabled());
-    EXPECT_TRUE(layer->isInterfaceTouchable());
+    EXPECT_TRUE(testsupport::TestAccess::interfaceTouchableOf(*layer));
 
     // World 3 is not on the player's map: its open conditions are shown instead.
-    engine::ControlButton* second = layer->getSecondSwitchButton();
+    engine::ControlButton* second = testsupport::TestAccess::secondSwitchButtonOf(*layer);
     ASSERT_NE(second, nullptr);
     layer->onClickedSwitch2(second, 32);
-    EXPECT_EQ(popupName(), World2MapLayer::kWorld3PopupName);
-    EXPECT_FALSE(layer->isInterfaceTouchable());
+    EXPECT_EQ(popupName(), "World3-Open-Condition-Popup");
+    EXPECT_FALSE(testsupport::TestAccess::interfaceTouchableOf(*layer));
     EXPECT_FALSE(second->isEnabled());
     ASSERT_TRUE(
         pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
     engine::input::keyBack();
     EXPECT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
-    EXPECT_TRUE(layer->isInterfaceTouchable());
+    EXPECT_TRUE(testsupport::TestAccess::interfaceTouchableOf(*layer));
     EXPECT_TRUE(second->isEnabled());
 }
 
@@ -665,9 +676,9 @@ TEST_F(World2MapLayerTest, TheBackKeyLeavesForTheAreaListAndATapMeanwhileOpensNo
     World2MapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(touchable());
-    const engine::Vec2 picture = centreOf(layer->getVinetClickArea());
+    const engine::Vec2 picture = centreOf(testsupport::TestAccess::vinetClickAreaOf(*layer));
     engine::input::keyBack();
-    EXPECT_FALSE(layer->isInterfaceTouchable());
+    EXPECT_FALSE(testsupport::TestAccess::interfaceTouchableOf(*layer));
     // A second back and a tap on the opened country while the screen goes.
     engine::input::keyBack();
     drag(picture, picture);
@@ -681,7 +692,7 @@ TEST_F(World2MapLayerTest, TheBackKeyLeavesForTheAreaListAndATapMeanwhileOpensNo
 TEST_F(World2MapLayerTest, TheMapOfWorldThreeIsRememberedAsTheCurrentWorld) {
     World2MapLayer* layer = open(SCENE_QUEST_WORLD3MAP);
     ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(layer->getVignettes().empty());
+    EXPECT_TRUE(testsupport::TestAccess::vignettesOf(*layer).empty());
     EXPECT_TRUE(touchable());
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(World2MapLayer::kCurrentWorldKey, -1), 3);
 }
@@ -829,10 +840,10 @@ TEST_F(World2MapLayerTest, WorldThreeBeforeItsFirstChapterIsClearedOpensThatChap
     World2MapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(touchable());
-    engine::ControlButton* second = layer->getSecondSwitchButton();
+    engine::ControlButton* second = testsupport::TestAccess::secondSwitchButtonOf(*layer);
     ASSERT_NE(second, nullptr);
     layer->onClickedSwitch2(second, 32);
-    EXPECT_FALSE(layer->isInterfaceTouchable());
+    EXPECT_FALSE(testsupport::TestAccess::interfaceTouchableOf(*layer));
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(World2MapLayer::kCurrentWorldKey, -1), 3);
     ASSERT_TRUE(reach(SCENE_QUEST_LIST));
     EXPECT_EQ(listBefore, SCENE_QUEST_WORLD2MAP);

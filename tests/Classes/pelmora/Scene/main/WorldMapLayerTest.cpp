@@ -25,17 +25,20 @@
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EditedLayout.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
@@ -57,7 +60,9 @@ TEST(WorldMapRotationGroup, ShiftGroupsTurnByOneEachGameDay) {
         {INT64_MAX, 100 * 86400, 0, 0, -1},            // unreduced: the sum stops at the top, cut to 32 bits
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WorldMapLayer::calcRotationGroup(c.account, c.now, c.split, c.offset), c.expected)
+        EXPECT_EQ(
+            testsupport::TestAccess::rotationGroupFor<WorldMapLayer>(c.account, c.now, c.split, c.offset),
+            c.expected)
             << c.account << " " << c.now << " " << c.split;
 }
 
@@ -136,6 +141,14 @@ protected:
     engine::ControlButton* button(int k) const {
         return dynamic_cast<engine::ControlButton*>(map()->getObject("btn_world_" + std::to_string(k)));
     }
+    // The count the badge on a country's button shows ("" without a badge).
+    std::string shownCount(int k) const {
+        for (engine::Node* child : button(k)->getChildren())
+            if (auto* badge = dynamic_cast<LabeledAttensionBadge*>(child))
+                if (engine::Label* label = testsupport::TestAccess::badgeLabelOf(*badge))
+                    return label->getString();
+        return "";
+    }
 };
 
 TEST_F(WorldMapLayerTest, CountriesOfWorldOneInSeqNoOrderGreyWithoutStatusAndCountsCapped) {
@@ -156,11 +169,11 @@ TEST_F(WorldMapLayerTest, CountriesOfWorldOneInSeqNoOrderGreyWithoutStatusAndCou
     }
     EXPECT_EQ(button(1)->getColor(), engine::Color3B::WHITE);
     EXPECT_EQ(button(2)->getColor(), engine::Color3B(122, 122, 122));
-    EXPECT_EQ(layer->getShownCount(1), 99);
-    EXPECT_EQ(layer->getShownCount(2), 0);
-    EXPECT_EQ(layer->getShownCount(3), 2);
+    EXPECT_EQ(shownCount(1), "99+");
+    EXPECT_EQ(shownCount(2), "");
+    EXPECT_EQ(shownCount(3), "2");
 
-    EXPECT_FALSE(layer->hasSecondMap());
+    EXPECT_FALSE(testsupport::TestAccess::secondMapOf(*layer));
     ASSERT_NE(layer->getPagingDisplay(), nullptr);
     EXPECT_EQ(layer->getPagingDisplay()->getPages().size(), 1u);
     EXPECT_FALSE(layer->getObject("_map_1")->isVisible());
@@ -306,7 +319,7 @@ TEST_F(WorldMapLayerTest, WorldTwoOpensOnlyPastTheConditionsCountryAndElseSaysHo
 
     WorldMapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
-    EXPECT_FALSE(layer->isWorldSwitchOpen()); // country 2 not reached yet
+    EXPECT_FALSE(testsupport::TestAccess::worldSwitchOpenOf(*layer)); // country 2 not reached yet
     EXPECT_TRUE(layer->isWorldAdded(WORLD_ID_2));
     auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_switchToWorld2Button"));
     ASSERT_NE(button, nullptr);
@@ -325,7 +338,7 @@ TEST_F(WorldMapLayerTest, WorldTwoOpensOnlyPastTheConditionsCountryAndElseSaysHo
     reached.areaGroupId = 2;
     TAreaGroupStatusDao::updateEntity(reached);
     layer->setupSwitchButton();
-    EXPECT_TRUE(layer->isWorldSwitchOpen());
+    EXPECT_TRUE(testsupport::TestAccess::worldSwitchOpenOf(*layer));
     EXPECT_EQ(button->getColor(), engine::Color3B::WHITE);
     button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_FALSE(button->isEnabled()); // one switch only
@@ -354,7 +367,7 @@ TEST_F(WorldMapLayerTest, AMalformedReleaseConditionKeepsWorldSwitchingClosed) {
         condition.val = c.value;
         MAppConfigDao::updateEntity(condition);
         layer->setupSwitchButton();
-        EXPECT_EQ(layer->isWorldSwitchOpen(), c.open) << '"' << c.value << '"';
+        EXPECT_EQ(testsupport::TestAccess::worldSwitchOpenOf(*layer), c.open) << '"' << c.value << '"';
     }
 }
 
@@ -373,7 +386,7 @@ TEST_F(WorldMapLayerTest, AWorldThreeMoveThatFindsNoAreaGivesTheMapBack) {
 
     WorldMapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
-    ASSERT_TRUE(layer->isWorldSwitchOpen());
+    ASSERT_TRUE(testsupport::TestAccess::worldSwitchOpenOf(*layer));
     ASSERT_TRUE(layer->isWorldAdded(WORLD_ID_3));
     auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_switchToWorld3Button"));
     ASSERT_NE(button, nullptr);
@@ -473,7 +486,7 @@ TEST_P(WorldMapReleaseTest, AReleasedWorldIsAddedOnArrivalOnlyWhenTheServerAccep
 
     WorldMapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(layer->isWorldSwitchOpen());
+    EXPECT_TRUE(testsupport::TestAccess::worldSwitchOpenOf(*layer));
     const auto added = [&] {
         const std::vector<std::string> paths = server->apiPaths();
         return std::count(paths.begin(), paths.end(), "world/common/add");

@@ -27,6 +27,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/PressSelector.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -125,13 +126,13 @@ TEST_F(MemopiDetailLayerTest, StatusAndStoryButtonFollowTheRecordAndTheStory) {
     } cases[] = {
         {"owned record, story read",
          MemopiDetailLayerParameter::createParameterByUserMemoryPiece(kOwnedRecord, false, false), kReleased,
-         true, MemopiDetailLayer::kStoryReleasedImage},
+         true, "images/ui/btn_pd_00002.png"},
         {"master id of a read story",
          MemopiDetailLayerParameter::createParameterByMemoryPiece(kReleased, false, false), kReleased, false,
-         MemopiDetailLayer::kStoryReleasedImage},
+         "images/ui/btn_pd_00002.png"},
         {"story not read yet",
          MemopiDetailLayerParameter::createParameterByMemoryPiece(kLocked, false, false), kLocked, false,
-         MemopiDetailLayer::kStoryLockedImage},
+         "images/ui/btn_pd_00004.png"},
         {"no story", MemopiDetailLayerParameter::createParameterByMemoryPiece(kNoStory, false, false),
          kNoStory, false, ""},
         {"story id without its row",
@@ -145,11 +146,11 @@ TEST_F(MemopiDetailLayerTest, StatusAndStoryButtonFollowTheRecordAndTheStory) {
         SCOPED_TRACE(c.what);
         ASSERT_NE(open(c.parameter), nullptr);
         EXPECT_EQ(parameter->getMemoryPieceId(), c.shownPiece);
-        EXPECT_EQ(layer->getTouchState(), MemopiDetailLayer::READY);
+        EXPECT_EQ(testsupport::TestAccess::touchStateOf(*layer), MemopiDetailLayer::READY);
         EXPECT_FALSE(layer->getNodeVisible("touch_all_guard"));
         EXPECT_TRUE(layer->getNodeVisible("node_base"));
         EXPECT_FALSE(layer->getNodeVisible("node_ok"));
-        EXPECT_STREQ(layer->getStoryButtonImage(), c.storyImage);
+        EXPECT_STREQ(testsupport::TestAccess::storyButtonImageOf(*layer), c.storyImage);
         EXPECT_EQ(layer->getNodeVisible("node_story"), std::string(c.storyImage) != "");
         auto* status = dynamic_cast<MemopiDetailStatus*>(layer->getObject("ccb_status"));
         ASSERT_NE(status, nullptr);
@@ -172,7 +173,7 @@ TEST_F(MemopiDetailLayerTest, AReadStoryAsksThenOpensTheStoryAndComesBackHere) {
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil(
         [&] { return !popup<ScenarioMemoryPlayConfirmPopup>(popupNames::SCENARIO_PLAY_CONFIRM_POPUP); }, 3s));
-    EXPECT_EQ(layer->getTouchState(), MemopiDetailLayer::READY);
+    EXPECT_EQ(testsupport::TestAccess::touchStateOf(*layer), MemopiDetailLayer::READY);
 
     layer->btnEvent(layer->getObject("btn_story"));
     confirm = popup<ScenarioMemoryPlayConfirmPopup>(popupNames::SCENARIO_PLAY_CONFIRM_POPUP);
@@ -189,7 +190,7 @@ TEST_F(MemopiDetailLayerTest, AReadStoryAsksThenOpensTheStoryAndComesBackHere) {
     EXPECT_EQ(story->storyId, 502);
     EXPECT_EQ(story->memopiId, kReleased);
     EXPECT_EQ(story->parentSceneType, SCENE_MEMOPI_DETAIL);
-    EXPECT_EQ(layer->getTouchState(), MemopiDetailLayer::LEAVING);
+    EXPECT_EQ(testsupport::TestAccess::touchStateOf(*layer), MemopiDetailLayer::LEAVING);
 }
 
 TEST_F(MemopiDetailLayerTest, AStoryNotReadYetLeadsToTrainingWithTheWayBack) {
@@ -215,13 +216,13 @@ TEST_F(MemopiDetailLayerTest, TheBackKeyWaitsForTheGuardsAndLeavesOnce) {
     ASSERT_NE(open(MemopiDetailLayerParameter::createParameterByMemoryPiece(kNoStory, true, false)), nullptr);
     EXPECT_TRUE(layer->getNodeVisible("node_ok"));
     layer->keyBackClicked(nullptr);
-    EXPECT_EQ(layer->getTouchState(), MemopiDetailLayer::LEAVING);
+    EXPECT_EQ(testsupport::TestAccess::touchStateOf(*layer), MemopiDetailLayer::LEAVING);
     frames(2);
     EXPECT_TRUE(layer->getNodeVisible("touch_all_guard"));
     // Once leaving, neither the key nor the buttons start anything more.
     layer->keyBackClicked(nullptr);
     layer->btnEvent(layer->getObject("btn_ok"));
-    EXPECT_EQ(layer->getTouchState(), MemopiDetailLayer::LEAVING);
+    EXPECT_EQ(testsupport::TestAccess::touchStateOf(*layer), MemopiDetailLayer::LEAVING);
 
     // Before the screen is set up the guards are up and the key is ignored.
     auto* loading = dynamic_cast<MemopiDetailLayer*>(PartsBase::loadUI(MemopiDetailLayer::kLayout));
@@ -229,7 +230,7 @@ TEST_F(MemopiDetailLayerTest, TheBackKeyWaitsForTheGuardsAndLeavesOnce) {
     loading->retain();
     loading->setNodeVisible("touch_all_guard", true);
     loading->keyBackClicked(nullptr);
-    EXPECT_EQ(loading->getTouchState(), MemopiDetailLayer::LOADING);
+    EXPECT_EQ(testsupport::TestAccess::touchStateOf(*loading), MemopiDetailLayer::LOADING);
     loading->release();
 }
 

@@ -87,7 +87,7 @@ protected:
         TUserMemoryPieceDao::updateEntity(owned);
     }
     static void storeMode(MemoryModeSelectedType mode) {
-        CNUserDefault::setIntegerForKey(MemopiModeLayer::kModeKey, static_cast<int>(mode));
+        CNUserDefault::setIntegerForKey("pelmora:memory_mode_selected_mode", static_cast<int>(mode));
     }
     // Opens the screen and waits until its curtain has opened.
     MemopiModeLayer* open() {
@@ -157,7 +157,7 @@ protected:
         const engine::Size size = image->getContentSize();
         const engine::Vec2 middle(size.width / 2, size.height / 2);
         const engine::Vec2 at = image->convertToWorldSpace(middle);
-        PartsBase* wall = layer->getWallPart();
+        PartsBase* wall = testsupport::TestAccess::wallPartOf(*layer);
         wall->setPosition(wall->getPosition() + engine::Vec2(160 - at.x, 360 - at.y));
         return image->convertToWorldSpace(middle);
     }
@@ -257,8 +257,9 @@ TEST_F(MemopiModeLayerTest, EachModeShowsItsButtonsAndHidesThemTwoSecondsAfterTh
     // My-set mode shows the saved pieces; unknown ids are empty frames.
     storeMode(MemoryModeSelectedType::MySet);
     ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(layer->getNormalPieceIds(), (std::vector<std::int64_t>{101, 0, 102, 0, 0}));
-    EXPECT_EQ(layer->getHighPieceIds(), (std::vector<std::int64_t>{201, 0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::normalPieceIdsOf(*layer),
+              (std::vector<std::int64_t>{101, 0, 102, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::highPieceIdsOf(*layer), (std::vector<std::int64_t>{201, 0, 0, 0, 0}));
     EXPECT_NE(dynamic_cast<MemopiStillFrame*>(frameOf(0)), nullptr);
     EXPECT_EQ(dynamic_cast<MemopiStillFrame*>(frameOf(9)), nullptr);
     EXPECT_NE(frameOf(9), nullptr);
@@ -284,17 +285,18 @@ TEST_F(MemopiModeLayerTest, ModeButtonsSwitchOnlyFromTheirOwnModeAndRandomRecord
     EXPECT_EQ(historyCount(), 2);
     EXPECT_EQ(layer->getState(), State::Random);
     press("mysetButton");
-    ASSERT_TRUE(pumpUntil([&] { return layer->getNormalPieceIds().size() == 5; }, 3s));
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::normalPieceIdsOf(*layer).size() == 5; }, 3s));
     EXPECT_EQ(layer->getState(), State::MySet);
-    EXPECT_EQ(MemopiModeLayer::storedMode(), MemoryModeSelectedType::MySet);
-    EXPECT_EQ(layer->getNormalPieceIds(), (std::vector<std::int64_t>{101, 102, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::storedModeFor<MemopiModeLayer>(), MemoryModeSelectedType::MySet);
+    EXPECT_EQ(testsupport::TestAccess::normalPieceIdsOf(*layer),
+              (std::vector<std::int64_t>{101, 102, 0, 0, 0}));
     auto* mysetButton = dynamic_cast<engine::ControlButton*>(layer->getObject("mysetButton"));
     ASSERT_NE(mysetButton, nullptr);
     // My-set in my-set mode and edit in random mode do nothing.
     press("mysetButton");
     EXPECT_EQ(layer->getState(), State::MySet);
     press("randomButton");
-    ASSERT_TRUE(pumpUntil([&] { return layer->getNormalPieceIds().size() == 5; }, 3s));
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::normalPieceIdsOf(*layer).size() == 5; }, 3s));
     press("editButton");
     EXPECT_EQ(layer->getState(), State::Random);
     waitIdle();
@@ -304,35 +306,36 @@ TEST_F(MemopiModeLayerTest, ModeButtonsSwitchOnlyFromTheirOwnModeAndRandomRecord
 TEST_F(MemopiModeLayerTest, RandomModeSwapsOneNormalSlotAfterAnotherEveryFiveSecondsOfTheAppClock) {
     storeMode(MemoryModeSelectedType::Random);
     ASSERT_NE(open(), nullptr);
-    const std::vector<std::int64_t> high = layer->getHighPieceIds();
+    const std::vector<std::int64_t> high = testsupport::TestAccess::highPieceIdsOf(*layer);
     for (int expected = 0; expected < 2; ++expected) {
         SCOPED_TRACE(expected);
-        const std::vector<std::int64_t> before = layer->getNormalPieceIds();
+        const std::vector<std::int64_t> before = testsupport::TestAccess::normalPieceIdsOf(*layer);
         testsupport::runFrames(seconds(4.8));
-        EXPECT_EQ(layer->getNormalPieceIds(), before);
-        ASSERT_TRUE(pumpUntil([&] { return layer->getRefreshingIndex() == expected; }, 1s));
-        EXPECT_NE(layer->getNormalPieceIds()[static_cast<std::size_t>(expected)],
+        EXPECT_EQ(testsupport::TestAccess::normalPieceIdsOf(*layer), before);
+        ASSERT_TRUE(
+            pumpUntil([&] { return testsupport::TestAccess::refreshingIndexOf(*layer) == expected; }, 1s));
+        EXPECT_NE(testsupport::TestAccess::normalPieceIdsOf(*layer)[static_cast<std::size_t>(expected)],
                   before[static_cast<std::size_t>(expected)]);
         // The picture under change takes no tap.
         EXPECT_TRUE(layer->isAutoRefresh(frameOf(expected)));
-        ASSERT_TRUE(pumpUntil([&] { return layer->getRefreshingIndex() == -1; }, 2s));
-        EXPECT_EQ(layer->getRefreshCursor(), expected + 1);
+        ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::refreshingIndexOf(*layer) == -1; }, 2s));
+        EXPECT_EQ(testsupport::TestAccess::refreshCursorOf(*layer), expected + 1);
         // Its change effect stays until replaced; the clip of the old picture is gone.
         EXPECT_NE(slot(expected)->getChildByName("effect-clip"), nullptr);
         EXPECT_EQ(slot(expected)->getChildByName("clip"), nullptr);
         // Never the same piece twice on the wall.
-        std::vector<std::int64_t> ids = layer->getNormalPieceIds();
+        std::vector<std::int64_t> ids = testsupport::TestAccess::normalPieceIdsOf(*layer);
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
     }
     // Three high pieces are too few to swap.
-    EXPECT_EQ(layer->getHighPieceIds(), high);
+    EXPECT_EQ(testsupport::TestAccess::highPieceIdsOf(*layer), high);
     // My-set mode stops the swaps.
     press("mysetButton");
-    const std::vector<std::int64_t> mine = layer->getNormalPieceIds();
+    const std::vector<std::int64_t> mine = testsupport::TestAccess::normalPieceIdsOf(*layer);
     testsupport::runFrames(seconds(6.0));
-    EXPECT_EQ(layer->getNormalPieceIds(), mine);
-    EXPECT_EQ(layer->getRefreshingIndex(), -1);
+    EXPECT_EQ(testsupport::TestAccess::normalPieceIdsOf(*layer), mine);
+    EXPECT_EQ(testsupport::TestAccess::refreshingIndexOf(*layer), -1);
 }
 
 // My-set pressed while an automatic change runs: the player's own set stands, unchanged by the
@@ -343,16 +346,16 @@ TEST_F(MemopiModeLayerTest, MySetDuringAnAutomaticChangeKeepsTheSetAndItsTaps) {
     storeMode(MemoryModeSelectedType::Random);
     ASSERT_NE(open(), nullptr);
     testsupport::runFrames(seconds(4.8));
-    ASSERT_TRUE(pumpUntil([&] { return layer->getRefreshingIndex() == 0; }, 1s));
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::refreshingIndexOf(*layer) == 0; }, 1s));
     press("mysetButton");
     ASSERT_TRUE(reachState(State::MySet));
     frames(seconds(1.0));
-    EXPECT_EQ(layer->getRefreshingIndex(), -1);
+    EXPECT_EQ(testsupport::TestAccess::refreshingIndexOf(*layer), -1);
     EXPECT_FALSE(layer->isAutoRefresh(frameOf(0))) << "its slot takes taps again";
     const std::vector<std::int64_t> mine = {101, 102, 0, 0, 0};
-    EXPECT_EQ(layer->getNormalPieceIds(), mine);
+    EXPECT_EQ(testsupport::TestAccess::normalPieceIdsOf(*layer), mine);
     testsupport::runFrames(seconds(6.0));
-    EXPECT_EQ(layer->getNormalPieceIds(), mine) << "nothing changes by itself";
+    EXPECT_EQ(testsupport::TestAccess::normalPieceIdsOf(*layer), mine) << "nothing changes by itself";
 }
 
 // The selector's first page is drawn by the screen as it is built: its cells show their pieces
@@ -360,7 +363,7 @@ TEST_F(MemopiModeLayerTest, MySetDuringAnAutomaticChangeKeepsTheSetAndItsTaps) {
 TEST_F(MemopiModeLayerTest, TheSelectorsFirstPageShowsItsPiecesFromTheStart) {
     storeMode(MemoryModeSelectedType::MySet);
     ASSERT_NE(open(), nullptr);
-    MemopiSelectParts* select = layer->getSelectParts();
+    MemopiSelectParts* select = testsupport::TestAccess::selectPartsOf(*layer);
     ASSERT_NE(select, nullptr);
     ASSERT_FALSE(testsupport::TestAccess::gridsOf(*select, true).empty());
     auto* cell = dynamic_cast<MemopiThumbnailViewItem*>(
@@ -388,13 +391,15 @@ TEST_F(MemopiModeLayerTest, EditingMovesAPieceFromItsOldSlotSavesAndReportsTheSe
     // A second pick while the change runs is ignored.
     layer->touchedThumbnailMemopi(owned(103), false);
     ASSERT_TRUE(reachState(State::Focused));
-    EXPECT_EQ(layer->getNormalPieceIds(), (std::vector<std::int64_t>{0, 102, 101, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::normalPieceIdsOf(*layer),
+              (std::vector<std::int64_t>{0, 102, 101, 0, 0}));
     engine::Node* twin = layer->findDummyParentNode(0, true);
     EXPECT_EQ(dynamic_cast<MemopiStillFrame*>(twin->getChildByName("frame")), nullptr);
     // The focused slot's own piece again empties it.
     layer->touchedThumbnailMemopi(owned(101), true);
     ASSERT_TRUE(reachState(State::Focused));
-    EXPECT_EQ(layer->getNormalPieceIds(), (std::vector<std::int64_t>{0, 102, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::normalPieceIdsOf(*layer),
+              (std::vector<std::int64_t>{0, 102, 0, 0, 0}));
     layer->touchedThumbnailMemopi(owned(103), false);
     ASSERT_TRUE(reachState(State::Focused));
 
@@ -425,10 +430,10 @@ TEST_F(MemopiModeLayerTest, AnEmptyWallIsSavedWithoutAReportAndAnEmptyFrameEnter
     EXPECT_EQ(MemopiModeSearchParameter::getInstance().leadRarity, 5);
     layer->touchedThumbnailMemopi(owned(201), false);
     ASSERT_TRUE(reachState(State::Focused));
-    EXPECT_EQ(layer->getHighPieceIds(), (std::vector<std::int64_t>{0, 201, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::highPieceIdsOf(*layer), (std::vector<std::int64_t>{0, 201, 0, 0, 0}));
     layer->touchedThumbnailMemopi(owned(201), true);
     ASSERT_TRUE(reachState(State::Focused));
-    EXPECT_EQ(layer->getHighPieceIds(), (std::vector<std::int64_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(testsupport::TestAccess::highPieceIdsOf(*layer), (std::vector<std::int64_t>{0, 0, 0, 0, 0}));
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(reachState(State::Edit));
     layer->touchedThumbnailMemopi(owned(201), false); // no focus: ignored
@@ -487,7 +492,7 @@ TEST_F(MemopiModeLayerTest, ASearchThatFindsNothingResetsTheConditionAndTheNextO
     storeMode(MemoryModeSelectedType::MySet);
     ASSERT_NE(open(), nullptr);
     ASSERT_NO_FATAL_FAILURE(focus(1));
-    MemopiSelectParts* selector = layer->getSelectParts();
+    MemopiSelectParts* selector = testsupport::TestAccess::selectPartsOf(*layer);
     ASSERT_NE(selector, nullptr);
     layer->createSearchPopup();
     auto* popup =
@@ -497,7 +502,7 @@ TEST_F(MemopiModeLayerTest, ASearchThatFindsNothingResetsTheConditionAndTheNextO
     MemopiModeSearchParameter none = MemopiModeSearchParameter::getInstance();
     none.rarityFlags[MEMORY_PIECE_RARITY_3] = true;
     popup->setDispData(none);
-    layer->confirmSearch(popup);
+    testsupport::TestAccess::confirmSearchOn(*layer, popup);
     EXPECT_TRUE(popup->getIsMovePage());
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_FALSE(MemopiModeSearchParameter::getInstance().rarityFlags[MEMORY_PIECE_RARITY_3]);
@@ -512,11 +517,11 @@ TEST_F(MemopiModeLayerTest, ASearchThatFindsNothingResetsTheConditionAndTheNextO
     ASSERT_NE(again, nullptr);
     again->setDispData(MemopiModeSearchParameter::getInstance());
     selector->searchParam.currentPage = 7; // a rebuild starts from the first page
-    layer->confirmSearch(again);
+    testsupport::TestAccess::confirmSearchOn(*layer, again);
     EXPECT_EQ(selector->searchParam.currentPage, 0);
     // A third confirmation without changes leaves the list alone.
     selector->searchParam.currentPage = 7;
-    layer->confirmSearch(again);
+    testsupport::TestAccess::confirmSearchOn(*layer, again);
     EXPECT_EQ(selector->searchParam.currentPage, 7);
 }
 
@@ -541,14 +546,14 @@ TEST_F(MemopiModeLayerMasklessTest, AChangeThatCannotRunItsEffectStillEndsAndFre
     ASSERT_NO_FATAL_FAILURE(focus(2));
     // The piece moves from slot 0: its old slot's change cannot start, nothing more happens.
     layer->touchedThumbnailMemopi(owned(101), false);
-    ASSERT_TRUE(pumpUntil([&] { return layer->getNormalPieceIds()[0] == 0; }, 3s));
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::normalPieceIdsOf(*layer)[0] == 0; }, 3s));
     EXPECT_EQ(layer->getState(), State::Focused);
     // Another piece into the focused slot: changed without effect, the selector free again.
     layer->touchedThumbnailMemopi(owned(103), false);
-    ASSERT_TRUE(pumpUntil([&] { return layer->getNormalPieceIds()[2] == 103; }, 3s));
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::normalPieceIdsOf(*layer)[2] == 103; }, 3s));
     EXPECT_EQ(layer->getState(), State::Focused);
     layer->touchedThumbnailMemopi(owned(103), true);
-    EXPECT_EQ(layer->getNormalPieceIds()[2], 0);
+    EXPECT_EQ(testsupport::TestAccess::normalPieceIdsOf(*layer)[2], 0);
     EXPECT_EQ(layer->getState(), State::Focused);
     EXPECT_EQ(slot(2)->getChildByName("effect-clip"), nullptr);
 }

@@ -20,6 +20,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ protected:
     void readToEnd() {
         for (int i = 0; i < 60; ++i) {
             ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
-            if (reader()->isEndReached() && reader()->getShownPageIndex() == reader()->getNewestPageIndex())
+            if (reader()->isEndReached() && testsupport::TestAccess::shownPageIndexOf(*reader()) ==
+                                                testsupport::TestAccess::newestPageIndexOf(*reader()))
                 return;
             tapScreen();
         }
@@ -164,7 +166,7 @@ TEST_P(MemopiScenarioPagesTest, LinesFillPagesAndTheLastLineIsTheClosingText) {
     startWith(c.lines);
     ASSERT_NE(openReading(), nullptr);
     readToEnd();
-    EXPECT_EQ(reader()->getPageTexts(), c.pages);
+    EXPECT_EQ(testsupport::TestAccess::pageTextsOf(*reader()), c.pages);
     EXPECT_EQ(shown("_txtTheEndLeft"), c.endLeft);
     EXPECT_EQ(shown("_txtTheEndRight"), c.endRight);
     EXPECT_TRUE(reader()->getNodeVisible("node_touch_announce"));
@@ -224,7 +226,7 @@ TEST_F(MemopiScenarioLayerTest, AReadStoryIsReportedOnceAndTheClosingAnimationLe
     handedType = 0;
     open(SCENE_MEMOPI_DETAIL);
     ASSERT_TRUE(pumpUntil([&] { return reader() && reader()->isStartAnimShowing(); }, 20s));
-    auto* opening = dynamic_cast<PartsBase*>(reader()->getChildByTag(MemopiScenarioLayer::kStartAnimTag));
+    auto* opening = dynamic_cast<PartsBase*>(reader()->getChildByTag(1000));
     ASSERT_TRUE(opening && opening->getAnimationManager());
     EXPECT_EQ(opening->getAnimationManager()->getDocumentControllerName(), "Default Timeline");
     ASSERT_NE(afterOpening(), nullptr);
@@ -316,9 +318,10 @@ TEST_F(MemopiScenarioLayerTest, AThousandsLongRunOfEmptyTypedLinesGoesStraightOn
               true);
     ASSERT_NE(openReading(), nullptr);
     tapScreen();
-    ASSERT_TRUE(pumpUntil([&] { return reader()->getLineIndex() == kEmpty + 1; }, 20s));
+    ASSERT_TRUE(
+        pumpUntil([&] { return testsupport::TestAccess::lineIndexOf(*reader()) == kEmpty + 1; }, 20s));
     ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
-    EXPECT_EQ(reader()->getLineIndex(), kEmpty + 1);
+    EXPECT_EQ(testsupport::TestAccess::lineIndexOf(*reader()), kEmpty + 1);
 }
 
 // Two touches in one frame at the end, the first paging onto the newest page and the second
@@ -328,12 +331,13 @@ TEST_F(MemopiScenarioLayerTest, TheEndIsReportedOnceEvenWhenAPageFinishesAfterTh
     startWith(numbered(1, 12) + std::vector<Line>{{"x", ""}, {"END", ""}}, true);
     ASSERT_NE(openReading(), nullptr);
     readToEnd();
-    ASSERT_GT(reader()->getNewestPageIndex(), 0);
+    ASSERT_GT(testsupport::TestAccess::newestPageIndexOf(*reader()), 0);
     reader()->clickUpArrow();
     ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
     server->clearRequests();
     engine::input::tap(160, 284); // pages forward onto the newest page
-    ASSERT_EQ(reader()->getShownPageIndex(), reader()->getNewestPageIndex());
+    ASSERT_EQ(testsupport::TestAccess::shownPageIndexOf(*reader()),
+              testsupport::TestAccess::newestPageIndexOf(*reader()));
     engine::input::tap(160, 284); // the report, in the same frame
     frames(3);
     EXPECT_FALSE(reader()->isTouchEnabled());
@@ -346,34 +350,34 @@ TEST_F(MemopiScenarioLayerTest, TheEndIsReportedOnceEvenWhenAPageFinishesAfterTh
 TEST_F(MemopiScenarioLayerTest, TypedLinesWaitForATapEachAndTheLogPagesBackAndForward) {
     startWith(numbered(1, 12) + std::vector<Line>{{"x", ""}, {"END", ""}}, true);
     ASSERT_NE(openReading(), nullptr);
-    EXPECT_EQ(reader()->getPageText(), "1\n");
+    EXPECT_EQ(testsupport::TestAccess::pageTextOf(*reader()), "1\n");
     // Each tap types the next line into the page; twelve fill it.
     for (int i = 2; i <= 12; ++i) {
         tapScreen();
         ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
-        EXPECT_EQ(reader()->getLineIndex(), i - 1);
+        EXPECT_EQ(testsupport::TestAccess::lineIndexOf(*reader()), i - 1);
     }
     EXPECT_TRUE(reader()->isPageComplete());
     EXPECT_FALSE(enabled("btn_up"));
     tapScreen();
     ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
-    EXPECT_EQ(reader()->getNewestPageIndex(), 1);
-    EXPECT_EQ(reader()->getPageText(), "x\n");
+    EXPECT_EQ(testsupport::TestAccess::newestPageIndexOf(*reader()), 1);
+    EXPECT_EQ(testsupport::TestAccess::pageTextOf(*reader()), "x\n");
     EXPECT_TRUE(enabled("btn_up"));
     EXPECT_FALSE(enabled("btn_down"));
     // Back to the first page; a tap there pages forward again, without moving the reading.
     reader()->clickUpArrow();
-    EXPECT_EQ(reader()->getShownPageIndex(), 0);
-    EXPECT_EQ(reader()->getMessageLabel()->getString(), reader()->getPageTexts()[0]);
+    EXPECT_EQ(testsupport::TestAccess::shownPageIndexOf(*reader()), 0);
+    EXPECT_EQ(reader()->getMessageLabel()->getString(), testsupport::TestAccess::pageTextsOf(*reader())[0]);
     EXPECT_TRUE(enabled("btn_down"));
     ASSERT_TRUE(pumpUntil([&] { return reader()->isTouchEnabled(); }, 5s));
     tapScreen();
-    EXPECT_EQ(reader()->getShownPageIndex(), 1);
-    EXPECT_EQ(reader()->getLineIndex(), 12);
-    EXPECT_EQ(reader()->getPageText(), "x\n");
+    EXPECT_EQ(testsupport::TestAccess::shownPageIndexOf(*reader()), 1);
+    EXPECT_EQ(testsupport::TestAccess::lineIndexOf(*reader()), 12);
+    EXPECT_EQ(testsupport::TestAccess::pageTextOf(*reader()), "x\n");
     EXPECT_EQ(shown("_txtTheEndRight"), "(hidden)");
     reader()->clickDownArrow();
-    EXPECT_EQ(reader()->getShownPageIndex(), 1);
+    EXPECT_EQ(testsupport::TestAccess::shownPageIndexOf(*reader()), 1);
 }
 
 TEST_F(MemopiScenarioLayerTest, HidingTheInterfaceAndTheBackKeyDoNotMoveTheReading) {
@@ -383,10 +387,10 @@ TEST_F(MemopiScenarioLayerTest, HidingTheInterfaceAndTheBackKeyDoNotMoveTheReadi
     EXPECT_TRUE(reader()->getNodeVisible("_menuTopBaseNode"));
     tapNode("_hideButton");
     EXPECT_FALSE(reader()->getNodeVisible("_uiBaseNode"));
-    const int line = reader()->getLineIndex();
+    const int line = testsupport::TestAccess::lineIndexOf(*reader());
     tapScreen();
     EXPECT_TRUE(reader()->getNodeVisible("_uiBaseNode"));
-    EXPECT_EQ(reader()->getLineIndex(), line);
+    EXPECT_EQ(testsupport::TestAccess::lineIndexOf(*reader()), line);
     reader()->keyBackClicked(nullptr);
     frames(10);
     EXPECT_EQ(currentType(), SCENE_MEMOPI_SCENARIO);

@@ -153,9 +153,10 @@ protected:
     }
     CelebrationPopup* openOffer() {
         layer->onClickedPayButton(nullptr, 32);
-        pumpUntil([&] { return layer->getPurchasePopup() && !layer->isConnecting(); }, 5s);
+        pumpUntil([&] { return testsupport::TestAccess::purchasePopupOf(*layer) && !layer->isConnecting(); },
+                  5s);
         frames(15);
-        return layer->getPurchasePopup();
+        return testsupport::TestAccess::purchasePopupOf(*layer);
     }
 
     CelebrationMissionLayer* layer = nullptr; // the running scene holds it
@@ -163,7 +164,7 @@ protected:
 
 TEST_F(CelebrationMissionLayerTest, HeaderRowsAndAReceiveThatKeepsTheList) {
     ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(layer->getLevels(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(testsupport::TestAccess::levelsOf(*layer), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(shown(layer, "taskButton"));
     EXPECT_FALSE(shown(layer, "txtMaxtag"));
     EXPECT_TRUE(shown(layer, "coinButton")); // not bought, not at the top
@@ -254,7 +255,7 @@ TEST_F(CelebrationMissionLayerTest, TheOfferItsGridAndTimeLeft) {
     ASSERT_NE(open(), nullptr);
     CelebrationPopup* offer = openOffer();
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->getName(), CelebrationMissionLayer::kOfferPopupName);
+    EXPECT_EQ(offer->getName(), "select_celebration_popup");
     EXPECT_EQ(offer->numberOfCellsInTableView(nullptr), 1); // three bought rewards: one row
     // One purchase reward: the flower left of it.
     EXPECT_FLOAT_EQ(offer->getObject("imgFlower")->getPositionX(), 286.0f - 40.0f - 6.0f);
@@ -279,8 +280,8 @@ TEST_F(CelebrationMissionLayerTest, TheOfferItsGridAndTimeLeft) {
     // Cancel twice: one closing, then the popup is gone and forgotten.
     offer->onClickedCancelButton(nullptr, 32);
     offer->onClickedCancelButton(nullptr, 32);
-    ASSERT_TRUE(pumpUntil([&] { return layer->getPurchasePopup() == nullptr; }, 5s));
-    EXPECT_EQ(layer->getChildByName(CelebrationMissionLayer::kOfferPopupName), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::purchasePopupOf(*layer) == nullptr; }, 5s));
+    EXPECT_EQ(layer->getChildByName("select_celebration_popup"), nullptr);
 }
 
 // An offer whose layout lacks its timelines still takes its buttons and still goes.
@@ -292,8 +293,8 @@ TEST_F(CelebrationMissionLayerTest, AnOfferWithoutItsTimelinesStillOpensAndClose
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->isAnimating());
     offer->onClickedCancelButton(nullptr, 32);
-    EXPECT_TRUE(pumpUntil([&] { return layer->getPurchasePopup() == nullptr; }, 2s));
-    EXPECT_EQ(layer->getChildByName(CelebrationMissionLayer::kOfferPopupName), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return testsupport::TestAccess::purchasePopupOf(*layer) == nullptr; }, 2s));
+    EXPECT_EQ(layer->getChildByName("select_celebration_popup"), nullptr);
 }
 
 TEST_F(CelebrationMissionLayerTest, OnePurchaseForTwoPressesAndTheCoverGivenBackOnACancel) {
@@ -309,7 +310,7 @@ TEST_F(CelebrationMissionLayerTest, OnePurchaseForTwoPressesAndTheCoverGivenBack
     layer->setGrayedOut(true);
     layer->cancelPurchase("");
     EXPECT_EQ(layer->getChildByTag(CelebrationMissionLayer::kGrayCoverTag), nullptr);
-    EXPECT_EQ(layer->getPurchasePopup(), offer);
+    EXPECT_EQ(testsupport::TestAccess::purchasePopupOf(*layer), offer);
     EXPECT_TRUE(offer->isOpened());
 }
 
@@ -431,7 +432,7 @@ TEST_F(CelebrationMissionLayerTest, ARefusedOrderShowsItsMessageAndRebuildsTheSc
         layer->keyBackClicked(nullptr);
         frames(30);
         EXPECT_TRUE(keeper->types.empty()) << "the back key left during the order";
-        EXPECT_EQ(layer->getPurchasePopup(), offer);
+        EXPECT_EQ(testsupport::TestAccess::purchasePopupOf(*layer), offer);
         *held = false;
         waitIdle();
         frames(10);

@@ -153,7 +153,7 @@ class MissionPassLayerTest : public screenfixture::ScreenRequestTest {
 protected:
     void SetUp() override {
         ScreenRequestTest::SetUp();
-        engine::UserDefault::getInstance()->setBoolForKey(MissionPassLayer::kHelpShownKey, false);
+        engine::UserDefault::getInstance()->setBoolForKey("pelmora:show_mission_pass_help_popup", false);
         for (int i = 1; i <= 2; ++i) {
             reward(i, 0, i * 100);
             reward(10 + i, 1, i * 100);
@@ -246,7 +246,7 @@ TEST_F(MissionPassLayerTest, AReceiveAllTakesEveryReceivableReward) {
         layer->onClickedReceiveAllButton(nullptr, 32);
         frames(15);
         auto* confirm = dynamic_cast<CommonDoubleButtonPopup*>(
-            layer->getChildByName(MissionPassLayer::kReceiveAllPopupName));
+            layer->getChildByName("pelmora-mission-receive-all-popup"));
         ASSERT_NE(confirm, nullptr);
         confirm->onClickedNextButton(nullptr, 32);
         waitIdle();
@@ -415,10 +415,10 @@ TEST_F(MissionPassLayerTest, AReceiveKeepsTheListWhereItWasScrolled) {
 
 TEST_F(MissionPassLayerTest, TheHelpPopupSitsAboveEverySibling) {
     ASSERT_NE(open(), nullptr);
-    if (!layer->getChildByName(MissionPassLayer::kHelpPopupName))
+    if (!layer->getChildByName("pelmora-mission-help-popup"))
         layer->onClickedHelpButton(nullptr, PartsBase::kTouchUpInside);
     frames(5);
-    engine::Node* help = layer->getChildByName(MissionPassLayer::kHelpPopupName);
+    engine::Node* help = layer->getChildByName("pelmora-mission-help-popup");
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->getLocalZOrder(), InformationPopup::getDefaultZOrder());
     for (engine::Node* child : layer->getChildren()) {

@@ -56,7 +56,9 @@ TEST(MissionTopLayerRules, TheFirstListShown) {
         {4, 12, true, true, 1}, {4, 12, false, true, 2}, {4, 12, false, false, 0}, {4, 10, true, false, 1},
     };
     for (const FirstListCase& c : cases)
-        EXPECT_EQ(MissionTopLayer::chooseFirstList(c.requested, c.level, c.eventNew, c.normalNew), c.shown)
+        EXPECT_EQ(testsupport::TestAccess::chooseFirstListFor<MissionTopLayer>(c.requested, c.level,
+                                                                               c.eventNew, c.normalNew),
+                  c.shown)
             << "requested " << c.requested << " level " << c.level;
 }
 
@@ -84,7 +86,7 @@ TEST(MissionTopLayerRules, ReceiveAllAcknowledgesOnlyDirectRewards) {
         for (std::size_t i = 0; i < c.types.size(); ++i)
             rewards.push_back(reward(c.types[i], static_cast<std::int64_t>(i + 1)));
         bool dropped = false;
-        const auto kept = MissionTopLayer::directRewards(rewards, dropped);
+        const auto kept = testsupport::TestAccess::directRewardsFor<MissionTopLayer>(rewards, dropped);
         std::vector<std::int64_t> ids;
         for (const auto& r : kept)
             ids.push_back(r->missionId);
@@ -168,9 +170,7 @@ protected:
         ASSERT_NE(table, nullptr);
         for (ssize_t i = 0; i < layer->numberOfCellsInTableView(table); ++i) {
             engine::TableViewCell* cell = table->cellAtIndex(i);
-            auto* row =
-                cell ? dynamic_cast<MissionListCell*>(cell->getChildByTag(MissionTopLayer::kMissionCellTag))
-                     : nullptr;
+            auto* row = cell ? dynamic_cast<MissionListCell*>(cell->getChildByTag(100)) : nullptr;
             if (!row || row->getMissionId() != missionId) continue;
             for (int t = 0; t < times; ++t)
                 layer->tableCellTouched(table, cell);
@@ -192,7 +192,8 @@ protected:
 TEST_F(MissionTopLayerTest, OpensOnTheNewNormalListWithBadgesAndAskedForTheListsOnce) {
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(sent("mission/information/top"), 1u);
-    EXPECT_EQ(layer->getShownListType(), MISSION_LIST_NORMAL); // level 12, the normal list is new
+    EXPECT_EQ(testsupport::TestAccess::listTypeOf(*layer),
+              MISSION_LIST_NORMAL); // level 12, the normal list is new
     EXPECT_EQ(badge("dailyWeeklyNewNode"), "3");
     EXPECT_EQ(badge("normalNewNode"), "N");
     EXPECT_EQ(badge("eventNewNode"), "");
@@ -235,7 +236,7 @@ TEST_F(MissionTopLayerTest, ReceiveAllShowsThePresentNoticeThenOneClearPopupPerD
     frames(15);
     std::vector<std::string> titles;
     for (int i = 0; i < 3; ++i) {
-        auto* clear = child<MissionClearPopup>(MissionTopLayer::kClearPopupName);
+        auto* clear = child<MissionClearPopup>("pelmora-mission-clearpop");
         if (!clear) break;
         titles.push_back(clear->getName());
         clear->onClickedOkButton(nullptr, 32);
@@ -251,7 +252,7 @@ TEST_F(MissionTopLayerTest, AnEmptyReceiveAllReloadsAtOnce) {
     ASSERT_NE(open(MISSION_LIST_DAILY_WEEKLY), nullptr);
     confirmReceiveAll();
     EXPECT_EQ(child<CommonDoubleButtonPopup>(MissionTopLayer::kReceivePopupName), nullptr);
-    EXPECT_EQ(child<MissionClearPopup>(MissionTopLayer::kClearPopupName), nullptr);
+    EXPECT_EQ(child<MissionClearPopup>("pelmora-mission-clearpop"), nullptr);
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 1);
 }
 
@@ -275,7 +276,7 @@ TEST_F(MissionTopLayerTest, ALostReceiveAllClosedWithoutRetryFreesTheScreen) {
     layer->hidePopup(false); // closed, no retry
     frames(30);
     EXPECT_FALSE(layer->isBusy());
-    EXPECT_FALSE(layer->isRowLocked());
+    EXPECT_FALSE(testsupport::TestAccess::rowLockOf(*layer));
     layer->keyBackClicked(nullptr); // the back key leaves for home again
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 3s));
     EXPECT_EQ(manager->types.back(), SCENE_TOP_PAGE);
@@ -294,13 +295,13 @@ TEST_F(MissionTopLayerTest, AClearedMissionTouchedTwiceIsReceivedOnceAndAcknowle
     EXPECT_EQ(server->requests().back().paramValue("missionId"), std::optional<std::string>("1001"));
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 3);
     EXPECT_EQ(badge("dailyWeeklyNewNode"), "2");
-    auto* clear = child<MissionClearPopup>(MissionTopLayer::kClearPopupName);
+    auto* clear = child<MissionClearPopup>("pelmora-mission-clearpop");
     ASSERT_NE(clear, nullptr);
-    EXPECT_TRUE(layer->isRowLocked()); // until the reward is acknowledged
+    EXPECT_TRUE(testsupport::TestAccess::rowLockOf(*layer)); // until the reward is acknowledged
     clear->onClickedOkButton(nullptr, 32);
     frames(2);
-    EXPECT_EQ(child<MissionClearPopup>(MissionTopLayer::kClearPopupName), nullptr);
-    EXPECT_FALSE(layer->isRowLocked());
+    EXPECT_EQ(child<MissionClearPopup>("pelmora-mission-clearpop"), nullptr);
+    EXPECT_FALSE(testsupport::TestAccess::rowLockOf(*layer));
     EXPECT_FALSE(layer->isBusy());
 }
 
@@ -311,14 +312,14 @@ TEST_F(MissionTopLayerTest, AMissionAlreadyReceivedElsewhereShowsTheNoticeAndFre
     waitIdle();
     ASSERT_TRUE(
         pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
-    EXPECT_EQ(child<MissionClearPopup>(MissionTopLayer::kClearPopupName), nullptr); // no rewards shown
+    EXPECT_EQ(child<MissionClearPopup>("pelmora-mission-clearpop"), nullptr); // no rewards shown
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 3); // the list is brought up to date all the same
     EXPECT_TRUE(layer->isBusy());                           // until the notice is closed
     frames(30);                                             // opened
     layer->getCurrentPopup()->pressButton(0);
     frames(20);
     EXPECT_FALSE(layer->isBusy());
-    EXPECT_FALSE(layer->isRowLocked());
+    EXPECT_FALSE(testsupport::TestAccess::rowLockOf(*layer));
     touchMission(1003, 1); // the list takes touches again
     waitIdle();
     frames(5);
@@ -356,7 +357,7 @@ PelmoraPopupBase* openStandIn(engine::Node* parent, const std::string& name) {
 TEST_F(MissionTopLayerTest, TheBackKeyClosesOnePopupAtATimeInItsOrderThenLeaves) {
     ASSERT_NE(open(), nullptr);
     const std::string order[] = {MissionTopLayer::kDetailPopupName, MissionTopLayer::kReceivePopupName,
-                                 MissionTopLayer::kIntroPopupName};
+                                 "pelmora-mission-intropop"};
     for (const std::string& name : {order[2], order[1], order[0]})
         ASSERT_NE(openStandIn(layer, name), nullptr) << name;
     layer->viewSingleButtonPopup("message", "OK", nullptr, "MissionTopMessage");
@@ -421,8 +422,8 @@ TEST_F(MissionTopLayerTest, TheBackKeyGoesHomeOnceAndAsksForNoOtherScene) {
 // confirmation naming the list and the group; the arrow leads back to the groups.
 TEST_F(MissionTopLayerTest, ANewGroupOpensItsMissionsAndIsConfirmedOnce) {
     ASSERT_NE(open(), nullptr);
-    ASSERT_EQ(layer->getShownListType(), MISSION_LIST_NORMAL);
-    ASSERT_EQ(layer->getLevel(), MissionTopLayer::kLevelList);
+    ASSERT_EQ(testsupport::TestAccess::listTypeOf(*layer), MISSION_LIST_NORMAL);
+    ASSERT_EQ(layer->getLevel(), 1);
     EXPECT_FALSE(layer->getNodeVisible("_swipeNode"));
     PelmoraTableView* table = layer->getTableView();
     ASSERT_NE(table, nullptr);
@@ -430,7 +431,7 @@ TEST_F(MissionTopLayerTest, ANewGroupOpensItsMissionsAndIsConfirmedOnce) {
     ASSERT_NE(group, nullptr);
     layer->tableCellTouched(table, group);
     frames(10);
-    EXPECT_EQ(layer->getLevel(), MissionTopLayer::kLevelGroupMissions);
+    EXPECT_EQ(layer->getLevel(), 2);
     EXPECT_TRUE(layer->getNodeVisible("_swipeNode"));
     EXPECT_EQ(layer->numberOfCellsInTableView(nullptr), 1); // the group's one mission
     pumpUntil([&] { return sent("mission/information/confirmStableMission") > 0; }, 5s);
@@ -448,7 +449,7 @@ TEST_F(MissionTopLayerTest, ANewGroupOpensItsMissionsAndIsConfirmedOnce) {
     ASSERT_TRUE(arrow && arrow->callback);
     arrow->callback(arrow);
     frames(10);
-    EXPECT_EQ(layer->getLevel(), MissionTopLayer::kLevelList);
+    EXPECT_EQ(layer->getLevel(), 1);
     EXPECT_FALSE(layer->getNodeVisible("_swipeNode"));
 }
 
@@ -524,12 +525,12 @@ TEST_F(MissionTopLayerTest, EachListComesBackWhereItWasLeft) {
     ASSERT_FLOAT_EQ(table->getScrollPosition(), 120.f);
     layer->onClickedTabButton(MISSION_LIST_NORMAL);
     frames(10);
-    ASSERT_EQ(layer->getShownListType(), MISSION_LIST_NORMAL);
+    ASSERT_EQ(testsupport::TestAccess::listTypeOf(*layer), MISSION_LIST_NORMAL);
     ASSERT_NE(layer->getTableView(), nullptr);
     EXPECT_FLOAT_EQ(layer->getTableView()->getScrollPosition(), 0.f);
     layer->onClickedTabButton(MISSION_LIST_DAILY_WEEKLY);
     frames(10);
-    ASSERT_EQ(layer->getShownListType(), MISSION_LIST_DAILY_WEEKLY);
+    ASSERT_EQ(testsupport::TestAccess::listTypeOf(*layer), MISSION_LIST_DAILY_WEEKLY);
     ASSERT_NE(layer->getTableView(), nullptr);
     EXPECT_FLOAT_EQ(layer->getTableView()->getScrollPosition(), 120.f);
 }

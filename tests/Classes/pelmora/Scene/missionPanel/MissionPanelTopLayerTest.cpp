@@ -51,7 +51,7 @@ protected:
 
 TEST_F(MissionPanelTopLayerTest, AnEmptySheetLeadsToTheDetailOfCardZero) {
     ASSERT_NE(open(), nullptr);
-    MissionPanelTopParts* parts = layer->getTopParts();
+    MissionPanelTopParts* parts = testsupport::TestAccess::topPartsOf(*layer);
     ASSERT_NE(parts, nullptr);
     for (int i = 0; i < 9; ++i) {
         engine::Node* host = parts->getSheetParts()->getPanelNode(i);
@@ -75,14 +75,14 @@ TEST_F(MissionPanelTopLayerTest, TheBackKeyClosesPopupsFirstThenLeavesForHome) {
     ASSERT_NE(button, nullptr);
     button->onClickedButtonParts(button->getButtonObj(), 32);
     EXPECT_FALSE(button->getButtonObj()->isEnabled());
-    ASSERT_NE(testsupport::findNamed(layer, MissionPanelTopLayer::kAttensionPopupName), nullptr);
+    ASSERT_NE(testsupport::findNamed(layer, "pelmora-popup-MissionPanelAttensionPopup"), nullptr);
     layer->keyBackClicked(nullptr);
     EXPECT_TRUE(button->getButtonObj()->isEnabled());
     frames(30);
-    EXPECT_EQ(testsupport::findNamed(layer, MissionPanelTopLayer::kAttensionPopupName), nullptr);
+    EXPECT_EQ(testsupport::findNamed(layer, "pelmora-popup-MissionPanelAttensionPopup"), nullptr);
 
     // An achievement popup closes before the screen is left.
-    engine::Node* host = layer->getTopParts()->getSheetParts()->getPanelNode(0);
+    engine::Node* host = testsupport::TestAccess::topPartsOf(*layer)->getSheetParts()->getPanelNode(0);
     auto* cell = dynamic_cast<MissionPanelParts*>(host->getChildByTag(MissionPanelSheetParts::kCellTag));
     ASSERT_NE(cell, nullptr);
     cell->onClickedSelectButton(nullptr, 32);
@@ -133,13 +133,14 @@ TEST_F(MissionPanelTopLayerTest, TheRewardDetailShowsTheCardOfItsParameter) {
         detail->setSceneParameter(nullptr); // keeps the card
         addToScene(detail);
         frames(2);
-        ASSERT_NE(detail->getDetailParts(), nullptr);
-        EXPECT_EQ(detail->getRewardObjectId(), id);
-        EXPECT_EQ(testsupport::LayoutMemberNodes(detail->getDetailParts(),
+        ASSERT_NE(testsupport::TestAccess::detailPartsOf(*detail), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::rewardObjectIdOf(*detail), id);
+        EXPECT_EQ(testsupport::LayoutMemberNodes(testsupport::TestAccess::detailPartsOf(*detail),
                                                  "ccbi/parts/missionPanel/MissionPanelRewardDetailParts")
                       .text("_princeNameLabel"),
                   id ? "Prince" : "-");
-        auto* sound = testsupport::findOfClass<MissionPanelSoundParts>(detail->getDetailParts());
+        auto* sound =
+            testsupport::findOfClass<MissionPanelSoundParts>(testsupport::TestAccess::detailPartsOf(*detail));
         ASSERT_NE(sound, nullptr);
         sound->onClickedSoundButton(nullptr, 32); // no voice: nothing
         detail->removeFromParent();

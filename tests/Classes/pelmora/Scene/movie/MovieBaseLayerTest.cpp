@@ -24,6 +24,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -52,13 +53,13 @@ protected:
 TEST_F(MovieBaseLayerTest, TheSkipQuestionPausesAndItsAnswersPlayOnOrFinishOnce) {
     movie->openSkipPopup();
     ASSERT_NE(skip(), nullptr);
-    EXPECT_TRUE(movie->isPausedMovie());
+    EXPECT_TRUE(testsupport::TestAccess::pausedOf(*movie));
     seconds(0.5f);
     skip()->onClickedBack(nullptr, 32);
-    EXPECT_TRUE(movie->isPausedMovie()); // until the closing has ended
+    EXPECT_TRUE(testsupport::TestAccess::pausedOf(*movie)); // until the closing has ended
     seconds(0.5f);
     EXPECT_EQ(skip(), nullptr);
-    EXPECT_FALSE(movie->isPausedMovie());
+    EXPECT_FALSE(testsupport::TestAccess::pausedOf(*movie));
 
     movie->openSkipPopup();
     seconds(0.5f);
@@ -71,7 +72,7 @@ TEST_F(MovieBaseLayerTest, TheSkipQuestionPausesAndItsAnswersPlayOnOrFinishOnce)
     EXPECT_EQ(movie->finished, 1);
     EXPECT_EQ(skip(), popup); // stays, hidden, until the screen goes
     EXPECT_FALSE(popup->isOpen());
-    EXPECT_TRUE(movie->isPausedMovie());
+    EXPECT_TRUE(testsupport::TestAccess::pausedOf(*movie));
 }
 
 TEST_F(MovieBaseLayerTest, TheNoticeRunsItsAnswerAfterClosingAndThenLeaves) {

@@ -21,6 +21,7 @@
 #include "engine/ui/EditBox.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ protected:
 TEST_F(ImprovePartyDetailLayerTest, AsksInTextsAndListsTheEntries) {
     ASSERT_NE(open(1, 1, 5400), nullptr);
     EXPECT_EQ(lastBody(), R"({"welcomePartyAccountId":"100004","welcomePartyId":"9002"})");
-    ASSERT_NE(layer->getCommentListView(), nullptr);
-    const auto& rows = layer->getCommentListView()->getRows();
+    ASSERT_NE(testsupport::TestAccess::commentListViewOf(*layer), nullptr);
+    const auto& rows = testsupport::TestAccess::commentListViewOf(*layer)->getRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].welcomePartyCommentId, 10);
     EXPECT_EQ(rows[0].remainTime, 5400); // the comment cells read the party's time
@@ -217,7 +218,7 @@ TEST_F(ImprovePartyDetailLayerTest, ARefusedCommentKeepsTheText) {
     frames(10);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_EQ(layer->getCurrentPopup()->getName(), "ivalid comment");
-    EXPECT_EQ(layer->getEditingText(), "Hi");
+    EXPECT_EQ(testsupport::TestAccess::editingTextOf(*layer), "Hi");
     EXPECT_TRUE(manager->types.empty());
 }
 
@@ -247,7 +248,7 @@ TEST_F(ImprovePartyDetailLayerTest, ACommentThatMetAnErrorFreesTheScreenOnceItsE
 
 TEST_F(ImprovePartyDetailLayerTest, TheHostsMessageIsStoredOnSuccess) {
     ASSERT_NE(open(0, 0, 5400), nullptr);
-    EXPECT_EQ(layer->getEditingText(), "Welcome");
+    EXPECT_EQ(testsupport::TestAccess::editingTextOf(*layer), "Welcome");
     layer->onClickedEditCommentButton(nullptr, 32);
     frames(10);
     auto* edit = popup<ImprovePartyEditCommentPopup>(ImprovePartyDetailLayer::kEditPopupName);

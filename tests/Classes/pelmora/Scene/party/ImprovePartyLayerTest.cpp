@@ -29,6 +29,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ protected:
         return ids;
     }
     const WelcomePartyDto& invited(std::int64_t id) {
-        for (const WelcomePartyDto& row : layer->getInviteParties())
+        for (const WelcomePartyDto& row : testsupport::TestAccess::invitePartiesOf(*layer))
             if (row.welcomePartyId == id) return row;
         static WelcomePartyDto none;
         return none;
@@ -194,20 +195,20 @@ TEST_F(ImprovePartyLayerTest, FilterWithCelebrations) {
     EXPECT_EQ(invited(9002).joinType, 1);
     EXPECT_EQ(invited(9002).celebrationNum, 2);
     EXPECT_EQ(shownInvited(), (std::vector<std::int64_t>{9004}));
-    ASSERT_NE(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr);
+    ASSERT_NE(layer->getChildByName("pelmora-popup-ImprovePartyReturnCelebrationPopup"), nullptr);
     // The invited-new count drops by one per celebration: 1 new, now none.
-    EXPECT_EQ(layer->getDispListRequest()->getInviteNewPartyCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::dispListRequestOf(*layer)->getInviteNewPartyCount(), 0);
     EXPECT_FALSE(visible("_invitedBadgeNode"));
     layer->keyBackClicked(nullptr); // cancels the return popup, no detail
     frames(15);
-    EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr);
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-ImprovePartyReturnCelebrationPopup"), nullptr);
 
     layer->requestCelebrateApi(invited(9004));
     waitIdle();
     frames(5);
     EXPECT_EQ(count("party/disp/celebrate"), 2);
     EXPECT_TRUE(visible("_emptyInviteNotYetPartyNode")); // the last open row is gone
-    EXPECT_EQ(layer->getDispListRequest()->getInviteNewPartyCount(), -1);
+    EXPECT_EQ(testsupport::TestAccess::dispListRequestOf(*layer)->getInviteNewPartyCount(), -1);
     EXPECT_FALSE(visible("_invitedBadgeNode"));
 
     layer->onClickedSortButton(nullptr, 32);
@@ -273,14 +274,15 @@ TEST_F(ImprovePartyLayerTest, CelebrationRepliesThatChangeNothing) {
         frames(15);
         EXPECT_EQ(coins(), 100) << c.name;
         EXPECT_EQ(invited(9002).joinType, 0) << c.name;
-        EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr) << c.name;
+        EXPECT_EQ(layer->getChildByName("pelmora-popup-ImprovePartyReturnCelebrationPopup"), nullptr)
+            << c.name;
         EXPECT_EQ(layer->getCurrentPopup() != nullptr, c.home) << c.name;
         if (c.home) {
             EXPECT_EQ(layer->getCurrentPopup()->getName(), "outdate_party");
             manager->types.clear();
             layer->keyBackClicked(nullptr); // the back key answers the popup, which goes home at once
             frames(30);
-            EXPECT_FALSE(layer->isCelebrating());
+            EXPECT_FALSE(testsupport::TestAccess::celebratingOf(*layer));
         }
         layer->removeFromParent();
         layer = nullptr;
@@ -302,13 +304,14 @@ TEST_F(ImprovePartyLayerTest, ACelebrationThatMetAnErrorMaySendAgainOnceItsError
                    layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
         },
         5s));
-    EXPECT_TRUE(layer->isCelebrating()) << "held while its error popup may send it again";
+    EXPECT_TRUE(testsupport::TestAccess::celebratingOf(*layer))
+        << "held while its error popup may send it again";
     const std::vector<std::string> labels = layer->getCurrentPopup()->getButtonLabels();
     const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeAt, labels.end());
     layer->getCurrentPopup()->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
     frames(20);
-    EXPECT_FALSE(layer->isCelebrating());
+    EXPECT_FALSE(testsupport::TestAccess::celebratingOf(*layer));
     EXPECT_EQ(invited(9002).joinType, 0);
     EXPECT_EQ(coins(), 100);
 
@@ -334,9 +337,9 @@ TEST_F(ImprovePartyLayerTest, BulkCelebrationCountsOnlyItsOwnRows) {
     EXPECT_EQ(coins(), 108);
     EXPECT_EQ(invited(9002).joinType, 1);
     EXPECT_EQ(invited(9004).joinType, 0);
-    EXPECT_EQ(layer->getDispListRequest()->getInviteNewPartyCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::dispListRequestOf(*layer)->getInviteNewPartyCount(), 0);
     auto* popup = dynamic_cast<ImprovePartyReturnCelebrationPopup*>(
-        layer->getChildByName(ImprovePartyLayer::kReturnPopupName));
+        layer->getChildByName("pelmora-popup-ImprovePartyReturnCelebrationPopup"));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->getIsCelebrateAll());
 }
@@ -363,7 +366,7 @@ TEST_F(ImprovePartyLayerTest, BulkCelebrationRepliesThatChangeNothing) {
         EXPECT_EQ(count("party/disp/celebrateall"), 1);
         EXPECT_EQ(coins(), 100);
         EXPECT_EQ(invited(9002).joinType, 0);
-        EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr);
+        EXPECT_EQ(layer->getChildByName("pelmora-popup-ImprovePartyReturnCelebrationPopup"), nullptr);
         ASSERT_EQ(layer->getCurrentPopup() != nullptr, c.home);
         if (c.home) {
             EXPECT_EQ(layer->getCurrentPopup()->getName(), "outdate_party");
@@ -385,7 +388,7 @@ TEST_F(ImprovePartyLayerTest, ABulkCelebrationOfEveryOpenRowShowsTheNoticeOnClos
     ASSERT_TRUE(celebrateEveryOpenRowUnderNotYet());
     EXPECT_TRUE(shownInvited().empty());
     auto* popup = dynamic_cast<ImprovePartyReturnCelebrationPopup*>(
-        layer->getChildByName(ImprovePartyLayer::kReturnPopupName));
+        layer->getChildByName("pelmora-popup-ImprovePartyReturnCelebrationPopup"));
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(visible("_emptyInviteNotYetPartyNode")) << "not before the popup closes";
     popup->invokeCancelButton();
@@ -404,7 +407,7 @@ TEST_F(ImprovePartyLayerTest, ABulkCelebrationWithoutItsPopupShowsTheListAtOnce)
         celebrateEveryOpenRowUnderNotYet([&] { files->addSearchPath(dir.path() + "/", true); });
     files->setSearchPaths(paths);
     ASSERT_TRUE(celebrated);
-    EXPECT_EQ(layer->getChildByName(ImprovePartyLayer::kReturnPopupName), nullptr);
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-ImprovePartyReturnCelebrationPopup"), nullptr);
     EXPECT_EQ(coins(), 108);
     EXPECT_TRUE(shownInvited().empty());
     EXPECT_TRUE(visible("_emptyInviteNotYetPartyNode"));

@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -173,8 +174,8 @@ TEST_F(PrinceStoryListLayerTest, RowsShowReadOpenAndLockedEpisodesWithTheLevelSt
     };
     for (std::size_t i = 0; i < episodes.size(); ++i) {
         SCOPED_TRACE(i);
-        const CellQuestStory cell =
-            PrinceStoryListLayer::buildCell(episodes[i], i ? &episodes[i - 1] : nullptr, card);
+        const CellQuestStory cell = testsupport::TestAccess::buildCellFor<PrinceStoryListLayer>(
+            episodes[i], i ? &episodes[i - 1] : nullptr, card);
         EXPECT_EQ(cell.dispType, CellQuestStory::DISP_PRINCE_DETAIL_STORY);
         EXPECT_EQ(cell.title, expected[i].title);
         EXPECT_EQ(cell.subtitle, expected[i].summary);
@@ -204,8 +205,8 @@ TEST_F(PrinceStoryListLayerTest, AStoryPassesTheUserCardOnlyWhileOpenAndASecondT
         recorder->types.clear();
         status(1, c.playStatus);
         open();
-        ASSERT_TRUE(layer->openEpisode(0));
-        EXPECT_FALSE(layer->openEpisode(0));
+        ASSERT_TRUE(testsupport::TestAccess::openEpisodeOf(*layer, 0));
+        EXPECT_FALSE(testsupport::TestAccess::openEpisodeOf(*layer, 0));
         ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_SCENARIO_SECOND_TOP}));
         EXPECT_EQ(recorder->reader.userCardId, c.userCardId);
         EXPECT_EQ(recorder->reader.storyId, 7001);
@@ -230,7 +231,7 @@ TEST_F(PrinceStoryListLayerTest, AnOpenChapterIsStartedOnlyWithinTheStaminaLimit
         ConfigQuest::destroyInstance();
         account(c.stamina, c.limit);
         open();
-        ASSERT_TRUE(layer->openEpisode(1));
+        ASSERT_TRUE(testsupport::TestAccess::openEpisodeOf(*layer, 1));
         EXPECT_EQ(ConfigQuest::getInstance()->questId, 111);
         EXPECT_EQ(ConfigQuest::getInstance()->questGroupId, 11);
         EXPECT_EQ(recorder->types.size(), c.toSupporters ? 1u : 0u);
@@ -272,7 +273,7 @@ TEST_F(PrinceStoryListLayerTest, StaminaBoughtForAChapterLeadsOnOnlyWhenTaken) {
         server->setReply("sales/shop/recover/stamina", c.reply);
         server->clearRequests();
         open();
-        ASSERT_TRUE(layer->openEpisode(1));
+        ASSERT_TRUE(testsupport::TestAccess::openEpisodeOf(*layer, 1));
         auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
             layer->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
         ASSERT_NE(confirm, nullptr);
@@ -308,7 +309,7 @@ TEST_F(PrinceStoryListLayerTest, StaminaBoughtForAChapterLeadsOnOnlyWhenTaken) {
 TEST_F(PrinceStoryListLayerTest, AClearedChapterOpensOnlyItsStoryWithoutTheUserCard) {
     status(2, 2);
     open();
-    ASSERT_TRUE(layer->openEpisode(1));
+    ASSERT_TRUE(testsupport::TestAccess::openEpisodeOf(*layer, 1));
     ASSERT_EQ(recorder->types, (std::vector<int>{SCENE_SCENARIO_SECOND_TOP}));
     EXPECT_EQ(recorder->reader.userCardId, 0);
     EXPECT_EQ(recorder->reader.storyId, 7102);

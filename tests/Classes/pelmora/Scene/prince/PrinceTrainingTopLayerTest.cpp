@@ -932,12 +932,13 @@ TEST_F(PrinceTrainingTopLayerTest, AWaitingStoryRewardShowsFirstAndTheStepsGoOnW
         return nullptr;
     };
     ASSERT_NE(rewardPopup(), nullptr);
-    EXPECT_EQ(layer->getPendingStepCount(), 5u) << "the later steps wait for it";
+    EXPECT_EQ(testsupport::TestAccess::pendingStepCountOf(*layer), 5u) << "the later steps wait for it";
     frames(15);
     rewardPopup()->onClickButtonOk(nullptr, 32);
     frames(15);
     EXPECT_EQ(rewardPopup(), nullptr);
-    EXPECT_EQ(layer->getPendingStepCount(), 0u) << "nothing else waited: the queue ran out";
+    EXPECT_EQ(testsupport::TestAccess::pendingStepCountOf(*layer), 0u)
+        << "nothing else waited: the queue ran out";
 }
 
 // --- the first-run tutorial's lesson ---
@@ -1287,16 +1288,16 @@ TEST_F(PrinceTrainingMemopiTest, TheTabSwitchesBetweenThePrinceGridAndTheTwoMemo
     ASSERT_NE(open(), nullptr);
     auto* tab = dynamic_cast<MemopiTab*>(layer->getObject("memopi_tab"));
     ASSERT_NE(tab, nullptr);
-    ASSERT_NE(layer->getMemopiPieceThumbnailView(), nullptr);
-    ASSERT_NE(layer->getMemopiMaterialThumbnailView(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::memopiPieceThumbnailViewOf(*layer), nullptr);
+    ASSERT_NE(testsupport::TestAccess::memopiMaterialThumbnailViewOf(*layer), nullptr);
     EXPECT_TRUE(layer->getCardThumbnailView()->isVisible());
-    EXPECT_FALSE(layer->getMemopiPieceThumbnailView()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::memopiPieceThumbnailViewOf(*layer)->isVisible());
 
     tab->callbackOnMemopiTab(nullptr);
     EXPECT_FALSE(PrinceTrainingTopLayer::s_isPrinceMode);
     EXPECT_FALSE(layer->getCardThumbnailView()->isVisible());
-    EXPECT_TRUE(layer->getMemopiPieceThumbnailView()->isVisible());
-    EXPECT_FALSE(layer->getMemopiMaterialThumbnailView()->isVisible());
+    EXPECT_TRUE(testsupport::TestAccess::memopiPieceThumbnailViewOf(*layer)->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::memopiMaterialThumbnailViewOf(*layer)->isVisible());
     EXPECT_TRUE(layer->getNodeVisible("node_training_memopi_text"));
     EXPECT_FALSE(layer->getNodeVisible("node_member"));
     EXPECT_EQ(layer->getText("txt_gold"), "- -");
@@ -1307,8 +1308,8 @@ TEST_F(PrinceTrainingMemopiTest, TheTabSwitchesBetweenThePrinceGridAndTheTwoMemo
     layer->touchedThumbnailPiece(TUserMemoryPieceDao::selectById(kPiece));
     settleMemopi();
     EXPECT_EQ(memopiBase(), kPiece);
-    EXPECT_FALSE(layer->getMemopiPieceThumbnailView()->isVisible());
-    EXPECT_TRUE(layer->getMemopiMaterialThumbnailView()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::memopiPieceThumbnailViewOf(*layer)->isVisible());
+    EXPECT_TRUE(testsupport::TestAccess::memopiMaterialThumbnailViewOf(*layer)->isVisible());
     EXPECT_TRUE(layer->getNodeVisible("txt_prince_name"));
     EXPECT_TRUE(layer->getNodeVisible("node_select_memopi_material_text"));
     EXPECT_EQ(layer->getMemopiMaterialThumbnailViewItem(kMaterialPieces)->getName(), "thumb_9001");
@@ -1317,7 +1318,7 @@ TEST_F(PrinceTrainingMemopiTest, TheTabSwitchesBetweenThePrinceGridAndTheTwoMemo
     tab->callbackOnPrinceTab(nullptr);
     EXPECT_TRUE(PrinceTrainingTopLayer::s_isPrinceMode);
     EXPECT_TRUE(layer->getCardThumbnailView()->isVisible());
-    EXPECT_FALSE(layer->getMemopiMaterialThumbnailView()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::memopiMaterialThumbnailViewOf(*layer)->isVisible());
     EXPECT_EQ(ConfigCardEnhance::s_onMemorySaveData.baseUserCardId, 0);
     EXPECT_EQ(memopiBase(), kPiece);
 }
@@ -1331,12 +1332,12 @@ TEST_F(PrinceTrainingMemopiTest, TheIntroductionPointsAtTheTabAndItsSwitchAsksFo
     ASSERT_NE(openInMemopiMode(), nullptr);
     frames(10);
     // A first visit with pieces owned: back to the prince grid, the tab pointed at.
-    EXPECT_TRUE(layer->isMemopiIntroPending());
+    EXPECT_TRUE(testsupport::TestAccess::memopiIntroPendingOf(*layer));
     EXPECT_TRUE(PrinceTrainingTopLayer::s_isPrinceMode);
     auto* tab = dynamic_cast<MemopiTab*>(layer->getObject("memopi_tab"));
     ASSERT_NE(tab, nullptr);
     tab->callbackOnMemopiTab(nullptr);
-    EXPECT_FALSE(layer->isMemopiIntroPending());
+    EXPECT_FALSE(testsupport::TestAccess::memopiIntroPendingOf(*layer));
     ASSERT_TRUE(pumpUntil([&] { return !server->apiPaths().empty(); }, 3s));
     frames(10);
     tab->callbackOnPrinceTab(nullptr);

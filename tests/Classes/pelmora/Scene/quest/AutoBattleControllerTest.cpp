@@ -31,6 +31,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(AutoBattleAnalysisTest, GroupsAndTheTargetGroup) {
     EXPECT_EQ(groups[1].members, (std::vector<int>{2}));
     // A pair is never the target; scored all the same, its colours enter the attack table.
     EXPECT_EQ(ai.selectTargetGroupIndex(groups), -1);
-    EXPECT_EQ(ai.getPartyAttackTable(), (std::map<int, int>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(testsupport::TestAccess::partyAttackOf(ai), (std::map<int, int>{{0, 0}, {1, 0}}));
     // The same through the board's own search: a lone piece of colour 7 is learned too.
     std::vector<engine::RefPtr<PeaceView>> held;
     std::vector<PeaceView*> board;
@@ -106,8 +107,8 @@ TEST_F(AutoBattleAnalysisTest, GroupsAndTheTargetGroup) {
         board.push_back(piece.get());
         held.push_back(piece);
     }
-    EXPECT_EQ(ai.getBoardTargetGroup(board).size(), 3u);
-    EXPECT_EQ(ai.getPartyAttackTable().count(7), 1u);
+    EXPECT_EQ(testsupport::TestAccess::boardTargetGroupOf(ai, board).size(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::partyAttackOf(ai).count(7), 1u);
 
     ai.loadPartyColorAndAttack(std::map<int, int>{{0, 120}});
     EXPECT_EQ(ai.calculateSortScore(0, 3), 1000000120 + 3000000);
@@ -130,19 +131,20 @@ TEST_F(AutoBattleAnalysisTest, ScoresReadTheLastLoadedPartyAndLearnOtherColours)
     using Table = std::map<int, int>;
     // Before any load a scored colour is learned with no attack.
     EXPECT_EQ(ai.calculateSortScore(2, 3), 3000000);
-    EXPECT_EQ(ai.getPartyAttackTable(), (Table{{2, 0}}));
+    EXPECT_EQ(testsupport::TestAccess::partyAttackOf(ai), (Table{{2, 0}}));
 
     ai.loadPartyColorAndAttack(Table{{0, 5}, {6, 7}});
     EXPECT_EQ(ai.calculateSortScore(0, 4), 1000000000 + 4000000 + 5);
     EXPECT_EQ(ai.calculateSortScore(6, 3), 1000000000 + 3000000 + 7);
     EXPECT_EQ(ai.calculateSortScore(5, 3), 3000000);
-    EXPECT_EQ(ai.getPartyAttackTable(), (Table{{0, 5}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 7}}));
+    EXPECT_EQ(testsupport::TestAccess::partyAttackOf(ai),
+              (Table{{0, 5}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 7}}));
 
     // A new party replaces the old one's attack.
     ai.loadPartyColorAndAttack(Table{{1, 9}});
     EXPECT_EQ(ai.calculateSortScore(0, 4), 4000000);
     EXPECT_EQ(ai.calculateSortScore(1, 3), 1000000000 + 3000000 + 9);
-    EXPECT_EQ(ai.getPartyAttackTable(), (Table{{0, 0}, {1, 9}, {2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(testsupport::TestAccess::partyAttackOf(ai), (Table{{0, 0}, {1, 9}, {2, 0}, {3, 0}, {4, 0}}));
 }
 
 // Groups written plainly: a flood from each cell not yet grouped, in cell order, its members
@@ -239,7 +241,7 @@ TEST_F(AutoBattleAnalysisTest, PathThroughAGroup) {
 // same paths and count the same dead ends, which decide where the search gives up.
 std::vector<int> plainFindPath(const std::map<int, std::vector<int>>& map, std::vector<int> path,
                                AutoBattleController::FindPathLimiter& limiter) {
-    constexpr int kLimit = AutoBattleController::kPathDeadEndLimit;
+    constexpr int kLimit = 30;
     if (limiter.count >= kLimit) return path;
     std::vector<int> longest;
     bool remembered = false;
@@ -280,7 +282,7 @@ std::vector<int> plainStartFindPath(const std::map<int, std::vector<int>>& map) 
         std::vector<int> path = plainFindPath(map, {m}, limiter);
         if (path.size() == map.size()) return path;
         if (path.size() > best.size()) best = path;
-        if (limiter.count >= AutoBattleController::kPathDeadEndLimit) break;
+        if (limiter.count >= 30) break;
     }
     return best;
 }
@@ -312,14 +314,15 @@ TEST_F(AutoBattleAnalysisTest, PathSearchMatchesThePlainSearch) {
         EXPECT_EQ(ai.startFindPath(map), best);
         // The chain search without the maps, on buffers kept from the rounds before; a list
         // out of order is the same group.
-        EXPECT_EQ(ai.findChainPath(members), best);
+        EXPECT_EQ(testsupport::TestAccess::chainPathOf(ai, members), best);
         std::vector<int> reversed(members.rbegin(), members.rend());
-        EXPECT_EQ(ai.findChainPath(reversed), best);
+        EXPECT_EQ(testsupport::TestAccess::chainPathOf(ai, reversed), best);
     }
-    EXPECT_TRUE(ai.findChainPath({}).empty());
+    EXPECT_TRUE(testsupport::TestAccess::chainPathOf(ai, {}).empty());
     // Cells off the board are walked as the maps walk them.
     const std::vector<int> outside = {at(0, 0), at(1, 1), 7 * kRows + 3};
-    EXPECT_EQ(ai.findChainPath(outside), ai.startFindPath(ai.createNeighborIndexMap(outside)));
+    EXPECT_EQ(testsupport::TestAccess::chainPathOf(ai, outside),
+              ai.startFindPath(ai.createNeighborIndexMap(outside)));
 }
 
 TEST_F(AutoBattleAnalysisTest, ChainOfEveryGroupOfSeededBoardsMatchesThePlainSearch) {
@@ -334,7 +337,7 @@ TEST_F(AutoBattleAnalysisTest, ChainOfEveryGroupOfSeededBoardsMatchesThePlainSea
             for (int y = x % 2; y < kRows; y += 2)
                 cells[at(x, y)] = static_cast<int>(rng() % colours);
         for (const auto& group : ai.getPieceGroup(cells))
-            ASSERT_EQ(ai.findChainPath(group.members),
+            ASSERT_EQ(testsupport::TestAccess::chainPathOf(ai, group.members),
                       plainStartFindPath(ai.createNeighborIndexMap(group.members)))
                 << group.members.size() << " members";
     }
@@ -346,9 +349,10 @@ TEST_F(AutoBattleAnalysisTest, ChainOfEveryGroupOfSeededBoardsMatchesThePlainSea
         if ((cell / kRows + cell % kRows) % 2 == 0) standard.push_back(cell);
     }
     for (const auto& members : {all, standard})
-        EXPECT_EQ(ai.findChainPath(members), plainStartFindPath(ai.createNeighborIndexMap(members)))
+        EXPECT_EQ(testsupport::TestAccess::chainPathOf(ai, members),
+                  plainStartFindPath(ai.createNeighborIndexMap(members)))
             << members.size();
-    EXPECT_EQ(ai.findChainPath({at(3, 5)}), (std::vector<int>{at(3, 5)}));
+    EXPECT_EQ(testsupport::TestAccess::chainPathOf(ai, {at(3, 5)}), (std::vector<int>{at(3, 5)}));
 }
 
 TEST_F(AutoBattleAnalysisTest, GroupsWithEndsEndTheirSearchAtTheLongestPossiblePath) {
@@ -382,7 +386,7 @@ TEST_F(AutoBattleAnalysisTest, GroupsWithEndsEndTheirSearchAtTheLongestPossibleP
         SCOPED_TRACE(c.shape);
         std::vector<int> members = c.members;
         std::sort(members.begin(), members.end());
-        const std::vector<int> path = ai.findChainPath(members);
+        const std::vector<int> path = testsupport::TestAccess::chainPathOf(ai, members);
         EXPECT_EQ(path, plainStartFindPath(ai.createNeighborIndexMap(members)));
         EXPECT_EQ(path.size(), c.longest);
         for (std::size_t i = 1; i < path.size(); ++i)
@@ -412,7 +416,7 @@ TEST_F(AutoBattleAnalysisTest, SearchesWithNoEndsToLeaveOutStopWhenNoPathCanBeLo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.members.size() << " members");
-        const std::vector<int> path = ai.findChainPath(c.members);
+        const std::vector<int> path = testsupport::TestAccess::chainPathOf(ai, c.members);
         EXPECT_EQ(path, plainStartFindPath(ai.createNeighborIndexMap(c.members)));
         EXPECT_EQ(path.size(), c.longest);
     }
@@ -456,7 +460,7 @@ TEST_F(AutoBattleAnalysisTest, BoardListsGroupAsTheMapOfTheirLiveNormalPieces) {
         for (const PeaceView* p : board)
             if (p && !p->isErasing() && p->kind == PIECE_KIND_NORMAL)
                 cells[p->row + p->column * kRows] = p->colorType;
-        const auto groups = ai.getBoardPieceGroup(board);
+        const auto groups = testsupport::TestAccess::boardPieceGroupOf(ai, board);
         const auto expected = ai.getPieceGroup(cells);
         ASSERT_EQ(groups.size(), expected.size());
         for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -464,13 +468,14 @@ TEST_F(AutoBattleAnalysisTest, BoardListsGroupAsTheMapOfTheirLiveNormalPieces) {
             EXPECT_EQ(groups[i].members, expected[i].members) << i;
         }
         const int target = ai.selectTargetGroupIndex(expected);
-        const std::vector<int>& kept = ai.getBoardTargetGroup(board);
+        const std::vector<int>& kept = testsupport::TestAccess::boardTargetGroupOf(ai, board);
         EXPECT_EQ(kept, target < 0 ? std::vector<int>{} : expected[static_cast<std::size_t>(target)].members);
         // The kept list walks the bits it was found as, the same path as a copy of it.
-        EXPECT_EQ(ai.findChainPath(kept), ai.findChainPath(std::vector<int>(kept)));
+        EXPECT_EQ(testsupport::TestAccess::chainPathOf(ai, kept),
+                  testsupport::TestAccess::chainPathOf(ai, std::vector<int>(kept)));
     }
-    EXPECT_TRUE(ai.getBoardPieceGroup({}).empty());
-    EXPECT_TRUE(ai.getBoardTargetGroup({}).empty());
+    EXPECT_TRUE(testsupport::TestAccess::boardPieceGroupOf(ai, {}).empty());
+    EXPECT_TRUE(testsupport::TestAccess::boardTargetGroupOf(ai, {}).empty());
 }
 
 // A controller made for the board analysis alone has no battle: playing a turn does nothing.
@@ -503,13 +508,14 @@ TEST_F(AutoBattleAnalysisTest, RainbowChains) {
 }
 
 TEST_F(AutoBattleAnalysisTest, FlickLine) {
-    EXPECT_EQ(ai.selectFlickLine({}), (std::pair<std::vector<int>, SkillFlickState>{{}, SKILL_FLICK_NONE}));
+    EXPECT_EQ(testsupport::TestAccess::flickLineOf(ai, {}),
+              (std::pair<std::vector<int>, SkillFlickState>{{}, SKILL_FLICK_NONE}));
     // A red column: the column family finds it, in walking order or reversed.
     std::map<int, int> cells;
     for (int y : {0, 2, 4, 6})
         cells[at(2, y)] = 0;
     ai.loadPartyColorAndAttack(std::map<int, int>{{0, 10}});
-    const auto [line, state] = ai.selectFlickLine(ai.getPieceGroup(cells));
+    const auto [line, state] = testsupport::TestAccess::flickLineOf(ai, ai.getPieceGroup(cells));
     ASSERT_EQ(line.size(), 4u);
     if (state == 1)
         EXPECT_EQ(line, (std::vector<int>{at(2, 0), at(2, 2), at(2, 4), at(2, 6)}));
@@ -518,7 +524,7 @@ TEST_F(AutoBattleAnalysisTest, FlickLine) {
 
     // A colour total at the int limit: the line's score stays at the limit and still wins.
     ai.loadPartyColorAndAttack(std::map<int, int>{{0, INT_MAX}});
-    const auto [strong, strongState] = ai.selectFlickLine(ai.getPieceGroup(cells));
+    const auto [strong, strongState] = testsupport::TestAccess::flickLineOf(ai, ai.getPieceGroup(cells));
     EXPECT_EQ(strong.size(), 4u);
     EXPECT_TRUE(strongState == 1 || strongState == 5) << strongState;
 }
@@ -671,7 +677,7 @@ TEST_F(AutoBattleFastModeTest, PassOrTheFirstRunningCampaignDecides) {
         setting("beginner_term_hour", c.beginnerHours);
         startedPlaying(c.started);
         AutoBattleController controller(7, 11);
-        EXPECT_EQ(controller.isEnableFastMode(), c.fast) << c.what;
+        EXPECT_EQ(testsupport::TestAccess::fastModeAllowedOf(controller), c.fast) << c.what;
     }
 }
 

@@ -45,6 +45,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -214,9 +215,10 @@ TEST_F(QuestBattleAttackTest, PartyAttackDefeatsTheEnemyAndClearsTheStage) {
         frames(1);
     ASSERT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
     // Both red members (the deck's and the friend) go in.
-    EXPECT_EQ(battle->getPendingAttackCount(), static_cast<int>(battle->getPlayerList().size()));
+    EXPECT_EQ(testsupport::TestAccess::pendingAttackCountOf(*battle),
+              static_cast<int>(battle->getPlayerList().size()));
     frames(150); // the attack, the knock-back and the defeat, each bounded in time
-    EXPECT_EQ(battle->getPendingAttackCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::pendingAttackCountOf(*battle), 0);
     EXPECT_TRUE(battle->isDefeatAll());
     EXPECT_EQ(battle->getTargetMonster(), nullptr);
 }
@@ -252,7 +254,7 @@ TEST_F(QuestBattleAttackTest, AFatalHitEndsTheTurnWithTheLoss) {
     battle->onTurnTimeUp();
     frames(450); // the turn result, then the enemy's turn
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 0);
-    EXPECT_EQ(battle->getQueueSize(), 0u);
+    EXPECT_EQ(testsupport::TestAccess::queueSizeOf(*battle), 0u);
 }
 
 TEST_F(QuestBattleAttackTest, TheHpHoldKeepsAFullPartyAliveOnce) {
@@ -483,7 +485,8 @@ TEST_F(QuestBattleAttackTest, AttackUpByChainAddsUpWithinTheTurnAndReachesTheSho
     QuestPlayer* prince = battle->getPlayerList().front();
     const int rate = static_cast<int>(battle->getPlayerHpRate() * 100);
     const int before = prince->getAttackPoint(battle->getChainCounter(), rate);
-    EXPECT_EQ(battle->getPopAttackPointValue(prince), before); // one piece rate of 1.0
+    EXPECT_EQ(testsupport::TestAccess::popAttackPointValueOf(*battle, prince),
+              before); // one piece rate of 1.0
 
     struct Step {
         int chain;
@@ -505,7 +508,7 @@ TEST_F(QuestBattleAttackTest, AttackUpByChainAddsUpWithinTheTurnAndReachesTheSho
     }
     const int after = prince->getAttackPoint(battle->getChainCounter(), rate);
     EXPECT_GT(after, before);
-    EXPECT_EQ(battle->getPopAttackPointValue(prince), after);
+    EXPECT_EQ(testsupport::TestAccess::popAttackPointValueOf(*battle, prince), after);
 }
 
 TEST_F(QuestBattleAttackTest, ADefeatedEnemyLeavesItsBoxWhichFliesInBeforeTheClear) {
@@ -854,7 +857,7 @@ TEST_F(QuestBattleAttackTest, DamageByTurnHitsThePartyInTheEnemyTurnAndAFatalOne
         battle->onTurnTimeUp();
         frames(450);
         EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfter);
-        EXPECT_EQ(battle->getQueueSize(), 0u);
+        EXPECT_EQ(testsupport::TestAccess::queueSizeOf(*battle), 0u);
         battle->removeFromParent();
         battle = nullptr;
         frames(1);
@@ -958,7 +961,7 @@ TEST_F(QuestBattleAttackTest, TheEnemyTheRingEmptiesInScoreAttackIsFinishedByThe
     frames(150);
     battle->attackToEnemy(0);
     frames(240);
-    EXPECT_EQ(battle->getPendingAttackCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::pendingAttackCountOf(*battle), 0);
     EXPECT_EQ(config->getRankingPointBase(), base + 7);
     EXPECT_GE(config->totalDamage, ringScore);
     EXPECT_TRUE(battle->isDefeatAll());
@@ -981,7 +984,7 @@ TEST_F(QuestBattleAttackTest, AResumedEnemyTurnCountsDownOnceAndChecksByWhetherA
         battle->resumeQuestBattleEnemyTurn();
         EXPECT_EQ(battle->getMonsterList()[0]->getRemainTurnCount(), c.remainAfter);
         EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
-        EXPECT_EQ(battle->getPendingAttackCount(), 0);
+        EXPECT_EQ(testsupport::TestAccess::pendingAttackCountOf(*battle), 0);
         const double step = engine::Director::getInstance()->getAnimationInterval();
         frames(static_cast<int>(0.3 / step));
         EXPECT_EQ(!battle->isScheduled("QuestBattle::updateForCheckToMonsterAttack"), c.checkedBy03);

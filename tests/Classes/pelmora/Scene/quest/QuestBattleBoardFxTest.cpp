@@ -88,7 +88,8 @@ protected:
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        DebugParam::getInstance()->setup(nullptr,
+                                         testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>(), 0, 0);
         config = std::make_shared<ConfigQuestBattle>();
         battle = FxBattle::create();
         battle->setConfig(config);
@@ -137,7 +138,7 @@ protected:
         engine::Node* container = engine::Node::create();
         board->addChild(container);
         scene->addChild(board);
-        battle->setupPieceBoard(board, container);
+        testsupport::TestAccess::setPieceBoard(*battle, board, container);
         battle->setupPuzzlePeace();
         return board;
     }
@@ -236,7 +237,7 @@ TEST_F(QuestBattleBoardFxTest, ARingReachesTheBottomByItsColumnsParity) {
     engine::RefPtr<PeaceBoardLayer> board(PeaceBoardLayer::create());
     board->row = 10;
     board->column = 7;
-    battle->setupPieceBoard(board.get(), engine::Node::create());
+    testsupport::TestAccess::setPieceBoard(*battle, board.get(), engine::Node::create());
     struct Case {
         int x, y, kind;
         bool bottom;
@@ -409,17 +410,17 @@ TEST_F(QuestBattleBoardFxTest, HideoutCounterShowsTheNumberOrTheMaxMark) {
 
 TEST_F(QuestBattleBoardFxTest, AnUnregisteredAccountPreloadsOnlyTheSheets) {
     // Entering the scene preloaded without accounts: everything, flag set.
-    EXPECT_TRUE(battle->isItemsPreloaded());
+    EXPECT_TRUE(testsupport::TestAccess::itemsPreloadedOf(*battle));
     battle->unloadItems();
-    EXPECT_FALSE(battle->isItemsPreloaded());
-    EXPECT_TRUE(battle->getParticlePool(0).empty());
+    EXPECT_FALSE(testsupport::TestAccess::itemsPreloadedOf(*battle));
+    EXPECT_TRUE(testsupport::TestAccess::particlePoolOf(*battle, 0).empty());
 
     TAccount account;
     account.accountId = 1;
     account.registerStatus = 0;
     TAccountDao::updateEntity(account);
     battle->preloadItems();
-    EXPECT_FALSE(battle->isItemsPreloaded());
+    EXPECT_FALSE(testsupport::TestAccess::itemsPreloadedOf(*battle));
     TAccountDao::destroyInstance();
 }
 
@@ -534,7 +535,7 @@ TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementTakesAColourItsMapLacksAsE
 
 // Without a piece board a line recolour shows no line but still ends, so the skill after it runs.
 TEST_F(QuestBattleBoardFxTest, ALineWithoutABoardStillEnds) {
-    battle->setupPieceBoard(nullptr, nullptr);
+    testsupport::TestAccess::setPieceBoard(*battle, nullptr, nullptr);
     int ends = 0;
     auto end = [&ends](PartsBase* part) {
         EXPECT_EQ(part, nullptr);

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ protected:
         container = engine::Node::create();
         board->addChild(container);
         scene->addChild(board);
-        battle->setupPieceBoard(board, container);
+        testsupport::TestAccess::setPieceBoard(*battle, board, container);
         // The board's frame, at the screen's origin: without it the board takes no touch.
         battle->onAssignCCBMemberVariable(battle.get(), "_peaceBoard", engine::Node::create());
         fill([](int, int) { return 0; });

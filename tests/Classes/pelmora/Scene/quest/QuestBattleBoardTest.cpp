@@ -59,7 +59,7 @@ protected:
         container = engine::Node::create();
         board->addChild(container);
         scene->addChild(board);
-        battle->setupPieceBoard(board, container);
+        testsupport::TestAccess::setPieceBoard(*battle, board, container);
         // The board's frame, at the screen's origin: without it the board takes no touch.
         battle->onAssignCCBMemberVariable(battle.get(), "_peaceBoard", engine::Node::create());
     }
@@ -140,10 +140,11 @@ TEST_F(QuestBattleBoardTest, TheRecolourTuningTurnsEveryNormalPieceAndLeavesTheB
         std::string text = boardText(*board);
         text[3] = '2'; // (0, 2) a bomb
         battle->loadPuzzlePeaceFromData(text, {}, {});
-        std::vector<DebugParamInfo> entries = QuestBattle::defaultDebugParams();
+        std::vector<DebugParamInfo> entries = testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>();
         entries.push_back({"ChangeAllColor 0-4", c.value, {}});
         DebugParam::getInstance()->setup(nullptr, entries, 0, 0);
-        ASSERT_TRUE(battle->onScreenDebugParamChanged("ChangeAllColor 0-4", *DebugParam::getInstance()));
+        ASSERT_TRUE(testsupport::TestAccess::screenDebugParamChanged(*battle, "ChangeAllColor 0-4",
+                                                                     *DebugParam::getInstance()));
         const std::string after = battle->serializePuzzlePeace();
         ASSERT_EQ(after.size(), 78u);
         for (std::size_t cell = 0; cell < 39; ++cell) {

@@ -28,6 +28,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 constexpr int kEntrainment = 31;
@@ -107,7 +108,8 @@ protected:
         oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        DebugParam::getInstance()->setup(nullptr,
+                                         testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>(), 0, 0);
         config = std::make_shared<ConfigQuestBattle>();
         config->setupPuzzleLib();
         for (int type = 0; type < 5; ++type)
@@ -119,7 +121,7 @@ protected:
         container = engine::Node::create();
         board->addChild(container);
         scene->addChild(board);
-        battle->setupPieceBoard(board, container);
+        testsupport::TestAccess::setPieceBoard(*battle, board, container);
         // The board's frame, at the screen's origin: without it the board takes no touch.
         battle->onAssignCCBMemberVariable(battle.get(), "_peaceBoard", engine::Node::create());
     }

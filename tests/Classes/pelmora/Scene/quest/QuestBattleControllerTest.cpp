@@ -24,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -106,14 +107,15 @@ protected:
         PlatformUtils::set64AccoutId("42");
         PelmoraSaveDataManager::destroyInstance();
         ConfigQuest::destroyInstance();
-        QuestBattleController::setViewReader([this](const char* layout) -> engine::Node* {
-            layouts.emplace_back(layout);
-            view = StubView::make();
-            return view;
-        });
+        testsupport::TestAccess::setViewReader<QuestBattleController>(
+            [this](const char* layout) -> engine::Node* {
+                layouts.emplace_back(layout);
+                view = StubView::make();
+                return view;
+            });
     }
     void TearDown() override {
-        QuestBattleController::setViewReader(nullptr);
+        testsupport::TestAccess::setViewReader<QuestBattleController>(nullptr);
         ConfigQuest::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(oldWritable);
@@ -189,7 +191,7 @@ TEST_F(QuestBattleControllerTest, PreloadOnlyForARegisteredPlayer) {
 TEST_F(QuestBattleControllerTest, NewBattleRunsTheWholeChainWithinOneEvent) {
     QuestBattleController* c = open(SCENE_QUEST_BATTLE);
     ASSERT_NE(c, nullptr);
-    ASSERT_EQ(layouts, std::vector<std::string>{QuestBattleController::kBattleLayout});
+    ASSERT_EQ(layouts, std::vector<std::string>{"ccbi/scene/quest/QuestBattleImproved"});
     ASSERT_EQ(c->getView(), view);
     EXPECT_EQ(view->config, c->getModel()->getConfig());
     view->post(1);
@@ -267,7 +269,7 @@ public:
 
 TEST_F(QuestBattleControllerTest, DefaultPhasesReachTheReadyPhase) {
     BareView* bare = nullptr;
-    QuestBattleController::setViewReader(
+    testsupport::TestAccess::setViewReader<QuestBattleController>(
         [&bare](const char*) -> engine::Node* { return bare = BareView::make(); });
     ASSERT_NE(open(SCENE_QUEST_BATTLE), nullptr);
     QuestBattleView::postViewEventNumber(1);
@@ -279,7 +281,8 @@ TEST_F(QuestBattleControllerTest, DefaultPhasesReachTheReadyPhase) {
 TEST_F(QuestBattleControllerTest, RefusedScenesAndMissingView) {
     EXPECT_EQ(QuestBattleController::create(SCENE_TOP_PAGE), nullptr);
     EXPECT_TRUE(layouts.empty());
-    QuestBattleController::setViewReader([](const char*) -> engine::Node* { return nullptr; });
+    testsupport::TestAccess::setViewReader<QuestBattleController>(
+        [](const char*) -> engine::Node* { return nullptr; });
     EXPECT_EQ(QuestBattleController::create(SCENE_QUEST_BATTLE), nullptr);
 }
 
@@ -292,9 +295,9 @@ TEST_F(QuestBattleControllerTest, TheLayoutFollowsTheSceneAndTheGatheringDreamQu
     const Case cases[] = {
         {SCENE_QUEST_TOP, true, GatheringDreamQuestBattle::kLayout},
         {SCENE_QUEST_BATTLE, true, GatheringDreamQuestBattle::kLayout},
-        {SCENE_TUTORIAL_QUEST_BATTLE, true, QuestBattleController::kBattleLayout},
-        {SCENE_TUTORIAL_SECOND_QUEST_BATTLE, true, QuestBattleController::kBattleLayout},
-        {SCENE_QUEST_BATTLE, false, QuestBattleController::kBattleLayout},
+        {SCENE_TUTORIAL_QUEST_BATTLE, true, "ccbi/scene/quest/QuestBattleImproved"},
+        {SCENE_TUTORIAL_SECOND_QUEST_BATTLE, true, "ccbi/scene/quest/QuestBattleImproved"},
+        {SCENE_QUEST_BATTLE, false, "ccbi/scene/quest/QuestBattleImproved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sceneType);
@@ -308,7 +311,7 @@ TEST_F(QuestBattleControllerTest, TheLayoutFollowsTheSceneAndTheGatheringDreamQu
 TEST_F(QuestBattleControllerTest, EventsReachTheViewAndLeavingRestoresIt) {
     QuestBattleController* c = open(SCENE_TUTORIAL_SECOND_QUEST_BATTLE);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(layouts, std::vector<std::string>{QuestBattleController::kBattleLayout});
+    EXPECT_EQ(layouts, std::vector<std::string>{"ccbi/scene/quest/QuestBattleImproved"});
     c->eventConnectionError("quest/battle/finish", nullptr);
     EXPECT_EQ(view->errors, std::vector<std::string>{"quest/battle/finish"});
     c->onExitTransitionDidStart();

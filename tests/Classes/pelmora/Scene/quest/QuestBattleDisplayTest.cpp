@@ -22,6 +22,7 @@
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 engine::Sprite* bar(const std::string& key) {
@@ -59,7 +60,8 @@ protected:
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
-        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        DebugParam::getInstance()->setup(nullptr,
+                                         testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>(), 0, 0);
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         config = std::make_shared<ConfigQuestBattle>();
         battle = ShowBattle::create();
@@ -215,9 +217,9 @@ TEST_F(QuestBattleDisplayTest, TheSpecialActionIsTheFirstRunningSumAboveTheDraw)
         int r, index;
     } cases[] = {{0, 0}, {29, 0}, {30, 1}, {49, 1}, {50, -1}, {99, -1}};
     for (const Case& c : cases)
-        EXPECT_EQ(QuestBattle::pickSpecialLogicSkill(odds, c.r), c.index) << c.r;
+        EXPECT_EQ(testsupport::TestAccess::pickSpecialLogicSkillFor<QuestBattle>(odds, c.r), c.index) << c.r;
     const int full[7] = {0, 0, 0, 0, 0, 0, 100};
-    EXPECT_EQ(QuestBattle::pickSpecialLogicSkill(full, 0), 6);
+    EXPECT_EQ(testsupport::TestAccess::pickSpecialLogicSkillFor<QuestBattle>(full, 0), 6);
 }
 
 namespace {
@@ -275,7 +277,7 @@ TEST_F(QuestBattleDisplayTest, ATouchMarksTheMonsterItHitsWhereTheStageAllowsMar
     touch(b);
     EXPECT_FALSE(battle->checkMonsterOnTouchBegan());
     EXPECT_FALSE(b->isDispTargetMark());
-    EXPECT_NE(scene->getChildByName(QuestBattle::kTargetMarkDisableName), nullptr);
+    EXPECT_NE(scene->getChildByName("pelmora-popup-TargetMarkDisable"), nullptr);
     touch(a);
     EXPECT_TRUE(battle->checkMonsterOnTouchBegan());
     EXPECT_TRUE(a->isDispTargetMark()) << "the first living monster takes its mark";

@@ -88,7 +88,8 @@ protected:
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId("100001");
         PelmoraSaveDataManager::destroyInstance();
-        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        DebugParam::getInstance()->setup(nullptr,
+                                         testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>(), 0, 0);
     }
     void TearDown() override {
         if (battle) battle->removeFromParent();
@@ -135,7 +136,7 @@ TEST_F(QuestBattleDreamTest, TheDreamPhaseStartsOnceInTheTurnThatReachesTheMaxim
     battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
     battle->_chainCounter = max - 1;
     battle->render(1.0f / 30);
-    EXPECT_FALSE(battle->isDreamPhaseStarted());
+    EXPECT_FALSE(testsupport::TestAccess::dreamPhaseStartedOf(*battle));
     EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_PLAYER_TURN);
 
     battle->_groupSelect = true; // a fever is running
@@ -143,7 +144,7 @@ TEST_F(QuestBattleDreamTest, TheDreamPhaseStartsOnceInTheTurnThatReachesTheMaxim
     battle->_chainCounter = max;
     const int pauses = battle->_pauseCount;
     battle->render(1.0f / 30);
-    EXPECT_TRUE(battle->isDreamPhaseStarted());
+    EXPECT_TRUE(testsupport::TestAccess::dreamPhaseStartedOf(*battle));
     EXPECT_FALSE(battle->_groupSelect);
     EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_DREAM);
     EXPECT_EQ(battle->_pauseCount, pauses + 1);
@@ -178,14 +179,14 @@ TEST_F(QuestBattleDreamTest, ResumingATurnKeepsCountingFromTheSavedCount) {
     engine::RefPtr<DreamBattle> resumed(DreamBattle::create());
     resumed->setConfig(std::make_shared<ConfigQuestBattle>());
     scene->addChild(resumed.get());
-    EXPECT_EQ(resumed->getRestoredDreamCount(), 12);
+    EXPECT_EQ(testsupport::TestAccess::restoredDreamCountOf(*resumed), 12);
     resumed->resumeQuestBattleEnemyTurn();
     EXPECT_EQ(resumed->getChainCounter(), 12);
     EXPECT_EQ(savedData()["chainCounter"].asInt(), 12);
-    EXPECT_FALSE(resumed->isDreamPhaseStarted());
+    EXPECT_FALSE(testsupport::TestAccess::dreamPhaseStartedOf(*resumed));
 
     resumed->resumeQuestBattleStageEnd();
-    EXPECT_TRUE(resumed->isDreamPhaseStarted());
+    EXPECT_TRUE(testsupport::TestAccess::dreamPhaseStartedOf(*resumed));
     resumed->removeFromParent();
 }
 
@@ -239,12 +240,13 @@ protected:
         return spent;
     }
     std::string counterText() const {
-        engine::Label* label = testsupport::TestAccess::dreamCountLabelOf(*battle->getDreamCounter());
+        engine::Label* label =
+            testsupport::TestAccess::dreamCountLabelOf(*testsupport::TestAccess::dreamCounterOf(*battle));
         return label ? label->getString() : "";
     }
     int filledSegments() const {
         int n = 0;
-        for (DreamGaugePart* part : battle->getDreamGauge()->getParts())
+        for (DreamGaugePart* part : testsupport::TestAccess::dreamGaugeOf(*battle)->getParts())
             n += testsupport::TestAccess::playedOf(*part) ? 1 : 0;
         return n;
     }
@@ -263,15 +265,15 @@ TEST_F(QuestBattleDreamLayoutTest, AResumedBattleShowsItsSavedCountOnBallCounter
     }
     enter();
     EXPECT_TRUE(complaints.empty()) << complaints.front();
-    ASSERT_NE(battle->getDreamBall(), nullptr);
-    ASSERT_NE(battle->getDreamCounter(), nullptr);
-    ASSERT_NE(battle->getDreamGauge(), nullptr);
-    ASSERT_EQ(battle->getDreamGauge()->getParts().size(), 8u);
-    EXPECT_EQ(battle->getRestoredDreamCount(), 60);
+    ASSERT_NE(testsupport::TestAccess::dreamBallOf(*battle), nullptr);
+    ASSERT_NE(testsupport::TestAccess::dreamCounterOf(*battle), nullptr);
+    ASSERT_NE(testsupport::TestAccess::dreamGaugeOf(*battle), nullptr);
+    ASSERT_EQ(testsupport::TestAccess::dreamGaugeOf(*battle)->getParts().size(), 8u);
+    EXPECT_EQ(testsupport::TestAccess::restoredDreamCountOf(*battle), 60);
     // At once, without replaying the steps in between.
     EXPECT_EQ(counterText(), "60/100");
-    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*battle->getDreamBall()), 2);
-    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*battle->getDreamCounter()), 2);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*testsupport::TestAccess::dreamBallOf(*battle)), 2);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*testsupport::TestAccess::dreamCounterOf(*battle)), 2);
     EXPECT_EQ(filledSegments(), 5); // 12 dreams a segment
 }
 
@@ -285,14 +287,14 @@ TEST_F(QuestBattleDreamLayoutTest, SoulsFillTheBallAndTheFullBallEndsTheBattleOn
     const float flight = secondsUntil([this] { return counterText() == "30/100"; }, 2.0f);
     EXPECT_NEAR(flight, 0.5f, 0.1f);
     frames(20);
-    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*battle->getDreamBall()), 1);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*testsupport::TestAccess::dreamBallOf(*battle)), 1);
     EXPECT_EQ(filledSegments(), 2);
 
     battle->_chainCounter = 100;
     battle->moveSoulToDreamBall(engine::Vec2(100, 100));
     secondsUntil([this] { return counterText() == "100/100"; }, 2.0f); // the flight
     frames(30);                                                        // the three step timelines
-    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*battle->getDreamBall()), 4);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*testsupport::TestAccess::dreamBallOf(*battle)), 4);
     EXPECT_EQ(filledSegments(), 8);
     EXPECT_TRUE(ConfigQuest::getInstance()->isNoDamage); // the party is safe until the fade ends
     EXPECT_EQ(battle->finishSent, 0);
@@ -319,12 +321,12 @@ TEST_F(QuestBattleDreamLayoutTest, AResumeInTheDreamPhaseAtTheFullCountClearsThe
     }
     enter();
     battle->resumeQuestBattleStageEnd();
-    EXPECT_EQ(battle->getRestoredDreamCount(), 100);
+    EXPECT_EQ(testsupport::TestAccess::restoredDreamCountOf(*battle), 100);
     EXPECT_EQ(counterText(), "100/100");
-    EXPECT_TRUE(battle->isDreamPhaseStarted());
+    EXPECT_TRUE(testsupport::TestAccess::dreamPhaseStartedOf(*battle));
     const float spent = secondsUntil([this] { return battle->finishSent > 0; }, 10.0f);
     EXPECT_LT(spent, 10.0f);
-    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*battle->getDreamBall()), 4);
+    EXPECT_EQ(testsupport::TestAccess::shownStepOf(*testsupport::TestAccess::dreamBallOf(*battle)), 4);
     EXPECT_FALSE(ConfigQuest::getInstance()->isNoDamage);
     secondsUntil([] { return false; }, 6.0f);
     EXPECT_EQ(battle->finishSent, 1);

@@ -62,9 +62,17 @@
 #include "tests/support/ErrorLines.h"
 #include "tests/support/SkillCorrections.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
+// The piece statuses of a battle configuration's piece-status store, by piece id.
+std::map<int, int> peaceStatusesOf(const ConfigQuestBattle& config) {
+    std::map<int, int> statuses;
+    for (const auto& r : config.configPeaceSkillStatus.getList())
+        statuses[r.peaceId] = r.status;
+    return statuses;
+}
 
 // The picture an enemy without its own falls back to.
 constexpr const char* kDefaultMonsterPicture = "images/monsters/ch_default.png";
@@ -372,7 +380,7 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnUsesTheBattleSkillOrFallsBackToTheNormalAt
         }
         // The stage has its target mark off: an all-enemies effect reaches only its caster.
         EXPECT_FALSE(defenceUp(opener()));
-        EXPECT_EQ(battle->getQueueSize(), 0u);
+        EXPECT_EQ(testsupport::TestAccess::queueSizeOf(*battle), 0u);
         battle->removeFromParent();
         battle = nullptr;
         frames(1);
@@ -1105,7 +1113,7 @@ TEST_F(QuestBattleEnemyTest, BackgroundLeavesOutTheStripsWithoutAPicture) {
     for (const Case& c : {Case{"bgq_full", 4}, Case{"bgq_two", 2}, Case{"bgq_none", 0}}) {
         SCOPED_TRACE(c.id);
         battle->setupBackground(c.id);
-        auto* layer = dynamic_cast<ParallaxLayer*>(battle->getBackgroundLayer());
+        auto* layer = dynamic_cast<ParallaxLayer*>(testsupport::TestAccess::backgroundLayerOf(*battle));
         ASSERT_NE(layer, nullptr);
         ASSERT_EQ(layer->getChildLayers().size(), c.strips);
         if (c.strips == 4) {
@@ -1121,15 +1129,15 @@ TEST_F(QuestBattleEnemyTest, BackgroundLeavesOutTheStripsWithoutAPicture) {
     // Fever swaps the backgrounds and back. This battle has no layout, so its view (and with it
     // the fever background) was never set up.
     battle->setupFeverBackground();
-    ASSERT_NE(battle->getFeverBackgroundLayer(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::feverBackgroundLayerOf(*battle), nullptr);
     battle->startBackgroundFeverMode();
     battle->startFeverBackgroundFeverMode();
-    EXPECT_FALSE(battle->getBackgroundLayer()->isVisible());
-    EXPECT_TRUE(battle->getFeverBackgroundLayer()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::backgroundLayerOf(*battle)->isVisible());
+    EXPECT_TRUE(testsupport::TestAccess::feverBackgroundLayerOf(*battle)->isVisible());
     battle->stopFeverBackgroundFeverMode();
     battle->stopBackgroundFeverMode();
-    EXPECT_TRUE(battle->getBackgroundLayer()->isVisible());
-    EXPECT_FALSE(battle->getFeverBackgroundLayer()->isVisible());
+    EXPECT_TRUE(testsupport::TestAccess::backgroundLayerOf(*battle)->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::feverBackgroundLayerOf(*battle)->isVisible());
 }
 
 // With no stage-start record stored the all-records step ends half a second later, and the
@@ -1196,7 +1204,7 @@ TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnc
     EXPECT_TRUE(recording->allAtOnceSkillMap.empty());
     EXPECT_EQ(battle->getBombPeaceNum(), bombsBefore + 5); // 2 and 3 bombs laid in one go
     // The status pieces are recorded in the battle's piece-status store, off the new bombs.
-    const auto statuses = battle->getPeaceSkillStatusMap();
+    const auto statuses = peaceStatusesOf(*config);
     EXPECT_GE(statuses.size(), 2u);
     EXPECT_LE(statuses.size(), 3u);
     for (const auto& [id, value] : statuses) {
@@ -1234,14 +1242,14 @@ TEST_F(QuestBattleEnemyTest, PoisonLaysOnTheChosenPiecesLessWhatTheGuardBlocks) 
         frames(300);
         EXPECT_EQ(done, 1);
         size_t poisoned = 0;
-        for (const auto& [id, status] : battle->getPeaceSkillStatusMap())
+        for (const auto& [id, status] : peaceStatusesOf(*config))
             if (status == ConfigPeaceSkillStatus::Poison) {
                 ++poisoned;
                 EXPECT_EQ(config->configPeaceSkillStatus.getRateParams(id, ConfigPeaceSkillStatus::Poison),
                           std::vector<int>{40});
             }
         EXPECT_EQ(poisoned, c.poisoned);
-        EXPECT_EQ(battle->getMonsterSkillTutorialTypes(), c.tutorials);
+        EXPECT_EQ(testsupport::TestAccess::monsterSkillTutorialTypesOf(*battle), c.tutorials);
         battle->removeFromParent();
         battle = nullptr;
         frames(1);
@@ -1265,7 +1273,7 @@ TEST_F(QuestBattleEnemyTest, PoisonIsRecordedBeforeTheBattleGoesOn) {
     int done = 0;
     EXPECT_TRUE(battle->execMonsterSkillWithSkill(caster(), 0, 3, effect, [&] {
         ++done;
-        for (const auto& [id, status] : battle->getPeaceSkillStatusMap())
+        for (const auto& [id, status] : peaceStatusesOf(*config))
             poisonedAtDone += status == ConfigPeaceSkillStatus::Poison;
     }));
     frames(300);
@@ -1289,11 +1297,11 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnGoesOnAfterTheMonsterSkillTutorialCloses) 
 
     battle->onTurnTimeUp(); // the enemies' turn follows
     frames(600);
-    EXPECT_FALSE(battle->isSectionTutorialCandidate(132)); // it was shown (and ended)
-    EXPECT_EQ(battle->getQueueSize(), 0u);                 // the steps after the tutorial ran
+    EXPECT_FALSE(battle->isSectionTutorialCandidate(132));        // it was shown (and ended)
+    EXPECT_EQ(testsupport::TestAccess::queueSizeOf(*battle), 0u); // the steps after the tutorial ran
     EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
     EXPECT_EQ(counted(battleStartEnd), 0);
-    EXPECT_TRUE(battle->getMonsterSkillTutorialTypes().empty());
+    EXPECT_TRUE(testsupport::TestAccess::monsterSkillTutorialTypesOf(*battle).empty());
 }
 
 // A section tutorial's end puts the time-scale lock back and runs the step that waited while
@@ -1384,7 +1392,7 @@ TEST_F(QuestBattleEnemyTest, TheBattleStartTutorialsShowInTurnAndThenTheStepEnds
             frames(1);
         }
         EXPECT_EQ(*log, c.log);
-        EXPECT_EQ(battle->getQueueSize(), 0u);
+        EXPECT_EQ(testsupport::TestAccess::queueSizeOf(*battle), 0u);
         auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
         dispatcher->removeCustomEventListeners("viewEventEndBattleStartSectionTutorial");
         battle->removeFromParent();
@@ -1421,7 +1429,7 @@ TEST_F(QuestBattleEnemyTest, AResumedPlayerTurnCountsDownAndTheEnemiesAct) {
     EXPECT_NEAR(battle->getPlayerHP(), hpBefore - 180, 6);
     ASSERT_TRUE(defenceUp(caster()));
     EXPECT_EQ(caster()->getRemainTurnCount(), caster()->getDefaultTurnCount());
-    EXPECT_EQ(battle->getQueueSize(), 0u);
+    EXPECT_EQ(testsupport::TestAccess::queueSizeOf(*battle), 0u);
 }
 
 // The resume fades the dark cover out and hides it; a cut-in that shows it later (the
@@ -1459,13 +1467,13 @@ TEST_F(QuestBattleEnemyTest, AResumedBattleShowsItsNextDarkCoverDark) {
 TEST_F(QuestBattleEnemyTest, AScoreAttackFinishCarriesThePlaysTotals) {
     enter();
     ConfigQuest* quest = ConfigQuest::getInstance();
-    battle->setScoreAttackResult(quest);
+    testsupport::TestAccess::setScoreAttackResult(*battle, quest);
     EXPECT_EQ(quest->getTotalScore(), 0); // not a score attack
     config->isScoreAttack = true;
     config->addScoreAttackDamage(700, 650);
     config->addScoreAttackDamage(300, 300);
     config->addScoreAttackTurnCount(3);
-    battle->setScoreAttackResult(quest);
+    testsupport::TestAccess::setScoreAttackResult(*battle, quest);
     EXPECT_EQ(quest->getTotalScore(), config->getScoreAttackTotalScore());
     EXPECT_GT(quest->getTotalScore(), 0);
     EXPECT_EQ(quest->getTotalDamage(), 950);

@@ -24,6 +24,7 @@
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 // Reaches the battle's own counters, as a chain's judgement leaves them.
@@ -54,7 +55,8 @@ class QuestBattleGaugesTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        DebugParam::getInstance()->setup(nullptr,
+                                         testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>(), 0, 0);
         config = std::make_shared<ConfigQuestBattle>();
         battle = GaugeBattle::make();
         battle->setConfig(config);
@@ -109,7 +111,7 @@ TEST_F(QuestBattleGaugesTest, ChainsFillTheGaugeAndAFullOneStartsOneFever) {
     // The level drained to nothing ends the fever.
     battle->setFeverLevel(0, false);
     EXPECT_FALSE(battle->inFever());
-    EXPECT_FLOAT_EQ(battle->getDisplayFeverLevel(), 0.f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::displayFeverLevelOf(*battle), 0.f);
 }
 
 TEST_F(QuestBattleGaugesTest, GaugeImageFollowsTheLevelAsAShareOfTheMaximum) {
@@ -134,7 +136,7 @@ TEST_F(QuestBattleGaugesTest, GaugeImageFollowsTheLevelAsAShareOfTheMaximum) {
     config->isPuzzleMission = true; // the mission's maximum is 70
     EXPECT_EQ(battle->getFeverMaxLevel(), 70);
     battle->setFeverLevel(35, true);
-    EXPECT_FLOAT_EQ(battle->getDisplayFeverLevel(), 0.5f);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::displayFeverLevelOf(*battle), 0.5f);
 }
 
 // A tuning maximum of 0 or less: a level above 0 shows the full gauge, none the empty one.
@@ -153,7 +155,7 @@ TEST_F(QuestBattleGaugesTest, AMaximumThatIsNotPositiveShowsAFullGaugeForAnyLeve
         ASSERT_TRUE(DebugParam::getInstance()->setValue("FeverUpTime.FeverMax", c.maximum));
         battle->setFeverLevel(c.level + 1, true);
         battle->setFeverLevel(c.level, true);
-        EXPECT_FLOAT_EQ(battle->getDisplayFeverLevel(), c.shown);
+        EXPECT_FLOAT_EQ(testsupport::TestAccess::displayFeverLevelOf(*battle), c.shown);
     }
 }
 
@@ -248,8 +250,8 @@ TEST_F(QuestBattleGaugesTest, TheScreensSetUpMakesTheFeverBarTheCountdownParentA
     battle->setupQuestView();
     // The view starts with no soul on its way and its fever background on the fever layer.
     EXPECT_EQ(battle->soulCount(), 0);
-    ASSERT_NE(battle->getFeverBackgroundLayer(), nullptr);
-    EXPECT_EQ(battle->getFeverBackgroundLayer()->getParent(), back);
+    ASSERT_NE(testsupport::TestAccess::feverBackgroundLayerOf(*battle), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::feverBackgroundLayerOf(*battle)->getParent(), back);
     ASSERT_NE(battle->meterTimer(), nullptr);
     EXPECT_FLOAT_EQ(battle->meterTimer()->getPercentage(), 0.f);
     // The bar fills from the bottom.

@@ -70,6 +70,14 @@ using engine::ValueMap;
 using engine::ValueVector;
 
 namespace {
+// The piece statuses of a battle configuration's piece-status store, by piece id.
+std::map<int, int> peaceStatusesOf(const ConfigQuestBattle& config) {
+    std::map<int, int> statuses;
+    for (const auto& r : config.configPeaceSkillStatus.getList())
+        statuses[r.peaceId] = r.status;
+    return statuses;
+}
+
 SkillEffectData effect(int type, int param = 0, int targetType = 1, int targetParam = 0,
                        std::vector<std::int64_t> apply = {0}, int effectId = 0) {
     SkillEffectData e;
@@ -269,7 +277,7 @@ public:
     static std::set<const PeaceView*> targetGroup(AutoBattleController& controller,
                                                   const std::vector<PeaceView*>& board) {
         std::set<const PeaceView*> group;
-        for (const int cell : controller.getBoardTargetGroup(board))
+        for (const int cell : testsupport::TestAccess::boardTargetGroupOf(controller, board))
             for (const PeaceView* p : board)
                 if (controller.getPieceIndex(p) == cell) group.insert(p);
         return group;
@@ -604,7 +612,7 @@ TEST_F(QuestBattleSkillTest, CountedSkillErasesBringTheRecoveryOfTheirHeartPiece
                 nullptr, c.counted, leader(), [&done] { ++done; });
         frames(200);
         EXPECT_EQ(done, 1);
-        EXPECT_EQ(battle->getRecoveryPointByChain() > 0, c.recovers);
+        EXPECT_EQ(battle->recoveryPointValue(false) > 0, c.recovers);
     }
 }
 
@@ -687,7 +695,8 @@ TEST_F(QuestBattleSkillTest, SkillRunsItsEffectsInOrderAndImitatesTheLastUser) {
     leader()->getConfig()->skills.push_back(skillOf({effect(1, 25, 1, 0, {2})}));
     other()->getConfig()->skills.push_back(skillOf({effect(2, 15, 1, 0, {2})}));
     done = 0;
-    battle->execPlayerSkill(SKILL_SLOT_ACTIVE, other(), false, QuestBattle::getActiveSkill(other()),
+    battle->execPlayerSkill(SKILL_SLOT_ACTIVE, other(), false,
+                            testsupport::TestAccess::activeSkillFor<QuestBattle>(other()),
                             [&done] { ++done; });
     frames(120);
     EXPECT_EQ(done, 1);
@@ -744,7 +753,7 @@ TEST_F(QuestBattleSkillTest, PersonalCutInStillEndsTheSkillWithoutItsPart) {
 
 TEST_F(QuestBattleSkillTest, TenthUseInAnUltimateBattleLocksOnlyThatPrince) {
     battle->setShowSkillCutIn(false);
-    battle->setScoremodeUltimate(true);
+    testsupport::TestAccess::setScoremodeUltimate(*battle, true);
     for (int i = 0; i < 10; ++i) {
         battle->onExecPlayerSkill(leader(), skillOf({effect(5)}));
         frames(5);
@@ -759,7 +768,7 @@ TEST_F(QuestBattleSkillTest, TenthUseInAnUltimateBattleLocksOnlyThatPrince) {
 // prince at the limit stays locked, the one below it does not.
 TEST_F(QuestBattleSkillTest, AResumedUltimateBattleKeepsEachPrincesSkillUses) {
     battle->setShowSkillCutIn(false);
-    battle->setScoremodeUltimate(true);
+    testsupport::TestAccess::setScoremodeUltimate(*battle, true);
     for (int i = 0; i < 9; ++i) { // only the second prince uses its skill
         battle->onExecPlayerSkill(other(), skillOf({effect(5)}));
         frames(5);
@@ -822,14 +831,16 @@ TEST_F(QuestBattleSkillTest, AContinueFillsThePartysSkillGauges) {
 
 TEST_F(QuestBattleSkillTest, SkillLinesAndStreaksPickTheirColumnsAndRows) {
     // 7 columns, 11 rows.
-    EXPECT_EQ(battle->getSkillVerticalColumns(QuestBattle::SKILL_VERTICAL_CENTER, 4),
+    EXPECT_EQ(testsupport::TestAccess::skillVerticalColumnsOf(*battle, QuestBattle::SKILL_VERTICAL_CENTER, 4),
               (std::vector<int>{3, 2, 4}));
-    EXPECT_EQ(battle->getSkillVerticalColumns(QuestBattle::SKILL_VERTICAL_RIGHT, 6),
+    EXPECT_EQ(testsupport::TestAccess::skillVerticalColumnsOf(*battle, QuestBattle::SKILL_VERTICAL_RIGHT, 6),
               (std::vector<int>{6, 5, 4, 3}));
-    EXPECT_TRUE(battle->getSkillVerticalColumns(7, 2).empty());
-    EXPECT_EQ(battle->getSkillStreakHorizonRows(QuestBattle::SKILL_HORIZON_MIDDLE, 5),
-              (std::vector<int>{5, 7}));
-    const auto [rows, offset] = battle->getSkillLineHorizonRows(QuestBattle::SKILL_HORIZON_MIDDLE, 5);
+    EXPECT_TRUE(testsupport::TestAccess::skillVerticalColumnsOf(*battle, 7, 2).empty());
+    EXPECT_EQ(
+        testsupport::TestAccess::skillStreakHorizonRowsOf(*battle, QuestBattle::SKILL_HORIZON_MIDDLE, 5),
+        (std::vector<int>{5, 7}));
+    const auto [rows, offset] =
+        testsupport::TestAccess::skillLineHorizonRowsOf(*battle, QuestBattle::SKILL_HORIZON_MIDDLE, 5);
     EXPECT_EQ(rows, (std::vector<int>{5, 7, 3}));
     EXPECT_FLOAT_EQ(offset, -1.0f);
     // A circle whose part is missing calls back at once.
@@ -1055,10 +1066,10 @@ TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
     // Laid at once it marks between the least and the most pieces.
     status.skillEffectTargets = {0};
     EXPECT_EQ(run(status, 120), 1);
-    const size_t marked = battle->getPeaceSkillStatusMap().size();
+    const size_t marked = peaceStatusesOf(*config).size();
     EXPECT_GE(marked, 2u);
     EXPECT_LE(marked, 3u);
-    for (const auto& [id, value] : battle->getPeaceSkillStatusMap())
+    for (const auto& [id, value] : peaceStatusesOf(*config))
         EXPECT_EQ(value, 1) << id; // the attack status
 }
 
@@ -1084,7 +1095,7 @@ TEST_F(QuestBattleSkillTest, StatusSkillsByTypeSlotAndTiming) {
         status.skillEffectTargets = {c.timing};
         EXPECT_EQ(run(status, 120, c.slot), 1);
         EXPECT_EQ(config->isApplyPeaceStatusWhenMoveStage(), c.deferred);
-        const auto marks = battle->getPeaceSkillStatusMap();
+        const auto marks = peaceStatusesOf(*config);
         EXPECT_EQ(marks.empty(), c.status == 0);
         for (const auto& [id, value] : marks)
             EXPECT_EQ(value, c.status) << id;
@@ -2233,10 +2244,11 @@ TEST_F(QuestBattleSkillTest, TheMissionTurnsEndPaysTheBombsAndDefeatsEveryEnemy)
         EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_TURN_RESULT);
         // Score flights, pause, bombs, chain grade, attacks, prince bonus, knock-outs, then the
         // defeat sequence.
-        for (int i = 0; i < 1200 && !(battle->isDefeatAll() && battle->getQueueSize() == 0); ++i)
+        for (int i = 0;
+             i < 1200 && !(battle->isDefeatAll() && testsupport::TestAccess::queueSizeOf(*battle) == 0); ++i)
             frames(1);
         EXPECT_TRUE(battle->isDefeatAll());
-        EXPECT_EQ(battle->getQueueSize(), 0u);
+        EXPECT_EQ(testsupport::TestAccess::queueSizeOf(*battle), 0u);
         EXPECT_EQ(battle->getBombPeaceNum(), 0);
         EXPECT_EQ(battle->getScore() - before, static_cast<std::int64_t>(bonus));
         for (QuestMonster* m : battle->getMonsterList())
@@ -2996,12 +3008,12 @@ TEST_F(QuestBattleSkillTest, TheStepQueueRunsEachStepOnItsPredecessorsContinuati
     });
     battle->executeQueue();
     EXPECT_EQ(ran, "a");
-    EXPECT_EQ(battle->getQueueSize(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::queueSizeOf(*battle), 3u);
     held();
     EXPECT_EQ(ran, "abc");
     held();
     EXPECT_EQ(ran, "abc");
-    EXPECT_EQ(battle->getQueueSize(), 0u);
+    EXPECT_EQ(testsupport::TestAccess::queueSizeOf(*battle), 0u);
     // The continuation answers true.
     bool answered = false;
     battle->pushQueue([&](QuestBattleRooms::QueueDone done) {

@@ -180,7 +180,6 @@ struct TestBattle : QuestBattle {
     using QuestBattle::_shopCoinListPopup;
     using QuestBattle::_timeScale;
     using QuestBattle::_turnTimer;
-    using QuestBattle::presentTapClosingPart;
 };
 
 // The phase the resume file holds; -1 without a readable file.
@@ -673,16 +672,16 @@ TEST_F(QuestBattleTest, ScriptedQuestsHoldTheNormalSpeed) {
 
 TEST_F(QuestBattleTest, PauseNestsAndSurplusResumesDoNothing) {
     enter();
-    ASSERT_TRUE(battle->isRenderScheduled());
+    ASSERT_TRUE(testsupport::TestAccess::renderScheduledOf(*battle));
     battle->pauseInternal();
     battle->pauseInternal();
     battle->resumeInternal(0);
-    EXPECT_FALSE(battle->isRenderScheduled());
+    EXPECT_FALSE(testsupport::TestAccess::renderScheduledOf(*battle));
     battle->resumeInternal(0);
-    EXPECT_TRUE(battle->isRenderScheduled());
+    EXPECT_TRUE(testsupport::TestAccess::renderScheduledOf(*battle));
     battle->resumeInternal(0);
     EXPECT_EQ(battle->getPauseCount(), 0);
-    EXPECT_TRUE(battle->isRenderScheduled());
+    EXPECT_TRUE(testsupport::TestAccess::renderScheduledOf(*battle));
 }
 
 TEST_F(QuestBattleTest, MenuOpensOnlyInReadyOrTurnUnpausedAndBeforeTheEnd) {
@@ -945,7 +944,7 @@ TEST_F(QuestBattleTest, AnAnswerThatLeavesTheBattleKeepsTheResumeFile) {
         c.answer(battle);
         frames(1);
         EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), defaultTimeout);
-        EXPECT_TRUE(battle->isKeepSaveDataOnExit());
+        EXPECT_TRUE(testsupport::TestAccess::keepSaveDataOnExitOf(*battle));
         EXPECT_EQ(app->getWaitManager() == nullptr, c.waitManagerCleared);
         app->setWaitManager(nullptr);
         battle->removeFromParent();
@@ -1241,7 +1240,7 @@ TEST_F(QuestBattleTest, ATapClosesASkippablePartOnlyAfterItsGuardTime) {
         PartsBase* part = PartsBase::create();
         engine::RefPtr<PartsBase> held(part);
         int done = 0;
-        battle->presentTapClosingPart(part, 10024, [&done](int) { ++done; });
+        testsupport::TestAccess::presentTapClosingPart(*battle, part, 10024, [&done](int) { ++done; });
         float at = 0;
         for (float tap : c.taps) {
             seconds(tap - at);
@@ -1338,8 +1337,8 @@ TEST_F(QuestBattleTest, APuzzleMissionEntryGivesTheRoyalAttackItsParty) {
             if (p && !p->isFriend()) ++own;
         ASSERT_EQ(own, 3);
         EXPECT_NE(entered->getPuzzleMissionLogic(), nullptr); // without a mission too
-        ASSERT_EQ(entered->getRoyalAttackLayoutList().size(), 3u);
-        for (PartsBase* part : entered->getRoyalAttackLayoutList()) {
+        ASSERT_EQ(testsupport::TestAccess::royalAttackLayoutListOf(*entered).size(), 3u);
+        for (PartsBase* part : testsupport::TestAccess::royalAttackLayoutListOf(*entered)) {
             ASSERT_NE(part, nullptr);
             for (int n = 1; n <= 3; ++n)
                 EXPECT_TRUE(part->getNodeVisible("_charaSlot" + std::to_string(n))) << n;
@@ -1737,8 +1736,8 @@ TEST_F(QuestBattleServerTest, LossRetiresAndGoesBackWithoutAFinish) {
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
     EXPECT_EQ(named("pelmora-popup-ContinueDisable")->getButtonLabels(), std::vector<std::string>{"OK"});
     pressOn(named("pelmora-popup-ContinueDisable"), 0);
-    ASSERT_TRUE(pumpUntil([this] { return battle->getTipsPopup() != nullptr; }, 10s));
-    pressOn(battle->getTipsPopup(), 0);
+    ASSERT_TRUE(pumpUntil([this] { return testsupport::TestAccess::tipsPopupOf(*battle) != nullptr; }, 10s));
+    pressOn(testsupport::TestAccess::tipsPopupOf(*battle), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
     EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_TOP_PAGE});
@@ -1861,11 +1860,11 @@ TEST_F(QuestBattleServerTest, ContinueWithStonesSendsTheContinueAndRevives) {
     seconds(0.3f);
     confirm->onClickedOkButton(nullptr, 32);
     seconds(0.3f);
-    ASSERT_NE(battle->getContinueRemindPopup(), nullptr);
-    EXPECT_EQ(battle->getContinueRemindPopup()->getName(), "popupContinueConfirm");
+    ASSERT_NE(testsupport::TestAccess::continueRemindPopupOf(*battle), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::continueRemindPopupOf(*battle)->getName(), "popupContinueConfirm");
     EXPECT_TRUE(server->apiPaths().empty()); // nothing is paid before the reminder is answered
     seconds(0.3f);
-    battle->getContinueRemindPopup()->onClickedOkButton(nullptr, 32);
+    testsupport::TestAccess::continueRemindPopupOf(*battle)->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([this] { return battle->getQuestMode() == QUEST_MODE_READY; }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500);
@@ -1897,7 +1896,7 @@ TEST_F(QuestBattleServerTest, WithoutTheStoneReminderTheContinueQuestionComesBac
     seconds(0.3f);
     confirm->onClickedOkButton(nullptr, 32);
     seconds(0.3f);
-    EXPECT_EQ(battle->getContinueRemindPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::continueRemindPopupOf(*battle), nullptr);
     EXPECT_NE(battle->getContinueConfirmPopup(), nullptr) << "asked again";
     EXPECT_TRUE(server->apiPaths().empty());
     TCoinDao::destroyInstance();
@@ -1923,7 +1922,7 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
 
     // Refused outside the ready and turn modes; another popup id only pauses.
     battle->setQuestMode(QUEST_MODE_TURN_RESULT);
-    EXPECT_FALSE(battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true));
+    EXPECT_FALSE(battle->showPopup(11001, nullptr, 0, true));
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(battle->getPauseCount(), 0);
     battle->setQuestMode(QUEST_MODE_READY);
@@ -1935,7 +1934,7 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     const int phase = battle->getRestorePhase();
     for (int ended : {RESTORE_PHASE_QUEST_CLEAR, RESTORE_PHASE_QUEST_LOSE}) {
         battle->setRestorePhase(ended);
-        EXPECT_FALSE(battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true)) << ended;
+        EXPECT_FALSE(battle->showPopup(11001, nullptr, 0, true)) << ended;
         EXPECT_EQ(menu(), nullptr);
         EXPECT_EQ(battle->getPauseCount(), 0);
     }
@@ -1946,13 +1945,13 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     IWaitManager* screenWait = ApplicationManager::getInstance()->getWaitManager();
     battle->pressedMenu(nullptr, 32);
     ASSERT_NE(menu(), nullptr);
-    EXPECT_EQ(battle->getMenuPopup(), menu());
+    EXPECT_EQ(testsupport::TestAccess::menuPopupOf(*battle), menu());
     EXPECT_EQ(battle->getPauseCount(), 1);
     EXPECT_FALSE(giveupEnabled(menu()));
     battle->pressedMenu(nullptr, 32); // a second menu never opens over the first
     testsupport::pressSelector(menu(), "pressed_btn_resume:");
     EXPECT_EQ(menu(), nullptr);
-    EXPECT_EQ(battle->getMenuPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::menuPopupOf(*battle), nullptr);
     EXPECT_EQ(battle->getPauseCount(), 0);
     EXPECT_EQ(ApplicationManager::getInstance()->getWaitManager(), screenWait);
 
@@ -1962,25 +1961,25 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     ASSERT_TRUE(giveupEnabled(menu()));
     testsupport::pressSelector(menu(), "pressed_btn_giveup:");
     EXPECT_EQ(menu(), nullptr);
-    PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
+    PelmoraPopupBase* retire = testsupport::TestAccess::retireConfirmPopupOf(*battle);
     ASSERT_NE(retire, nullptr);
     EXPECT_EQ(retire->getTexts(),
               (std::vector<std::string>{"Retire from the battle?", "The stamina spent is not returned.",
                                         "Retire?"}));
     EXPECT_EQ(retire->getButtonLabels(), (std::vector<std::string>{"No", "Yes"}));
     pressOn(retire, 0);
-    EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::retireConfirmPopupOf(*battle), nullptr);
     ASSERT_TRUE(giveupEnabled(menu()));
     EXPECT_EQ(battle->getPauseCount(), 1);
 
     // Yes: the failed cut-in, the tips, and their button sends the retire.
     testsupport::pressSelector(menu(), "pressed_btn_giveup:");
-    pressOn(battle->getRetireConfirmPopup(), 1);
-    ASSERT_TRUE(pumpUntil([this] { return battle->getTipsPopup() != nullptr; }, 10s));
+    pressOn(testsupport::TestAccess::retireConfirmPopupOf(*battle), 1);
+    ASSERT_TRUE(pumpUntil([this] { return testsupport::TestAccess::tipsPopupOf(*battle) != nullptr; }, 10s));
     EXPECT_TRUE(server->apiPaths().empty());
-    EXPECT_EQ(battle->getTipsPopup()->getTexts().front(),
+    EXPECT_EQ(testsupport::TestAccess::tipsPopupOf(*battle)->getTexts().front(),
               CCINIParserManager::getInstance()->getCNLang("01292"));
-    pressOn(battle->getTipsPopup(), 0);
+    pressOn(testsupport::TestAccess::tipsPopupOf(*battle), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
 }
@@ -2004,14 +2003,14 @@ TEST_F(QuestBattleServerTest, WithoutItsPopupLayoutTheBattleIsNotLeftPaused) {
     engine::FileUtils::getInstance()->purgeCachedEntries();
 
     testsupport::pressSelector(menu(), "pressed_btn_giveup:");
-    EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::retireConfirmPopupOf(*battle), nullptr);
     ASSERT_TRUE(giveupEnabled(menu())) << "the menu is back";
     EXPECT_EQ(battle->getPauseCount(), 1);
     testsupport::pressSelector(menu(), "pressed_btn_resume:");
     EXPECT_EQ(battle->getPauseCount(), 0);
 
     battle->popupContinueDisable(); // its notice cannot be read either: on to the tips
-    EXPECT_EQ(battle->getTipsPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::tipsPopupOf(*battle), nullptr);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
 }
@@ -2028,8 +2027,8 @@ TEST_F(QuestBattleServerTest, TipsCloseReportsTheFinishedTutorialsBeforeTheRetir
     battle->execReady();
     battle->_sectionTutorialIdList = {131, 163};
     battle->popupTips();
-    ASSERT_NE(battle->getTipsPopup(), nullptr);
-    pressOn(battle->getTipsPopup(), 0);
+    ASSERT_NE(testsupport::TestAccess::tipsPopupOf(*battle), nullptr);
+    pressOn(testsupport::TestAccess::tipsPopupOf(*battle), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), (std::vector<std::string>{"tutorial/exec/finish", "tutorial/exec/finish",
                                                             "quest/battle/retire"}));
@@ -2148,16 +2147,16 @@ TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTh
     ASSERT_NE(menu(), nullptr);
     testsupport::pressSelector(menu(), "pressed_btn_option:");
     EXPECT_EQ(menu(), nullptr);
-    QuestOptionPopup* options = battle->getOptionPopup();
+    QuestOptionPopup* options = testsupport::TestAccess::optionPopupOf(*battle);
     ASSERT_NE(options, nullptr);
-    EXPECT_FALSE(options->getObject("nodeKeepScreen")->isVisible());            // no automatic play here
-    EXPECT_FALSE(battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true)); // refused while open
-    battle->keyBackClicked(nullptr);                                            // the popup takes its own key
+    EXPECT_FALSE(options->getObject("nodeKeepScreen")->isVisible()); // no automatic play here
+    EXPECT_FALSE(battle->showPopup(11001, nullptr, 0, true));        // refused while open
+    battle->keyBackClicked(nullptr);                                 // the popup takes its own key
     EXPECT_EQ(menu(), nullptr);
-    EXPECT_EQ(battle->getOptionPopup(), options);
+    EXPECT_EQ(testsupport::TestAccess::optionPopupOf(*battle), options);
     seconds(0.3f);
     options->onClickBack(nullptr, 32);
-    EXPECT_EQ(battle->getOptionPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::optionPopupOf(*battle), nullptr);
     ASSERT_NE(menu(), nullptr);
     EXPECT_TRUE(giveupEnabled(menu()));
     EXPECT_EQ(battle->getPauseCount(), 1);
@@ -2208,12 +2207,12 @@ TEST_F(QuestBattleServerTest, TheRetireQuestionFollowsTheBattleMode) {
         battle->getConfig()->setupScoreMode();
         int cancels = 0;
         battle->popupRetireConfirm([&] { ++cancels; });
-        PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
+        PelmoraPopupBase* retire = testsupport::TestAccess::retireConfirmPopupOf(*battle);
         ASSERT_NE(retire, nullptr);
         EXPECT_EQ(retire->getTexts(), c.texts);
         EXPECT_EQ(retire->getParent(), c.onTheBattle ? static_cast<engine::Node*>(battle) : scene);
         pressOn(retire, 0);
-        EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::retireConfirmPopupOf(*battle), nullptr);
         EXPECT_EQ(cancels, 1);
     }
     EXPECT_TRUE(server->apiPaths().empty());
@@ -2240,7 +2239,7 @@ TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackRe
     confirm->onClickedCancelButton(nullptr, 32); // the first answer holds
     seconds(0.3f);
     EXPECT_EQ(battle->getContinueConfirmPopup(), nullptr);
-    EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::retireConfirmPopupOf(*battle), nullptr);
     PelmoraPopupBase* offer = named("pelmora-popup-StoneBuyConfirm");
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getTexts(),
@@ -2255,9 +2254,9 @@ TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackRe
     seconds(0.3f);
     battle->keyBackClicked(nullptr);
     seconds(0.3f);
-    ASSERT_NE(battle->getRetireConfirmPopup(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::retireConfirmPopupOf(*battle), nullptr);
     EXPECT_EQ(battle->getContinueConfirmPopup(), nullptr);
-    pressOn(battle->getRetireConfirmPopup(), 0);
+    pressOn(testsupport::TestAccess::retireConfirmPopupOf(*battle), 0);
     EXPECT_NE(battle->getContinueConfirmPopup(), nullptr);
     EXPECT_TRUE(server->apiPaths().empty());
 }
@@ -2275,7 +2274,7 @@ TEST_F(QuestBattleServerTest, AnOkTapAfterTheBackKeyOnTheContinueQuestionKeepsTh
     battle->keyBackClicked(nullptr);
     question->onClickedOkButton(nullptr, 32);
     seconds(0.3f);
-    EXPECT_NE(battle->getRetireConfirmPopup(), nullptr);
+    EXPECT_NE(testsupport::TestAccess::retireConfirmPopupOf(*battle), nullptr);
     EXPECT_EQ(named("pelmora-popup-StoneBuyConfirm"), nullptr);
 }
 
@@ -2292,7 +2291,7 @@ TEST_F(QuestBattleServerTest, TheBackKeyDuringAClosingAnswerKeepsTheAnswer) {
     battle->getContinueConfirmPopup()->onClickedOkButton(nullptr, 32);
     battle->keyBackClicked(nullptr);
     seconds(0.3f);
-    EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::retireConfirmPopupOf(*battle), nullptr);
     PelmoraPopupBase* offer = named("pelmora-popup-StoneBuyConfirm");
     ASSERT_NE(offer, nullptr);
     pressOn(offer, 0);
@@ -2301,13 +2300,13 @@ TEST_F(QuestBattleServerTest, TheBackKeyDuringAClosingAnswerKeepsTheAnswer) {
     int cancels = 0;
     battle->cutIns.clear();
     battle->popupRetireConfirm([&] { ++cancels; });
-    PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
+    PelmoraPopupBase* retire = testsupport::TestAccess::retireConfirmPopupOf(*battle);
     ASSERT_NE(retire, nullptr);
     seconds(0.3f);
     retire->pressButton(1);
     battle->keyBackClicked(nullptr);
     seconds(0.3f);
-    EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::retireConfirmPopupOf(*battle), nullptr);
     EXPECT_EQ(cancels, 0);
     EXPECT_EQ(battle->cutIns, std::vector<int>{QuestBattle::CUTIN_QUEST_FAILED});
 }
@@ -2365,9 +2364,9 @@ TEST_F(QuestBattleContinueTest, ALostContinueReplyIsNotSentAgainAndLeadsToTheTit
     loseWithStones();
     battle->getContinueConfirmPopup()->onClickedOkButton(nullptr, 32);
     seconds(0.3f);
-    ASSERT_NE(battle->getContinueRemindPopup(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::continueRemindPopupOf(*battle), nullptr);
     seconds(0.3f);
-    battle->getContinueRemindPopup()->onClickedOkButton(nullptr, 32);
+    testsupport::TestAccess::continueRemindPopupOf(*battle)->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([this] { return popup() != nullptr; }, 10s));
     // The server may have charged: the title only, no close, no retry, nothing sent by itself.
     EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"To title"}));
@@ -2387,9 +2386,9 @@ TEST_F(QuestBattleContinueTest, ARefusedContinuesCloseBringsTheQuestionBack) {
     loseWithStones();
     battle->getContinueConfirmPopup()->onClickedOkButton(nullptr, 32);
     seconds(0.3f);
-    ASSERT_NE(battle->getContinueRemindPopup(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::continueRemindPopupOf(*battle), nullptr);
     seconds(0.3f);
-    battle->getContinueRemindPopup()->onClickedOkButton(nullptr, 32);
+    testsupport::TestAccess::continueRemindPopupOf(*battle)->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([this] { return popup() != nullptr; }, 10s));
     EXPECT_EQ(popup()->getButtonLabels(), (std::vector<std::string>{"To title", "Close"}));
     seconds(0.5f);
@@ -2408,9 +2407,10 @@ TEST_F(QuestBattleContinueTest, TwoTapsOfTheContinuesYesInOneFrameSendOneContinu
     loseWithStones();
     tapButton(battle->getContinueConfirmPopup(), "btn_ok");
     tapButton(battle->getContinueConfirmPopup(), "btn_ok");
-    ASSERT_TRUE(pumpUntil([this] { return battle->getContinueRemindPopup() != nullptr; }, 10s));
+    ASSERT_TRUE(pumpUntil(
+        [this] { return testsupport::TestAccess::continueRemindPopupOf(*battle) != nullptr; }, 10s));
     seconds(0.3f);
-    CommonRemindPopup* remind = battle->getContinueRemindPopup();
+    CommonRemindPopup* remind = testsupport::TestAccess::continueRemindPopupOf(*battle);
     tapButton(remind, "btn_ok");
     tapButton(remind, "btn_ok");
     ASSERT_TRUE(pumpUntil([this] { return battle->getQuestMode() == QUEST_MODE_READY; }, 10s));

@@ -49,6 +49,7 @@
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LayoutWithoutTimelines.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 constexpr int kSmallFigureDirection = 1;
@@ -113,7 +114,8 @@ protected:
         files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
         LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
-        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        DebugParam::getInstance()->setup(nullptr,
+                                         testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>(), 0, 0);
         config = std::make_shared<ConfigQuestBattle>();
         config->questId = 4242;
         // A player past the forced tutorial: the battle's speed is not held.
@@ -173,7 +175,7 @@ protected:
         return m;
     }
     void tune(const std::string& name, const std::string& value) {
-        std::vector<DebugParamInfo> entries = QuestBattle::defaultDebugParams();
+        std::vector<DebugParamInfo> entries = testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>();
         entries.push_back({name, value, {}});
         DebugParam::getInstance()->setup(nullptr, entries, 0, 0);
     }
@@ -554,10 +556,11 @@ TEST_F(QuestBattleUnitsTest, RoyalAttackFillsOneSlotPerOwnPrinceAndLeavesTheSupp
     supporter->friendFlg = true;
     battle->addPrince(supporter);
     battle->settingRoyalAttack();
-    ASSERT_EQ(battle->getRoyalAttackLayoutList().size(), 3u); // plain, silver, gold
+    ASSERT_EQ(testsupport::TestAccess::royalAttackLayoutListOf(*battle).size(), 3u); // plain, silver, gold
     // Two princes of one card load its picture once; the card without a picture none.
-    EXPECT_EQ(battle->getRoyalAttackTextureList(), (std::vector<engine::Texture2D*>{shared}));
-    for (PartsBase* part : battle->getRoyalAttackLayoutList()) {
+    EXPECT_EQ(testsupport::TestAccess::royalAttackTextureListOf(*battle),
+              (std::vector<engine::Texture2D*>{shared}));
+    for (PartsBase* part : testsupport::TestAccess::royalAttackLayoutListOf(*battle)) {
         EXPECT_FALSE(part->isVisible());
         for (int n = 1; n <= 5; ++n) {
             SCOPED_TRACE(n);
@@ -577,7 +580,7 @@ TEST_F(QuestBattleUnitsTest, RoyalAttackGradeByTheLongestChain) {
     battle->showRoyalAttackGrade([&early](int) { ++early; }); // no parts loaded: answered at once
     EXPECT_EQ(early, 1);
     battle->settingRoyalAttack();
-    const std::vector<PartsBase*>& parts = battle->getRoyalAttackLayoutList();
+    const std::vector<PartsBase*>& parts = testsupport::TestAccess::royalAttackLayoutListOf(*battle);
     ASSERT_EQ(parts.size(), 3u);
     const struct {
         int chain;
@@ -618,7 +621,7 @@ TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyAndTheEnemiesFromTheirF
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         tune("PlayerNum", c.value);
-        battle->onDebugParamChanged("PlayerNum");
+        testsupport::TestAccess::debugParamChanged(*battle, "PlayerNum");
         ASSERT_EQ(battle->getPlayerList().size(), c.members);
         static const int kSlotZOrder[] = {8, 6, 10, 9, 7, 11};
         for (QuestPlayer* p : battle->getPlayerList()) {
@@ -643,7 +646,7 @@ TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyAndTheEnemiesFromTheirF
     engine::RefPtr<QuestMonster> old(QuestMonster::create(monsterData()));
     battle->addMonster(old.get());
     tune("MonsterNum", "0005.0000");
-    battle->onDebugParamChanged("MonsterNum");
+    testsupport::TestAccess::debugParamChanged(*battle, "MonsterNum");
     EXPECT_EQ(old->getParent(), nullptr);
     ASSERT_EQ(battle->getMonsterList().size(), 3u);
     int n = 0;
@@ -665,11 +668,11 @@ TEST_F(QuestBattleUnitsTest, APlaceEntryMovesOnlyTheMemberOfItsSlot) {
     for (QuestPlayer* p : party)
         p->setPosition(engine::Vec2(1, 1));
     tune("Player5", "0100.0100"); // slot 3: nobody there
-    battle->onDebugParamChanged("Player5");
+    testsupport::TestAccess::debugParamChanged(*battle, "Player5");
     for (QuestPlayer* p : party)
         EXPECT_EQ(p->getPosition(), engine::Vec2(1, 1));
     tune("Player1", "0100.0200"); // slot 1: the second member
-    battle->onDebugParamChanged("Player1");
+    testsupport::TestAccess::debugParamChanged(*battle, "Player1");
     EXPECT_EQ(party[0]->getPosition(), engine::Vec2(1, 1));
     EXPECT_EQ(party[1]->getPosition(), battle->getGameObjectPosition(1, 100, 200));
     EXPECT_EQ(party[2]->getPosition(), engine::Vec2(1, 1));
@@ -717,7 +720,7 @@ TEST_F(QuestBattleUnitsTest, PartyRunsInToThePlacesOfItsScreen) {
             // The tuning table's own action puts a member where the run-in did.
             if (c.height == 568 && c.hiddenHeight == 0) {
                 const engine::Vec2 ranIn = party[0]->getBasePos();
-                battle->onDebugParamChanged("Player2");
+                testsupport::TestAccess::debugParamChanged(*battle, "Player2");
                 EXPECT_EQ(party[0]->getBasePos(), ranIn);
             }
         }
@@ -831,9 +834,9 @@ TEST_F(QuestBattleUnitsTest, MenuAndPauseCloseAnOpenSkillConfirmationSilently) {
         if (byPause)
             battle->onGamePause();
         else
-            battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true);
+            battle->showPopup(11001, nullptr, 0, true);
         EXPECT_EQ(popup->getParent(), nullptr);
-        EXPECT_EQ(battle->getSkillConfirmPopup(), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::skillConfirmPopupOf(*battle), nullptr);
         EXPECT_EQ(answers, 0);
         EXPECT_EQ(closes, 0);
         if (battle->getPauseCount() > 0) battle->resumeInternal(0);
@@ -843,7 +846,7 @@ TEST_F(QuestBattleUnitsTest, MenuAndPauseCloseAnOpenSkillConfirmationSilently) {
 // A pause while a battle popup is held changes nothing: an open skill confirmation stays.
 TEST_F(QuestBattleUnitsTest, APauseUnderAHeldPopupLeavesTheSkillConfirmationOpen) {
     battle->setMode(QUEST_MODE_PLAYER_TURN);
-    ASSERT_TRUE(battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true));
+    ASSERT_TRUE(battle->showPopup(11001, nullptr, 0, true));
     QuestSkillConfirmPopup* popup = QuestSkillConfirmPopup::createPopup();
     ASSERT_NE(popup, nullptr);
     popup->show(battle.get());
@@ -851,7 +854,7 @@ TEST_F(QuestBattleUnitsTest, APauseUnderAHeldPopupLeavesTheSkillConfirmationOpen
     const int paused = battle->getPauseCount();
     battle->onGamePause();
     EXPECT_NE(popup->getParent(), nullptr);
-    EXPECT_EQ(battle->getSkillConfirmPopup(), popup);
+    EXPECT_EQ(testsupport::TestAccess::skillConfirmPopupOf(*battle), popup);
     EXPECT_EQ(battle->getPauseCount(), paused);
 }
 
@@ -865,8 +868,8 @@ TEST_F(QuestBattleUnitsTest, AConfirmationThatClosedItselfIsLeftAloneByTheMenu) 
     popup->close(true);
     frames(2); // the frame's pool would free a popup nobody holds
     battle->setMode(QUEST_MODE_PLAYER_TURN);
-    battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true);
-    EXPECT_EQ(battle->getSkillConfirmPopup(), nullptr);
+    battle->showPopup(11001, nullptr, 0, true);
+    EXPECT_EQ(testsupport::TestAccess::skillConfirmPopupOf(*battle), nullptr);
 }
 
 // The guide count is made again on every trace step, from the digits of the one before: each

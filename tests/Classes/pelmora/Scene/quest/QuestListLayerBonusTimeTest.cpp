@@ -88,38 +88,38 @@ TEST_F(QuestListBonusTimeTest, TheChosenHoursAreRegisteredOnceAndTheBackKeyWalks
     event.planEventType = 3;
     list->showChangePopup(10, 20, event, nullptr);
 
-    auto* setting = openPopup<EventBonusTimePopup>(list, QuestListLayer::kBonusTimePopupName);
+    auto* setting = openPopup<EventBonusTimePopup>(list, "QuestListLayer-BonusTimePopup");
     ASSERT_NE(setting, nullptr);
     EXPECT_EQ(label(*setting, "firstTime"), "10:00");
     press(*setting, "btn_first");
-    auto* choose = openPopup<EventSelectBonusTimePopup>(list, QuestListLayer::kBonusTimeSelectPopupName);
+    auto* choose = openPopup<EventSelectBonusTimePopup>(list, "QuestListLayer-BonusTimeSelectPopup");
     ASSERT_NE(choose, nullptr);
     EXPECT_EQ(choose->getOfferedHours(), (std::vector<std::string>{"8", "9", "10", "11", "12"}));
     // The back key keeps the first window at its default.
     list->keyBackClicked(nullptr);
-    setting = openPopup<EventBonusTimePopup>(list, QuestListLayer::kBonusTimePopupName);
+    setting = openPopup<EventBonusTimePopup>(list, "QuestListLayer-BonusTimePopup");
     ASSERT_NE(setting, nullptr);
     press(*setting, "btn_first");
-    choose = openPopup<EventSelectBonusTimePopup>(list, QuestListLayer::kBonusTimeSelectPopupName);
+    choose = openPopup<EventSelectBonusTimePopup>(list, "QuestListLayer-BonusTimeSelectPopup");
     ASSERT_NE(choose, nullptr);
     engine::TableViewCell* cell = choose->tableCellAtIndex(choose->getTableView(), 1);
     auto* row =
         dynamic_cast<EventSelectBonusTimeItem*>(cell->getChildByTag(EventSelectBonusTimePopup::kRowTag));
     ASSERT_NE(row, nullptr);
     press(*row, "btn_select");
-    setting = openPopup<EventBonusTimePopup>(list, QuestListLayer::kBonusTimePopupName);
+    setting = openPopup<EventBonusTimePopup>(list, "QuestListLayer-BonusTimePopup");
     ASSERT_NE(setting, nullptr);
     EXPECT_EQ(setting->getSelectedFirst(), 9);
     EXPECT_EQ(setting->getSelectedSecond(), 20);
     press(*setting, "btn_change");
-    auto* confirm = openPopup<EventChangeBonusTimePopup>(list, QuestListLayer::kBonusTimeConfirmPopupName);
+    auto* confirm = openPopup<EventChangeBonusTimePopup>(list, "QuestListLayer-BonusTimeConfirmPopup");
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(label(*confirm, "firstTime"), "9:00~11:00");
     list->keyBackClicked(nullptr);
-    setting = openPopup<EventBonusTimePopup>(list, QuestListLayer::kBonusTimePopupName);
+    setting = openPopup<EventBonusTimePopup>(list, "QuestListLayer-BonusTimePopup");
     ASSERT_NE(setting, nullptr);
     press(*setting, "btn_change");
-    confirm = openPopup<EventChangeBonusTimePopup>(list, QuestListLayer::kBonusTimeConfirmPopupName);
+    confirm = openPopup<EventChangeBonusTimePopup>(list, "QuestListLayer-BonusTimeConfirmPopup");
     ASSERT_NE(confirm, nullptr);
 
     server->setReply("event/bonus-time/register",
@@ -156,7 +156,7 @@ TEST_F(QuestListBonusTimeTest, HoursTheServerNoLongerTakesLeadBackToTheKeyQuestA
     event.planEventId = 5000000001LL;
     event.planEventType = 3;
     list->showConfirmPopup(9, 20, event, nullptr);
-    auto* confirm = openPopup<EventChangeBonusTimePopup>(list, QuestListLayer::kBonusTimeConfirmPopupName);
+    auto* confirm = openPopup<EventChangeBonusTimePopup>(list, "QuestListLayer-BonusTimeConfirmPopup");
     ASSERT_NE(confirm, nullptr);
     server->setReply("event/bonus-time/register", R"({"status":63})");
     press(*confirm, "btn_ok");

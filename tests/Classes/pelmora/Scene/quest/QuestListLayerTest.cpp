@@ -61,6 +61,7 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
 namespace {
@@ -626,18 +627,18 @@ TEST_F(QuestListRowsTest, TheScreensOwnMembersTakeTheNodeBoundLast) {
 // A list built from the stored statuses after a lost status reply is not built again when the
 // silent re-send is answered: that answer only refreshes the tables.
 TEST_F(QuestListRowsTest, AStatusAnsweredAfterTheListWasBuiltOnlyRefreshesTheTables) {
-    layer->onLimitStatusReply(engine::ValueMap{}); // the lost reply's road
-    ASSERT_TRUE(layer->isScheduled(QuestListLayer::kRecievedKey));
+    testsupport::TestAccess::limitStatusReply(*layer, engine::ValueMap{}); // the lost reply's road
+    ASSERT_TRUE(layer->isScheduled("recievedEventQuestList"));
     const std::size_t listed = layer->getCellList().size();
-    layer->unschedule(QuestListLayer::kRecievedKey); // as once it has run
+    layer->unschedule("recievedEventQuestList"); // as once it has run
     engine::ValueMap status;
     status["accountId"] = engine::Value(std::to_string(kAccount));
     status["questGroupId"] = engine::Value(207);
     status["playStatus"] = engine::Value(2);
     engine::ValueMap reply;
     reply["tQuestGroupStatusList"] = engine::Value(engine::ValueVector{engine::Value(status)});
-    layer->onLimitStatusReply(reply);
-    EXPECT_FALSE(layer->isScheduled(QuestListLayer::kRecievedKey)) << "no second icon load and build";
+    testsupport::TestAccess::limitStatusReply(*layer, reply);
+    EXPECT_FALSE(layer->isScheduled("recievedEventQuestList")) << "no second icon load and build";
     EXPECT_EQ(layer->getCellList().size(), listed);
     EXPECT_EQ(TQuestGroupStatusDao::selectById(kAccount, 207).playStatus, 2) << "the reply's rows are stored";
 }
@@ -660,12 +661,12 @@ TEST_F(QuestListRowsTest, TheMapTutorialIsTheFirstUnfinishedOneWithAPlayableList
     for (int id : {698, 699, 700, 701})
         fixture::setSectionTutorialFinished(id, false);
     EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 700);
-    EXPECT_GE(layer->findRowOfQuest(2020), 0);
+    EXPECT_GE(testsupport::TestAccess::findRowOfQuest(*layer, 2020), 0);
     fixture::setSectionTutorialFinished(700, true);
     EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 701);
     fixture::setSectionTutorialFinished(701, true);
     EXPECT_EQ(layer->getEnableFromMapSectionTutorialId(), 0);
-    EXPECT_EQ(layer->findRowOfQuest(2040), -1);
+    EXPECT_EQ(testsupport::TestAccess::findRowOfQuest(*layer, 2040), -1);
     MTutorialDao::destroyInstance();
     ConfigTutorialState::destroyInstance();
 }

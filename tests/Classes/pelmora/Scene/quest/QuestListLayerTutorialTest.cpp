@@ -80,7 +80,7 @@ TEST_F(QuestListTutorialTest, TheWalkMessagesWaitForTheRowsToSlideIn) {
     ASSERT_TRUE(pumpUntil([&] { return !table->listItemMoving; }, 3s));
     frames(2);
     ASSERT_EQ(list->getChildByTag(TutorialMessageParts::kSectionTutorialTag), parts);
-    EXPECT_EQ(parts->getSectionTutorialId(), QuestListLayer::kTakeWalkTutorialId);
+    EXPECT_EQ(parts->getSectionTutorialId(), 147);
     EXPECT_EQ(overlays(list), 1);
 }
 
@@ -196,7 +196,7 @@ TEST_F(QuestListTutorialTest, AFailedBadgeRankingTakesItsCoverAway) {
     const int asked = count("quest/play/areaBadgeRankingInfo");
     ASSERT_EQ(list->_pageState, 0);
     ASSERT_FALSE(list->_badgeRankingAnswered);
-    list->onBadgeDetailTapped(item);
+    testsupport::TestAccess::tapBadgeDetail(*list, item);
     // Before any frame: the failure can reach the screen only on a frame, however fast it comes.
     EXPECT_TRUE(coverShown(list));
     ASSERT_TRUE(pumpUntil([&] { return count("quest/play/areaBadgeRankingInfo") > asked; }, 5s));
@@ -211,13 +211,12 @@ TEST_F(QuestListTutorialTest, AFailedTutorialFinishTakesItsOverlayAway) {
     frames(60);
     server->setReply("tutorial/exec/finish", "", 500);
     MTutorial walk;
-    walk.tutorialId = QuestListLayer::kTakeWalkTutorialId;
+    walk.tutorialId = 147;
     MTutorialDao::updateEntity(walk);
-    ASSERT_NE(list->addSectionParts(true), nullptr);
+    ASSERT_NE(testsupport::TestAccess::addSectionParts(*list, true), nullptr);
     ASSERT_EQ(overlays(list), 1);
     const int finished = count("tutorial/exec/finish");
-    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(QuestListLayer::kTakeWalkTutorialId,
-                                                                    list);
+    ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(147, list);
     ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") > finished; }, 5s));
     // The server has the request before the screen has its failure: wait for the answer.
     EXPECT_TRUE(pumpUntil([&] { return overlays(list) == 0; }, 5s));

@@ -80,9 +80,9 @@ protected:
         if (!pumpUntil(
                 [&] {
                     QuestListLayer* list = topLayer<QuestListLayer>();
-                    return list && idle() && list->getSupporterListView() &&
-                           testsupport::TestAccess::listStateOf(*list->getSupporterListView()) ==
-                               AbstractListboxView::kShown;
+                    return list && idle() && testsupport::TestAccess::supporterListViewOf(*list) &&
+                           testsupport::TestAccess::listStateOf(*testsupport::TestAccess::supporterListViewOf(
+                               *list)) == AbstractListboxView::kShown;
                 },
                 10s))
             return nullptr;
@@ -94,7 +94,7 @@ protected:
     }
     // A touch from the middle of the supporter list, moved by dy points (up is positive).
     static void drag(QuestListLayer* list, float dy) {
-        AbstractListboxView* view = list->getSupporterListView();
+        AbstractListboxView* view = testsupport::TestAccess::supporterListViewOf(*list);
         const engine::Vec2 origin = view->getParent()->convertToWorldSpace(view->getPosition());
         // Whole points, so that a move of exactly 6 stays exactly 6.
         const engine::Vec2 start(std::round(origin.x + view->getViewSize().width / 2),
@@ -124,7 +124,7 @@ TEST_F(QuestListSupporterPageTest, TheFetchedSupportersStandOnPageOneAndTheChose
     ASSERT_TRUE(pumpUntil(
         [&] {
             shown = topLayer<QuestListLayer>();
-            return shown && shown->getSupporterListView();
+            return shown && testsupport::TestAccess::supporterListViewOf(*shown);
         },
         10s));
     EXPECT_GE(engine::clock::now() - shown->_supporterRequestTime, 0.5 - 1e-6);
@@ -184,7 +184,7 @@ TEST_F(QuestListSupporterPageTest, AnotherPlayersSupportersShowInTheirPopupUntil
     ASSERT_FALSE(list->getShownSupporters().empty());
     server->setReply("account/attribute-support/others",
                      R"({"status":0,"result":{"otherAttributeSupportList":[]}})");
-    list->requestSupporterDetail(list->getShownSupporters()[0]);
+    testsupport::TestAccess::requestSupporterDetail(*list, list->getShownSupporters()[0]);
     SupporterInfoPopup* info = nullptr;
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -216,8 +216,7 @@ TEST_F(QuestListSupporterPageTest, ANewRingPrinceIsAnnouncedOnceAndItsButtonOpen
     engine::Node* top = list;
     while (top->getParent())
         top = top->getParent();
-    auto* popup =
-        dynamic_cast<NewRingPrincePopup*>(top->getChildByName(QuestListLayer::kNewRingPrincePopupName));
+    auto* popup = dynamic_cast<NewRingPrincePopup*>(top->getChildByName("pelmora-popup-NewRingPrincePopup"));
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
     popup->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
@@ -229,13 +228,14 @@ TEST_F(QuestListSupporterPageTest, AnEmptyTabKeepsTheListBoxAndPullsTheUpdateFra
     reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();
     ASSERT_NE(list, nullptr);
-    AbstractListboxView* view = list->getSupporterListView();
+    AbstractListboxView* view = testsupport::TestAccess::supporterListViewOf(*list);
     const int tab = ConfigSupporterList::getInstance()->_currentTab;
 
     list->tabSwitchedAction(tab == 0 ? 1 : 0);
     ASSERT_TRUE(pumpUntil(
         [&] { return testsupport::TestAccess::listStateOf(*view) == AbstractListboxView::kShown; }, 2s));
-    EXPECT_EQ(list->getSupporterListView(), view) << "a tab switch refreshes the box in place";
+    EXPECT_EQ(testsupport::TestAccess::supporterListViewOf(*list), view)
+        << "a tab switch refreshes the box in place";
     EXPECT_TRUE(list->getShownSupporters().empty());
     EXPECT_TRUE(visible(list, "node_no_support_message"));
     EXPECT_TRUE(list->_isSupporterFrameShown);
@@ -384,11 +384,11 @@ TEST_F(QuestListSupporterPageTest, TheFilterMarksItsButtonAndTheBannerMovesTheTa
     list->pressedSelectAll(nullptr, 32);
     ASSERT_TRUE(pumpUntil(
         [&] {
-            return testsupport::TestAccess::listStateOf(*list->getSupporterListView()) ==
-                   AbstractListboxView::kShown;
+            return testsupport::TestAccess::listStateOf(
+                       *testsupport::TestAccess::supporterListViewOf(*list)) == AbstractListboxView::kShown;
         },
         5s));
-    EXPECT_TRUE(list->getSupporterListView()->isVisible());
+    EXPECT_TRUE(testsupport::TestAccess::supporterListViewOf(*list)->isVisible());
 
     auto* bar = dynamic_cast<SupporterListTab*>(list->getObject("supporter_list_tab"));
     ASSERT_NE(bar, nullptr);
@@ -398,7 +398,7 @@ TEST_F(QuestListSupporterPageTest, TheFilterMarksItsButtonAndTheBannerMovesTheTa
     ASSERT_TRUE(list->isShowBanner());
     list->setupSupporterTab();
     list->setupSupporterTab();
-    EXPECT_FLOAT_EQ(bar->getPositionY(), before - QuestListLayer::kBannerTabDrop);
+    EXPECT_FLOAT_EQ(bar->getPositionY(), before - 43.0f);
     list->_banner.imageId = "images/banner/none.png";
     EXPECT_FALSE(list->isShowBanner());
 }
@@ -407,9 +407,9 @@ TEST_F(QuestListSupporterPageTest, BackOnTheSupporterPageReturnsToTheQuestsAndBa
     reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();
     ASSERT_NE(list, nullptr);
-    const engine::Vec2 offset = list->getSupporterListView()->getContentOffset();
+    const engine::Vec2 offset = testsupport::TestAccess::supporterListViewOf(*list)->getContentOffset();
     list->resetOffset(7);
-    EXPECT_EQ(list->getSupporterListView()->getContentOffset(), offset);
+    EXPECT_EQ(testsupport::TestAccess::supporterListViewOf(*list)->getContentOffset(), offset);
 
     list->pressedBack(nullptr);
     frames(2);
@@ -564,7 +564,7 @@ TEST_F(QuestListSupporterPageTest, AKeptScrollPlaceComesBackOnceWhenItFits) {
     QuestListLayer* list = openSupporterPage();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getShownSupporters().size(), 20u);
-    AbstractListboxView* view = list->getSupporterListView();
+    AbstractListboxView* view = testsupport::TestAccess::supporterListViewOf(*list);
     const int tab = ConfigSupporterList::getInstance()->_currentTab;
     ASSERT_TRUE(tab >= 0 && tab < 7);
     const float span = view->getContentSize().height - view->getViewSize().height;
@@ -607,14 +607,15 @@ TEST_F(QuestListSupporterPageTest, AReplacedListBoxSetsUpItsCellsFromItsOwnRows)
     reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();
     ASSERT_NE(list, nullptr);
-    engine::RefPtr<ListboxView<ConfigSupporter*>> old(list->getSupporterListView());
+    engine::RefPtr<ListboxView<ConfigSupporter*>> old(testsupport::TestAccess::supporterListViewOf(*list));
     ASSERT_FALSE(old->getRows().empty());
     ConfigSupporter* first = old->getRows()[0];
     list->_banner.bannerId = 3;
     list->_banner.imageId = "ccbi/scene/quest/QuestListLayer.ccbi"; // any file that is there
     list->showSupporterList();
-    ASSERT_NE(list->getSupporterListView(), old.get()) << "the banner makes the box anew";
-    list->getSupporterListView()->setRows({});
+    ASSERT_NE(testsupport::TestAccess::supporterListViewOf(*list), old.get())
+        << "the banner makes the box anew";
+    testsupport::TestAccess::supporterListViewOf(*list)->setRows({});
     engine::TableViewCell* cell = old->tableCellAtIndex(old->getTableView(), 0);
     ASSERT_NE(cell, nullptr);
     std::function<QuestSupporterListCell*(engine::Node*)> find = [&](engine::Node* node) {
@@ -653,19 +654,19 @@ TEST_F(QuestListSupporterPageTest, AKeptListFollowsTheQuestItIsShownFor) {
     escort.escortFlg = 1;
     MPlanEventDao::updateEntity(escort);
     ConfigEvent::getInstance()->setEventId(9001);
-    AbstractListboxView* view = list->getSupporterListView();
+    AbstractListboxView* view = testsupport::TestAccess::supporterListViewOf(*list);
     auto showFor = [&](std::int64_t questId) {
         ConfigQuest::getInstance()->questId = questId;
         list->showSupporterList();
         return pumpUntil(
             [&] {
-                return testsupport::TestAccess::listStateOf(*list->getSupporterListView()) ==
-                       AbstractListboxView::kShown;
+                return testsupport::TestAccess::listStateOf(*testsupport::TestAccess::supporterListViewOf(
+                           *list)) == AbstractListboxView::kShown;
             },
             5s);
     };
     ASSERT_TRUE(showFor(1002));
-    ASSERT_EQ(list->getSupporterListView(), view) << "the view is kept";
+    ASSERT_EQ(testsupport::TestAccess::supporterListViewOf(*list), view) << "the view is kept";
     EXPECT_FALSE(visible(list, "node_tabs"));
     ASSERT_TRUE(showFor(1001));
     EXPECT_TRUE(visible(list, "node_tabs"));
@@ -681,7 +682,7 @@ TEST_F(QuestListSupporterPageTest, TheFirstQuestArrowPointsAtTheFirstSupporterFr
     reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();
     ASSERT_NE(list, nullptr);
-    AbstractListboxView* view = list->getSupporterListView();
+    AbstractListboxView* view = testsupport::TestAccess::supporterListViewOf(*list);
     const engine::Vec2 at = view->getPosition();
     const engine::Size size = view->getViewSize();
     // The page sits inside the scroll host, so the list's own position is not its world one.

@@ -212,7 +212,7 @@ TEST_F(QuestMapLayerTest, TheMapReusesItsOverlaysAndKeepsARewardItCannotShowYet)
     map->createMsgParts(5);
     int parts = 0;
     for (engine::Node* child : map->getChildren())
-        if (child->getTag() == QuestMapLayer::kTutorialMessageTag) ++parts;
+        if (child->getTag() == 200) ++parts;
     EXPECT_EQ(parts, 1);
 
     // A completion treasure that cannot be read keeps its reward for a later pass.
@@ -256,8 +256,7 @@ TEST_F(QuestMapLayerTest, AFailedCheckpointRequestGivesTheMessagesTapsBack) {
         server->setReply("tutorial/exec/start", c.startReply);
         server->setReply("tutorial/exec/finish", c.finishReply);
         map->createMsgParts(5);
-        auto* parts =
-            dynamic_cast<TutorialMessageParts*>(map->getChildByTag(QuestMapLayer::kTutorialMessageTag));
+        auto* parts = dynamic_cast<TutorialMessageParts*>(map->getChildByTag(200));
         ASSERT_NE(parts, nullptr);
         const int starts = count("tutorial/exec/start");
         const int finishes = count("tutorial/exec/finish");
@@ -311,9 +310,9 @@ TEST_F(QuestMapLayerTest, TheRememberedAreaIsOnePerCountry) {
 TEST_F(QuestMapLayerTest, TheRoadFromTheAreaMapThroughTheQuestListToTheSupporterChoice) {
     reachAreaMap();
     QuestMapLayer* map = topLayer<QuestMapLayer>();
-    ASSERT_NE(map->getMapDetail(), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
-    EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
+    ASSERT_NE(map->_mapDetail, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return map->_isTouchReady; }, 5s));
+    EXPECT_FALSE(map->_mapDetail->isTouchLocked);
     auto* button = dynamic_cast<engine::ControlButton*>(findNamed(map, "btn_area_1"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getTag(), 1);
@@ -362,9 +361,9 @@ TEST_F(QuestMapLayerTest, AnUnopenedCountryKeepsTheAreasLockedUnderItsPopup) {
         },
         10s));
     QuestMapLayer* map = topLayer<QuestMapLayer>();
-    EXPECT_FALSE(map->isTouchReady());
-    EXPECT_TRUE(map->getMapDetail()->isTouchLocked);
-    map->getMapDetail()->btnEvent(findNamed(map, "btn_area_1"), PartsBase::kTouchUpInside);
+    EXPECT_FALSE(map->_isTouchReady);
+    EXPECT_TRUE(map->_mapDetail->isTouchLocked);
+    map->_mapDetail->btnEvent(findNamed(map, "btn_area_1"), PartsBase::kTouchUpInside);
     frames(5);
     EXPECT_EQ(currentType(), SCENE_QUEST_MAP_DETAIL);
     EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 0);
@@ -378,11 +377,11 @@ TEST_F(QuestMapLayerTest, AWorld2MapUnlocksOnceItsFocusHasEnded) {
     ASSERT_TRUE(pumpUntil(
         [&] { return topLayer<QuestMapLayer>() && topLayer<QuestMapLayer>()->_isWorld2TypeMap; }, 10s));
     QuestMapLayer* map = topLayer<QuestMapLayer>();
-    EXPECT_FALSE(map->isTouchReady());
-    EXPECT_TRUE(map->getMapDetail()->isTouchLocked);
-    EXPECT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
-    EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
-    EXPECT_EQ(map->getMapDetail()->world2Type, 1);
+    EXPECT_FALSE(map->_isTouchReady);
+    EXPECT_TRUE(map->_mapDetail->isTouchLocked);
+    EXPECT_TRUE(pumpUntil([&] { return map->_isTouchReady; }, 5s));
+    EXPECT_FALSE(map->_mapDetail->isTouchLocked);
+    EXPECT_EQ(map->_mapDetail->world2Type, 1);
 }
 
 // A world 2 country offers its area stories when one of its story quest groups has them;
@@ -418,8 +417,8 @@ TEST_F(QuestMapLayerTest, AWorld2CountryWithAreaStoriesShowsTheStoryButton) {
     QuestMapLayer* map = topLayer<QuestMapLayer>();
     EXPECT_TRUE(map->getNodeVisible("node_story"));
     EXPECT_TRUE(map->getBtnEnable("btn_story"));
-    map->getMapDetail()->getCallbackStoryBadge()(3);
-    engine::Node* badge = map->getObject("btn_story")->getChildByName(QuestMapLayer::kStoryBadgeName);
+    map->_mapDetail->getCallbackStoryBadge()(3);
+    engine::Node* badge = map->getObject("btn_story")->getChildByName("story_badge");
     ASSERT_NE(badge, nullptr);
     MQuestGroupAreaStoryAppearanceDao::destroyInstance();
 }
@@ -428,7 +427,7 @@ TEST_F(QuestMapLayerTest, SelectAreaByAreaTypeStatusCardsAndStamina) {
     reachAreaMap();
     recordScreen(SCENE_QUEST_LIST);
     QuestMapLayer* map = topLayer<QuestMapLayer>();
-    QuestMapDetail* detail = map->getMapDetail();
+    QuestMapDetail* detail = map->_mapDetail;
     int cardLimitCalls = 0, staminaCalls = 0, staminaOverCalls = 0;
     detail->setCallbackCardLimitOver([&](QuestMapDetail*) { ++cardLimitCalls; });
     detail->setCallbackStamina([&](QuestMapDetail*) { ++staminaCalls; });
@@ -511,7 +510,7 @@ TEST_F(QuestMapLayerTest, SelectAreaByAreaTypeStatusCardsAndStamina) {
             app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
             ASSERT_TRUE(pumpUntil([&] { return topLayer<QuestMapLayer>() && idle(); }, 10s));
             map = topLayer<QuestMapLayer>();
-            detail = map->getMapDetail();
+            detail = map->_mapDetail;
             detail->setCallbackCardLimitOver([&](QuestMapDetail*) { ++cardLimitCalls; });
             detail->setCallbackStamina([&](QuestMapDetail*) { ++staminaCalls; });
             detail->setCallbackStaminaOver([&](QuestMapDetail*) { ++staminaOverCalls; });
@@ -527,7 +526,7 @@ TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
     MArea area = MAreaDao::selectById(1);
     area.areaType = 2;
     MAreaDao::updateEntity(area);
-    QuestMapDetail* detail = topLayer<QuestMapLayer>()->getMapDetail();
+    QuestMapDetail* detail = topLayer<QuestMapLayer>()->_mapDetail;
     detail->selectArea(1, nullptr);
     detail->selectArea(1, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return count(QuestMapDetail::kApiBonusGet) == 1; }, 5s));
@@ -566,7 +565,7 @@ TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
 TEST_F(QuestMapLayerTest, TheBackKeyOnTheLastEpisodesNoticeGoesOnWithTheArrival) {
     reachAreaMap();
     QuestMapLayer* map = topLayer<QuestMapLayer>();
-    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return map->_isTouchReady; }, 5s));
     ConfigQuest::getInstance()->isCurrentFinalQuest = true;
     EXPECT_TRUE(tapNode("btn_area_1"));
     ASSERT_TRUE(reach(SCENE_QUEST_LIST));
@@ -588,7 +587,7 @@ TEST_F(QuestMapLayerTest, TheBackKeyOnTheLastEpisodesNoticeGoesOnWithTheArrival)
 TEST_F(QuestMapLayerTest, TheLastEpisodeOfChapterZeroShowsNoNotice) {
     reachAreaMap();
     QuestMapLayer* map = topLayer<QuestMapLayer>();
-    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return map->_isTouchReady; }, 5s));
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->isCurrentFinalQuest = true;
     quest->setLastEpisodeOfChapterZeroFlag(true);
@@ -648,8 +647,9 @@ TEST_F(QuestMapLayerTest, ASuddenQuestCutInPlaysThenItsTouchAndItsPopupLetTheQue
 
 // Layouts without their timelines: the cut-in's touch still comes and the popup still goes.
 TEST_F(QuestMapLayerTest, ASuddenQuestWithoutItsTimelinesStillLetsTheQueueGoOn) {
-    testsupport::LayoutWithoutTimelines cutinLayout(QuestListLayer::kSuddenCutinLayout, {"Default Timeline"});
-    testsupport::LayoutWithoutTimelines popupLayout(QuestListLayer::kSuddenPopupLayout, {"open", "end"});
+    testsupport::LayoutWithoutTimelines cutinLayout("ccbi/parts/anim/quest/SuddenQuestCutIn",
+                                                    {"Default Timeline"});
+    testsupport::LayoutWithoutTimelines popupLayout("ccbi/parts/quest/SuddenQuestPopup", {"open", "end"});
     ASSERT_TRUE(cutinLayout.ok() && popupLayout.ok());
     reachAreaMap();
     ConfigQuest::getInstance()->hasSuddenQuest = true;
@@ -872,21 +872,21 @@ TEST_F(QuestMapLayerTest, TheStoryButtonOpensTheAreaStoriesOnceTheMapTakesTaps) 
     QuestMapLayer* map = topLayer<QuestMapLayer>();
     map->_isTouchReady = false;
     map->onClickedStory(nullptr, 0);
-    EXPECT_EQ(map->getChildByName(QuestMapLayer::kAreaStoryPopupName), nullptr);
+    EXPECT_EQ(map->getChildByName("pelmora-popup-AreaStoryListPopup"), nullptr);
     map->_isTouchReady = true;
     map->onClickedStory(nullptr, 0);
-    auto* popup = dynamic_cast<AreaStoryListPopup*>(map->getChildByName(QuestMapLayer::kAreaStoryPopupName));
+    auto* popup = dynamic_cast<AreaStoryListPopup*>(map->getChildByName("pelmora-popup-AreaStoryListPopup"));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(map->isAnyPopupVisible());
     map->onClickedStory(nullptr, 0); // one popup at a time
     int popups = 0;
     for (engine::Node* child : map->getChildren())
-        popups += child->getName() == QuestMapLayer::kAreaStoryPopupName;
+        popups += child->getName() == "pelmora-popup-AreaStoryListPopup";
     EXPECT_EQ(popups, 1);
     ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
     popup->getCallbackOnCancel()(popup);
     EXPECT_TRUE(
-        pumpUntil([&] { return map->getChildByName(QuestMapLayer::kAreaStoryPopupName) == nullptr; }, 3s));
+        pumpUntil([&] { return map->getChildByName("pelmora-popup-AreaStoryListPopup") == nullptr; }, 3s));
 }
 
 // Short of stamina: an owned recovery item is offered and used; without one the coin
@@ -1011,7 +1011,7 @@ TEST_F(QuestMapLayerTest, AnOpenWarehousePopupTakesTheBackKeyOnTheMapAndTheList)
     reachAreaMap();
     QuestMapLayer* map = topLayer<QuestMapLayer>();
     ASSERT_NE(PrinceWarehouseModule::findOn(map), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return map->_isTouchReady; }, 5s));
     PartsBase* rename = openRename(map);
     const int mapNext = map->_nextSceneType;
     map->keyBackClicked(nullptr);
@@ -1072,7 +1072,7 @@ TEST_F(QuestMapLayerTest, TheMapBannersFollowTheMapKindAndTheirTapRunsTheAction)
     ASSERT_TRUE(pumpUntil(
         [&] {
             map = topLayer<QuestMapLayer>();
-            return map && idle() && map->isTouchReady() && map->_mapBanner.bannerId == 801 &&
+            return map && idle() && map->_isTouchReady && map->_mapBanner.bannerId == 801 &&
                    banner("ccb_banner") && banner("ccb_banner")->isVisible();
         },
         10s));
@@ -1101,7 +1101,7 @@ TEST_F(QuestMapLayerTest, TheMapBannersFollowTheMapKindAndTheirTapRunsTheAction)
     ASSERT_TRUE(pumpUntil(
         [&] {
             map = topLayer<QuestMapLayer>();
-            return map && idle() && map->isTouchReady();
+            return map && idle() && map->_isTouchReady;
         },
         10s));
     // The event panel from the event's summary, asked for once.
@@ -1151,20 +1151,20 @@ TEST_F(QuestMapLayerTest, TheSpecialQuestBannerCountsItsAreaAndLeadsToItsList) {
         },
         10s));
     EXPECT_TRUE(map->getObject("node_special_quest_base")->isVisible());
-    EXPECT_EQ(map->countSpecialQuestGroups(), 1);
+    EXPECT_EQ(testsupport::TestAccess::countSpecialQuestGroups(*map), 1);
     status.playStatus = 2; // cleared groups do not count
     TQuestGroupStatusDao::updateEntity(status);
-    EXPECT_EQ(map->countSpecialQuestGroups(), 0);
+    EXPECT_EQ(testsupport::TestAccess::countSpecialQuestGroups(*map), 0);
 
     opened.clear();
-    if (!map->isTouchReady()) {
-        map->onSpecialQuestTapped(); // before the entry queue has ended: nothing
+    if (!map->_isTouchReady) {
+        testsupport::TestAccess::tapSpecialQuest(*map); // before the entry queue has ended: nothing
         frames(3);
         EXPECT_TRUE(opened.empty());
     }
-    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return map->_isTouchReady; }, 5s));
     ConfigQuest::getInstance()->selectAreaId = 0;
-    map->onSpecialQuestTapped();
+    testsupport::TestAccess::tapSpecialQuest(*map);
     ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
     EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
     EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 1);
@@ -1242,7 +1242,7 @@ TEST_F(QuestMapLayerTest, AWorld2MapOpenedWithTheFocusFlagZoomsInAndUnlocks) {
             return map && map->_isWorld2TypeMap && map->getScrollView();
         },
         10s));
-    engine::Node* cover = map->getChildByTag(static_cast<int>(QuestMapLayer::kWhiteCoverTag));
+    engine::Node* cover = map->getChildByTag(static_cast<int>(0xFADEFADEu));
     ASSERT_NE(cover, nullptr);
     // The zoom goes out to 1 and back in to the map zoom; the map unlocks after the focus-in
     // that follows it.
@@ -1250,13 +1250,13 @@ TEST_F(QuestMapLayerTest, AWorld2MapOpenedWithTheFocusFlagZoomsInAndUnlocks) {
     ASSERT_TRUE(pumpUntil(
         [&] {
             lowest = std::min(lowest, map->getScrollView()->getZoomScale());
-            return map->isTouchReady();
+            return map->_isTouchReady;
         },
         10s));
     EXPECT_EQ(cover->getOpacity(), 0);
-    EXPECT_LT(std::abs(map->getScrollView()->getZoomScale() - QuestMapLayer::kWorld2Zoom), 0.01f);
+    EXPECT_LT(std::abs(map->getScrollView()->getZoomScale() - 1.22f), 0.01f);
     EXPECT_LT(lowest, 1.2f);
-    EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
+    EXPECT_FALSE(map->_mapDetail->isTouchLocked);
     // The world's badge rewards are asked for once; their reply enables the reward button.
     EXPECT_TRUE(pumpUntil([&] { return map->_hasBadgeReward; }, 5s));
     EXPECT_EQ(count("world/common/badgeRewardInWorld"), 1);
@@ -1302,7 +1302,7 @@ TEST_F(QuestMapLayerTest, TheBadgeDetailAsksForTheRankingsOnce) {
     auto* item = dynamic_cast<QuestListItem*>(row->getChildByTag(QuestListLayer::kItemTag));
     ASSERT_NE(item, nullptr);
     auto popup = [&] { return list->getChildByName(ScoreAttackDetailPopup::kPopupName); };
-    list->onBadgeDetailTapped(item);
+    testsupport::TestAccess::tapBadgeDetail(*list, item);
     ASSERT_TRUE(pumpUntil([&] { return count("quest/play/areaBadgeRankingInfo") == 1; }, 5s));
     frames(3);
     EXPECT_EQ(popup(), nullptr);
@@ -1311,13 +1311,13 @@ TEST_F(QuestMapLayerTest, TheBadgeDetailAsksForTheRankingsOnce) {
                          "questGroupDetailDtoList":[{"questGroupId":101}]}})");
     for (int tap = 0; tap < 2; ++tap) {
         SCOPED_TRACE(tap);
-        list->onBadgeDetailTapped(item);
+        testsupport::TestAccess::tapBadgeDetail(*list, item);
         ASSERT_TRUE(pumpUntil([&] { return popup() != nullptr; }, 5s));
         EXPECT_EQ(count("quest/play/areaBadgeRankingInfo"), 2);
         popup()->removeFromParent();
     }
     item->record.questGroupId = 999; // no detail in the reply
-    list->onBadgeDetailTapped(item);
+    testsupport::TestAccess::tapBadgeDetail(*list, item);
     frames(3);
     EXPECT_EQ(popup(), nullptr);
 }
@@ -1350,7 +1350,7 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
         ASSERT_TRUE(pumpUntil(
             [&] {
                 map = topLayer<QuestMapLayer>();
-                return map && idle() && map->isTouchReady();
+                return map && idle() && map->_isTouchReady;
             },
             10s));
         EXPECT_EQ(map->_sectionTutorialId, toList.tutorialId);
@@ -1360,14 +1360,13 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
             // answer, so the wait is over only once that answer has been handled.
             ASSERT_TRUE(pumpUntil(
                 [&] {
-                    return idle() && !map->getChildByTag(QuestMapLayer::kTutorialMessageTag) &&
-                           count("tutorial/exec/start") == starts + 1;
+                    return idle() && !map->getChildByTag(200) && count("tutorial/exec/start") == starts + 1;
                 },
                 5s));
             frames(10);
-            EXPECT_EQ(map->getChildByTag(QuestMapLayer::kTutorialMessageTag), nullptr);
-            EXPECT_TRUE(map->isTouchReady());
-            EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
+            EXPECT_EQ(map->getChildByTag(200), nullptr);
+            EXPECT_TRUE(map->_isTouchReady);
+            EXPECT_FALSE(map->_mapDetail->isTouchLocked);
             MTutorialDao::deleteEntity(toList);
             MTutorialDao::deleteEntity(inList);
             continue;
@@ -1375,8 +1374,7 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
         TutorialMessageParts* parts = nullptr;
         ASSERT_TRUE(pumpUntil(
             [&] {
-                parts = dynamic_cast<TutorialMessageParts*>(
-                    map->getChildByTag(QuestMapLayer::kTutorialMessageTag));
+                parts = dynamic_cast<TutorialMessageParts*>(map->getChildByTag(200));
                 return parts && parts->isWindowVisible();
             },
             5s));
@@ -1387,11 +1385,11 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
         }
         ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == finishes + 1; }, 5s));
         EXPECT_FALSE(parts->isWindowVisible());
-        const engine::Rect area = map->getMapDetail()->getAreaRectByAreaId(1);
+        const engine::Rect area = map->_mapDetail->getAreaRectByAreaId(1);
         EXPECT_TRUE(parts->isTouchEnableArea(engine::Vec2(area.getMidX(), area.getMidY())));
         EXPECT_FALSE(parts->isTouchEnableArea(engine::Vec2(area.getMaxX() + 40, area.getMaxY() + 40)));
         ASSERT_TRUE(pumpUntil([&] { return map->_sectionTutorialId == -1; }, 5s));
-        EXPECT_TRUE(map->isTouchReady());
+        EXPECT_TRUE(map->_isTouchReady);
         fixture::setSectionTutorialFinished(inList.tutorialId, true);
         MTutorialDao::deleteEntity(toList);
         MTutorialDao::deleteEntity(inList);
@@ -1430,9 +1428,9 @@ namespace {
 TEST_F(QuestMapLayerTest, AnOutdoorPrincesTapOpensHisViewerUntilATouch) {
     reachAreaMap();
     QuestMapLayer* map = topLayer<QuestMapLayer>();
-    ASSERT_NE(map->getMapDetail(), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
-    const auto tap = map->getMapDetail()->getCallbackOutdoorChibi();
+    ASSERT_NE(map->_mapDetail, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return map->_isTouchReady; }, 5s));
+    const auto tap = map->_mapDetail->getCallbackOutdoorChibi();
     ASSERT_TRUE(static_cast<bool>(tap));
     tap(10001, 2);
     tap(10001, 2);

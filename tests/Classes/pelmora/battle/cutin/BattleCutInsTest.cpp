@@ -720,7 +720,8 @@ TEST_F(BattleCutInsTest, TheBossBattleEndsWithTheShorterOfCounterAndBanner) {
 // gradient between the two others, compared with one drawn from the expected colours.
 TEST_F(BattleCutInsTest, SkillNameLabelsTakeTheirClassColours) {
     using engine::Color4B;
-    DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+    DebugParam::getInstance()->setup(nullptr, testsupport::TestAccess::defaultDebugParamsOf<QuestBattle>(), 0,
+                                     0);
     const Color4B brown(60, 40, 10, 255), none(0, 0, 0, 0);
     const struct {
         const char* name;

@@ -178,16 +178,17 @@ TEST_F(PrinceCorrelativeDetailLayerTest, RowsOpenInTurnFromTheKeyPrinceAndAPaidK
 }
 
 TEST_F(PrinceCorrelativeDetailLayerTest, TheKeyCountIsTheFirstKeyItemValidNow) {
-    EXPECT_EQ(Layer::heldKeyItems(), 0) << "no key item at all";
+    EXPECT_EQ(testsupport::TestAccess::heldKeyItemsFor<Layer>(), 0) << "no key item at all";
     item(3, 4, "2000-01-01 00:00:00", "2000-01-02 00:00:00"); // out of its dates: skipped
     item(5, 4);
     item(1, 10); // not a key
     held(3, 9);
     held(5, 2);
     held(1, 7);
-    EXPECT_EQ(Layer::heldKeyItems(), 2);
+    EXPECT_EQ(testsupport::TestAccess::heldKeyItemsFor<Layer>(), 2);
     item(4, 4);
-    EXPECT_EQ(Layer::heldKeyItems(), 0) << "the first valid one is held by nobody";
+    EXPECT_EQ(testsupport::TestAccess::heldKeyItemsFor<Layer>(), 0)
+        << "the first valid one is held by nobody";
 }
 
 TEST_F(PrinceCorrelativeDetailLayerTest, EnoughKeysSpendOneUseElseCoinsStandInForTheWholeCost) {
@@ -397,7 +398,7 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheGroupShowsItsFirstFourPrincesAndIts
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(picture(layer, "img_prince1_" + std::to_string(k)), card(700 + k)) << k;
     EXPECT_TRUE(layer->getNodeVisible("node_rela1"));
-    EXPECT_EQ(picture(layer, "img_get"), Layer::kUnclearedImage);
+    EXPECT_EQ(picture(layer, "img_get"), "images/ui/ico_00107.png");
     EXPECT_EQ(layer->numberOfCellsInTableView(layer->getTableView()), 2);
     // The backdrop grows by what the list's base adds to its place, as the list does.
     engine::RefPtr<Layer> loaded(dynamic_cast<Layer*>(PartsBase::loadUI(Layer::kLayout)));
@@ -418,7 +419,8 @@ TEST_F(PrinceCorrelativeDetailScreenTest, TheGroupShowsItsFirstFourPrincesAndIts
     TStoryStatusDao::updateEntity(read);
     layer = open();
     ASSERT_NE(layer, nullptr);
-    EXPECT_NE(picture(layer, "img_get"), Layer::kUnclearedImage) << "the layout's own mark once all are read";
+    EXPECT_NE(picture(layer, "img_get"), "images/ui/ico_00107.png")
+        << "the layout's own mark once all are read";
 }
 
 // The modules come with the screen itself, before it is entered; the list, in "node_position",

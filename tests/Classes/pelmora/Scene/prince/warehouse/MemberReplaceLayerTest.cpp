@@ -153,7 +153,9 @@ protected:
         engine::Director::getInstance()->mainLoop();
         return layer;
     }
-    PrinceTableView* box(int houseId) { return layer->getSlideView()->getWarehouseTableView(houseId); }
+    PrinceTableView* box(int houseId) {
+        return testsupport::TestAccess::slideViewOf(*layer)->getWarehouseTableView(houseId);
+    }
     PrinceWarehouseModule* module() { return PrinceWarehouseModule::findOn(layer); }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -166,10 +168,10 @@ protected:
         card(5000000002LL);
         open(0);
         ASSERT_NE(layer, nullptr);
-        ASSERT_NE(layer->getTabATable(), nullptr);
-        EXPECT_EQ(layer->getTabATable()->getCardAllCount(), 2);
-        tapPrince(layer->getTabATable(), a);
-        ASSERT_EQ(layer->getTabATable()->getSelectionNum(), 1);
+        ASSERT_NE(testsupport::TestAccess::tabATableOf(*layer), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::tabATableOf(*layer)->getCardAllCount(), 2);
+        tapPrince(testsupport::TestAccess::tabATableOf(*layer), a);
+        ASSERT_EQ(testsupport::TestAccess::tabATableOf(*layer)->getSelectionNum(), 1);
         server->setReply("card/warehouse/put/in",
                          std::string(R"({"status":0,"result":{"isAnyMove":)") + (anyMove ? "true" : "false") +
                              R"(,"updateTUserCardList":[{"userCardId":"5000000001","cardId":"10010"},
@@ -183,13 +185,13 @@ protected:
         if (anyMove) {
             EXPECT_TRUE(layer->isBusy()) << "the refresh waits for the message";
             ASSERT_NE(layer->getCurrentPopup(), nullptr);
-            EXPECT_EQ(layer->getCurrentPopup()->getName(), MemberReplaceLayer::kAnyMovePopupName);
+            EXPECT_EQ(layer->getCurrentPopup()->getName(), "any-move-popup");
             layer->getCurrentPopup()->execSingleButtonPressed();
             frames(20);
         }
         EXPECT_FALSE(layer->isBusy());
-        EXPECT_EQ(layer->getTabATable()->getSelectionNum(), 0);
-        EXPECT_EQ(layer->getTabATable()->getCardAllCount(), 1);
+        EXPECT_EQ(testsupport::TestAccess::tabATableOf(*layer)->getSelectionNum(), 0);
+        EXPECT_EQ(testsupport::TestAccess::tabATableOf(*layer)->getCardAllCount(), 1);
     }
 
     RecordingSceneManager* manager = nullptr;
@@ -210,9 +212,10 @@ TEST_F(MemberReplaceLayerTest, TakingOutMustFitTheCardLimit) {
     card(5000000001LL);
     open(1);
     ASSERT_NE(layer, nullptr);
-    ASSERT_NE(layer->getSlideView(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::slideViewOf(*layer), nullptr);
     ASSERT_NE(box(1), nullptr);
-    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
+    testsupport::TestAccess::slideViewOf(*layer)->updateTableContents(
+        1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
     tapPrince(box(1), kept);
     // 1 selected + 1 in the card box is within the card limit of 3: it goes.
     server->setReply("card/warehouse/take/out", R"({"status":0,"result":{"isAnyMove":false,
@@ -224,20 +227,21 @@ TEST_F(MemberReplaceLayerTest, TakingOutMustFitTheCardLimit) {
     EXPECT_EQ(lastApiPath(), "card/warehouse/take/out");
     EXPECT_EQ(lastBody(), R"({"houseId":1,"userCardIds":["5000000011"]})");
     EXPECT_FALSE(layer->isBusy());
-    EXPECT_EQ(layer->getTabATable()->getCardAllCount(), 2);
+    EXPECT_EQ(testsupport::TestAccess::tabATableOf(*layer)->getCardAllCount(), 2);
 
     // Four in the card box and one more selected is over the limit: nothing is sent.
     const TUserCard another = card(5000000012LL, 1);
     card(5000000002LL);
     card(5000000003LL);
     layer->updateTableContents();
-    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
+    testsupport::TestAccess::slideViewOf(*layer)->updateTableContents(
+        1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
     tapPrince(box(1), another);
     const std::size_t sent = server->apiPaths().size();
     layer->requestWarehouseTakeOut();
     EXPECT_EQ(server->apiPaths().size(), sent);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getName(), MemberReplaceLayer::kCapacityOverPopupName);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "capacity-over-popup");
     EXPECT_TRUE(layer->isBusy());
     layer->getCurrentPopup()->execSingleButtonPressed();
     frames(20);
@@ -280,8 +284,8 @@ TEST_F(MemberReplaceLayerTest, TakingOutOverTheLimitGoesOntoAStackWithRoom) {
         open(1);
         ASSERT_NE(layer, nullptr);
         ASSERT_NE(box(1), nullptr);
-        layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
-                                                   defaultSort());
+        testsupport::TestAccess::slideViewOf(*layer)->updateTableContents(
+            1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
         tapPrince(box(1), stored);
         ASSERT_EQ(box(1)->getSelectionNum(), 1);
         server->setReply("card/warehouse/take/out", R"({"status":0,"result":{"isAnyMove":false,
@@ -290,8 +294,8 @@ TEST_F(MemberReplaceLayerTest, TakingOutOverTheLimitGoesOntoAStackWithRoom) {
         layer->requestWarehouseTakeOut();
         waitIdle();
         EXPECT_EQ(server->apiPaths().size(), before + (c.sent ? 1 : 0));
-        const bool capacityPopup = layer->getCurrentPopup() && layer->getCurrentPopup()->getName() ==
-                                                                   MemberReplaceLayer::kCapacityOverPopupName;
+        const bool capacityPopup =
+            layer->getCurrentPopup() && layer->getCurrentPopup()->getName() == "capacity-over-popup";
         EXPECT_EQ(capacityPopup, !c.sent);
         if (capacityPopup) {
             layer->getCurrentPopup()->execSingleButtonPressed();
@@ -309,7 +313,8 @@ TEST_F(MemberReplaceLayerTest, AnErrorClosedWithoutARetryKeepsTheScreenBusyAndTh
     const TUserCard kept = card(5000000011LL, 1);
     open(1);
     ASSERT_NE(layer, nullptr);
-    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
+    testsupport::TestAccess::slideViewOf(*layer)->updateTableContents(
+        1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
     tapPrince(box(1), kept);
     server->setReply("card/warehouse/move", R"({"status":2,"result":{}})"); // an error the screen shows
     module()->getCallbackWarehouseReplace()(1);
@@ -341,7 +346,7 @@ TEST_F(MemberReplaceLayerTest, TapsOnPrincesChangeNoSelectionWhileAMoveIsOnItsWa
     const TUserCard kept = card(5000000011LL, 1);
     open(0);
     ASSERT_NE(layer, nullptr);
-    PrinceTableView* cardBox = layer->getTabATable();
+    PrinceTableView* cardBox = testsupport::TestAccess::tabATableOf(*layer);
     ASSERT_NE(cardBox, nullptr);
     ASSERT_NE(box(1), nullptr);
     tapPrince(cardBox, a);
@@ -372,7 +377,7 @@ TEST_F(MemberReplaceLayerTest, TheCardBoxRefusesTheProfilePrinceAndAFullSelectio
         cards.push_back(card(id));
     open(0);
     ASSERT_NE(layer, nullptr);
-    PrinceTableView* table = layer->getTabATable();
+    PrinceTableView* table = testsupport::TestAccess::tabATableOf(*layer);
     tapPrince(table, cards[3]); // the profile prince
     EXPECT_EQ(table->getSelectionNum(), 0);
     tapPrince(table, cards[0]);
@@ -429,7 +434,7 @@ TEST_F(MemberReplaceLayerTest, SelectAllStopsAtTheCapacityAndSkipsTheProtectedPr
         config("card_warehouse_capacity", c.capacity);
         open(0);
         ASSERT_NE(layer, nullptr);
-        PrinceTableView* table = layer->getTabATable();
+        PrinceTableView* table = testsupport::TestAccess::tabATableOf(*layer);
         ASSERT_NE(table, nullptr);
         layer->onClickedAllSelectButton(nullptr, PartsBase::kTouchUpInside);
         EXPECT_EQ(table->getSelectionNum(), c.selected);
@@ -494,19 +499,20 @@ TEST_F(MemberReplaceLayerTest, TabsClearTheirOwnSelectionAndAFullBoxSendsNothing
     card(5000000022LL, 2); // box 2 holds its capacity of 2
     open(1);
     ASSERT_NE(layer, nullptr);
-    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
+    testsupport::TestAccess::slideViewOf(*layer)->updateTableContents(
+        1, MemberReplaceLayer::g_configSortWarehouse, defaultSort());
     tapPrince(box(1), kept);
     ASSERT_EQ(box(1)->getSelectionNum(), 1);
     layer->onClickedTabAButton(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(layer->getCurrentTab(), 0);
     EXPECT_EQ(box(1)->getSelectionNum(), 1) << "the box keeps its selection";
-    tapPrince(layer->getTabATable(), loose);
-    ASSERT_EQ(layer->getTabATable()->getSelectionNum(), 1);
+    tapPrince(testsupport::TestAccess::tabATableOf(*layer), loose);
+    ASSERT_EQ(testsupport::TestAccess::tabATableOf(*layer)->getSelectionNum(), 1);
     layer->onClickedTabBButton(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(layer->getCurrentTab(), 1);
     EXPECT_EQ(box(1)->getSelectionNum(), 0);
     layer->onClickedTabAButton(nullptr, PartsBase::kTouchUpInside);
-    EXPECT_EQ(layer->getTabATable()->getSelectionNum(), 0);
+    EXPECT_EQ(testsupport::TestAccess::tabATableOf(*layer)->getSelectionNum(), 0);
     layer->onClickedTabBButton(nullptr, PartsBase::kTouchUpInside);
 
     tapPrince(box(1), kept);
@@ -515,7 +521,7 @@ TEST_F(MemberReplaceLayerTest, TabsClearTheirOwnSelectionAndAFullBoxSendsNothing
     EXPECT_EQ(server->apiPaths().size(), sent);
     EXPECT_TRUE(layer->isBusy());
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getName(), MemberReplaceLayer::kCapacityOverPopupName);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "capacity-over-popup");
     layer->onClickedTabAButton(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(layer->getCurrentTab(), 1) << "no tab change while the screen is held";
     layer->getCurrentPopup()->execSingleButtonPressed();
@@ -563,8 +569,7 @@ TEST_F(MemberReplaceLayerTest, TheParametersBoxAndTabComeBackUnderOneRowOfPageDo
     auto dots = [guide] {
         std::vector<engine::Sprite*> found;
         for (int i = 0; i < 3; ++i)
-            found.push_back(
-                dynamic_cast<engine::Sprite*>(guide->getChildByTag(MemberReplaceLayer::kGuideDotTag + i)));
+            found.push_back(dynamic_cast<engine::Sprite*>(guide->getChildByTag(1000 + i)));
         return found;
     };
     for (int i = 0; i < 3; ++i) {

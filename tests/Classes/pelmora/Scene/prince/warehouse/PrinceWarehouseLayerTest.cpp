@@ -107,13 +107,13 @@ TEST_F(PrinceWarehouseLayerTest, TheCountTurnsRedWhenTheShownPrincesFillTheBox) 
         prince(5000000100LL, 2); // another box's prince is not counted
         PrinceWarehouseLayer* layer = open();
         ASSERT_NE(layer, nullptr);
-        ASSERT_NE(layer->getPrinceTableView(), nullptr);
+        ASSERT_NE(testsupport::TestAccess::princeTableViewOf(*layer), nullptr);
         ASSERT_NE(count(layer), nullptr);
         EXPECT_EQ(count(layer)->getString(), c.text);
         const engine::Color4B colour = count(layer)->getTextColor();
         EXPECT_EQ(colour.g, c.red ? 131 : 255);
         EXPECT_EQ(layer->getObject("_noMemberLabel")->isVisible(), c.empty);
-        EXPECT_EQ(layer->getBox().houseName, "First");
+        EXPECT_EQ(testsupport::TestAccess::boxOf(*layer).houseName, "First");
         layer->removeFromParent();
     }
 }
@@ -166,12 +166,12 @@ TEST_F(PrinceWarehouseLayerTest, APrincesShortDetailLeadsToTheDetailScreenOrToIt
     prince(5000000001LL, 1);
     PrinceWarehouseLayer* layer = open();
     ASSERT_NE(layer, nullptr);
-    ASSERT_NE(layer->getPrinceTableView(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::princeTableViewOf(*layer), nullptr);
     engine::RefPtr<PrinceBookItem> item = PrinceBookItem::createFromFile(); // no list holds it
     ASSERT_NE(item.get(), nullptr);
     item->setDispDataTuserCard(TUserCardDao::selectById(5000000001LL), nullptr, nullptr);
 
-    layer->getPrinceTableView()->onLongClickPrince(item.get());
+    testsupport::TestAccess::princeTableViewOf(*layer)->onLongClickPrince(item.get());
     auto* popup =
         dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
     ASSERT_NE(popup, nullptr);
@@ -187,7 +187,7 @@ TEST_F(PrinceWarehouseLayerTest, APrincesShortDetailLeadsToTheDetailScreenOrToIt
     seconds(0.5f);
     EXPECT_EQ(layer->getChildByName(PrinceSkillPopup::kNodeName), nullptr);
 
-    layer->getPrinceTableView()->onLongClickPrince(item.get());
+    testsupport::TestAccess::princeTableViewOf(*layer)->onLongClickPrince(item.get());
     popup = dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
     ASSERT_NE(popup, nullptr);
     {
