@@ -55,6 +55,7 @@ public:
     virtual void ultimateChallenge(engine::Ref* sender, unsigned int event);
     virtual void btnEvent_Rule(engine::Ref* sender, unsigned int event);
     virtual void btnEvent_exchange(engine::Ref* sender, unsigned int event);
+    void awardItemBtn(engine::Ref* sender, unsigned int event);
 
     // --- day and theme
     static int getWhatDayIsToday();
@@ -69,7 +70,6 @@ public:
     void resetTime();
     void updateUI();
     void updateTime(float);
-    void awardItemBtn(engine::Ref* sender, unsigned int event);
     // Seconds from `now` to the next H:M:00 local time, plus 3.
     static int remainSecondsAt(std::int64_t now, int hour, int minute);
     // "%d:%02d:%02d"
