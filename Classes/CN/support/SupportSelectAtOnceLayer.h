@@ -73,9 +73,9 @@ public:
     void createPrinceSortPopup();
     void createMemopiSortPopup();
     void showPrinceSimpleDetailPopup(const TUserCard& card);
+    void showMemopiSimpleDetailPopup(std::int64_t userMemoryPieceId);
     // Shows nothing: the detail popup's skill button only closes it.
     void showPrinceSkillPopup(const TUserCard&) {}
-    void showMemopiSimpleDetailPopup(std::int64_t userMemoryPieceId);
     void transitionPrinceDetail(std::int64_t userCardId);
     void transitionMemopiDetail(std::int64_t userMemoryPieceId);
     std::function<void(engine::Ref*)> createPrinceTabTouchedCallback();

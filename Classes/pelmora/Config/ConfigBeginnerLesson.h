@@ -24,8 +24,8 @@ public:
     // The lesson items of a guide step.
     bool sendToDistributionApi(int lessonId, int seq, bool retry);
 
-    void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
 
     int lessonCardType = 1;
     int guideLessonId = 0;

@@ -13,15 +13,15 @@ class ConfigInformation : public ConfigBase {
 public:
     static ConfigInformation* create();
 
-    engine::ValueMap putBack() override;
-    void setup(const engine::ValueMap& reply) override;
-    void setupInformationList(const engine::ValueVector& list);
-
     void sendToInformationListApi();
     void sendToInformationDetailApi(int informationId);
     // The whole 64-bit group id goes to the server: cut to 32 bits, an id past 2^31 would ask
     // for another group's detail, shown as this one's.
     void sendToMissionListDetailApi(std::int64_t missionGroupId);
+
+    engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
+    void setupInformationList(const engine::ValueVector& list);
 
     virtual std::vector<InformationListItemDto> getInformationList() const { return _informationList; }
     virtual InformationDetailDto getInformationDetail() const { return _informationDetail; }

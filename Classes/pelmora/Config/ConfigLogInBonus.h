@@ -21,8 +21,8 @@ public:
     bool isExistEventLoginBonus() const { return !_info.events.empty(); }
     bool isAdventLoginBonus() const;
     bool isCountAdventlLoginBonus() const;
-    void removeCurrentEventLoginBonus();
     LogInBonusInfo getLogInBonusInfo() const { return _info; }
+    void removeCurrentEventLoginBonus();
     // The kind of screen the front event asks for (2, 3 or 4); -1 without an event.
     int currentEventKind() const;
 

@@ -14,10 +14,10 @@ public:
 
     ConfigPartyDispList() = default;
     ~ConfigPartyDispList() override = default;
+    engine::ValueMap putBack() override { return {}; }
     // A fresh read: what an earlier reply gave is dropped first, so a re-send never doubles
     // rows or counts.
     void setup(const engine::ValueMap& reply) override;
-    engine::ValueMap putBack() override { return {}; }
 
     virtual WelcomePartyGetFriendCoinDto getRewardDto() const { return _rewardDto; }
     virtual const std::vector<WelcomePartyDto>& getMyPartyList() const { return _myPartyList; }

@@ -27,10 +27,6 @@ public:
     // Screens going away: drops the shared instance's delegate when it is that screen.
     static void clearDelegate(INetworkManager* delegate);
 
-    void setup(const engine::ValueMap& reply) override;
-    engine::ValueMap putBack() override;
-    virtual bool sendTo(const char* path);
-
     // Also tells the login manager where the player is: a check point of the first-run
     // tutorial (10 or less) marks it under way, a section tutorial (above 10) that it is over.
     void setTutorialId(int id);
@@ -48,6 +44,7 @@ public:
     void sendFinishSectionTutorial(TutorialId id, PelmoraCoreLayer* layer);
     void sendFinishSectionTutorial(int id, PelmoraCoreLayer* layer);
     void sendFinishSectionTutorial(int sceneType, PelmoraCoreLayer* layer, int option);
+    virtual bool sendTo(const char* path);
     // A screen's own section tutorial (option 0) on entering: sent the first time, its parts
     // shown when it was started before; false when the screen has none to show now.
     bool startOrShowSectionTutorial(int sceneType, PelmoraCoreLayer* layer,
@@ -59,6 +56,8 @@ public:
     void setStoryUnitId(TutorialId id) { setStoryUnitIdByTutorialId(id); }
     void setStoryUnitId(int sceneType, int option);
     static std::string getSceneTypeString(int sceneType, int option);
+    void setup(const engine::ValueMap& reply) override;
+    engine::ValueMap putBack() override;
 
     int tutorialId = 0;
     long long selectPrinceCardId = 0;

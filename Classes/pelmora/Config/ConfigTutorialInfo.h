@@ -35,6 +35,7 @@ public:
     int getTutorialIndex() const { return m_tutorialIndex; }
     void setNextTutorialIndex(int index) { m_tutorialIndex = index; }
     void incrementTutorialIndex() { ++m_tutorialIndex; }
+    void incrementUnitCounter() { ++m_unitCounter; }
 
     // Scene type of the step entered next (row tutorialIndex); 0 outside the table.
     int getNextTutorialSceneType() const;
@@ -52,9 +53,14 @@ public:
     std::string getTutorialQuestResultTitle() const;
     // Story id of the step on screen; 0 past the story file's steps.
     std::int64_t getNextTutorialStoryId() const;
+    // The unit at the counter, advancing it; empty past the end. Clears the resumed flag.
+    MessageUnit getNextMStoryTextList();
+    void setNextSceneMessageList(const std::vector<MessageUnit>& list) { m_nextSceneMessageList = list; }
 
     // Moves the current step past the steps that skipping passes over.
     void skipTutorialIndex();
+    bool isAlreadyRegist() const { return m_alreadyRegist; }
+    void setAlreadyRegist(bool regist) { m_alreadyRegist = regist; }
     // Resumes at the step of a reached check point (the account's "tutorial" state);
     // an unknown check point starts from the first step.
     bool setNextTutorialIndexByState(int checkPoint);
@@ -68,21 +74,15 @@ public:
     void addTutorialPrinceData(long long userCardId, long long cardId, int level, int totalExp);
 
     // --- message units of the step being entered ---
-    // The unit at the counter, advancing it; empty past the end. Clears the resumed flag.
-    MessageUnit getNextMStoryTextList();
-    void setNextSceneMessageList(const std::vector<MessageUnit>& list) { m_nextSceneMessageList = list; }
     const std::vector<MessageUnit>& getNextSceneMessageList() const { return m_nextSceneMessageList; }
     int getUnitCounter() const { return m_unitCounter; }
     void setUnitCounter(int counter) { m_unitCounter = counter; }
-    void incrementUnitCounter() { ++m_unitCounter; }
     // Jumps to the last unit, so a resumed step shows only its last message.
     void setTutorialLastScene();
 
     // The skip flag: set when the player skipped the step's messages.
     bool isSkipped() const { return m_skipped; }
 
-    bool isAlreadyRegist() const { return m_alreadyRegist; }
-    void setAlreadyRegist(bool regist) { m_alreadyRegist = regist; }
     long long getSelectPrinceCardId() const { return m_selectPrinceCardId; }
     void setSelectPrinceCardId(long long cardId) { m_selectPrinceCardId = cardId; }
 

@@ -22,10 +22,6 @@ public:
     ConfigTutorialTextLoad() = default;
     ~ConfigTutorialTextLoad() override = default;
 
-    // The request form: {"unitId": decimal text}; a reply's "storyTextList" lines.
-    engine::ValueMap putBack() override;
-    void setup(const engine::ValueMap& map) override;
-
     // Fills the step texts from the file; `hasMessages(step)` says which steps take an element.
     void loadTutorialStoryText();
     static engine::ValueMap loadFromJson(const char* path);
@@ -34,6 +30,10 @@ public:
     // -1 and no units for an index outside the list.
     std::int64_t getStoryIdByIndex(int i) const;
     std::vector<std::vector<MStoryText>> getStoryTextByIndex(int i) const;
+
+    // The request form: {"unitId": decimal text}; a reply's "storyTextList" lines.
+    void setup(const engine::ValueMap& map) override;
+    engine::ValueMap putBack() override;
 
     std::int64_t unitId = 0;
     std::vector<MStoryText> storyTextList;

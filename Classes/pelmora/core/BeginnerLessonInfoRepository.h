@@ -61,13 +61,13 @@ public:
     void resetGuideDataByDb();
     void setupLessonInfo(const engine::ValueMap& reply);
     void updateGuideInfo();
-    void updateDistributionInfo(const engine::ValueVector& list);
 
     // The next guide step of a screen after the guide cursor, moving the cursor to it;
     // with allCaseOnly only the steps shown on every visit. The empty step when none.
     LessonGuideInformation findNowTargetGuideInfo(const std::string& sceneName, bool allCaseOnly);
     // The highest seq of a lesson's arrow steps on a screen; -1 when there is none.
     int getGuideArrowSeq(int lessonId, const std::string& sceneName) const;
+    void updateDistributionInfo(const engine::ValueVector& list);
     bool hasAllCaseDispGuide() const { return _allCaseGuide; }
     bool hasDistributionInfoList() const;
 

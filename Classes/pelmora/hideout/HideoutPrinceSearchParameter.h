@@ -24,13 +24,13 @@ public:
     static constexpr int kSortName = 0;
     static constexpr int kSortLevel = 1;
 
-    bool isDefault() const override;
     void reset() override;
-    // A stored sort key other than name or level is not taken.
-    void load() override;
-    void save() const override;
+    bool isDefault() const override;
     bool operator==(const HideoutPrinceSearchParameter& other) const;
     bool operator!=(const HideoutPrinceSearchParameter& other) const { return !(*this == other); }
+    void save() const override;
+    // A stored sort key other than name or level is not taken.
+    void load() override;
 
     std::string name;
     int sort = kSortName;

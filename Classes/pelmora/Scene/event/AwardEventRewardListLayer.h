@@ -42,12 +42,12 @@ public:
     }
     AwardEventRewardListLayer();
     const char* getTypeName() const override { return "AwardEventRewardListLayer"; }
-    static AwardEventRewardListLayerParameter createDefaultSceneParam() { return {}; }
     // The kept scroll offsets, by tab, and whether a return keeps them.
     static std::array<float, 2> _scrollOffsetY;
     static bool _keepScrollOffsetY;
 
     void setSceneParameter(AwardEventRewardListLayerParameter* parameter);
+    static AwardEventRewardListLayerParameter createDefaultSceneParam() { return {}; }
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void buildViews() override;
@@ -58,13 +58,6 @@ public:
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
-
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
-    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
 
     // The rows of one voting type; the rows received before the first one not received.
     int setupRewardList(long accountId, VotingType votingType);
@@ -83,6 +76,12 @@ public:
     void setRewardStyle(PartsBase* part, const EventReward& row);
     void setRewardMemoryPiece(PartsBase* part, const EventReward& row);
     void setRewardIsNext(PartsBase* part, const EventReward& row);
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t index) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
+    void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    void scrollViewDidScroll(engine::ScrollView* view) override;
 
     const std::vector<EventReward>& rowsOf(VotingType type) const;
     RewardTabType getCurrentTab() const { return currentTab; }

@@ -24,13 +24,13 @@ public:
     // Kept by value: the parameter may go before the screen does.
     void setSceneParameter(const SpecialEffectLayerParameter* parameter);
 
-    void onEnter() override;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void buildViews() override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
+    void onEnter() override;
+    void buildViews() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     void startBaseCcbAnimation(float);
     void startCardEffect(float);

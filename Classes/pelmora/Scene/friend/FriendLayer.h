@@ -133,13 +133,14 @@ public:
     void hideList();
     // The list's items shown or hidden at once, when the list exists.
     void setListVisible(bool visible);
+    void createImgGray();
     // The entry's search state: no searched account.
     void setInitialState();
-    FriendListCell* createFriendListCell(engine::TableView* table, engine::TableViewCell* cell,
-                                         const FriendData& entry);
     void showErrorPopup(const std::string& apiPath, int code);
     void setSectionTutorialParts(float elapsed);
-    void createImgGray();
+    bool onTouchPopup(engine::Touch* touch, engine::Event* event);
+    FriendListCell* createFriendListCell(engine::TableView* table, engine::TableViewCell* cell,
+                                         const FriendData& entry);
 
     // --- popups and search ---
     void showSearchPage();
@@ -147,7 +148,6 @@ public:
     static bool replace_all_string(std::string text);
     void showApplyFriendPopup();
     void showResponsePopup(const FriendData& entry);
-    bool onTouchPopup(engine::Touch* touch, engine::Event* event);
     void sendOthersAttributeSupportApi(long accountId);
     void showSupporterInfoPopup();
     void searchPressed();
@@ -177,8 +177,8 @@ private:
     bool send(engine::Ref* request, const char* apiPath);
     void closePopupAction(const char* id);
     const std::vector<FriendData>& currentList() const;
-    float getScrollOffsetY() const;
     void setScrollOffsetY(float offset);
+    float getScrollOffsetY() const;
     void setFriendCaptionName(FRIEND_TYPE type);
     void removeTableView();
     void applyFriend(const FriendData& entry);

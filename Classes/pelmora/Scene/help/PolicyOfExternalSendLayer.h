@@ -11,20 +11,20 @@ public:
     static constexpr const char* kHtmlFile = "html/policy_of_external_send_android.html";
     static constexpr float kTopMargin = 95.f;
 
-    static PolicyOfExternalSendLayer* create();
     // Null when the layout's root is of another class.
     static PolicyOfExternalSendLayer* createFromCcb();
+    static PolicyOfExternalSendLayer* create();
     ~PolicyOfExternalSendLayer() override;
     const char* getTypeName() const override { return "PolicyOfExternalSendLayer"; }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
-    void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
+    void keyBackClicked(engine::Event* event) override;
 
     ZelkWebView* getWebView() const { return _webView; }
 

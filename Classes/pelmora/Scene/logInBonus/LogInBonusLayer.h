@@ -36,13 +36,13 @@ public:
     const char* getTypeName() const override { return "LogInBonusLayer"; }
 
     void setSceneParameter(const LogInBonusParameter* parameter);
-    void onEnter() override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    virtual void buildViews() {}
     void startPreloadResource() override;
     bool isFinishedPreloadResource() override;
+    void onEnter() override;
+    virtual void buildViews() {}
 
     void enableSkip(float);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void nextScene();
     void returnLoginSequence();
     void buildDebugParameter();

@@ -40,20 +40,20 @@ public:
     bool isFinishedPreloadResource() override;
     void onEnter() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void popupCompleteClose() override;
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
-    void onClickedInfoButton(engine::Ref* sender, unsigned int event);
-    void onClickedEditCommentButton(engine::Ref* sender, unsigned int event);
-    void onClickedCommentButton(engine::Ref* sender, unsigned int event);
     void setCallbackInfoButton(const std::function<void()>& f) { _callbackInfoButton = f; }
     void setCallbackEditCommentButton(const std::function<void()>& f) { _callbackEditCommentButton = f; }
     void setCallbackCommentButton(const std::function<void()>& f) { _callbackCommentButton = f; }
+    void onClickedInfoButton(engine::Ref* sender, unsigned int event);
+    void onClickedEditCommentButton(engine::Ref* sender, unsigned int event);
+    void onClickedCommentButton(engine::Ref* sender, unsigned int event);
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
 
 private:
     friend class ImprovePartyLayerBase<ImprovePartyDetailLayer>;

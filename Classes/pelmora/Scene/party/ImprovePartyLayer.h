@@ -49,25 +49,25 @@ public:
     static std::vector<WelcomePartyDto> filtered(const std::vector<WelcomePartyDto>& rows,
                                                  PartyDispType type);
 
-    void onEnter() override;
     // The screen never claims a touch: its rows and buttons take their own.
     bool onTouchBegan(engine::Touch*, engine::Event*) override { return false; }
+    void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void popupCompleteClose() override;
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void reportMissingMembers() const;
 
+    void changePartyDetailScene(const WelcomePartyDto& row);
     void onClickedHostTabButton(engine::Ref* sender, unsigned int event);
     void onClickedInviteTabButton(engine::Ref* sender, unsigned int event);
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedAllInvite(engine::Ref* sender, unsigned int event);
     // The celebrate button of a row; ignored while a celebration is on its way.
     void requestCelebrateApi(const WelcomePartyDto& row);
-    void changePartyDetailScene(const WelcomePartyDto& row);
+    void keyBackClicked(engine::Event* event) override;
 
     int getTabType() const { return _tabType; }
     PartyDispType getDispType() const { return _dispType; }

@@ -32,22 +32,22 @@ public:
     void buildViews() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void keyBackClicked(engine::Event* event) override;
     // The screen claims no touch itself: its buttons and the text field take their own.
     bool onTouchBegan(engine::Touch*, engine::Event*) override { return false; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void pressedBack(Caption* caption) override;
-    void notifyCaptionStartComplete(Caption* caption) override;
-    void notifyCaptionEndComplete(Caption* caption) override;
 
     void onClickedEnterButton(engine::Ref* sender, unsigned int event);
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void createUnmatchedErrorPopup();
     void createUsedSerialErrorPopup();
     void createOverUseCountSerialErrorPopup();
     void createGotItemPopup();
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void keyBackClicked(engine::Event* event) override;
 
     ConfigSerial* getRequest() const { return _request; }
 

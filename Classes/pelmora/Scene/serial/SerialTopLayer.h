@@ -31,7 +31,6 @@ public:
     void buildViews() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
@@ -39,6 +38,7 @@ public:
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
+    void keyBackClicked(engine::Event* event) override;
 
     void createListBox();
     // The row tap: the input screen for a real campaign.

@@ -21,8 +21,6 @@ public:
     ~TutorialPrinceSelectDetailPage() override;
     const char* getTypeName() const override { return "TutorialPrinceSelectDetailPage"; }
 
-    void onEnter() override;
-    void onExit() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
@@ -35,6 +33,8 @@ public:
     }
     void onClickedSelfyButton(engine::Ref* sender, unsigned int event);
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void onEnter() override;
+    void onExit() override;
 
     void loadPrinceImage() override;
     void setPrinceStatus();

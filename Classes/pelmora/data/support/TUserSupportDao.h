@@ -16,10 +16,6 @@ public:
     static void destroyInstance();
     ~TUserSupportDao() override = default;
 
-    // A JSON array (or object) of rows; the first row of an account stays. The flags do
-    // nothing: the table is always replaced.
-    void resetEntities(const cJSON* rows, bool, bool) override;
-
     static std::vector<TUserSupport> selectAll();
     static std::vector<TUserSupport> select(const std::function<bool(const TUserSupport&)>& accept);
     // A default row (account 0, no entries) when there is none.
@@ -28,6 +24,9 @@ public:
     static bool isById(std::int64_t accountId);
     static void updateEntity(const TUserSupport& row);
     static void deleteEntity(const TUserSupport& row);
+    // A JSON array (or object) of rows; the first row of an account stays. The flags do
+    // nothing: the table is always replaced.
+    void resetEntities(const cJSON* rows, bool, bool) override;
 
     // 1-5 for slots 1-5, 0 otherwise.
     static int getSupportCardAttr(int slotNo);

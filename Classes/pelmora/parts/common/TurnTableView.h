@@ -29,19 +29,21 @@ public:
     // Brings the slot to the front without touching the turn count.
     void adjustAt(int index);
     void startAutoRotation(float targetAngle);
+    void autoRotating(float dt);
+    void invokeLongTap(float dt);
 
     float getStepTime() const { return turnDuration; }
     bool isSwipingNow() const { return isSwiping; }
-
-    virtual bool getSkipEmptyNode() const { return SkipEmptyNode; }
-    virtual void setSkipEmptyNode(bool skip) { SkipEmptyNode = skip; }
-    virtual bool getEnableSwipe() const { return EnableSwipe; }
-    virtual void setEnableSwipe(bool enable) { EnableSwipe = enable; }
 
     void setCallbackOnSwipeBegan(Callback f) { onSwipeBegan = std::move(f); }
     void setCallbackOnSwipeEnded(Callback f) { onSwipeEnded = std::move(f); }
     void setCallbackOnTapped(Callback f) { onTapped = std::move(f); }
     void setCallbackOnLongTapped(Callback f) { onLongTapped = std::move(f); }
+
+    virtual bool getSkipEmptyNode() const { return SkipEmptyNode; }
+    virtual void setSkipEmptyNode(bool skip) { SkipEmptyNode = skip; }
+    virtual bool getEnableSwipe() const { return EnableSwipe; }
+    virtual void setEnableSwipe(bool enable) { EnableSwipe = enable; }
 
     // Touch handling, public so that tests and owners can drive it directly.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -49,8 +51,6 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // A cancelled touch does nothing; a long tap already scheduled still fires.
     void onTouchCancelled(engine::Touch*, engine::Event*) override {}
-    void invokeLongTap(float dt);
-    void autoRotating(float dt);
 
     bool SkipEmptyNode = true;
     bool EnableSwipe = true;

@@ -33,12 +33,12 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void setDispData(std::int64_t cardId);
     virtual DownloadCallback getCallbackOnDownloadButton() const { return callbackOnDownload; }
     virtual void setCallbackOnDownloadButton(DownloadCallback f) { callbackOnDownload = std::move(f); }
     virtual CloseCallback getCallbackOnClose() const { return callbackOnClose; }
     virtual void setCallbackOnClose(CloseCallback f) { callbackOnClose = std::move(f); }
 
-    void setDispData(std::int64_t cardId);
     void onClickedDownloadButton(engine::Ref* sender, unsigned int event);
     void onClickedCloseButton(engine::Ref* sender, unsigned int event);
     Rect getWebviewRect() const;

@@ -49,18 +49,18 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-    void setDispData(const AwardEventRankingDto& row) override;
     void initialize(int eventId, VotingType type) {
         awardEventId = eventId;
         votingType = type;
     }
-    // Presses report the row shown at the time; an empty callback leaves the button as it is.
-    void setCallbackOnClickedVoteButton(const std::function<void(const AwardEventRankingDto&)>& callback);
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void setDispData(const AwardEventRankingDto& row) override;
     void setPrinceInformation();
     void setRank();
     void setVoteCount();
     void setCategoryName();
+    // Presses report the row shown at the time; an empty callback leaves the button as it is.
+    void setCallbackOnClickedVoteButton(const std::function<void(const AwardEventRankingDto&)>& callback);
 
 private:
     int awardEventId = 0;

@@ -44,6 +44,7 @@ public:
     void setupCell(const JewelExchangePrize& prize);
     void setupCallbackMedalIcon(Callback callback);
     static bool isExchangeEnabled(const JewelExchangePrize& prize);
+    void onClickedExchangeButton(engine::Ref* sender, unsigned int event);
 
     void setupPrinceCell(std::int64_t id, int objectType);
     void setupMemopiCell(std::int64_t id, int objectType, bool enabled);
@@ -58,7 +59,6 @@ public:
     void onClickedSetInfoButton(engine::Ref* sender, unsigned int event);
     void onClickedFairyInfoButton(engine::Ref* sender, unsigned int event);
     void onClickedVoiceButton(engine::Ref* sender, unsigned int event);
-    void onClickedExchangeButton(engine::Ref* sender, unsigned int event);
 
     // The look's member suffix and the reset time's.
     static const char* suffixOf(int dispType);

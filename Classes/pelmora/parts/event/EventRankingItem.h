@@ -14,7 +14,6 @@ public:
     static EventRankingItem* createFromFile();
     const char* getTypeName() const override { return "EventRankingItem"; }
 
-    void btnEvent(engine::Ref* sender, unsigned int event) override;
     void onEnter() override { PartsBase::onEnter(); }
     virtual Callback getCallbackOnHeart() const { return callbackOnHeart; }
     virtual void setCallbackOnHeart(Callback f) { callbackOnHeart = std::move(f); }
@@ -28,6 +27,7 @@ public:
     void setDispData(const engine::ValueMap& entry);
     void setDispGuildData(const engine::ValueMap& entry);
     void updateHeartData(bool flag) { isPresentedOrb = flag; }
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
 
 private:
     void showLeader(const engine::ValueMap& entry);

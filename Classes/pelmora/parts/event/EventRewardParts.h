@@ -23,6 +23,8 @@ public:
     static EventRewardItem* create() { return engine::createAutoreleased<EventRewardItem>(); }
     const char* getTypeName() const override { return "EventRewardItem"; }
     static EventRewardItem* createFromFile();
+    void setDispData(const engine::ValueMap& map, const std::string& rewardText, bool isGot);
+    void setDispData(const EventRewardItemDto& dto);
 
     virtual Callback getCallbackOnHeart() const { return _onHeart; }
     virtual void setCallbackOnHeart(Callback cb) { _onHeart = std::move(cb); }
@@ -32,9 +34,6 @@ public:
     virtual void setValueMap(const engine::ValueMap& map) { _valueMap = map; }
     void btnEvent(engine::Ref* sender, unsigned int event) override;
     void onEnter() override { PartsBase::onEnter(); }
-
-    void setDispData(const engine::ValueMap& map, const std::string& rewardText, bool isGot);
-    void setDispData(const EventRewardItemDto& dto);
 
 private:
     void resetTexts(const std::string& rewardText, bool isGot);

@@ -16,9 +16,6 @@ public:
     static MissionEventCell* create() { return engine::createAutoreleased<MissionEventCell>(); }
     const char* getTypeName() const override { return "MissionEventCell"; }
 
-    void onEnter() override;
-    void btnEvent(engine::Ref* sender, unsigned int event) override;
-
     void setMissionText(const std::string& text);
     void showRewardInfoTitle(int pieceType);
     void hideRewardInfoTitle();
@@ -27,6 +24,9 @@ public:
     void showHint(int hintId, const HintCallback& callback);
     void hideHint();
     void showLimitation(int puzzleMissionId, const TUserDeck& deck);
+    void onEnter() override;
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+
     // "txt_needed_point": done and target, on two lines past 9999.
     void setNeededPoint(long long progress, long long target);
 
@@ -48,9 +48,6 @@ public:
     }
     static EventPuzzleMissionStartConfirm* createFromFile();
     const char* getTypeName() const override { return "EventPuzzleMissionStartConfirm"; }
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
     // A member the layout never offered writes its assertion line once the file is read.
     void reportMissingMembers() const;
 
@@ -63,6 +60,9 @@ public:
     void onClickedCancelButton(engine::Ref*, unsigned int) {
         if (isOpen() && _onCancel) _onCancel();
     }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
 
 private:
     engine::RefPtr<engine::Node> _missionLabel;

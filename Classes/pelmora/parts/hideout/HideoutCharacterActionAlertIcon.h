@@ -20,9 +20,6 @@ public:
     ~HideoutCharacterActionAlertIcon() override;
     const char* getTypeName() const override { return "HideoutCharacterActionAlertIcon"; }
 
-    using PartsBase::onAssignCCBMemberVariable;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-
     // A kind without a timeline (NONE) changes nothing.
     void setDispData(HideoutCharacterTapWaitKind kind, const engine::Rect& rect);
     void registerTouchEvent();
@@ -32,6 +29,8 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    using PartsBase::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     engine::RefPtr<engine::Node> _touchRectNode;
     std::function<void()> _pressedCallback;

@@ -19,10 +19,10 @@ public:
     const char* getTypeName() const override { return "LogInBonusViewNode"; }
 
     void onEnter() override;
-    void completedAnimationSequenceNamed(const char* name) override;
 
     void setFinishCallback(std::function<void()> callback) { _finishCallback = std::move(callback); }
     virtual void playAnimation();
+    void completedAnimationSequenceNamed(const char* name) override;
     const std::string& getTimelineName() const { return _timeline; }
 
 protected:

@@ -73,8 +73,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    virtual bool getIsCelebrateAll() const { return _isCelebrateAll; }
-    virtual void setIsCelebrateAll(bool all) { _isCelebrateAll = all; }
 
     void setRewardCoinLabel(int coinCount);
     void setButtonEnable(bool enable);
@@ -83,6 +81,8 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
     void invokeCancelButton() { onClickedCancelButton(nullptr, PartsBase::kTouchUpInside); }
+    virtual bool getIsCelebrateAll() const { return _isCelebrateAll; }
+    virtual void setIsCelebrateAll(bool all) { _isCelebrateAll = all; }
 
 private:
     void reportLeftOutMembers() const;

@@ -44,7 +44,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
 
     void setItemInfo(ConfigPresent::PresentInfo info);
     ConfigPresent::PresentInfo getItemInfo() const { return _info; }
@@ -54,6 +53,7 @@ public:
     void onClickedReceiveButton(engine::Ref*, unsigned int) { call(_onReceive); }
     void onClickedBackButton(engine::Ref*, unsigned int) { call(_onBack); }
     void onClickedCloseButton(engine::Ref*, unsigned int) { call(_onClose); }
+    void scrollViewDidScroll(engine::ScrollView* view) override;
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 private:

@@ -18,14 +18,12 @@ public:
 
     // Stores the mask when its close animation has ended, then leaves its parent.
     static PresentReceiveTogetherConfirmPopup* createFromFile();
-    static unsigned int getDefualtFlg() { return kPrince | kFairy | kTrainer | kItem; }
     const char* getTypeName() const override { return "PresentReceiveTogetherConfirmPopup"; }
 
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void execBackKey() override { onClickedCancelButton(nullptr, 0); }
 
     void setCallbackOnOk(const Callback& f) { _onOk = f; }
     void setCallbackOnCancel(const Callback& f) { _onCancel = f; }
@@ -33,9 +31,11 @@ public:
     unsigned int getSelectFlg() const { return _mask; }
     void checkButtonState();
     void saveSettings();
+    static unsigned int getDefualtFlg() { return kPrince | kFairy | kTrainer | kItem; }
 
     void onClickedOkButton(engine::Ref*, unsigned int);
     void onClickedCancelButton(engine::Ref*, unsigned int);
+    void execBackKey() override { onClickedCancelButton(nullptr, 0); }
 
 private:
     void onClickedSelectPrinceButton(engine::Ref*, unsigned int) { toggle(0); }

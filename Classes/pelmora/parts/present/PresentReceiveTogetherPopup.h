@@ -20,15 +20,14 @@ public:
     ~PresentReceiveTogetherPopup() override;
     const char* getTypeName() const override { return "PresentReceiveTogetherPopup"; }
 
+    void setCallBackOnOk(Callback f) { _onOk = std::move(f); }
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onEnter() override;
+    void drawItem();
+    void scrollViewDidScroll(engine::ScrollView* view) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-
-    void setCallBackOnOk(Callback f) { _onOk = std::move(f); }
-    void onClickedOkButton(engine::Ref* sender, unsigned int event);
-    void drawItem();
 
 private:
     engine::RefPtr<engine::Node> _itemNode, _numbersNode, _colonNode, _listNode, _scrollNode, _messageNode;

@@ -24,8 +24,8 @@ public:
     ~SerialPopupItem() override;
     const char* getTypeName() const override { return "SerialPopupItem"; }
 
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setItem(const ConfigSerial::ItemInfo& entry);
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
 private:
     engine::Sprite* _itemSprite = nullptr;     // retained
@@ -60,14 +60,13 @@ public:
     ~SerialGotItemPopup() override;
     const char* getTypeName() const override { return "SerialGotItemPopup"; }
 
+    void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void setItemList(const std::vector<ConfigSerial::ItemInfo>& items);
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void onClickedOkButton(engine::Ref* sender, unsigned int event);
-
-    void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
-    void setItemList(const std::vector<ConfigSerial::ItemInfo>& items);
 
 private:
     int _itemNodeCount = kItemNodeCount;

@@ -37,16 +37,12 @@ public:
 
     void onEnter() override;
     void buildViews() override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption*) override {}
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     void setupEnteringActions();
     void executeNextEnteringAction();
@@ -56,6 +52,7 @@ public:
     bool setupResultPopup();
     bool openResultPopup();
     bool openWinningPopup();
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void setupApplyButton();
     void setupTwitterButton();
     ResultInfo popupFromInfoList();
@@ -63,11 +60,14 @@ public:
     void openApplyCompPopup();
     void openApplyCompDoublePopup();
     void openDoubleChanceSequence();
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     void onClickedFormBtn(engine::Ref* sender, unsigned int event);
     void onClickedDetailBtn(engine::Ref* sender, unsigned int event);
     void onClickedTwitterBtn(engine::Ref* sender, unsigned int event);
     void onClickedItemBtn(engine::Ref* sender, unsigned int event);
+    void pressedBack(Caption* caption) override;
+    void keyBackClicked(engine::Event* event) override;
 
     // The winner form's address with the account put in; "" for one that is not http(s).
     static std::string winnerFormAddress(const std::string& url);

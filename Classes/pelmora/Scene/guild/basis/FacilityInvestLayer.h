@@ -44,20 +44,20 @@ public:
     void setSceneParameter(FacilityInvestLayerParameter* parameter);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
     void onExitTransitionDidStart() override;
+    void onExit() override;
     void buildViews() override {}
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
-    void pressedBack(Caption* caption) override;
     void onUpdateSubject(const FacilityMaterialCounterModel* model) override;
 
     void onClickedClearButton(engine::Ref* sender, unsigned int event);
     void onClickedInvestButton(engine::Ref* sender, unsigned int event);
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void pressedBack(Caption* caption) override;
+    void keyBackClicked(engine::Event* event) override;
     void resetFacilityData();
     void resetCounter();
     void showConfirmPopup();

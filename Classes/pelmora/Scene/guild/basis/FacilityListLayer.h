@@ -20,16 +20,16 @@ public:
     const char* getTypeName() const override { return "FacilityListLayer"; }
 
     void onEnter() override;
-    void keyBackClicked(engine::Event* event) override;
     // It sends nothing of its own: its ways out never wait.
     bool waitsForRequests() const { return false; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
-    void onClickedHistoryButton(engine::Ref* sender, unsigned int event);
     void showFacilityInfoPopup(const TGuildFacility& facility);
     void moveFacilityInvestScene(int facilityId);
+    void onClickedHistoryButton(engine::Ref* sender, unsigned int event);
+    void keyBackClicked(engine::Event* event) override;
 
     ListboxView<TGuildFacility>* getFacilityList() const { return _list.get(); }
     engine::Node* getListArea() const { return _listArea.get(); }

@@ -23,15 +23,15 @@ public:
     const char* getTypeName() const override { return "GuildNewsLayer"; }
 
     void onEnter() override;
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
 
     void onClickedMemberButton(engine::Ref* sender, unsigned int event);
     void onClickedChatButton(engine::Ref* sender, unsigned int event);
     void onClickedManagementButton(engine::Ref* sender, unsigned int event);
+    void keyBackClicked(engine::Event* event) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
 
     engine::ScrollView* getScrollView() const { return _scrollView.get(); }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar.get(); }

@@ -21,7 +21,6 @@ public:
     const char* getTypeName() const override { return "GuildCreationLayer"; }
 
     void onEnter() override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void createReply(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -34,6 +33,7 @@ public:
     void handleValidationResult() override;
     void showConfirmPopup();
     void doCreate();
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
 
 private:
     void editGuildName() override;

@@ -27,7 +27,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void buildViews() override {}
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
@@ -36,6 +35,7 @@ public:
     void doAccept(const GuildInvitationInbox& invitation);
     void reloadGuildData(float dt);
     void moveGuildTopScene(float dt);
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
 
     ListboxView<GuildInvitationInbox>* getInvitationList() const { return _list.get(); }
     engine::Node* getNoResultMessageNode() const { return _noresultMessageNode.get(); }

@@ -28,14 +28,6 @@ public:
     ~HideoutCaption() override;
     const char* getTypeName() const override { return "HideoutCaption"; }
 
-    using PartsBase::onAssignCCBMemberVariable;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    bool onAssignCCBCustomProperty(engine::Ref* target, const char* name,
-                                   const engine::Value& value) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
-    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-
     void setDelegate(HideoutCaptionDelegate* delegate) { _delegate = delegate; }
     HideoutCaptionDelegate* getDelegate() const { return _delegate; }
     void setButtonEnable(bool enable) { _isButtonEnable = enable; }
@@ -48,6 +40,14 @@ public:
     void hide();
     void updateMenuBadgeView();
     void showBottomInfoNode();
+
+    using PartsBase::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    bool onAssignCCBCustomProperty(engine::Ref* target, const char* name,
+                                   const engine::Value& value) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     void pressedBack(engine::Ref* sender, unsigned int event);
     void pressedRight(engine::Ref* sender, unsigned int event);

@@ -162,7 +162,6 @@ public:
     void displayDateResumeConfirmPopup();
     void displayDateCancelConfirmPopup();
     void displayHowToDateTodayPopup();
-    void displayReleasedFurnitureListPopup();
     void disableDateButton();
     void displayLockDatePopup();
     bool needDateWarningPopup(const std::string& characterId) const;
@@ -180,6 +179,7 @@ public:
     void displayLevelUpRewardPopup();
     void displayStoryReleasePopup();
     void displayFurnitureReleasePopup();
+    void displayReleasedFurnitureListPopup();
     void displayDearnessFountainFullPopup();
     void pressedCloset();
     void displayClothesSelectPopup();

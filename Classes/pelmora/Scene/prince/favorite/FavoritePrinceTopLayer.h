@@ -38,20 +38,16 @@ public:
 
     void setSceneParameter(FavoritePrinceTopLayerParameter* parameter);
     const FavoritePrinceTopLayerParameter& getSceneParameter() const { return sceneParameter; }
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void tutorialFinishError(const std::string& apiPath, engine::Ref* request);
     void othersError(const std::string& apiPath, engine::Ref* request);
-    void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void startPreloadResource() override;
-    bool isFinishedPreloadResource() override;
-    void pressedBack(Caption* caption) override;
 
     void setupScene() override;
     void setupTurnTable() override;
@@ -60,9 +56,13 @@ public:
     void onClickedPrinceChoiceButton(engine::Ref* sender, unsigned int event);
     void onClickedThemeEditButton(engine::Ref* sender, unsigned int event);
     void onClickedCameraButton(engine::Ref* sender, unsigned int event);
+    void pressedBack(Caption* caption) override;
+    void keyBackClicked(engine::Event* event) override;
     void setSectionTutorialParts(float);
     void setSectionTutorialArrow();
     void showSupporterInfoPopup();
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     // The menus' hook: false while the screen is leaving.
     bool menuSelected(int sceneType);
 

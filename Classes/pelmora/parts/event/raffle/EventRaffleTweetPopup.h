@@ -19,21 +19,21 @@ public:
     ~EventRaffleTweetPopup() override;
     const char* getTypeName() const override { return "EventRaffleTweetPopup"; }
 
-    void onEnter() override;
     void completedAnimationSequenceNamed(const char* sequence) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void onClickedEditButton(engine::Ref* sender, unsigned int event);
 
     void setMessage(const std::string& text);
     // The language's default text, whatever the label shows.
     std::string getMessage() const;
     void setCallbackOnEdit(Callback f) { _onEdit = std::move(f); }
     void setCallbackOnApplied(Callback f) { _onApplied = std::move(f); }
+    void onClickedEditButton(engine::Ref* sender, unsigned int event);
     // Once: plays the apply timeline; the buttons are off until the popup is gone.
     void closeWithApplyAnimation();
     bool isApplyClosing() const { return _applyClosing; }
+    void onEnter() override;
 
 protected:
     bool takesPresses() const override { return isOpen() && !_applyClosing; }

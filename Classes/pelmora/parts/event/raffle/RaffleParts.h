@@ -21,9 +21,9 @@ public:
     ~RaffleTopParts() override;
     const char* getTypeName() const override { return "RaffleTopParts"; }
 
+    void setupDateText(const std::string& applyEndDate, const std::string& showEndDate);
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void setupDateText(const std::string& applyEndDate, const std::string& showEndDate);
 
 private:
     engine::Sprite* img_background = nullptr;  // retained
@@ -40,7 +40,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void onClickedApplyButton(engine::Ref* sender, unsigned int event);
 
     // The face and type for the application period and the player's status of the box part.
     void setupButton(bool doubleChanceEnabled, const std::string& applyEndDate, std::int64_t activeBoxPartId,
@@ -48,6 +47,7 @@ public:
     void setCallbackOnApply(std::function<void()> f) { _onApply = std::move(f); }
     // 0 may apply, 1 may apply for the double chance, 2 applied (a result face), 3 period over.
     virtual int getButtonType() const { return _buttonType; }
+    void onClickedApplyButton(engine::Ref* sender, unsigned int event);
 
 private:
     void show(engine::Node* face);

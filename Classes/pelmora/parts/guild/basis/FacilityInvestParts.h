@@ -22,14 +22,14 @@ public:
     ~FacilityInvestAddButton() override;
     const char* getTypeName() const override { return "FacilityInvestAddButton"; }
 
-    void onExit() override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onUpdateSubject(const FacilityMaterialCounterModel* model) override;
 
     void attachInvestAmount(FacilityMaterialCounterModel* model, int amount);
+    void onUpdateSubject(const FacilityMaterialCounterModel* model) override;
     void onClickedAddButton(engine::Ref* sender, unsigned int event);
+    void onExit() override;
     bool isAddEnabled() const;
     // Lets go of the model; its owner calls it before the model goes, as a screen torn down
     // without leaving (the app closed) frees its model before its children.
@@ -78,15 +78,15 @@ public:
     ~FacilityInvestAnimation() override;
     const char* getTypeName() const override { return "FacilityInvestAnimation"; }
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
-        return nullptr;
-    }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void completedAnimationSequenceNamed(const char* name) override;
 
     void setFacility(int facilityId, int beforeLevel, int afterLevel);
     // The layout's "start" plays by itself; a layout without it ends at the next frame.
     void runAnimation(const std::function<void()>& callback);
+    void completedAnimationSequenceNamed(const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
 
 private:
     engine::Sprite* _beforeFacilityImage = nullptr;      // retained

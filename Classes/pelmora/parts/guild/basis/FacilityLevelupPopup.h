@@ -21,15 +21,15 @@ public:
     ~FacilityLevelupPopup() override;
     const char* getTypeName() const override { return "FacilityLevelupPopup"; }
 
-    void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
-    void setDispData(const FacilityLevelupStatus& status);
     void setCallbackOnOk(const std::function<void()>& callback) { _onOk = callback; }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void invokeEventOkButton();
+    void onEnter() override;
+    void setDispData(const FacilityLevelupStatus& status);
 
 private:
     std::function<void()> _onOk;

@@ -29,12 +29,12 @@ public:
     ~GuildOptionEditPopupBase() override;
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onEnter() override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     void setCallbackOnSelect(const std::function<void(int)>& callback) { this->_onSelect = callback; }
     void setCallbackOnCancel(const std::function<void()>& callback) { this->_onCancel = callback; }
     virtual void setupSelectList() = 0;
+    void onEnter() override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 protected:
     // Whether a touch that reaches the popup cancels it.

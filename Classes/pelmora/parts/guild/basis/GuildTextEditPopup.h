@@ -95,15 +95,15 @@ public:
     void onClickedCancelButton(engine::Ref*, unsigned int) {
         if (_onCancel) _onCancel();
     }
+    void refreshTextLengthLabel() {
+        guildtextpopup::showCount(_inputLengthLabel.get(), Traits::kCounterFormat, getText(), _maxLength);
+    }
 
     void editBoxEditingDidBegin(engine::EditBox*) override {}
     void editBoxEditingDidEnd(engine::EditBox*) override {}
     void editBoxTextChanged(engine::EditBox*, const std::string&) override { refreshTextLengthLabel(); }
     void editBoxReturn(engine::EditBox*) override { refreshTextLengthLabel(); }
 
-    void refreshTextLengthLabel() {
-        guildtextpopup::showCount(_inputLengthLabel.get(), Traits::kCounterFormat, getText(), _maxLength);
-    }
     engine::EditBox* getEditBox() const { return _editBox.get(); }
 
 protected:

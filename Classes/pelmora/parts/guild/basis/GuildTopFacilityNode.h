@@ -30,12 +30,12 @@ public:
 
     void setFacility(const TGuildFacility& facility);
     void setVisitStatus(bool visiting, const FacilityVisitStatus& status);
+    bool canInvest() const;
+    bool canReceiveItem() const;
     const TGuildFacility& getFacility() const { return _facility; }
     const FacilityVisitStatus& getVisitStatus() const { return _visitStatus; }
-    bool canReceiveItem() const;
-    bool canInvest() const;
-    void pauseAnimation();
     void startAnimation();
+    void pauseAnimation();
     void setCallbackOnClickedFacilityButton(const Callback& callback) { _onFacility = callback; }
     void setCallbackOnClickedVisitButton(const Callback& callback) { _onVisit = callback; }
 

@@ -22,16 +22,16 @@ public:
     ~NewVisitorPopup() override;
     const char* getTypeName() const override { return "NewVisitorPopup"; }
 
-    void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
-    // The cards arrive by level; only the first three are shown.
-    void setDispData(int facilityId, const std::vector<MFacilityVisitCard>& cards);
     void setCallbackOnOk(const std::function<void()>& callback) { _onOk = callback; }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void invokeEventOkButton();
+    void onEnter() override;
+    // The cards arrive by level; only the first three are shown.
+    void setDispData(int facilityId, const std::vector<MFacilityVisitCard>& cards);
 
 private:
     std::function<void()> _onOk;

@@ -12,9 +12,9 @@ public:
     ~NormalLogInBonus() override;
     const char* getTypeName() const override { return "NormalLogInBonus"; }
 
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setDate(int count) override;
 
 private:
