@@ -719,6 +719,56 @@ struct TestAccess {
     }
     // The sort popup a screen runs itself, or null.
     template <class L> static auto* sortPopupOf(const L& layer) { return layer._sortPopup.get(); }
+
+    // Fields and steps of the event, friend, gacha, guild, hideout and home screens the tests read.
+    // The mission a screen's mission frame shows, as the frame's OK will challenge or confirm it.
+    template <class L> static int frameMissionIdOf(const L& layer) { return layer._frameMissionId; }
+    // The mission a screen will choose by itself once its top reply is read (0: none).
+    template <class L> static int pendingAutoMissionIdOf(const L& layer) {
+        return layer._pendingAutoMissionId;
+    }
+    // The missions a screen has chosen, one per piece type: four once its top reply is read.
+    template <class L> static const auto& selectedMissionIdsOf(const L& layer) {
+        return layer._selectedMissionIds;
+    }
+    // Which effect of a screen's entry sequence waits for a tap (its effect stage).
+    template <class L> static int effectStageOf(const L& layer) { return layer._effectStage; }
+    // The jigsaw board a screen shows (null: none built).
+    template <class L> static auto* jigsawNodeOf(const L& layer) { return layer._jigsawNode; }
+    // Whether a ranking screen waits for the rows it asked for (another tab then waits too).
+    template <class L> static bool waitingForRowsOf(const L& layer) { return layer._waitingForRows; }
+    // The offset a ranking screen asks for around a rank, worked out on its own.
+    template <class L> static int nearOffsetOf(int rank) { return L::nearOffset(rank); }
+    // Where a score result's quest badge popups start, worked out from the badges on their own.
+    template <class L, class V> static int firstQuestBadgeIndexOf(const V& rewards) {
+        return L::firstQuestBadgeIndex(rewards);
+    }
+    // The count a score result shows with an area badge, worked out on its own.
+    template <class L> static int areaBadgeCountOf(int owned, int rewards, int index) {
+        return L::areaBadgeCountAt(owned, rewards, index);
+    }
+    // Whether a presentation screen waits for a tap to go on (it has a tap handler set).
+    template <class L> static bool tapArmedOf(const L& layer) { return static_cast<bool>(layer.tapHandler); }
+    // The card a presentation screen has reached.
+    template <class L> static int princeIndexOf(const L& layer) { return layer.princeIndex; }
+    // The face pictures a presentation screen still waits for before it starts.
+    template <class L> static int pendingFaceLoadsOf(const L& layer) { return layer.pendingFaceLoads; }
+    // Whether a screen holds its back key while a step of its own runs.
+    template <class L> static bool backKeyBusyOf(const L& layer) { return layer._backKeyBusy; }
+    // Whether a raffle screen's entry is on its way.
+    template <class L> static bool applyingOf(const L& layer) { return layer._applying; }
+    // A prize count a raffle screen adds to an owned count, kept within its column, on its own.
+    template <class L> static int addedCountOf(int num, long long count) { return L::addedCount(num, count); }
+    // The winner form address a raffle screen opens for a link, on its own ("" for a refused one).
+    template <class L> static std::string winnerFormAddressOf(const std::string& url) {
+        return L::winnerFormAddress(url);
+    }
+    // The attribute whose button a filtered list screen has on.
+    template <class L> static auto selectedAttrOf(const L& layer) { return layer._selectedAttr; }
+    // The targets a filtered list screen shows, its rows in order.
+    template <class L> static const auto& shownTargetsOf(const L& layer) { return layer._shownTargets; }
+    // What a screen's back key does while its message is open (0 home, 1 close only, 2 nothing).
+    template <class L> static int messageBackKeyModeOf(const L& layer) { return layer._messageBackKeyMode; }
 };
 
 } // namespace testsupport
