@@ -769,6 +769,104 @@ struct TestAccess {
     template <class L> static const auto& shownTargetsOf(const L& layer) { return layer._shownTargets; }
     // What a screen's back key does while its message is open (0 home, 1 close only, 2 nothing).
     template <class L> static int messageBackKeyModeOf(const L& layer) { return layer._messageBackKeyMode; }
+    // The friends a friend screen lists, in its sort order.
+    template <class L> static const auto& friendDataListOf(const L& layer) { return layer._friendDataList; }
+    // A friend screen's search page (null before the search tab is shown).
+    template <class L> static auto* searchPageOf(const L& layer) { return layer._searchPage; }
+    // The cell a friend screen shows a found player in (null: none found).
+    template <class L> static auto* searchResultCellOf(const L& layer) { return layer._searchResultCell; }
+    // Whether a friend screen's receive switch change is on its way.
+    template <class L> static bool switchChangingOf(const L& layer) { return layer._isSwitchChanging; }
+    // The contacts a mail invitation screen lists (name, address), in the order picked.
+    template <class L> static const auto& addressListOf(const L& layer) { return layer._addressList; }
+    // The link a mail invitation screen's send button opens (empty without an entry).
+    template <class L> static std::string mailLinkOf(const L& layer) { return layer.buildMailLink(); }
+    // The results a draw animation shows for a draw's results, picked on their own.
+    template <class L, class V> static auto collectShownResultsOf(const V& results) {
+        return L::collectShownResults(results);
+    }
+    // A draw animation's memory-piece wall filled with backgrounds by a shuffle of that seed.
+    template <class L, class T> static void fillMemoryWall(T& tiles, unsigned seed) {
+        L::fillMemoryWall(tiles, seed);
+    }
+    // The tiles of a draw animation's memory-piece wall.
+    template <class L> static const auto& memopiAnimInfoListOf(const L& layer) {
+        return layer._memopiAnimInfoList;
+    }
+    // How far a draw animation has gone through its results (0: the opening).
+    template <class L> static int animStepOf(const L& layer) { return layer._animStep; }
+    // How many results a draw animation has to show.
+    template <class L> static int animCountOf(const L& layer) { return layer._animCount; }
+    // The result a draw animation shows now (-1: none yet).
+    template <class L> static int shownIndexOf(const L& layer) { return layer._shownIndex; }
+    // The openings a draw animation chose, in order.
+    template <class L> static const auto& animLayoutListOf(const L& layer) { return layer._animLayoutList; }
+    // The layout path of the part a draw animation plays now (empty: none).
+    template <class L> static const auto& playingLayoutOf(const L& layer) { return layer._playingLayout; }
+    // The stage a dream animation screen has reached.
+    template <class L> static int animStateOf(const L& layer) { return layer._animState; }
+    // The entries of an exchange screen's two tabs made from exchange records on their own.
+    template <class L, class V, class E> static void buildEntries(const V& records, E& princes, E& others) {
+        L::buildEntries(records, princes, others);
+    }
+    // The entries of an exchange screen's second tab, in the server's order.
+    template <class L> static const auto& othersItemListOf(const L& layer) { return layer._othersItemList; }
+    // The tab an exchange screen shows (0: the first).
+    template <class L> static int tabIndexOf(const L& layer) { return layer._tabIndex; }
+    // A gacha cell's draw, as the cell hands it to its screen (record, type, buttons, cell).
+    template <class L, class... A> static void cellDraw(L& layer, A&&... a) {
+        layer.onCellDraw(std::forward<A>(a)...);
+    }
+    // The part of that index of one tab's list on a gacha screen (null: not built).
+    template <class L> static auto* cellPartOf(const L& layer, int mode, long index) {
+        return layer.getCellPart(mode, index);
+    }
+    // The gacha a gacha screen brings its list to when the player comes back (0: none).
+    template <class L> static auto returnGachaIdOf(const L& layer) { return layer._returnGachaId; }
+    // The face-centre anchors a gacha screen measured, by card id.
+    template <class L> static const auto& pickupFaceAnchorMapOf(const L& layer) {
+        return layer._pickupFaceAnchorMap;
+    }
+    // The prince pictures a gacha screen still waits for to measure their anchors.
+    template <class L> static int pendingPrinceLoadsOf(const L& layer) { return layer._pendingPrinceLoads; }
+    // The introduction a gacha screen's tab shows (-1: none), worked out on its own.
+    template <class L> static int sectionOptionOf(int mode) { return L::sectionOptionOf(mode); }
+    // The banner a gacha screen's prince tab picks among banners, and the ticket shown with it.
+    template <class L, class B, class T, class S>
+    static auto chooseGachaBannerOf(const B& banners, const T& tickets, S& ticket) {
+        return L::chooseGachaBanner(banners, tickets, ticket);
+    }
+    // The kind of a list screen's row at an index, as its table asks for it.
+    template <class L, class I> static auto rowAtOf(const L& layer, I index) { return layer.rowAt(index); }
+    // Where a list screen takes the last touch to have begun (in its list or not), as its
+    // touch listener sets it.
+    template <class L> static void setTouchInList(L& layer, bool inside) { layer._isTouchInList = inside; }
+    // Whether a result list's automatic popups are still to run or running.
+    template <class L> static bool autoPopupShowingOf(const L& layer) { return layer._isAutoPopupShowing; }
+    // Whether a result list found the draw's stamp card completed.
+    template <class L> static bool stampAchievedOf(const L& layer) { return layer._isStampAchieved; }
+    // What a result list shows (0 gacha results, 1 battle results).
+    template <class L> static int listModeOf(const L& layer) { return layer._listMode; }
+    // The ring exchange row a result list read for its popups.
+    template <class L> static const auto& ringExchangeMultiDtoOf(const L& layer) {
+        return layer._ringExchangeMultiDto;
+    }
+    // Whether a result list takes a stamp card as completed, worked out on its own.
+    template <class L> static bool stampCardCompletedOf(int before, int after, int pushes) {
+        return L::stampCardCompleted(before, after, pushes);
+    }
+    // The stamp whose reward a result list gives, worked out on its own.
+    template <class L> static int stampRewardProgressOf(int before, int after, int pushes) {
+        return L::stampRewardProgress(before, after, pushes);
+    }
+    // The attribute tab a prince picker shows.
+    template <class L> static auto currentAttrOf(const L& layer) { return layer._currentAttr; }
+    // The registration request of a prince picker, which holds the body it sent.
+    template <class L> static auto* registerApiOf(const L& layer) { return layer._registerApi; }
+    // The princes a dream picker holds in its slots, by slot (0: empty).
+    template <class L> static const auto& selectedCardIdsOf(const L& layer) { return layer._selectedCardIds; }
+    // The princes a pickup picker holds, by slot.
+    template <class L> static const auto& selectPrinceMapOf(const L& layer) { return layer._selectPrinceMap; }
 };
 
 } // namespace testsupport
