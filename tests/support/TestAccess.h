@@ -867,6 +867,30 @@ struct TestAccess {
     template <class L> static const auto& selectedCardIdsOf(const L& layer) { return layer._selectedCardIds; }
     // The princes a pickup picker holds, by slot.
     template <class L> static const auto& selectPrinceMapOf(const L& layer) { return layer._selectPrinceMap; }
+    // The playing policy a guild form shows as chosen (0: none).
+    template <class L> static int chosenPlayingPolicyOf(const L& layer) { return layer._chosenPlayingPolicy; }
+    // The favourite card a guild form shows as chosen (0: none).
+    template <class L> static int chosenFavoriteCardOf(const L& layer) { return layer._chosenFavoriteCard; }
+    // The list of a record screen's history tab (null until the tab first shows).
+    template <class L> static auto* historyListOf(const L& layer) { return layer._historyList; }
+    // The list of a record screen's ranking tab (null until the tab first shows).
+    template <class L> static auto* rankingListOf(const L& layer) { return layer._rankingList; }
+    // The list view a list screen shows its rows in.
+    template <class L> static auto* listViewOf(const L& layer) { return layer._list.get(); }
+    // The log view a chat screen shows its posts in.
+    template <class L> static auto* logViewOf(const L& layer) { return layer._logView.get(); }
+    // Whether a chat screen may still page back to older posts.
+    template <class L> static bool pagingOf(const L& layer) { return layer._paging; }
+    // Whether a chat screen's chat request is on its way.
+    template <class L> static bool chatRequestRunningOf(const L& layer) { return layer._chatRequestRunning; }
+    // The area a list screen lays its lists out in.
+    template <class L> static auto* listAreaOf(const L& layer) { return layer._listArea.get(); }
+    // The members a guild top shows in its figure slots, in slot order.
+    template <class L> static const auto& shownMembersOf(const L& layer) { return layer._shownMembers; }
+    // A guild top's member figure of a slot (null past the slots).
+    template <class L> static auto* selfyNodeOf(const L& layer, std::size_t slot) {
+        return layer.getSelfyNode(slot);
+    }
 };
 
 } // namespace testsupport
