@@ -891,6 +891,54 @@ struct TestAccess {
     template <class L> static auto* selfyNodeOf(const L& layer, std::size_t slot) {
         return layer.getSelfyNode(slot);
     }
+    // The points a hideout room's fountain shows, worked out on their own.
+    template <class C>
+    static long long fountainPointsOf(long long stored, long long accrued, long long limit) {
+        return C::fountainPoints(stored, accrued, limit);
+    }
+    // A hideout room's furniture slots, in layout order.
+    template <class C> static const auto& furnitureNodesOf(const C& content) {
+        return content._furnitureNodes;
+    }
+    // A hideout room's record player (null: none placed).
+    template <class C> static auto* recordPlayerOf(const C& content) { return content._recordPlayer; }
+    // A hideout room's closet (null: none placed).
+    template <class C> static auto* closetOf(const C& content) { return content._closet; }
+    // Where a hideout's camera puts its room for a point, an anchor and a zoom, on its own.
+    template <class L, class V, class S>
+    static auto targetOffsetOf(const V& point, const V& anchor, float scale, const S& viewSize,
+                               const S& contentSize) {
+        return L::targetOffset(point, anchor, scale, viewSize, contentSize);
+    }
+    // An offset a hideout's camera keeps within its smallest and largest offsets, on its own.
+    template <class L, class V>
+    static auto clampOffsetOf(const V& position, const V& smallest, const V& largest) {
+        return L::clampOffset(position, smallest, largest);
+    }
+    // Whether a hideout takes the player's controls now.
+    template <class L> static bool controlEnabledOf(const L& layer) { return layer._isControlEnabled; }
+    // Whether a hideout has built its room.
+    template <class L> static bool sceneBuiltOf(const L& layer) { return layer._isSceneBuilt; }
+    // How many times a hideout has set its room up.
+    template <class L> static int setupCountOf(const L& layer) { return layer._setupCount; }
+    // The controller of a hideout's prince (null: none yet).
+    template <class L> static auto* characterControllerOf(const L& layer) {
+        return layer._characterController.get();
+    }
+    // The level-up rewards a hideout has still to show, in order.
+    template <class L> static const auto& levelUpRewardQueueOf(const L& layer) {
+        return layer._levelUpRewardQueue;
+    }
+    // The stories a hideout has still to announce as released, in order.
+    template <class L> static const auto& releasedStoryQueueOf(const L& layer) {
+        return layer._releasedStoryQueue;
+    }
+    // The furniture a hideout has still to announce as released, in order.
+    template <class L> static const auto& releasedFurnitureQueueOf(const L& layer) {
+        return layer._releasedFurnitureQueue;
+    }
+    // The item a hideout present animation hands over.
+    template <class L> static auto presentItemIdOf(const L& layer) { return layer._presentItemId; }
 };
 
 } // namespace testsupport
