@@ -939,6 +939,69 @@ struct TestAccess {
     }
     // The item a hideout present animation hands over.
     template <class L> static auto presentItemIdOf(const L& layer) { return layer._presentItemId; }
+    // Where an exchange screen's reply leads for its reward maps, worked out on its own.
+    template <class L, class V> static auto routeOfResults(const V& results, bool set) {
+        return L::routeOf(results, set);
+    }
+    // The layout files a login bonus screen shows for a parameter, picked on their own.
+    template <class L, class P> static auto chooseLayoutFilesOf(const P& parameter) {
+        return L::chooseLayoutFiles(parameter);
+    }
+    // The bonus node a login bonus screen shows now (null: none).
+    template <class L> static auto* bonusNodeOf(const L& layer) { return layer._bonusNode; }
+    // The layout files a login bonus screen has still to show, in order.
+    template <class L> static const auto& pendingLayoutFilesOf(const L& layer) {
+        return layer._pendingLayoutFiles;
+    }
+    // Whether a login bonus screen lets a tap skip on.
+    template <class L> static bool skipEnabledOf(const L& layer) { return layer._skipEnabled; }
+    // Whether a login bonus screen has handed control back to the login sequence.
+    template <class L> static bool returnedOf(const L& layer) { return layer._returned; }
+    // The stage part a promotion screen shows now (null: none).
+    template <class L> static auto* currentPartOf(const L& layer) { return layer._currentPart.get(); }
+    // The transition part a promotion screen played between its princes and its memory pieces.
+    template <class L> static auto* transitionPartOf(const L& layer) { return layer._transitionPart.get(); }
+    // Where a key-quest screen sends a row it is given, worked out on its own.
+    template <class L, class K> static auto decideKeyquestOf(const K& keyquest) {
+        return L::decideKeyquest(keyquest);
+    }
+    // The rows a key-quest screen's current list shows, in order.
+    template <class L> static const auto& currentRowsOf(const L& layer) { return layer.currentRows(); }
+    // A key-quest screen's current list built again, as its reply handlers do.
+    template <class L> static void refreshCurrentList(L& layer) { layer.refreshCurrentList(); }
+    // A key-quest screen's open request for a key quest.
+    template <class L> static void requestOpen(L& layer, int keyquestId) { layer.requestOpenAPI(keyquestId); }
+    // Whether a key-quest screen has a section tutorial due.
+    template <class L> static bool sectionTutorialDueOf(const L& layer) { return layer._hasSectionTutorial; }
+    // The key quest a key-quest screen's lesson arrow points at (-1: none).
+    template <class L> static int arrowKeyquestIdOf(const L& layer) { return layer._arrowKeyquestId; }
+    // Whether a key-quest screen has been entered (its first enter reply is in).
+    template <class L> static bool enteredOf(const L& layer) { return layer._isEntered; }
+    // Whether a key-quest screen ignores its back roads now.
+    template <class L> static bool inputLockedOf(const L& layer) { return layer._isInputLocked; }
+    // The key-quest area a key-quest screen shows.
+    template <class L> static int keyquestAreaIdOf(const L& layer) { return layer._keyquestAreaId; }
+    // A banner's tap on the home screen, as its banner part reports it.
+    template <class L, class B> static void bannerTouched(L& layer, const B& banner) {
+        layer.onBannerTouched(banner);
+    }
+    // A press of a home button column's button ("hideout", "story", "friend", "party",
+    // "community", "present" or "mission"), as the button parts report it.
+    template <class L> static void homeButtonPressed(L& layer, std::string_view button) {
+        if (button == "hideout") layer.onHideoutPressed(nullptr);
+        if (button == "story") layer.onStoryPressed();
+        if (button == "friend") layer.onFriendPressed();
+        if (button == "party") layer.onPartyPressed();
+        if (button == "community") layer.onCommunityPressed();
+        if (button == "present") layer.onPresentPressed();
+        if (button == "mission") layer.onMissionPressed();
+    }
+    // The prince the home screen shows now.
+    template <class L> static auto* currentPrinceOf(const L& layer) { return layer.currentPrince(); }
+    // The card of the prince the home screen shows now.
+    template <class L> static auto currentDispCardIdOf(const L& layer) { return layer.currentDispCardId(); }
+    // The scale the home screen's prince stands at before any zoom.
+    template <class L> static float princeBaseScaleOf(const L& layer) { return layer.princeBaseScale(); }
 };
 
 } // namespace testsupport
