@@ -978,19 +978,19 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // memory piece's introduction, then the piece's detail and its end, after which the
         // closing shows its touch text (LoginJackLayer).
         {LoginJackLayer::kSceneType, "node _princeText", W::Step,
-         framesOf(timelineSeconds(LoginJackLayer::kOpeningLayout, "Default Timeline"), game), 0, false, false,
+         framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackOpening", "Default Timeline"), game), 0, false, false,
          "promotion opening"},
         {LoginJackLayer::kSceneType, "node memopiText", W::Step,
-         framesOf(timelineSeconds(LoginJackLayer::kPrinceInfoLayout, "Default Timeline"), game) +
-             framesOf(LoginJackLayer::kVoicePollSeconds, game) +
-             framesOf(timelineSeconds(LoginJackLayer::kTransitionLayout, "IN"), game),
+         framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackPrinceInfo", "Default Timeline"), game) +
+             framesOf(0.3f, game) +
+             framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackTransitionEffect", "IN"), game),
          0, false, false, "promotion prince"},
         {LoginJackLayer::kSceneType, "node txt_name", W::Step,
-         framesOf(timelineSeconds(LoginJackLayer::kMemopiIntroLayout, "Default Timeline"), game), 0, false, false,
+         framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackMemopi_intro", "Default Timeline"), game), 0, false, false,
          "promotion memory piece"},
         {LoginJackLayer::kSceneType, "node _touchText", W::Step,
-         framesOf(timelineSeconds(LoginJackLayer::kMemopiDetailLayout, "Default Timeline"), game) +
-             framesOf(timelineSeconds(LoginJackLayer::kMemopiDetailLayout, "END"), game),
+         framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackMemopi_detail", "Default Timeline"), game) +
+             framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackMemopi_detail", "END"), game),
          0, false, false, "promotion closing"},
         // Its finish's reply lets the login sequence go on home: the change, then its fade.
         {LoginJackLayer::kSceneType, "screen 9", W::Request, rates.fade, 0, false, false, "promotion leave"},

@@ -1279,6 +1279,288 @@ struct TestAccess {
         return layer.countSpecialQuestGroups();
     }
     template <class L> static void tapSpecialQuest(L& layer) { layer.onSpecialQuestTapped(); }
+    // Fields and steps of the event, friend, gacha, guild, hideout and home screens the tests read.
+    // The mission a screen's mission frame shows, as the frame's OK will challenge or confirm it.
+    template <class L> static int frameMissionIdOf(const L& layer) { return layer._frameMissionId; }
+    // The mission a screen will choose by itself once its top reply is read (0: none).
+    template <class L> static int pendingAutoMissionIdOf(const L& layer) {
+        return layer._pendingAutoMissionId;
+    }
+    // The missions a screen has chosen, one per piece type: four once its top reply is read.
+    template <class L> static const auto& selectedMissionIdsOf(const L& layer) {
+        return layer._selectedMissionIds;
+    }
+    // Which effect of a screen's entry sequence waits for a tap (its effect stage).
+    template <class L> static int effectStageOf(const L& layer) { return layer._effectStage; }
+    // The jigsaw board a screen shows (null: none built).
+    template <class L> static auto* jigsawNodeOf(const L& layer) { return layer._jigsawNode; }
+    // Whether a ranking screen waits for the rows it asked for (another tab then waits too).
+    template <class L> static bool waitingForRowsOf(const L& layer) { return layer._waitingForRows; }
+    // The offset a ranking screen asks for around a rank, worked out on its own.
+    template <class L> static int nearOffsetOf(int rank) { return L::nearOffset(rank); }
+    // Where a score result's quest badge popups start, worked out from the badges on their own.
+    template <class L, class V> static int firstQuestBadgeIndexOf(const V& rewards) {
+        return L::firstQuestBadgeIndex(rewards);
+    }
+    // The count a score result shows with an area badge, worked out on its own.
+    template <class L> static int areaBadgeCountOf(int owned, int rewards, int index) {
+        return L::areaBadgeCountAt(owned, rewards, index);
+    }
+    // Whether a presentation screen waits for a tap to go on (it has a tap handler set).
+    template <class L> static bool tapArmedOf(const L& layer) { return static_cast<bool>(layer.tapHandler); }
+    // The card a presentation screen has reached.
+    template <class L> static int princeIndexOf(const L& layer) { return layer.princeIndex; }
+    // The face pictures a presentation screen still waits for before it starts.
+    template <class L> static int pendingFaceLoadsOf(const L& layer) { return layer.pendingFaceLoads; }
+    // Whether a screen holds its back key while a step of its own runs.
+    template <class L> static bool backKeyBusyOf(const L& layer) { return layer._backKeyBusy; }
+    // Whether a raffle screen's entry is on its way.
+    template <class L> static bool applyingOf(const L& layer) { return layer._applying; }
+    // A prize count a raffle screen adds to an owned count, kept within its column, on its own.
+    template <class L> static int addedCountOf(int num, long long count) { return L::addedCount(num, count); }
+    // The winner form address a raffle screen opens for a link, on its own ("" for a refused one).
+    template <class L> static std::string winnerFormAddressOf(const std::string& url) {
+        return L::winnerFormAddress(url);
+    }
+    // The attribute whose button a filtered list screen has on.
+    template <class L> static auto selectedAttrOf(const L& layer) { return layer._selectedAttr; }
+    // The targets a filtered list screen shows, its rows in order.
+    template <class L> static const auto& shownTargetsOf(const L& layer) { return layer._shownTargets; }
+    // What a screen's back key does while its message is open (0 home, 1 close only, 2 nothing).
+    template <class L> static int messageBackKeyModeOf(const L& layer) { return layer._messageBackKeyMode; }
+    // The friends a friend screen lists, in its sort order.
+    template <class L> static const auto& friendDataListOf(const L& layer) { return layer._friendDataList; }
+    // A friend screen's search page (null before the search tab is shown).
+    template <class L> static auto* searchPageOf(const L& layer) { return layer._searchPage; }
+    // The cell a friend screen shows a found player in (null: none found).
+    template <class L> static auto* searchResultCellOf(const L& layer) { return layer._searchResultCell; }
+    // Whether a friend screen's receive switch change is on its way.
+    template <class L> static bool switchChangingOf(const L& layer) { return layer._isSwitchChanging; }
+    // The contacts a mail invitation screen lists (name, address), in the order picked.
+    template <class L> static const auto& addressListOf(const L& layer) { return layer._addressList; }
+    // The link a mail invitation screen's send button opens (empty without an entry).
+    template <class L> static std::string mailLinkOf(const L& layer) { return layer.buildMailLink(); }
+    // The results a draw animation shows for a draw's results, picked on their own.
+    template <class L, class V> static auto collectShownResultsOf(const V& results) {
+        return L::collectShownResults(results);
+    }
+    // A draw animation's memory-piece wall filled with backgrounds by a shuffle of that seed.
+    template <class L, class T> static void fillMemoryWall(T& tiles, unsigned seed) {
+        L::fillMemoryWall(tiles, seed);
+    }
+    // The tiles of a draw animation's memory-piece wall.
+    template <class L> static const auto& memopiAnimInfoListOf(const L& layer) {
+        return layer._memopiAnimInfoList;
+    }
+    // How far a draw animation has gone through its results (0: the opening).
+    template <class L> static int animStepOf(const L& layer) { return layer._animStep; }
+    // How many results a draw animation has to show.
+    template <class L> static int animCountOf(const L& layer) { return layer._animCount; }
+    // The result a draw animation shows now (-1: none yet).
+    template <class L> static int shownIndexOf(const L& layer) { return layer._shownIndex; }
+    // The openings a draw animation chose, in order.
+    template <class L> static const auto& animLayoutListOf(const L& layer) { return layer._animLayoutList; }
+    // The layout path of the part a draw animation plays now (empty: none).
+    template <class L> static const auto& playingLayoutOf(const L& layer) { return layer._playingLayout; }
+    // The stage a dream animation screen has reached.
+    template <class L> static int animStateOf(const L& layer) { return layer._animState; }
+    // The entries of an exchange screen's two tabs made from exchange records on their own.
+    template <class L, class V, class E> static void buildEntries(const V& records, E& princes, E& others) {
+        L::buildEntries(records, princes, others);
+    }
+    // The entries of an exchange screen's second tab, in the server's order.
+    template <class L> static const auto& othersItemListOf(const L& layer) { return layer._othersItemList; }
+    // The tab an exchange screen shows (0: the first).
+    template <class L> static int tabIndexOf(const L& layer) { return layer._tabIndex; }
+    // A gacha cell's draw, as the cell hands it to its screen (record, type, buttons, cell).
+    template <class L, class... A> static void cellDraw(L& layer, A&&... a) {
+        layer.onCellDraw(std::forward<A>(a)...);
+    }
+    // The part of that index of one tab's list on a gacha screen (null: not built).
+    template <class L> static auto* cellPartOf(const L& layer, int mode, long index) {
+        return layer.getCellPart(mode, index);
+    }
+    // The gacha a gacha screen brings its list to when the player comes back (0: none).
+    template <class L> static auto returnGachaIdOf(const L& layer) { return layer._returnGachaId; }
+    // The face-centre anchors a gacha screen measured, by card id.
+    template <class L> static const auto& pickupFaceAnchorMapOf(const L& layer) {
+        return layer._pickupFaceAnchorMap;
+    }
+    // The prince pictures a gacha screen still waits for to measure their anchors.
+    template <class L> static int pendingPrinceLoadsOf(const L& layer) { return layer._pendingPrinceLoads; }
+    // The introduction a gacha screen's tab shows (-1: none), worked out on its own.
+    template <class L> static int sectionOptionOf(int mode) { return L::sectionOptionOf(mode); }
+    // The banner a gacha screen's prince tab picks among banners, and the ticket shown with it.
+    template <class L, class B, class T, class S>
+    static auto chooseGachaBannerOf(const B& banners, const T& tickets, S& ticket) {
+        return L::chooseGachaBanner(banners, tickets, ticket);
+    }
+    // The kind of a list screen's row at an index, as its table asks for it.
+    template <class L, class I> static auto rowAtOf(const L& layer, I index) { return layer.rowAt(index); }
+    // Where a list screen takes the last touch to have begun (in its list or not), as its
+    // touch listener sets it.
+    template <class L> static void setTouchInList(L& layer, bool inside) { layer._isTouchInList = inside; }
+    // Whether a result list's automatic popups are still to run or running.
+    template <class L> static bool autoPopupShowingOf(const L& layer) { return layer._isAutoPopupShowing; }
+    // Whether a result list found the draw's stamp card completed.
+    template <class L> static bool stampAchievedOf(const L& layer) { return layer._isStampAchieved; }
+    // What a result list shows (0 gacha results, 1 battle results).
+    template <class L> static int listModeOf(const L& layer) { return layer._listMode; }
+    // The ring exchange row a result list read for its popups.
+    template <class L> static const auto& ringExchangeMultiDtoOf(const L& layer) {
+        return layer._ringExchangeMultiDto;
+    }
+    // Whether a result list takes a stamp card as completed, worked out on its own.
+    template <class L> static bool stampCardCompletedOf(int before, int after, int pushes) {
+        return L::stampCardCompleted(before, after, pushes);
+    }
+    // The stamp whose reward a result list gives, worked out on its own.
+    template <class L> static int stampRewardProgressOf(int before, int after, int pushes) {
+        return L::stampRewardProgress(before, after, pushes);
+    }
+    // The attribute tab a prince picker shows.
+    template <class L> static auto currentAttrOf(const L& layer) { return layer._currentAttr; }
+    // The registration request of a prince picker, which holds the body it sent.
+    template <class L> static auto* registerApiOf(const L& layer) { return layer._registerApi; }
+    // The princes a dream picker holds in its slots, by slot (0: empty).
+    template <class L> static const auto& selectedCardIdsOf(const L& layer) { return layer._selectedCardIds; }
+    // The princes a pickup picker holds, by slot.
+    template <class L> static const auto& selectPrinceMapOf(const L& layer) { return layer._selectPrinceMap; }
+    // The playing policy a guild form shows as chosen (0: none).
+    template <class L> static int chosenPlayingPolicyOf(const L& layer) { return layer._chosenPlayingPolicy; }
+    // The favourite card a guild form shows as chosen (0: none).
+    template <class L> static int chosenFavoriteCardOf(const L& layer) { return layer._chosenFavoriteCard; }
+    // The list of a record screen's history tab (null until the tab first shows).
+    template <class L> static auto* historyListOf(const L& layer) { return layer._historyList; }
+    // The list of a record screen's ranking tab (null until the tab first shows).
+    template <class L> static auto* rankingListOf(const L& layer) { return layer._rankingList; }
+    // The list view a list screen shows its rows in.
+    template <class L> static auto* listViewOf(const L& layer) { return layer._list.get(); }
+    // The log view a chat screen shows its posts in.
+    template <class L> static auto* logViewOf(const L& layer) { return layer._logView.get(); }
+    // Whether a chat screen may still page back to older posts.
+    template <class L> static bool pagingOf(const L& layer) { return layer._paging; }
+    // Whether a chat screen's chat request is on its way.
+    template <class L> static bool chatRequestRunningOf(const L& layer) { return layer._chatRequestRunning; }
+    // The area a list screen lays its lists out in.
+    template <class L> static auto* listAreaOf(const L& layer) { return layer._listArea.get(); }
+    // The members a guild top shows in its figure slots, in slot order.
+    template <class L> static const auto& shownMembersOf(const L& layer) { return layer._shownMembers; }
+    // A guild top's member figure of a slot (null past the slots).
+    template <class L> static auto* selfyNodeOf(const L& layer, std::size_t slot) {
+        return layer.getSelfyNode(slot);
+    }
+    // The points a hideout room's fountain shows, worked out on their own.
+    template <class C>
+    static long long fountainPointsOf(long long stored, long long accrued, long long limit) {
+        return C::fountainPoints(stored, accrued, limit);
+    }
+    // A hideout room's furniture slots, in layout order.
+    template <class C> static const auto& furnitureNodesOf(const C& content) {
+        return content._furnitureNodes;
+    }
+    // A hideout room's record player (null: none placed).
+    template <class C> static auto* recordPlayerOf(const C& content) { return content._recordPlayer; }
+    // A hideout room's closet (null: none placed).
+    template <class C> static auto* closetOf(const C& content) { return content._closet; }
+    // Where a hideout's camera puts its room for a point, an anchor and a zoom, on its own.
+    template <class L, class V, class S>
+    static auto targetOffsetOf(const V& point, const V& anchor, float scale, const S& viewSize,
+                               const S& contentSize) {
+        return L::targetOffset(point, anchor, scale, viewSize, contentSize);
+    }
+    // An offset a hideout's camera keeps within its smallest and largest offsets, on its own.
+    template <class L, class V>
+    static auto clampOffsetOf(const V& position, const V& smallest, const V& largest) {
+        return L::clampOffset(position, smallest, largest);
+    }
+    // Whether a hideout takes the player's controls now.
+    template <class L> static bool controlEnabledOf(const L& layer) { return layer._isControlEnabled; }
+    // Whether a hideout has built its room.
+    template <class L> static bool sceneBuiltOf(const L& layer) { return layer._isSceneBuilt; }
+    // How many times a hideout has set its room up.
+    template <class L> static int setupCountOf(const L& layer) { return layer._setupCount; }
+    // The controller of a hideout's prince (null: none yet).
+    template <class L> static auto* characterControllerOf(const L& layer) {
+        return layer._characterController.get();
+    }
+    // The level-up rewards a hideout has still to show, in order.
+    template <class L> static const auto& levelUpRewardQueueOf(const L& layer) {
+        return layer._levelUpRewardQueue;
+    }
+    // The stories a hideout has still to announce as released, in order.
+    template <class L> static const auto& releasedStoryQueueOf(const L& layer) {
+        return layer._releasedStoryQueue;
+    }
+    // The furniture a hideout has still to announce as released, in order.
+    template <class L> static const auto& releasedFurnitureQueueOf(const L& layer) {
+        return layer._releasedFurnitureQueue;
+    }
+    // The item a hideout present animation hands over.
+    template <class L> static auto presentItemIdOf(const L& layer) { return layer._presentItemId; }
+    // Where an exchange screen's reply leads for its reward maps, worked out on its own.
+    template <class L, class V> static auto routeOfResults(const V& results, bool set) {
+        return L::routeOf(results, set);
+    }
+    // The layout files a login bonus screen shows for a parameter, picked on their own.
+    template <class L, class P> static auto chooseLayoutFilesOf(const P& parameter) {
+        return L::chooseLayoutFiles(parameter);
+    }
+    // The bonus node a login bonus screen shows now (null: none).
+    template <class L> static auto* bonusNodeOf(const L& layer) { return layer._bonusNode; }
+    // The layout files a login bonus screen has still to show, in order.
+    template <class L> static const auto& pendingLayoutFilesOf(const L& layer) {
+        return layer._pendingLayoutFiles;
+    }
+    // Whether a login bonus screen lets a tap skip on.
+    template <class L> static bool skipEnabledOf(const L& layer) { return layer._skipEnabled; }
+    // Whether a login bonus screen has handed control back to the login sequence.
+    template <class L> static bool returnedOf(const L& layer) { return layer._returned; }
+    // The stage part a promotion screen shows now (null: none).
+    template <class L> static auto* currentPartOf(const L& layer) { return layer._currentPart.get(); }
+    // The transition part a promotion screen played between its princes and its memory pieces.
+    template <class L> static auto* transitionPartOf(const L& layer) { return layer._transitionPart.get(); }
+    // Where a key-quest screen sends a row it is given, worked out on its own.
+    template <class L, class K> static auto decideKeyquestOf(const K& keyquest) {
+        return L::decideKeyquest(keyquest);
+    }
+    // The rows a key-quest screen's current list shows, in order.
+    template <class L> static const auto& currentRowsOf(const L& layer) { return layer.currentRows(); }
+    // A key-quest screen's current list built again, as its reply handlers do.
+    template <class L> static void refreshCurrentList(L& layer) { layer.refreshCurrentList(); }
+    // A key-quest screen's open request for a key quest.
+    template <class L> static void requestOpen(L& layer, int keyquestId) { layer.requestOpenAPI(keyquestId); }
+    // Whether a key-quest screen has a section tutorial due.
+    template <class L> static bool sectionTutorialDueOf(const L& layer) { return layer._hasSectionTutorial; }
+    // The key quest a key-quest screen's lesson arrow points at (-1: none).
+    template <class L> static int arrowKeyquestIdOf(const L& layer) { return layer._arrowKeyquestId; }
+    // Whether a key-quest screen has been entered (its first enter reply is in).
+    template <class L> static bool enteredOf(const L& layer) { return layer._isEntered; }
+    // Whether a key-quest screen ignores its back roads now.
+    template <class L> static bool inputLockedOf(const L& layer) { return layer._isInputLocked; }
+    // The key-quest area a key-quest screen shows.
+    template <class L> static int keyquestAreaIdOf(const L& layer) { return layer._keyquestAreaId; }
+    // A banner's tap on the home screen, as its banner part reports it.
+    template <class L, class B> static void bannerTouched(L& layer, const B& banner) {
+        layer.onBannerTouched(banner);
+    }
+    // A press of a home button column's button ("hideout", "story", "friend", "party",
+    // "community", "present" or "mission"), as the button parts report it.
+    template <class L> static void homeButtonPressed(L& layer, std::string_view button) {
+        if (button == "hideout") layer.onHideoutPressed(nullptr);
+        if (button == "story") layer.onStoryPressed();
+        if (button == "friend") layer.onFriendPressed();
+        if (button == "party") layer.onPartyPressed();
+        if (button == "community") layer.onCommunityPressed();
+        if (button == "present") layer.onPresentPressed();
+        if (button == "mission") layer.onMissionPressed();
+    }
+    // The prince the home screen shows now.
+    template <class L> static auto* currentPrinceOf(const L& layer) { return layer.currentPrince(); }
+    // The card of the prince the home screen shows now.
+    template <class L> static auto currentDispCardIdOf(const L& layer) { return layer.currentDispCardId(); }
+    // The scale the home screen's prince stands at before any zoom.
+    template <class L> static float princeBaseScaleOf(const L& layer) { return layer.princeBaseScale(); }
 };
 
 } // namespace testsupport

@@ -15,6 +15,9 @@
 
 class ConfigEventPuzzleMission;
 class ScenarioStillLoader;
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventPuzzleMissionSelectLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -65,16 +68,12 @@ public:
     void autoSelectMission();
     void changeToRanking();
     void onClickedReloadButton(engine::Ref* sender, unsigned int event);
-    void onClickedStillChangeButton(engine::Ref* sender, unsigned int event);
-    void onFrameOk();
 
     bool isInputEnabled() const { return _inputEnabled; }
     int getSelectedPieceType() const { return _selectedPieceType; }
-    int getFrameMissionId() const { return _frameMissionId; }
-    int getPendingAutoMissionId() const { return _pendingAutoMissionId; }
-    const engine::ValueVector& getSelectedMissionIds() const { return _selectedMissionIds; }
 
 private:
+    friend struct testsupport::TestAccess;
     void showSectionTutorial();
     const MissionStatusInfo* statusOf(int missionId) const;
     int selectedIdAt(int index) const;
@@ -108,4 +107,8 @@ private:
     void readTopReply();
     void tutorialExecStartReply();
     void tutorialExecFinishReply();
+
+    void onClickedStillChangeButton(engine::Ref* sender, unsigned int event);
+    // The mission frame's OK press.
+    void onFrameOk();
 };

@@ -68,6 +68,7 @@ constexpr int kStatusEnded = 2;
 constexpr int kStatusAnnounced = 4;
 constexpr int kCollecting = 1;
 constexpr int kPlanTypePuzzleMission = 6;
+constexpr const char* kPieceBurst = "ccbi/parts/quest/puzzleMission/MissionClearPieceEfe";
 constexpr const char* kEventFaces[] = {"node_event_quest", "node_escort_select_partner",
                                        "node_escort_present", "node_event_prologue", "node_event_waiting"};
 

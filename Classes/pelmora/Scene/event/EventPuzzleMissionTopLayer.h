@@ -22,12 +22,14 @@ class SceneParameter;
 namespace engine {
 class EventListenerTouchOneByOne;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventPuzzleMissionTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventPuzzleMissionTopLayer";
     static constexpr const char* kPieceFitEffect = "ccbi/parts/quest/puzzleMission/MissionCrear";
-    static constexpr const char* kPieceBurst = "ccbi/parts/quest/puzzleMission/MissionClearPieceEfe";
     static constexpr const char* kCompleteEffect = "ccbi/parts/quest/puzzleMission/Mission_complete";
     static constexpr const char* kScanStars = "ccbi/parts/anim/particleEffect/StarRightStill";
     static constexpr int kPopupZ = 2147483646;
@@ -90,16 +92,16 @@ public:
         _numOfRows = rows;
         _numOfCols = cols;
     }
-    int getEffectStage() const { return _effectStage; }
     bool isTapEnabled() const { return _tapEnabled; }
     bool isUiShown() const { return _uiShown; }
     int getNextSceneType() const { return _nextSceneType; }
     int getLastResultCode() const { return _lastResultCode; }
     std::int64_t getStoryIdToPlay() const { return _storyIdToPlay; }
-    JigsawPuzzleNode* getJigsawNode() const { return _jigsawNode; }
     std::size_t pendingSteps() const { return _sceneSequence.size(); }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void changeScene(int sceneType, SceneParameter* parameter);
     void openStory(std::int64_t storyId);
     void onStillLoaded();

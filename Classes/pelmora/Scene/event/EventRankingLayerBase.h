@@ -16,6 +16,9 @@ class EventRankingItem;
 class MEventCard;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventRankingLayerBase : public PelmoraCoreLayer,
                               public PartsBaseObj,
@@ -26,9 +29,6 @@ public:
     static constexpr int kRowTag = 100;
 
     ~EventRankingLayerBase() override;
-
-    // The offset asked for around a rank: ten ranks above, never below 0.
-    static int nearOffset(int rank) { return rank <= 10 ? 0 : rank - 10; }
 
     void onEnterTransitionDidFinish() override;
     void buildViews() override {}
@@ -56,7 +56,6 @@ public:
     void updateVoice();
 
     int getCurrentTab() const { return _currentTab; }
-    bool isWaitingForRows() const { return _waitingForRows; }
     int getOffset(int tab) const { return _offsets[static_cast<std::size_t>(tab)]; }
 
 protected:
@@ -102,4 +101,10 @@ protected:
     // One list asked for at a time: the reply fills the list of the kind asked for last.
     bool _waitingForRows = false;
     std::vector<std::string> _princeLines;
+
+private:
+    friend struct testsupport::TestAccess;
+
+    // The offset asked for around a rank: ten ranks above, never below 0.
+    static int nearOffset(int rank) { return rank <= 10 ? 0 : rank - 10; }
 };

@@ -36,6 +36,8 @@ namespace {
 
 using R = PartsBaseReader;
 
+constexpr int kFilledTag = 100;
+
 using cnlang::lang;
 
 const MEventCard* featuredPrince() {

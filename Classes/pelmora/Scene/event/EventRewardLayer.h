@@ -24,7 +24,6 @@ class EventRewardLayer : public PelmoraCoreLayer, public PartsBaseObj, public en
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventRewardLayer";
     static const std::string& kApiPath; // "rankingevent/disp/rewardList"
-    static constexpr int kFilledTag = 100;
 
     static EventRewardLayer* create() { return engine::createAutoreleased<EventRewardLayer>(); }
     EventRewardLayer();

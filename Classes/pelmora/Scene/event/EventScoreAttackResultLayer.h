@@ -8,6 +8,9 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 struct QuestBadgeRewardDto;
+namespace testsupport {
+struct TestAccess;
+}
 
 class EventScoreAttackResultLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -20,12 +23,6 @@ public:
         return engine::createAutoreleased<EventScoreAttackResultLayer>();
     }
     const char* getTypeName() const override { return "EventScoreAttackResultLayer"; }
-
-    // Where the quest badge popup is still due from: 0 when the list is empty or starts with a
-    // badge of this play, else the number of leading entries of other plays.
-    static int firstQuestBadgeIndex(const std::vector<QuestBadgeRewardDto>& rewards);
-    // The count shown with the area reward at `index`: the count at which it was reached.
-    static int areaBadgeCountAt(int owned, int rewards, int index) { return owned - rewards + index + 1; }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -55,4 +52,12 @@ private:
     bool _isCountEnded = false;
     int _questBadgeIndex = 0;
     int _areaBadgeIndex = 0;
+
+    friend struct testsupport::TestAccess;
+
+    // Where the quest badge popup is still due from: 0 when the list is empty or starts with a
+    // badge of this play, else the number of leading entries of other plays.
+    static int firstQuestBadgeIndex(const std::vector<QuestBadgeRewardDto>& rewards);
+    // The count shown with the area reward at `index`: the count at which it was reached.
+    static int areaBadgeCountAt(int owned, int rewards, int index) { return owned - rewards + index + 1; }
 };

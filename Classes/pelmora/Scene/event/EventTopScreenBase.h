@@ -31,8 +31,6 @@ public:
     void moveTopPage();
     void moveSceneScenario();
 
-    int getPendingSceneType() const { return _pendingSceneType; }
-
     // Where a start button leads: the quest map of an area group (31), a key quest's list
     // (47) or an area's quest list (32), with the id it selects.
     struct StartTarget {

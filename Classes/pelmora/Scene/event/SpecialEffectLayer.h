@@ -12,6 +12,9 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class CharByCharLabel;
+namespace testsupport {
+struct TestAccess;
+}
 
 class SpecialEffectLayer : public PelmoraCoreLayer, private PartsBaseObj {
 public:
@@ -39,11 +42,9 @@ public:
     void playPrinceMessage();
     void processNextScene();
 
-    bool isTapArmed() const { return static_cast<bool>(tapHandler); }
-    int getPrinceIndex() const { return princeIndex; }
-    int getPendingFaceLoads() const { return pendingFaceLoads; }
-
 private:
+    friend struct testsupport::TestAccess;
+
     static void loop(PartsBase* part);
     void prepareMasksAndLoops(PartsBase* part, bool start);
 

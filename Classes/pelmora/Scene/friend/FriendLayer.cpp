@@ -48,6 +48,9 @@
 #include "engine/ui/EditBox.h"
 
 namespace {
+
+constexpr int kPrinceDetailInfoPopupTag = 200;
+
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

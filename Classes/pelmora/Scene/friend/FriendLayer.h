@@ -31,6 +31,9 @@ class Label;
 class Sprite;
 class Touch;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 namespace friendlayer {
 // Every character a decimal digit (also for an empty text).
@@ -62,9 +65,7 @@ public:
 
     static constexpr const char* kLayout = "ccbi/scene/friend/FriendLayer2";
     static constexpr const char* kFavoriteKey = "CN_FriendLayerToOtherFavoritePrinceLayer_Key";
-    static constexpr const char* kRequestPopupName = "friend-request";
     static constexpr const char* kSupporterPopupName = "pelmora-popup-SupporterInfoPopup";
-    static constexpr int kPrinceDetailInfoPopupTag = 200;
     static constexpr int kCellTag = 100;
     static constexpr int kSearchZOrder = 100;
     static constexpr int kSupporterZOrder = 2147483646;
@@ -150,19 +151,14 @@ public:
     void showResponsePopup(const FriendData& entry);
     void sendOthersAttributeSupportApi(long accountId);
     void showSupporterInfoPopup();
-    void searchPressed();
     void confirmRemove(const FriendData& entry);
     void requestSupporters(std::int64_t accountId);
     void searchReplied();
 
     // --- what tests read ---
     bool isConnecting() const { return _isConnecting; }
-    bool isSwitchChanging() const { return _isSwitchChanging; }
-    const std::vector<FriendData>& getFriendDataList() const { return _friendDataList; }
     const std::vector<FriendData>& getSettingDataList() const { return _settingDataList; }
     ConfigFriendList* getFriendList() const { return _friendList; }
-    FriendSearch* getSearchPage() const { return _searchPage; }
-    FriendListCell* getSearchResultCell() const { return _searchResultCell; }
     PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
@@ -232,4 +228,9 @@ private:
     bool _noPendingApplication = false;
     bool _tutorialScheduled = false;
     bool _leaving = false;
+
+    friend struct testsupport::TestAccess;
+
+    // The search page's search button: the typed id checked, then the search sent.
+    void searchPressed();
 };

@@ -30,6 +30,9 @@
 #include "engine/ui/EditBox.h"
 
 namespace {
+
+constexpr const char* kRequestPopupName = "friend-request";
+
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

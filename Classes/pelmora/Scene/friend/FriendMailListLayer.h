@@ -12,6 +12,9 @@
 
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 namespace friendmail {
 // Refused as an address: empty, or holding "?&=#,%", a space or a control character, which
@@ -60,11 +63,6 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
-    // The link the send button opens; empty without an entry.
-    std::string buildMailLink() const;
-
-    const std::vector<std::pair<std::string, std::string>>& getAddressList() const { return _addressList; }
-
 private:
     void later(std::function<void()> step);
     void confirmRemove(int index);
@@ -73,4 +71,9 @@ private:
     PelmoraTableView* _tableView = nullptr;       // child of "node_position"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "node_position"
     int _nextSceneType = 271;
+
+    friend struct testsupport::TestAccess;
+
+    // The link the send button opens; empty without an entry.
+    std::string buildMailLink() const;
 };

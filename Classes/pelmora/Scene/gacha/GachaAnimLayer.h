@@ -13,6 +13,9 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class MemoryResultStar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class GachaAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -39,11 +42,6 @@ public:
     bool isFinishedPreloadResource() override;
 
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
-
-    // The results shown, in draw order: every card, new styles, animated memory pieces. A card
-    // or style naming no row (the master may be older than the server) is kept and shown with
-    // the style layout.
-    static engine::ValueVector collectShownResults(const engine::ValueVector& results);
 
     void setupAnimCcb(int mode, int rarity, int memoryRarity);
     void showMemopiResultStar(std::int64_t memoryPieceId, MemoryResultStar* star);
@@ -79,22 +77,13 @@ public:
     static constexpr std::size_t kMemoryWallTiles = 18;
     // The pictures that fill the wall where the drawn pieces do not.
     static const std::vector<std::string>& memoryWallBackgroundList();
-    // Backgrounds from the front of a copy shuffled with `seed` until the wall has its 18 tiles.
-    static void fillMemoryWall(std::vector<MemopiAnimInfo>& tiles, unsigned seed);
 
     // --- read by tests ---
-    const std::vector<MemopiAnimInfo>& getMemopiAnimInfoList() const { return _memopiAnimInfoList; }
     bool isMemoryWallReady() const { return _isMemoryWallReady; }
     int getNextSceneType() const { return _nextSceneType; }
-    int getAnimStep() const { return _animStep; }
-    int getAnimCount() const { return _animCount; }
-    int getShownIndex() const { return _shownIndex; }
     bool isAnimating() const { return _isAnimating; }
-    const std::vector<std::string>& getAnimLayoutList() const { return _animLayoutList; }
     const engine::ValueVector& getAnimResultList() const { return _animResultList; }
     const engine::ValueMap& getCurrentResult() const { return _currentResult; }
-    // The layout path of the part now playing, empty when none.
-    const std::string& getPlayingLayout() const { return _playingLayout; }
 
 private:
     void changeTo(int sceneType, SceneParameter* parameter);
@@ -120,4 +109,14 @@ private:
     engine::ValueVector _animResultList;
     std::string _playingLayout;
     std::vector<MemopiAnimInfo> _memopiAnimInfoList;
+
+    friend struct testsupport::TestAccess;
+
+    // The results shown, in draw order: every card, new styles, animated memory pieces. A card
+    // or style naming no row (the master may be older than the server) is kept and shown with
+    // the style layout.
+    static engine::ValueVector collectShownResults(const engine::ValueVector& results);
+
+    // Backgrounds from the front of a copy shuffled with `seed` until the wall has its 18 tiles.
+    static void fillMemoryWall(std::vector<MemopiAnimInfo>& tiles, unsigned seed);
 };

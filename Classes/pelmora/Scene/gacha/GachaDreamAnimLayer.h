@@ -7,6 +7,9 @@
 
 class GachaDreamAnim;
 class GachaDreamAnimLayerParameter;
+namespace testsupport {
+struct TestAccess;
+}
 
 class GachaDreamAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -36,10 +39,11 @@ public:
     void runDreamAnimation();
     void runWhiteOutWaitAnimation();
 
-    int getAnimState() const { return _animState; }
     bool canTouch() const { return _canTouch; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void bindPart(GachaDreamAnim*& member, engine::Node* node, int line);
     void leave();
 

@@ -16,6 +16,9 @@ class EventBannerLoader;
 class GachaExchangeLayerParameter;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class GachaExchangeLayer : public ExchangeListLayerBase {
 public:
@@ -51,9 +54,6 @@ public:
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
     void onClickedTabButton(engine::Ref* sender, unsigned int event);
 
-    // The entries of both tabs from the exchange records, in the server's order.
-    static void buildEntries(const engine::ValueVector& records, std::vector<Entry>& princes,
-                             std::vector<Entry>& others);
     void downloadCardResource();
     // The locked row of a prince-tab entry not open yet, or the item row of the other tab.
     void makeCellItem(engine::TableViewCell* cell, const Entry& entry, bool storyLayout, float viewWidth);
@@ -79,10 +79,8 @@ public:
     bool sendExchange(const engine::ValueMap& entry, int amount);
 
     // --- read by tests ---
-    int getTabIndex() const { return _tabIndex; }
     PelmoraTableView* getTableView() const { return _tableView; }
     const std::vector<Entry>& getPrinceItemList() const { return _princeItemList; }
-    const std::vector<Entry>& getOthersItemList() const { return _othersItemList; }
     const MBanner& getBanner() const { return _banner; }
 
 private:
@@ -102,4 +100,10 @@ private:
     int _tabIndex = 0;
     MBanner _banner; // bannerId 0: none
     engine::RefPtr<EventBannerLoader> _bannerLoader;
+
+    friend struct testsupport::TestAccess;
+
+    // The entries of both tabs from the exchange records, in the server's order.
+    static void buildEntries(const engine::ValueVector& records, std::vector<Entry>& princes,
+                             std::vector<Entry>& others);
 };

@@ -87,6 +87,7 @@ using engine::ValueVector;
 using R = PartsBaseReader;
 
 namespace {
+constexpr int kPageViewCount = 8;
 constexpr const char* kPollKey = "GachaLayer.updateDispScene";
 // A picture that never reports back must not keep the screen loading: 5 s of 0.1 s polls.
 constexpr int kMaxAnchorPolls = 50;

@@ -31,13 +31,15 @@ class InformationPopup;
 class PelmoraTableView;
 class PelmoraTableViewDataSource;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class GachaLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaLayer";
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kTabCount = 4;
-    static constexpr int kPageViewCount = 8;
     static constexpr int kTutorialTag = 101;
     static constexpr int kLessonTag = 201;
     static constexpr int kGuideZOrder = 2147483643;
@@ -76,11 +78,6 @@ public:
 
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
 
-    // A cell's draw: the request record ({"gachaId"}) is sent once with this type (0 prince
-    // and memory piece, 4 event, 3 friend point); `enable` turns the cell's buttons.
-    // `cell` tells the drawing cell from another one (null: unknown).
-    void onCellDraw(const engine::ValueMap& record, int type, CellEnable enable, const void* cell = nullptr);
-
     void setButtonInit();
     void setButtonStatus();
     void setNewIconOfTab(bool visible, const char* nodeName);
@@ -116,37 +113,21 @@ public:
     bool nowGuidingTargetLesson() const;
     bool reachedTargetLessonByOneself() const;
     void setAllButtonEnabled(bool enabled);
-    // The tab's introduction (0 prince, 3 memory piece, 1 friend point); -1 for the event tab.
-    static int sectionOptionOf(int mode);
 
     // --- read by tests ---
     bool isSectionTutorial() const { return _isSectionTutorial; }
     bool isButtonEnabled() const { return _isButtonEnabled; }
-    // The current tab's part of that index, or the part of that index of one tab's list.
-    engine::Node* getCellPart(long index) const { return getCellPart(_gachaMode, index); }
-    engine::Node* getCellPart(int mode, long index) const;
     int getGachaMode() const { return _gachaMode; }
-    std::int64_t getReturnGachaIdShown() const { return _returnGachaId; }
     bool isGachaRequesting() const { return _isGachaRequesting; }
     bool isTabLoading() const { return _isTabLoading; }
     bool isReady() const { return _isReady; }
     int getNextSceneType() const { return _nextSceneType; }
     int getListAllRequests() const { return _listAllRequests; }
-    const std::map<std::int64_t, engine::Vec2>& getPickupFaceAnchorMap() const {
-        return _pickupFaceAnchorMap;
-    }
-    int getPendingPrinceLoads() const { return _pendingPrinceLoads; }
     PelmoraTableView* getTableView() const { return getTableView(_gachaMode); }
     PelmoraTableView* getTableView(int mode) const;
     ImprovedPageView* getPageView(int index) const;
     const MBanner& getGachaBanner() const { return _gachaBanner; }
 
-    // The prince tab's banner among the leading banners of one priority: a banner whose ticket
-    // the player holds wins (the ticket closest to its end), else the smallest banner id; the
-    // ticket shown with it goes to `ticket`.
-    static MBanner chooseGachaBanner(const std::list<MBanner>& banners,
-                                     const std::vector<LimitExchangeTicketDto>& tickets,
-                                     LimitExchangeTicketDto& ticket);
     // Runs the action of the banner above the list.
     void touchGachaBanner();
 
@@ -232,4 +213,22 @@ private:
     void sectionTutorialFinishReply(const std::string& apiPath, engine::Ref* request);
     void updateGuideSeqReply(const std::string& apiPath, engine::Ref* request);
     void getDistributionReply(const std::string& apiPath, engine::Ref* request);
+
+    friend struct testsupport::TestAccess;
+
+    // A cell's draw: the request record ({"gachaId"}) is sent once with this type (0 prince
+    // and memory piece, 4 event, 3 friend point); `enable` turns the cell's buttons.
+    // `cell` tells the drawing cell from another one (null: unknown).
+    void onCellDraw(const engine::ValueMap& record, int type, CellEnable enable, const void* cell = nullptr);
+
+    // The tab's introduction (0 prince, 3 memory piece, 1 friend point); -1 for the event tab.
+    static int sectionOptionOf(int mode);
+    // The part of that index of one tab's list.
+    engine::Node* getCellPart(int mode, long index) const;
+    // The prince tab's banner among the leading banners of one priority: a banner whose ticket
+    // the player holds wins (the ticket closest to its end), else the smallest banner id; the
+    // ticket shown with it goes to `ticket`.
+    static MBanner chooseGachaBanner(const std::list<MBanner>& banners,
+                                     const std::vector<LimitExchangeTicketDto>& tickets,
+                                     LimitExchangeTicketDto& ticket);
 };

@@ -58,6 +58,14 @@ using R = PartsBaseReader;
 float GachaPrinceLayer::_scrollOffsetY = 1.0f;
 
 namespace {
+constexpr int kRatesPopupTag = 100;
+constexpr int kPrinceSkillPopupTag = 400;
+constexpr int kFirstInfoCellTag = 201;
+constexpr int kRowCellTag = 300;
+constexpr int kFirstInfoPartTag = 103;
+constexpr int kRarityHeaderTag = 200;
+constexpr int kGuideArrowTag = 102;
+constexpr int kBeginnerLessonId = 6;
 constexpr float kInfoHeight = 281;
 constexpr float kMemoryInfoHeight = 223;
 constexpr float kFirstRowExtra = 55;

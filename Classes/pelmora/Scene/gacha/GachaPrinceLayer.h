@@ -24,6 +24,9 @@ class SpriteBuilderScrollBar;
 namespace engine {
 class EventListenerTouchOneByOne;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class GachaPrinceLayer : public PelmoraCoreLayer,
                          public PartsBaseObj,
@@ -33,18 +36,10 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaPrinceLayer";
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kLessonZOrder = 2147483643;
-    static constexpr int kRatesPopupTag = 100;
-    static constexpr int kPrinceSkillPopupTag = 400;
     static constexpr const char* kProfilePopupName = "popup_prince_profile_detail";
     static constexpr int kLessonTag = 101;
     static constexpr int kBannerCellTag = 202;
-    static constexpr int kFirstInfoCellTag = 201;
-    static constexpr int kRowCellTag = 300;
     static constexpr int kPartTag = 100;
-    static constexpr int kFirstInfoPartTag = 103;
-    static constexpr int kRarityHeaderTag = 200;
-    static constexpr int kGuideArrowTag = 102;
-    static constexpr int kBeginnerLessonId = 6;
     static constexpr const char* kGuideSceneName = "SCENE_GACHA_PRINCE";
 
     // A list offset kept across a prologue story: 0 or below is still to be restored.
@@ -94,8 +89,6 @@ public:
 
     engine::ValueVector getRarityData(int cardRarity) const;
     engine::ValueVector getRarityData(int cardRarity, int memoryPieceRarity) const;
-    // The rows' kinds for the groups as they stand.
-    RowInfo rowAt(ssize_t idx) const;
     void createTableView();
     GachaCellRarity* createGachaCellRarity(engine::TableView* table, bool showNotes, long cardId,
                                            long memoryPieceId, bool memoryPiece);
@@ -114,7 +107,6 @@ public:
 
     // --- read by tests ---
     bool isTouchInList() const { return _isTouchInList; }
-    void setTouchInList(bool inside) { _isTouchInList = inside; }
     bool canOpenRules() const { return _canOpenRules; }
     int getNextSceneType() const { return _nextSceneType; }
     PelmoraTableView* getTableView() const { return _tableView; }
@@ -152,4 +144,9 @@ private:
     MStoryTextLoader* _storyTextLoader = nullptr;    // retained
     ConfigBeginnerLesson* _beginnerLesson = nullptr; // retained
     std::function<void()> _callbackContent;
+
+    friend struct testsupport::TestAccess;
+
+    // The rows' kinds for the groups as they stand.
+    RowInfo rowAt(ssize_t idx) const;
 };

@@ -55,6 +55,7 @@ using engine::ValueVector;
 using R = PartsBaseReader;
 
 namespace {
+constexpr const char* kPickupGetName = pickupdecision::kGetPopupName;
 constexpr const char* kAutoPopupKey = "GachaResultLayer.autoShowPopup";
 constexpr const char* kCellLayout = GachaCellItem::kLayout;
 constexpr int kPrinceVoiceType = 16;

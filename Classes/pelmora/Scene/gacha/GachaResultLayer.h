@@ -19,6 +19,9 @@ class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
 class MStampCardDetail;
+namespace testsupport {
+struct TestAccess;
+}
 
 class GachaResultLayerParameter : public SceneParameter {
 public:
@@ -31,10 +34,8 @@ class GachaResultLayer : public PelmoraCoreLayer,
                          public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaResultLayer";
-    static constexpr const char* kStampRewardPopupName = "stampRewardPopup";
     static constexpr int kCellTag = 100;
     static constexpr float kAutoPopupDelay = 1.5f;
-    static constexpr const char* kPickupGetName = pickupdecision::kGetPopupName;
 
     static GachaResultLayer* createWithSpriteBuilderFile(const char* file);
     GachaResultLayer();
@@ -78,15 +79,7 @@ public:
 
     // The scene the result list returns to, from the animation mode and its parameter.
     int getReturnSceneType() const;
-    bool isAutoPopupShowing() const { return _isAutoPopupShowing; }
-    bool isStampAchieved() const { return _isStampAchieved; }
-    // A card was completed: the stamps went past a multiple of the pushes per card.
-    static bool stampCardCompleted(int before, int after, int pushes);
-    // The stamp whose reward is given: the after-count on a card boundary, else the before-count.
-    static int stampRewardProgress(int before, int after, int pushes);
     std::uint64_t getCellCount() const { return _cellCount; }
-    int getListMode() const { return _listMode; }
-    const RingExchangeMultiDto& getRingExchangeMultiDto() const { return _ringExchangeMultiDto; }
 
 private:
     static bool isBattleReturn(int sceneType);
@@ -134,4 +127,11 @@ private:
     std::vector<GachaCellItem*> _cellItemList;
     bool _isAutoPopupShowing = true;
     bool _isStampAchieved = false;
+
+    friend struct testsupport::TestAccess;
+
+    // A card was completed: the stamps went past a multiple of the pushes per card.
+    static bool stampCardCompleted(int before, int after, int pushes);
+    // The stamp whose reward is given: the after-count on a card boundary, else the before-count.
+    static int stampRewardProgress(int before, int after, int pushes);
 };

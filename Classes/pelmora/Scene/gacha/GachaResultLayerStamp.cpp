@@ -22,6 +22,8 @@ namespace {
 
 using R = PartsBaseReader;
 
+constexpr const char* kStampRewardPopupName = "stampRewardPopup";
+
 ConfigGacha* gacha() {
     return ConfigGacha::getInstance();
 }

@@ -8,6 +8,9 @@
 namespace engine {
 class Label;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class GuildPolicyCardFormLayer : public GuildSearchLayerBase {
 public:
@@ -18,12 +21,6 @@ public:
 
     void updateContent();
     void onClickedPlayingPolicyEditButton(engine::Ref* sender, unsigned int event);
-    void onClickedFavoriteCardEditButton(engine::Ref* sender, unsigned int event);
-    // The form's own button (search or OK).
-    void onClickedFormButton(engine::Ref* sender, unsigned int event);
-
-    int getChosenPlayingPolicy() const { return _chosenPlayingPolicy; }
-    int getChosenFavoriteCard() const { return _chosenFavoriteCard; }
 
 protected:
     GuildPolicyCardFormLayer(int sceneType, const char* buttonSelector, const char* source)
@@ -41,4 +38,10 @@ private:
     const char* _source;
     engine::RefPtr<engine::Label> _playingPolicyLabel;
     engine::RefPtr<engine::Label> _favoriteCardLabel;
+
+    friend struct testsupport::TestAccess;
+
+    void onClickedFavoriteCardEditButton(engine::Ref* sender, unsigned int event);
+    // The form's own button (search or OK).
+    void onClickedFormButton(engine::Ref* sender, unsigned int event);
 };

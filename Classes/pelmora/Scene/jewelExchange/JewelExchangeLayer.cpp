@@ -55,6 +55,20 @@ int JewelExchangeLayer::_currentTab = -1;
 
 namespace {
 
+// The popups' node names, as the back key looks them up.
+constexpr const char* kReleaseConfirmation = "JewelExchangeLayer::ReleaseConfirmationPopup";
+constexpr const char* kNotEnoughJewel = "JewelExchangeLayer::NotEnoughJewel";
+constexpr const char* kFinishTerm = "JewelExchangeLayer::FinishTerm";
+constexpr const char* kExchangeResult = "JewelExchangeLayer::ExchangeResultPopup";
+constexpr const char* kExchangeSetResult = "JewelExchangeLayer::ExchangeSetResultPopup";
+constexpr const char* kPrinceStyleAlert = "JewelExchangeLayer::PrinceStyleAlertPopup";
+constexpr const char* kHideoutClothesAlert = "JewelExchangeLayer::HideoutClothesAlertPopup";
+constexpr const char* kJewelDetail = "JewelExchangeLayer::JewelDetailPopup";
+constexpr const char* kProfile = "JewelExchangeLayer::ProfilePopup";
+constexpr const char* kPrinceSkill = "JewelExchangeLayer::PrinceSkillPopup";
+constexpr const char* kPrinceProfile = "JewelExchangeLayer::PrinceProfile";
+constexpr const char* kSetInfo = "JewelExchangeLayer::JewelExchangeSetInfoPopup";
+
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

@@ -34,19 +34,7 @@ class JewelExchangeLayer : public JewelExchangeLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/jewelExchange/JewelExchangeLayer";
     static constexpr int kTabCount = 3;
-    // The popups' node names; the back key looks them up in the order of kBackKeyOrder.
-    static constexpr const char* kReleaseConfirmation = "JewelExchangeLayer::ReleaseConfirmationPopup";
-    static constexpr const char* kNotEnoughJewel = "JewelExchangeLayer::NotEnoughJewel";
-    static constexpr const char* kFinishTerm = "JewelExchangeLayer::FinishTerm";
-    static constexpr const char* kExchangeResult = "JewelExchangeLayer::ExchangeResultPopup";
-    static constexpr const char* kExchangeSetResult = "JewelExchangeLayer::ExchangeSetResultPopup";
-    static constexpr const char* kPrinceStyleAlert = "JewelExchangeLayer::PrinceStyleAlertPopup";
-    static constexpr const char* kHideoutClothesAlert = "JewelExchangeLayer::HideoutClothesAlertPopup";
-    static constexpr const char* kJewelDetail = "JewelExchangeLayer::JewelDetailPopup";
-    static constexpr const char* kProfile = "JewelExchangeLayer::ProfilePopup";
-    static constexpr const char* kPrinceSkill = "JewelExchangeLayer::PrinceSkillPopup";
-    static constexpr const char* kPrinceProfile = "JewelExchangeLayer::PrinceProfile";
-    static constexpr const char* kSetInfo = "JewelExchangeLayer::JewelExchangeSetInfoPopup";
+    // The memory-piece popups' node names, which the exchange cells give them too.
     static constexpr const char* kMemopiDetail = "JewelExchangeLayer::JewelExchangePopupMemopiDetail";
     static constexpr const char* kMemopiSkill = "pelmora-popup-MemopiSkillPopup";
 
@@ -93,11 +81,8 @@ public:
     void runAnimationsForSequenceNamed(const char* name, float delay);
 
     // --- the exchange ---
-    // Where an exchange reply leads, by its reward maps in order: the first prince (a card of
-    // enhance type 0) or style to the draw animation (a set: its result), the first memory
-    // piece to a result with the memory-piece chain after it, else a result after the refresh.
+    // Where an exchange reply leads.
     enum class ExchangeRoute { GachaAnim, Result, SetResult, ResultWithMemopi, SetResultWithMemopi };
-    static ExchangeRoute routeOf(const engine::ValueVector& results, bool set);
     void onClickedExchange(JewelExchangeCellBase* cell);
     void openPrizeExchangePopup(const JewelExchangePrize& prize);
     void openNotEnoughJewelPopup();
@@ -128,6 +113,11 @@ private:
     std::array<JewelExchangeTableView*, kTabCount> tableViews{}; // children of "_tableViewArea"
     engine::LayoutAnimationManager* animationManager = nullptr;
     bool listening = false; // the lost-reply listener is set
+
+    // Where an exchange reply leads, by its reward maps in order: the first prince (a card of
+    // enhance type 0) or style to the draw animation (a set: its result), the first memory
+    // piece to a result with the memory-piece chain after it, else a result after the refresh.
+    static ExchangeRoute routeOf(const engine::ValueVector& results, bool set);
 };
 
 // The scene factory's builder of scene 186.

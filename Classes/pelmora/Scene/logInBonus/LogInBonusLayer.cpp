@@ -12,6 +12,16 @@
 #include "engine/base/Log.h"
 
 namespace {
+constexpr const char* kBeginnerLayout = "ccbi/parts/loginbonus/beginner/BeginnerLoginBonus";
+constexpr const char* kBeginnerSimpleLayout = "ccbi/parts/loginbonus/beginner/BeginnerLoginBonusSimple";
+constexpr const char* kNormalLayout = "ccbi/parts/loginbonus/normal/NormalLoginBonus";
+constexpr const char* kTotalLayout = "ccbi/parts/loginbonus/total/TotalLoginBonus";
+constexpr const char* kTotalThemedLayout = "%s/ccbi/parts/loginbonus/Total/TotalLoginBonus";
+constexpr const char* kAdventLayout = "ccbi/parts/loginbonus/advent/AdventLoginBonus";
+constexpr const char* kAdventThemedLayout = "%s/ccbi/parts/loginbonus/advent/AdventLoginBonus";
+constexpr const char* kCountAdventLayout = "ccbi/parts/loginbonus/countAdvent/CountAdventlLoginBonus";
+constexpr const char* kCountAdventThemedLayout =
+    "%s/ccbi/parts/loginbonus/countAdvent/CountAdventlLoginBonus";
 constexpr const char* kSkipKey = "LogInBonusLayer.enableSkip";
 constexpr const char* kReturnKey = "LogInBonusLayer.return";
 

@@ -9,27 +9,15 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class LogInBonusBaseNode;
+namespace testsupport {
+struct TestAccess;
+}
 
 class LogInBonusLayer : public PelmoraCoreLayer {
 public:
     static constexpr float kSkipDelay = 2.5f;
-    static constexpr const char* kBeginnerLayout = "ccbi/parts/loginbonus/beginner/BeginnerLoginBonus";
-    static constexpr const char* kBeginnerSimpleLayout =
-        "ccbi/parts/loginbonus/beginner/BeginnerLoginBonusSimple";
-    static constexpr const char* kNormalLayout = "ccbi/parts/loginbonus/normal/NormalLoginBonus";
-    static constexpr const char* kTotalLayout = "ccbi/parts/loginbonus/total/TotalLoginBonus";
-    static constexpr const char* kTotalThemedLayout = "%s/ccbi/parts/loginbonus/Total/TotalLoginBonus";
-    static constexpr const char* kAdventLayout = "ccbi/parts/loginbonus/advent/AdventLoginBonus";
-    static constexpr const char* kAdventThemedLayout = "%s/ccbi/parts/loginbonus/advent/AdventLoginBonus";
-    static constexpr const char* kCountAdventLayout =
-        "ccbi/parts/loginbonus/countAdvent/CountAdventlLoginBonus";
-    static constexpr const char* kCountAdventThemedLayout =
-        "%s/ccbi/parts/loginbonus/countAdvent/CountAdventlLoginBonus";
     // More logins than this show the simple beginner popup.
     static constexpr int kBeginnerAnimatedDays = 10;
-
-    // The layout files a parameter shows, first to last; empty when nothing is to be shown.
-    static std::deque<std::string> chooseLayoutFiles(const LogInBonusParameter& parameter);
 
     static LogInBonusLayer* create();
     ~LogInBonusLayer() override;
@@ -47,11 +35,7 @@ public:
     void returnLoginSequence();
     void buildDebugParameter();
 
-    LogInBonusBaseNode* getBonusNode() const { return _bonusNode; }
     const LogInBonusParameter* getParameter() const { return _parameter; }
-    const std::deque<std::string>& getPendingLayoutFiles() const { return _pendingLayoutFiles; }
-    bool isSkipEnabled() const { return _skipEnabled; }
-    bool hasReturned() const { return _returned; }
 
 private:
     bool isEventKind() const;
@@ -65,4 +49,9 @@ private:
     bool _touchHandled = false;
     std::deque<std::string> _pendingLayoutFiles;
     bool _returned = false;
+
+    friend struct testsupport::TestAccess;
+
+    // The layout files a parameter shows, first to last; empty when nothing is to be shown.
+    static std::deque<std::string> chooseLayoutFiles(const LogInBonusParameter& parameter);
 };

@@ -11,6 +11,9 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class PartsBase;
+namespace testsupport {
+struct TestAccess;
+}
 
 // Fetches the front promotion's closing picture into the volatile cache.
 class LoginJackImageLoader : public PelmoraDownloader {
@@ -30,12 +33,6 @@ public:
     static constexpr int kEventTopSceneType = 141;
     static constexpr int kFullImageSituation = 1902;
     static constexpr float kFullScreenScale = 1.4f;
-    static constexpr float kVoicePollSeconds = 0.3f;
-    static constexpr const char* kOpeningLayout = "ccbi/parts/anim/loginJack/loginJackOpening";
-    static constexpr const char* kPrinceInfoLayout = "ccbi/parts/anim/loginJack/loginJackPrinceInfo";
-    static constexpr const char* kTransitionLayout = "ccbi/parts/anim/loginJack/loginJackTransitionEffect";
-    static constexpr const char* kMemopiIntroLayout = "ccbi/parts/anim/loginJack/loginJackMemopi_intro";
-    static constexpr const char* kMemopiDetailLayout = "ccbi/parts/anim/loginJack/loginJackMemopi_detail";
     static constexpr const char* kClosingLayout = "ccbi/parts/anim/loginJack/loginJackClosing";
     static constexpr const char* kChangeEffectLayout =
         "ccbi/parts/prince/memopi/MemopiStillFrameChangeEffect";
@@ -82,10 +79,10 @@ public:
 
     int getState() const { return _state; }
     int getEntryIndex() const { return _entryIndex; }
-    PartsBase* getCurrentPart() const { return _currentPart.get(); }
-    PartsBase* getTransitionPart() const { return _transitionPart.get(); }
 
 private:
+    friend struct testsupport::TestAccess;
+
     // Reads a stage part and puts it in the child parts node in place of the current one;
     // null (and the current part dropped) when it cannot be read.
     PartsBase* replaceCurrentPart(const char* layout);

@@ -68,6 +68,7 @@
 
 namespace {
 
+constexpr const char* kNewWorldReleasedLayout = "ccbi/parts/anim/country/NewWorldReleased";
 constexpr const char* kSeConfirm = "11001";
 constexpr const char* kSeBack = "11002";
 constexpr int kListTagBase = 0;

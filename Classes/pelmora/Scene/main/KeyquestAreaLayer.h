@@ -40,6 +40,10 @@ public:
     int keyquestTabType = 0; // taken only when it names a tab
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class KeyquestAreaLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     // What a tap on a key quest leads to; the first rule that holds wins.
@@ -58,7 +62,6 @@ public:
     static constexpr const char* kCurrentWorldKey = "pelmora:current_world_id";
     static constexpr const char* kDefaultTabTime = "2010-01-01 00:00:00";
     static constexpr const char* kCellNamePrefix = "keyquest_cell_";
-    static constexpr const char* kNewWorldReleasedLayout = "ccbi/parts/anim/country/NewWorldReleased";
 
     static int s_previoutSceneId;
     static KeyquestTabType s_keyquestTabType;
@@ -130,18 +133,15 @@ public:
     void updateArrowIfExist();
     void showNewWorldReleasedAnim();
     ListboxView<MKeyquest>* currentListbox() const;
-    const std::vector<MKeyquest>& currentRows() const;
     void descendToSubArea(const MKeyquest& parent, int subAreaId);
     void goUpHierarchy();
 
     // --- selection and entry ---
-    static Selection decideKeyquest(const MKeyquest& keyquest);
     void selectKeyquest(const MKeyquest& keyquest);
     void moveQuestListScene(const MKeyquest& keyquest);
     void moveToQuestListOfChaperZero(WorldId world);
     static WorldId getCurrentWorldId();
     void requestEnterAPI();
-    void requestOpenAPI(int keyquestId);
 
     // --- popups ---
     void showWorldNotAddedPopup(int worldId);
@@ -158,7 +158,6 @@ public:
     void showTutorialItemReceivePopup(const engine::ValueVector& rewards);
     void showInformation(int informationId);
     void showNoticePopup(const std::string& topText, const std::string& bottomText);
-    void refreshCurrentList();
 
     // --- section tutorials and the beginner lesson ---
     void setSectionTutorialInfo();
@@ -167,17 +166,14 @@ public:
     void showMainStorytabSectionTutorial();
     void setSectionTutorialParts(float dt);
     void setupBeginnerLesson();
-    bool hasSectionTutorial() const { return _hasSectionTutorial; }
     bool isLessonArrowMode() const { return _isLessonArrowMode; }
-    int getArrowKeyquestId() const { return _arrowKeyquestId; }
 
-    bool isEntered() const { return _isEntered; }
-    bool isInputLocked() const { return _isInputLocked; }
     bool hasCaptionEndAction() const { return static_cast<bool>(_captionEndAction); }
-    int getKeyquestAreaId() const { return _keyquestAreaId; }
     bool isTopHierarchy(KeyquestTabType tab) const;
 
 private:
+    friend struct testsupport::TestAccess;
+
     static constexpr int kTopZOrder = 2147483647;
     static constexpr int kTutorialPopupZOrder = kTopZOrder - 1;
     template <class Popup> void openKeyquestPopup(Popup* popup, const char* name, int zOrder);
@@ -228,4 +224,9 @@ private:
     void openReply();
     void sectionTutorialStartReply();
     void sectionTutorialFinishFailed();
+
+    const std::vector<MKeyquest>& currentRows() const;
+    static Selection decideKeyquest(const MKeyquest& keyquest);
+    void requestOpenAPI(int keyquestId);
+    void refreshCurrentList();
 };

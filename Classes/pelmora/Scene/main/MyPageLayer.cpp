@@ -84,6 +84,9 @@ const std::string& MyPageLayer::kApiSpecialEffect = reqpath::BannerAction::speci
 
 namespace {
 
+constexpr int kEntryStepCount = 28;
+constexpr const char* kReturnTitlePopup = "returnTitle";
+
 // Keeps one reference on the bound node and drops the one it replaces.
 template <class T> bool bindRetained(T*& slot, engine::Node* node, bool typed) {
     T* next = typed ? dynamic_cast<T*>(node) : static_cast<T*>(node);

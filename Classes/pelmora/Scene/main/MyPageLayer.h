@@ -37,6 +37,9 @@ class EmotionalPrince;
 class ScrollingUtil;
 
 class InformationPopup;
+namespace testsupport {
+struct TestAccess;
+}
 class MyPageLayerParameter : public SceneParameter {
 public:
     bool isFromFavoritePrinceStudio = false; // the photo studio sends the player back
@@ -48,14 +51,12 @@ public:
     using EntryStep = std::function<bool()>;
     static constexpr const char* kLayout = "ccbi/scene/main/MyPage.ccbi";
     static constexpr const char* kSource = "Classes/pelmora/Scene/main/MyPageLayer";
-    static constexpr const char* kShopTopSaleKey = myPageShopSale::kSaleKey;
     static constexpr const char* kBannerTapSe = "11001";
     static constexpr const char* kBannerHistoryText = "00725";
     static constexpr const char* kApiShopGiftPack = "mypage/top/shopgiftpack";
     static const std::string& kApiSpecialEffect; // "event/banner/specialEffect"
     static constexpr float kSwipeThreshold = 80.0f;
     static constexpr float kBannerShift = 148.0f;
-    static constexpr int kEntryStepCount = 28;
 
     static MyPageLayer* create();
     static MyPageLayer* createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
@@ -163,12 +164,10 @@ public:
     bool playSwitchUIEffect();
     void eventConnectionEndTop();
     void openFetchedCampaign();
-    void onBannerTouched(const MBanner& banner);
 
     // --- back key and cover ---
     static constexpr int kCoverTag = 255;
     static constexpr const char* kShowSwitchUiEffectKey = "pelmora:show_switch_ui_effect";
-    static constexpr const char* kReturnTitlePopup = "returnTitle";
     void keyBackClicked(engine::Event* event) override;
 
     // --- HUD buttons ---
@@ -177,26 +176,14 @@ public:
     void guardedChangeScene(int sceneType, SceneParameter* parameter);
     // An open left drawer starts closing.
     void closeLeftTab();
-    // The handlers of the button columns and the hideout-and-story pair.
-    void onHideoutPressed(MyPageHideoutButton* button);
-    void onStoryPressed();
-    void onFriendPressed();
-    void onPartyPressed();
-    void onCommunityPressed();
-    void onPresentPressed();
-    void onMissionPressed();
     void onBeginnerLessonPressed();
-
-    MyPageUiManager* getUiManager() const { return uiManager; }
 
     // --- princes: the shown list, touches, voices and the cut-in ---
     enum VoiceType { kVoiceTimeSlot = 0, kVoiceHome = 1 };
     static constexpr float kHoldSeconds = 0.5f;
     static constexpr float kTapWindowSeconds = 1.0f;
-    static constexpr float kCutinMinSeconds = 3.0f;
     static constexpr float kBubbleOffSeconds = 1.0f;
     static constexpr int kTutorialGuideTag = 102;
-    static constexpr const char* kShowPrincesSwipeKey = "pelmora:show_princes_swipe";
     static std::vector<std::int64_t> findShownUserCardIdList();
     int selectNextShownIndex() const;
     int selectPrevShownIndex() const;
@@ -206,9 +193,6 @@ public:
     void updatePrinceEffect(bool hide);
     // The change to the next (dx > 0) or previous prince; unlock: clear uiLocked at its end.
     void startPrinceChange(int to, bool unlock);
-    EmotionalPrince* currentPrince() const;
-    std::int64_t currentDispCardId() const;
-    float princeBaseScale() const;
     void onTouchMovedAllScreenPrinceMode(engine::Touch* touch);
     void updateTapHold(float dt);
     void onTouchPrince();
@@ -234,8 +218,6 @@ public:
     void sendMemoryModeUserAction();
 
     // --- the top-sale purchase ---
-    static constexpr const char* kShopTopSaleSchedule = "shopTopSaleUpdate";
-    static constexpr const char* kDelayPurchaseSchedule = "sendDelayPurchase";
     void shopTopSaleUpdate(float dt);
     void sendDelayPurchase(float dt);
     void createSinglePopup(const std::string& message, std::function<void()> callback);
@@ -299,6 +281,24 @@ private:
     void topReply();
     void apiShopGiftPackReply();
     void sectionTutorialFinishFailed();
+
+    friend struct testsupport::TestAccess;
+
+    static constexpr const char* kShopTopSaleKey = myPageShopSale::kSaleKey;
+    static constexpr const char* kShopTopSaleSchedule = "shopTopSaleUpdate";
+
+    void onBannerTouched(const MBanner& banner);
+    // The handlers of the button columns and the hideout-and-story pair.
+    void onHideoutPressed(MyPageHideoutButton* button);
+    void onStoryPressed();
+    void onFriendPressed();
+    void onPartyPressed();
+    void onCommunityPressed();
+    void onPresentPressed();
+    void onMissionPressed();
+    EmotionalPrince* currentPrince() const;
+    std::int64_t currentDispCardId() const;
+    float princeBaseScale() const;
 };
 
 PELMORA_NAMED_NODE_LOADER(MyPageLayerLoader, MyPageLayer, engine::LayerLoader);

@@ -39,6 +39,7 @@
 
 namespace {
 
+constexpr const char* kDelayPurchaseSchedule = "sendDelayPurchase";
 constexpr int kProcessMovie = 1;
 constexpr int kProcessQuestReward = 2;
 constexpr int kProcessAreaStories = 3;

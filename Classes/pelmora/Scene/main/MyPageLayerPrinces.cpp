@@ -54,6 +54,8 @@ float MyPageLayer::pressScale = 0;
 
 namespace {
 
+constexpr float kCutinMinSeconds = 3.0f;
+constexpr const char* kShowPrincesSwipeKey = "pelmora:show_princes_swipe";
 constexpr CardViewSituationType kHomeSituation = CardViewSituationType(1000);
 constexpr float kBaseScale = 0.8f;
 constexpr int kMessageLabelTag = 23;

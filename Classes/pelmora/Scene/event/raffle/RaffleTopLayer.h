@@ -21,6 +21,9 @@ class RafflePrizeReceiveAnim;
 namespace engine {
 class ControlButton;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class RaffleTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -69,15 +72,8 @@ public:
     void pressedBack(Caption* caption) override;
     void keyBackClicked(engine::Event* event) override;
 
-    // The winner form's address with the account put in; "" for one that is not http(s).
-    static std::string winnerFormAddress(const std::string& url);
-    // count added to num in 64 bits, kept within the table's 32-bit column.
-    static int addedCount(int num, long long count);
-
     ConfigRaffle* getRaffle() const { return _raffle; }
     const std::deque<ResultInfo>& getResultQueue() const { return _resultInfoList; }
-    bool isBackKeyBusy() const { return _backKeyBusy; }
-    bool isApplying() const { return _applying; }
 
 private:
     void addPopup(PelmoraPopupBase* popup, const char* name);
@@ -110,4 +106,11 @@ private:
     void rafflePrizeReceiveReply();
     void applyReply();
     void twitterAccountLogoutReply();
+
+    friend struct testsupport::TestAccess;
+
+    // The winner form's address with the account put in; "" for one that is not http(s).
+    static std::string winnerFormAddress(const std::string& url);
+    // count added to num in 64 bits, kept within the table's 32-bit column.
+    static int addedCount(int num, long long count);
 };

@@ -37,6 +37,7 @@
 
 namespace {
 
+constexpr int kSkillPopupTag = 102;
 constexpr const char* kPeriodOverMessage = ConfigTicketExchange::kPeriodOverMessage;
 constexpr const char* kFailedMessage = "获得交换数据失败。";
 constexpr const char* kShortageMessage = "由于没有\n%s\n所以无法交换。";

@@ -15,6 +15,9 @@
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 class TicketExchangeLayerParameter;
+namespace testsupport {
+struct TestAccess;
+}
 
 class TicketExchangeLayer : public PelmoraCoreLayer,
                             public PartsBaseObj,
@@ -25,17 +28,12 @@ public:
     static constexpr const char* kConfirmPopupName = "ExchangeConfirmPopup";
     static constexpr int kPopupZOrder = 2147483647;
     static constexpr int kCellTag = 101;
-    static constexpr int kSkillPopupTag = 102;
     // Result codes of the exchange reply that end the exchange period.
     static constexpr int kResultPeriodOver = 63;
     static constexpr int kResultPeriodOverToo = 72;
     // Exchange ids that carry the special text when app-config 155 is on.
     static constexpr std::int64_t kSpecialTextFirstId = 10480000;
     static constexpr std::int64_t kSpecialTextLastId = 10480000 + 9999;
-    // What the back key does while a message of the screen is open.
-    static constexpr int kBackKeyModeHome = 0;
-    static constexpr int kBackKeyModeCloseOnly = 1;
-    static constexpr int kBackKeyModeNone = 2;
 
     static TicketExchangeLayer* createWithSpriteBuilderFile(const char* file);
     TicketExchangeLayer();
@@ -65,7 +63,6 @@ public:
     virtual void setSceneParameter(TicketExchangeLayerParameter* parameter);
 
     void onClickedPassionButton(engine::Ref* sender, unsigned int event);
-    void onClickedCoolButton(engine::Ref* sender, unsigned int event);
     void onClickedGentleButton(engine::Ref* sender, unsigned int event);
     void onClickedCuteButton(engine::Ref* sender, unsigned int event);
     void onClickedSexyButton(engine::Ref* sender, unsigned int event);
@@ -84,9 +81,6 @@ public:
     void exchangeAction(int index);
 
     // --- read by tests ---
-    CardAttr getSelectedAttr() const { return _selectedAttr; }
-    const std::vector<ExchangeObjectInfo>& getShownTargets() const { return _shownTargets; }
-    int getMessageBackKeyMode() const { return _messageBackKeyMode; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
     PelmoraTableView* getTableView() const { return _tableView; }
 
@@ -112,6 +106,15 @@ private:
     bool _exchangeSent = false; // the exchange is on its way: never a second one
     std::function<void()> _captionEndStep;
     int _messageBackKeyMode = kBackKeyModeNone;
+
+    friend struct testsupport::TestAccess;
+
+    // What the back key does while a message of the screen is open.
+    static constexpr int kBackKeyModeHome = 0;
+    static constexpr int kBackKeyModeCloseOnly = 1;
+    static constexpr int kBackKeyModeNone = 2;
+
+    void onClickedCoolButton(engine::Ref* sender, unsigned int event);
 };
 
 // The scene factory's builder of scene 167.

@@ -44,7 +44,6 @@ public:
 
     // --- read by tests ---
     int getSlotCount() const { return _slotCount; }
-    const std::array<std::int64_t, kMaxSlots>& getSelectedCardIds() const { return _selectedCardIds; }
 
 protected:
     void showCandidate(PickupPrinceCell* cell, std::int64_t cardId) override;
@@ -54,6 +53,8 @@ protected:
     engine::Size listSize() override;
 
 private:
+    friend struct testsupport::TestAccess;
+
     PartsBase* slotPart(int index);
     void slotTapped(int index);
 

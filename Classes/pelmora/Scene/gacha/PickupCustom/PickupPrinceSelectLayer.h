@@ -29,9 +29,6 @@ public:
     void pressedOk();
     void sendToRegisterCustom();
 
-    // --- read by tests ---
-    const std::map<int, std::int64_t>& getSelectPrinceMap() const { return _selectPrinceMap; }
-
 protected:
     void showCandidate(PickupPrinceCell* cell, std::int64_t cardId) override;
     void candidateTouched(std::int64_t cardId) override;
@@ -39,6 +36,8 @@ protected:
     void registerChoice() override { sendToRegisterCustom(); }
 
 private:
+    friend struct testsupport::TestAccess;
+
     int slotCount() const;
     // The slots 1 to the slot count and their princes (0 for none): what is confirmed and sent.
     std::map<int, std::int64_t> chosenSlots() const;

@@ -43,6 +43,11 @@ using gachaparts::lang;
 using gachaparts::playSE;
 
 namespace {
+constexpr const char* kResetConfirmName = "PickupPrinceReselectionConfirmPopup";
+constexpr const char* kWarningName = "prince-select-warning-popup";
+constexpr const char* kRulesName = "GachaPopupRules";
+constexpr const char* kSearchName = "popup-search";
+
 struct AttrTab {
     CardAttr attr;
     const char* button;

@@ -25,6 +25,9 @@ class SpriteBuilderScrollBar;
 namespace engine {
 class ControlButton;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrincePickerLayerBase : public PelmoraCoreLayer,
                               public PartsBaseObj,
@@ -34,10 +37,6 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kProfileZOrder = 2147483645;
     static constexpr int kCellTag = PickupPrinceCell::kCellTag;
-    static constexpr const char* kResetConfirmName = "PickupPrinceReselectionConfirmPopup";
-    static constexpr const char* kWarningName = "prince-select-warning-popup";
-    static constexpr const char* kRulesName = "GachaPopupRules";
-    static constexpr const char* kSearchName = "popup-search";
     static constexpr const char* kSkillPopupName = "popup-skill-detail";
     static constexpr const char* kOkImage = "images/ui/btn_00041.png";
     static constexpr const char* kOkChangedImage = "images/ui/btn_00004.png";
@@ -84,19 +83,14 @@ public:
     // Refreshes the marks of the cells on screen; the list neither reloads nor moves.
     void tableViewReload();
     void setAttrButton(engine::Ref* button);
-    // The search popup over the candidates, and what its confirmed search does to the list.
-    void openSearch(engine::Ref* sender);
-    void applySearch(PrinceGallerySerchPopup* popup);
     // A candidate cell's information button: the family's profile, one at a time.
     void openProfile(std::int64_t cardId);
     // Before a re-registration: the draw gauge and a last yes, since the choice uses up a reset.
     void showResetConfirmPopup();
 
     // --- read by tests ---
-    CardAttr getCurrentAttr() const { return _currentAttr; }
     const std::vector<MPickupCustomGachaPrince>& currentCandidates();
     bool isLeaving() const { return static_cast<bool>(_leaveAction); }
-    ConfigCommonSimpleApi* getRegisterApi() const { return _registerApi; }
     PelmoraTableView* getTableView() const { return _tableView; }
 
 protected:
@@ -141,4 +135,10 @@ protected:
 private:
     void playVoice(std::int64_t cardId);
     Screen _screen;
+
+    friend struct testsupport::TestAccess;
+
+    // The search popup over the candidates, and what its confirmed search does to the list.
+    void openSearch(engine::Ref* sender);
+    void applySearch(PrinceGallerySerchPopup* popup);
 };

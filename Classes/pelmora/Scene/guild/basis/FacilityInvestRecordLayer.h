@@ -14,6 +14,9 @@ namespace engine {
 class ControlButton;
 class Label;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class FacilityInvestRecordLayer : public GuildListScreenBase<FacilityInvestRecordLayer> {
 public:
@@ -41,12 +44,11 @@ public:
     // 1 plus the number of larger totals.
     static std::vector<FacilityInvestRankingDto> createRankingList();
 
-    ListboxView<FacilityInvestHistory>* getHistoryList() const { return _historyList; }
-    ListboxView<FacilityInvestRankingDto>* getRankingList() const { return _rankingList; }
     engine::Label* getInfoLabel() const { return _labelInfo.get(); }
 
 private:
     friend GuildListScreenBase;
+    friend struct testsupport::TestAccess;
     // The record sends nothing of its own: its ways out never wait.
     bool waitsForRequests() const { return false; }
     void slideListsOut();

@@ -15,6 +15,8 @@ const std::string INFO_POPUP = "pelmora-popup-FacilityInfoPopup";
 } // namespace names::FacilityListLayer
 
 namespace {
+const std::string& kInfoPopupName = names::FacilityListLayer::INFO_POPUP;
+
 engine::Node* findNamed(engine::Node* node, const std::string& name) {
     for (engine::Node* child : node->getChildren()) {
         if (child->getName() == name) return child;

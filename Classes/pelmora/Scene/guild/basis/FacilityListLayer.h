@@ -6,12 +6,15 @@
 #include "Classes/pelmora/data/TGuildFacility.h"
 #include "Classes/pelmora/parts/common/ListboxView.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class FacilityListLayer : public GuildListScreenBase<FacilityListLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/FacilityListLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/FacilityListLayer";
     static constexpr const char* kListAreaName = "_listArea";
-    static inline const std::string& kInfoPopupName = names::FacilityListLayer::INFO_POPUP;
     static constexpr float kFullScreenExtraHeight = 30.f;
 
     FacilityListLayer();
@@ -31,11 +34,11 @@ public:
     void onClickedHistoryButton(engine::Ref* sender, unsigned int event);
     void keyBackClicked(engine::Event* event) override;
 
-    ListboxView<TGuildFacility>* getFacilityList() const { return _list.get(); }
     engine::Node* getListArea() const { return _listArea.get(); }
 
 private:
     friend GuildListScreenBase;
+    friend struct testsupport::TestAccess;
     void slideListsOut();
     void slideListsIn();
 

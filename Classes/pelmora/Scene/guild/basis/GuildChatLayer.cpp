@@ -27,6 +27,8 @@ const std::string POSTING_POPUP = "pelmora-popup-GuildChatPostingPopup";
 
 namespace {
 
+const std::string& kPostingPopupName = names::GuildChatLayer::POSTING_POPUP;
+
 template <class T> T* made(engine::RefPtr<T>& slot, INetworkManager* delegate) {
     if (!slot) {
         slot = engine::createAutoreleased<T>();

@@ -20,11 +20,13 @@ class GuildChatLogScrollView;
 namespace engine {
 class Sprite;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class GuildChatLayer : public GuildScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildChatLayer";
-    static inline const std::string& kPostingPopupName = names::GuildChatLayer::POSTING_POPUP;
 
     ~GuildChatLayer() override;
     static GuildChatLayer* create();
@@ -49,17 +51,13 @@ public:
     void doReadChat();
     void doFindPastChatLog();
     void showCampaignReceiptPopup(int index);
-    // The delete confirmation for a post; the id is the listener's own copy.
-    void confirmDelete(std::int64_t guildChatId);
 
     void onClickedPostButton(engine::Ref* sender, unsigned int event);
     void onClickedReloadButton(engine::Ref* sender, unsigned int event);
 
-    GuildChatLogScrollView* getLogView() const { return _logView.get(); }
-    bool isPaging() const { return _paging; }
-    bool isChatRequestRunning() const { return _chatRequestRunning; }
-
 private:
+    friend struct testsupport::TestAccess;
+
     bool send(ConfigBase* request, const std::string& path);
     // What was asked for while another chat request ran goes, in order, once that one has
     // ended: a post, a reload, a page or a confirmed delete.
@@ -90,4 +88,7 @@ private:
     void chatPostReply();
     void chatLogReply();
     void chatDeleteReply();
+
+    // The delete confirmation for a post; the id is the listener's own copy.
+    void confirmDelete(std::int64_t guildChatId);
 };

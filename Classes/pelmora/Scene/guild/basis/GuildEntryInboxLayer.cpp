@@ -11,6 +11,13 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 
+namespace {
+constexpr const char* kRejectPopupName = "join-question-reject";
+constexpr const char* kFullPopupName = "normal";
+constexpr const char* kAcceptedPopupName = "join-member";
+constexpr const char* kRejectedPopupName = "reject-complete";
+} // namespace
+
 GuildEntryInboxLayer::GuildEntryInboxLayer() = default;
 
 GuildEntryInboxLayer* GuildEntryInboxLayer::create() {

@@ -13,16 +13,16 @@ namespace engine {
 class Label;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class GuildEntryInboxLayer : public GuildListScreenBase<GuildEntryInboxLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildEntryInboxLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildEntryInboxLayer";
     static constexpr const char* kListAreaName = "_memberListArea";
     static constexpr const char* kQuestionPopupName = "join-question-confirm";
-    static constexpr const char* kRejectPopupName = "join-question-reject";
-    static constexpr const char* kFullPopupName = "normal";
-    static constexpr const char* kAcceptedPopupName = "join-member";
-    static constexpr const char* kRejectedPopupName = "reject-complete";
 
     GuildEntryInboxLayer();
     ~GuildEntryInboxLayer() override;
@@ -42,11 +42,11 @@ public:
     void doReject();
     void movePrinceDetailScene(const GuildEntryInbox& request);
 
-    ListboxView<GuildEntryInbox>* getRequestList() const { return _list.get(); }
     engine::Node* getNoResultMessageNode() const { return _noresultMessageNode.get(); }
 
 private:
     friend GuildListScreenBase;
+    friend struct testsupport::TestAccess;
     // Its request lets go of the screen when it is destroyed: its ways out never wait (an
     // answer to an applicant still waits for the reply on its way).
     bool waitsForRequests() const { return false; }

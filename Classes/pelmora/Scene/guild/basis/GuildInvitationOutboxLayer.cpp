@@ -13,6 +13,10 @@ namespace names::GuildInvitationOutboxLayer {
 const std::string INVITE_CANCEL = "invite_cancel";
 } // namespace names::GuildInvitationOutboxLayer
 
+namespace {
+const std::string& kCancelledPopupName = names::GuildInvitationOutboxLayer::INVITE_CANCEL;
+} // namespace
+
 GuildInvitationOutboxLayer::GuildInvitationOutboxLayer() = default;
 
 GuildInvitationOutboxLayer* GuildInvitationOutboxLayer::create() {

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildInvitationOutboxLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildInvitationOutboxLayer";
     static constexpr const char* kListAreaName = "_memberListArea";
-    static inline const std::string& kCancelledPopupName = names::GuildInvitationOutboxLayer::INVITE_CANCEL;
 
     GuildInvitationOutboxLayer();
     ~GuildInvitationOutboxLayer() override;

@@ -19,6 +19,11 @@ const std::string INVITE_QUESTION = "invite-question";
 const std::string SEARCH_NO_USER = "search-no-user";
 } // namespace names::GuildInvitationSearchResultLayer
 
+namespace {
+const std::string& kNoUserPopupName = names::GuildInvitationSearchResultLayer::SEARCH_NO_USER;
+const std::string& kInvitedPopupName = names::GuildInvitationSearchResultLayer::GUILD_INVITE;
+} // namespace
+
 GuildInvitationSearchResultLayer::GuildInvitationSearchResultLayer()
     : GuildSearchLayerBase(SCENE_GUILD_INVITATION_SEARCH_RESULT) {}
 

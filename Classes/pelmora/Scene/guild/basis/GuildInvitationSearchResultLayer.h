@@ -13,15 +13,15 @@ class ConfigGuildInvitationCandidate;
 class ConfigGuildInvitationExec;
 class GuildInvitationSearchResultLayerParameter;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class GuildInvitationSearchResultLayer : public GuildSearchLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildInvitationSearchResultLayer";
     static constexpr const char* kSourcePath =
         "Classes/pelmora/Scene/guild/basis/GuildInvitationSearchResultLayer";
-    static inline const std::string& kNoUserPopupName =
-        names::GuildInvitationSearchResultLayer::SEARCH_NO_USER;
-    static inline const std::string& kInvitedPopupName =
-        names::GuildInvitationSearchResultLayer::GUILD_INVITE;
     static inline const std::string& kQuestionPopupName =
         names::GuildInvitationSearchResultLayer::INVITE_QUESTION;
 
@@ -45,12 +45,12 @@ public:
     void doInvite(const GuildUser& user);
     void movePrinceDetailScene(const GuildUser& user);
 
-    ListboxView<GuildUser>* getCandidateList() const { return _list.get(); }
-
 protected:
     AbstractListboxView* resultList() const override { return _list.get(); }
 
 private:
+    friend struct testsupport::TestAccess;
+
     void showCandidates();
 
     engine::RefPtr<engine::Node> _headerArea;

@@ -15,6 +15,8 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
+constexpr const char* kDissolvedPopupName = "guild-dissolve";
+constexpr const char* kLeftPopupName = "guild-leave";
 const char* const kFont = "fonts/ModeMinAStd-B.ttf";
 const engine::Color3B kRed(255, 0, 0);
 // The middle line of an open guild event's warning is red.

@@ -12,14 +12,16 @@
 class ConfigGuildDissolve;
 class ConfigGuildLeave;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class GuildManagementMenuLayer : public GuildListScreenBase<GuildManagementMenuLayer> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildManagementMenuLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildManagementMenuLayer";
     static constexpr const char* kListAreaName = "_listArea";
     static constexpr const char* kConfirmPopupName = "normal";
-    static constexpr const char* kDissolvedPopupName = "guild-dissolve";
-    static constexpr const char* kLeftPopupName = "guild-leave";
 
     GuildManagementMenuLayer();
     ~GuildManagementMenuLayer() override;
@@ -37,10 +39,9 @@ public:
     void viewGuildLeavePopup();
     void viewGuildDissolvePopup();
 
-    ListboxView<GuildMenuItem>* getMenuList() const { return _list.get(); }
-
 private:
     friend GuildListScreenBase;
+    friend struct testsupport::TestAccess;
     // Its ways out keep waiting for a request on its way (the base's default): a row taken
     // while the leave or dissolution is being answered would open a screen of the guild the
     // player has just left, and the answer's popup, which leads to the entrance, would be lost.

@@ -15,6 +15,9 @@ class ConfigGuildMemberRoleUpdate;
 namespace engine {
 class ControlButton;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class GuildMemberManageLayer : public GuildListScreenBase<GuildMemberManageLayer> {
 public:
@@ -38,9 +41,7 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
-    void onClickedManageMasterButton(engine::Ref* sender, unsigned int event);
     void onClickedManageSubmasterButton(engine::Ref* sender, unsigned int event);
-    void onClickedManageMemberButton(engine::Ref* sender, unsigned int event);
     void showManageMasterList();
     void showManageSubmasterList();
     void showManageMemberList();
@@ -55,10 +56,10 @@ public:
 
     ListboxView<GuildMemberDto>* getList(Tab tab) const { return _lists[tab].get(); }
     ListboxView<GuildMemberDto>* getCurrentList() const { return _current; }
-    engine::Node* getMemberListArea() const { return _listArea.get(); }
 
 private:
     friend GuildListScreenBase;
+    friend struct testsupport::TestAccess;
     void slideListsOut();
     void slideListsIn();
     void showTab(Tab tab);
@@ -82,4 +83,7 @@ private:
     // Replies, one member per request path.
     void roleReply();
     void dismissReply();
+
+    void onClickedManageMasterButton(engine::Ref* sender, unsigned int event);
+    void onClickedManageMemberButton(engine::Ref* sender, unsigned int event);
 };

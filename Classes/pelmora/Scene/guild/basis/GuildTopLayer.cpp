@@ -51,6 +51,10 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+constexpr const char* kNotInGuildPopupName = "guild-organize-inclusive";
+constexpr const char* kGuildInfoPopupName = "pelmora-popup-GuildInfoPopup";
+const std::string& kFacilityInfoPopupName = names::FacilityListLayer::INFO_POPUP;
+constexpr const char* kItemReceivePopupName = "pelmora-popup-PartyPopupItem";
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/basis/GuildTopLayer";
 constexpr int kTopZOrder = 2147483647;
 

@@ -26,6 +26,9 @@ class FacilityLevelupViewLogic;
 class GuildTopFacilityNode;
 class GuildTopSelfyNode;
 class SceneParameter;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class ControlButton;
 class Label;
@@ -34,10 +37,6 @@ class Label;
 class GuildTopLayer : public GuildScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/GuildTopLayer";
-    static constexpr const char* kNotInGuildPopupName = "guild-organize-inclusive";
-    static constexpr const char* kGuildInfoPopupName = "pelmora-popup-GuildInfoPopup";
-    static inline const std::string& kFacilityInfoPopupName = names::FacilityListLayer::INFO_POPUP;
-    static constexpr const char* kItemReceivePopupName = "pelmora-popup-PartyPopupItem";
     static constexpr const char* kCharaDetailMotionName = "CharaDetailMotion";
     static constexpr std::int64_t kNewMemberSeconds = 259200;
     static constexpr std::size_t kSlotCount = 4;
@@ -94,13 +93,13 @@ public:
     void onClickedBannerButton(engine::Ref* sender, unsigned int event);
 
     bool isBusy() const { return _busy; }
-    const std::vector<GuildMemberDto>& getShownMembers() const { return _shownMembers; }
     GuildTopFacilityNode* getFacilityNode(std::size_t i) const {
         return i < kSlotCount ? _facilityNode[i] : nullptr;
     }
-    GuildTopSelfyNode* getSelfyNode(std::size_t i) const { return i < kSlotCount ? _selfyNode[i] : nullptr; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     // Buttons and the caption back act only while nothing else runs and the caption is live.
     bool canAct() const;
     // Stores the change, hides the caption; the change runs once the caption is gone.
@@ -138,4 +137,6 @@ private:
     // Replies, one member per request path.
     void guildInclusiveRefreshReply();
     void facilityReceiveItemReply();
+
+    GuildTopSelfyNode* getSelfyNode(std::size_t i) const { return i < kSlotCount ? _selfyNode[i] : nullptr; }
 };

@@ -17,6 +17,9 @@ class HideoutSpineFurnitureController;
 class HideoutWakeUpTimeLabel;
 struct HideoutImageFurnitureAction;
 struct HideoutSpineFurnitureAction;
+namespace testsupport {
+struct TestAccess;
+}
 
 class HideoutContent : public PartsBase, public engine::LayoutNodeLoaderListener {
 public:
@@ -55,18 +58,10 @@ public:
     void setBedActionAlertVisible(bool visible);
     void showWakeUpTimeLabel();
 
-    // The fountain's shown points: stored plus accrued, within 0 and the limit.
-    static long long fountainPoints(long long stored, long long accrued, long long limit);
-
-    HideoutImageFurnitureViewController* getRecordPlayer() const { return _recordPlayer; }
     HideoutImageFurnitureViewController* getDearnessFountain() const { return _dearnessFountain; }
-    HideoutImageFurnitureViewController* getCloset() const { return _closet; }
     const std::shared_ptr<HideoutSpineFurnitureController>& getBed() const { return _bed; }
     HideoutCharacterActionAlertIcon* getBedActionAlert() const { return _bedActionAlert; }
     HideoutWakeUpTimeLabel* getWakeUpLabel() const { return _wakeUpLabel; }
-    const std::vector<engine::RefPtr<HideoutFurnitureNodeView>>& getFurnitureNodes() const {
-        return _furnitureNodes;
-    }
 
 private:
     std::vector<engine::RefPtr<HideoutFurnitureNodeView>> _furnitureNodes;
@@ -76,6 +71,11 @@ private:
     HideoutImageFurnitureViewController* _closet = nullptr;     // in a slot
     HideoutCharacterActionAlertIcon* _bedActionAlert = nullptr; // under "_bedActionAlertNode"
     HideoutWakeUpTimeLabel* _wakeUpLabel = nullptr;             // under "_wakeUpTimeLabelNode"
+
+    friend struct testsupport::TestAccess;
+
+    // The fountain's shown points: stored plus accrued, within 0 and the limit.
+    static long long fountainPoints(long long stored, long long accrued, long long limit);
 };
 
 PELMORA_NAMED_NODE_LOADER(HideoutContentLoader, HideoutContent, engine::NodeLoader);

@@ -35,6 +35,8 @@
 
 namespace {
 
+constexpr int kTutorialId = 149;
+
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

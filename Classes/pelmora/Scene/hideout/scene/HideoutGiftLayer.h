@@ -21,7 +21,6 @@ public:
     ~HideoutGiftLayer() override;
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutGiftLayer";
     static constexpr int kTutorialZOrder = 2147483641;
-    static constexpr int kTutorialId = 149;
 
     static HideoutGiftLayer* create();
     static HideoutGiftLayer* createFromCcb();

@@ -28,6 +28,9 @@ class MHideoutFurniture;
 class PaidBalanceReload;
 class PinchScrollView;
 class TutorialMessageParts;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class Action;
 class EventListenerCustom;
@@ -121,13 +124,6 @@ public:
                                       float scale, std::function<void()> done);
     void scrollToTargetObject(engine::Node* node, float duration, const engine::Vec2& anchor,
                               std::function<void()> done);
-    // Where the container goes so that the point (in the container at scale 1) sits at the
-    // anchor of the view at that zoom, kept inside the room.
-    static engine::Vec2 targetOffset(const engine::Vec2& point, const engine::Vec2& anchor, float scale,
-                                     const engine::Size& viewSize, const engine::Size& contentSize);
-    // The offset brought within the scroll view's smallest and largest offsets.
-    static engine::Vec2 clampOffset(const engine::Vec2& position, const engine::Vec2& smallest,
-                                    const engine::Vec2& largest);
     void clampContainer();
     void focusCharacter();
     void setupFirstFocus();
@@ -198,20 +194,9 @@ public:
     void showInterfaceAgain();
 
     // Read by tests and the flows.
-    bool isControlEnabled() const { return _isControlEnabled; }
-    bool isSceneBuilt() const { return _isSceneBuilt; }
-    int getSetupCount() const { return _setupCount; }
     HideoutContent* getContent() const { return _content; }
     PinchScrollView* getScrollView() const { return _scrollView; }
-    HideoutCharacterController* getCharacterController() const { return _characterController.get(); }
     HideoutCaption* getCaption() const { return _caption.get(); }
-    const std::deque<std::shared_ptr<HideoutRewardDto>>& getLevelUpRewardQueue() const {
-        return _levelUpRewardQueue;
-    }
-    const std::deque<std::int64_t>& getReleasedStoryQueue() const { return _releasedStoryQueue; }
-    const std::deque<std::shared_ptr<MHideoutFurniture>>& getReleasedFurnitureQueue() const {
-        return _releasedFurnitureQueue;
-    }
 
 protected:
     HideoutLayerParameter* _parameter = nullptr; // not owned
@@ -260,6 +245,16 @@ private:
     // Replies, one member per request path.
     void tutorialExecStartReply();
     void tutorialExecFinishReply();
+
+    friend struct testsupport::TestAccess;
+
+    // Where the container goes so that the point (in the container at scale 1) sits at the
+    // anchor of the view at that zoom, kept inside the room.
+    static engine::Vec2 targetOffset(const engine::Vec2& point, const engine::Vec2& anchor, float scale,
+                                     const engine::Size& viewSize, const engine::Size& contentSize);
+    // The offset brought within the scroll view's smallest and largest offsets.
+    static engine::Vec2 clampOffset(const engine::Vec2& position, const engine::Vec2& smallest,
+                                    const engine::Vec2& largest);
 };
 
 PELMORA_NAMED_NODE_LOADER(HideoutLayerLoader, HideoutLayer, engine::LayerLoader);

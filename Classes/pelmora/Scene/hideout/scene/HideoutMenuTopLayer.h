@@ -25,10 +25,7 @@ public:
     void pressedBack(HideoutCaption* caption) override;
     void pressedRight(HideoutCaption* caption) override;
 
-    void pressedReward(engine::Ref* sender, unsigned int event);
     void pressedStory(engine::Ref* sender, unsigned int event);
-    void pressedItem(engine::Ref* sender, unsigned int event);
-    void pressedLifeTime(engine::Ref* sender, unsigned int event);
     void pressedRecordPlayer(engine::Ref* sender, unsigned int event);
     void pressedHelp(engine::Ref* sender, unsigned int event);
     void pressedClothesSelect(engine::Ref* sender, unsigned int event);
@@ -47,6 +44,10 @@ private:
     // On entering: the still picture, then the figure.
     void setupPrinceViews();
     void openPopup(engine::Node* popup);
+
+    void pressedReward(engine::Ref* sender, unsigned int event);
+    void pressedItem(engine::Ref* sender, unsigned int event);
+    void pressedLifeTime(engine::Ref* sender, unsigned int event);
 };
 
 PELMORA_NAMED_NODE_LOADER(HideoutMenuTopLayerLoader, HideoutMenuTopLayer, engine::LayerLoader);

@@ -11,6 +11,9 @@
 #include "engine/layout/StockLoaders.h"
 
 class EmotionalPrince;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class EventListenerTouchOneByOne;
 }
@@ -48,12 +51,13 @@ public:
     bool onOverlayTouchBegan(engine::Touch* touch, engine::Event* event);
 
     bool isInputEnabled() const { return _isInputEnabled; }
-    std::int64_t getPresentItemId() const { return _presentItemId; }
 
     std::function<void()> finishCallback;
     bool isDatePresent = false;
 
 private:
+    friend struct testsupport::TestAccess;
+
     void setup();
     EmotionalPrince* _prince = nullptr; // under "_princeNode"
     bool _isInputEnabled = false;

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(EventCommunityRankingLayerTest, ARefusedListBuildsNoListAndTheTabMayAskAg
     EXPECT_FALSE(screen->getNodeVisible("node_top"));
     PelmoraPopupBase* error = screen->getCurrentPopup();
     EXPECT_TRUE(error && error->isOpen()) << "the refusal is shown";
-    EXPECT_FALSE(screen->isWaitingForRows());
+    EXPECT_FALSE(testsupport::TestAccess::waitingForRowsOf(*screen));
     // The near tab asks from rank 0 for a guild ranked 7, and a good reply builds its list.
     server->setReply(
         EventCommunityRankingLayer::kApiPath,

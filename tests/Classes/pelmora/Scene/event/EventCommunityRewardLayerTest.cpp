@@ -27,6 +27,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr int kFilledTag = 100; // the tag a reward list carries once it is filled
+
 TEST(EventCommunityRewardLayerRules, HoldersCentredOnTheMiddle) {
     EXPECT_FLOAT_EQ(testsupport::TestAccess::holderXOf<EventCommunityRewardLayer>(2, 0), 121);
     EXPECT_FLOAT_EQ(testsupport::TestAccess::holderXOf<EventCommunityRewardLayer>(2, 1), 199);
@@ -74,7 +76,7 @@ protected:
     }
     bool filled(const char* view) {
         engine::Node* scroll = screen->getObject(view);
-        return scroll && scroll->getTag() == EventCommunityRewardLayer::kFilledTag;
+        return scroll && scroll->getTag() == kFilledTag;
     }
     void close() {
         if (screen) screen->removeFromParent();

@@ -173,8 +173,10 @@ TEST_F(EventCommunityTopLayerTest, TheRankingButtonLeadsToTheGuildRankingWithout
     MEventGuildPointRewardDao::updateEntity(guild);
     ASSERT_NE(open(R"("eventStatus":0,"guildEventStatus":0,"joinGuildFlg":true)"), nullptr);
     EXPECT_FALSE(screen->getNodeVisible("node_param_rank")); // no personal ranking rewards
+    manager->types.clear();
     screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
-    EXPECT_EQ(screen->getPendingSceneType(), SCENE_EVENT_COMMUNITY_RANKING);
+    pumpUntil([&] { return !manager->types.empty(); }, 5s);
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_EVENT_COMMUNITY_RANKING});
 }
 
 TEST_F(EventCommunityTopLayerTest, AClosedEventLeavesForTheTopPageOnceWhateverTheBackKey) {

@@ -14,12 +14,17 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/event/MissionEventCell.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/NodeSearch.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/RecordedScreenFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::TestAccess;
 
 class EventPuzzleMissionSelectLayerTest : public screenrecord::RecordedScreenTest<SceneParameter> {
 protected:
@@ -59,8 +64,16 @@ protected:
             PartsBase::loadUI(EventPuzzleMissionSelectLayer::kLayout));
         if (!layer) return nullptr;
         addToScene(layer);
-        pumpUntil([this] { return layer->getSelectedMissionIds().size() == 4; }, 5s);
+        pumpUntil([this] { return TestAccess::selectedMissionIdsOf(*layer).size() == 4; }, 5s);
         return layer;
+    }
+    // The mission frame's OK button, pressed.
+    void pressFrameOk() {
+        auto* frame = testsupport::findOfClass<MissionEventCell>(layer);
+        ASSERT_NE(frame, nullptr);
+        auto* ok = dynamic_cast<engine::ControlButton*>(testsupport::findNamed(frame, "btn_ok"));
+        ASSERT_NE(ok, nullptr);
+        frame->btnEvent(ok, PartsBase::kTouchUpInside);
     }
     std::string lastChange() {
         const auto requests = server->requests();
@@ -74,14 +87,14 @@ protected:
 TEST_F(EventPuzzleMissionSelectLayerTest, AClearedChallengeChoosesTheNextMissionByItself) {
     ConfigQuest::getInstance()->setPuzzleMissionId(31); // the battle just cleared mission 31
     ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(layer->getPendingAutoMissionId(), 35);
+    EXPECT_EQ(TestAccess::pendingAutoMissionIdOf(*layer), 35);
     EXPECT_FALSE(layer->isInputEnabled()); // until the change is answered
     pumpUntil([this] { return count("puzzlemission/disp/change") == 1; }, 5s);
     const std::string body = lastChange();
     EXPECT_NE(body.find(R"("autoSelectMissionMode":"1")"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("missionIds":[35,33,0,0])"), std::string::npos) << body;
     pumpUntil([this] { return layer->isInputEnabled(); }, 5s);
-    EXPECT_EQ(layer->getFrameMissionId(), 35);
+    EXPECT_EQ(TestAccess::frameMissionIdOf(*layer), 35);
     EXPECT_TRUE(manager->types.empty());
 }
 
@@ -91,9 +104,9 @@ TEST_F(EventPuzzleMissionSelectLayerTest, AConfirmedMissionIsSentOnceThenTheRank
     ASSERT_TRUE(layer->isInputEnabled());
     layer->selectPartPieceType(3);
     layer->setFrameInfo(1);
-    EXPECT_EQ(layer->getFrameMissionId(), 33);
-    layer->onFrameOk();
-    layer->onFrameOk(); // the confirmation is already up
+    EXPECT_EQ(TestAccess::frameMissionIdOf(*layer), 33);
+    pressFrameOk();
+    pressFrameOk(); // the confirmation is already up
     auto* confirm = dynamic_cast<EventPuzzleMissionStartConfirm*>(
         layer->getChildByName(EventPuzzleMissionSelectLayer::kConfirmName));
     ASSERT_NE(confirm, nullptr);
@@ -113,7 +126,7 @@ TEST_F(EventPuzzleMissionSelectLayerTest, ARefusedChangeOpensNoRankingAndLeavesT
     server->setReply("puzzlemission/disp/change", R"({"status":61})");
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(layer->isInputEnabled());
-    layer->onFrameOk();
+    pressFrameOk();
     auto* confirm = dynamic_cast<EventPuzzleMissionStartConfirm*>(
         layer->getChildByName(EventPuzzleMissionSelectLayer::kConfirmName));
     ASSERT_NE(confirm, nullptr);
@@ -128,7 +141,7 @@ TEST_F(EventPuzzleMissionSelectLayerTest, ARefusedChangeOpensNoRankingAndLeavesT
     layer->hidePopup(false);
     frames(30);
     EXPECT_TRUE(layer->isInputEnabled()) << "the back key leaves again";
-    layer->onFrameOk();
+    pressFrameOk();
     frames(5);
     EXPECT_EQ(layer->getChildByName(EventPuzzleMissionSelectLayer::kConfirmName), nullptr)
         << "the frame button stays inert until the screen is left";
@@ -142,14 +155,14 @@ TEST_F(EventPuzzleMissionSelectLayerTest, WhileAConfirmedMissionIsOnItsWayNothin
     server->setFault("puzzlemission/disp/change", slow);
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(layer->isInputEnabled());
-    layer->onFrameOk();
+    pressFrameOk();
     auto* confirm = dynamic_cast<EventPuzzleMissionStartConfirm*>(
         layer->getChildByName(EventPuzzleMissionSelectLayer::kConfirmName));
     ASSERT_NE(confirm, nullptr);
     frames(30);
     confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
     pumpUntil([this] { return count("puzzlemission/disp/change") == 1; }, 5s);
-    layer->onClickedStillChangeButton(nullptr, PartsBase::kTouchUpInside); // before the reply
+    testsupport::pressSelector(layer, "onClickedStillChangeButton"); // before the reply
     layer->keyBackClicked(nullptr);
     pumpUntil([this] { return !manager->types.empty(); }, 5s);
     frames(10);

@@ -103,8 +103,8 @@ protected:
         return layer;
     }
     bool idle() {
-        return layer->getEffectStage() == EventPuzzleMissionTopLayer::kIdle && layer->pendingSteps() == 0 &&
-               layer->isTapEnabled();
+        return testsupport::TestAccess::effectStageOf(*layer) == EventPuzzleMissionTopLayer::kIdle &&
+               layer->pendingSteps() == 0 && layer->isTapEnabled();
     }
     // Frames until the sequence waits for the player, idles or has left.
     void settle() {
@@ -115,7 +115,7 @@ protected:
                        layer->getChildByName("popup_added_still") ||
                        layer->getChildByName("popup_jewel_exchange_new_prize") ||
                        (layer->isTapEnabled() &&
-                        layer->getEffectStage() != EventPuzzleMissionTopLayer::kIdle);
+                        testsupport::TestAccess::effectStageOf(*layer) != EventPuzzleMissionTopLayer::kIdle);
             },
             20s);
         frames(2);
@@ -128,7 +128,7 @@ protected:
     }
     std::vector<int> shownPieces() {
         std::vector<int> shown;
-        JigsawPuzzleNode* board = layer->getJigsawNode();
+        JigsawPuzzleNode* board = testsupport::TestAccess::jigsawNodeOf(*layer);
         if (!board) return shown;
         for (int i = 0; i < 12; ++i)
             if (board->isPieceVisible(i % 4, i / 4)) shown.push_back(i);
@@ -241,7 +241,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, WhereTheEntrySequenceStops) {
             EXPECT_TRUE(layer->getNodeVisible("node_base"));
             EXPECT_FALSE(parameter->scanPending);
         } else if (stop == "tap") {
-            EXPECT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kPiecesFit);
+            EXPECT_EQ(testsupport::TestAccess::effectStageOf(*layer), EventPuzzleMissionTopLayer::kPiecesFit);
             EXPECT_TRUE(layer->isTapEnabled());
         } else if (!stop.empty()) {
             EXPECT_NE(layer->getChildByName(stop), nullptr);
@@ -403,7 +403,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, APieceFliesInThenTheTapLeadsToTheSelectSc
     newPieces({3});
     ASSERT_NE(open(nullptr), nullptr);
     settle();
-    ASSERT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kPiecesFit);
+    ASSERT_EQ(testsupport::TestAccess::effectStageOf(*layer), EventPuzzleMissionTopLayer::kPiecesFit);
     EXPECT_EQ(shownPieces(), (std::vector<int>{0, 1, 2, 3}));
     auto* effect = dynamic_cast<PartsBase*>(layer->getChildByName("piece_fit_effect"));
     ASSERT_NE(effect, nullptr);
@@ -423,7 +423,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, MoreThanTenNewPiecesFlyTenAndTheBoardGain
     newPieces({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     ASSERT_NE(open(nullptr), nullptr);
     settle();
-    ASSERT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kPiecesFit);
+    ASSERT_EQ(testsupport::TestAccess::effectStageOf(*layer), EventPuzzleMissionTopLayer::kPiecesFit);
     auto* effect = dynamic_cast<PartsBase*>(layer->getChildByName("piece_fit_effect"));
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->getNodeVisible("_puzzle_10"));
@@ -437,7 +437,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, TheLastPiecesLandWithoutTheBurstAndTheCom
     const fs::path dir = fs::path(::testing::TempDir()) / "puzzle-without-burst";
     fs::create_directories(dir / "ccbi/parts/quest/puzzleMission");
     {
-        std::ofstream broken(dir / (std::string(EventPuzzleMissionTopLayer::kPieceBurst) + ".ccbi"));
+        std::ofstream broken(dir / "ccbi/parts/quest/puzzleMission/MissionClearPieceEfe.ccbi");
         broken << "{ not a layout";
     }
     engine::FileUtils::getInstance()->addSearchPath(dir.string() + "/", true);
@@ -448,7 +448,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, TheLastPiecesLandWithoutTheBurstAndTheCom
     settle();
     EXPECT_EQ(layer->getChildByName("piece_fit_effect"), nullptr);
     EXPECT_NE(layer->getChildByName("puzzle_comp_effect"), nullptr);
-    EXPECT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kComplete);
+    EXPECT_EQ(testsupport::TestAccess::effectStageOf(*layer), EventPuzzleMissionTopLayer::kComplete);
     frames(120); // the other slots fade out on a board already whole
     EXPECT_FALSE(ConfigQuest::getInstance()->getHasNewPiece());
     fs::remove_all(dir);
@@ -462,7 +462,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, TheCompleteEffectsTapLeadsToTheRewardThen
     ASSERT_NE(open(nullptr), nullptr);
     settle();
     ASSERT_NE(layer->getChildByName("puzzle_comp_effect"), nullptr);
-    ASSERT_EQ(layer->getEffectStage(), EventPuzzleMissionTopLayer::kComplete);
+    ASSERT_EQ(testsupport::TestAccess::effectStageOf(*layer), EventPuzzleMissionTopLayer::kComplete);
     tap();
     tap(); // a second tap at once must not pass the reward by
     settle();
@@ -480,7 +480,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, AStillWithoutItsPictureGoesOnWithoutABoar
     ASSERT_NE(open(nullptr), nullptr);
     settle();
     EXPECT_TRUE(idle());
-    EXPECT_EQ(layer->getJigsawNode(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::jigsawNodeOf(*layer), nullptr);
     EXPECT_FALSE(ConfigQuest::getInstance()->getHasNewPiece());
 }
 
@@ -676,9 +676,10 @@ TEST_F(EventPuzzleMissionTopLayerTest, AnEndedEventShowsTheWholeStillAndAClosedO
     engine::Node* frame = layer->getObject("node_event_frame");
     ASSERT_TRUE(frame && frame->getParent());
     EXPECT_FLOAT_EQ(frame->getPositionX(), frame->getParent()->getContentSize().width * 0.5f);
-    ASSERT_NE(layer->getJigsawNode(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::jigsawNodeOf(*layer), nullptr);
     // The whole still over the board, though three pieces only are owned.
-    EXPECT_NE(engine::dumpSceneText(layer->getJigsawNode()).find("complete=true"), std::string::npos);
+    EXPECT_NE(engine::dumpSceneText(testsupport::TestAccess::jigsawNodeOf(*layer)).find("complete=true"),
+              std::string::npos);
     auto* part = dynamic_cast<PartsBase*>(layer->getObject("ccb_eventBtn"));
     ASSERT_NE(part, nullptr);
     part->invokeButtonEvent("btn_event");
@@ -701,7 +702,7 @@ TEST_F(EventPuzzleMissionTopLayerTest, AnEndedEventShowsTheWholeStillAndAClosedO
     frames(30);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
     EXPECT_FALSE(layer->getNodeVisible("node_base"));
-    EXPECT_EQ(layer->getJigsawNode(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::jigsawNodeOf(*layer), nullptr);
     EXPECT_EQ(layer->pendingSteps(), 0u);
 }
 

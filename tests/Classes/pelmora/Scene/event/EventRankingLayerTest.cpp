@@ -20,15 +20,16 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/HeldReply.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 TEST(EventRankingLayerRules, TheNeighbourhoodStartsTenRanksAbove) {
-    EXPECT_EQ(EventRankingLayer::nearOffset(7), 0);
-    EXPECT_EQ(EventRankingLayer::nearOffset(57), 47);
-    EXPECT_EQ(EventRankingLayer::nearOffset(0), 0);
+    EXPECT_EQ(testsupport::TestAccess::nearOffsetOf<EventRankingLayer>(7), 0);
+    EXPECT_EQ(testsupport::TestAccess::nearOffsetOf<EventRankingLayer>(57), 47);
+    EXPECT_EQ(testsupport::TestAccess::nearOffsetOf<EventRankingLayer>(0), 0);
 }
 
 constexpr const char* kTwoRows = R"({"status":0,"result":{"rankingDtoList":[)"
@@ -92,13 +93,13 @@ TEST_F(EventRankingLayerTest, ATabPressedWhileAnotherTabsRowsAreOnTheirWayWaits)
     ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
     // Two tabs in one frame: the second would have the friends' reply read as the near rows.
     screen->btnEvent(screen->getObject("btn_friend"), PartsBase::kTouchUpInside);
-    EXPECT_TRUE(screen->isWaitingForRows());
+    EXPECT_TRUE(testsupport::TestAccess::waitingForRowsOf(*screen));
     screen->btnEvent(screen->getObject("btn_personal"), PartsBase::kTouchUpInside);
     waitIdle();
     frames(5);
     EXPECT_EQ(count(EventRankingLayer::kApiPath), 2);
     EXPECT_EQ(screen->getCurrentTab(), 2);
-    EXPECT_FALSE(screen->isWaitingForRows());
+    EXPECT_FALSE(testsupport::TestAccess::waitingForRowsOf(*screen));
     EXPECT_EQ(lastBody(), R"({"eventId":"5001","limit":20,"offset":0,"planEventType":1,"rankingType":3})");
     // Once they are in, the other tab asks for its own.
     screen->btnEvent(screen->getObject("btn_personal"), PartsBase::kTouchUpInside);
@@ -127,7 +128,7 @@ TEST_F(EventRankingLayerTest, ATabPressedWhileARetriedListIsOnItsWayWaits) {
         return screen->getCurrentPopup() && screen->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
     };
     ASSERT_TRUE(pumpUntil(popupOpen, 5s));
-    EXPECT_FALSE(screen->isWaitingForRows()) << "the refused request is over";
+    EXPECT_FALSE(testsupport::TestAccess::waitingForRowsOf(*screen)) << "the refused request is over";
     PelmoraPopupBase* popup = screen->getCurrentPopup();
     const std::vector<std::string> labels = popup->getButtonLabels();
     ASSERT_FALSE(labels.empty());
@@ -135,13 +136,13 @@ TEST_F(EventRankingLayerTest, ATabPressedWhileARetriedListIsOnItsWayWaits) {
     server->setHandler(EventRankingLayer::kApiPath, held.handler());
     popup->pressButton(labels.size() - 1); // the retry
     ASSERT_TRUE(pumpUntil([&] { return count(EventRankingLayer::kApiPath) == 3; }, 5s));
-    EXPECT_TRUE(screen->isWaitingForRows());
+    EXPECT_TRUE(testsupport::TestAccess::waitingForRowsOf(*screen));
     screen->btnEvent(screen->getObject("btn_personal"), PartsBase::kTouchUpInside);
     EXPECT_EQ(screen->getCurrentTab(), 2);
     held.release();
     waitIdle();
     frames(5);
-    EXPECT_FALSE(screen->isWaitingForRows());
+    EXPECT_FALSE(testsupport::TestAccess::waitingForRowsOf(*screen));
     EXPECT_EQ(screen->getCurrentTab(), 2);
     EXPECT_EQ(lastBody(), R"({"eventId":"5001","limit":20,"offset":0,"planEventType":1,"rankingType":3})");
     server->setHandler(EventRankingLayer::kApiPath, nullptr);

@@ -246,13 +246,15 @@ TEST(EventScoreAttackResultRules, WhereTheBadgePopupsStart) {
         }
         return out;
     };
-    EXPECT_EQ(EventScoreAttackResultLayer::firstQuestBadgeIndex(badges({})), 0);
-    EXPECT_EQ(EventScoreAttackResultLayer::firstQuestBadgeIndex(badges({1})), 0);
-    EXPECT_EQ(EventScoreAttackResultLayer::firstQuestBadgeIndex(badges({0, 1})), 1);
-    EXPECT_EQ(EventScoreAttackResultLayer::firstQuestBadgeIndex(badges({0, 0})), 2); // none due
+    EXPECT_EQ(testsupport::TestAccess::firstQuestBadgeIndexOf<EventScoreAttackResultLayer>(badges({})), 0);
+    EXPECT_EQ(testsupport::TestAccess::firstQuestBadgeIndexOf<EventScoreAttackResultLayer>(badges({1})), 0);
+    EXPECT_EQ(testsupport::TestAccess::firstQuestBadgeIndexOf<EventScoreAttackResultLayer>(badges({0, 1})),
+              1);
+    EXPECT_EQ(testsupport::TestAccess::firstQuestBadgeIndexOf<EventScoreAttackResultLayer>(badges({0, 0})),
+              2); // none due
     // Three area rewards, five of nine owned after the play: 3, 4 and 5 of 9.
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(EventScoreAttackResultLayer::areaBadgeCountAt(5, 3, i), 3 + i);
+        EXPECT_EQ(testsupport::TestAccess::areaBadgeCountOf<EventScoreAttackResultLayer>(5, 3, i), 3 + i);
 }
 
 TEST_F(EventResultStepsTest, TheScoreResultWaitsForItsOpeningAndGoesOnOnce) {

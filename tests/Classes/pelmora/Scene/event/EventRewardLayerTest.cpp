@@ -23,6 +23,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr int kFilledTag = 100; // the tag a reward list carries once it is filled
+
 class EventRewardLayerTest : public screenfixture::ScreenRequestTest {
 protected:
     void SetUp() override {
@@ -65,7 +67,7 @@ TEST_F(EventRewardLayerTest, EachListIsAskedForOnceAndTheFirstGroupIsOnTop) {
     ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
     auto* points = dynamic_cast<engine::ScrollView*>(screen->getObject("scroll_reward"));
     ASSERT_NE(points, nullptr);
-    EXPECT_EQ(points->getTag(), EventRewardLayer::kFilledTag);
+    EXPECT_EQ(points->getTag(), kFilledTag);
     // Rows of B, then A, then the footer, from the bottom up.
     std::vector<float> heights;
     for (engine::Node* row : points->getContainer()->getChildren())
@@ -207,7 +209,7 @@ TEST_F(EventRewardLayerTest, ARefusedListIsRetriedWithTheTabsWaiting) {
     EXPECT_FALSE(testsupport::TestAccess::waitingForTabOf(*screen, 0));
     auto* list = screen->getObject("scroll_reward");
     ASSERT_NE(list, nullptr);
-    EXPECT_NE(list->getTag(), EventRewardLayer::kFilledTag) << "the refused tab stays unbuilt";
+    EXPECT_NE(list->getTag(), kFilledTag) << "the refused tab stays unbuilt";
     const std::vector<std::string> labels = screen->getCurrentPopup()->getButtonLabels();
     ASSERT_FALSE(labels.empty());
     fixture::HeldReply held(points);
@@ -218,7 +220,7 @@ TEST_F(EventRewardLayerTest, ARefusedListIsRetriedWithTheTabsWaiting) {
     screen->btnEvent(screen->getObject("btn_ranking"), PartsBase::kTouchUpInside);
     EXPECT_EQ(testsupport::TestAccess::selectedTabOf(*screen), 0);
     held.release();
-    ASSERT_TRUE(pumpUntil([&] { return list->getTag() == EventRewardLayer::kFilledTag; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return list->getTag() == kFilledTag; }, 10s));
     waitIdle();
     server->setHandler(EventRewardLayer::kApiPath, nullptr);
     server->setReply(EventRewardLayer::kApiPath,

@@ -20,6 +20,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ protected:
     }
     // A touch in the middle of the screen; whether the screen claimed it.
     bool tap() {
-        const bool before = screen->isTapArmed();
+        const bool before = testsupport::TestAccess::tapArmedOf(*screen);
         engine::Touch touch;
         std::vector<engine::Touch*> touches{&touch};
         engine::EventTouch event;
@@ -136,7 +137,7 @@ protected:
             event.setEventCode(code);
             engine::Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
         }
-        return before && !screen->isTapArmed();
+        return before && !testsupport::TestAccess::tapArmedOf(*screen);
     }
     // Frames until a tap is armed, noting each timeline of the presentation as it starts.
     bool untilArmed(std::vector<std::string>& timelines) {
@@ -144,7 +145,7 @@ protected:
             [&] {
                 const std::string now = running(presentation());
                 if (!now.empty() && (timelines.empty() || timelines.back() != now)) timelines.push_back(now);
-                return screen->isTapArmed() || !manager->types.empty();
+                return testsupport::TestAccess::tapArmedOf(*screen) || !manager->types.empty();
             },
             5s);
     }
@@ -169,7 +170,7 @@ TEST_F(SpecialEffectLayerTest, WithoutItsOpeningItGoesHome) {
     screen = layer;
     frames(5);
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_TOP_PAGE});
-    EXPECT_FALSE(layer->isTapArmed());
+    EXPECT_FALSE(testsupport::TestAccess::tapArmedOf(*layer));
 }
 
 // Both entries of a card listed twice are measured; the fade waits for the pictures, and the
@@ -178,7 +179,7 @@ TEST_F(SpecialEffectLayerTest, TheFadeWaitsUntilEveryPictureIsMeasured) {
     engine::RefPtr<SpecialEffectLayer> layer(load(parameter(2)));
     ASSERT_NE(layer.get(), nullptr);
     EXPECT_FALSE(layer->isFinishedPreloadResource()) << "the pictures load after this frame";
-    EXPECT_EQ(layer->getPendingFaceLoads(), 2);
+    EXPECT_EQ(testsupport::TestAccess::pendingFaceLoadsOf(*layer), 2);
     ASSERT_TRUE(pumpUntil([&] { return layer->isFinishedPreloadResource(); }, 10s));
     for (engine::Node* child : layer->getChildren())
         EXPECT_EQ(dynamic_cast<EmotionalPrince*>(child), nullptr) << "a measuring picture stayed";
@@ -192,7 +193,7 @@ TEST_F(SpecialEffectLayerTest, TheFadeWaitsUntilEveryPictureIsMeasured) {
 
     engine::Director::getInstance()->getRunningScene()->addChild(layer.get());
     screen = layer.get();
-    ASSERT_TRUE(pumpUntil([&] { return screen->isTapArmed(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::tapArmedOf(*screen); }, 5s));
     ASSERT_TRUE(tap());
     ASSERT_TRUE(pumpUntil([&] { return presentation() != nullptr; }, 5s));
     engine::Node* picture = presentation()->getObject("prince_img");
@@ -229,12 +230,12 @@ TEST_F(SpecialEffectLayerTest, CardsWithoutTheirTimelinesStillEnterAndLeave) {
                                                {"princeInFirst", "princeIn", "princeOut", "end"});
     ASSERT_TRUE(layout.ok());
     ASSERT_NE(open(parameter(2)), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return screen->isTapArmed(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::tapArmedOf(*screen); }, 5s));
     ASSERT_TRUE(tap());
     std::vector<std::string> timelines;
     for (int card = 0; card < 2; ++card) {
         ASSERT_TRUE(untilArmed(timelines));
-        EXPECT_EQ(screen->getPrinceIndex(), card);
+        EXPECT_EQ(testsupport::TestAccess::princeIndexOf(*screen), card);
         ASSERT_TRUE(tap());
     }
     EXPECT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
@@ -255,14 +256,14 @@ TEST_F(SpecialEffectLayerTest, EveryCardEntersSpeaksAndLeavesOnATap) {
         manager->types.clear();
         ASSERT_NE(open(parameter(c.cards)), nullptr);
         EXPECT_FALSE(tap()) << "before the opening's callFunc";
-        ASSERT_TRUE(pumpUntil([&] { return screen->isTapArmed(); }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::tapArmedOf(*screen); }, 5s));
         ASSERT_TRUE(tap());
         EXPECT_FALSE(tap()) << "a second tap while the presentation loads";
         std::vector<std::string> timelines;
         for (int card = 0; card < c.cards; ++card) {
             ASSERT_TRUE(untilArmed(timelines));
             ASSERT_NE(presentation(), nullptr);
-            EXPECT_EQ(screen->getPrinceIndex(), card);
+            EXPECT_EQ(testsupport::TestAccess::princeIndexOf(*screen), card);
             EXPECT_TRUE(presentation()->getObject("node_touch")->isVisible());
             EXPECT_EQ(presentation()->getObject("message_area")->getChildrenCount(), card == 0 ? 1u : 0u)
                 << "only the first card has a line";

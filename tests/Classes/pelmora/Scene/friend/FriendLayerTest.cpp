@@ -44,6 +44,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::TestAccess;
 
 std::string entry(const char* id, const char* name, int rank, const char* played, int level) {
     return std::string(R"({"accountId":")") + id + R"(","nickName":")" + name + R"(","rank":)" +
@@ -112,7 +113,7 @@ protected:
     }
     std::vector<std::int64_t> ids(const FriendLayer* layer) const {
         std::vector<std::int64_t> out;
-        for (const FriendData& f : layer->getFriendDataList())
+        for (const FriendData& f : TestAccess::friendDataListOf(*layer))
             out.push_back(f.accountId);
         return out;
     }
@@ -121,6 +122,12 @@ protected:
         if (!popup || !popup->isOpen()) return "";
         const std::vector<std::string> texts = popup->getTexts();
         return texts.empty() ? "" : texts.front();
+    }
+    // The search page's search button, as the page hands itself to the screen.
+    static void pressSearch(FriendLayer* layer) {
+        FriendSearch* page = TestAccess::searchPageOf(*layer);
+        ASSERT_NE(page, nullptr);
+        page->getCallbackSearch()(page);
     }
     void closePopup(FriendLayer* layer) {
         if (layer->getCurrentPopup()) layer->hidePopup(false);
@@ -298,23 +305,23 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
         R"({"status":0,"result":{"accountId":"9007199254740993","nickName":"far","isFriend":false}})");
     FriendLayer::_friendTypeNow = FriendLayer::FRIEND_TYPE_FRIEND;
     layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
-    ASSERT_NE(layer->getSearchPage(), nullptr);
-    engine::EditBox* box = layer->getSearchPage()->getInputBox();
+    ASSERT_NE(TestAccess::searchPageOf(*layer), nullptr);
+    engine::EditBox* box = TestAccess::searchPageOf(*layer)->getInputBox();
     ASSERT_NE(box, nullptr);
     // The search button is dead until something is typed, and again once the box is emptied.
     auto* searchButton =
-        dynamic_cast<engine::ControlButton*>(layer->getSearchPage()->getObject("btn_search"));
+        dynamic_cast<engine::ControlButton*>(TestAccess::searchPageOf(*layer)->getObject("btn_search"));
     ASSERT_NE(searchButton, nullptr);
     EXPECT_FALSE(searchButton->isEnabled());
     // The page opens with the own id in plain decimal and no reset button.
-    EXPECT_EQ(layer->getSearchPage()->getText("txt_my_id"), "100001");
-    engine::Node* resetGroup = layer->getSearchPage()->getObject("node_search_reset");
+    EXPECT_EQ(TestAccess::searchPageOf(*layer)->getText("txt_my_id"), "100001");
+    engine::Node* resetGroup = TestAccess::searchPageOf(*layer)->getObject("node_search_reset");
     ASSERT_NE(resetGroup, nullptr);
     EXPECT_FALSE(resetGroup->isVisible());
     for (const char* typed : {"1", "", "42"}) {
         SCOPED_TRACE(typed);
         box->setText(typed);
-        layer->getSearchPage()->editBoxEditingDidEnd(box);
+        TestAccess::searchPageOf(*layer)->editBoxEditingDidEnd(box);
         EXPECT_EQ(searchButton->isEnabled(), *typed != '\0');
     }
     struct Case {
@@ -329,7 +336,7 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
     for (const Case& c : refused) {
         SCOPED_TRACE(c.text);
         box->setText(c.text);
-        layer->searchPressed();
+        pressSearch(layer);
         EXPECT_EQ(popupText(layer), c.message);
         EXPECT_FALSE(layer->isConnecting());
         closePopup(layer);
@@ -338,7 +345,7 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
     for (const char* zero : {"0", "00"}) {
         SCOPED_TRACE(zero);
         box->setText(zero);
-        layer->searchPressed();
+        pressSearch(layer);
         EXPECT_EQ(popupText(layer), "");
         EXPECT_FALSE(layer->isConnecting());
     }
@@ -346,8 +353,8 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
 
     // 2^53 + 1 goes out as itself, and a second press while it is on its way sends nothing.
     box->setText("9007199254740993");
-    layer->searchPressed();
-    layer->searchPressed();
+    pressSearch(layer);
+    pressSearch(layer);
     ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 10s));
     ASSERT_EQ(count("account/friend/search"), 1);
     const std::vector<fixture::RecordedRequest> sent = server->requests();
@@ -357,12 +364,12 @@ TEST_F(FriendLayerTest, TheSearchedIdIsCheckedAndSentOnceAsAWholeNumber) {
     ASSERT_NE(search, sent.end());
     EXPECT_NE(search->paramText.find(R"("searchAccountId":9007199254740993,)"), std::string::npos)
         << search->paramText;
-    ASSERT_NE(layer->getSearchResultCell(), nullptr);
+    ASSERT_NE(TestAccess::searchResultCellOf(*layer), nullptr);
     EXPECT_EQ(FriendLayer::_searchAccountId, 9007199254740993LL);
 
     // The result swaps the page to its after-search form; the reset swaps it back and empties
     // the box, while the search button keeps what the last editing set.
-    FriendSearch* page = layer->getSearchPage();
+    FriendSearch* page = TestAccess::searchPageOf(*layer);
     auto shown = [page](const char* name) {
         engine::Node* node = page->getObject(name);
         return node && node->isVisible();
@@ -393,7 +400,7 @@ TEST_F(FriendLayerTest, ARefusedRemovalKeepsTheFriendAndFreesTheScreen) {
     FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
     ASSERT_NE(layer, nullptr);
     server->setReply("account/friend/dissolve", R"({"status":11,"result":{}})");
-    const FriendData friendEntry = layer->getFriendDataList().at(0);
+    const FriendData friendEntry = TestAccess::friendDataListOf(*layer).at(0);
     layer->confirmRemove(friendEntry);
     EXPECT_NE(popupText(layer).find("from your friends?"),
               std::string::npos); // a friend without a supporter: no crash
@@ -431,7 +438,7 @@ TEST_F(FriendLayerTest, AnAcceptedRemovalFreesTheScreenHoweverItsMessageCloses) 
     std::size_t left = 3;
     for (bool backKey : {true, false}) {
         SCOPED_TRACE(backKey ? "back key" : "button");
-        layer->confirmRemove(layer->getFriendDataList().at(0));
+        layer->confirmRemove(TestAccess::friendDataListOf(*layer).at(0));
         press(layer, 1);
         ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == "The friend was removed."; }, 10s));
         if (backKey)
@@ -465,9 +472,9 @@ TEST_F(FriendLayerTest, ARefusedSwitchChangeLeavesTheSwitchInert) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         popup->onClickedSwitch(nullptr, PartsBase::kTouchUpInside);
-        EXPECT_TRUE(layer->isSwitchChanging());
+        EXPECT_TRUE(TestAccess::switchChangingOf(*layer));
         ASSERT_TRUE(pumpUntil([&] { return !layer->isConnecting(); }, 10s));
-        EXPECT_TRUE(layer->isSwitchChanging());
+        EXPECT_TRUE(TestAccess::switchChangingOf(*layer));
     }
     EXPECT_EQ(count("account/friend/changeReceiveSwitch"), 1) << "the second press did nothing";
     EXPECT_EQ(CNUserDefault::getIntegerForKey(ConfigFriendList::kReceiveSwitchKey, 0), 1);
@@ -555,8 +562,9 @@ TEST_F(FriendLayerTest, TheBackKeyClosesTheDetailAndSkillPopupsFirst) {
         {"supporter detail at its tag",
          [&]() -> engine::Node* {
              // Its layout is not shipped: the bare part, whose back key does nothing, stays.
+             // 200 is the tag the screen gives its prince detail.
              PrinceDetailInfoPopup* info = PrinceDetailInfoPopup::create();
-             if (info) layer->addChild(info, 2147483646, FriendLayer::kPrinceDetailInfoPopupTag);
+             if (info) layer->addChild(info, 2147483646, 200);
              return info;
          },
          false},
@@ -658,7 +666,7 @@ TEST_F(FriendLayerTest, ATouchOutsideTheAnswerPopupClosesItAndOneInsideDoesNot) 
         },
         5s));
     engine::RefPtr<PelmoraPopupBase> popup(layer->getCurrentPopup()); // outlives its removal
-    ASSERT_EQ(popup->getName(), FriendLayer::kRequestPopupName);
+    ASSERT_EQ(popup->getName(), "friend-request");
     ASSERT_NE(popup->getFrame(), nullptr);
     const engine::Scale9Sprite* frame = popup->getFrame();
     const engine::Vec2 centre = frame->getParent()->convertToWorldSpace(frame->getPosition());
@@ -739,8 +747,8 @@ TEST_F(FriendLayerTest, AnApplicationToAFriendOrWithAFullListSendsNothing) {
     FriendLayer* layer = open(listReply({entry("2", "b", 10, "2026-12-02 10:00:00", 30)}, {}, true, 1));
     ASSERT_NE(layer, nullptr);
     layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
-    ASSERT_NE(layer->getSearchPage(), nullptr);
-    engine::EditBox* box = layer->getSearchPage()->getInputBox();
+    ASSERT_NE(TestAccess::searchPageOf(*layer), nullptr);
+    engine::EditBox* box = TestAccess::searchPageOf(*layer)->getInputBox();
     ASSERT_NE(box, nullptr);
     struct Case {
         const char* id;
@@ -756,9 +764,9 @@ TEST_F(FriendLayerTest, AnApplicationToAFriendOrWithAFullListSendsNothing) {
         SCOPED_TRACE(c.id);
         server->setReply("account/friend/search", c.reply);
         box->setText(c.id);
-        layer->searchPressed();
+        pressSearch(layer);
         ASSERT_TRUE(pumpUntil([&] { return FriendLayer::_searchAccountId == std::stoll(c.id); }, 10s));
-        ASSERT_NE(layer->getSearchResultCell(), nullptr);
+        ASSERT_NE(TestAccess::searchResultCellOf(*layer), nullptr);
         layer->showApplyFriendPopup();
         press(layer, 1);
         ASSERT_TRUE(pumpUntil([&] { return popupText(layer) == c.message; }, 5s));
@@ -786,17 +794,17 @@ TEST_F(FriendLayerTest, AnOpenConfirmationLetsNoRequestStartAndItsAnswerIsSent) 
         std::function<void()> ask;
         const char* path;
     } cases[] = {
-        {"remove", [&] { layer->confirmRemove(layer->getFriendDataList().at(0)); },
+        {"remove", [&] { layer->confirmRemove(TestAccess::friendDataListOf(*layer).at(0)); },
          "account/friend/dissolve"},
         {"apply",
          [&] {
              layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
-             ASSERT_NE(layer->getSearchPage(), nullptr);
-             layer->getSearchPage()->getInputBox()->setText("7");
-             layer->searchPressed();
+             ASSERT_NE(TestAccess::searchPageOf(*layer), nullptr);
+             TestAccess::searchPageOf(*layer)->getInputBox()->setText("7");
+             pressSearch(layer);
              ASSERT_TRUE(pumpUntil(
                  [&] { return FriendLayer::_searchAccountId == 7 && !layer->isConnecting(); }, 10s));
-             ASSERT_NE(layer->getSearchResultCell(), nullptr);
+             ASSERT_NE(TestAccess::searchResultCellOf(*layer), nullptr);
              layer->showApplyFriendPopup();
          },
          "account/friend/approach"},
@@ -853,7 +861,7 @@ TEST_F(FriendLayerTest, ARemovalAnsweredBelowZeroKeepsTheFriendAndSaysSo) {
     FriendLayer* layer = open(listReply({entry("2", "b", 40, "2026-12-01 10:00:00", 5)}, {}));
     ASSERT_NE(layer, nullptr);
     server->setReply("account/friend/dissolve", R"({"status":-3,"result":{}})");
-    layer->confirmRemove(layer->getFriendDataList().at(0));
+    layer->confirmRemove(TestAccess::friendDataListOf(*layer).at(0));
     press(layer, 1);
     ASSERT_TRUE(
         pumpUntil([&] { return count("account/friend/dissolve") == 1 && !layer->isConnecting(); }, 10s));
@@ -877,7 +885,7 @@ TEST_F(FriendLayerTest, ASearchAnsweredAfterTheTabTurnedLeavesNoResult) {
     FriendLayer::_searchAccountId = 42; // searched before
     FriendLayer::_friendTypeNow = FriendLayer::FRIEND_TYPE_FRIEND;
     layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
-    ASSERT_NE(layer->getSearchPage(), nullptr);
+    ASSERT_NE(TestAccess::searchPageOf(*layer), nullptr);
     frames(2);
     layer->showTab(FriendLayer::FRIEND_TYPE_FRIEND); // before the answer
     ASSERT_TRUE(pumpUntil(
@@ -886,11 +894,11 @@ TEST_F(FriendLayerTest, ASearchAnsweredAfterTheTabTurnedLeavesNoResult) {
         },
         10s));
     frames(10);
-    EXPECT_EQ(layer->getSearchResultCell(), nullptr);
+    EXPECT_EQ(TestAccess::searchResultCellOf(*layer), nullptr);
     EXPECT_EQ(ids(layer), std::vector<std::int64_t>{2});
     // Back on the search page the last player is asked for again and shown.
     layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
-    ASSERT_TRUE(pumpUntil([&] { return layer->getSearchResultCell() != nullptr; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return TestAccess::searchResultCellOf(*layer) != nullptr; }, 10s));
 }
 
 // A search or a supporter request that fails says so in the screen's own popup; the list stays
@@ -908,9 +916,9 @@ TEST_F(FriendLayerTest, AFailedSearchOrSupporterRequestKeepsTheListAndTheWayOut)
         {"account/friend/search",
          [&] {
              layer->showTab(FriendLayer::FRIEND_TYPE_SEARCH);
-             ASSERT_NE(layer->getSearchPage(), nullptr);
-             layer->getSearchPage()->getInputBox()->setText("42");
-             layer->searchPressed();
+             ASSERT_NE(TestAccess::searchPageOf(*layer), nullptr);
+             TestAccess::searchPageOf(*layer)->getInputBox()->setText("42");
+             pressSearch(layer);
          },
          "00536", "00537"},
         {"account/attribute-support/others", [&] { layer->requestSupporters(2); }, "00198", "03097"},
@@ -929,7 +937,7 @@ TEST_F(FriendLayerTest, AFailedSearchOrSupporterRequestKeepsTheListAndTheWayOut)
             const std::vector<std::string> texts = layer->getCurrentPopup()->getTexts();
             EXPECT_NE(std::find(texts.begin(), texts.end(), text(c.title)), texts.end());
             EXPECT_NE(std::find(texts.begin(), texts.end(), text(c.message)), texts.end());
-            EXPECT_EQ(layer->getSearchResultCell(), nullptr);
+            EXPECT_EQ(TestAccess::searchResultCellOf(*layer), nullptr);
             EXPECT_EQ(layer->getChildByName(FriendLayer::kSupporterPopupName), nullptr);
             press(layer, 0);
             frames(10);

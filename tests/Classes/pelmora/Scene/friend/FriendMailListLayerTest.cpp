@@ -20,6 +20,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ TEST_F(FriendMailListLayerTest, PicksAreListedOnceAndTheFirstIsTheRecipient) {
     layer->selectAddress("", nullptr, "nobody@x.jp"); // no name: left out
     layer->selectAddress("Eve", "", "eve@x.jp&bcc=all@x.jp");
     layer->selectAddress("Mio", "Sato", "mio@x.jp");
-    ASSERT_EQ(layer->getAddressList().size(), 3u);
-    EXPECT_EQ(layer->getAddressList()[2].first, "Mio Sato");
-    const std::string link = layer->buildMailLink();
+    ASSERT_EQ(testsupport::TestAccess::addressListOf(*layer).size(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::addressListOf(*layer)[2].first, "Mio Sato");
+    const std::string link = testsupport::TestAccess::mailLinkOf(*layer);
     EXPECT_EQ(link.rfind("mailto:ren@x.jp?subject=&body=", 0), 0u) << link;
     EXPECT_NE(link.find("&bcc=ren2@x.jp,mio@x.jp"), std::string::npos) << link;
 }
@@ -125,7 +126,9 @@ protected:
         MailInterface::_callbackUpdateAdress(name, "", address);
         frames(15); // the list reloads a tenth of a second later
     }
-    std::size_t entries(FriendMailListLayer* layer) const { return layer->getAddressList().size(); }
+    std::size_t entries(FriendMailListLayer* layer) const {
+        return testsupport::TestAccess::addressListOf(*layer).size();
+    }
 
     testsupport::FakeJava java;
     int pickerOpened = 0;
@@ -163,7 +166,7 @@ TEST_F(FriendMailListScreenTest, APickWithoutAddressARemovalAndAnEmptySend) {
     removeRow(layer, 0);
     press(layer, 1);
     ASSERT_EQ(entries(layer), 2u);
-    EXPECT_EQ(layer->getAddressList()[0].second, "mio@x.jp");
+    EXPECT_EQ(testsupport::TestAccess::addressListOf(*layer)[0].second, "mio@x.jp");
     layer->btnEvent(send, PartsBase::kTouchUpInside);
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0].rfind("mailto:mio@x.jp?subject=&body=", 0), 0u) << links[0];

@@ -26,6 +26,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ protected:
         return out;
     }
     static std::vector<std::int64_t> slots(DreamPrinceSelectLayer* layer) {
-        const auto& ids = layer->getSelectedCardIds();
+        const auto& ids = testsupport::TestAccess::selectedCardIdsOf(*layer);
         return {ids.begin(), ids.end()};
     }
     // Touches the candidate cell of the card as a player's tap on the list would.
@@ -218,17 +219,17 @@ TEST_F(DreamPrinceSelectLayerTest, EveryMemberGoesToTheNameMap) {
 TEST_F(DreamPrinceSelectLayerTest, TheSearchOpensFromItsButtonOnly) {
     DreamPrinceSelectLayer* layer = open(dream(10, {}, false));
     ASSERT_NE(layer, nullptr);
-    layer->openSearch(nullptr);
-    EXPECT_EQ(layer->getChildByName(DreamPrinceSelectLayer::kSearchName), nullptr);
+    layer->btnEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(layer->getChildByName("popup-search"), nullptr);
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::vector<std::string> paths = files->getSearchPaths();
     files->setSearchPaths({"/nonexistent/"});
     layer->btnEvent(button(layer, "btn_search"), PartsBase::kTouchUpInside);
     files->setSearchPaths(paths);
-    EXPECT_EQ(layer->getChildByName(DreamPrinceSelectLayer::kSearchName), nullptr);
+    EXPECT_EQ(layer->getChildByName("popup-search"), nullptr);
     EXPECT_TRUE(layer->getBtnEnable("btn_search")) << "a search that cannot open gives its button back";
     layer->btnEvent(button(layer, "btn_search"), PartsBase::kTouchUpInside);
-    engine::Node* search = layer->getChildByName(DreamPrinceSelectLayer::kSearchName);
+    engine::Node* search = layer->getChildByName("popup-search");
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->getLocalZOrder(), 2147483645);
     EXPECT_FALSE(layer->getBtnEnable("btn_search"));
@@ -269,14 +270,14 @@ TEST_F(DreamPrinceSelectLayerTest, AnIncompleteOrUnchangedChoiceWarnsAndGivesOkB
         EXPECT_FALSE(okLit(layer));
         pressOk(layer);
         ASSERT_NE(layer->getCurrentPopup(), nullptr);
-        EXPECT_EQ(layer->getCurrentPopup()->getName(), DreamPrinceSelectLayer::kWarningName);
+        EXPECT_EQ(layer->getCurrentPopup()->getName(), "prince-select-warning-popup");
         EXPECT_NE(allTexts(layer->getCurrentPopup()).find(text(c.message)), std::string::npos);
         EXPECT_FALSE(layer->getBtnEnable("btn_ok"));
         layer->keyBackClicked(nullptr);
         seconds(1);
         EXPECT_TRUE(layer->getBtnEnable("btn_ok"));
         EXPECT_EQ(listPopup(layer), nullptr);
-        EXPECT_TRUE(layer->getRegisterApi()->putBack().empty());
+        EXPECT_TRUE(testsupport::TestAccess::registerApiOf(*layer)->putBack().empty());
         layer->removeFromParent();
     }
 }
@@ -301,12 +302,12 @@ TEST_F(DreamPrinceSelectLayerTest, AnEarlierChoiceComesBackAndAChangedOneAsksOnc
         EXPECT_EQ(review->getText("textWarningCount"), "3");
         review->onClickYes(nullptr, PartsBase::kTouchUpInside);
         auto* reset = dynamic_cast<PickupCustomGachaPopup*>(
-            layer->getChildByName(DreamPrinceSelectLayer::kResetConfirmName));
+            layer->getChildByName("PickupPrinceReselectionConfirmPopup"));
         EXPECT_EQ(reset != nullptr, !stamp);
         EXPECT_EQ(layer->isLeaving(), stamp) << "a stamp card's gacha registers at once";
         if (reset) {
             EXPECT_TRUE(layer->getBtnEnable("btn_ok"));
-            EXPECT_TRUE(layer->getRegisterApi()->putBack().empty());
+            EXPECT_TRUE(testsupport::TestAccess::registerApiOf(*layer)->putBack().empty());
             reset->callbackConfirm();
             EXPECT_TRUE(layer->isLeaving());
         }
@@ -331,7 +332,7 @@ TEST_F(DreamPrinceSelectLayerTest, TheChoiceIsSentOnceInSlotOrderAndTheBackKeyMe
     review->onClickYes(nullptr, PartsBase::kTouchUpInside);
     review->onClickYes(nullptr, PartsBase::kTouchUpInside); // a double tap
     layer->sendToRegisterDream();                           // or any second way in
-    const ValueMap body = layer->getRegisterApi()->putBack();
+    const ValueMap body = testsupport::TestAccess::registerApiOf(*layer)->putBack();
     EXPECT_EQ(body.at("pickupCustomGachaId").getType(), Value::Type::STRING);
     EXPECT_EQ(body.at("pickupCustomGachaId").asString(), "88");
     const ValueVector& princes = body.at("princeList").asValueVector();
@@ -394,10 +395,10 @@ TEST_F(DreamPrinceSelectLayerTest, AChoiceConfirmedWhileTheBackLeaveIsPendingIsS
     ASSERT_TRUE(layer->isLeaving());
     ASSERT_TRUE(scenes.changes.empty()) << "the caption is still hiding";
     layer->sendToRegisterDream();
-    const ValueMap body = layer->getRegisterApi()->putBack();
+    const ValueMap body = testsupport::TestAccess::registerApiOf(*layer)->putBack();
     ASSERT_TRUE(body.count("princeList")) << "the choice was sent";
     EXPECT_EQ(body.at("princeList").asValueVector().size(), 10u);
-    layer->getRegisterApi()->setDelegate(nullptr);
+    testsupport::TestAccess::registerApiOf(*layer)->setDelegate(nullptr);
 }
 
 // The back leave's caption ends while the registration is out: nothing leaves before the
@@ -424,7 +425,7 @@ TEST_F(DreamPrinceSelectLayerTest, TheCaptionsEndWaitsForTheRegistrationsAnswer)
         EXPECT_TRUE(scenes.changes.empty()) << "nothing leaves before the answer";
         if (answered) {
             // The answer, as the request ends: the layer hears this one only.
-            ConfigCommonSimpleApi* api = layer->getRegisterApi();
+            ConfigCommonSimpleApi* api = testsupport::TestAccess::registerApiOf(*layer);
             api->setDelegate(nullptr);
             ApplicationManager::getInstance()->unLock();
             api->setup(ValueMap{{"status", Value(0)}, {"result", Value(ValueMap{})}});

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -41,14 +42,15 @@ TEST(GachaAnimLayerTest, EveryCardAndNewStyleIsShownAndOnlyAnimatedPieces) {
     MMemoryPieceDao::updateEntity(animated);
     MMemoryPieceDao::updateEntity(still);
 
-    const engine::ValueVector shown = GachaAnimLayer::collectShownResults({
-        result("cardId", 11), result("cardId", 99999), // no card row
-        result("princeStyleId", 21), result("princeStyleId", 21, "duplicateFlg"),
-        result("princeStyleId", 88),                              // no style row
-        result("memoryPieceId", 31), result("memoryPieceId", 32), // does not animate
-        result("itemId", 2001),
-        Value(7), // not a map
-    });
+    const engine::ValueVector shown =
+        testsupport::TestAccess::collectShownResultsOf<GachaAnimLayer>(engine::ValueVector{
+            result("cardId", 11), result("cardId", 99999), // no card row
+            result("princeStyleId", 21), result("princeStyleId", 21, "duplicateFlg"),
+            result("princeStyleId", 88),                              // no style row
+            result("memoryPieceId", 31), result("memoryPieceId", 32), // does not animate
+            result("itemId", 2001),
+            Value(7), // not a map
+        });
     ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown[0].asValueMap().at("cardId").asInt(), 11);
     EXPECT_EQ(shown[1].asValueMap().at("cardId").asInt(), 99999);
@@ -68,7 +70,7 @@ TEST(GachaAnimLayerTest, TheMemoryWallIsFilledWithDistinctBackgroundsUpToEightee
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pieces);
         std::vector<Tile> tiles(c.pieces, Tile{0, "piece.png", 0.77f});
-        GachaAnimLayer::fillMemoryWall(tiles, 7);
+        testsupport::TestAccess::fillMemoryWall<GachaAnimLayer>(tiles, 7);
         EXPECT_EQ(tiles.size(), std::max<std::size_t>(c.pieces, 18));
         std::set<std::string> added;
         for (std::size_t i = c.pieces; i < tiles.size(); ++i) {
@@ -82,8 +84,8 @@ TEST(GachaAnimLayerTest, TheMemoryWallIsFilledWithDistinctBackgroundsUpToEightee
     }
     // Another shuffle picks other backgrounds first.
     std::vector<Tile> one, other;
-    GachaAnimLayer::fillMemoryWall(one, 1);
-    GachaAnimLayer::fillMemoryWall(other, 2);
+    testsupport::TestAccess::fillMemoryWall<GachaAnimLayer>(one, 1);
+    testsupport::TestAccess::fillMemoryWall<GachaAnimLayer>(other, 2);
     std::vector<std::string> a, b;
     for (const Tile& t : one)
         a.push_back(t.imagePath);

@@ -28,6 +28,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ TEST(GachaExchangeLayerTest, EntriesGoToTheirTabsWithTheirRecordsState) {
     closed["exchangeItems"] = Value(ValueVector{Value(reward(1, 41, 1)), Value(reward(2, 2001, 3))});
 
     std::vector<GachaExchangeLayer::Entry> princes, others;
-    GachaExchangeLayer::buildEntries({Value(open), Value(closed)}, princes, others);
+    testsupport::TestAccess::buildEntries<GachaExchangeLayer>(ValueVector{Value(open), Value(closed)},
+                                                              princes, others);
     ASSERT_EQ(princes.size(), 3u); // the open prince, the style, the closed prince
     ASSERT_EQ(others.size(), 2u);  // the material card, the closed item
     EXPECT_TRUE(princes[0].second);
@@ -130,7 +132,12 @@ protected:
             return nullptr;
         frames(30);
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_EXCHANGE, nullptr));
-        if (!pumpUntil([&] { return screen() && !screen()->getOthersItemList().empty() && idle(); }, 15s))
+        if (!pumpUntil(
+                [&] {
+                    return screen() && !testsupport::TestAccess::othersItemListOf(*screen()).empty() &&
+                           idle();
+                },
+                15s))
             return nullptr;
         return screen();
     }
@@ -164,7 +171,7 @@ TEST_F(GachaExchangeRoadTest, AnExchangeIsSentOnceAsACountOfExchangesAndLeadsToT
     GachaExchangeLayer* exchange = open();
     ASSERT_NE(exchange, nullptr);
     EXPECT_EQ(count("exchange/object/list"), 1);
-    ValueMap entry = exchange->getOthersItemList().front().first;
+    ValueMap entry = testsupport::TestAccess::othersItemListOf(*exchange).front().first;
     entry["rewardCount"] = Value(1);
     EXPECT_TRUE(exchange->sendExchange(entry, 2));
     EXPECT_FALSE(exchange->sendExchange(entry, 2)) << "one exchange on its way at a time";
@@ -223,14 +230,14 @@ TEST_F(GachaExchangeRoadTest, ASoldOutExchangeStaysOnTheListAndMayBeTriedAgain) 
     GachaExchangeLayer* exchange = open();
     ASSERT_NE(exchange, nullptr);
     server->setReply("exchange/object/multipleExchange", R"({"status":61})");
-    ValueMap entry = exchange->getOthersItemList().front().first;
+    ValueMap entry = testsupport::TestAccess::othersItemListOf(*exchange).front().first;
     ASSERT_TRUE(exchange->sendExchange(entry, 1));
     ASSERT_TRUE(pumpUntil([&] { return !exchange->isExchanging(); }, 10s));
     frames(30);
     EXPECT_EQ(screen(), exchange);
     ASSERT_NE(exchange->getCurrentPopup(), nullptr);
     EXPECT_EQ(exchange->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"OK"});
-    EXPECT_EQ(exchange->getOthersItemList().size(), 1u) << "the list is kept";
+    EXPECT_EQ(testsupport::TestAccess::othersItemListOf(*exchange).size(), 1u) << "the list is kept";
 }
 
 // A tab pressed while the list still glides ends the glide: coming back, the list stands
@@ -244,7 +251,8 @@ TEST_F(GachaExchangeRoadTest, ATabLeftWhileTheListGlidesComesBackStill) {
     GachaExchangeLayer* exchange = open(R"({"status":0,"result":{"objectExchangeDtoList":[)" + offers +
                                         R"(],"userObjectDtoList":[{"objectId":1203,"count":30}]}})");
     ASSERT_NE(exchange, nullptr);
-    if (exchange->getTabIndex() == 0) exchange->onClickedTabButton(nullptr, PartsBase::kTouchUpInside);
+    if (testsupport::TestAccess::tabIndexOf(*exchange) == 0)
+        exchange->onClickedTabButton(nullptr, PartsBase::kTouchUpInside);
     PelmoraTableView* list = exchange->getTableView();
     ASSERT_NE(list, nullptr);
     ASSERT_LT(list->getContentOffset().y, 0) << "the items are taller than the view";
@@ -295,7 +303,7 @@ TEST_F(GachaExchangeRoadTest, AnItemRowExchangesOnlyWhatTheHoldingPays) {
                  {"not open", 10, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ValueMap map = exchange->getOthersItemList().front().first;
+        ValueMap map = testsupport::TestAccess::othersItemListOf(*exchange).front().first;
         map["objectCount"] = Value(c.price);
         cell->removeAllChildren();
         GachaCellExchangeStory* row = itemRow(exchange, {map, c.open}, cell.get());

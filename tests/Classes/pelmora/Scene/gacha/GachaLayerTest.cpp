@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestAccess.h"
+
 namespace {
 
 MBanner banner(int id, int priority, int controlType = 0, const std::string& param = "") {
@@ -49,7 +51,8 @@ TEST(GachaLayerBannerTest, TheLeadingRunOfOnePriorityPicksTheHeldTicketClosestTo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LimitExchangeTicketDto shown = ticket(1, 1);
-        const MBanner chosen = GachaLayer::chooseGachaBanner(c.banners, tickets, shown);
+        const MBanner chosen =
+            testsupport::TestAccess::chooseGachaBannerOf<GachaLayer>(c.banners, tickets, shown);
         EXPECT_EQ(chosen.bannerId, c.chosen);
         EXPECT_EQ(shown.itemId, c.ticketItem);
     }

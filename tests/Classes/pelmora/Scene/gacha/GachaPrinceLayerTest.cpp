@@ -46,6 +46,16 @@ using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
 
+// The tags the screen gives its popups and list parts, and its beginner lesson.
+constexpr int kRatesPopupTag = 100;
+constexpr int kPrinceSkillPopupTag = 400;
+constexpr int kFirstInfoCellTag = 201;
+constexpr int kRowCellTag = 300;
+constexpr int kFirstInfoPartTag = 103;
+constexpr int kRarityHeaderTag = 200;
+constexpr int kGuideArrowTag = 102;
+constexpr int kBeginnerLessonId = 6;
+
 Value withId(const char* key, long long id) {
     ValueMap m;
     m[key] = Value(id);
@@ -121,11 +131,10 @@ protected:
         const ssize_t n = layer->numberOfCellsInTableView(table);
         for (ssize_t i = 0; i < n; ++i) {
             const char* kinds[] = {"banner", "info", "style", "item", "closing", "none"};
-            std::string row = kinds[static_cast<int>(layer->rowAt(i).kind)];
+            std::string row = kinds[static_cast<int>(testsupport::TestAccess::rowAtOf(*layer, i).kind)];
             row += " " + std::to_string(static_cast<int>(layer->tableCellSizeForIndex(table, i).height));
             engine::TableViewCell* cell = layer->tableCellAtIndex(table, i);
-            if (auto* header =
-                    dynamic_cast<GachaCellRarity*>(cell->getChildByTag(GachaPrinceLayer::kRarityHeaderTag)))
+            if (auto* header = dynamic_cast<GachaCellRarity*>(cell->getChildByTag(kRarityHeaderTag)))
                 row += header->getNodeVisible("node_notes") ? "+header*" : "+header";
             for (engine::Node* child : cell->getChildren())
                 if (child->getName() == "GachaCellStyle") row += "+style";
@@ -189,10 +198,9 @@ TEST_F(GachaPrinceLayerTest, PickupCustomPrincesComeFirstAndTheFirstInfoRowIsTag
     EXPECT_EQ(five[0].asValueMap().at("cardId").asInt(), 52);
     EXPECT_EQ(five[1].asValueMap().at("cardId").asInt(), 51);
     engine::TableViewCell* first = layer->tableCellAtIndex(layer->getTableView(), 1);
-    EXPECT_EQ(first->getTag(), GachaPrinceLayer::kFirstInfoCellTag);
-    EXPECT_NE(dynamic_cast<GachaPrinceInfo*>(first->getChildByTag(GachaPrinceLayer::kFirstInfoPartTag)),
-              nullptr);
-    EXPECT_EQ(layer->tableCellAtIndex(layer->getTableView(), 2)->getTag(), GachaPrinceLayer::kRowCellTag);
+    EXPECT_EQ(first->getTag(), kFirstInfoCellTag);
+    EXPECT_NE(dynamic_cast<GachaPrinceInfo*>(first->getChildByTag(kFirstInfoPartTag)), nullptr);
+    EXPECT_EQ(layer->tableCellAtIndex(layer->getTableView(), 2)->getTag(), kRowCellTag);
 }
 
 // The banner and its frame stand on the banner row, each at half its own height.
@@ -238,7 +246,7 @@ TEST_F(GachaPrinceLayerTest, RatesOpenOnceAtATimeAndAgainAfterClosing) {
     EXPECT_FALSE(layer->canOpenRules());
     auto* popup = dynamic_cast<GachaPopupBase*>(layer->getChildByName("GachaPopupConfirm"));
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getTag(), GachaPrinceLayer::kRatesPopupTag);
+    EXPECT_EQ(popup->getTag(), kRatesPopupTag);
     // The back key closes the rates before anything else it could close.
     layer->showMemopiSkillPopup(501);
     layer->keyBackClicked(nullptr);
@@ -292,8 +300,7 @@ TEST_F(GachaPrinceLayerTest, TheProfileHandsItsSkillsToTheScreensSkillPopupAndTh
     seconds(1);
     profile()->btnEvent(profile()->getObject("btn_skill_detail"), PartsBase::kTouchUpInside);
     profile()->btnEvent(profile()->getObject("btn_skill_detail"), PartsBase::kTouchUpInside);
-    EXPECT_NE(dynamic_cast<PrinceSkillPopup*>(layer->getChildByTag(GachaPrinceLayer::kPrinceSkillPopupTag)),
-              nullptr);
+    EXPECT_NE(dynamic_cast<PrinceSkillPopup*>(layer->getChildByTag(kPrinceSkillPopupTag)), nullptr);
     int skillPopups = 0;
     for (engine::Node* child : layer->getChildren())
         skillPopups += dynamic_cast<PrinceSkillPopup*>(child) != nullptr;
@@ -341,12 +348,12 @@ TEST_F(GachaPrinceLayerTest, PrologueNeedsATouchInTheListAndKeepsTheListPlace) {
     const float kept = table->getContentOffset().y;
     ASSERT_LT(kept, 0);
     engine::TableViewCell* cell = layer->tableCellAtIndex(table, 1);
-    auto* info = dynamic_cast<GachaPrinceInfo*>(cell->getChildByTag(GachaPrinceLayer::kFirstInfoPartTag));
+    auto* info = dynamic_cast<GachaPrinceInfo*>(cell->getChildByTag(kFirstInfoPartTag));
     ASSERT_NE(info, nullptr);
-    layer->setTouchInList(false);
+    testsupport::TestAccess::setTouchInList(*layer, false);
     info->getCallbackOnPrologue()(info);
     EXPECT_TRUE(scenes.changes.empty()) << "a touch begun outside the list plays no story";
-    layer->setTouchInList(true);
+    testsupport::TestAccess::setTouchInList(*layer, true);
     info->getCallbackOnPrologue()(info);
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_SCENARIO_PLAY_TOP});
     EXPECT_EQ(GachaPrinceLayer::_scrollOffsetY, kept);
@@ -375,14 +382,14 @@ TEST_F(GachaPrinceLayerTest, APrincesVoicePlaysOnlyForATouchBegunInTheList) {
     ASSERT_NE(layer, nullptr);
     // Kept while frames run: a cell asked for outside the list's own filling is the test's.
     engine::RefPtr<engine::TableViewCell> cell(layer->tableCellAtIndex(layer->getTableView(), 1));
-    auto* info = dynamic_cast<GachaPrinceInfo*>(cell->getChildByTag(GachaPrinceLayer::kFirstInfoPartTag));
+    auto* info = dynamic_cast<GachaPrinceInfo*>(cell->getChildByTag(kFirstInfoPartTag));
     ASSERT_NE(info, nullptr);
     // Without its master row the card has no voice banks to fetch: the voice follows at once.
     MCardDao::deleteEntity(MCardDao::selectById(61));
     cues.started();
     for (const bool inList : {false, true}) {
         SCOPED_TRACE(inList ? "begun in the list" : "begun outside the list");
-        layer->setTouchInList(inList);
+        testsupport::TestAccess::setTouchInList(*layer, inList);
         info->getCallbackOnVoice()(info);
         frames(5);
         const std::vector<std::string> started = cues.started();
@@ -427,12 +434,12 @@ protected:
     }
     static void lesson(const MBeginnerLessonGuide& step) {
         MBeginnerLessonGuide row = step;
-        row.beginnerLessonId = GachaPrinceLayer::kBeginnerLessonId;
+        row.beginnerLessonId = kBeginnerLessonId;
         row.seq = 1;
         row.sceneId = GachaPrinceLayer::kGuideSceneName;
         MBeginnerLessonGuideDao::updateEntity(row);
         BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-        testsupport::TestAccess::setLesson(*repository, GachaPrinceLayer::kBeginnerLessonId, 0);
+        testsupport::TestAccess::setLesson(*repository, kBeginnerLessonId, 0);
         repository->updateGuideInfo();
         repository->setNowGuidingFlg(true);
     }
@@ -472,15 +479,13 @@ protected:
     // The arrows on the first prince's prologue button.
     int arrows() const {
         auto* cell = dynamic_cast<engine::TableViewCell*>(
-            layer->getTableView()->getContainer()->getChildByTag(GachaPrinceLayer::kFirstInfoCellTag));
-        auto* info =
-            cell ? dynamic_cast<GachaPrinceInfo*>(cell->getChildByTag(GachaPrinceLayer::kFirstInfoPartTag))
-                 : nullptr;
+            layer->getTableView()->getContainer()->getChildByTag(kFirstInfoCellTag));
+        auto* info = cell ? dynamic_cast<GachaPrinceInfo*>(cell->getChildByTag(kFirstInfoPartTag)) : nullptr;
         engine::Node* button = info ? info->getObject("btn_prologue") : nullptr;
         if (!button) return -1;
         int n = 0;
         for (engine::Node* child : button->getChildren())
-            n += child->getTag() == GachaPrinceLayer::kGuideArrowTag ? 1 : 0;
+            n += child->getTag() == kGuideArrowTag ? 1 : 0;
         return n;
     }
     GachaPrinceLayer* layer = nullptr;

@@ -113,6 +113,7 @@ namespace {
 using namespace std::chrono_literals;
 constexpr const char* kDraw = "gacha/play/playGacha";
 constexpr const char* kList = "gacha/disp/listAll";
+constexpr int kPageViewCount = 8; // the gacha top's page views, one per tab index
 
 template <class T> T* topLayer() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -234,8 +235,8 @@ TEST_F(GachaRoadTest, ADrawIsSentOnceAndItsResultsLeadToTheResultListAndBack) {
     EXPECT_EQ(count(kList), 1);
     EXPECT_EQ(top->getGachaMode(), 0);
     // Two taps in one frame and the back key before the reply: one draw, no leaving.
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    testsupport::TestAccess::cellDraw(*top, drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    testsupport::TestAccess::cellDraw(*top, drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     top->keyBackClicked(nullptr);
     EXPECT_EQ(enables, std::vector<bool>{false});
     GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
@@ -243,14 +244,15 @@ TEST_F(GachaRoadTest, ADrawIsSentOnceAndItsResultsLeadToTheResultListAndBack) {
     EXPECT_EQ(ConfigGacha::getInstance()->getReturnGachaId(), 1102);
 
     ASSERT_NE(anim, nullptr);
-    EXPECT_EQ(anim->getAnimCount(), 10);
-    EXPECT_EQ(anim->getAnimLayoutList().front(), "ccbi/parts/anim/gacha/PrinceGatyastar4");
+    EXPECT_EQ(testsupport::TestAccess::animCountOf(*anim), 10);
+    EXPECT_EQ(testsupport::TestAccess::animLayoutListOf(*anim).front(),
+              "ccbi/parts/anim/gacha/PrinceGatyastar4");
     EXPECT_EQ(anim->getNextSceneType(), SCENE_LAST);
     // Skip: the new rarity-4 prince (the tenth) is the one worth a stop.
-    ASSERT_TRUE(pumpUntil([&] { return anim->getAnimStep() >= 1; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::animStepOf(*anim) >= 1; }, 5s));
     anim->skipScene();
-    EXPECT_EQ(anim->getShownIndex(), 9);
-    EXPECT_EQ(anim->getPlayingLayout(), "ccbi/parts/anim/gacha/GachaResultStar4");
+    EXPECT_EQ(testsupport::TestAccess::shownIndexOf(*anim), 9);
+    EXPECT_EQ(testsupport::TestAccess::playingLayoutOf(*anim), "ccbi/parts/anim/gacha/GachaResultStar4");
     EXPECT_EQ(anim->getNextSceneType(), SCENE_GACHA_RESULT);
     ASSERT_TRUE(pumpUntil([&] { return !anim->isAnimating(); }, 5s));
     anim->skipScene();
@@ -263,7 +265,7 @@ TEST_F(GachaRoadTest, ADrawIsSentOnceAndItsResultsLeadToTheResultListAndBack) {
     EXPECT_EQ(result->getReturnSceneType(), SCENE_GACHA_TOP);
     EXPECT_EQ(result->getCellCount(), 10u);
     EXPECT_TRUE(TUserCardDao::isById(5010)) << "in the table until the result list is left";
-    ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::autoPopupShowingOf(*result); }, 5s));
     auto* ok = dynamic_cast<engine::Control*>(result->getObject("btn_ok"));
     ASSERT_NE(ok, nullptr);
     result->btnEvent(ok, PartsBase::kTouchUpInside);
@@ -275,7 +277,7 @@ TEST_F(GachaRoadTest, ADrawIsSentOnceAndItsResultsLeadToTheResultListAndBack) {
         [&] { return topLayer<GachaLayer>() && topLayer<GachaLayer>()->isReady() && idle(); }, 15s));
     EXPECT_EQ(count(kList), 2);
     EXPECT_EQ(count(kDraw), 1);
-    EXPECT_EQ(topLayer<GachaLayer>()->getReturnGachaIdShown(), 1102);
+    EXPECT_EQ(testsupport::TestAccess::returnGachaIdOf(*topLayer<GachaLayer>()), 1102);
 }
 
 // A draw confirmed on another cell while a draw is out is not sent, and that cell gets its
@@ -285,10 +287,13 @@ TEST_F(GachaRoadTest, ADrawOfAnotherCellWhileOneIsOutIsNotSentAndGivesItsButtons
     ASSERT_NE(top, nullptr);
     const int first = 0, second = 0;
     std::vector<bool> other;
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder(), &first);
-    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder(), &first);
-    top->onCellDraw(
-        drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, [&](bool on) { other.push_back(on); }, &second);
+    testsupport::TestAccess::cellDraw(*top, drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder(),
+                                      &first);
+    testsupport::TestAccess::cellDraw(*top, drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder(),
+                                      &first);
+    testsupport::TestAccess::cellDraw(
+        *top, drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, [&](bool on) { other.push_back(on); },
+        &second);
     EXPECT_EQ(enables, std::vector<bool>{false});
     EXPECT_EQ(other, std::vector<bool>{true});
     ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
@@ -321,7 +326,7 @@ TEST_F(GachaRoadTest, ADrawThatCannotBeSentGivesItsButtonsBackAndTheNextDrawGoes
                 ConfigGacha::API_TYPE_OBJECT_EXCHANGE,
                 engine::ValueMap{{"objectExchangeId", engine::Value(12)}});
         }
-        top->onCellDraw(drawOf("1102"), c.type, recorder());
+        testsupport::TestAccess::cellDraw(*top, drawOf("1102"), c.type, recorder());
         EXPECT_EQ(enables, (std::vector<bool>{false, true}));
         EXPECT_FALSE(top->isGachaRequesting());
         if (c.earlierSendOut) {
@@ -335,7 +340,7 @@ TEST_F(GachaRoadTest, ADrawThatCannotBeSentGivesItsButtonsBackAndTheNextDrawGoes
         EXPECT_EQ(count(kDraw), drawsBefore) << "the refused draw is not sent later";
     }
     enables.clear();
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    testsupport::TestAccess::cellDraw(*top, drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     EXPECT_EQ(enables, std::vector<bool>{false});
     ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
     EXPECT_EQ(count(kDraw), 1);
@@ -363,10 +368,10 @@ TEST_F(GachaRoadTest, ThePickupPrincesFaceAnchorsAreTakenBeforeTheListsShow) {
     });
     ASSERT_NE(top, nullptr);
     std::vector<std::int64_t> cards;
-    for (const auto& [card, point] : top->getPickupFaceAnchorMap())
+    for (const auto& [card, point] : testsupport::TestAccess::pickupFaceAnchorMapOf(*top))
         cards.push_back(card);
     EXPECT_EQ(cards, (std::vector<std::int64_t>{10001, 10002})) << "each prince once";
-    EXPECT_EQ(top->getPendingPrinceLoads(), 0);
+    EXPECT_EQ(testsupport::TestAccess::pendingPrinceLoadsOf(*top), 0);
     for (engine::Node* child : top->getChildren())
         EXPECT_EQ(dynamic_cast<EmotionalPrince*>(child), nullptr) << "the measuring pictures are gone";
 }
@@ -480,7 +485,8 @@ TEST_F(GachaRoadTest, TheFriendPointListShowsItsReturnGachaAndItsCellsInformatio
     list->setContentOffset(list->minContainerOffset());
     EXPECT_TRUE(top->getNodeVisible("node_swipe_down")) << "two cells at the start: the hint";
 
-    auto* cell = dynamic_cast<GachaFriendNormal*>(top->getCellPart(0));
+    auto* cell =
+        dynamic_cast<GachaFriendNormal*>(testsupport::TestAccess::cellPartOf(*top, top->getGachaMode(), 0));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->getNodeInfoCallback()) << "the cell's information button must lead somewhere";
     cell->getNodeInfoCallback()(77);
@@ -553,11 +559,12 @@ TEST_F(GachaTabListTest, EachTabHasItsOwnListAndATabComesBackToWhereItWasLeft) {
     ASSERT_TRUE(tapTab(top, "btn_memory"));
     ASSERT_EQ(top->getGachaMode(), 1);
     EXPECT_EQ(top->getTableView(0), nullptr) << "only the current tab's list is built";
-    EXPECT_EQ(top->getCellPart(0, 0), nullptr) << "the prince cells went with their list";
+    EXPECT_EQ(testsupport::TestAccess::cellPartOf(*top, 0, 0), nullptr)
+        << "the prince cells went with their list";
     ASSERT_NE(top->getTableView(1), nullptr);
     EXPECT_EQ(top->getTableView(1)->getDataSource()->numberOfCellsInTableView(top->getTableView(1)), 3);
     EXPECT_FLOAT_EQ(top->getTableView(1)->getScrollPosition(), 0) << "a tab never scrolled starts at the top";
-    EXPECT_NE(dynamic_cast<GachaMemory*>(top->getCellPart(1, 0)), nullptr);
+    EXPECT_NE(dynamic_cast<GachaMemory*>(testsupport::TestAccess::cellPartOf(*top, 1, 0)), nullptr);
 
     ASSERT_TRUE(tapTab(top, "btn_prince"));
     ASSERT_NE(top->getTableView(0), nullptr);
@@ -844,10 +851,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, GachaOwnEffectTest,
 TEST_F(GachaTabListTest, OnlyTheEventTabShowsItsPageViewAndTheArrowsFollowItsPages) {
     GachaLayer* top = openTabs();
     ASSERT_NE(top, nullptr);
-    ASSERT_NE(top->getPageView(GachaLayer::kPageViewCount - 1), nullptr);
+    ASSERT_NE(top->getPageView(kPageViewCount - 1), nullptr);
     auto shownViews = [&] {
         std::vector<int> shown;
-        for (int i = 0; i < GachaLayer::kPageViewCount; ++i) {
+        for (int i = 0; i < kPageViewCount; ++i) {
             ImprovedPageView* view = top->getPageView(i);
             if (view->isVisible() && view->getScale() == 1.f) shown.push_back(i);
         }
@@ -982,7 +989,7 @@ TEST_F(GachaRoadTest, AListWithoutUsableReplyAsksThePlayerOnceWithARetry) {
 TEST_F(GachaRoadTest, ALostDrawIsNotSentAgainAndLeadsToTheTitle) {
     GachaLayer* top = openTop("gacha-draw-lost");
     ASSERT_NE(top, nullptr);
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    testsupport::TestAccess::cellDraw(*top, drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     ASSERT_TRUE(pumpUntil([&] { return popupOf(top) != nullptr; }, 15s));
     frames(30);
     EXPECT_EQ(count(kDraw), 1) << "the server may have charged";
@@ -1012,7 +1019,7 @@ TEST_F(GachaRoadTest, ADrawReportsItsMilestonesBeforeItsAnimation) {
                             R"({"userCardId":"5101","cardId":"20004","accountId":"100001","level":1},)"
                             R"("newFlg":1,"sendPresentBoxFlg":0}],"updateTUserCardList":[],)"
                             R"("isFirstCoinPaidGacha":true}})");
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    testsupport::TestAccess::cellDraw(*top, drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     ASSERT_TRUE(reach(SCENE_GACHA_ANIM));
     EXPECT_EQ(reports.log,
               (std::vector<std::string>{"first paid", "beginner", "beginner once", "gacha 1102"}));
@@ -1035,7 +1042,7 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
         DrawReports reports;
         AdwareManager::getInstance()->addAdware(&reports);
         server->setReply(kDraw, reply);
-        top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+        testsupport::TestAccess::cellDraw(*top, drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
         ASSERT_TRUE(pumpUntil([&] { return popupOf(top) != nullptr; }, 15s));
         frames(30);
         EXPECT_EQ(topLayer<GachaLayer>(), top) << "no animation of results the reply did not bring";
@@ -1050,7 +1057,7 @@ TEST_F(GachaRoadTest, AnUnlistedDrawStatusIsAnErrorAndNeverShowsTheLastResults) 
         EXPECT_EQ(enables, std::vector<bool>{false}) << "the drawing cell's buttons stay off";
         EXPECT_EQ(count(kList), 1) << "no list asked for again";
         server->clearReply(kDraw);
-        top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+        testsupport::TestAccess::cellDraw(*top, drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
         frames(30);
         EXPECT_EQ(count(kDraw), 1) << "no later draw is sent";
         EXPECT_EQ(topLayer<GachaLayer>(), top);
@@ -1140,14 +1147,14 @@ TEST_F(GachaRoadTest, TheBanshuSwitchGivesThePrinceCellsButtonsBackOnAnError) {
         MAppConfig row;
         ~SwitchOff() { MAppConfigDao::deleteEntity(row); }
     } switchOff{banshu};
-    auto* cell = dynamic_cast<GachaPrinceNormal*>(top->getCellPart(0, 0));
+    auto* cell = dynamic_cast<GachaPrinceNormal*>(testsupport::TestAccess::cellPartOf(*top, 0, 0));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->getBtnEnable("btn_normal"));
 
     // Another request fails while the draw is out.
     server->setReply(kDraw, R"({"status":2,"result":{}})");
     cell->setEnableBtn(false);
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    testsupport::TestAccess::cellDraw(*top, drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     top->eventConnectionError(kList, nullptr);
     EXPECT_TRUE(top->isGachaRequesting());
     EXPECT_FALSE(cell->getBtnEnable("btn_normal"));
@@ -1254,7 +1261,8 @@ TEST_F(GachaChoiceTest, TheDecisionIsSentOnceAndTheChosenPrinceIsDrawnInModeTwel
     EXPECT_NE(body.find("\"seqNo\":2"), std::string::npos) << body;
     EXPECT_NE(body.find("\"gachaConditionId\":\"-42\""), std::string::npos) << body;
     ASSERT_NE(anim, nullptr);
-    EXPECT_TRUE(anim->getAnimLayoutList().empty() || anim->getAnimLayoutList().front().empty())
+    EXPECT_TRUE(testsupport::TestAccess::animLayoutListOf(*anim).empty() ||
+                testsupport::TestAccess::animLayoutListOf(*anim).front().empty())
         << "the choice shows its prince without an opening";
 }
 
@@ -1337,7 +1345,7 @@ TEST_F(GachaRoadTest, TheBattleResultsShowFivePrincesARowEachOpeningItsDetail) {
     app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
     GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getListMode(), 1);
+    EXPECT_EQ(testsupport::TestAccess::listModeOf(*result), 1);
     EXPECT_EQ(result->getCellCount(), 2u);
     auto* table = findBelow<PelmoraTableView>(result);
     ASSERT_NE(table, nullptr);
@@ -1534,7 +1542,7 @@ TEST_F(GachaRoadTest, TheOkButtonLeadsOnByTheSceneTheDrawCameFrom) {
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
         GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
         ASSERT_NE(result, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::autoPopupShowingOf(*result); }, 5s));
         int detail = 0;
         bool flags = false, keep = false;
         float scroll = 0;
@@ -1610,7 +1618,7 @@ TEST_F(GachaRoadTest, AnExchangesResultsShowAsOneRowOfTheFirstKind) {
         GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->getCellCount(), 1u);
-        const RingExchangeMultiDto& row = result->getRingExchangeMultiDto();
+        const RingExchangeMultiDto& row = testsupport::TestAccess::ringExchangeMultiDtoOf(*result);
         EXPECT_EQ(row.objectType, c.type);
         EXPECT_EQ(row.objectId, c.id);
         EXPECT_EQ(row.countPerResult, c.count);
@@ -1649,7 +1657,7 @@ TEST_F(GachaRoadTest, TheNewStoryPopupComesFirstThenTheVoicePopupUnlessTheBackKe
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_RESULT, parameter));
         GachaResultLayer* result = arrive<GachaResultLayer>(SCENE_GACHA_RESULT);
         ASSERT_NE(result, nullptr);
-        EXPECT_TRUE(result->isAutoPopupShowing());
+        EXPECT_TRUE(testsupport::TestAccess::autoPopupShowingOf(*result));
         auto storyPopup = [&] {
             return dynamic_cast<GachaStoryPopup*>(result->getChildByName("GachaStoryPopup"));
         };
@@ -1669,16 +1677,16 @@ TEST_F(GachaRoadTest, TheNewStoryPopupComesFirstThenTheVoicePopupUnlessTheBackKe
             if (child != story && child->getName() == "GachaStoryPopup")
                 next = dynamic_cast<GachaStoryPopup*>(child);
         if (backKey) {
-            EXPECT_FALSE(result->isAutoPopupShowing());
+            EXPECT_FALSE(testsupport::TestAccess::autoPopupShowingOf(*result));
             EXPECT_EQ(next, nullptr) << "no voice popup after the back key";
         } else {
             ASSERT_NE(next, nullptr);
             EXPECT_EQ(static_cast<int>(gacha->getPopupMode()), 1) << "the hideout voices";
             EXPECT_TRUE(gacha->gethideoutVoiceList().empty());
-            EXPECT_TRUE(result->isAutoPopupShowing());
+            EXPECT_TRUE(testsupport::TestAccess::autoPopupShowingOf(*result));
             ASSERT_TRUE(pumpUntil([&] { return next->isOpen(); }, 3s));
             next->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
-            EXPECT_FALSE(result->isAutoPopupShowing());
+            EXPECT_FALSE(testsupport::TestAccess::autoPopupShowingOf(*result));
         }
         app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_TOP, nullptr));
         ASSERT_NE(arrive<GachaLayer>(SCENE_GACHA_TOP), nullptr);
@@ -1747,10 +1755,10 @@ TEST_F(GachaRoadTest, TwoResultsSentToThePresentBoxGiveOneNoticeCountingBoth) {
     GachaLayer* top = openTop();
     ASSERT_NE(top, nullptr);
     server->setReply(kDraw, drawReply({{"5101", 1}, {"5102", 1}}));
-    top->onCellDraw(drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    testsupport::TestAccess::cellDraw(*top, drawOf("1102"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
     ASSERT_NE(anim, nullptr);
-    ASSERT_EQ(anim->getAnimCount(), 2);
+    ASSERT_EQ(testsupport::TestAccess::animCountOf(*anim), 2);
     // Each result shown in turn by its taps, up to the notice.
     int notices = 0;
     std::vector<std::string> texts;
@@ -1761,7 +1769,7 @@ TEST_F(GachaRoadTest, TwoResultsSentToThePresentBoxGiveOneNoticeCountingBoth) {
                 texts = notice->getTexts();
                 return true;
             }
-            if (anim->getAnimStep() >= 1 && !anim->isAnimating())
+            if (testsupport::TestAccess::animStepOf(*anim) >= 1 && !anim->isAnimating())
                 anim->btnEvent(anim->getObject("btn_dummy"), PartsBase::kTouchUpInside);
             return false;
         },
@@ -1781,7 +1789,7 @@ TEST_F(GachaRoadTest, AStoryRoadWithoutAnyStoryGoesOnToTheResults) {
     GachaLayer* top = openTop();
     ASSERT_NE(top, nullptr);
     server->setReply(kDraw, drawReply({{"5101", 0}}, R"(,"afterGachaStoryIds":["9101"])"));
-    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    testsupport::TestAccess::cellDraw(*top, drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
     ASSERT_NE(anim, nullptr);
     ASSERT_EQ(anim->getNextSceneType(), SCENE_SCENARIO_SECOND_TOP);
@@ -1789,7 +1797,7 @@ TEST_F(GachaRoadTest, AStoryRoadWithoutAnyStoryGoesOnToTheResults) {
     ASSERT_TRUE(pumpUntil(
         [&] {
             if (auto* still = topLayer<GachaAnimLayer>();
-                still && still->getAnimStep() >= 1 && !still->isAnimating())
+                still && testsupport::TestAccess::animStepOf(*still) >= 1 && !still->isAnimating())
                 still->skipScene();
             return currentType() == SCENE_GACHA_RESULT;
         },
@@ -1802,13 +1810,13 @@ TEST_F(GachaRoadTest, ASingleNewPrinceGoesToItsDetailAndFromThereBackToTheTop) {
     GachaLayer* top = openTop();
     ASSERT_NE(top, nullptr);
     server->setReply(kDraw, kSingleDrawReply);
-    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
-    top->onCellDraw(drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    testsupport::TestAccess::cellDraw(*top, drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
+    testsupport::TestAccess::cellDraw(*top, drawOf("1101"), ConfigGacha::API_TYPE_GACHA_PLAY, recorder());
     GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(count(kDraw), 1);
-    EXPECT_EQ(anim->getAnimCount(), 1);
-    ASSERT_TRUE(pumpUntil([&] { return anim->getAnimStep() >= 1; }, 5s));
+    EXPECT_EQ(testsupport::TestAccess::animCountOf(*anim), 1);
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::animStepOf(*anim) >= 1; }, 5s));
     anim->skipScene();
     EXPECT_EQ(anim->getNextSceneType(), SCENE_PRINCE_DETAIL);
     // The skip may already have left; a show still on is skipped once more.
@@ -2094,8 +2102,7 @@ TEST_F(GachaPickupResultTest, AStampReRegistrationIsSentAtOnceAndItsRetriedSucce
     ASSERT_NE(confirm, nullptr);
     frames(30);
     confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
-    EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kResetConfirmName), nullptr)
-        << "no reset question";
+    EXPECT_EQ(layer->getChildByName("PickupPrinceReselectionConfirmPopup"), nullptr) << "no reset question";
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() != nullptr; }, 15s));
     EXPECT_EQ(count(kRegister), 1);
     EXPECT_EQ(topLayer<PickupPrinceSelectLayer>(), layer);
@@ -2269,9 +2276,10 @@ TEST_F(GachaGuideTest, AnIntroductionWithoutItsLinesGoesAndTheScreenCanStillBeLe
     frames(10);
     EXPECT_EQ(top->getGachaMode(), 0) << "the tabs stay locked";
     EXPECT_EQ(count("tutorial/exec/finish"), 0);
-    EXPECT_EQ(GachaLayer::sectionOptionOf(2), -1) << "the event tab has no introduction";
-    EXPECT_EQ(GachaLayer::sectionOptionOf(1), 3);
-    EXPECT_EQ(GachaLayer::sectionOptionOf(3), 1);
+    EXPECT_EQ(testsupport::TestAccess::sectionOptionOf<GachaLayer>(2), -1)
+        << "the event tab has no introduction";
+    EXPECT_EQ(testsupport::TestAccess::sectionOptionOf<GachaLayer>(1), 3);
+    EXPECT_EQ(testsupport::TestAccess::sectionOptionOf<GachaLayer>(3), 1);
     top->keyBackClicked(nullptr);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE)) << "the player can still leave";
 }
@@ -2370,13 +2378,13 @@ protected:
     void leavesOnceAfterTheDream(const std::function<void(GachaDreamAnimLayer*)>& leave) {
         GachaDreamAnimLayer* dream = openDream();
         ASSERT_NE(dream, nullptr);
-        if (dream->getAnimState() == GachaDreamAnimLayer::STATE_DREAM) {
+        if (testsupport::TestAccess::animStateOf(*dream) == GachaDreamAnimLayer::STATE_DREAM) {
             leave(dream);
             EXPECT_EQ(topLayer<GachaDreamAnimLayer>(), dream) << "the dream cannot be left";
             EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), 17);
         }
         ASSERT_TRUE(pumpUntil([&] { return dream->canTouch(); }, 10s));
-        EXPECT_EQ(dream->getAnimState(), GachaDreamAnimLayer::STATE_WHITEOUT_WAIT);
+        EXPECT_EQ(testsupport::TestAccess::animStateOf(*dream), GachaDreamAnimLayer::STATE_WHITEOUT_WAIT);
         leave(dream);
         leave(dream);
         EXPECT_FALSE(dream->canTouch());
@@ -2448,7 +2456,7 @@ TEST_F(GachaAnimShowTest, AShowWithoutLayoutsEndsAsAfterItsLastResult) {
         SCOPED_TRACE(c.mode);
         GachaAnimLayer* anim = enterAnim(c.mode, {resultOf(c.key, c.id), resultOf(c.key, c.id)});
         ASSERT_NE(anim, nullptr);
-        EXPECT_TRUE(anim->getAnimLayoutList().empty());
+        EXPECT_TRUE(testsupport::TestAccess::animLayoutListOf(*anim).empty());
         ASSERT_TRUE(pumpUntil([&] { return topLayer<GachaAnimLayer>() != anim; }, 5s)) << "the show leaves";
         ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
     }
@@ -2487,7 +2495,7 @@ TEST_F(GachaAnimShowTest, AMemoryGachasCardIsRevealedAsAPrince) {
     ASSERT_NE(anim, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s));
     anim->btnEvent(anim->getObject("btn_dummy"), PartsBase::kTouchUpInside);
-    ASSERT_EQ(anim->getPlayingLayout(), "ccbi/parts/anim/gacha/MemoryResultStar3");
+    ASSERT_EQ(testsupport::TestAccess::playingLayoutOf(*anim), "ccbi/parts/anim/gacha/MemoryResultStar3");
     engine::Node* holder = anim->getObject("node_anim");
     auto* star = dynamic_cast<PartsBase*>((holder ? holder : anim)->getChildByTag(GachaAnimLayer::kAnimTag));
     ASSERT_NE(star, nullptr);
@@ -2523,7 +2531,7 @@ TEST_F(GachaMemoryWallTest, FivePiecesMakeAWallOfEighteenTilesThatIsUpAfterItsKe
     app->changeSceneExec(SceneBuildInfo(SCENE_GACHA_ANIM, nullptr));
     GachaAnimLayer* anim = arrive<GachaAnimLayer>(SCENE_GACHA_ANIM);
     ASSERT_NE(anim, nullptr);
-    const auto& tiles = anim->getMemopiAnimInfoList();
+    const auto& tiles = testsupport::TestAccess::memopiAnimInfoListOf(*anim);
     ASSERT_EQ(tiles.size(), 18u);
     int pieces = 0, rareScale = 0;
     for (const auto& tile : tiles) {
@@ -2572,7 +2580,7 @@ TEST_F(GachaMemoryWallTest, AFirstRareFivePieceShowsItsFirstGetBeforeItAppears) 
         ASSERT_NE(anim, nullptr);
         ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s));
         anim->btnEvent(anim->getObject("btn_dummy"), PartsBase::kTouchUpInside);
-        ASSERT_EQ(anim->getPlayingLayout(), "ccbi/parts/anim/gacha/MemoryResultStar5");
+        ASSERT_EQ(testsupport::TestAccess::playingLayoutOf(*anim), "ccbi/parts/anim/gacha/MemoryResultStar5");
         engine::Node* holder = anim->getObject("node_anim");
         auto* star =
             dynamic_cast<PartsBase*>((holder ? holder : anim)->getChildByTag(GachaAnimLayer::kAnimTag));
@@ -2617,7 +2625,7 @@ TEST_F(GachaMemoryWallTest, ADrawWhoseLayoutsLackTheirTimelinesStillGoesOn) {
     ASSERT_NE(anim, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return anim->isMemoryWallReady(); }, 5s));
     anim->btnEvent(anim->getObject("btn_dummy"), PartsBase::kTouchUpInside);
-    ASSERT_EQ(anim->getPlayingLayout(), "ccbi/parts/anim/gacha/MemoryResultStar5");
+    ASSERT_EQ(testsupport::TestAccess::playingLayoutOf(*anim), "ccbi/parts/anim/gacha/MemoryResultStar5");
     ASSERT_TRUE(pumpUntil([&] { return !anim->isAnimating() && anim->getNodeVisible("node_skip"); }, 5s));
     engine::Node* holder = anim->getObject("node_anim");
     auto* star = dynamic_cast<PartsBase*>((holder ? holder : anim)->getChildByTag(GachaAnimLayer::kAnimTag));
@@ -2681,7 +2689,7 @@ protected:
             ADD_FAILURE() << "no stamp button";
             return nullptr;
         }
-        if (!pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s)) {
+        if (!pumpUntil([&] { return !testsupport::TestAccess::autoPopupShowingOf(*result); }, 5s)) {
             ADD_FAILURE() << "the automatic popups stay";
             return nullptr;
         }
@@ -2695,7 +2703,7 @@ protected:
     void stampButtonLeadsToTheTop(int before, int after, bool achieved) {
         GachaResultLayer* result = openResult(before, after);
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->isStampAchieved(), achieved);
+        EXPECT_EQ(testsupport::TestAccess::stampAchievedOf(*result), achieved);
         auto* button = dynamic_cast<PartsBase*>(result->getObject("StampAchievementButton"));
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isVisible());
@@ -2707,8 +2715,7 @@ protected:
         popup->onClickedOkButton(nullptr, 32);
         if (achieved) {
             // An item reward is announced first; the back key is its OK.
-            auto* reward = dynamic_cast<MissionClearPopup*>(
-                result->getChildByName(GachaResultLayer::kStampRewardPopupName));
+            auto* reward = dynamic_cast<MissionClearPopup*>(result->getChildByName("stampRewardPopup"));
             ASSERT_NE(reward, nullptr);
             frames(2);
             result->keyBackClicked(nullptr);
@@ -2764,7 +2771,7 @@ TEST_F(GachaStampResultTest, APrinceRewardLeadsToItsScreen) {
         ASSERT_NE(popup, nullptr);
         popup->onClickedOkButton(nullptr, 32);
         ASSERT_TRUE(reach(c.scene));
-        EXPECT_EQ(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
+        EXPECT_EQ(result->getChildByName("stampRewardPopup"), nullptr);
         EXPECT_TRUE(gacha->getAfterGachaStampCardDto().empty());
         if (c.type == 25) {
             EXPECT_TRUE(gacha->getGachaResultStampCardDtos().empty()) << "the granted list goes";
@@ -2830,10 +2837,10 @@ TEST_F(GachaStampResultTest, AFullGaugeLeadsToItsDecisionByAnyOfThePopupsWays) {
         EXPECT_EQ(button->getText("titleLabel"),
                   PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("00283"),
                                         c.reach == 2 ? 60 : 30));
-        ASSERT_TRUE(pumpUntil([&] { return !result->isAutoPopupShowing(); }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::autoPopupShowingOf(*result); }, 5s));
         button->invokeButtonEvent("btn_pickup");
         auto* popup =
-            dynamic_cast<PickupCustomGachaPopup*>(result->getChildByName(GachaResultLayer::kPickupGetName));
+            dynamic_cast<PickupCustomGachaPopup*>(result->getChildByName(pickupdecision::kGetPopupName));
         ASSERT_NE(popup, nullptr);
         frames(15);
         const std::string how = c.how;
@@ -2893,13 +2900,13 @@ TEST_F(GachaStampResultTest, TheBackKeyOnTheCardsPopupClosesItsNoticeFirst) {
                 frames(1);
             EXPECT_EQ(part->getInformationPopup(), nullptr) << "the notice closes";
             EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpen) << "the card's popup stays";
-            EXPECT_EQ(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
+            EXPECT_EQ(result->getChildByName("stampRewardPopup"), nullptr);
             EXPECT_FALSE(ConfigGacha::getInstance()->getAfterGachaStampCardDto().empty()) << "no reward yet";
             EXPECT_EQ(topLayer<GachaResultLayer>(), result);
         }
         result->keyBackClicked(nullptr);
         if (achieved) {
-            ASSERT_NE(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
+            ASSERT_NE(result->getChildByName("stampRewardPopup"), nullptr);
             EXPECT_TRUE(ConfigGacha::getInstance()->getAfterGachaStampCardDto().empty());
             frames(2);
             result->keyBackClicked(nullptr);
@@ -2923,7 +2930,7 @@ TEST_F(GachaStampResultTest, ARewardWithoutItsNoticeKeepsTheScreen) {
     popup->onClickedOkButton(nullptr, 32);
     frames(2);
     files->setSearchPaths(paths);
-    EXPECT_EQ(result->getChildByName(GachaResultLayer::kStampRewardPopupName), nullptr);
+    EXPECT_EQ(result->getChildByName("stampRewardPopup"), nullptr);
     frames(30);
     EXPECT_EQ(topLayer<GachaResultLayer>(), result) << "the screen stays";
     EXPECT_TRUE(ConfigGacha::getInstance()->getAfterGachaStampCardDto().empty());
@@ -2964,8 +2971,7 @@ TEST_F(GachaStampResultTest, TheRewardNoticeNamesTheRewardByItsKind) {
         StampAchivementDetailPopup* popup = openStampPopup(result);
         ASSERT_NE(popup, nullptr);
         popup->onClickedOkButton(nullptr, 32);
-        auto* reward =
-            dynamic_cast<MissionClearPopup*>(result->getChildByName(GachaResultLayer::kStampRewardPopupName));
+        auto* reward = dynamic_cast<MissionClearPopup*>(result->getChildByName("stampRewardPopup"));
         ASSERT_NE(reward, nullptr);
         EXPECT_EQ(reward->getText("itemNameLabel"), c.name);
         auto* title = dynamic_cast<engine::Label*>(reward->getObject("clearMessageLabel"));

@@ -27,6 +27,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -130,18 +131,19 @@ TEST_F(PickupPrinceSelectLayerTest, PrincesTakeTheSlotsOfTheirRarityAndAFullRang
     EXPECT_FALSE(layer->setSelectPrince(51)) << "the one rarity-5 slot is taken";
     EXPECT_TRUE(layer->setSelectPrince(42));
     EXPECT_TRUE(layer->setSelectPrince(41));
-    EXPECT_EQ(layer->getSelectPrinceMap(), (std::map<int, std::int64_t>{{1, 52}, {2, 42}, {3, 41}}));
+    EXPECT_EQ(testsupport::TestAccess::selectPrinceMapOf(*layer),
+              (std::map<int, std::int64_t>{{1, 52}, {2, 42}, {3, 41}}));
     layer->tableViewReload();
     EXPECT_EQ(cells(layer), "51- 52* 41* 42* ");
     // A chosen prince touched again leaves its slot, which the next one of its rarity takes.
     EXPECT_FALSE(layer->setSelectPrince(42));
-    EXPECT_EQ(layer->getSelectPrinceMap().at(2), 0);
+    EXPECT_EQ(testsupport::TestAccess::selectPrinceMapOf(*layer).at(2), 0);
     layer->setAttrButton(button(layer, "btn_attr_cool"));
-    EXPECT_EQ(layer->getCurrentAttr(), CardAttr::Cool);
+    EXPECT_EQ(testsupport::TestAccess::currentAttrOf(*layer), CardAttr::Cool);
     EXPECT_FALSE(layer->getBtnEnable("btn_attr_cool")) << "the current tab cannot be pressed again";
     EXPECT_EQ(cells(layer), "43 ");
     EXPECT_TRUE(layer->setSelectPrince(43));
-    EXPECT_EQ(layer->getSelectPrinceMap().at(2), 43);
+    EXPECT_EQ(testsupport::TestAccess::selectPrinceMapOf(*layer).at(2), 43);
 }
 
 TEST_F(PickupPrinceSelectLayerTest, TwoSlotsAreCentredAndAnEarlierChoiceComesBack) {
@@ -152,18 +154,19 @@ TEST_F(PickupPrinceSelectLayerTest, TwoSlotsAreCentredAndAnEarlierChoiceComesBac
     EXPECT_FLOAT_EQ(layer->getNodePositionX("prince_2"), d / 2);
     EXPECT_FALSE(layer->getNodeVisible("prince_3"));
     // Entries are placed by rarity; one outside the slots is left out.
-    EXPECT_EQ(layer->getSelectPrinceMap(), (std::map<int, std::int64_t>{{1, 51}, {2, 41}}));
+    EXPECT_EQ(testsupport::TestAccess::selectPrinceMapOf(*layer),
+              (std::map<int, std::int64_t>{{1, 51}, {2, 41}}));
     // The same choice again: OK warns instead of confirming; nothing is sent.
     layer->btnEvent(button(layer, "btn_ok"), PartsBase::kTouchUpInside);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getName(), PickupPrinceSelectLayer::kWarningName);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "prince-select-warning-popup");
     EXPECT_NE(allTexts(layer->getCurrentPopup()).find(text("00288")), std::string::npos);
     EXPECT_FALSE(layer->getBtnEnable("btn_ok"));
     seconds(1);
     layer->keyBackClicked(nullptr);
     seconds(1);
     EXPECT_TRUE(layer->getBtnEnable("btn_ok")) << "closing the warning gives OK back";
-    EXPECT_TRUE(layer->getRegisterApi()->putBack().empty());
+    EXPECT_TRUE(testsupport::TestAccess::registerApiOf(*layer)->putBack().empty());
 }
 
 TEST_F(PickupPrinceSelectLayerTest, AnIncompleteChoiceWarnsACompleteOneIsConfirmedAndSentOnce) {
@@ -186,7 +189,7 @@ TEST_F(PickupPrinceSelectLayerTest, AnIncompleteChoiceWarnsACompleteOneIsConfirm
     EXPECT_NE(allTexts(confirm).find("2 resets left"), std::string::npos);
     confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
     confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
-    const ValueMap body = layer->getRegisterApi()->putBack();
+    const ValueMap body = testsupport::TestAccess::registerApiOf(*layer)->putBack();
     ASSERT_TRUE(body.count("princeList"));
     EXPECT_EQ(body.at("pickupCustomGachaId").asString(), "77");
     const ValueVector& princes = body.at("princeList").asValueVector();
@@ -244,14 +247,17 @@ TEST_F(PickupPrinceSelectLayerTest, ARarityWithoutSlotsTakesNoneAndSendsNoStrayE
     EXPECT_FALSE(layer->setSelectPrince(41)) << "no rarity-4 slot";
     EXPECT_TRUE(layer->setSelectPrince(52));
     EXPECT_FALSE(layer->setSelectPrince(42));
-    EXPECT_EQ(layer->getSelectPrinceMap().count(3) ? layer->getSelectPrinceMap().at(3) : 0, 0);
+    EXPECT_EQ(testsupport::TestAccess::selectPrinceMapOf(*layer).count(3)
+                  ? testsupport::TestAccess::selectPrinceMapOf(*layer).at(3)
+                  : 0,
+              0);
     layer->btnEvent(button(layer, "btn_ok"), PartsBase::kTouchUpInside);
     auto* confirm = dynamic_cast<PickupPrinceConfirmPopup*>(
         layer->getChildByName(PickupPrinceConfirmPopup::getPopupName()));
     ASSERT_NE(confirm, nullptr);
     seconds(1);
     confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
-    const ValueMap body = layer->getRegisterApi()->putBack();
+    const ValueMap body = testsupport::TestAccess::registerApiOf(*layer)->putBack();
     ASSERT_TRUE(body.count("princeList"));
     const ValueVector& princes = body.at("princeList").asValueVector();
     ASSERT_EQ(princes.size(), 2u);
@@ -280,7 +286,7 @@ TEST_F(PickupPrinceSelectLayerTest, TheReplysSlotCountsAreBoundedByTheThreeSlots
         layer->setSelectPrince(51);
         layer->setSelectPrince(41);
         layer->pressedOk();
-        for (const auto& [slot, cardId] : layer->getSelectPrinceMap())
+        for (const auto& [slot, cardId] : testsupport::TestAccess::selectPrinceMapOf(*layer))
             EXPECT_TRUE(slot >= 1 && slot <= 3) << slot;
         layer->removeFromParent();
         frames(2);
@@ -350,7 +356,7 @@ TEST_F(PickupPrinceSelectLayerTest, ARegistrationAgainAsksOnceMoreWithTheGaugeAn
         confirm->onClickYes(nullptr, PartsBase::kTouchUpInside);
         seconds(1);
         return dynamic_cast<PickupCustomGachaPopup*>(
-            layer->getChildByName(PickupPrinceSelectLayer::kResetConfirmName));
+            layer->getChildByName("PickupPrinceReselectionConfirmPopup"));
     };
     PickupCustomGachaPopup* reset = confirmYes();
     ASSERT_NE(reset, nullptr);
@@ -358,16 +364,17 @@ TEST_F(PickupPrinceSelectLayerTest, ARegistrationAgainAsksOnceMoreWithTheGaugeAn
     auto* gauge = dynamic_cast<PartsBase*>(reset->getObject("PickupCustomGage"));
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->getText("txt"), "30 draws");
-    EXPECT_TRUE(layer->getRegisterApi()->putBack().empty()) << "nothing is sent before the last yes";
+    EXPECT_TRUE(testsupport::TestAccess::registerApiOf(*layer)->putBack().empty())
+        << "nothing is sent before the last yes";
     EXPECT_TRUE(layer->getBtnEnable("btn_ok"));
     layer->keyBackClicked(nullptr);
     ASSERT_TRUE(reset->isClosed());
-    ASSERT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kResetConfirmName), reset) << "still closing";
+    ASSERT_EQ(layer->getChildByName("PickupPrinceReselectionConfirmPopup"), reset) << "still closing";
     layer->keyBackClicked(nullptr); // the closing popup still takes the key
     EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen()) << "no back question";
     seconds(1);
-    EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kResetConfirmName), nullptr);
-    EXPECT_TRUE(layer->getRegisterApi()->putBack().empty());
+    EXPECT_EQ(layer->getChildByName("PickupPrinceReselectionConfirmPopup"), nullptr);
+    EXPECT_TRUE(testsupport::TestAccess::registerApiOf(*layer)->putBack().empty());
     EXPECT_TRUE(scenes.changes.empty()) << "the back key closed the popup, not the screen";
     reset = confirmYes();
     ASSERT_NE(reset, nullptr);
@@ -375,7 +382,7 @@ TEST_F(PickupPrinceSelectLayerTest, ARegistrationAgainAsksOnceMoreWithTheGaugeAn
     auto* right = dynamic_cast<engine::ControlButton*>(reset->getObject("btn_right"));
     reset->btnEvent(right, PartsBase::kTouchUpInside);
     reset->btnEvent(right, PartsBase::kTouchUpInside);
-    const ValueMap body = layer->getRegisterApi()->putBack();
+    const ValueMap body = testsupport::TestAccess::registerApiOf(*layer)->putBack();
     ASSERT_TRUE(body.count("princeList"));
     EXPECT_EQ(body.at("princeList").asValueVector().size(), 3u);
     EXPECT_TRUE(reset->isClosed()) << "the second tap reaches a closing popup";
@@ -406,10 +413,10 @@ TEST_F(PickupPrinceSelectLayerTest, BackKeyClosesTheRulesFirstThenLeavesOnce) {
     PickupPrinceSelectLayer* layer = open(pickup(1, 2, {}, false));
     ASSERT_NE(layer, nullptr);
     layer->btnEvent(button(layer, "btn_prob"), PartsBase::kTouchUpInside);
-    ASSERT_NE(layer->getChildByName(PickupPrinceSelectLayer::kRulesName), nullptr);
+    ASSERT_NE(layer->getChildByName("GachaPopupRules"), nullptr);
     layer->keyBackClicked(nullptr);
     seconds(1);
-    EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kRulesName), nullptr);
+    EXPECT_EQ(layer->getChildByName("GachaPopupRules"), nullptr);
     EXPECT_TRUE(layer->getBtnEnable("btn_prob"));
     EXPECT_TRUE(scenes.changes.empty());
     layer->keyBackClicked(nullptr);
@@ -424,28 +431,28 @@ TEST_F(PickupPrinceSelectLayerTest, ASearchThatEmptiesTheTabMovesToTheFirstTabWi
     ASSERT_NE(layer, nullptr);
     layer->setSelectPrince(51);
     layer->btnEvent(button(layer, "btn_serch"), PartsBase::kTouchUpInside);
-    auto* search =
-        dynamic_cast<PrinceGallerySerchPopup*>(layer->getChildByName(PickupPrinceSelectLayer::kSearchName));
+    auto* search = dynamic_cast<PrinceGallerySerchPopup*>(layer->getChildByName("popup-search"));
     ASSERT_NE(search, nullptr);
     // Only the rarity-4 prince of the second attribute is left.
     search->getSearchParameter().rarityCondition.predicate = [](const MCard& card) {
         return card.cardId == 43;
     };
-    layer->applySearch(search);
-    EXPECT_EQ(layer->getCurrentAttr(), CardAttr::Cool);
+    search->getCallbackOnClick()(search);
+    EXPECT_EQ(testsupport::TestAccess::currentAttrOf(*layer), CardAttr::Cool);
     EXPECT_EQ(cells(layer), "43 ");
     EXPECT_FALSE(layer->getNodeVisible("node_no_prince"));
-    EXPECT_EQ(layer->getSelectPrinceMap().at(1), 51) << "a search leaves the choice alone";
+    EXPECT_EQ(testsupport::TestAccess::selectPrinceMapOf(*layer).at(1), 51)
+        << "a search leaves the choice alone";
     // Nothing left anywhere: the tab stays and says so.
     search->getSearchParameter().rarityCondition.predicate = [](const MCard&) { return false; };
-    layer->applySearch(search);
-    EXPECT_EQ(layer->getCurrentAttr(), CardAttr::Cool);
+    search->getCallbackOnClick()(search);
+    EXPECT_EQ(testsupport::TestAccess::currentAttrOf(*layer), CardAttr::Cool);
     EXPECT_EQ(cells(layer), "");
     EXPECT_TRUE(layer->getNodeVisible("node_no_prince"));
     // The back key closes the search before it would leave the screen.
     layer->keyBackClicked(nullptr);
     seconds(1);
-    EXPECT_EQ(layer->getChildByName(PickupPrinceSelectLayer::kSearchName), nullptr);
+    EXPECT_EQ(layer->getChildByName("popup-search"), nullptr);
     EXPECT_TRUE(layer->getBtnEnable("btn_serch"));
     EXPECT_TRUE(scenes.changes.empty());
 }

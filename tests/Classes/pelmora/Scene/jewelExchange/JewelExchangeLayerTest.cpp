@@ -55,6 +55,19 @@
 namespace {
 
 using namespace std::chrono_literals;
+
+// The node names the screen gives its popups.
+constexpr const char* kReleaseConfirmation = "JewelExchangeLayer::ReleaseConfirmationPopup";
+constexpr const char* kNotEnoughJewel = "JewelExchangeLayer::NotEnoughJewel";
+constexpr const char* kFinishTerm = "JewelExchangeLayer::FinishTerm";
+constexpr const char* kExchangeResult = "JewelExchangeLayer::ExchangeResultPopup";
+constexpr const char* kExchangeSetResult = "JewelExchangeLayer::ExchangeSetResultPopup";
+constexpr const char* kPrinceStyleAlert = "JewelExchangeLayer::PrinceStyleAlertPopup";
+constexpr const char* kJewelDetail = "JewelExchangeLayer::JewelDetailPopup";
+constexpr const char* kProfile = "JewelExchangeLayer::ProfilePopup";
+constexpr const char* kPrinceSkill = "JewelExchangeLayer::PrinceSkillPopup";
+constexpr const char* kPrinceProfile = "JewelExchangeLayer::PrinceProfile";
+constexpr const char* kSetInfo = "JewelExchangeLayer::JewelExchangeSetInfoPopup";
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
@@ -193,7 +206,8 @@ TEST(JewelExchangeRouteTest, AReplyLeadsByItsFirstPrinceStyleOrMemoryPiece) {
         {"empty set", {}, true, Route::SetResult},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(JewelExchangeLayer::routeOf(c.results, c.set), c.route) << c.what;
+        EXPECT_EQ(testsupport::TestAccess::routeOfResults<JewelExchangeLayer>(c.results, c.set), c.route)
+            << c.what;
     MCardDao::destroyInstance();
 }
 
@@ -323,7 +337,7 @@ TEST_F(JewelExchangeLayerTest, AnExchangeIsConfirmedThenSentOnceWithItsCountAndS
                      R"({"status":0,"result":{"gachaResultItemDtos":[{"itemId":2001,"num":2}]}})");
     s->onClickedExchange(cell(s, 0, 0));
     EXPECT_TRUE(busy(s));
-    auto* confirm = popup<ReleaseConfirmationPopup>(s, JewelExchangeLayer::kReleaseConfirmation);
+    auto* confirm = popup<ReleaseConfirmationPopup>(s, kReleaseConfirmation);
     ASSERT_NE(confirm, nullptr);
     frames(20);
     EXPECT_EQ(confirm->getMaximum(), 5) << "50 jewels at 10 each";
@@ -331,8 +345,7 @@ TEST_F(JewelExchangeLayerTest, AnExchangeIsConfirmedThenSentOnceWithItsCountAndS
     confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);
     confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);
     s->onClickedExchange(cell(s, 0, 0)); // busy: nothing
-    ASSERT_TRUE(pumpUntil(
-        [&] { return popup<JewelExchangeResultPopup>(s, JewelExchangeLayer::kExchangeResult); }, 15s));
+    ASSERT_TRUE(pumpUntil([&] { return popup<JewelExchangeResultPopup>(s, kExchangeResult); }, 15s));
     EXPECT_EQ(count("event/exchange-event/exchange"), 1);
     for (const fixture::RecordedRequest& r : server->requests()) {
         if (r.apiPath != "event/exchange-event/exchange") continue;
@@ -344,8 +357,7 @@ TEST_F(JewelExchangeLayerTest, AnExchangeIsConfirmedThenSentOnceWithItsCountAndS
     }
     frames(20);
     s->keyBackClicked(nullptr); // the result's OK
-    ASSERT_TRUE(pumpUntil(
-        [&] { return !popup<JewelExchangeResultPopup>(s, JewelExchangeLayer::kExchangeResult); }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return !popup<JewelExchangeResultPopup>(s, kExchangeResult); }, 5s));
     EXPECT_FALSE(busy(s));
 }
 
@@ -355,7 +367,7 @@ TEST_F(JewelExchangeLayerTest, ASetResultsOkTwiceStartsThePiecesPopupsOnce) {
     ConfigMemopiInfo::getInstance()->save(ValueMap{
         {"limitBreakPieceList", Value(ValueVector{Value(ValueMap{{"memoryPieceId", Value(70001)}})})}});
     s->openExchangeSetResultPopup(true);
-    auto* result = popup<JewelExchangeSetResultPopup>(s, JewelExchangeLayer::kExchangeSetResult);
+    auto* result = popup<JewelExchangeSetResultPopup>(s, kExchangeSetResult);
     ASSERT_NE(result, nullptr);
     frames(20);
     result->onClickedOk(nullptr, PartsBase::kTouchUpInside);
@@ -376,7 +388,7 @@ TEST_F(JewelExchangeLayerTest, ALostExchangeReplyIsNotSentAgainAndLeadsToTheTitl
     lost.count = 1;
     server->setFault("event/exchange-event/exchange", lost);
     s->onClickedExchange(cell(s, 0, 0));
-    auto* confirm = popup<ReleaseConfirmationPopup>(s, JewelExchangeLayer::kReleaseConfirmation);
+    auto* confirm = popup<ReleaseConfirmationPopup>(s, kReleaseConfirmation);
     ASSERT_NE(confirm, nullptr);
     frames(20);
     confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);
@@ -401,13 +413,13 @@ TEST_F(JewelExchangeLayerTest, TooFewJewelsOrAStyleOwnedAreRefusedAndTheBackKeyF
     owned.princeStyleId = 801;
     TUserPrinceStyleDao::updateEntity(owned);
     s->onClickedExchange(cell(s, 0, 0));
-    ASSERT_NE(popup<PelmoraPopupBase>(s, JewelExchangeLayer::kNotEnoughJewel), nullptr);
+    ASSERT_NE(popup<PelmoraPopupBase>(s, kNotEnoughJewel), nullptr);
     frames(20);
     s->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !busy(s); }, 5s));
     s->onClickedExchange(cell(s, 0, 1));
     ASSERT_NE(s->getCurrentPopup(), nullptr);
-    EXPECT_EQ(s->getCurrentPopup()->getName(), JewelExchangeLayer::kPrinceStyleAlert);
+    EXPECT_EQ(s->getCurrentPopup()->getName(), kPrinceStyleAlert);
     frames(20);
     s->keyBackClicked(nullptr);
     EXPECT_FALSE(busy(s));
@@ -418,7 +430,7 @@ TEST_F(JewelExchangeLayerTest, TooFewJewelsOrAStyleOwnedAreRefusedAndTheBackKeyF
 TEST_F(JewelExchangeLayerTest, ARefusedTopEndsTheTermAndItsButtonGoesHome) {
     JewelExchangeLayer* s = open(R"({"status":99})", false);
     ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return popup<PelmoraPopupBase>(s, JewelExchangeLayer::kFinishTerm); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return popup<PelmoraPopupBase>(s, kFinishTerm); }, 10s));
     EXPECT_EQ(list(s, 0), nullptr) << "no view built";
     frames(20);
     s->keyBackClicked(nullptr);
@@ -449,8 +461,8 @@ TEST_F(JewelExchangeLayerTest, ADetailPopupOpensOnceAndTheBackKeyClosesItAndFree
         const char* popup;
     };
     const Case cases[] = {
-        {"jewel detail", [&] { s->openJewelDetailPopup(kJewel); }, JewelExchangeLayer::kJewelDetail},
-        {"set contents", [&] { s->onClickedSetInfo(cell(s, 0, 0)); }, JewelExchangeLayer::kSetInfo},
+        {"jewel detail", [&] { s->openJewelDetailPopup(kJewel); }, kJewelDetail},
+        {"set contents", [&] { s->onClickedSetInfo(cell(s, 0, 0)); }, kSetInfo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -461,9 +473,7 @@ TEST_F(JewelExchangeLayerTest, ADetailPopupOpensOnceAndTheBackKeyClosesItAndFree
         s->openJewelDetailPopup(kJewel);
         frames(20);
         EXPECT_EQ(childrenNamed(s, c.popup), 1);
-        EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kJewelDetail) +
-                      childrenNamed(s, JewelExchangeLayer::kSetInfo),
-                  1)
+        EXPECT_EQ(childrenNamed(s, kJewelDetail) + childrenNamed(s, kSetInfo), 1)
             << "nothing else opened meanwhile";
         EXPECT_TRUE(busy(s));
         s->keyBackClicked(nullptr);
@@ -481,21 +491,21 @@ TEST_F(JewelExchangeLayerTest, TheBackKeyClosesThePrincesSkillThenItsDetails) {
     ASSERT_NE(s, nullptr);
     s->onClickedPrinceDetail(cell(s, 0, 0));
     frames(20);
-    auto* profile = popup<ProfilePopup>(s, JewelExchangeLayer::kProfile);
+    auto* profile = popup<ProfilePopup>(s, kProfile);
     ASSERT_NE(profile, nullptr);
     EXPECT_TRUE(busy(s));
     profile->skillDetailPopupShow();
     frames(20);
-    ASSERT_EQ(childrenNamed(s, JewelExchangeLayer::kPrinceSkill), 1);
+    ASSERT_EQ(childrenNamed(s, kPrinceSkill), 1);
     s->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return childrenNamed(s, JewelExchangeLayer::kPrinceSkill) == 0; }, 5s))
+    ASSERT_TRUE(pumpUntil([&] { return childrenNamed(s, kPrinceSkill) == 0; }, 5s))
         << "the skill popup leaves once closed";
-    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kProfile), 1) << "the details stay";
+    EXPECT_EQ(childrenNamed(s, kProfile), 1) << "the details stay";
     EXPECT_TRUE(busy(s));
     s->keyBackClicked(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !busy(s); }, 5s));
     frames(20);
-    EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kProfile), 0);
+    EXPECT_EQ(childrenNamed(s, kProfile), 0);
 }
 
 // A memory piece's detail: an id the master does not know opens nothing; a known one opens the
@@ -569,18 +579,18 @@ TEST_F(JewelExchangeLayerTest, AProfileShowsTheCardsOrTheStylesBaseCardsDetail) 
         SCOPED_TRACE(c.row);
         s->onClickedPrinceProfile(cell(s, 0, c.row));
         frames(20);
-        auto* profile = popup<PrinceProfilePopup>(s, JewelExchangeLayer::kPrinceProfile);
+        auto* profile = popup<PrinceProfilePopup>(s, kPrinceProfile);
         ASSERT_NE(profile, nullptr);
         EXPECT_TRUE(busy(s));
         for (const char* text : {"Own card", "Base card"})
             EXPECT_EQ(shows(profile, text), std::string(text) == c.shown) << text;
         s->onClickedPrinceProfile(cell(s, 0, c.row));
         frames(5);
-        EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kPrinceProfile), 1) << "one at a time";
+        EXPECT_EQ(childrenNamed(s, kPrinceProfile), 1) << "one at a time";
         s->keyBackClicked(nullptr);
         ASSERT_TRUE(pumpUntil([&] { return !busy(s); }, 5s));
         frames(20);
-        EXPECT_EQ(childrenNamed(s, JewelExchangeLayer::kPrinceProfile), 0);
+        EXPECT_EQ(childrenNamed(s, kPrinceProfile), 0);
     }
     MPrinceStyleDao::destroyInstance();
     MCardDao::destroyInstance();

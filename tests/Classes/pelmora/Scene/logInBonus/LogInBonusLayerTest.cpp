@@ -32,6 +32,14 @@
 
 namespace {
 
+// The layout files of the bonus kinds.
+constexpr const char* kBeginnerLayout = "ccbi/parts/loginbonus/beginner/BeginnerLoginBonus";
+constexpr const char* kBeginnerSimpleLayout = "ccbi/parts/loginbonus/beginner/BeginnerLoginBonusSimple";
+constexpr const char* kNormalLayout = "ccbi/parts/loginbonus/normal/NormalLoginBonus";
+constexpr const char* kTotalLayout = "ccbi/parts/loginbonus/total/TotalLoginBonus";
+constexpr const char* kAdventLayout = "ccbi/parts/loginbonus/advent/AdventLoginBonus";
+constexpr const char* kCountAdventLayout = "ccbi/parts/loginbonus/countAdvent/CountAdventlLoginBonus";
+
 using namespace std::chrono_literals;
 using Files = std::deque<std::string>;
 
@@ -95,7 +103,7 @@ LogInBonusParameter parameterOf(std::uint32_t type, std::vector<EventLoginBonusD
 }
 
 TEST(LogInBonusLayoutChoiceTest, TheKindAndTheFrontEventChooseTheNodesInOrder) {
-    const std::string total = LogInBonusLayer::kTotalLayout;
+    const std::string total = kTotalLayout;
     auto opening = [](EventLoginBonusData e) {
         e.isOpening = true;
         e.openingDataId1 = "o1";
@@ -137,9 +145,9 @@ TEST(LogInBonusLayoutChoiceTest, TheKindAndTheFrontEventChooseTheNodesInOrder) {
         LogInBonusParameter parameter;
         Files files;
     } cases[] = {
-        {"beginner, 10th day", tenth, {LogInBonusLayer::kBeginnerLayout}},
-        {"beginner, 11th day", eleventh, {LogInBonusLayer::kBeginnerSimpleLayout}},
-        {"series", parameterOf(1), {LogInBonusLayer::kNormalLayout}},
+        {"beginner, 10th day", tenth, {kBeginnerLayout}},
+        {"beginner, 11th day", eleventh, {kBeginnerSimpleLayout}},
+        {"series", parameterOf(1), {kNormalLayout}},
         {"event, plain", parameterOf(2, {e}), {total}},
         {"event, themed",
          parameterOf(2, {themed(e, "ev/x")}),
@@ -150,23 +158,19 @@ TEST(LogInBonusLayoutChoiceTest, TheKindAndTheFrontEventChooseTheNodesInOrder) {
         {"event, target gone", parameterOf(2, {target(e, -1, 31, 30)}), {total}},
         {"event, opening and target", parameterOf(2, {target(opening(e), 3, 1, 30)}), {"o1", "o2", total}},
         {"event without an event", parameterOf(2), {}},
-        {"advent", parameterOf(3, {advent(e, 0)}), {"a1", LogInBonusLayer::kAdventLayout}},
-        {"advent, special", parameterOf(3, {advent(e, 1)}), {"a1_Sp", LogInBonusLayer::kAdventLayout}},
+        {"advent", parameterOf(3, {advent(e, 0)}), {"a1", kAdventLayout}},
+        {"advent, special", parameterOf(3, {advent(e, 1)}), {"a1_Sp", kAdventLayout}},
         {"advent, themed",
          parameterOf(3, {themed(e, "t")}),
          {"t/ccbi/parts/loginbonus/advent/AdventLoginBonus"}},
-        {"countdown",
-         parameterOf(4, {countdown(e, "cd", "a1")}),
-         {"cd", LogInBonusLayer::kCountAdventLayout}},
-        {"countdown, opening",
-         parameterOf(4, {countdown(e, "", "a1")}),
-         {"a1", LogInBonusLayer::kCountAdventLayout}},
-        {"countdown, none", parameterOf(4, {countdown(e, "", "")}), {LogInBonusLayer::kCountAdventLayout}},
+        {"countdown", parameterOf(4, {countdown(e, "cd", "a1")}), {"cd", kCountAdventLayout}},
+        {"countdown, opening", parameterOf(4, {countdown(e, "", "a1")}), {"a1", kCountAdventLayout}},
+        {"countdown, none", parameterOf(4, {countdown(e, "", "")}), {kCountAdventLayout}},
         {"unknown kind", parameterOf(7, {opening(e)}), {total}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(LogInBonusLayer::chooseLayoutFiles(c.parameter), c.files);
+        EXPECT_EQ(testsupport::TestAccess::chooseLayoutFilesOf<LogInBonusLayer>(c.parameter), c.files);
     }
 }
 
@@ -218,7 +222,7 @@ protected:
         return layer();
     }
     template <class Node> Node* shown(LogInBonusLayer* l) const {
-        return dynamic_cast<Node*>(l->getBonusNode());
+        return dynamic_cast<Node*>(testsupport::TestAccess::bonusNodeOf(*l));
     }
     int homeOpened() const {
         return static_cast<int>(std::count(opened.begin(), opened.end(), SCENE_TOP_PAGE));
@@ -242,9 +246,9 @@ TEST_F(LogInBonusLayerTest, AnEventOpeningThenTheTotalAreLeftByTheTapAfterTheTot
     ASSERT_TRUE(shown<EventLoginBonusOpening>(l));
     ASSERT_TRUE(pumpUntil([&] { return shown<TotalLoginBonus>(l) != nullptr; }, 5s));
     TotalLoginBonus* total = shown<TotalLoginBonus>(l);
-    EXPECT_TRUE(l->getPendingLayoutFiles().empty());
+    EXPECT_TRUE(testsupport::TestAccess::pendingLayoutFilesOf(*l).empty());
     tap();
-    EXPECT_FALSE(l->hasReturned()); // not finished yet
+    EXPECT_FALSE(testsupport::TestAccess::returnedOf(*l)); // not finished yet
     ASSERT_TRUE(pumpUntil([&] { return total->isFinished(); }, 5s));
     tap();
     tap();
@@ -259,7 +263,7 @@ TEST_F(LogInBonusLayerTest, ANodeLoadedByATapStillTakesTheTapThatLeavesIt) {
     // whose own tap must still lead on.
     EventLoginBonusData e = event(1);
     e.isOpening = true;
-    e.openingDataId1 = LogInBonusLayer::kTotalLayout;
+    e.openingDataId1 = kTotalLayout;
     LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::EVENT, {e}), 2);
     ASSERT_TRUE(l);
     TotalLoginBonus* first = shown<TotalLoginBonus>(l);
@@ -583,11 +587,11 @@ TEST_F(LogInBonusPrinceTest, TheBeginnerAndSeriesScenesShowTheirPicturesAndStill
         opened.clear();
         LogInBonusLayer* l = open(c.parameter);
         ASSERT_TRUE(l);
-        std::vector<int> faces = facesUnder(l->getBonusNode(), kPrince);
+        std::vector<int> faces = facesUnder(testsupport::TestAccess::bonusNodeOf(*l), kPrince);
         std::sort(faces.begin(), faces.end());
         EXPECT_EQ(faces, c.faces);
-        ASSERT_TRUE(pumpUntil([&] { return l->getBonusNode()->isFinished(); }, 10s));
-        ASSERT_TRUE(pumpUntil([&] { return l->isSkipEnabled(); }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::bonusNodeOf(*l)->isFinished(); }, 10s));
+        ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::skipEnabledOf(*l); }, 5s));
         tap();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         frames(40);
@@ -870,7 +874,7 @@ TEST_F(LogInBonusLayerTest, TheBeginnersDayIsTheLoginCountFromOne) {
             ASSERT_TRUE(scene->getDayLabel());
             EXPECT_EQ(scene->getDayLabel()->getString(), c.day);
         }
-        ASSERT_TRUE(pumpUntil([&] { return l->isSkipEnabled(); }, 5s));
+        ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::skipEnabledOf(*l); }, 5s));
         tap();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
     }
@@ -884,8 +888,8 @@ TEST_F(LogInBonusLayerTest, OnTheBeginnerAndSeriesKindsATapLeavesOnlyAfterTwoAnd
     ASSERT_TRUE(l);
     tap();
     frames(5);
-    EXPECT_FALSE(l->hasReturned());
-    ASSERT_TRUE(pumpUntil([&] { return l->isSkipEnabled(); }, 5s));
+    EXPECT_FALSE(testsupport::TestAccess::returnedOf(*l));
+    ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::skipEnabledOf(*l); }, 5s));
     tap();
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
 }

@@ -12,8 +12,16 @@
 #include "engine/events/Touch.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
+
+// The promotion's stage layouts.
+constexpr const char* kOpeningLayout = "ccbi/parts/anim/loginJack/loginJackOpening";
+constexpr const char* kPrinceInfoLayout = "ccbi/parts/anim/loginJack/loginJackPrinceInfo";
+constexpr const char* kTransitionLayout = "ccbi/parts/anim/loginJack/loginJackTransitionEffect";
+constexpr const char* kMemopiIntroLayout = "ccbi/parts/anim/loginJack/loginJackMemopi_intro";
+constexpr const char* kMemopiDetailLayout = "ccbi/parts/anim/loginJack/loginJackMemopi_detail";
 
 using namespace std::chrono_literals;
 
@@ -70,7 +78,7 @@ protected:
         touch.setTouchInfo(0, engine::Vec2(160, 284));
         pumpUntil(
             [&] {
-                const std::string stage = stageOf(l->getCurrentPart());
+                const std::string stage = stageOf(testsupport::TestAccess::currentPartOf(*l));
                 if (!stage.empty() && (stages.empty() || stages.back() != stage)) stages.push_back(stage);
                 const int state = l->getState();
                 const bool claimed = l->onTouchBegan(&touch, nullptr);
@@ -110,23 +118,22 @@ TEST_F(LoginJackLayerTest, EachShapeOfPromotionPlaysItsStagesInTurnAndTakesTouch
         std::vector<std::string> stages = playToClosing(l);
         EXPECT_EQ(stages, c.stages);
         EXPECT_EQ(l->getState(), 6);
-        EXPECT_TRUE(l->getCurrentPart()->getNodeVisible("_touchText"));
+        EXPECT_TRUE(testsupport::TestAccess::currentPartOf(*l)->getNodeVisible("_touchText"));
         // Without memory pieces the transition's second half plays over the closing, then goes.
-        ASSERT_TRUE(l->getTransitionPart());
-        EXPECT_TRUE(pumpUntil([&] { return !l->getTransitionPart()->getParent(); }, 2s));
+        ASSERT_TRUE(testsupport::TestAccess::transitionPartOf(*l));
+        EXPECT_TRUE(
+            pumpUntil([&] { return !testsupport::TestAccess::transitionPartOf(*l)->getParent(); }, 2s));
         EXPECT_EQ(l->getState(), 6) << "the closing waits for its touch";
     }
 }
 
 // Layouts without the show's timelines: every stage still ends and the closing is reached.
 TEST_F(LoginJackLayerTest, AShowWhoseLayoutsLackTheirTimelinesStillReachesTheClosing) {
-    testsupport::LayoutWithoutTimelines opening(LoginJackLayer::kOpeningLayout, {"Default Timeline"});
-    testsupport::LayoutWithoutTimelines prince(LoginJackLayer::kPrinceInfoLayout, {"Default Timeline"});
-    testsupport::LayoutWithoutTimelines intro(LoginJackLayer::kMemopiIntroLayout,
-                                              {"Default Timeline", "END"});
-    testsupport::LayoutWithoutTimelines detail(LoginJackLayer::kMemopiDetailLayout,
-                                               {"Default Timeline", "END"});
-    testsupport::LayoutWithoutTimelines transition(LoginJackLayer::kTransitionLayout, {"IN", "OUT"});
+    testsupport::LayoutWithoutTimelines opening(kOpeningLayout, {"Default Timeline"});
+    testsupport::LayoutWithoutTimelines prince(kPrinceInfoLayout, {"Default Timeline"});
+    testsupport::LayoutWithoutTimelines intro(kMemopiIntroLayout, {"Default Timeline", "END"});
+    testsupport::LayoutWithoutTimelines detail(kMemopiDetailLayout, {"Default Timeline", "END"});
+    testsupport::LayoutWithoutTimelines transition(kTransitionLayout, {"IN", "OUT"});
     ASSERT_TRUE(opening.ok() && prince.ok() && intro.ok() && detail.ok() && transition.ok());
     recordScreen(SCENE_TOP_PAGE);
     ConfigLoginJack::getInstance()->loginjackList = {promotion(1, "Today", 1, {3})};
@@ -138,8 +145,8 @@ TEST_F(LoginJackLayerTest, AShowWhoseLayoutsLackTheirTimelinesStillReachesTheClo
     ASSERT_FALSE(stages.empty());
     EXPECT_EQ(stages.back(), "_touchText");
     ASSERT_EQ(l->getState(), 6);
-    ASSERT_TRUE(l->getTransitionPart());
-    EXPECT_TRUE(pumpUntil([&] { return !l->getTransitionPart()->getParent(); }, 2s));
+    ASSERT_TRUE(testsupport::TestAccess::transitionPartOf(*l));
+    EXPECT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::transitionPartOf(*l)->getParent(); }, 2s));
 }
 
 TEST_F(LoginJackLayerTest, TheRarityOfAPiecePicksItsFrameAndMarks) {
@@ -156,9 +163,12 @@ TEST_F(LoginJackLayerTest, TheRarityOfAPiecePicksItsFrameAndMarks) {
         SetUp();
         ConfigLoginJack::getInstance()->loginjackList = {promotion(7, "", 0, {c.rarity})};
         app->runWithSceneExec(SceneBuildInfo(LoginJackLayer::kSceneType, nullptr));
-        ASSERT_TRUE(
-            pumpUntil([&] { return layer() && stageOf(layer()->getCurrentPart()) == "txt_name"; }, 20s));
-        PartsBase* detail = layer()->getCurrentPart();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return layer() && stageOf(testsupport::TestAccess::currentPartOf(*layer())) == "txt_name";
+            },
+            20s));
+        PartsBase* detail = testsupport::TestAccess::currentPartOf(*layer());
         EXPECT_TRUE(detail->getNodeVisible(c.shown));
         EXPECT_FALSE(detail->getNodeVisible(c.hidden));
         EXPECT_FALSE(detail->getObject(c.node)->getChildren().empty()) << "the framed piece is built here";
@@ -186,7 +196,7 @@ TEST_F(LoginJackLayerTest, AClosingPictureIsSetEvenWhenItsDownloadFailedButARefu
         app->runWithSceneExec(SceneBuildInfo(LoginJackLayer::kSceneType, nullptr));
         ASSERT_TRUE(pumpUntil([&] { return layer() && layer()->getState() == 6; }, 20s))
             << "the screen entered";
-        PartsBase* closing = layer()->getCurrentPart();
+        PartsBase* closing = testsupport::TestAccess::currentPartOf(*layer());
         EXPECT_EQ(closing->getNodeVisible("_closingImage"), c.shown);
         engine::Node* picture = closing->getObject("_closingImage");
         ASSERT_NE(picture, nullptr);

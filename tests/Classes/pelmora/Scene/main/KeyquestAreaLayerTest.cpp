@@ -62,6 +62,8 @@
 
 namespace {
 
+using testsupport::TestAccess;
+
 using namespace std::chrono_literals;
 using Selection = KeyquestAreaLayer::Selection;
 
@@ -148,7 +150,7 @@ TEST_F(KeyquestSelectionTest, TheFirstRuleThatHoldsDecidesATap) {
         owned(c.keyquest.keyquestId, c.owned);
     }
     for (const Case& c : cases)
-        EXPECT_EQ(KeyquestAreaLayer::decideKeyquest(c.keyquest), c.expected) << c.what;
+        EXPECT_EQ(TestAccess::decideKeyquestOf<KeyquestAreaLayer>(c.keyquest), c.expected) << c.what;
 }
 
 // World 3's opening chapter not yet cleared: the tap leads to the quest list of its first group's
@@ -169,7 +171,7 @@ TEST_F(KeyquestSelectionTest, ChapterZeroSelectsItsOwnArea) {
     area.areaGroupId = 300;
     MAreaDao::updateEntity(area);
     const MKeyquest opening = keyquest(3, 3);
-    ASSERT_EQ(KeyquestAreaLayer::decideKeyquest(opening), Selection::ChapterZero);
+    ASSERT_EQ(TestAccess::decideKeyquestOf<KeyquestAreaLayer>(opening), Selection::ChapterZero);
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->selectAreaId = 5; // the area selected last
     engine::RefPtr<KeyquestAreaLayer> layer(engine::createAutoreleased<KeyquestAreaLayer>());
@@ -209,7 +211,7 @@ TEST_F(KeyquestSelectionTest, TheParameterNamesTheWayBackTheTabAndTheArea) {
         layer->setSceneParameter(&parameter);
         EXPECT_EQ(layer->getPreviousSceneId(), c.previous);
         EXPECT_EQ(KeyquestAreaLayer::s_keyquestTabType, c.tab);
-        EXPECT_EQ(layer->getKeyquestAreaId(), c.area);
+        EXPECT_EQ(TestAccess::keyquestAreaIdOf(*layer), c.area);
     }
     KeyquestAreaLayer::s_keyquestTabType = KEYQUEST_TAB_MAIN;
     MKeyquestAreaDao::destroyInstance();
@@ -363,7 +365,7 @@ protected:
             [&] {
                 for (engine::Node* child : layer->getChildren())
                     if (dynamic_cast<PelmoraPopupBase*>(child)) return false;
-                return layer->isEntered() && !layer->checkClickNg(true);
+                return TestAccess::enteredOf(*layer) && !layer->checkClickNg(true);
             },
             10s);
     }
@@ -381,7 +383,7 @@ TEST_F(KeyquestRoadTest, HomeToTheWorldMapToTheAreaMapOfTheFirstCountry) {
     ASSERT_NE(area, nullptr);
 
     // Until the enter reply the cell does nothing.
-    EXPECT_FALSE(area->isEntered());
+    EXPECT_FALSE(TestAccess::enteredOf(*area));
     ASSERT_TRUE(tapNode("keyquest_cell_0"));
     frames(10);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
@@ -652,9 +654,9 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     ASSERT_TRUE(tapNode("keyquest_cell_0"));
     ASSERT_TRUE(
         pumpUntil([&] { return !area->isTopHierarchy(KEYQUEST_TAB_MAIN) && !area->checkClickNg(true); }, 5s));
-    EXPECT_EQ(area->getKeyquestAreaId(), 5);
-    ASSERT_EQ(area->currentRows().size(), 1u);
-    EXPECT_EQ(area->currentRows().front().keyquestId, 4);
+    EXPECT_EQ(TestAccess::keyquestAreaIdOf(*area), 5);
+    ASSERT_EQ(TestAccess::currentRowsOf(*area).size(), 1u);
+    EXPECT_EQ(TestAccess::currentRowsOf(*area).front().keyquestId, 4);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
 
     // Another tab and back: the tab still shows the sub-area, and a refresh lists it again.
@@ -664,17 +666,17 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
             [&] { return KeyquestAreaLayer::s_keyquestTabType == tab && !area->checkClickNg(true); }, 5s));
     }
     EXPECT_FALSE(area->isTopHierarchy(KEYQUEST_TAB_MAIN));
-    EXPECT_EQ(area->getKeyquestAreaId(), 5);
-    area->refreshCurrentList();
-    ASSERT_EQ(area->currentRows().size(), 1u);
-    EXPECT_EQ(area->currentRows().front().keyquestId, 4);
+    EXPECT_EQ(TestAccess::keyquestAreaIdOf(*area), 5);
+    TestAccess::refreshCurrentList(*area);
+    ASSERT_EQ(TestAccess::currentRowsOf(*area).size(), 1u);
+    EXPECT_EQ(TestAccess::currentRowsOf(*area).front().keyquestId, 4);
 
     // Back on a sub-area goes up a level instead of leaving.
     engine::input::keyBack();
     ASSERT_TRUE(
         pumpUntil([&] { return area->isTopHierarchy(KEYQUEST_TAB_MAIN) && !area->checkClickNg(true); }, 5s));
-    EXPECT_EQ(area->getKeyquestAreaId(), 1);
-    EXPECT_EQ(area->currentRows().size(), 2u);
+    EXPECT_EQ(TestAccess::keyquestAreaIdOf(*area), 1);
+    EXPECT_EQ(TestAccess::currentRowsOf(*area).size(), 2u);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
 
     // Opened on the sub-area itself: a link from a key quest that does not exist, listed first,
@@ -694,7 +696,7 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     area = screen<KeyquestAreaLayer>();
     EXPECT_EQ(KeyquestAreaLayer::s_keyquestTabType, KEYQUEST_TAB_MAIN);
     EXPECT_FALSE(area->isTopHierarchy(KEYQUEST_TAB_MAIN));
-    EXPECT_EQ(area->getKeyquestAreaId(), 5);
+    EXPECT_EQ(TestAccess::keyquestAreaIdOf(*area), 5);
 }
 
 // Going up from a sub-area leads to the area above it, not to the whole tab: with two top areas
@@ -740,7 +742,7 @@ TEST_F(KeyquestRoadTest, GoingUpListsAndNamesTheAreaAboveOnly) {
     KeyquestAreaLayer* area = openKeyquestArea();
     ASSERT_NE(area, nullptr);
     ASSERT_TRUE(settled(area));
-    const std::vector<MKeyquest> top = area->currentRows();
+    const std::vector<MKeyquest> top = TestAccess::currentRowsOf(*area);
     std::size_t parent = top.size();
     for (std::size_t i = 0; i < top.size(); ++i)
         if (top[i].keyquestId == 3) parent = i;
@@ -748,14 +750,15 @@ TEST_F(KeyquestRoadTest, GoingUpListsAndNamesTheAreaAboveOnly) {
     ASSERT_TRUE(tapNode(("keyquest_cell_" + std::to_string(parent)).c_str()));
     ASSERT_TRUE(
         pumpUntil([&] { return !area->isTopHierarchy(KEYQUEST_TAB_MAIN) && !area->checkClickNg(true); }, 5s));
-    ASSERT_EQ(area->getKeyquestAreaId(), 5);
+    ASSERT_EQ(TestAccess::keyquestAreaIdOf(*area), 5);
 
     engine::input::keyBack();
-    ASSERT_TRUE(pumpUntil([&] { return area->getKeyquestAreaId() != 5 && !area->checkClickNg(true); }, 5s));
-    EXPECT_EQ(area->getKeyquestAreaId(), 2);
+    ASSERT_TRUE(
+        pumpUntil([&] { return TestAccess::keyquestAreaIdOf(*area) != 5 && !area->checkClickNg(true); }, 5s));
+    EXPECT_EQ(TestAccess::keyquestAreaIdOf(*area), 2);
     EXPECT_TRUE(area->isTopHierarchy(KEYQUEST_TAB_MAIN));
     std::vector<int> ids;
-    for (const MKeyquest& k : area->currentRows())
+    for (const MKeyquest& k : TestAccess::currentRowsOf(*area))
         ids.push_back(k.keyquestId);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int>{3, 6}));
@@ -816,13 +819,13 @@ TEST_F(KeyquestRoadTest, TheEventBackgroundFollowsTheLevelShown) {
         if (!sprite->getMissingArt().empty()) return sprite->getMissingArt();
         return sprite->getTexture() ? sprite->getTexture()->getPath() : std::string("<none>");
     };
-    ASSERT_EQ(area->currentRows().size(), 1u);
+    ASSERT_EQ(TestAccess::currentRowsOf(*area).size(), 1u);
     EXPECT_NE(picture().find("images/backgrounds/bg_parent.png"), std::string::npos) << picture();
 
-    area->selectKeyquest(area->currentRows().front());
+    area->selectKeyquest(TestAccess::currentRowsOf(*area).front());
     ASSERT_TRUE(pumpUntil(
         [&] { return !area->isTopHierarchy(KEYQUEST_TAB_EVENT) && !area->checkClickNg(true); }, 5s));
-    ASSERT_EQ(area->getKeyquestAreaId(), 5);
+    ASSERT_EQ(TestAccess::keyquestAreaIdOf(*area), 5);
     EXPECT_NE(picture().find("images/backgrounds/bg_child.png"), std::string::npos) << picture();
 
     engine::input::keyBack();
@@ -865,7 +868,7 @@ TEST_F(KeyquestRoadTest, TabPartsSwitchTheListAndRememberWhenEachTabWasLookedAt)
     eventTab->pressedTabButton(nullptr, PartsBase::kTouchUpInside);
     ASSERT_TRUE(pumpUntil([&] { return KeyquestAreaLayer::s_keyquestTabType == KEYQUEST_TAB_EVENT; }, 5s));
     frames(30);
-    EXPECT_EQ(area->getKeyquestAreaId(), 7);
+    EXPECT_EQ(TestAccess::keyquestAreaIdOf(*area), 7);
     EXPECT_TRUE(mainTab->isTabButtonEnable());
     EXPECT_FALSE(eventTab->isTabButtonEnable());
     EXPECT_FALSE(
@@ -984,7 +987,7 @@ TEST_F(KeyquestRoadTest, LessonStepsOnTheAreaTellOrPointAndThenEnter) {
     lesson(2, 0);
     server->clearRequests();
     area->setupBeginnerLesson();
-    EXPECT_EQ(area->getArrowKeyquestId(), -1);
+    EXPECT_EQ(TestAccess::arrowKeyquestIdOf(*area), -1);
     ASSERT_TRUE(pumpUntil(
         [&] { return sent("quest/keyquest/enter") == 1 && sent("mission/beginner-lesson/guideSeq") == 1; },
         3s));
@@ -1035,7 +1038,7 @@ TEST_F(KeyquestRoadTest, AGrantedLessonStepWhosePopupCannotBeReadIsPassedOverOnc
     frames(30);
     EXPECT_EQ(sent("mission/beginner-lesson/guideSeq"), 1);
     EXPECT_EQ(sent("mission/beginner-lesson/getDistributeItem"), 0);
-    EXPECT_TRUE(area->isEntered());
+    EXPECT_TRUE(TestAccess::enteredOf(*area));
     MBeginnerLessonGuideDao::getInstance()->resetEntities(nullptr, false, false);
     BeginnerLessonInfoRepository::destroyInstance();
 }
@@ -1079,7 +1082,7 @@ TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturns
     KeyquestAreaLayer* area = openKeyquestArea();
     ASSERT_NE(area, nullptr);
     ASSERT_TRUE(settled(area));
-    ASSERT_EQ(area->currentRows().front().keyquestId, 3);
+    ASSERT_EQ(TestAccess::currentRowsOf(*area).front().keyquestId, 3);
     ASSERT_TRUE(tapNode("keyquest_cell_0"));
     ASSERT_TRUE(reach(SCENE_KEYQUEST_QUEST_LIST)) << currentType();
     EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 3);
@@ -1269,9 +1272,13 @@ TEST_F(KeyquestRoadTest, ANewlyReleasedWorldScrollsTheMainListOnceUnderALockThat
     ConfigQuest::getInstance()->setHasNewReleasedWorldFlag(true);
     KeyquestAreaLayer* area = openKeyquestArea();
     ASSERT_NE(area, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return area->isInputLocked(); }, 10s)) << "the scroll locks the screen";
+    ASSERT_TRUE(pumpUntil([&] { return TestAccess::inputLockedOf(*area); }, 10s))
+        << "the scroll locks the screen";
     ASSERT_TRUE(pumpUntil(
-        [&] { return !area->isInputLocked() && !ConfigQuest::getInstance()->getHasNewReleasedWorldFlag(); },
+        [&] {
+            return !TestAccess::inputLockedOf(*area) &&
+                   !ConfigQuest::getInstance()->getHasNewReleasedWorldFlag();
+        },
         10s));
     ASSERT_TRUE(settled(area));
     const std::vector<std::string> calls = callsFrom("quest/keyquest/enter");
@@ -1281,7 +1288,7 @@ TEST_F(KeyquestRoadTest, ANewlyReleasedWorldScrollsTheMainListOnceUnderALockThat
 }
 
 TEST_F(KeyquestRoadTest, ANewWorldShowWithoutItsTimelineStillLiftsTheLock) {
-    const testsupport::LayoutWithoutTimelines show(KeyquestAreaLayer::kNewWorldReleasedLayout,
+    const testsupport::LayoutWithoutTimelines show("ccbi/parts/anim/country/NewWorldReleased",
                                                    {"Default Timeline"});
     ASSERT_TRUE(show.ok());
     startServer("main-road");
@@ -1290,9 +1297,12 @@ TEST_F(KeyquestRoadTest, ANewWorldShowWithoutItsTimelineStillLiftsTheLock) {
     ConfigQuest::getInstance()->setHasNewReleasedWorldFlag(true);
     KeyquestAreaLayer* area = openKeyquestArea();
     ASSERT_NE(area, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return area->isInputLocked(); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return TestAccess::inputLockedOf(*area); }, 10s));
     ASSERT_TRUE(pumpUntil(
-        [&] { return !area->isInputLocked() && !ConfigQuest::getInstance()->getHasNewReleasedWorldFlag(); },
+        [&] {
+            return !TestAccess::inputLockedOf(*area) &&
+                   !ConfigQuest::getInstance()->getHasNewReleasedWorldFlag();
+        },
         10s))
         << "the show that plays no timeline still ends";
     EXPECT_TRUE(settled(area));
@@ -1358,7 +1368,7 @@ TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
     use->onClickedOkButton(nullptr, 32);
     // While it is on its way no tap is taken: a second confirmation would only be dropped.
     EXPECT_TRUE(area->checkClickNg(false));
-    area->requestOpenAPI(6); // a second open while the first is on its way spends nothing more
+    TestAccess::requestOpen(*area, 6); // a second open while the first is on its way spends nothing more
     ASSERT_TRUE(pumpUntil([&] { return area->getCurrentPopup() && area->getCurrentPopup()->isOpen(); }, 10s));
     EXPECT_EQ(area->getCurrentPopup()->getName(), "KeyquestOpenPopup");
     const std::vector<fixture::RecordedRequest> requests = server->requests();
@@ -1435,11 +1445,11 @@ TEST_F(KeyquestTutorialTest, ADueTutorialOpensTheDailyTabAndTheAreaOpensWhenItsM
     KeyquestAreaLayer* area = enterArea();
     ASSERT_NE(area, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return overlay(area) && overlay(area)->isWindowVisible(); }, 10s));
-    EXPECT_TRUE(area->hasSectionTutorial());
+    EXPECT_TRUE(TestAccess::sectionTutorialDueOf(*area));
     EXPECT_EQ(KeyquestAreaLayer::s_keyquestTabType, KEYQUEST_TAB_DAILY);
     EXPECT_EQ(count("tutorial/exec/start"), 1u);
     EXPECT_EQ(count("quest/keyquest/enter"), 0u) << "the area is entered after the tutorial";
-    EXPECT_FALSE(area->isEntered());
+    EXPECT_FALSE(TestAccess::enteredOf(*area));
     EXPECT_EQ(overlay(area)->getMessageList().size(), 1u);
 
     // Taps on the overlay type the line out, then end it.
@@ -1474,7 +1484,8 @@ TEST_F(KeyquestTutorialTest, TheTutorialsRewardsClosedByTheBackKeyStillOpenTheAr
         10s));
     EXPECT_EQ(count("quest/keyquest/enter"), 0u);
     area->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return area->isEntered(); }, 10s)) << "the area must still be entered";
+    ASSERT_TRUE(pumpUntil([&] { return TestAccess::enteredOf(*area); }, 10s))
+        << "the area must still be entered";
     EXPECT_EQ(count("quest/keyquest/enter"), 1u);
     EXPECT_FALSE(area->checkClickNg(false));
 }

@@ -83,6 +83,9 @@
 
 namespace {
 
+using testsupport::TestAccess;
+constexpr int kEntryStepCount = 28; // the steps the home screen runs on entering
+
 using namespace std::chrono_literals;
 
 std::vector<std::string> homeCalls(const fixture::FixtureServer& server) {
@@ -169,7 +172,7 @@ protected:
         banner.bannerId = 3;
         banner.actionUrl = "SCENE_SPECIAL_EFFECT";
         banner.actionParam = "12";
-        home()->onBannerTouched(banner);
+        TestAccess::bannerTouched(*home(), banner);
     }
 };
 
@@ -181,7 +184,7 @@ TEST_F(MyPageLayerTest, EntryChainRunsItsRequestsThenUnlocksAndTheQuestButtonLea
     server->setFault("sales/shop/list", slow);
     reachHome();
     MyPageLayer* layer = home();
-    ASSERT_NE(layer->getUiManager(), nullptr);
+    ASSERT_NE(layer->uiManager, nullptr);
     ASSERT_TRUE(pumpUntil(
         [&] {
             const std::vector<std::string> paths = server->apiPaths();
@@ -200,8 +203,8 @@ TEST_F(MyPageLayerTest, EntryChainRunsItsRequestsThenUnlocksAndTheQuestButtonLea
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     EXPECT_TRUE(home()->entrySteps.empty());
     EXPECT_EQ(homeCalls(*server), (std::vector<std::string>{"top", "sales/shop/list"}));
-    EXPECT_TRUE(testsupport::TestAccess::normalViewShownOf(*home()->getUiManager()));
-    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(MyPageLayer::kShopTopSaleKey, true));
+    EXPECT_TRUE(TestAccess::normalViewShownOf(*home()->uiManager));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(myPageShopSale::kSaleKey, true));
 
     EXPECT_TRUE(tapNode("btn_quest"));
     ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
@@ -254,7 +257,7 @@ TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn)
     frames(10);
     EXPECT_FALSE(home()->uiLocked);
     EXPECT_EQ(homeCalls(*server), std::vector<std::string>{"top"});
-    EXPECT_EQ(home()->entrySteps.size(), static_cast<std::size_t>(MyPageLayer::kEntryStepCount - 2));
+    EXPECT_EQ(home()->entrySteps.size(), static_cast<std::size_t>(kEntryStepCount - 2));
 
     std::vector<PopupButton*> buttons;
     collectButtons(home()->getCurrentPopup(), buttons);
@@ -359,7 +362,7 @@ TEST_F(MyPageLayerTest, LessonGuidesPointOrTellByTheirLesson) {
         for (const MBeginnerLessonGuide& row : steps)
             MBeginnerLessonGuideDao::updateEntity(row);
         BeginnerLessonInfoRepository* repository = BeginnerLessonInfoRepository::getInstance();
-        testsupport::TestAccess::setLesson(*repository, id, 0);
+        TestAccess::setLesson(*repository, id, 0);
         repository->updateGuideInfo();
         repository->setNowGuidingFlg(true);
     };
@@ -394,7 +397,7 @@ TEST_F(MyPageLayerTest, LessonGuidesPointOrTellByTheirLesson) {
         EXPECT_EQ(parts->getGuideArrow(0)->getRotation(), -90.0f);
         EXPECT_EQ(parts->getLocalZOrder(), INT_MAX - 1);
         EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getGuidedSeq(), 1) << "one step at a time";
-        const engine::Rect story = layer->getUiManager()->getButtonRectPrinceStoryButton();
+        const engine::Rect story = layer->uiManager->getButtonRectPrinceStoryButton();
         const engine::Vec2 at = arrowPoint(parts);
         EXPECT_NEAR(at.x, story.getMidX(), 1.0f);
         EXPECT_NEAR(at.y, story.getMaxY(), 1.0f);
@@ -765,7 +768,7 @@ TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
     reachHome();
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
     MyPageLayer* layer = home();
-    MyPageUiManager* ui = layer->getUiManager();
+    MyPageUiManager* ui = layer->uiManager;
     auto* left = testsupport::findOfClass<MyPageLeftButtons>(ui);
     auto* carousel = ui->banner();
     ASSERT_NE(left, nullptr);
@@ -1029,7 +1032,7 @@ TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
     layer->keyBackClicked(nullptr);
     EXPECT_EQ(answered, 0);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getName(), MyPageLayer::kReturnTitlePopup);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "returnTitle");
     frames(30);
     layer->keyBackClicked(nullptr); // closes the question
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
@@ -1045,7 +1048,7 @@ TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
     // Nothing open: the question; its first button stays, its second goes to the title.
     layer->keyBackClicked(nullptr);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_EQ(layer->getCurrentPopup()->getName(), MyPageLayer::kReturnTitlePopup);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "returnTitle");
     frames(30); // opened
     std::vector<PopupButton*> buttons;
     collectButtons(layer->getCurrentPopup(), buttons);
@@ -1146,22 +1149,22 @@ TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnc
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     MyPageLayer* layer = home();
     // The home reply opened nothing: guild and hideout answer with the server's note.
-    layer->onCommunityPressed();
+    TestAccess::homeButtonPressed(*layer, "community");
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_FALSE(layer->uiLocked);
     layer->hidePopup(false);
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
-    layer->onHideoutPressed(nullptr);
+    TestAccess::homeButtonPressed(*layer, "hideout");
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_FALSE(layer->uiLocked);
     EXPECT_FALSE(layer->touchBlocked);
     layer->hidePopup(false);
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
 
-    layer->onFriendPressed();
+    TestAccess::homeButtonPressed(*layer, "friend");
     EXPECT_TRUE(layer->uiLocked);
-    layer->onFriendPressed(); // a second press before the change does nothing
-    layer->onMissionPressed();
+    TestAccess::homeButtonPressed(*layer, "friend"); // a second press before the change does nothing
+    TestAccess::homeButtonPressed(*layer, "mission");
     ASSERT_TRUE(reach(SCENE_FRIEND));
     frames(10);
     EXPECT_EQ(opened, std::vector<int>{SCENE_FRIEND});
@@ -1176,7 +1179,7 @@ TEST_F(MyPageLayerTest, AScreenThatCannotBeReadGivesHomeBackWithTheError) {
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     MyPageLayer* layer = home();
     cutLayout("ccbi/scene/friend/FriendLayer2.ccbi");
-    layer->onFriendPressed();
+    TestAccess::homeButtonPressed(*layer, "friend");
     EXPECT_TRUE(layer->uiLocked);
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -1187,7 +1190,7 @@ TEST_F(MyPageLayerTest, AScreenThatCannotBeReadGivesHomeBackWithTheError) {
     EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
     layer->hidePopup(false);
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
-    layer->onMissionPressed();
+    TestAccess::homeButtonPressed(*layer, "mission");
     ASSERT_TRUE(reach(SCENE_MISSION_TOP));
 }
 
@@ -1389,17 +1392,17 @@ TEST_F(MyPageEntryQueueTest, StepsRunFromTheFrontUntilOneWaits) {
     EXPECT_EQ(ran.size(), 5u);
 
     layer->setupAsyncFunctions();
-    EXPECT_EQ(layer->entrySteps.size(), static_cast<std::size_t>(MyPageLayer::kEntryStepCount));
+    EXPECT_EQ(layer->entrySteps.size(), static_cast<std::size_t>(kEntryStepCount));
     layer->release();
 }
 
 // Entering twice gives two layers, each resetting the top-sale flag.
 TEST_F(MyPageEntryQueueTest, EveryConstructionClearsTheTopSaleFlag) {
     for (int i = 0; i < 2; ++i) {
-        engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
+        engine::UserDefault::getInstance()->setBoolForKey(myPageShopSale::kSaleKey, true);
         MyPageLayer* layer = MyPageLayer::create();
         ASSERT_NE(layer, nullptr);
-        EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(MyPageLayer::kShopTopSaleKey, true));
+        EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(myPageShopSale::kSaleKey, true));
         EXPECT_TRUE(layer->uiLocked);
         layer->retain();
         layer->release();
@@ -1469,7 +1472,7 @@ TEST_F(MyPageEntryQueueTest, MembersOfTheWrongClassStayEmptyAndAreReported) {
     EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "node_cutin", plain));
     layer->onAssignCCBMemberVariable(layer, "node_mypage_banner", plain);
     engine::removeLogSink(sink);
-    EXPECT_EQ(layer->getUiManager(), nullptr);
+    EXPECT_EQ(layer->uiManager, nullptr);
     EXPECT_EQ(layer->swipeRightPart, nullptr);
     EXPECT_EQ(layer->cutinNode, plain);
     EXPECT_EQ(layer->getObject("node_mypage_banner"), plain);
@@ -1622,7 +1625,7 @@ TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSa
     MyPageLayer* layer = MyPageLayer::create();
     layer->retain(); // off the stage: its entry would send the home's requests
     layer->uiLocked = false;
-    layer->onStoryPressed();
+    TestAccess::homeButtonPressed(*layer, "story");
     ASSERT_FALSE(recorder->types.empty());
     ASSERT_EQ(recorder->types.back(), SCENE_NEW_STORY_LIST);
     ASSERT_NE(recorder->last<NewStoryListLayerParameter>(), nullptr);
@@ -1632,7 +1635,7 @@ TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSa
 
     layer->uiLocked = false;
     layer->addChild(engine::Node::create(), 0, 101); // a section tutorial's overlay
-    layer->onPartyPressed();
+    TestAccess::homeButtonPressed(*layer, "party");
     EXPECT_EQ(layer->getChildByTag(101), nullptr);
     ASSERT_EQ(recorder->types.size(), 2u);
     ASSERT_EQ(recorder->types.back(), SCENE_PARTY_TOP);
@@ -1644,7 +1647,7 @@ TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSa
     EXPECT_FLOAT_EQ(party->scrollOffset, 0.0f);
 
     layer->uiLocked = false;
-    layer->onPresentPressed();
+    TestAccess::homeButtonPressed(*layer, "present");
     ASSERT_EQ(recorder->types.size(), 3u);
     ASSERT_EQ(recorder->types.back(), SCENE_PRESENT_TOP);
     auto* present = recorder->last<PresentSceneParameter>();
@@ -1664,12 +1667,12 @@ TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSa
         std::vector<std::string> sounds;
     } closed[] = {
         {"hideout",
-         [layer] { layer->onHideoutPressed(nullptr); },
+         [layer] { TestAccess::homeButtonPressed(*layer, "hideout"); },
          CCINIParserManager::getInstance()->getCNLang("03004"),
          "OK",
          {"11001"}},
         {"guild",
-         [layer] { layer->onCommunityPressed(); },
+         [layer] { TestAccess::homeButtonPressed(*layer, "community"); },
          CCINIParserManager::getInstance()->getCNLang("00738"),
          CCINIParserManager::getInstance()->getCNLang("10001"),
          {}},
@@ -1690,7 +1693,7 @@ TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSa
     layer->release();
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     recorder->release();
-    testsupport::TestAccess::destroy<ApplicationManager>();
+    TestAccess::destroy<ApplicationManager>();
     CCINIParserManager::destroyInstance();
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
@@ -1746,7 +1749,7 @@ TEST_F(MyPageEntryQueueTest, FailedMovieAndTutorialEndAndTheFetchedCampaign) {
     ConfigCampaign::destroyInstance();
     ApplicationManager::getInstance()->setSceneManager(nullptr);
     recorder->release();
-    testsupport::TestAccess::destroy<ApplicationManager>();
+    TestAccess::destroy<ApplicationManager>();
 }
 
 // The greeting is due once per display card, time slot and local day; the day is recorded

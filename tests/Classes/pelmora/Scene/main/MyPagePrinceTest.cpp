@@ -79,6 +79,9 @@
 
 namespace {
 
+using testsupport::TestAccess;
+constexpr const char* kShowPrincesSwipeKey = "pelmora:show_princes_swipe";
+
 using namespace std::chrono_literals;
 
 // Three cards, all in the main deck, in the order 5000003, 5000001, 5000002.
@@ -100,7 +103,7 @@ protected:
         const std::string root = std::string(src ? src : ".");
         engine::FileUtils::getInstance()->setSearchPaths(
             {root + "/tests/fixtures/Classes/pelmora/Scene/main/", root + "/resources/"});
-        engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true);
+        engine::UserDefault::getInstance()->setBoolForKey(kShowPrincesSwipeKey, true);
     }
     void TearDown() override {
         StartupRoadFixture::TearDown();
@@ -149,7 +152,7 @@ protected:
         return static_cast<int>(seconds / engine::Director::getInstance()->getAnimationInterval()) + 1;
     }
     engine::Vec2 princeCentre() const {
-        engine::Node* prince = home()->currentPrince();
+        engine::Node* prince = TestAccess::currentPrinceOf(*home());
         const engine::Size size = prince->getContentSize();
         return prince->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     }
@@ -228,7 +231,7 @@ TEST_F(MyPagePrinceTest, TheFirstEntryOfTheDayGreetsTheShownPrinceAndRecordsTheD
     // The check runs before the pictures exist: it goes by the shown list.
     EXPECT_TRUE(layer->timeSlotVoiceDue);
     const auto& days = ConfigMypage::getInstance()->timeSlotVoiceDays;
-    const auto card = days.find(layer->currentDispCardId());
+    const auto card = days.find(TestAccess::currentDispCardIdOf(*layer));
     ASSERT_NE(card, days.end());
     ASSERT_EQ(card->second.size(), 1u);
     EXPECT_EQ(card->second.begin()->second.size(), 1u);
@@ -383,7 +386,7 @@ TEST_F(MyPagePrinceTest, APrinceChangeFollowsTheCardsViewOption) {
     EXPECT_FALSE(layer->princeChanging);
     EXPECT_FLOAT_EQ(layer->emotionalPrinces[static_cast<std::size_t>(to)]->getScale(), 0.4f);
     EXPECT_FLOAT_EQ(layer->emotionalPrinces[static_cast<std::size_t>(from)]->getScale(), 0.8f);
-    EXPECT_FLOAT_EQ(layer->princeBaseScale(), 0.4f);
+    EXPECT_FLOAT_EQ(TestAccess::princeBaseScaleOf(*layer), 0.4f);
 }
 
 TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComesBackDoesNot) {
@@ -402,13 +405,13 @@ TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComes
         EXPECT_FALSE(layer->princeChanging);
         EXPECT_TRUE(layer->swipeEnabled);
         EXPECT_EQ(visiblePrinces(), 1);
-        EXPECT_TRUE(layer->currentPrince()->isVisible());
-        EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
+        EXPECT_TRUE(TestAccess::currentPrinceOf(*layer)->isVisible());
+        EXPECT_EQ(TestAccess::currentPrinceOf(*layer)->getOpacity(), 255);
         layer->scrollingUtil->handleTouchBegan(engine::Vec2(), 0);
         frames(framesFor(1.1f)); // past the tap window of the short drags
     }
     EXPECT_FALSE(layer->uiLocked);
-    EXPECT_FALSE(CNUserDefault::getBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true));
+    EXPECT_FALSE(CNUserDefault::getBoolForKey(kShowPrincesSwipeKey, true));
 }
 
 // With the left column open, the third tap first closes it; the cut-in that follows plays,
@@ -416,7 +419,7 @@ TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComes
 TEST_F(MyPagePrinceTest, ACutinBehindTheOpenLeftColumnPlaysAfterItClosesAndRecordsNobody) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
-    MyPageUiManager* ui = layer->getUiManager();
+    MyPageUiManager* ui = layer->uiManager;
     ASSERT_NE(ui, nullptr);
     ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
     ui->setAnimationbackLeftTab(MyPageLeftButtons::Open);
@@ -431,7 +434,7 @@ TEST_F(MyPagePrinceTest, ACutinBehindTheOpenLeftColumnPlaysAfterItClosesAndRecor
     ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 15s));
     EXPECT_TRUE(ConfigMypage::getInstance()->cutinShownPrinceIds.empty());
     EXPECT_FALSE(layer->princeBackEffectNode->isVisible());
-    EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
+    EXPECT_EQ(TestAccess::currentPrinceOf(*layer)->getOpacity(), 255);
 }
 
 // A prince gone from the shown list by the cut-in's end (no current prince left) still ends it
@@ -439,7 +442,7 @@ TEST_F(MyPagePrinceTest, ACutinBehindTheOpenLeftColumnPlaysAfterItClosesAndRecor
 TEST_F(MyPagePrinceTest, ACutinWhosePrinceWentStillGivesTheBannerBack) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
-    MyPageUiManager* ui = layer->getUiManager();
+    MyPageUiManager* ui = layer->uiManager;
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->banner(), nullptr);
     const engine::Vec2 c = princeCentre();
@@ -463,16 +466,16 @@ TEST_F(MyPagePrinceTest, ACutinWhosePrinceWentStillGivesTheBannerBack) {
 TEST_F(MyPagePrinceTest, AnAllPrinceCutinHidesTheModesControlsAndPutsThePrinceBack) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
-    MyPageUiManager* ui = layer->getUiManager();
+    MyPageUiManager* ui = layer->uiManager;
     ASSERT_NE(ui, nullptr);
     ui->getCallbackExpand()(ui);
     ASSERT_TRUE(pumpUntil([&] { return layer->allPrinceMode; }, 5s));
     layer->uiLocked = false; // as the HUD's own timeline end does
     engine::Node* controls = ui->getObject("node_all_prince_mode");
     ASSERT_NE(controls, nullptr);
-    EmotionalPrince* prince = layer->currentPrince();
+    EmotionalPrince* prince = TestAccess::currentPrinceOf(*layer);
     ASSERT_NE(prince, nullptr);
-    const float base = layer->princeBaseScale();
+    const float base = TestAccess::princeBaseScaleOf(*layer);
     prince->setPosition(engine::Vec2(40, -30));
     prince->setScale(base * 1.5f);
     const engine::Vec2 c = princeCentre();
@@ -518,9 +521,9 @@ TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     EXPECT_EQ(layer->princeTapCount, 0);
     // The picture rests with its default face and open eyes while the cut-in plays. A blink
     // under way when the cut-in starts still ends (0.1 s shut, 0.1 s open), so look after it.
-    EmotionalPrince* prince = layer->currentPrince();
+    EmotionalPrince* prince = TestAccess::currentPrinceOf(*layer);
     const std::string card = std::to_string(prince->getCardId());
-    EXPECT_FALSE(testsupport::TestAccess::blinkingOf(*prince));
+    EXPECT_FALSE(TestAccess::blinkingOf(*prince));
     frames(framesFor(0.25f));
     EXPECT_EQ(faceOf(prince), "face_" + card + "_01.png");
     const std::int64_t id = layer->shownUserCardIds[layer->shownIndex];
@@ -531,13 +534,13 @@ TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
     // No cut-in voice for these cards: at least 3 s after the voice point.
     frames(framesFor(2.0f));
     EXPECT_TRUE(layer->cutinPlaying);
-    EXPECT_FLOAT_EQ(layer->cutinDuration, MyPageLayer::kCutinMinSeconds);
+    EXPECT_FLOAT_EQ(layer->cutinDuration, 3.0f);
     ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 10s));
     EXPECT_TRUE(layer->princeBackEffectNode->isVisible());
     EXPECT_TRUE(layer->princeFrontEffectNode->isVisible());
-    EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
-    EXPECT_EQ(layer->currentPrince()->getPosition(), engine::Vec2(0, 0));
-    EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*prince));
+    EXPECT_EQ(TestAccess::currentPrinceOf(*layer)->getOpacity(), 255);
+    EXPECT_EQ(TestAccess::currentPrinceOf(*layer)->getPosition(), engine::Vec2(0, 0));
+    EXPECT_TRUE(TestAccess::blinkingOf(*prince));
 
     // A second cut-in of the same prince records him once.
     for (int i = 0; i < 3; ++i) {
@@ -608,8 +611,8 @@ TEST_F(MyPagePrinceTest, ACutinLayoutThatCannotBeLoadedPlaysNothingAndHomeTakesT
         ASSERT_NE(layer->uiManager->banner(), nullptr);
         EXPECT_TRUE(layer->uiManager->banner()->getEnableTouch());
         frames(framesFor(0.5f));
-        EXPECT_EQ(layer->currentPrince()->getOpacity(), 255) << "the prince never faded out";
-        EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*layer->currentPrince()));
+        EXPECT_EQ(TestAccess::currentPrinceOf(*layer)->getOpacity(), 255) << "the prince never faded out";
+        EXPECT_TRUE(TestAccess::blinkingOf(*TestAccess::currentPrinceOf(*layer)));
         engine::input::tap(c.x, c.y);
         frames(2);
         EXPECT_EQ(layer->princeTapCount, 1);
@@ -624,7 +627,7 @@ TEST_F(MyPagePrinceTest, EachPictureIsTheBlinkingPrinceOfItsCardAndIsHitWithinIt
     for (std::size_t n = 0; n < 3; ++n) {
         EmotionalPrince* p = layer->emotionalPrinces[n];
         EXPECT_EQ(p->getCardId(), cards[n]);
-        EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*p));
+        EXPECT_TRUE(TestAccess::blinkingOf(*p));
         // The body at 0.8, the node at the home's base scale 0.8, hung from the face centre.
         EXPECT_FLOAT_EQ(p->getContentSize().width, 256);
         EXPECT_FLOAT_EQ(p->getContentSize().height, 720);
@@ -633,7 +636,7 @@ TEST_F(MyPagePrinceTest, EachPictureIsTheBlinkingPrinceOfItsCardAndIsHitWithinIt
     }
 
     // Hearts inside the picture, coins just beside it.
-    EmotionalPrince* shown = layer->currentPrince();
+    EmotionalPrince* shown = TestAccess::currentPrinceOf(*layer);
     const engine::Size size = shown->getContentSize();
     struct Case {
         float x, y; // in the picture's own space
@@ -667,7 +670,8 @@ TEST_F(MyPagePrinceTest, EachPictureIsTheBlinkingPrinceOfItsCardAndIsHitWithinIt
 TEST_F(MyPagePrinceTest, TheBubbleGoesASecondAfterTheVoiceUnlessANewVoiceCame) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
-    homeVoiceWithFace(layer->currentPrince()->getCardId(), 2); // no sound: the voice ends at once
+    homeVoiceWithFace(TestAccess::currentPrinceOf(*layer)->getCardId(),
+                      2); // no sound: the voice ends at once
     engine::Node* bubble = layer->getObject("node_serif");
     ASSERT_NE(bubble, nullptr);
     const engine::Vec2 at = princeCentre();
@@ -684,7 +688,7 @@ TEST_F(MyPagePrinceTest, TheBubbleGoesASecondAfterTheVoiceUnlessANewVoiceCame) {
 TEST_F(MyPagePrinceTest, AVoiceShowsItsFaceAndAVoiceWithoutOneTheDefault) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
-    EmotionalPrince* shown = layer->currentPrince();
+    EmotionalPrince* shown = TestAccess::currentPrinceOf(*layer);
     const std::int64_t card = shown->getCardId();
     const std::string name = std::to_string(card);
     struct Case {
@@ -708,7 +712,7 @@ TEST_F(MyPagePrinceTest, AVoiceShowsItsFaceAndAVoiceWithoutOneTheDefault) {
 TEST_F(MyPagePrinceTest, AnEmptyLineShowsDotsAndTheAllPrinceModeKeepsTheBubbleHidden) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
-    const std::int64_t card = layer->currentPrince()->getCardId();
+    const std::int64_t card = TestAccess::currentPrinceOf(*layer)->getCardId();
     homeVoiceWithFace(card, 0);
     MVoice voice = MVoiceDao::selectById(900);
     voice.voiceText = "";
@@ -761,7 +765,7 @@ TEST_F(MyPagePrinceTest, HoldingThePrinceStillOpensHisDetailAndAMovedFingerDoesN
 TEST_F(MyPagePrinceTest, ThePrinceArrowsStepThroughTheShownList) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
-    MyPageUiManager* ui = layer->getUiManager();
+    MyPageUiManager* ui = layer->uiManager;
     ASSERT_NE(ui, nullptr);
     const int n = static_cast<int>(layer->shownUserCardIds.size());
     ASSERT_EQ(n, 3);
@@ -790,7 +794,7 @@ TEST_F(MyPagePrinceTest, ACancelledTouchOpensNothingAndIsForgotten) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
     const engine::Vec2 c = princeCentre();
-    const float scale = layer->currentPrince()->getScale();
+    const float scale = TestAccess::currentPrinceOf(*layer)->getScale();
     engine::input::touchBegan(0, c.x, c.y);
     frames(1);
     ASSERT_TRUE(layer->princeTouched);
@@ -799,7 +803,7 @@ TEST_F(MyPagePrinceTest, ACancelledTouchOpensNothingAndIsForgotten) {
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(layer->princeTouched);
     EXPECT_FALSE(layer->uiLocked);
-    EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), scale);
+    EXPECT_FLOAT_EQ(TestAccess::currentPrinceOf(*layer)->getScale(), scale);
 
     layer->allPrinceMode = true;
     engine::input::touchBegan(0, c.x, c.y);
@@ -828,13 +832,13 @@ TEST_F(MyPagePrinceTest, AnAllPrincePinchStopsAtItsLargestAndSmallestScale) {
         engine::input::touchMoved(1, x, c.y);
         frames(1);
     }
-    EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), 5.025f);
+    EXPECT_FLOAT_EQ(TestAccess::currentPrinceOf(*layer)->getScale(), 5.025f);
     for (int i = 0; i < 40; ++i) { // together again, far enough for a scale below 0
         x -= 40;
         engine::input::touchMoved(1, x, c.y);
         frames(1);
     }
-    EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), 0.175f);
+    EXPECT_FLOAT_EQ(TestAccess::currentPrinceOf(*layer)->getScale(), 0.175f);
     engine::input::touchEnded(1, x, c.y);
     engine::input::touchEnded(0, c.x - 5, c.y);
     frames(1);
@@ -858,13 +862,13 @@ TEST_F(MyPagePrinceTest, AnAllPrinceDragStopsAtTheEdgesAndATapPastThemChangesThe
         SCOPED_TRACE(c.step);
         layer->allPrinceMode = true;
         const int before = layer->shownIndex;
-        ASSERT_FLOAT_EQ(layer->princeBaseScale(), 0.8f);
-        ASSERT_FLOAT_EQ(layer->currentPrince()->getScale(), 0.8f);
+        ASSERT_FLOAT_EQ(TestAccess::princeBaseScaleOf(*layer), 0.8f);
+        ASSERT_FLOAT_EQ(TestAccess::currentPrinceOf(*layer)->getScale(), 0.8f);
         const engine::Vec2 at = dragFarFromPrince(engine::Vec2(c.dx, 0));
         const float x = at.x;
         // Pressed, the prince is 0.025 smaller: a zoom ratio of (0.775 - 0.175) / (0.8 - 0.175).
-        EXPECT_FLOAT_EQ(layer->currentPrince()->getScale(), 0.775f);
-        EXPECT_NEAR(layer->currentPrince()->getPositionX(), c.step * (half + 96), 0.01f);
+        EXPECT_FLOAT_EQ(TestAccess::currentPrinceOf(*layer)->getScale(), 0.775f);
+        EXPECT_NEAR(TestAccess::currentPrinceOf(*layer)->getPositionX(), c.step * (half + 96), 0.01f);
         engine::input::touchEnded(0, x, at.y);
         frames(5);
         EXPECT_EQ(layer->shownIndex, before) << "a drag is no swipe";
@@ -896,10 +900,10 @@ TEST_F(MyPagePrinceTest, AnAllPrinceDragUpAndDownStopsAtItsOwnLimits) {
     for (const Case& c : {Case{100, halfHeight + 96}, Case{-100, -(halfHeight + 96) - offY}}) {
         SCOPED_TRACE(c.dy);
         layer->allPrinceMode = true;
-        layer->currentPrince()->setPosition(engine::Vec2(0, 0));
+        TestAccess::currentPrinceOf(*layer)->setPosition(engine::Vec2(0, 0));
         const engine::Vec2 at = dragFarFromPrince(engine::Vec2(0, c.dy));
-        EXPECT_NEAR(layer->currentPrince()->getPositionY(), c.limit, 0.01f);
-        EXPECT_NEAR(layer->currentPrince()->getPositionX(), 0, 0.01f);
+        EXPECT_NEAR(TestAccess::currentPrinceOf(*layer)->getPositionY(), c.limit, 0.01f);
+        EXPECT_NEAR(TestAccess::currentPrinceOf(*layer)->getPositionX(), 0, 0.01f);
         engine::input::touchEnded(0, at.x, at.y);
         frames(5);
         layer->allPrinceMode = false;
@@ -912,7 +916,7 @@ TEST_F(MyPagePrinceTest, AnAllPrinceDragUpAndDownStopsAtItsOwnLimits) {
 TEST_F(MyPagePrinceTest, InTheAllPrinceModeOnlyAShortTapSpeaksAndTypeFourStaysPut) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
-    EmotionalPrince* shown = layer->currentPrince();
+    EmotionalPrince* shown = TestAccess::currentPrinceOf(*layer);
     const std::int64_t card = shown->getCardId();
     const std::string name = std::to_string(card);
     homeVoiceWithFace(card, 2); // the voice's face tells that it was spoken
@@ -939,7 +943,7 @@ TEST_F(MyPagePrinceTest, InTheAllPrinceModeOnlyAShortTapSpeaksAndTypeFourStaysPu
 
     MCardEvolution evolution;
     evolution.cardId = 1;
-    evolution.evoAfterCardId = layer->currentDispCardId();
+    evolution.evoAfterCardId = TestAccess::currentDispCardIdOf(*layer);
     evolution.characterType = CharacterType(4);
     MCardEvolutionDao::updateEntity(evolution);
     frames(framesFor(1.1f));
@@ -974,14 +978,14 @@ TEST_F(MyPagePrinceTest, TheSwipeHintPlaysWhenAskedForAndUsesUpTheRequest) {
     };
     for (const Case& c : {Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
         SCOPED_TRACE(std::to_string(c.setting) + std::to_string(c.pending));
-        CNUserDefault::setBoolForKey(MyPageLayer::kShowPrincesSwipeKey, c.setting);
+        CNUserDefault::setBoolForKey(kShowPrincesSwipeKey, c.setting);
         state->swipeArrowPending = c.pending;
         layer->setNodeVisible("node_swipe", !c.shown);
         layer->playSwipeArrow();
         EXPECT_EQ(layer->getNodeVisible("node_swipe"), c.shown);
         EXPECT_FALSE(state->swipeArrowPending);
     }
-    CNUserDefault::setBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true);
+    CNUserDefault::setBoolForKey(kShowPrincesSwipeKey, true);
 }
 
 // A hint run again on the same screen (the home entered anew after a pushed scene) shows
@@ -992,7 +996,7 @@ TEST_F(MyPagePrinceTest, ASecondSwipeHintShowsTheArrowsAgain) {
     ASSERT_TRUE(layer->swipeEnabled);
     ASSERT_NE(layer->swipeRightPart, nullptr);
     ASSERT_NE(layer->swipeLeftPart, nullptr);
-    CNUserDefault::setBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true);
+    CNUserDefault::setBoolForKey(kShowPrincesSwipeKey, true);
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         layer->playSwipeArrow();
@@ -1009,7 +1013,7 @@ TEST_F(MyPagePrinceTest, ASecondSwipeHintShowsTheArrowsAgain) {
 TEST_F(MyPagePrinceTest, TheAllPrinceModeWaitsForTheOpenLeftColumnToClose) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
-    MyPageUiManager* ui = layer->getUiManager();
+    MyPageUiManager* ui = layer->uiManager;
     ASSERT_NE(ui, nullptr);
     ui->setAnimationbackLeftTab(MyPageLeftButtons::Open);
     ASSERT_TRUE(pumpUntil([&] { return ui->checkOpenedTab(); }, 5s));
@@ -1034,7 +1038,7 @@ TEST_F(MyPagePrinceTest, TheAllPrinceModeWaitsForTheOpenLeftColumnToClose) {
 TEST_F(MyPagePrinceTest, TheAllPrinceModeAndBackEachEndWithTheHudsTimeline) {
     ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
     MyPageLayer* layer = home();
-    MyPageUiManager* ui = layer->getUiManager();
+    MyPageUiManager* ui = layer->uiManager;
     ASSERT_NE(ui, nullptr);
     engine::Director* director = engine::Director::getInstance();
     const engine::Rect screen(director->getVisibleOrigin(), director->getVisibleSize());
@@ -1139,10 +1143,10 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
     // The home's UI takes the sale the request object holds and starts the poll, whichever
     // reply filled it.
     ConfigMyPageShopSale::getInstance()->setResultMap(sale);
-    layer->getUiManager()->setResultMyPageTopShopSaleMap(engine::ValueMap{});
+    layer->uiManager->setResultMyPageTopShopSaleMap(engine::ValueMap{});
     layer->showMyPageUI();
-    EXPECT_TRUE(layer->isScheduled(MyPageLayer::kShopTopSaleSchedule));
-    EXPECT_FALSE(layer->getUiManager()->getResultMyPageTopShopSaleMap().empty());
+    EXPECT_TRUE(layer->isScheduled("shopTopSaleUpdate"));
+    EXPECT_FALSE(layer->uiManager->getResultMyPageTopShopSaleMap().empty());
 
     frames(framesFor(0.3f)); // key off: nothing
     EXPECT_EQ(layer->getCurrentPopup(), nullptr);
@@ -1154,10 +1158,10 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
             if (myPageShopSale* found = findNotice(child)) return found;
         return nullptr;
     };
-    myPageShopSale* notice = findNotice(layer->getUiManager());
+    myPageShopSale* notice = findNotice(layer->uiManager);
     ASSERT_NE(notice, nullptr);
-    layer->getUiManager()->setMyPageShopSaleVisible(true, false);
-    engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
+    layer->uiManager->setMyPageShopSaleVisible(true, false);
+    engine::UserDefault::getInstance()->setBoolForKey(myPageShopSale::kSaleKey, true);
     frames(framesFor(0.3f));
     ASSERT_NE(layer->getParent(), nullptr);
     auto* ended =
@@ -1165,7 +1169,7 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
     ASSERT_NE(ended, nullptr);
     ASSERT_NE(ended->getTitleLabel(), nullptr);
     EXPECT_EQ(ended->getTitleLabel()->getString(), "活动已经结束");
-    EXPECT_FALSE(layer->isScheduled(MyPageLayer::kShopTopSaleSchedule));
+    EXPECT_FALSE(layer->isScheduled("shopTopSaleUpdate"));
     // Its OK hides the notice; the home stays.
     EXPECT_TRUE(notice->isVisible());
     ended->invokeClickOkButton();
@@ -1181,17 +1185,17 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
     });
     engine::Scheduler* clock = engine::Director::getInstance()->getScheduler();
     layer->sendPurchaseAgain("");
-    EXPECT_TRUE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+    EXPECT_TRUE(layer->isScheduled("sendDelayPurchase"));
     clock->update(999.0f);
     EXPECT_EQ(asks, 0);
     clock->update(2.0f);
     EXPECT_EQ(asks, 1);
-    EXPECT_FALSE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+    EXPECT_FALSE(layer->isScheduled("sendDelayPurchase"));
     clock->update(20000.0f);
     EXPECT_EQ(asks, 1);
     layer->sendPurchaseAgain("");
     layer->cancelSendPurchaseAgain("");
-    EXPECT_FALSE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+    EXPECT_FALSE(layer->isScheduled("sendDelayPurchase"));
     clock->update(2000.0f);
     EXPECT_EQ(asks, 1);
     engine::removeLogSink(sink);
@@ -1245,7 +1249,7 @@ TEST_F(MyPagePrinceTest, TheTopSalePurchaseCoversTheHomeUntilItEnds) {
         engine::ValueMap sale{{"flag", engine::Value(true)}, {"sendPaymentDto", engine::Value(payment)}};
         ConfigMyPageShopSale::getInstance()->setResultMap(sale);
         PelmoraPurchaseManager::getInstance()->setSaleId(7); // an earlier sale
-        engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
+        engine::UserDefault::getInstance()->setBoolForKey(myPageShopSale::kSaleKey, true);
         server->clearRequests();
         layer->shopTopSaleUpdate(0);
     };
@@ -1262,7 +1266,7 @@ TEST_F(MyPagePrinceTest, TheTopSalePurchaseCoversTheHomeUntilItEnds) {
         EXPECT_NE(layer->getChildByTag(MyPageLayer::kCoverTag), nullptr);
         EXPECT_FALSE(menuEnabled("btn_top"));
         EXPECT_FALSE(menuEnabled("btn_shop"));
-        EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(MyPageLayer::kShopTopSaleKey, true));
+        EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(myPageShopSale::kSaleKey, true));
         const SendPayment sent = manager->getSendPayment();
         EXPECT_EQ(sent.paymentItemId, 3);
         EXPECT_EQ(sent.ageGroup, 3);

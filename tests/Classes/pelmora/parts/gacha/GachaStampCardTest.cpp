@@ -419,10 +419,13 @@ TEST(GachaStampRewardTest, ACardIsCompletedWhenTheStampsPassAMultipleOfItsPushes
         {8, 12, true, 8}, {10, 12, false, 10}, {18, 20, true, 20}, {18, 21, true, 18}, {3, 6, false, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.after));
-        EXPECT_EQ(GachaResultLayer::stampCardCompleted(c.before, c.after, 10), c.completed);
-        EXPECT_EQ(GachaResultLayer::stampRewardProgress(c.before, c.after, 10), c.rewardAt);
+        EXPECT_EQ(testsupport::TestAccess::stampCardCompletedOf<GachaResultLayer>(c.before, c.after, 10),
+                  c.completed);
+        EXPECT_EQ(testsupport::TestAccess::stampRewardProgressOf<GachaResultLayer>(c.before, c.after, 10),
+                  c.rewardAt);
     }
-    EXPECT_FALSE(GachaResultLayer::stampCardCompleted(0, 50, 0)) << "a card without pushes completes nothing";
+    EXPECT_FALSE(testsupport::TestAccess::stampCardCompletedOf<GachaResultLayer>(0, 50, 0))
+        << "a card without pushes completes nothing";
 }
 
 } // namespace

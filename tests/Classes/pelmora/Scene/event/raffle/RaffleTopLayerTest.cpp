@@ -24,6 +24,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(RaffleTopLayerTest, AnApplicationIsSentOnceAfterItsAnimation) {
     done->onClickedLaterButton(nullptr, 32);
     frames(20);
     EXPECT_EQ(button->getButtonType(), 1);
-    EXPECT_FALSE(layer->isBackKeyBusy());
+    EXPECT_FALSE(testsupport::TestAccess::backKeyBusyOf(*layer));
 }
 
 TEST_F(RaffleTopLayerTest, TheBackKeyWaitsForTheEntrysAnswer) {
@@ -194,18 +195,18 @@ TEST_F(RaffleTopLayerTest, TheBackKeyWaitsForTheEntrysAnswer) {
     auto* apply = dynamic_cast<RaffleApplyPopup*>(layer->getChildByName("apply-popup"));
     ASSERT_NE(apply, nullptr);
     apply->onClickedApplyButton(nullptr, 32);
-    for (int i = 0; i < 120 && !layer->isApplying(); ++i)
+    for (int i = 0; i < 120 && !testsupport::TestAccess::applyingOf(*layer); ++i)
         frames(1);
-    ASSERT_TRUE(layer->isApplying()) << "the entry is on its way";
+    ASSERT_TRUE(testsupport::TestAccess::applyingOf(*layer)) << "the entry is on its way";
     // The back key now would close the popup the answer closes onto the completion.
     layer->keyBackClicked(nullptr);
     ASSERT_EQ(layer->getChildByName("apply-popup"), apply);
     EXPECT_TRUE(apply->isOpen());
     settle(30);
-    EXPECT_FALSE(layer->isApplying());
+    EXPECT_FALSE(testsupport::TestAccess::applyingOf(*layer));
     EXPECT_EQ(sent("raffle/top/apply"), 1);
     EXPECT_NE(layer->getChildByName("comp-double-popup"), nullptr) << "the answer is shown";
-    EXPECT_FALSE(layer->isBackKeyBusy());
+    EXPECT_FALSE(testsupport::TestAccess::backKeyBusyOf(*layer));
 }
 
 // The share run takes the back key first: a key during its apply animation is taken and
@@ -230,7 +231,7 @@ TEST_F(RaffleTopLayerTest, TheBackKeyDuringTheSharesAnimationLeavesTheKeyForTheC
     tweet->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(tweet->isApplyClosing());
     layer->keyBackClicked(nullptr);
-    EXPECT_FALSE(layer->isBackKeyBusy());
+    EXPECT_FALSE(testsupport::TestAccess::backKeyBusyOf(*layer));
     frames(40);
     settle();
     EXPECT_EQ(sent("raffle/top/doubleChance"), 1);
@@ -244,7 +245,7 @@ TEST_F(RaffleTopLayerTest, TheBackKeyDuringTheSharesAnimationLeavesTheKeyForTheC
     EXPECT_EQ(layer->getChildByName(RaffleEventTweetProcess::kCompletedPopup), nullptr)
         << "closed by the key";
     EXPECT_EQ(currentType(), SCENE_RAFFLE_TOP);
-    EXPECT_FALSE(layer->isBackKeyBusy());
+    EXPECT_FALSE(testsupport::TestAccess::backKeyBusyOf(*layer));
 }
 
 // The back key while a common popup closes: it only waits for that close and leaves the
@@ -263,10 +264,10 @@ TEST_F(RaffleTopLayerTest, TheBackKeyDuringACommonPopupsCloseOnlyWaitsForIt) {
     layer->hidePopup(false);
     ASSERT_EQ(layer->getCurrentPopup()->getState(), PelmoraPopupBase::kClosing);
     layer->keyBackClicked(nullptr);
-    EXPECT_TRUE(layer->isBackKeyBusy());
+    EXPECT_TRUE(testsupport::TestAccess::backKeyBusyOf(*layer));
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 3s));
     frames(2);
-    EXPECT_FALSE(layer->isBackKeyBusy());
+    EXPECT_FALSE(testsupport::TestAccess::backKeyBusyOf(*layer));
     EXPECT_EQ(currentType(), SCENE_RAFFLE_TOP);
     layer->keyBackClicked(nullptr);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
@@ -322,7 +323,7 @@ TEST_F(RaffleTopLayerTest, ARefusedEntryShowsTheErrorAndNoCompletion) {
     frames(30);
     settle(30);
     EXPECT_EQ(sent("raffle/top/apply"), 1);
-    EXPECT_FALSE(layer->isApplying());
+    EXPECT_FALSE(testsupport::TestAccess::applyingOf(*layer));
     EXPECT_EQ(layer->getChildByName("comp-double-popup"), nullptr);
     EXPECT_EQ(layer->getChildByName("comp-popup"), nullptr);
     PelmoraPopupBase* error = layer->getCurrentPopup();
@@ -342,7 +343,8 @@ TEST(RaffleTopLayerRules, PrizeCountsStayWithinTheItemColumn) {
                  {10, -20, -10},
                  {INT_MIN + 1, -5, INT_MIN}};
     for (const Case& c : cases)
-        EXPECT_EQ(RaffleTopLayer::addedCount(c.num, c.count), c.expected) << c.count;
+        EXPECT_EQ(testsupport::TestAccess::addedCountOf<RaffleTopLayer>(c.num, c.count), c.expected)
+            << c.count;
 }
 
 TEST(RaffleTopLayerRules, TheWinnerFormOpensOnlyAWebAddress) {
@@ -359,7 +361,7 @@ TEST(RaffleTopLayerRules, TheWinnerFormOpensOnlyAWebAddress) {
         {"intent://x", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RaffleTopLayer::winnerFormAddress(c.url), c.opened) << c.url;
+        EXPECT_EQ(testsupport::TestAccess::winnerFormAddressOf<RaffleTopLayer>(c.url), c.opened) << c.url;
     PlatformUtils::resetForTests();
 }
 

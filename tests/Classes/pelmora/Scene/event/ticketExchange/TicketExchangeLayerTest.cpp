@@ -28,12 +28,21 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/HeldReply.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::TestAccess;
+
+// What the back key does while the screen's message is open: go home, only close it, nothing.
+constexpr int kBackKeyModeHome = 0;
+constexpr int kBackKeyModeCloseOnly = 1;
+constexpr int kBackKeyModeNone = 2;
+constexpr int kSkillPopupTag = 102; // the tag of the screen's skill popup
 
 // One target of the group's reply: prince `cardId` for `cost` of item 1203, `held` held.
 std::string target(long long id, int type, long long cardId, int cost, int held) {
@@ -116,17 +125,17 @@ TEST_F(TicketExchangeLayerTest, OnlyPrincesOfTheRememberedAttributeAreListedAndE
     TicketExchangeLayer* s = open(
         group(target(1, 1, 20003, 1, 3) + "," + target(2, 1, 20004, 1, 3) + "," + target(3, 2, 20003, 1, 3)));
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->getSelectedAttr(), CardAttr::Passion);
-    ASSERT_EQ(s->getShownTargets().size(), 1u);
-    EXPECT_EQ(s->getShownTargets()[0].objectExchangeId, 1);
+    EXPECT_EQ(TestAccess::selectedAttrOf(*s), CardAttr::Passion);
+    ASSERT_EQ(TestAccess::shownTargetsOf(*s).size(), 1u);
+    EXPECT_EQ(TestAccess::shownTargetsOf(*s)[0].objectExchangeId, 1);
     for (const char* off : {"_extractGentleBtn", "_extractCuteBtn", "_extractSexyBtn"})
         EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(s->getObject(off))->isEnabled()) << off;
     EXPECT_TRUE(dynamic_cast<engine::ControlButton*>(s->getObject("_extractCoolBtn"))->isEnabled());
-    s->onClickedCoolButton(nullptr, 0);
+    testsupport::pressSelector(s, "onClickedCoolButton", 0);
     EXPECT_EQ(ConfigTicketExchange::getInstance()->selectAttr, CardAttr::Cool)
         << "remembered for the next visit";
-    ASSERT_EQ(s->getShownTargets().size(), 1u);
-    EXPECT_EQ(s->getShownTargets()[0].objectExchangeId, 2);
+    ASSERT_EQ(TestAccess::shownTargetsOf(*s).size(), 1u);
+    EXPECT_EQ(TestAccess::shownTargetsOf(*s)[0].objectExchangeId, 2);
     EXPECT_FALSE(s->getObject("txt_exchangeable prince")->isVisible());
 }
 
@@ -147,8 +156,8 @@ TEST_F(TicketExchangeLayerTest, AReloadKeepsTheRememberedAttributeAndAHeldListPi
         auto* control = dynamic_cast<engine::ControlButton*>(layer->getObject(button));
         return control && control->isEnabled();
     };
-    EXPECT_EQ(s->getSelectedAttr(), CardAttr::Cool);
-    EXPECT_TRUE(s->getShownTargets().empty());
+    EXPECT_EQ(TestAccess::selectedAttrOf(*s), CardAttr::Cool);
+    EXPECT_TRUE(TestAccess::shownTargetsOf(*s).empty());
     EXPECT_TRUE(s->getObject("txt_exchangeable prince")->isVisible());
     EXPECT_TRUE(enabled(s, "_extractPassionBtn"));
     EXPECT_FALSE(enabled(s, "_extractCoolBtn"));
@@ -164,9 +173,9 @@ TEST_F(TicketExchangeLayerTest, AReloadKeepsTheRememberedAttributeAndAHeldListPi
     ASSERT_TRUE(pumpUntil([&] { return screen() && screen() != s && idle(); }, 15s));
     frames(30);
     s = screen();
-    EXPECT_EQ(s->getSelectedAttr(), CardAttr::Passion);
+    EXPECT_EQ(TestAccess::selectedAttrOf(*s), CardAttr::Passion);
     EXPECT_EQ(ConfigTicketExchange::getInstance()->selectAttr, CardAttr::Passion);
-    ASSERT_EQ(s->getShownTargets().size(), 1u);
+    ASSERT_EQ(TestAccess::shownTargetsOf(*s).size(), 1u);
     EXPECT_FALSE(s->getObject("txt_exchangeable prince")->isVisible());
     for (const char* off : {"_extractCoolBtn", "_extractGentleBtn", "_extractSexyBtn"})
         EXPECT_FALSE(enabled(s, off)) << off;
@@ -188,10 +197,10 @@ TEST_F(TicketExchangeLayerTest, AnExchangeButtonAnswersByPeriodThenHolding) {
         int backKeyMode;
     } cases[] = {
         {"period over", "2000-01-01 00:00:00", 1, 3, false, "由于交换时间已结束\n无法交换。",
-         TicketExchangeLayer::kBackKeyModeHome},
-        {"affordable", "2099-12-31 23:59:59", 3, 3, true, "", TicketExchangeLayer::kBackKeyModeNone},
+         kBackKeyModeHome},
+        {"affordable", "2099-12-31 23:59:59", 3, 3, true, "", kBackKeyModeNone},
         {"short", "2099-12-31 23:59:59", 3, 2, false, "由于没有\n%s%n ticket\n所以无法交换。",
-         TicketExchangeLayer::kBackKeyModeCloseOnly},
+         kBackKeyModeCloseOnly},
     };
     TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3)));
     ASSERT_NE(s, nullptr);
@@ -205,7 +214,7 @@ TEST_F(TicketExchangeLayerTest, AnExchangeButtonAnswersByPeriodThenHolding) {
             [&] { return count("exchange/object/grouplist") > before && screen() && idle(); }, 15s));
         frames(30);
         s = screen();
-        ASSERT_EQ(s->getShownTargets().size(), 1u);
+        ASSERT_EQ(TestAccess::shownTargetsOf(*s).size(), 1u);
         s->setLayerTouchEnable(false); // as the cell's callback leaves it
         s->exchangeAction(0);
         frames(20);
@@ -213,7 +222,7 @@ TEST_F(TicketExchangeLayerTest, AnExchangeButtonAnswersByPeriodThenHolding) {
         EXPECT_EQ(confirmation(s) != nullptr, c.confirmation);
         PelmoraPopupBase* shown = message(s);
         EXPECT_EQ(shown ? text(shown) : "", c.message);
-        EXPECT_EQ(s->getMessageBackKeyMode(), c.backKeyMode);
+        EXPECT_EQ(TestAccess::messageBackKeyModeOf(*s), c.backKeyMode);
     }
     EXPECT_EQ(count("exchange/object/exchange"), 0);
 }
@@ -297,7 +306,7 @@ TEST_F(TicketExchangeLayerTest, ARefusedGroupIsNeverShownAsTheLastGroupsList) {
     };
     TicketExchangeLayer* s = open(group(target(1, 1, 20003, 1, 3)));
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->getShownTargets().size(), 1u);
+    ASSERT_EQ(TestAccess::shownTargetsOf(*s).size(), 1u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server->setReply("exchange/object/grouplist", c.reply);
@@ -311,10 +320,10 @@ TEST_F(TicketExchangeLayerTest, ARefusedGroupIsNeverShownAsTheLastGroupsList) {
             15s));
         frames(30);
         s = screen();
-        EXPECT_TRUE(s->getShownTargets().empty());
+        EXPECT_TRUE(TestAccess::shownTargetsOf(*s).empty());
         ASSERT_NE(message(s), nullptr);
         EXPECT_EQ(text(message(s)), c.message);
-        EXPECT_EQ(s->getMessageBackKeyMode(), TicketExchangeLayer::kBackKeyModeHome);
+        EXPECT_EQ(TestAccess::messageBackKeyModeOf(*s), kBackKeyModeHome);
     }
 }
 
@@ -345,7 +354,7 @@ TEST_F(TicketExchangeLayerTest, AMemberTheLayoutLeavesOutIsReported) {
         reports += ErrorLines::isMemberReport(
             line, "Classes/pelmora/Scene/event/ticketExchange/TicketExchangeLayer");
     EXPECT_EQ(reports, 1);
-    EXPECT_EQ(s->getShownTargets().size(), 1u);
+    EXPECT_EQ(TestAccess::shownTargetsOf(*s).size(), 1u);
 }
 
 // A second back key while the skill popup closes stays on the list.
@@ -362,7 +371,7 @@ TEST_F(TicketExchangeLayerTest, ABackKeyWhileTheSkillPopupClosesStaysOnTheList) 
     EXPECT_FLOAT_EQ(row->getBoundingBox().getMinY(), 30);
     row->getCallbackOnSkillDetail()(0);
     frames(20);
-    auto* skills = dynamic_cast<PrinceSkillPopup*>(s->getChildByTag(TicketExchangeLayer::kSkillPopupTag));
+    auto* skills = dynamic_cast<PrinceSkillPopup*>(s->getChildByTag(kSkillPopupTag));
     ASSERT_NE(skills, nullptr);
     ASSERT_TRUE(skills->isOpen());
     s->keyBackClicked(nullptr);
@@ -371,7 +380,7 @@ TEST_F(TicketExchangeLayerTest, ABackKeyWhileTheSkillPopupClosesStaysOnTheList) 
     frames(60);
     ASSERT_EQ(currentType(), SCENE_TICKET_EXCHANGE);
     ASSERT_EQ(screen(), s);
-    EXPECT_EQ(s->getChildByTag(TicketExchangeLayer::kSkillPopupTag), nullptr);
+    EXPECT_EQ(s->getChildByTag(kSkillPopupTag), nullptr);
     EXPECT_TRUE(s->isLayerTouchEnable()) << "the list stays usable";
 }
 
@@ -432,7 +441,7 @@ TEST_P(TicketExchangeEndTest, SaysWhyAndLeadsHomeWithoutSendingAgain) {
     ASSERT_TRUE(pumpUntil([&] { return screen() != s || message(s) != nullptr; }, 15s));
     ASSERT_EQ(screen(), s) << "still on the exchange";
     EXPECT_EQ(text(message(s)), c.message);
-    EXPECT_EQ(s->getMessageBackKeyMode(), TicketExchangeLayer::kBackKeyModeHome);
+    EXPECT_EQ(TestAccess::messageBackKeyModeOf(*s), kBackKeyModeHome);
     s->keyBackClicked(nullptr);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE));
     EXPECT_EQ(count("exchange/object/exchange"), 1) << "never sent again";

@@ -82,37 +82,37 @@ TEST_F(FacilityInvestRecordLayerTest, TheFirstTabAndTheOtherBuiltWhenFirstShown)
     loadGuild(R"("basisDto":{"guildId":301},"memberList":[)" +
               memberWith("100001", 12345, "2026-01-01 00:00:00") + R"(],"investHistoryList":[])");
     ASSERT_NE(openOn(1), nullptr);
-    EXPECT_EQ(layer->getHistoryList(), nullptr);
-    ASSERT_NE(layer->getRankingList(), nullptr);
-    EXPECT_EQ(layer->getRankingList()->getRows().size(), 1u);
+    EXPECT_EQ(testsupport::TestAccess::historyListOf(*layer), nullptr);
+    ASSERT_NE(testsupport::TestAccess::rankingListOf(*layer), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::rankingListOf(*layer)->getRows().size(), 1u);
     EXPECT_FALSE(layer->getInfoLabel()->isVisible());
     EXPECT_TRUE(enabled("_historyButton"));
     EXPECT_FALSE(enabled("_rankingButton"));
 
     layer->onClickedHistoryButton(nullptr, 32);
-    ASSERT_NE(layer->getHistoryList(), nullptr);
-    EXPECT_TRUE(layer->getHistoryList()->getRows().empty());
+    ASSERT_NE(testsupport::TestAccess::historyListOf(*layer), nullptr);
+    EXPECT_TRUE(testsupport::TestAccess::historyListOf(*layer)->getRows().empty());
     EXPECT_TRUE(layer->getInfoLabel()->isVisible()); // no investment yet
-    EXPECT_FALSE(layer->getRankingList()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::rankingListOf(*layer)->isVisible());
     EXPECT_FALSE(enabled("_historyButton"));
     EXPECT_TRUE(enabled("_rankingButton"));
 
     // Entered again: the first tab once more, and neither list built a second time.
     engine::RefPtr<FacilityInvestRecordLayer> kept(layer);
-    ListboxView<FacilityInvestHistory>* history = layer->getHistoryList();
-    ListboxView<FacilityInvestRankingDto>* ranking = layer->getRankingList();
+    ListboxView<FacilityInvestHistory>* history = testsupport::TestAccess::historyListOf(*layer);
+    ListboxView<FacilityInvestRankingDto>* ranking = testsupport::TestAccess::rankingListOf(*layer);
     layer->removeFromParent();
     engine::Director::getInstance()->getRunningScene()->addChild(layer);
     frames(5);
-    EXPECT_EQ(layer->getHistoryList(), history);
-    EXPECT_EQ(layer->getRankingList(), ranking);
+    EXPECT_EQ(testsupport::TestAccess::historyListOf(*layer), history);
+    EXPECT_EQ(testsupport::TestAccess::rankingListOf(*layer), ranking);
     EXPECT_TRUE(ranking->isVisible());
     EXPECT_FALSE(history->isVisible());
     EXPECT_EQ(guildscreen::nodesOf<ListboxView<FacilityInvestHistory>>(layer).size(), 1u);
     EXPECT_EQ(guildscreen::nodesOf<ListboxView<FacilityInvestRankingDto>>(layer).size(), 1u);
 
     ASSERT_NE(openOn(0), nullptr);
-    EXPECT_EQ(layer->getRankingList(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::rankingListOf(*layer), nullptr);
     EXPECT_TRUE(layer->getInfoLabel()->isVisible());
     EXPECT_TRUE(guildPaths().empty());
 }
@@ -193,8 +193,8 @@ TEST_F(FacilityInvestRecordLayerTest, TheSceneFactoryBuildsEachGuildScreenFromIt
     ASSERT_NE(layer, nullptr);
     engine::Director::getInstance()->getRunningScene()->addChild(layer);
     frames(5);
-    EXPECT_NE(layer->getRankingList(), nullptr);
-    EXPECT_EQ(layer->getHistoryList(), nullptr);
+    EXPECT_NE(testsupport::TestAccess::rankingListOf(*layer), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::historyListOf(*layer), nullptr);
     testsupport::TestAccess::unregisterAllScreens<PelmoraSceneFactory>();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(FacilityListLayerTest, EachRowByItsPeriodAndLevel) {
 TEST_F(FacilityListLayerTest, ARowPerFacilityAndTheWaysOut) {
     loadGuild(guild("[]"));
     ASSERT_NE(open(), nullptr);
-    EXPECT_TRUE(layer->getFacilityList()->getRows().empty());
+    EXPECT_TRUE(testsupport::TestAccess::listViewOf(*layer)->getRows().empty());
     layer->onClickedHistoryButton(nullptr, 32);
     pumpToSceneChange();
     ASSERT_EQ(manager->types, std::vector<int>{SCENE_GUILD_FACILITY_INVEST_RECORD});
@@ -130,7 +131,7 @@ TEST_F(FacilityListLayerTest, ARowPerFacilityAndTheWaysOut) {
     manager->types.clear();
     loadGuild(guild(R"([{"guildId":301,"facilityId":1,"facilityLevel":1},{"guildId":301,"facilityId":2}])"));
     ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(layer->getFacilityList()->getRows().size(), 2u); // the closed one too
+    EXPECT_EQ(testsupport::TestAccess::listViewOf(*layer)->getRows().size(), 2u); // the closed one too
     auto cells = guildscreen::nodesOf<FacilityListCellNode>(layer);
     ASSERT_FALSE(cells.empty());
     cells.front()->onClickedSelectButton(nullptr, 32);
@@ -154,7 +155,7 @@ TEST_F(FacilityListLayerTest, TheInfoPopupByItsVisitorsAndTheBackKey) {
     for (auto [id, withPrinces] : {std::pair{1, true}, std::pair{3, false}}) {
         SCOPED_TRACE(id);
         layer->showFacilityInfoPopup(row(id, id == 1 ? 1 : 0));
-        auto* popup = dynamic_cast<FacilityInfoPopup*>(find(layer, FacilityListLayer::kInfoPopupName));
+        auto* popup = dynamic_cast<FacilityInfoPopup*>(find(layer, "pelmora-popup-FacilityInfoPopup"));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(find(popup, "_visitPrince[0]") != nullptr, withPrinces); // the layout with the princes
         frames(20);
@@ -166,7 +167,7 @@ TEST_F(FacilityListLayerTest, TheInfoPopupByItsVisitorsAndTheBackKey) {
         EXPECT_EQ(sound.started(), (std::vector<std::string>{"11002", "11002"}));
         EXPECT_FALSE(layer->hasPendingChange());
         frames(20);
-        EXPECT_EQ(find(layer, FacilityListLayer::kInfoPopupName), nullptr);
+        EXPECT_EQ(find(layer, "pelmora-popup-FacilityInfoPopup"), nullptr);
     }
     layer->keyBackClicked(nullptr); // no popup left: back to the previous screen
     EXPECT_TRUE(layer->hasPendingChange());

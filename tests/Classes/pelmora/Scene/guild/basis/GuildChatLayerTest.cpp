@@ -24,6 +24,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildChatPostingPopup.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/Input.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/TestAccess.h"
 
@@ -69,6 +70,10 @@ protected:
         settle();
         return layer;
     }
+    // A balloon's delete button, as it reports its post to the screen.
+    static void pressDelete(std::int64_t guildChatId) {
+        engine::input::customEvent(GuildChatBalloonNode::kDeleteEvent, &guildChatId);
+    }
     void settle() {
         frames(2);
         waitIdle();
@@ -76,7 +81,7 @@ protected:
     }
     std::size_t balloons() const {
         std::size_t n = 0;
-        for (engine::Node* entry : layer->getLogView()->getLogLayout()->getEntries())
+        for (engine::Node* entry : testsupport::TestAccess::logViewOf(*layer)->getLogLayout()->getEntries())
             n += dynamic_cast<GuildChatBalloonNode*>(entry) ? 1 : 0;
         return n;
     }
@@ -114,7 +119,7 @@ TEST_F(GuildChatLayerTest, TheLogIsRebuiltFromTheUpdateOnEntry) {
 TEST_F(GuildChatLayerTest, AMessageIsBrokenAtTheBalloonsWidth) {
     ASSERT_NE(open(), nullptr);
     GuildChatBalloonNode* balloon = nullptr;
-    for (engine::Node* entry : layer->getLogView()->getLogLayout()->getEntries())
+    for (engine::Node* entry : testsupport::TestAccess::logViewOf(*layer)->getLogLayout()->getEntries())
         if (!balloon) balloon = dynamic_cast<GuildChatBalloonNode*>(entry);
     ASSERT_NE(balloon, nullptr);
     auto* label = dynamic_cast<engine::Label*>(balloon->getChildByName("_messageLabel"));
@@ -141,7 +146,7 @@ TEST_F(GuildChatLayerTest, AReplyOfTooManyLinesIsRefused) {
     server->setReply("guild/chat/update", chatReply(10000, 1001));
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(GuildChatDao::getInstance()->findAll().size(), 2u);
-    EXPECT_EQ(layer->getLogView()->getLogLayout()->getRowCount(), 2u);
+    EXPECT_EQ(testsupport::TestAccess::logViewOf(*layer)->getLogLayout()->getRowCount(), 2u);
     EXPECT_NE(layer->getCurrentPopup(), nullptr); // the error popup
 }
 
@@ -150,7 +155,7 @@ TEST_F(GuildChatLayerTest, AReplyOfTooManyLinesIsRefused) {
 TEST_F(GuildChatLayerTest, ALongLogBuildsOnlyWhatTheViewShows) {
     server->setReply("guild/chat/update", chatReply(10000, 1000));
     ASSERT_NE(open(), nullptr);
-    GuildChatLogLayout* log = layer->getLogView()->getLogLayout();
+    GuildChatLogLayout* log = testsupport::TestAccess::logViewOf(*layer)->getLogLayout();
     ASSERT_EQ(log->getRowCount(), 1000u);
     const auto builtIds = [&] {
         std::vector<std::int64_t> ids;
@@ -161,7 +166,7 @@ TEST_F(GuildChatLayerTest, ALongLogBuildsOnlyWhatTheViewShows) {
     std::vector<std::int64_t> ids = builtIds();
     ASSERT_FALSE(ids.empty());
     EXPECT_LT(ids.size(), 100u);
-    engine::ScrollView* view = layer->getLogView()->getScrollView();
+    engine::ScrollView* view = testsupport::TestAccess::logViewOf(*layer)->getScrollView();
     const bool newestShown = std::find(ids.begin(), ids.end(), 10999) != ids.end();
     // The far end of the log from where the view opened.
     view->setContentOffset(newestShown ? view->minContainerOffset() : view->maxContainerOffset(), false);
@@ -178,7 +183,7 @@ TEST_F(GuildChatLayerTest, OneChatRequestAtATimeTheRestWaits) {
     ASSERT_NE(open(), nullptr);
     server->clearRequests();
     layer->doPostChat("Hello");
-    EXPECT_TRUE(layer->isChatRequestRunning());
+    EXPECT_TRUE(testsupport::TestAccess::chatRequestRunningOf(*layer));
     layer->onClickedReloadButton(nullptr, 32);
     layer->onClickedReloadButton(nullptr, 32);
     layer->doPostChat("");
@@ -189,7 +194,7 @@ TEST_F(GuildChatLayerTest, OneChatRequestAtATimeTheRestWaits) {
     ASSERT_GE(sent.size(), 3u);
     EXPECT_EQ(requestfixture::ownFields(sent[sent.size() - 3]),
               R"({"clientMaxGuildChatId":"5003","clientMinGuildChatId":"5001","message":"Hello"})");
-    EXPECT_FALSE(layer->isChatRequestRunning());
+    EXPECT_FALSE(testsupport::TestAccess::chatRequestRunningOf(*layer));
     EXPECT_EQ(balloons(), 3u); // the update's store, rebuilt after the post
 }
 
@@ -197,12 +202,12 @@ TEST_F(GuildChatLayerTest, OneChatRequestAtATimeTheRestWaits) {
 // the confirmation with nothing sent.
 TEST_F(GuildChatLayerTest, ADeleteConfirmedDuringAPageGoesAfterIt) {
     ASSERT_NE(open(), nullptr);
-    layer->confirmDelete(5002);
+    pressDelete(5002);
     PelmoraPopupBase* confirm = openedPopup();
     ASSERT_NE(confirm, nullptr);
     server->clearRequests();
     layer->doFindPastChatLog();
-    ASSERT_TRUE(layer->isChatRequestRunning());
+    ASSERT_TRUE(testsupport::TestAccess::chatRequestRunningOf(*layer));
     confirm->pressButton(1);
     settle();
     EXPECT_EQ(paths(), (std::vector<std::string>{"guild/chat/log", "guild/chat/delete"}));
@@ -216,19 +221,19 @@ TEST_F(GuildChatLayerTest, AMessageConfirmedDuringAPageGoesAfterIt) {
     ASSERT_NE(open(), nullptr);
     server->clearRequests();
     layer->doFindPastChatLog();
-    ASSERT_TRUE(layer->isChatRequestRunning());
+    ASSERT_TRUE(testsupport::TestAccess::chatRequestRunningOf(*layer));
     layer->doPostChat("Hello");
     settle();
     EXPECT_EQ(paths(), (std::vector<std::string>{"guild/chat/log", "guild/chat/post"}));
     EXPECT_EQ(lastBody(),
               R"({"clientMaxGuildChatId":"5003","clientMinGuildChatId":"5001","message":"Hello"})");
-    EXPECT_FALSE(layer->isChatRequestRunning());
+    EXPECT_FALSE(testsupport::TestAccess::chatRequestRunningOf(*layer));
 }
 
 TEST_F(GuildChatLayerTest, ADeleteConfirmedAfterTheBalloonHasGoneNamesItsPost) {
     ASSERT_NE(open(), nullptr);
     GuildChatBalloonNode* balloon = nullptr;
-    for (engine::Node* entry : layer->getLogView()->getLogLayout()->getEntries())
+    for (engine::Node* entry : testsupport::TestAccess::logViewOf(*layer)->getLogLayout()->getEntries())
         if (auto* b = dynamic_cast<GuildChatBalloonNode*>(entry); b && b->getGuildChatId() == 5002)
             balloon = b;
     ASSERT_NE(balloon, nullptr);
@@ -253,9 +258,10 @@ TEST_F(GuildChatLayerTest, AnEmptyOlderPageClosesTheHistory) {
     layer->doFindPastChatLog();
     settle();
     EXPECT_EQ(lastBody(), R"({"baseGuildChatId":"5001"})");
-    EXPECT_FALSE(layer->isPaging());
+    EXPECT_FALSE(testsupport::TestAccess::pagingOf(*layer));
     // The stub closes the top of the log.
-    EXPECT_EQ(dynamic_cast<GuildChatBalloonNode*>(layer->getLogView()->getLogLayout()->getEntries().back()),
+    EXPECT_EQ(dynamic_cast<GuildChatBalloonNode*>(
+                  testsupport::TestAccess::logViewOf(*layer)->getLogLayout()->getEntries().back()),
               nullptr);
     EXPECT_EQ(balloons(), 3u);
     server->clearRequests();
@@ -275,7 +281,7 @@ TEST_F(GuildChatLayerTest, ARefusedPostOrDeleteKeepsTheLogAndFreesTheNextRequest
         const std::size_t shown = balloons();
         server->clearRequests();
         if (deleting) {
-            layer->confirmDelete(5002);
+            pressDelete(5002);
             PelmoraPopupBase* confirm = openedPopup();
             ASSERT_NE(confirm, nullptr);
             confirm->pressButton(1);
@@ -288,7 +294,7 @@ TEST_F(GuildChatLayerTest, ARefusedPostOrDeleteKeepsTheLogAndFreesTheNextRequest
         EXPECT_EQ(error->getButtonLabels(),
                   std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("00567")});
         EXPECT_EQ(balloons(), shown);
-        EXPECT_FALSE(layer->isChatRequestRunning());
+        EXPECT_FALSE(testsupport::TestAccess::chatRequestRunningOf(*layer));
         LoadingLayerModule* loading = layer->getLoadingLayerModule();
         EXPECT_FALSE(testsupport::TestAccess::coverUpOf(loading));
         error->pressButton(0);
@@ -307,16 +313,17 @@ TEST_F(GuildChatLayerTest, PostingThroughThePopupAndTheBackKey) {
     server->clearRequests();
     layer->onClickedPostButton(nullptr, 32);
     auto* popup =
-        dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName(GuildChatLayer::kPostingPopupName));
+        dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName("pelmora-popup-GuildChatPostingPopup"));
     ASSERT_NE(popup, nullptr);
     // The back key closes only the popup.
     layer->keyBackClicked(nullptr);
     frames(20);
-    EXPECT_EQ(layer->getChildByName(GuildChatLayer::kPostingPopupName), nullptr);
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-GuildChatPostingPopup"), nullptr);
     EXPECT_TRUE(manager->types.empty());
 
     layer->onClickedPostButton(nullptr, 32);
-    popup = dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName(GuildChatLayer::kPostingPopupName));
+    popup =
+        dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName("pelmora-popup-GuildChatPostingPopup"));
     ASSERT_NE(popup, nullptr);
     frames(20);
     popup->setText(std::string("\xEF\xBC\xA8") + "ello"); // a full-width H goes out as H
@@ -339,7 +346,7 @@ TEST_F(GuildChatLayerTest, CampaignReceiptsShowOneAfterAnother) {
     ASSERT_NE(open(), nullptr);
     layer->onClickedPostButton(nullptr, 32);
     auto* popup =
-        dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName(GuildChatLayer::kPostingPopupName));
+        dynamic_cast<GuildChatPostingPopup*>(layer->getChildByName("pelmora-popup-GuildChatPostingPopup"));
     ASSERT_NE(popup, nullptr);
     frames(20);
     popup->setText("Hello");

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
     std::string memberCount() {
         return dynamic_cast<engine::Label*>(find(layer, "_memberCountLabel"))->getString();
     }
-    std::size_t rows() { return layer->getRequestList()->getRows().size(); }
+    std::size_t rows() { return testsupport::TestAccess::listViewOf(*layer)->getRows().size(); }
     // The confirm button of the first row: the question names its applicant.
     void askFirst() {
         auto cells = guildscreen::nodesOf<GuildEntryInboxCellNode>(layer);
@@ -77,7 +78,7 @@ TEST_F(GuildEntryInboxLayerTest, AcceptingAsksOnceSendsOnceAndRefreshesByTheButt
     EXPECT_EQ(lastBody(), R"({"guildEntryId":"11"})");
     PelmoraPopupBase* done = ownPopup();
     ASSERT_NE(done, nullptr);
-    EXPECT_EQ(done->getName(), GuildEntryInboxLayer::kAcceptedPopupName);
+    EXPECT_EQ(done->getName(), "join-member");
     EXPECT_EQ(rows(), 2u); // the list changes once the popup is closed
     EXPECT_TRUE(GuildMemberDao::getInstance()->containsAccountId(300));
     done->pressButton(0);
@@ -131,7 +132,7 @@ TEST_F(GuildEntryInboxLayerTest, AFullGuildRefusesOnTheClient) {
     pumpUntil(
         [&] {
             full = layer->getCurrentPopup();
-            return full && full->getName() == GuildEntryInboxLayer::kFullPopupName && full->isOpen();
+            return full && full->getName() == "normal" && full->isOpen();
         },
         10s);
     ASSERT_NE(full, nullptr);
@@ -149,7 +150,7 @@ TEST_F(GuildEntryInboxLayerTest, RejectingAsksTwiceAndTheBackKeyReloadsOnlyTheLi
     pumpUntil(
         [&] {
             second = layer->getCurrentPopup();
-            return second && second->getName() == GuildEntryInboxLayer::kRejectPopupName && second->isOpen();
+            return second && second->getName() == "join-question-reject" && second->isOpen();
         },
         10s);
     ASSERT_NE(second, nullptr);
@@ -166,7 +167,7 @@ TEST_F(GuildEntryInboxLayerTest, RejectingAsksTwiceAndTheBackKeyReloadsOnlyTheLi
     EXPECT_EQ(lastBody(), R"({"guildEntryId":"11"})");
     PelmoraPopupBase* done = ownPopup();
     ASSERT_NE(done, nullptr);
-    EXPECT_EQ(done->getName(), GuildEntryInboxLayer::kRejectedPopupName);
+    EXPECT_EQ(done->getName(), "reject-complete");
     EXPECT_FALSE(GuildMemberDao::getInstance()->containsAccountId(300));
     layer->keyBackClicked(nullptr);
     frames(20);
@@ -183,7 +184,7 @@ TEST_F(GuildEntryInboxLayerTest, RejectingAsksTwiceAndTheBackKeyReloadsOnlyTheLi
     press(1);
     answered();
     ASSERT_NE(ownPopup(), nullptr);
-    EXPECT_EQ(ownPopup()->getName(), GuildEntryInboxLayer::kRejectedPopupName);
+    EXPECT_EQ(ownPopup()->getName(), "reject-complete");
     EXPECT_TRUE(GuildMemberDao::getInstance()->containsAccountId(301));
     EXPECT_EQ(GuildBasisDao::getInstance()->find().memberCount, 3);
     ownPopup()->pressButton(0);

@@ -73,7 +73,7 @@ TEST_F(GuildInvitationOutboxLayerTest, WithdrawingTheLastInvitations) {
         EXPECT_EQ(lastBody(), R"({"guildInviteId":"21"})");
         PelmoraPopupBase* done = ownPopup();
         ASSERT_NE(done, nullptr);
-        EXPECT_EQ(done->getName(), GuildInvitationOutboxLayer::kCancelledPopupName);
+        EXPECT_EQ(done->getName(), "invite_cancel");
         EXPECT_EQ(rows(), 2u); // still shown behind the result popup
         if (byBackKey)
             layer->keyBackClicked(nullptr);

@@ -81,7 +81,7 @@ TEST_F(GuildInvitationSearchResultLayerTest, InvitingOnceDisablesTheRowAfterTheN
     EXPECT_EQ(field("inviteComment"), "\"\"");
     PelmoraPopupBase* notice = ownPopup();
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->getName(), GuildInvitationSearchResultLayer::kInvitedPopupName);
+    EXPECT_EQ(notice->getName(), "guild-invite");
     layer->keyBackClicked(nullptr); // as its button: the rows again, no new search
     frames(20);
     EXPECT_TRUE(shown(row("Clove"), "_disabledButton"));
@@ -109,7 +109,7 @@ TEST_F(GuildInvitationSearchResultLayerTest, NoPlayerFoundLeadsBack) {
         ASSERT_NE(openResult(), nullptr);
         engine::RefPtr<PelmoraPopupBase> none(ownPopup());
         ASSERT_NE(none.get(), nullptr);
-        EXPECT_EQ(none->getName(), GuildInvitationSearchResultLayer::kNoUserPopupName);
+        EXPECT_EQ(none->getName(), "search-no-user");
         if (byButton)
             none->pressButton(0);
         else
@@ -157,8 +157,9 @@ TEST_F(GuildInvitationSearchResultLayerTest, TheBackKeyDuringAClosingPopupGoesBa
 TEST_F(GuildInvitationSearchResultLayerTest, TheListShowsOnceTheTransitionAndTheReplyAreIn) {
     // The transition first: shown as soon as the reply is in.
     ASSERT_NE(openResult(), nullptr);
-    ASSERT_NE(layer->getCandidateList(), nullptr);
-    EXPECT_NE(testsupport::TestAccess::listStateOf(*layer->getCandidateList()), AbstractListboxView::kHidden);
+    ASSERT_NE(testsupport::TestAccess::listViewOf(*layer), nullptr);
+    EXPECT_NE(testsupport::TestAccess::listStateOf(*testsupport::TestAccess::listViewOf(*layer)),
+              AbstractListboxView::kHidden);
     layer->removeFromParent();
     screen = nullptr;
     layer = nullptr;
@@ -173,11 +174,11 @@ TEST_F(GuildInvitationSearchResultLayerTest, TheListShowsOnceTheTransitionAndThe
     next->addChild(result);
     engine::Director::getInstance()->replaceScene(engine::TransitionScene::create(30.0f, next));
     sent(1);
-    ASSERT_NE(result->getCandidateList(), nullptr);
-    EXPECT_EQ(testsupport::TestAccess::listStateOf(*result->getCandidateList()),
+    ASSERT_NE(testsupport::TestAccess::listViewOf(*result), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::listStateOf(*testsupport::TestAccess::listViewOf(*result)),
               AbstractListboxView::kHidden);
     result->onEnterTransitionDidFinish();
-    EXPECT_NE(testsupport::TestAccess::listStateOf(*result->getCandidateList()),
+    EXPECT_NE(testsupport::TestAccess::listStateOf(*testsupport::TestAccess::listViewOf(*result)),
               AbstractListboxView::kHidden);
 }
 
@@ -223,7 +224,7 @@ TEST_F(GuildInvitationSearchResultLayerTest, ARefusedSearchOrInvitationShowsItsE
         PelmoraPopupBase* error = ownPopup();
         ASSERT_NE(error, nullptr);
         EXPECT_NE(error->getName(), GuildInvitationSearchResultLayer::kQuestionPopupName);
-        EXPECT_NE(error->getName(), GuildInvitationSearchResultLayer::kInvitedPopupName);
+        EXPECT_NE(error->getName(), "guild-invite");
         EXPECT_EQ(error->getButtonLabels(), std::vector<std::string>{"OK"}); // the screen's own
 
         if (c.invites)

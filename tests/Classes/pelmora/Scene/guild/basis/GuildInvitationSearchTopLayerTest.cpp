@@ -14,6 +14,8 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/guild/GuildSearchScreenFixture.h"
+#include "tests/support/PressSelector.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -43,10 +45,10 @@ TEST_F(GuildInvitationSearchTopLayerTest, TheChosenPolicyGoesToTheResultAndEachE
     ASSERT_NE(any, nullptr); // the wild card is offered
     guildsearch::all<engine::ControlButton>(any).front()->sendActionsForControlEvents(32u);
     frames(20);
-    EXPECT_EQ(form->getChosenPlayingPolicy(), 9);
+    EXPECT_EQ(testsupport::TestAccess::chosenPlayingPolicyOf(*form), 9);
 
     // The favourite card's popup is open: the back key closes it and stays.
-    form->onClickedFavoriteCardEditButton(nullptr, 32);
+    testsupport::pressSelector(form, "onClickedFavoriteCardEditButton");
     frames(20);
     ASSERT_NE(form->getChildByName(GuildInvitationSearchTopLayer::kFavoriteCardPopupName), nullptr);
     form->keyBackClicked(nullptr);
@@ -56,7 +58,7 @@ TEST_F(GuildInvitationSearchTopLayerTest, TheChosenPolicyGoesToTheResultAndEachE
 
     // A popup of the layer on its way out over an open choice popup: the back key goes on to
     // the choice popup.
-    form->onClickedFavoriteCardEditButton(nullptr, 32);
+    testsupport::pressSelector(form, "onClickedFavoriteCardEditButton");
     frames(20);
     form->viewSingleButtonPopup("Notice", "OK", engine::CallFunc::create([] {}), "normal");
     ASSERT_NE(ownPopup(), nullptr);
@@ -67,7 +69,7 @@ TEST_F(GuildInvitationSearchTopLayerTest, TheChosenPolicyGoesToTheResultAndEachE
     EXPECT_EQ(form->getChildByName(GuildInvitationSearchTopLayer::kFavoriteCardPopupName), nullptr);
     EXPECT_TRUE(manager->types.empty());
 
-    form->onClickedFormButton(nullptr, 32);
+    testsupport::pressSelector(form, "onClickedSearchButton");
     ASSERT_TRUE(changedTo(SCENE_GUILD_INVITATION_SEARCH_RESULT));
     auto* search = dynamic_cast<GuildInvitationSearchResultLayerParameter*>(manager->parameters.back().get());
     ASSERT_NE(search, nullptr);
@@ -79,7 +81,7 @@ TEST_F(GuildInvitationSearchTopLayerTest, TheChosenPolicyGoesToTheResultAndEachE
     frames(2);
     form = open<GuildInvitationSearchTopLayer>(GuildInvitationSearchTopLayer::kLayout);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->getChosenPlayingPolicy(), 0);
+    EXPECT_EQ(testsupport::TestAccess::chosenPlayingPolicyOf(*form), 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -34,13 +35,13 @@ protected:
     }
     std::vector<std::string> labels() {
         std::vector<std::string> out;
-        for (const GuildMenuItem& item : layer->getMenuList()->getRows())
+        for (const GuildMenuItem& item : testsupport::TestAccess::listViewOf(*layer)->getRows())
             out.push_back(item.label);
         return out;
     }
     // Runs the row of that label as a touch on it would.
     void touchRow(const std::string& label) {
-        for (const GuildMenuItem& item : layer->getMenuList()->getRows())
+        for (const GuildMenuItem& item : testsupport::TestAccess::listViewOf(*layer)->getRows())
             if (item.label == label) return item.action();
         ADD_FAILURE() << "no row " << label;
     }
@@ -69,7 +70,7 @@ TEST_F(GuildManagementMenuLayerTest, TheRowsOfEachRoleWithTheirBadges) {
         ASSERT_NE(open(), nullptr);
         EXPECT_EQ(labels(), c.labels);
         std::vector<int> badges;
-        for (const GuildMenuItem& item : layer->getMenuList()->getRows())
+        for (const GuildMenuItem& item : testsupport::TestAccess::listViewOf(*layer)->getRows())
             badges.push_back(item.badgeCount);
         EXPECT_EQ(badges, c.badges);
     }
@@ -83,7 +84,7 @@ TEST_F(GuildManagementMenuLayerTest, TheRowsOfEachRoleWithTheirBadges) {
     frames(5);
     EXPECT_EQ(guildscreen::nodesOf<ListboxView<GuildMenuItem>>(layer).size(), 1u);
     std::vector<int> badges;
-    for (const GuildMenuItem& item : layer->getMenuList()->getRows())
+    for (const GuildMenuItem& item : testsupport::TestAccess::listViewOf(*layer)->getRows())
         badges.push_back(item.badgeCount);
     EXPECT_EQ(badges, (std::vector<int>{0, 2, 0, 0, 0, 0}));
     // A player the store does not hold is an ordinary member.
@@ -145,7 +146,7 @@ TEST_F(GuildManagementMenuLayerTest, DissolvingOnlyALoneMastersGuild) {
         EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/dissolve"});
         PelmoraPopupBase* done = ownPopup();
         ASSERT_NE(done, nullptr);
-        EXPECT_EQ(done->getName(), GuildManagementMenuLayer::kDissolvedPopupName);
+        EXPECT_EQ(done->getName(), "guild-dissolve");
         done->pressButton(0);
         pumpToSceneChange();
         EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_ENTRANCE});
@@ -176,7 +177,7 @@ TEST_F(GuildManagementMenuLayerTest, LeavingAskedAgainAfterTheBackKeyAndAnswered
     EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/organize/leave"});
     PelmoraPopupBase* done = ownPopup();
     ASSERT_NE(done, nullptr);
-    EXPECT_EQ(done->getName(), GuildManagementMenuLayer::kLeftPopupName);
+    EXPECT_EQ(done->getName(), "guild-leave");
     layer->keyBackClicked(nullptr); // the result popup's back key leads to the entrance too
     pumpToSceneChange();
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_GUILD_ENTRANCE});
@@ -240,7 +241,7 @@ TEST_F(GuildManagementMenuLayerTest, AfterLeavingAnotherRequestOnItsWayDoesNotHo
         answered();
         PelmoraPopupBase* done = ownPopup();
         ASSERT_NE(done, nullptr);
-        ASSERT_EQ(done->getName(), GuildManagementMenuLayer::kLeftPopupName);
+        ASSERT_EQ(done->getName(), "guild-leave");
         engine::RefPtr<ConfigGuildLeave> other(engine::createAutoreleased<ConfigGuildLeave>());
         other->sendTo("guild/organize/refresh", false, false);
         untilSent();

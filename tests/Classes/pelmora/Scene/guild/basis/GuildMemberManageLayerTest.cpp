@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/guild/GuildMemberDao.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
@@ -71,9 +72,9 @@ TEST_F(GuildMemberManageLayerTest, TheTabsOfAMasterAndOfASubmaster) {
     EXPECT_TRUE(enabled("_manageMasterButton"));
     EXPECT_FALSE(enabled("_manageSubmasterButton"));
     EXPECT_TRUE(enabled("_manageMemberButton"));
-    const float withTabs = layer->getMemberListArea()->getContentSize().height;
+    const float withTabs = testsupport::TestAccess::listAreaOf(*layer)->getContentSize().height;
 
-    layer->onClickedManageMasterButton(nullptr, 32);
+    testsupport::pressSelector(layer, "onClickedManageMasterButton");
     EXPECT_EQ(layer->getCurrentList(), layer->getList(GuildMemberManageLayer::MasterTab));
     EXPECT_FALSE(layer->getList(GuildMemberManageLayer::SubmasterTab)->isVisible());
     EXPECT_FALSE(enabled("_manageMasterButton"));
@@ -84,7 +85,8 @@ TEST_F(GuildMemberManageLayerTest, TheTabsOfAMasterAndOfASubmaster) {
     EXPECT_FALSE(find(layer, "_manageMasterButtonBase")->isVisible());
     EXPECT_EQ(layer->getCurrentList(), layer->getList(GuildMemberManageLayer::MemberTab));
     const float tabStrip = find(layer, "_tabArea")->getContentSize().height;
-    EXPECT_FLOAT_EQ(layer->getMemberListArea()->getContentSize().height, withTabs + tabStrip);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::listAreaOf(*layer)->getContentSize().height,
+                    withTabs + tabStrip);
 }
 
 TEST_F(GuildMemberManageLayerTest, EachActionSendsItsRoleOnceAndTheListsFollowTheStore) {
@@ -108,7 +110,8 @@ TEST_F(GuildMemberManageLayerTest, EachActionSendsItsRoleOnceAndTheListsFollowTh
         server->clearRequests();
         loadGuild(guild(1));
         ASSERT_NE(open(), nullptr);
-        layer->onClickedManageMemberButton(nullptr, 32); // a second list built beside the first
+        testsupport::pressSelector(layer,
+                                   "onClickedManageMemberButton"); // a second list built beside the first
         const auto before = rolesOf(GuildMemberDao::getInstance()->findAll());
         (layer->*c.action)(memberOf(c.target));
         confirmAndAnswer();
@@ -138,7 +141,7 @@ TEST_F(GuildMemberManageLayerTest, HandingOverTheMastershipLeavesWithoutReloadin
                          (another ? ", another request" : ""));
             loadGuild(guild(1));
             ASSERT_NE(open(), nullptr);
-            layer->onClickedManageMasterButton(nullptr, 32);
+            testsupport::pressSelector(layer, "onClickedManageMasterButton");
             layer->doChangeMaster(memberOf(201));
             confirmAndAnswer();
             EXPECT_EQ(lastBody(), R"({"guildRole":1,"targetAccountId":"201"})");

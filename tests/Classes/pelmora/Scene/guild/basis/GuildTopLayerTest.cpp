@@ -37,6 +37,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/Scene/guild/basis/GuildScreenTestSupport.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -125,12 +126,12 @@ TEST_F(GuildTopLayerTest, DrawnFromTheRefreshedGuild) {
     EXPECT_EQ(labelText("_masterNickNameLabel"), "Aster");
     EXPECT_EQ(labelText("_memberCountLabel"), "2/20");
     EXPECT_FALSE(visible("_guildEventNode"));
-    const std::size_t shown = layer->getShownMembers().size();
+    const std::size_t shown = testsupport::TestAccess::shownMembersOf(*layer).size();
     EXPECT_GE(shown, 1u);
     EXPECT_LE(shown, 2u);
     std::size_t figures = 0;
     for (std::size_t i = 0; i < GuildTopLayer::kSlotCount; ++i)
-        figures += layer->getSelfyNode(i)->isVisible() ? 1 : 0;
+        figures += testsupport::TestAccess::selfyNodeOf(*layer, i)->isVisible() ? 1 : 0;
     EXPECT_EQ(figures, shown);
 }
 
@@ -173,7 +174,7 @@ TEST_F(GuildTopLayerTest, APlayerOutsideAnyGuildIsLedToTheEntrance) {
               nullptr);
     PelmoraPopupBase* popup = layer->getCurrentPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getName(), GuildTopLayer::kNotInGuildPopupName);
+    EXPECT_EQ(popup->getName(), "guild-organize-inclusive");
     EXPECT_EQ(popup->getTexts().front(), "You are no longer in a guild.");
     popup->pressButton(0);
     pumpUntil([&] { return !manager->types.empty(); }, 3s);
@@ -247,17 +248,17 @@ TEST_F(GuildTopLayerTest, TheBackKeyTakesTheReceivedItemsAfterTheOtherPopups) {
     ASSERT_NE(open(memberReply(R"([{"guildId":301,"facilityId":1,"facilityLevel":1,"investPoint":10}])")),
               nullptr);
     layer->getFacilityNode(2)->onClickedFacilityButton(nullptr, 32);
-    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName(GuildTopLayer::kItemReceivePopupName); }, 3s));
+    ASSERT_TRUE(pumpUntil([&] { return layer->getChildByName("pelmora-popup-PartyPopupItem"); }, 3s));
     ASSERT_TRUE(layer->isBusy());
     GuildInfoPopup* info = GuildInfoPopup::createFromFile();
     ASSERT_NE(info, nullptr);
-    info->setName(GuildTopLayer::kGuildInfoPopupName);
+    info->setName("pelmora-popup-GuildInfoPopup");
     info->open();
     layer->addChild(info, 2147483647);
     frames(20);
     layer->keyBackClicked(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName(GuildTopLayer::kGuildInfoPopupName); }, 3s));
-    EXPECT_NE(layer->getChildByName(GuildTopLayer::kItemReceivePopupName), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->getChildByName("pelmora-popup-GuildInfoPopup"); }, 3s));
+    EXPECT_NE(layer->getChildByName("pelmora-popup-PartyPopupItem"), nullptr);
     EXPECT_TRUE(layer->isBusy());
     layer->keyBackClicked(nullptr);
     EXPECT_FALSE(layer->isBusy());
@@ -277,8 +278,7 @@ TEST_F(GuildTopLayerTest, AnOpenFacilityLeadsThroughItsInformationToTheInvestmen
     ASSERT_TRUE(slot->canInvest());
     EXPECT_FALSE(slot->canReceiveItem()); // no item bonus at this level
     slot->onClickedFacilityButton(nullptr, 32);
-    auto* info =
-        dynamic_cast<FacilityInfoPopup*>(layer->getChildByName(GuildTopLayer::kFacilityInfoPopupName));
+    auto* info = dynamic_cast<FacilityInfoPopup*>(layer->getChildByName("pelmora-popup-FacilityInfoPopup"));
     ASSERT_NE(info, nullptr);
     info->onClickedOkButton(nullptr, 32);
     EXPECT_TRUE(layer->isBusy());
@@ -381,7 +381,8 @@ TEST_F(GuildTopLayerTest, AFiguresSpeechOpensItsMembersViewerUntilATouchOrTheBac
     ASSERT_NE(open(memberReply()), nullptr);
     GuildTopSelfyNode* slot = nullptr;
     for (std::size_t i = 0; i < GuildTopLayer::kSlotCount && !slot; ++i)
-        if (layer->getSelfyNode(i)->isVisible()) slot = layer->getSelfyNode(i);
+        if (testsupport::TestAccess::selfyNodeOf(*layer, i)->isVisible())
+            slot = testsupport::TestAccess::selfyNodeOf(*layer, i);
     ASSERT_NE(slot, nullptr);
     for (bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey);
@@ -439,7 +440,7 @@ TEST_F(GuildTopLayerTest, ATwiceEvolvedLeaderWalksAsTheCardTwoStepsBefore) {
     for (int visit = 0; visit < 20 && figures.size() < 2; ++visit) {
         ASSERT_NE(open(reply), nullptr);
         for (std::size_t i = 0; i < GuildTopLayer::kSlotCount; ++i) {
-            GuildTopSelfyNode* slot = layer->getSelfyNode(i);
+            GuildTopSelfyNode* slot = testsupport::TestAccess::selfyNodeOf(*layer, i);
             const std::vector<ChibiSelfy*> bodies = guildscreen::nodesOf<ChibiSelfy>(slot);
             ChibiSelfy* figure = bodies.empty() ? nullptr : bodies.front();
             if (!slot || !slot->isVisible() || !figure) continue;

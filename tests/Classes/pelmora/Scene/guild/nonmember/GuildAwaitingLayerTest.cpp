@@ -11,6 +11,8 @@
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/Scene/guild/GuildSearchScreenFixture.h"
+#include "tests/support/PressSelector.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -34,10 +36,10 @@ TEST_F(GuildAwaitingLayerTest, OkSendsTheStoredValuesOnceAndKeepsWhatTheServerTo
     TGuildInviteAwaitingDao::updateEntity(stored);
     server->setReply("guild/invite/awaiting", R"({"status":0,"result":{}})");
     ASSERT_NE(openAwaiting(), nullptr);
-    EXPECT_EQ(layer->getChosenPlayingPolicy(), 2);
-    EXPECT_EQ(layer->getChosenFavoriteCard(), 10001);
-    layer->onClickedFormButton(nullptr, 32);
-    layer->onClickedFormButton(nullptr, 32); // the second tap finds the first on its way
+    EXPECT_EQ(testsupport::TestAccess::chosenPlayingPolicyOf(*layer), 2);
+    EXPECT_EQ(testsupport::TestAccess::chosenFavoriteCardOf(*layer), 10001);
+    testsupport::pressSelector(layer, "onClickedOkButton");
+    testsupport::pressSelector(layer, "onClickedOkButton"); // the second tap finds the first on its way
     sent(1);
     EXPECT_EQ(guildPaths(), std::vector<std::string>{"guild/invite/awaiting"});
     EXPECT_EQ(field("playingPolicy"), "2");
@@ -55,8 +57,8 @@ TEST_F(GuildAwaitingLayerTest, OkSendsTheStoredValuesOnceAndKeepsWhatTheServerTo
 TEST_F(GuildAwaitingLayerTest, ARefusedRegistrationChangesNothingAndOkWorksAgain) {
     server->setReply("guild/invite/awaiting", R"({"status":10,"result":{"errorCode":2}})");
     ASSERT_NE(openAwaiting(), nullptr);
-    EXPECT_EQ(layer->getChosenPlayingPolicy(), 0); // no registration yet
-    layer->onClickedFormButton(nullptr, 32);
+    EXPECT_EQ(testsupport::TestAccess::chosenPlayingPolicyOf(*layer), 0); // no registration yet
+    testsupport::pressSelector(layer, "onClickedOkButton");
     sent(1);
     PelmoraPopupBase* refused = ownPopup();
     ASSERT_NE(refused, nullptr);
@@ -64,7 +66,7 @@ TEST_F(GuildAwaitingLayerTest, ARefusedRegistrationChangesNothingAndOkWorksAgain
     EXPECT_EQ(TGuildInviteAwaitingDao::countAll(), 0);
     refused->pressButton(0);
     frames(20);
-    layer->onClickedFormButton(nullptr, 32);
+    testsupport::pressSelector(layer, "onClickedOkButton");
     sent(2);
     EXPECT_EQ(guildPaths().size(), 2u);
 }
@@ -72,7 +74,7 @@ TEST_F(GuildAwaitingLayerTest, ARefusedRegistrationChangesNothingAndOkWorksAgain
 TEST_F(GuildAwaitingLayerTest, AnErrorStatusFreesTheButtonOnceItsPopupHasGone) {
     server->setReply("guild/invite/awaiting", R"({"status":2,"result":{"errorCode":2,"closeAble":true}})");
     ASSERT_NE(openAwaiting(), nullptr);
-    layer->onClickedFormButton(nullptr, 32);
+    testsupport::pressSelector(layer, "onClickedOkButton");
     sent(1);
     frames(30);
     EXPECT_TRUE(layer->isBusy());

@@ -21,6 +21,7 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -30,14 +31,14 @@ TEST(HideoutContentNamesTest, LayoutNamesPadTheIdToThreeDigits) {
 }
 
 TEST(HideoutContentNamesTest, FountainShowsPointsWithinTheLimit) {
-    EXPECT_EQ(HideoutContent::fountainPoints(0, 0, 100), 0);
-    EXPECT_EQ(HideoutContent::fountainPoints(40, 20, 100), 60);
-    EXPECT_EQ(HideoutContent::fountainPoints(100, 0, 100), 100);
-    EXPECT_EQ(HideoutContent::fountainPoints(90, 30, 100), 100);
+    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(0, 0, 100), 0);
+    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(40, 20, 100), 60);
+    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(100, 0, 100), 100);
+    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(90, 30, 100), 100);
     // The total is what is kept at least 0, not each part.
-    EXPECT_EQ(HideoutContent::fountainPoints(-50, 10, 100), 0);
-    EXPECT_EQ(HideoutContent::fountainPoints(-5, 10, 100), 5);
-    EXPECT_EQ(HideoutContent::fountainPoints(INT64_MAX, 10, 100), 100);
+    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(-50, 10, 100), 0);
+    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(-5, 10, 100), 5);
+    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(INT64_MAX, 10, 100), 100);
 }
 
 class HideoutContentTest : public EngineFixture {
@@ -92,19 +93,19 @@ TEST_F(HideoutContentTest, RebuildingTheFurnitureLeavesOnePiecePerSlot) {
     engine::RefPtr<HideoutContent> content(HideoutContent::createFromCcb(1));
     ASSERT_NE(content.get(), nullptr);
     scene->addChild(content.get());
-    ASSERT_EQ(content->getFurnitureNodes().size(), 4u);
+    ASSERT_EQ(testsupport::TestAccess::furnitureNodesOf(*content).size(), 4u);
     content->setupFurnitures();
     content->setupFurnitures();
     std::vector<std::size_t> pieces;
-    for (const auto& slot : content->getFurnitureNodes())
+    for (const auto& slot : testsupport::TestAccess::furnitureNodesOf(*content))
         pieces.push_back(slot->getChildrenCount());
     // Slots: bed (no row), record player, fountain, closet.
     EXPECT_EQ(pieces, (std::vector<std::size_t>{0, 1, 1, 0}));
-    EXPECT_NE(content->getRecordPlayer(), nullptr);
+    EXPECT_NE(testsupport::TestAccess::recordPlayerOf(*content), nullptr);
     EXPECT_NE(content->getDearnessFountain(), nullptr);
-    EXPECT_EQ(content->getCloset(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::closetOf(*content), nullptr);
     content->destroyFurnitures();
-    EXPECT_EQ(content->getRecordPlayer(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::recordPlayerOf(*content), nullptr);
     content->removeFromParent();
 }
 
@@ -126,12 +127,13 @@ TEST_F(HideoutContentTest, ASlotShowsItsFirstBuildableVariantByPriority) {
         ASSERT_NE(content.get(), nullptr);
         scene->addChild(content.get());
         content->setupFurnitures();
-        ASSERT_NE(content->getRecordPlayer(), nullptr);
-        EXPECT_EQ(content->getFurnitureNodes().at(1)->getChildrenCount(), 1u);
-        EXPECT_EQ(content->getFurnitureNodes().at(1)->getChildren().front(), content->getRecordPlayer());
+        ASSERT_NE(testsupport::TestAccess::recordPlayerOf(*content), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::furnitureNodesOf(*content).at(1)->getChildrenCount(), 1u);
+        EXPECT_EQ(testsupport::TestAccess::furnitureNodesOf(*content).at(1)->getChildren().front(),
+                  testsupport::TestAccess::recordPlayerOf(*content));
         // The variant of priority 9 is a layout, the one of 5 an image.
-        EXPECT_EQ(content->getRecordPlayer()->getCcb() != nullptr, c.expectHigh);
-        EXPECT_EQ(content->getRecordPlayer()->getSprite() != nullptr, !c.expectHigh);
+        EXPECT_EQ(testsupport::TestAccess::recordPlayerOf(*content)->getCcb() != nullptr, c.expectHigh);
+        EXPECT_EQ(testsupport::TestAccess::recordPlayerOf(*content)->getSprite() != nullptr, !c.expectHigh);
         content->removeFromParent();
     }
 }

@@ -33,6 +33,8 @@ namespace {
 using GiftTestBase = screenrecord::RecordedScreenTest<HideoutLayerParameter>;
 using namespace std::chrono_literals;
 
+constexpr int kGiftTutorialId = 149; // the gift screen's section tutorial
+
 class HideoutGiftLayerTest : public GiftTestBase {
 protected:
     void SetUp() override {
@@ -41,7 +43,7 @@ protected:
         hideout.accountId = 100001;
         hideout.setCharacterId = "c001";
         TAccountHideoutDao::updateEntity(hideout);
-        fixture::setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, true);
+        fixture::setSectionTutorialFinished(kGiftTutorialId, true);
         HideoutApiResponseManager* replies = HideoutApiResponseManager::getInstance();
         replies->presentBonusInfo = std::make_shared<HideoutRewardDto>();
         replies->presentBonusInfo->objectType = 20;
@@ -152,9 +154,9 @@ TEST_F(HideoutGiftLayerTest, TheBackKeyLocksTheScreenWhileItLeaves) {
 }
 
 TEST_F(HideoutGiftLayerTest, TheFirstVisitStartsTheExplanationWithTheScreenLocked) {
-    fixture::setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
+    fixture::setSectionTutorialFinished(kGiftTutorialId, false);
     MTutorial row;
-    row.tutorialId = HideoutGiftLayer::kTutorialId;
+    row.tutorialId = kGiftTutorialId;
     MTutorialDao::updateEntity(row);
     ASSERT_NE(open(6, 5), nullptr);
     EXPECT_FALSE(layer->touchEnabled);
@@ -171,9 +173,9 @@ TEST_F(HideoutGiftLayerTest, TheFirstVisitStartsTheExplanationWithTheScreenLocke
 
 // An explanation whose start or finish fails leaves the screen to the player, not locked.
 TEST_F(HideoutGiftLayerTest, AFailedExplanationRequestUnlocksTheScreen) {
-    fixture::setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
+    fixture::setSectionTutorialFinished(kGiftTutorialId, false);
     MTutorial row;
-    row.tutorialId = HideoutGiftLayer::kTutorialId;
+    row.tutorialId = kGiftTutorialId;
     MTutorialDao::updateEntity(row);
     ASSERT_NE(open(6, 5), nullptr);
     ASSERT_FALSE(layer->touchEnabled);
@@ -188,7 +190,7 @@ TEST_F(HideoutGiftLayerTest, AFailedExplanationRequestUnlocksTheScreen) {
 
 // The explanation cannot start without its master row: the screen must not stay locked.
 TEST_F(HideoutGiftLayerTest, AnExplanationWithoutItsMasterRowLeavesTheScreenUsable) {
-    fixture::setSectionTutorialFinished(HideoutGiftLayer::kTutorialId, false);
+    fixture::setSectionTutorialFinished(kGiftTutorialId, false);
     MTutorialDao::destroyInstance();
     ASSERT_NE(open(6, 5), nullptr);
     EXPECT_TRUE(layer->touchEnabled);

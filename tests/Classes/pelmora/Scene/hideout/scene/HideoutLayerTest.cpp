@@ -183,7 +183,9 @@ protected:
             "hideout/information/top",
             R"({"status":0,"result":{"hasDateStatusInfoFlg":false,"dearnessFountainLimit":100}})");
         if (!openRoom()) return nullptr;
-        if (!pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5))) return nullptr;
+        if (!pumpUntil([&] { return testsupport::TestAccess::controlEnabledOf(*room); },
+                       std::chrono::seconds(5)))
+            return nullptr;
         return room;
     }
     static void hideoutConfig(const char* name, const char* value) {
@@ -331,7 +333,7 @@ TEST_F(HideoutLayerTest, TheClosetsChoiceRebuildsTheRoomAndTheRecordPlayerGivesI
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_HIDEOUT});
     EXPECT_TRUE(manager->last.playPrinceChangedAction);
     EXPECT_FALSE(manager->last.playDateEndAction);
-    EXPECT_FALSE(room->isControlEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::controlEnabledOf(*room));
 }
 
 // Awake he comes closer and asks along: the overlay's go leaves for the walk's quest list
@@ -347,7 +349,7 @@ TEST_F(HideoutLayerTest, AwakeHeAsksAlongAndACancelGivesTheRoomBack) {
     MQuestPlayLimitCountDao::updateEntity(walks);
     hideoutrows::named("Kai");
     ASSERT_NE(builtRoom(), nullptr);
-    HideoutCharacterController* prince = room->getCharacterController();
+    HideoutCharacterController* prince = testsupport::TestAccess::characterControllerOf(*room);
     ASSERT_NE(prince, nullptr);
     const int keyquestBefore = ConfigQuest::getInstance()->keyquestId;
     auto askAlong = [&]() -> HideoutTakeWalkLayer* {
@@ -518,9 +520,9 @@ TEST_F(HideoutLayerTest, TheCameraMoveEndsOnceAndGivesTheRoomBackFirst) {
     bool freeAtTheEnd = false;
     room->scrollToTargetAndScaleObject(target, 0.3f, {0.5f, 0.5f}, 0.8f, [&] {
         ++ends;
-        freeAtTheEnd = room->isControlEnabled();
+        freeAtTheEnd = testsupport::TestAccess::controlEnabledOf(*room);
     });
-    EXPECT_FALSE(room->isControlEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::controlEnabledOf(*room));
     EXPECT_EQ(ends, 1);
     ASSERT_TRUE(pumpUntil([&] { return ends == 2; }, std::chrono::seconds(3)));
     EXPECT_TRUE(freeAtTheEnd);
@@ -537,11 +539,12 @@ TEST_F(HideoutLayerTest, BuiltOnceByTheLastOfItsFourArrivals) {
         ASSERT_NE(gate.get(), nullptr);
         for (int i = 0; i < 3; ++i) {
             gate->arrive(order[i]);
-            EXPECT_FALSE(gate->isSceneBuilt());
+            EXPECT_FALSE(testsupport::TestAccess::sceneBuiltOf(*gate));
         }
         gate->arrive(order[3]);
         gate->arrive(order[0]); // a late repeat builds nothing more
-        EXPECT_EQ(gate->getSetupCount(), 1) << order[0] << order[1] << order[2] << order[3];
+        EXPECT_EQ(testsupport::TestAccess::setupCountOf(*gate), 1)
+            << order[0] << order[1] << order[2] << order[3];
         EXPECT_NE(gate->getContent(), nullptr);
     } while (std::next_permutation(order.begin(), order.end()));
 }
@@ -550,7 +553,7 @@ TEST_F(HideoutLayerTest, RoomWithoutUnfinishedDateIsBuiltOnTheTopReply) {
     server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
     ASSERT_NE(openRoom(), nullptr);
     EXPECT_EQ(count("hideout/information/top"), 1);
-    EXPECT_TRUE(room->isSceneBuilt());
+    EXPECT_TRUE(testsupport::TestAccess::sceneBuiltOf(*room));
     ASSERT_NE(room->getContent(), nullptr);
     ASSERT_NE(room->getScrollView(), nullptr);
     EXPECT_EQ(room->getScrollView()->getContainer(), room->getContent());
@@ -570,17 +573,17 @@ TEST_F(HideoutLayerTest, UnfinishedDateAsksBeforeTheRoomIsBuilt) {
         topWithDate(c.status);
         ASSERT_NE(openRoom(), nullptr);
         if (c.resumedTo.empty()) {
-            EXPECT_TRUE(room->isSceneBuilt());
+            EXPECT_TRUE(testsupport::TestAccess::sceneBuiltOf(*room));
             EXPECT_EQ(room->getCurrentPopup(), nullptr);
         } else {
-            EXPECT_FALSE(room->isSceneBuilt());
+            EXPECT_FALSE(testsupport::TestAccess::sceneBuiltOf(*room));
             PelmoraPopupBase* question = popupNamed("DateResumeConfirmPopupName");
             ASSERT_NE(question, nullptr);
             question->pressButton(1); // resume
             frames(3);
             EXPECT_EQ(manager->types, c.resumedTo);
             EXPECT_EQ(ConfigScenario::getInstance()->whiteStartFlg, c.status == 0);
-            EXPECT_FALSE(room->isSceneBuilt());
+            EXPECT_FALSE(testsupport::TestAccess::sceneBuiltOf(*room));
         }
         room->removeFromParent();
         room = nullptr;
@@ -605,7 +608,7 @@ TEST_F(HideoutLayerTest, CancellingTheUnfinishedDateBuildsTheRoomAfterItsReply) 
     ASSERT_TRUE(pumpUntil([&] { return count("hideout/date/playCancel") == 1; }, std::chrono::seconds(5)));
     waitIdle();
     frames(3);
-    EXPECT_TRUE(room->isSceneBuilt());
+    EXPECT_TRUE(testsupport::TestAccess::sceneBuiltOf(*room));
     EXPECT_TRUE(manager->types.empty());
 }
 
@@ -657,13 +660,13 @@ TEST_F(HideoutRoomDateTest, TheInvitedDateStartsOnceAndTheRoomIsUnlockedAfterThe
         server->setFault("hideout/date/playStart", fault);
         server->setReply("hideout/date/playStart", playStart());
         ASSERT_NE(openRoom(), nullptr);
-        ASSERT_NE(room->getCharacterController(), nullptr);
+        ASSERT_NE(testsupport::TestAccess::characterControllerOf(*room), nullptr);
         HideoutDateInviteLayer* invite = overlay<HideoutDateInviteLayer>();
         ASSERT_NE(invite, nullptr);
         const auto before = count("hideout/date/playStart");
         invite->pressedDateInvite(nullptr, PartsBase::kTouchUpInside);
         frames(2);
-        EXPECT_TRUE(room->isControlEnabled());
+        EXPECT_TRUE(testsupport::TestAccess::controlEnabledOf(*room));
         room->startDate();
         ASSERT_TRUE(
             pumpUntil([&] { return count("hideout/date/playStart") > before; }, std::chrono::seconds(5)));
@@ -672,7 +675,7 @@ TEST_F(HideoutRoomDateTest, TheInvitedDateStartsOnceAndTheRoomIsUnlockedAfterThe
         EXPECT_EQ(count("hideout/date/playStart"), before + 1);
         if (refused) {
             EXPECT_TRUE(manager->types.empty());
-            EXPECT_TRUE(room->isControlEnabled());
+            EXPECT_TRUE(testsupport::TestAccess::controlEnabledOf(*room));
         } else {
             EXPECT_EQ(manager->types, std::vector<int>{SCENE_SCENARIO_PLAY_TOP});
         }
@@ -714,7 +717,8 @@ TEST_F(HideoutRoomDateTest, TheDateButtonLeadsToTheMenuOrTellsItIsClosed) {
         hideoutConfig("date_enabling_date", open ? "" : "2999-01-01 00:00:00");
         HideoutWork::saveDateInviteLastDate(); // no invitation in the way
         ASSERT_NE(openRoom(), nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5)));
+        ASSERT_TRUE(pumpUntil([&] { return testsupport::TestAccess::controlEnabledOf(*room); },
+                              std::chrono::seconds(5)));
         manager->types.clear();
         room->pressedDate(nullptr, 1); // a touch down: only a release inside counts
         frames(3);
@@ -724,7 +728,7 @@ TEST_F(HideoutRoomDateTest, TheDateButtonLeadsToTheMenuOrTellsItIsClosed) {
         frames(3);
         if (open) {
             EXPECT_EQ(manager->types, std::vector<int>{SCENE_HIDEOUT_DATE_TOP});
-            EXPECT_TRUE(room->isControlEnabled());
+            EXPECT_TRUE(testsupport::TestAccess::controlEnabledOf(*room));
         } else {
             EXPECT_TRUE(manager->types.empty());
             PelmoraPopupBase* notice = popupNamed("");
@@ -737,7 +741,7 @@ TEST_F(HideoutRoomDateTest, TheDateButtonLeadsToTheMenuOrTellsItIsClosed) {
             ASSERT_TRUE(
                 pumpUntil([&] { return room->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
             EXPECT_TRUE(manager->types.empty());
-            EXPECT_TRUE(room->isControlEnabled());
+            EXPECT_TRUE(testsupport::TestAccess::controlEnabledOf(*room));
         }
         room->removeFromParent();
         room = nullptr;
@@ -754,10 +758,11 @@ TEST_F(HideoutRoomDateTest, TheInvitationShowsOncePerGameDay) {
     room = nullptr;
     frames(2);
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return room->isSceneBuilt(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        pumpUntil([&] { return testsupport::TestAccess::sceneBuiltOf(*room); }, std::chrono::seconds(5)));
     frames(10);
     EXPECT_EQ(childOf<HideoutDateInviteLayer>(), nullptr);
-    EXPECT_TRUE(room->isControlEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::controlEnabledOf(*room));
 }
 
 // A prince who dates only at night, invited in the daytime: the warning; its second button
@@ -825,8 +830,9 @@ TEST_F(HideoutRoomDateTest, BackFromADateTheInvitationWaitsForTheDateEndAction) 
             }
         });
     addToScene(room);
-    ASSERT_TRUE(pumpUntil([&] { return room->isSceneBuilt(); }, std::chrono::seconds(5)));
-    ASSERT_NE(room->getCharacterController(), nullptr);
+    ASSERT_TRUE(
+        pumpUntil([&] { return testsupport::TestAccess::sceneBuiltOf(*room); }, std::chrono::seconds(5)));
+    ASSERT_NE(testsupport::TestAccess::characterControllerOf(*room), nullptr);
     if (endedAt < 0) {
         EXPECT_EQ(childOf<HideoutDateInviteLayer>(), nullptr) << "not at the set-up";
     }
@@ -850,7 +856,8 @@ TEST_F(HideoutRoomDateTest, AnAcceptedAskShowsThePromise) {
     HideoutWork::saveDateInviteLastDate();
     server->setReply("hideout/date/reserve", R"({"status":0,"result":{"dateReserveFlg":true}})");
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        pumpUntil([&] { return testsupport::TestAccess::controlEnabledOf(*room); }, std::chrono::seconds(5)));
     room->displayDateAskPopup();
     engine::RefPtr<HideoutDateAskLayer> ask(overlay<HideoutDateAskLayer>());
     ASSERT_NE(ask.get(), nullptr);
@@ -886,17 +893,21 @@ TEST(HideoutLayerCameraTest, OffsetsKeepTheRoomInView) {
                           Case{{320, 400}, {0.5f, 0.5f}, 0.45f, {32, 208}},
                           // Zoomed in, the anchor off centre.
                           Case{{100, 100}, {0.25f, 0.47f}, 2.0f, {-120, 0}}}) {
-        const engine::Vec2 got = HideoutLayer::targetOffset(c.point, c.anchor, c.scale, view, room);
+        const engine::Vec2 got =
+            testsupport::TestAccess::targetOffsetOf<HideoutLayer>(c.point, c.anchor, c.scale, view, room);
         EXPECT_FLOAT_EQ(got.x, c.expected.x) << c.point.x << "," << c.point.y << " at " << c.scale;
         EXPECT_FLOAT_EQ(got.y, c.expected.y) << c.point.x << "," << c.point.y << " at " << c.scale;
     }
     // The clamp: inside stays; an axis whose smallest offset passes its largest ends at the
     // largest x and the smallest y.
-    const engine::Vec2 inside = HideoutLayer::clampOffset({-10, -20}, {-100, -100}, {0, 0});
+    const engine::Vec2 inside =
+        testsupport::TestAccess::clampOffsetOf<HideoutLayer, engine::Vec2>({-10, -20}, {-100, -100}, {0, 0});
     EXPECT_EQ(inside, engine::Vec2(-10, -20));
-    const engine::Vec2 crossed = HideoutLayer::clampOffset({50, 50}, {30, 30}, {10, 10});
+    const engine::Vec2 crossed =
+        testsupport::TestAccess::clampOffsetOf<HideoutLayer, engine::Vec2>({50, 50}, {30, 30}, {10, 10});
     EXPECT_EQ(crossed, engine::Vec2(10, 30));
-    const engine::Vec2 below = HideoutLayer::clampOffset({-200, -200}, {-100, -100}, {0, 0});
+    const engine::Vec2 below = testsupport::TestAccess::clampOffsetOf<HideoutLayer, engine::Vec2>(
+        {-200, -200}, {-100, -100}, {0, 0});
     EXPECT_EQ(below, engine::Vec2(-100, -100));
 }
 
@@ -939,12 +950,12 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
         EXPECT_EQ(replies->beforeDearnessLevel, 0);
         EXPECT_EQ(replies->afterDearnessLevel, 0);
         std::vector<int> rewards, furniture;
-        for (const auto& r : room->getLevelUpRewardQueue())
+        for (const auto& r : testsupport::TestAccess::levelUpRewardQueueOf(*room))
             rewards.push_back(r->needDearnessLevel);
-        for (const auto& f : room->getReleasedFurnitureQueue())
+        for (const auto& f : testsupport::TestAccess::releasedFurnitureQueueOf(*room))
             furniture.push_back(static_cast<int>(f->needDearnessLevel));
-        const std::vector<std::int64_t> stories(room->getReleasedStoryQueue().begin(),
-                                                room->getReleasedStoryQueue().end());
+        const std::vector<std::int64_t> stories(testsupport::TestAccess::releasedStoryQueueOf(*room).begin(),
+                                                testsupport::TestAccess::releasedStoryQueueOf(*room).end());
         if (!levelUp) {
             EXPECT_TRUE(rewards.empty());
             EXPECT_TRUE(furniture.empty());
@@ -984,7 +995,7 @@ TEST_F(HideoutLayerTest, TheGiftsLevelUpQueuesWhatTheNewLevelsRelease) {
                   (std::vector<std::string>{"HideoutLevelUpPopup", "HideoutLevelUpRewardPopup",
                                             "HideoutLevelUpRewardPopup", "HideoutStoryReleasePopup",
                                             "HideoutStoryReleasePopup", "HideoutFurnitureReleasePopup"}));
-        EXPECT_TRUE(room->getReleasedFurnitureQueue().empty());
+        EXPECT_TRUE(testsupport::TestAccess::releasedFurnitureQueueOf(*room).empty());
         EXPECT_TRUE(chainEndShown) << "the chain's end gives the room back";
     }
 }
@@ -1030,7 +1041,7 @@ TEST_F(HideoutLayerTest, TheLifeTimeStepFinishesItsSectionAndConfirmsTheTimes) {
     EXPECT_EQ(lastBody(), R"({"cardId":0,"tutorialId":145})");
     HideoutLifeTimeSelectedPopup* saved = find(static_cast<HideoutLifeTimeSelectedPopup*>(nullptr));
     ASSERT_NE(saved, nullptr);
-    EXPECT_TRUE(room->isControlEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::controlEnabledOf(*room));
     EXPECT_EQ(count("hideout/information/lifeStyle"), 1);
 }
 
@@ -1059,7 +1070,7 @@ TEST_F(HideoutLayerTest, TheClothesHowToLocksTheRoomAndItsClosingFinishesTheSect
             return help != nullptr;
         },
         std::chrono::seconds(5)));
-    EXPECT_FALSE(room->isControlEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::controlEnabledOf(*room));
     EXPECT_EQ(count("tutorial/exec/start"), 0);
     EXPECT_EQ(count("tutorial/exec/finish"), 0);
     help->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
@@ -1078,14 +1089,15 @@ TEST_F(HideoutLayerTest, TheClothesHowToLocksTheRoomAndItsClosingFinishesTheSect
 TEST_F(HideoutLayerTest, TheBackKeyAnswersTheGoodNightWarningAndASecondOneGoesHome) {
     server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        pumpUntil([&] { return testsupport::TestAccess::controlEnabledOf(*room); }, std::chrono::seconds(5)));
     HideoutWork::setDateTodayFlg(true);
     room->displayGoodNightPopup();
     ASSERT_NE(popupNamed("GoodNightAttentionPopup"), nullptr);
     manager->types.clear();
     room->keyBackClicked(nullptr);
     room->keyBackClicked(nullptr);
-    EXPECT_FALSE(room->isControlEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::controlEnabledOf(*room));
     ASSERT_TRUE(pumpUntil([&] { return room->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
     EXPECT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
     HideoutWork::setDateTodayFlg(false);
@@ -1121,13 +1133,14 @@ TEST_F(HideoutLayerTest, AFinishThatMetAnErrorGivesTheRoomBackOnceItsPopupCloses
             return room->getCurrentPopup() && room->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
         },
         std::chrono::seconds(5)));
-    EXPECT_FALSE(room->isControlEnabled()) << "held while its error popup may send it again";
+    EXPECT_FALSE(testsupport::TestAccess::controlEnabledOf(*room))
+        << "held while its error popup may send it again";
     const std::vector<std::string> labels = room->getCurrentPopup()->getButtonLabels();
     const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeAt, labels.end());
     room->getCurrentPopup()->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
     frames(20);
-    EXPECT_TRUE(room->isControlEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::controlEnabledOf(*room));
     EXPECT_EQ(count("tutorial/exec/finish"), 1);
     EXPECT_FALSE(ConfigTutorialState::getInstance()->isSectionTutorialFinished(145));
 }
@@ -1148,13 +1161,14 @@ TEST_F(HideoutLayerTest, AStartThatMetAnErrorGivesTheRoomBackOnceItsPopupCloses)
         },
         std::chrono::seconds(5)));
     EXPECT_EQ(count("tutorial/exec/start"), 1);
-    EXPECT_FALSE(room->isControlEnabled()) << "held while its error popup may send it again";
+    EXPECT_FALSE(testsupport::TestAccess::controlEnabledOf(*room))
+        << "held while its error popup may send it again";
     const std::vector<std::string> labels = room->getCurrentPopup()->getButtonLabels();
     const auto closeAt = std::find(labels.begin(), labels.end(), "Close");
     ASSERT_NE(closeAt, labels.end());
     room->getCurrentPopup()->pressButton(static_cast<std::size_t>(closeAt - labels.begin()));
     frames(20);
-    EXPECT_TRUE(room->isControlEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::controlEnabledOf(*room));
     EXPECT_EQ(count("tutorial/exec/start"), 1);
 }
 
@@ -1232,7 +1246,7 @@ TEST_F(HideoutLayerTest, AFountainAtTheLimitIsStillCollected) {
     server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
     server->setReply("hideout/information/getPoint", R"({"status":0,"result":{}})");
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_TRUE(room->isControlEnabled());
+    ASSERT_TRUE(testsupport::TestAccess::controlEnabledOf(*room));
     HideoutApiResponseManager::getInstance()->recoveryCycleMilliSec = 60000;
     TAccountHideout hideout = TAccountHideoutDao::selectById(100001);
     hideout.dearnessFountainPoint = INT64_MAX;
@@ -1250,7 +1264,7 @@ TEST_F(HideoutLayerTest, AFountainAtTheLimitIsStillCollected) {
 TEST_F(HideoutLayerTest, TheFountainCollectsOnlyWhatItHoldsAndOnlyOnAnAcceptedReply) {
     server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
     ASSERT_NE(openRoom(), nullptr);
-    ASSERT_TRUE(room->isControlEnabled());
+    ASSERT_TRUE(testsupport::TestAccess::controlEnabledOf(*room));
     auto getDreamOpen = [&] {
         for (engine::Node* child : room->getChildren())
             if (auto* p = dynamic_cast<HideoutGetDreamPopup*>(child);
@@ -1308,7 +1322,7 @@ TEST_F(HideoutLayerTest, TheGiveDreamButtonWaitsForTheTapOnThePrince) {
     SoundCues sound;
     hideoutrows::named("Kai");
     ASSERT_NE(builtRoom(), nullptr);
-    HideoutCharacterController* prince = room->getCharacterController();
+    HideoutCharacterController* prince = testsupport::TestAccess::characterControllerOf(*room);
     ASSERT_NE(prince, nullptr);
     for (bool tapped : {true, false}) {
         SCOPED_TRACE(tapped);
@@ -1392,7 +1406,8 @@ TEST_F(HideoutLayerTest, TheFountainFullNoticeComesFromItsLimitAndItsCloseGivesT
         ASSERT_TRUE(pumpUntil([&] { return childOf<HideoutDearnessFountainFullPopup>() == nullptr; },
                               std::chrono::seconds(3)));
         EXPECT_TRUE(pumpUntil([&] { return interfaceShown(); }, std::chrono::seconds(5)));
-        EXPECT_NE(room->getCharacterController()->getModel()->getState(), HideoutCharacterState::SUSPEND);
+        EXPECT_NE(testsupport::TestAccess::characterControllerOf(*room)->getModel()->getState(),
+                  HideoutCharacterState::SUSPEND);
     }
 }
 
@@ -1549,13 +1564,13 @@ TEST_F(HideoutRoomTutorialTest, TheFountainSectionShowsThePrinceThenTheFountainT
     ASSERT_NE(openRoom(), nullptr);
     ASSERT_NE(room->getContent(), nullptr);
     ASSERT_NE(room->getContent()->getDearnessFountain(), nullptr);
-    ASSERT_NE(room->getCharacterController(), nullptr);
-    ASSERT_NE(room->getCharacterController()->getView(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::characterControllerOf(*room), nullptr);
+    ASSERT_NE(testsupport::TestAccess::characterControllerOf(*room)->getView(), nullptr);
     ASSERT_TRUE(
         pumpUntil([&] { return childOf<TutorialMessageParts>() != nullptr; }, std::chrono::seconds(5)));
     // At the prince, zoomed out: locked, and nothing finished yet.
     ASSERT_TRUE(tapThrough([&] { return std::abs(zoom() - 0.45f) < 0.001f; }));
-    EXPECT_FALSE(room->isControlEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::controlEnabledOf(*room));
     EXPECT_EQ(count("tutorial/exec/finish"), 0);
     frames(20); // within the half second's wait
     EXPECT_EQ(count("tutorial/exec/finish"), 0);
@@ -1576,7 +1591,8 @@ TEST_F(HideoutRoomTutorialTest, WithoutAFountainTheSectionFinishesAtOnceAndTheDr
     ASSERT_TRUE(tapThrough([&] { return count("tutorial/exec/finish") >= 1; }));
     EXPECT_EQ(finishBodies().front(), R"({"cardId":0,"tutorialId":146})");
     EXPECT_NE(zoom(), 0.45f) << "no camera move";
-    ASSERT_TRUE(pumpUntil([&] { return room->isControlEnabled(); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(
+        pumpUntil([&] { return testsupport::TestAccess::controlEnabledOf(*room); }, std::chrono::seconds(5)));
     ASSERT_TRUE(linesShown()) << "the draw section's lines";
     ASSERT_TRUE(tapThrough([&] { return count("hideout/information/getPoint") >= 1; }));
     ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/finish") == 2; }, std::chrono::seconds(5)));

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/hideout/HideoutRoomRows.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TestAccess.h"
 
@@ -134,7 +135,7 @@ TEST_F(HideoutMenuTopLayerTest, LifeTimeCannotChangeWhileAsleepOrBeforeTheGreeti
         hideout(c.sleep, c.morning);
         prince(1, 0);
         ASSERT_NE(open(), nullptr);
-        layer->pressedLifeTime(nullptr, PartsBase::kTouchUpInside);
+        testsupport::pressSelector(layer, "pressedLifeTime:");
         frames(2);
         EXPECT_EQ(childrenOf<HideoutLifeTimePopup>(), c.changeable ? 1 : 0);
         EXPECT_EQ(childrenOf<HideoutLifeTimeNotChangePopup>(), c.changeable ? 0 : 1);
@@ -145,9 +146,9 @@ TEST_F(HideoutMenuTopLayerTest, LifeTimeCannotChangeWhileAsleepOrBeforeTheGreeti
 TEST_F(HideoutMenuTopLayerTest, ForwardRoadsChangeScene) {
     prince(1, 0);
     ASSERT_NE(open(), nullptr);
-    layer->pressedReward(nullptr, PartsBase::kTouchUpInside);
+    testsupport::pressSelector(layer, "pressedReward:");
     layer->pressedStory(nullptr, PartsBase::kTouchUpInside);
-    layer->pressedItem(nullptr, PartsBase::kTouchUpInside);
+    testsupport::pressSelector(layer, "pressedItem:");
     layer->pressedRight(nullptr);
     layer->pressedStory(nullptr, 1u);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_HIDEOUT_REWARD, SCENE_HIDEOUT_STORY,
@@ -168,7 +169,7 @@ TEST_F(HideoutMenuTopLayerTest, BackLeavesOnceAndLocksEveryButton) {
     layer->pressedBack(static_cast<HideoutCaption*>(nullptr));
     layer->pressedStory(nullptr, PartsBase::kTouchUpInside);
     layer->pressedRight(nullptr);
-    layer->pressedLifeTime(nullptr, PartsBase::kTouchUpInside);
+    testsupport::pressSelector(layer, "pressedLifeTime:");
     EXPECT_EQ(childrenOf<HideoutLifeTimePopup>(), 0);
     // The caption's hide timeline runs the return once.
     ASSERT_TRUE(pumpUntil([&] { return returns > 0; }, std::chrono::seconds(3)));

@@ -64,7 +64,7 @@ TEST_F(HideoutPresentAnimationLayerTest, ADatePresentShowsItsDetailOnlyForItsOwn
         addToScene(layer.get());
         if (c.detail) {
             ASSERT_TRUE(pumpUntil([&] { return openDetailOf(layer.get()) != nullptr; }, 5s)) << c.name;
-            EXPECT_EQ(layer->getPresentItemId(), 501) << c.name;
+            EXPECT_EQ(testsupport::TestAccess::presentItemIdOf(*layer), 501) << c.name;
             EXPECT_EQ(finished, 0) << c.name;
             detailOf(layer.get())->pressedCancel(nullptr, PartsBase::kTouchUpInside);
         }
@@ -82,7 +82,7 @@ TEST_F(HideoutPresentAnimationLayerTest, AGiftPlaysOnTheFirstTouchOnceThePrinceI
     int finished = 0;
     layer->finishCallback = [&] { ++finished; };
     addToScene(layer.get());
-    EXPECT_EQ(layer->getPresentItemId(), 7001);
+    EXPECT_EQ(testsupport::TestAccess::presentItemIdOf(*layer), 7001);
     EXPECT_EQ(HideoutApiResponseManager::getInstance()->presentItemId, 0) << "read once";
     layer->touchAction(); // during the fade-in: taken, nothing happens
     EXPECT_FALSE(layer->isInputEnabled());
