@@ -719,6 +719,14 @@ struct TestAccess {
     }
     // The sort popup a screen runs itself, or null.
     template <class L> static auto* sortPopupOf(const L& layer) { return layer._sortPopup.get(); }
+    // The number of princes a grid screen lists after its sort and filter.
+    template <class L> static int listedCountOf(const L& layer) {
+        return layer._cardContainer->getCardCount();
+    }
+    // A story list's rows set as a search would leave them, for its own sort.
+    template <class L, class V> static void setEventGroups(L& layer, V rows) {
+        layer._eventGroups = std::move(rows);
+    }
 };
 
 } // namespace testsupport
