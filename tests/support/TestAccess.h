@@ -1561,6 +1561,14 @@ struct TestAccess {
     template <class L> static auto currentDispCardIdOf(const L& layer) { return layer.currentDispCardId(); }
     // The scale the home screen's prince stands at before any zoom.
     template <class L> static float princeBaseScaleOf(const L& layer) { return layer.princeBaseScale(); }
+    // The number of princes a grid screen lists after its sort and filter.
+    template <class L> static int listedCountOf(const L& layer) {
+        return layer._cardContainer->getCardCount();
+    }
+    // A story list's rows set as a search would leave them, for its own sort.
+    template <class L, class V> static void setEventGroups(L& layer, V rows) {
+        layer._eventGroups = std::move(rows);
+    }
 };
 
 } // namespace testsupport

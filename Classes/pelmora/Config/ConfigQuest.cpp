@@ -1017,9 +1017,9 @@ void ConfigQuest::resetBattleFinishResults() {
 
 void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
     const std::int64_t account = me();
-    if (has(result, "tQuestLimitStatus")) {
+    if (const ValueMap* limit = recordAt(result, "tQuestLimitStatus")) {
         TQuestLimitStatus row;
-        row.setup(getMap(result, "tQuestLimitStatus"));
+        row.setup(*limit);
         TQuestLimitStatusDao::updateEntity(row);
     }
     if (const ValueMap& q = getMap(result, "userCardQuestStatus"); !q.empty()) {
@@ -1029,8 +1029,10 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
         TUserCardQuestStatusDao::updateEntity(row);
     }
     for (const Value& v : getVec(result, "itemCompStatusList")) {
+        const ValueMap* m = recordOf(v, "itemCompStatusList");
+        if (!m) continue;
         TQuestGroupCompItemStatus row;
-        row.setup(asMap(v));
+        row.setup(*m);
         TQuestGroupCompItemStatusDao::updateEntity(row);
     }
     if (has(result, "suddenQuestGroupDto")) {
@@ -1074,8 +1076,10 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
         TSuddenQuestStatusDao::updateEntity(sudden);
     }
     for (const Value& v : getVec(result, "tAreaEffectStatusList")) {
+        const ValueMap* m = recordOf(v, "tAreaEffectStatusList");
+        if (!m) continue;
         TAreaEffectStatus row;
-        row.setup(asMap(v));
+        row.setup(*m);
         TAreaEffectStatusDao::updateEntity(row);
     }
     if (has(result, "nowRepetitionPlayTicketNum"))
@@ -1197,9 +1201,9 @@ void ConfigQuest::setupPuzzleMissionFinish(const ValueMap& reply) {
             coin.accountId = me();
             TCoinDao::updateEntity(coin);
         }
-        if (has(bonus, "tUserItem")) {
+        if (const ValueMap* held = recordAt(bonus, "tUserItem")) {
             TUserItem item;
-            item.setup(getMap(bonus, "tUserItem"));
+            item.setup(*held);
             TUserItemDao::updateEntity(item);
         }
     }
@@ -1274,8 +1278,10 @@ void ConfigQuest::MemoryPieceInfo::setup(const ValueMap& reply) {
 
 void ConfigQuest::MemoryPieceInfo::updateTUserMemoryPiece(const ValueMap& reply) {
     for (const Value& v : getVec(memoryPieceInfoOf(reply), "updateTUserMemoryPieceList")) {
+        const ValueMap* m = recordOf(v, "updateTUserMemoryPieceList");
+        if (!m) continue;
         TUserMemoryPiece row;
-        row.setup(asMap(v));
+        row.setup(*m);
         TUserMemoryPieceDao::updateEntity(row);
     }
 }

@@ -139,19 +139,23 @@ void ConfigQuest::setupPlayStart(const ValueMap& reply) {
             }
         }
     }
-    if (has(result, "tQuestLimitStatus")) {
+    if (const ValueMap* limit = recordAt(result, "tQuestLimitStatus")) {
         TQuestLimitStatus row;
-        row.setup(getMap(result, "tQuestLimitStatus"));
+        row.setup(*limit);
         TQuestLimitStatusDao::updateEntity(row);
     }
     for (const Value& e : getVec(result, "tQuestStatusList")) {
+        const ValueMap* m = recordOf(e, "tQuestStatusList");
+        if (!m) continue;
         TQuestStatus row;
-        row.setup(asMap(e));
+        row.setup(*m);
         TQuestStatusDao::updateEntity(row);
     }
     for (const Value& e : getVec(result, "tQuestGroupStatusList")) {
+        const ValueMap* m = recordOf(e, "tQuestGroupStatusList");
+        if (!m) continue;
         TQuestGroupStatus row;
-        row.setup(asMap(e));
+        row.setup(*m);
         TQuestGroupStatusDao::updateEntity(row);
     }
     updateUserStatus(result);
@@ -193,9 +197,9 @@ void ConfigQuest::setupPlayFinish(const ValueMap& reply) {
             row.setup(k);
             TKeyquestStatusDao::updateEntity(row);
         }
-        if (has(result, "tQuestLimitStatus")) {
+        if (const ValueMap* limit = recordAt(result, "tQuestLimitStatus")) {
             TQuestLimitStatus row;
-            row.setup(getMap(result, "tQuestLimitStatus"));
+            row.setup(*limit);
             TQuestLimitStatusDao::updateEntity(row);
         }
     }

@@ -65,6 +65,23 @@ inline const engine::ValueVector& getVec(const engine::ValueMap& m, const char* 
     if (it == m.end() || it->second.getType() != engine::Value::Type::VECTOR) return emptyVec();
     return it->second.asValueVector();
 }
+// The map of a record the reply stores: null when the key is absent, and when it holds no
+// object (said in one line), so that a damaged reply never stores a blank row.
+inline const engine::ValueMap* recordAt(const engine::ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    if (it == m.end()) return nullptr;
+    if (it->second.getType() != engine::Value::Type::MAP) {
+        engine::log(engine::LogLevel::Error, "reply: \"%s\" is no object; nothing stored", key);
+        return nullptr;
+    }
+    return &it->second.asValueMap();
+}
+// The same for an element of a list of records.
+inline const engine::ValueMap* recordOf(const engine::Value& v, const char* list) {
+    if (v.getType() == engine::Value::Type::MAP) return &v.asValueMap();
+    engine::log(engine::LogLevel::Error, "reply: an element of \"%s\" is no object; skipped", list);
+    return nullptr;
+}
 // A 64-bit number as the text the request sends for it.
 inline engine::Value text64(std::int64_t v) {
     return engine::Value(std::to_string(static_cast<long long>(v)));

@@ -47,8 +47,10 @@ ValueMap ConfigAreaAnimation::putBack() {
 }
 
 void ConfigAreaAnimation::setup(const ValueMap& reply) {
-    if (!has(reply, "result")) return;
+    // A "result" that is no object ("result": null) stores nothing, not a blank status row.
+    const ValueMap* result = recordAt(reply, "result");
+    if (!result) return;
     TAreaEffectStatus row;
-    row.setup(getMap(reply, "result"));
+    row.setup(*result);
     TAreaEffectStatusDao::updateEntity(row);
 }

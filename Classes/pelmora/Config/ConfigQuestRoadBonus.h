@@ -8,7 +8,6 @@
 class ConfigQuestRoadBonus : public ConfigBase {
 public:
     static ConfigQuestRoadBonus* getInstance();
-    static ConfigQuestRoadBonus* peekInstance() { return s_instance; } // never creates it
     static void destroyInstance();
 
     engine::ValueMap putBack() override;

@@ -125,7 +125,10 @@ void ApplicationManager::changePreviousScene() {
     const SceneBuildInfo* const leaving = &m_sceneHistory.front();
     const SceneBuildInfo left = *leaving;
     engine::Scene* scene = m_sceneManager->changeScene(previous.sceneType, previous.parameter);
-    if (!scene) return;
+    if (!scene) {
+        ++m_refusedChanges;
+        return;
+    }
     for (auto it = m_sceneHistory.begin(); it != m_sceneHistory.end(); ++it) {
         if (&*it != leaving || it->sceneType != left.sceneType || it->parameter != left.parameter) continue;
         removeFromStack(it);

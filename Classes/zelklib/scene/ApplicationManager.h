@@ -45,8 +45,9 @@ public:
     // a screen that never comes, and the player could not leave; one that drops its own history
     // entry after the change would drop the entry of the screen still on display.
     bool changeSceneExec(const SceneBuildInfo& info);
-    // Counts the refused changes, for the same fault: a caller that runs an action which may
-    // change scene (a banner's link) compares it before and after to learn that nothing opened.
+    // Counts the refused changes (a way back too), for the same fault: a caller that runs an
+    // action which may change scene (a banner's link, the way back) compares it before and after
+    // to learn that nothing opened.
     unsigned getRefusedChangeCount() const { return m_refusedChanges; }
     void backToParentSceneExec(const SceneBuildInfo& info);
     void changePreviousScene();

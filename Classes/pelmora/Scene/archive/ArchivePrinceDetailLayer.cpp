@@ -130,8 +130,7 @@ void ArchivePrinceDetailLayer::onEnter() {
     auto navigate = [this](PelmoraSceneType type) {
         if (getIsMovePage()) return false;
         setIsMovePage(true);
-        changeSceneWithHideCaption(
-            [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        changeSceneWithHideCaption([this, type] { changeOrStay(type, nullptr, true); });
         return true;
     };
     showStatusBar(true, 0.5f, 0.2f, navigate, true);
@@ -268,6 +267,18 @@ void ArchivePrinceDetailLayer::changeSceneWithHideCaption(const std::function<vo
     hideCaption();
 }
 
+// Busy and without its caption, a screen whose change was refused would take no touch and no
+// back key any more: the player could not leave it.
+void ArchivePrinceDetailLayer::stayAfterRefusal(bool captionHidden) {
+    setIsMovePage(false);
+    if (captionHidden) showCaption();
+}
+
+void ArchivePrinceDetailLayer::changeOrStay(int sceneType, SceneParameter* parameter, bool captionHidden) {
+    if (!ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter)))
+        stayAfterRefusal(captionHidden);
+}
+
 bool ArchivePrinceDetailLayer::startAction() {
     if (getIsMovePage()) return false;
     setIsMovePage(true);
@@ -277,8 +288,7 @@ bool ArchivePrinceDetailLayer::startAction() {
 void ArchivePrinceDetailLayer::onClickedExpandButton(engine::Ref*, unsigned int) {
     if (!startAction()) return;
     playSE("11001");
-    ApplicationManager::getInstance()->changeScene(
-        SCENE_PRINCE_FULL, PrinceFullLayerParameter(getCurrentCardId(), false, false));
+    changeOrStay(SCENE_PRINCE_FULL, new PrinceFullLayerParameter(getCurrentCardId(), false, false), false);
 }
 
 void ArchivePrinceDetailLayer::onClickedVersionButton(engine::Ref*, unsigned int) {
@@ -291,8 +301,9 @@ void ArchivePrinceDetailLayer::onClickedStoryButton(engine::Ref*, unsigned int) 
     if (!startAction()) return;
     playSE("11001");
     const StoryArchiveLayerParameter parameter(getBaseId());
-    changeSceneWithHideCaption(
-        [parameter] { ApplicationManager::getInstance()->changeScene(SCENE_STORY_ARCHIVE, parameter); });
+    changeSceneWithHideCaption([this, parameter] {
+        changeOrStay(SCENE_STORY_ARCHIVE, new StoryArchiveLayerParameter(parameter), true);
+    });
 }
 
 void ArchivePrinceDetailLayer::onClickedGalleryButton(engine::Ref*, unsigned int) {
@@ -300,16 +311,18 @@ void ArchivePrinceDetailLayer::onClickedGalleryButton(engine::Ref*, unsigned int
     playSE("11001");
     ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(true);
     const PrinceGalleryLayerParameter parameter(getBaseId());
-    changeSceneWithHideCaption(
-        [parameter] { ApplicationManager::getInstance()->changeScene(SCENE_PRINCE_GALLERY, parameter); });
+    changeSceneWithHideCaption([this, parameter] {
+        changeOrStay(SCENE_PRINCE_GALLERY, new PrinceGalleryLayerParameter(parameter), true);
+    });
 }
 
 void ArchivePrinceDetailLayer::onClickedVoiceButton(engine::Ref*, unsigned int) {
     if (!startAction()) return;
     playSE("11001");
     const VoiceArchiveDetailLayerParameter parameter(_archiveType, getBaseId());
-    changeSceneWithHideCaption(
-        [parameter] { ApplicationManager::getInstance()->changeScene(SCENE_VOICE_ARCHIVE, parameter); });
+    changeSceneWithHideCaption([this, parameter] {
+        changeOrStay(SCENE_VOICE_ARCHIVE, new VoiceArchiveDetailLayerParameter(parameter), true);
+    });
 }
 
 void ArchivePrinceDetailLayer::onClickedEvolutionButton(engine::Ref*, unsigned int) {
@@ -393,7 +406,12 @@ void ArchivePrinceDetailLayer::keyBackClicked(engine::Event*) {
 void ArchivePrinceDetailLayer::pressedBack(Caption*) {
     if (!startAction()) return;
     playSE("11002");
-    changeSceneWithHideCaption([] { ApplicationManager::getInstance()->changePreviousScene(); });
+    changeSceneWithHideCaption([this] {
+        ApplicationManager* app = ApplicationManager::getInstance();
+        const unsigned refused = app->getRefusedChangeCount();
+        app->changePreviousScene();
+        if (app->getRefusedChangeCount() != refused) stayAfterRefusal(true);
+    });
 }
 
 void ArchivePrinceDetailLayer::notifyCaptionStartComplete(Caption*) {

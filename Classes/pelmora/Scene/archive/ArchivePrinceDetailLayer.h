@@ -14,6 +14,7 @@
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class ChibiSelfy;
 class EmotionalPrince;
@@ -72,6 +73,9 @@ private:
     void openVersionSelector();
     void closeVersionSelector();
     bool startAction(); // the busy check of a button; sets the flag when free
+    // A change the scene manager refused leaves this screen up: it is usable again.
+    void stayAfterRefusal(bool captionHidden);
+    void changeOrStay(int sceneType, SceneParameter* parameter, bool captionHidden);
 
     ArchiveType _archiveType = ArchiveType::Card;
     std::vector<std::pair<CharacterType, std::int64_t>> _evolutionList;

@@ -66,6 +66,21 @@ int houseOf(std::int64_t userCardId) {
                ? TUserCardWarehouseStatusDao::selectById(userCardId).houseId
                : -1;
 }
+
+// Main-box cards with an evolution row that are no material cards.
+std::vector<TUserCard> candidates() {
+    std::vector<TUserCard> kept;
+    for (const TUserCard& card : TUserCardCustomDao::selectOutOfWarehouse()) {
+        if (MCardDao::selectById(card.cardId).enhanceType != kMaterialEnhanceType) continue;
+        const auto rows = MCardEvolutionCustomDao::selectByCardId(card.cardId);
+        if (rows.begin() != rows.end()) kept.push_back(card);
+    }
+    return kept;
+}
+
+int listedCount(const SortedCardContainer* container) {
+    return container ? container->getCardCount() : 0;
+}
 } // namespace
 
 const ConfigSortPrince PrinceEvolutionIndexLayer::s_defaultConfigSort = ConfigSortPrince(
@@ -126,16 +141,6 @@ bool PrinceEvolutionIndexLayer::isEnableEvolution(const TUserCard& card) {
     return false;
 }
 
-std::vector<TUserCard> PrinceEvolutionIndexLayer::candidates() {
-    std::vector<TUserCard> kept;
-    for (const TUserCard& card : TUserCardCustomDao::selectOutOfWarehouse()) {
-        if (MCardDao::selectById(card.cardId).enhanceType != kMaterialEnhanceType) continue;
-        const auto rows = MCardEvolutionCustomDao::selectByCardId(card.cardId);
-        if (rows.begin() != rows.end()) kept.push_back(card);
-    }
-    return kept;
-}
-
 // --- screen ---
 
 PrinceEvolutionIndexLayer* PrinceEvolutionIndexLayer::create() {
@@ -156,6 +161,8 @@ PrinceEvolutionIndexLayer::~PrinceEvolutionIndexLayer() {
         _tableView->setDelegate(nullptr);
     }
     if (_cardContainer) _cardContainer->release();
+    // Only our own delegate goes: the next screen enters before this one is freed and may have
+    // sent its explanation's start already, whose reply would be lost.
     ConfigSectionTutorial::clearDelegate(this);
     if (_beginnerLesson) _beginnerLesson->setDelegate(nullptr);
     if (_storyTextLoader) _storyTextLoader->setCallbackOnComplete(nullptr);
@@ -201,7 +208,7 @@ void PrinceEvolutionIndexLayer::onEnter() {
     });
     createTableView();
     if (auto* sort = getObjectAs<engine::ControlButton>("btn_sort")) sort->setTouchExtendMargin(5.f);
-    setNodeVisible("node_info", getListedCount() == 0);
+    setNodeVisible("node_info", listedCount(_cardContainer) == 0);
     princebookgrid::followProtection(this, _protectionCacheListener, kProtectionCacheEvent, _cardContainer);
 }
 
@@ -323,7 +330,7 @@ void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
     }
     if (step.guideType != BeginnerLessonInfoRepository::kGuideTypeArrow) return;
     if (hasBeginnerLessonTargetCard()) sortForBeginnerLessonGuide();
-    if (getListedCount() == 0) return;
+    if (listedCount(_cardContainer) == 0) return;
     PrinceBookItem* first = _tableView ? princebookgrid::itemAt(_tableView->cellAtIndex(0), 0) : nullptr;
     const std::int64_t prince = ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi;
     engine::Rect rect;
@@ -350,10 +357,6 @@ void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
     report(nullptr);
 }
 
-int PrinceEvolutionIndexLayer::getListedCount() const {
-    return _cardContainer ? _cardContainer->getCardCount() : 0;
-}
-
 void PrinceEvolutionIndexLayer::createTableView() {
     _cardContainer->setCardList(candidates());
     if (!_cardContainer->applySortAndFilterByEnabledConfig(g_configSort, s_defaultConfigSort))
@@ -375,7 +378,7 @@ engine::Size PrinceEvolutionIndexLayer::cellSizeForTable(engine::TableView*) {
 }
 
 ssize_t PrinceEvolutionIndexLayer::numberOfCellsInTableView(engine::TableView*) {
-    return princebookgrid::rowsFor(getListedCount());
+    return princebookgrid::rowsFor(listedCount(_cardContainer));
 }
 
 engine::TableViewCell* PrinceEvolutionIndexLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
@@ -386,7 +389,7 @@ engine::TableViewCell* PrinceEvolutionIndexLayer::tableCellAtIndex(engine::Table
         PrinceBookItem* item = princebookgrid::itemAt(cell, i);
         if (!item) continue;
         const long k = static_cast<long>(idx) * kItemsPerRow + i;
-        if (idx < 0 || k >= getListedCount()) {
+        if (idx < 0 || k >= listedCount(_cardContainer)) {
             item->setVisible(false);
             item->setName("");
             continue;

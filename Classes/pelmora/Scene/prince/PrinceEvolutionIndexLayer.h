@@ -24,6 +24,9 @@ class PrinceBookItem;
 class PrinceSortPopup;
 class SortedCardContainer;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 class PrinceEvolutionShowLayerParameter : public SceneParameter {
 public:
@@ -56,8 +59,6 @@ public:
     static bool isEnableEvolution(const TUserCard& card);
     // The player's cards of that id and lock state, main box first, then warehouses by house.
     static std::vector<TUserCard> getMaterialData(std::int64_t cardId, CardProtectionExists protectionExists);
-    // Main-box cards with an evolution row that are no material cards.
-    static std::vector<TUserCard> candidates();
 
     static PrinceEvolutionIndexLayer* create();
     PrinceEvolutionIndexLayer();
@@ -95,7 +96,6 @@ public:
     void setSortButtonColorByFiltering();
     void pressedSort();
     void changeToPrinceDetail(long userCardId);
-    int getListedCount() const;
 
     // --- guides: the screen's one-time explanation and beginner lesson 10's steps ---
     void setSectionTutorialParts(float elapsed);
@@ -104,6 +104,8 @@ public:
     void sortForBeginnerLessonGuide();
 
 private:
+    friend struct testsupport::TestAccess;
+
     void onItemTapped(PrinceBookItem* item);
     void onItemLongTapped(PrinceBookItem* item);
 

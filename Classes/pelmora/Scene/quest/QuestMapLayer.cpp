@@ -804,10 +804,10 @@ void QuestMapLayer::dispPopup() {
 
 bool QuestMapLayer::showRoadOpenAnime() {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    ConfigQuestRoadBonus* bonus = ConfigQuestRoadBonus::peekInstance();
-    if (!quest->isOpenedRoadNow && !(bonus && bonus->isOpenedRoadNow)) return false;
+    ConfigQuestRoadBonus* bonus = ConfigQuestRoadBonus::getInstance();
+    if (!quest->isOpenedRoadNow && !bonus->isOpenedRoadNow) return false;
     quest->isOpenedRoadNow = false;
-    if (bonus) bonus->isOpenedRoadNow = false;
+    bonus->isOpenedRoadNow = false;
     auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/anim/country/RootOpeningLayer"));
     engine::Node* top = getParent() ? getParent() : this;
     if (!part) return false; // without its animation the queue goes on

@@ -68,13 +68,16 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
 
-    std::list<TUserCard> selectedCardList; // in selection order
-
 private:
     friend struct testsupport::TestAccess;
 
     engine::RefPtr<SortedCardContainer> _container;
     std::unique_ptr<PelmoraTableViewDelegate> _tableDelegate;
+
+public:
+    std::list<TUserCard> selectedCardList; // in selection order; the warehouse screens read it
+
+private:
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of the view's parent
     ItemCallback _onClick;
     ItemCallback _onLongClick;

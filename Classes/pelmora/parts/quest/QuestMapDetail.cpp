@@ -114,9 +114,8 @@ QuestMapDetail* QuestMapDetail::create() {
 QuestMapDetail::~QuestMapDetail() {
     // Only our own delegate goes: the next screen takes the requests before this map is freed,
     // and clearing its delegate would lose its replies.
-    if (ConfigQuestRoadBonus* bonus = ConfigQuestRoadBonus::peekInstance();
-        bonus && bonus->getDelegate() == this)
-        bonus->setDelegate(nullptr);
+    if (ConfigQuestRoadBonus::getInstance()->getDelegate() == this)
+        ConfigQuestRoadBonus::getInstance()->setDelegate(nullptr);
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
     if (ApplicationManager::getInstance()->getWaitManager() == this)
         ApplicationManager::getInstance()->setWaitManager(nullptr);

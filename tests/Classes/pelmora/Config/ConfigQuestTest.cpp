@@ -42,6 +42,7 @@
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
@@ -866,6 +867,44 @@ TEST_F(ConfigQuestTest, FinishReplyReleasesStoriesAndStoresItsStatusRows) {
     for (auto* destroy : {&MCardStoryDao::destroyInstance, &TUserItemDao::destroyInstance,
                           &TQuestLimitStatusDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
                           &TSuddenQuestStatusDao::destroyInstance, &TAreaEffectStatusDao::destroyInstance})
+        destroy();
+}
+
+// A row the reply gives as no object (null, a text, a number) stores nothing, never a blank row
+// in the player's table.
+TEST_F(ConfigQuestTest, RowsGivenAsNoObjectStoreNothing) {
+    const struct {
+        ConfigQuest::ApiType type;
+        const char* result;
+    } cases[] = {
+        {ConfigQuest::PLAY_START,
+         R"({"tQuestLimitStatus":null,"tQuestStatusList":[3],"tQuestGroupStatusList":[""]})"},
+        {ConfigQuest::PLAY_FINISH, R"({"tQuestLimitStatus":""})"},
+        {ConfigQuest::BATTLE_FINISH, R"({"tQuestLimitStatus":3,"itemCompStatusList":[null],)"
+                                     R"("tAreaEffectStatusList":[""],)"
+                                     R"("memoryPieceInfo":{"updateTUserMemoryPieceList":[7]}})"},
+        {ConfigQuest::PUZZLE_MISSION_FINISH, R"({"puzzleBonusUseDto":{"tUserItem":null}})"},
+    };
+    const std::vector<void (*)()> destroyTables = {
+        &TQuestLimitStatusDao::destroyInstance, &TQuestStatusDao::destroyInstance,
+        &TQuestGroupStatusDao::destroyInstance, &TQuestGroupCompItemStatusDao::destroyInstance,
+        &TAreaEffectStatusDao::destroyInstance, &TUserMemoryPieceDao::destroyInstance,
+        &TUserItemDao::destroyInstance};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        for (auto* destroy : destroyTables)
+            destroy();
+        quest->apiType = c.type;
+        quest->fromJSON(std::string(R"({"status":0,"result":)") + c.result + "}");
+        EXPECT_EQ(TQuestLimitStatusDao::countAll(), 0);
+        EXPECT_EQ(TQuestStatusDao::countAll(), 0);
+        EXPECT_EQ(TQuestGroupStatusDao::countAll(), 0);
+        EXPECT_EQ(TQuestGroupCompItemStatusDao::countAll(), 0);
+        EXPECT_EQ(TAreaEffectStatusDao::countAll(), 0);
+        EXPECT_EQ(TUserMemoryPieceDao::countAll(), 0);
+        EXPECT_EQ(TUserItemDao::countAll(), 0);
+    }
+    for (auto* destroy : destroyTables)
         destroy();
 }
 

@@ -126,8 +126,13 @@ TEST(QuestServerRecords, RoadBonusKeepsTheLastRewardAndTheFlagWhenAbsent) {
     ConfigAreaAnimation area;
     area.areaEffectId = 3000000003LL;
     EXPECT_EQ(area.putBack()["areaEffectId"].asString(), "3000000003");
-    area.fromJSON(R"({"status":0})");
-    EXPECT_EQ(TAreaEffectStatusDao::countAll(), 0);
+    // No "result", or one that is no object: no row, not a blank one.
+    for (const char* reply : {R"({"status":0})", R"({"status":0,"result":null})",
+                              R"({"status":0,"result":""})", R"({"status":0,"result":3})"}) {
+        SCOPED_TRACE(reply);
+        area.fromJSON(reply);
+        EXPECT_EQ(TAreaEffectStatusDao::countAll(), 0);
+    }
     area.fromJSON(R"({"status":0,"result":{"accountId":42,"areaEffectId":7,"viewStatus":1}})");
     EXPECT_EQ(TAreaEffectStatusDao::selectById(42, 7).viewStatus, 1);
     TAreaEffectStatusDao::destroyInstance();

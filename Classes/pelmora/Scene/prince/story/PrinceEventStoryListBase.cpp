@@ -67,7 +67,6 @@ PrinceEventStoryListBase::PrinceEventStoryListBase(const Kind& kind)
     : _kind(kind), _iconLoader(new QuestIconLoader()) {}
 
 PrinceEventStoryListBase::~PrinceEventStoryListBase() {
-    *_shown = false;
     if (_noContentNode) _noContentNode->release();
     _iconLoader->release();
 }
@@ -78,7 +77,9 @@ EventStoryPrinceSelectParam PrinceEventStoryListBase::defaultSelectParam() {
 
 EventStoryListParameter& PrinceEventStoryListBase::parameter() {
     if (_sceneParameter) return *_sceneParameter;
-    // Opened without a parameter: the default search, kept for this screen only.
+    // Opened without a parameter, or with one of another class (the factory hands that on as
+    // null): the default search, kept for this screen only, where the search and the saved
+    // scroll would read through a null pointer.
     if (!_ownParameter) {
         _ownParameter = std::make_unique<EventStoryListParameter>();
         _ownParameter->selectParam = defaultSelectParam();
@@ -113,8 +114,8 @@ std::vector<MEventGroup> PrinceEventStoryListBase::findEvents(const Kind& kind,
     return rows;
 }
 
-void PrinceEventStoryListBase::sortDataList(std::vector<MEventGroup>& rows) {
-    std::sort(rows.begin(), rows.end(),
+void PrinceEventStoryListBase::sortDataList() {
+    std::sort(_eventGroups.begin(), _eventGroups.end(),
               [](const MEventGroup& a, const MEventGroup& b) { return a.showStartDate > b.showStartDate; });
 }
 
@@ -153,23 +154,15 @@ void PrinceEventStoryListBase::onEnterTransitionDidFinish() {
     showCaption();
 }
 
-void PrinceEventStoryListBase::onExit() {
-    *_shown = false;
-    _shown = std::make_shared<bool>(true); // for a later entry's download
-    _iconLoader->cancelAll();
-    PelmoraCoreLayer::onExit();
-}
-
 void PrinceEventStoryListBase::updateStoryList() {
     _eventGroups.clear();
     _shownItems.clear();
     _eventGroups =
         findEvents(_kind, parameter().selectParam, TimeSyncLogic::getInstance()->getSyncedUnixTime());
-    // Held weakly: a screen left during the download is neither kept alive by it nor given a
-    // table off-screen.
-    _iconLoader->load(_eventGroups, [this, shown = _shown] {
-        if (!*shown) return;
-        sortDataList(_eventGroups);
+    // Not a reference to the screen: the loader goes with it, cancelling what it still fetches,
+    // and a screen left during the download is not kept alive by it.
+    _iconLoader->load(_eventGroups, [this] {
+        sortDataList();
         createTableView();
         showList();
         hideLoadingLayer(0, 0);

@@ -34,7 +34,6 @@ public:
 
     ~PrinceEventStoryListBase() override;
 
-    static void sortDataList(std::vector<MEventGroup>& rows);
     static EventStoryPrinceSelectParam defaultSelectParam();
 
     void setSceneParameter(EventStoryListParameter* parameter) { _sceneParameter = parameter; }
@@ -42,7 +41,6 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -58,6 +56,8 @@ public:
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
     void updateStoryList();
+    // The rows newest first.
+    void sortDataList();
     void createTableView();
     void showList();
     void hideList();
@@ -84,8 +84,6 @@ private:
     std::vector<std::pair<long, PrinceEventStoryListItem*>> _shownItems; // items not owned
     int _nextSceneType = 0;
     EventStoryListParameter* _sceneParameter = nullptr;     // not owned
-    std::unique_ptr<EventStoryListParameter> _ownParameter; // when opened without one
+    std::unique_ptr<EventStoryListParameter> _ownParameter; // when opened without one: no null read
     QuestIconLoader* _iconLoader = nullptr; // owned; cancels what it still fetches when released
-    // False once the screen has left: a download that ends later builds nothing.
-    std::shared_ptr<bool> _shown = std::make_shared<bool>(true);
 };

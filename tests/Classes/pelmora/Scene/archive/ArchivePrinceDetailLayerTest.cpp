@@ -31,8 +31,33 @@ using archivetest::evolution;
 using archivetest::met;
 using Ids = std::vector<long>;
 
+// Records the changes and answers as if they were made (the history keeps their parameters), or
+// refuses them all; screens pushed into the history stand there without being built.
+class SceneRecorder : public screenrecord::RecordingSceneManager<PrinceFullLayerParameter> {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        if (auto* kept = dynamic_cast<PrinceFullLayerParameter*>(parameter)) last = *kept;
+        if (refuses) {
+            delete parameter;
+            return nullptr;
+        }
+        return engine::Director::getInstance()->getRunningScene();
+    }
+    engine::Scene* pushScene(int, SceneParameter*) override {
+        return engine::Director::getInstance()->getRunningScene();
+    }
+    bool refuses = false;
+};
+
 class ArchivePrinceDetailLayerTest : public screenrecord::RecordedScreenTest<PrinceFullLayerParameter> {
 protected:
+    void SetUp() override {
+        RecordedScreenTest::SetUp();
+        manager->release();
+        manager = recorder = new SceneRecorder();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+    }
     void TearDown() override {
         if (layer) layer->removeFromParent();
         layer = nullptr;
@@ -73,6 +98,7 @@ protected:
     }
 
     ArchivePrinceDetailLayer* layer = nullptr;
+    SceneRecorder* recorder = nullptr; // the fixture's manager
 };
 
 TEST_F(ArchivePrinceDetailLayerTest, AStyleShowsItsOwnButtonsAndIsNotMetUntilOwned) {
@@ -137,6 +163,46 @@ TEST_F(ArchivePrinceDetailLayerTest, TheFullViewOpensOnceWithTouchesOff) {
     ASSERT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_FULL}));
     EXPECT_EQ(manager->last.cardId, 10001);
     EXPECT_FALSE(manager->last.isTouchEnabled);
+}
+
+// A way out the scene manager refuses (during a transition, a screen the program does not hold)
+// leaves the screen usable: the back key still leaves.
+TEST_F(ArchivePrinceDetailLayerTest, AWayOutTheSceneManagerRefusesLeavesTheScreenUsable) {
+    card(10001);
+    met(10001);
+    const struct {
+        const char* what;
+        void (ArchivePrinceDetailLayer::*press)(engine::Ref*, unsigned int);
+        int type;
+    } cases[] = {
+        {"full view", &ArchivePrinceDetailLayer::onClickedExpandButton, SCENE_PRINCE_FULL},
+        {"stories", &ArchivePrinceDetailLayer::onClickedStoryButton, SCENE_STORY_ARCHIVE},
+        {"gallery", &ArchivePrinceDetailLayer::onClickedGalleryButton, SCENE_PRINCE_GALLERY},
+        {"voices", &ArchivePrinceDetailLayer::onClickedVoiceButton, SCENE_VOICE_ARCHIVE},
+        {"back", nullptr, SCENE_ARCHIVE_PRINCE_SELECT},
+    };
+    ApplicationManager* app = ApplicationManager::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(ArchiveType::Card, 10001);
+        app->clearSceneHistory();
+        app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_SELECT, nullptr));
+        app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_DETAIL, nullptr));
+        recorder->types.clear();
+        recorder->refuses = true;
+        if (c.press)
+            (layer->*c.press)(nullptr, 0);
+        else
+            layer->keyBackClicked(nullptr);
+        testsupport::runFramesUntil([this] { return !recorder->types.empty(); }, 300);
+        frames(30);
+        EXPECT_EQ(recorder->types, (std::vector<int>{c.type}));
+        EXPECT_FALSE(layer->getIsMovePage()) << "the screen takes touches again";
+        recorder->refuses = false;
+        layer->keyBackClicked(nullptr);
+        testsupport::runFramesUntil([this] { return recorder->types.size() == 2; }, 300);
+        EXPECT_EQ(recorder->types, (std::vector<int>{c.type, SCENE_ARCHIVE_PRINCE_SELECT})) << "back leaves";
+    }
 }
 
 TEST_F(ArchivePrinceDetailLayerTest, TheGalleryOpensOnceThroughTheCaptionWithTheNavigatorsGreeting) {

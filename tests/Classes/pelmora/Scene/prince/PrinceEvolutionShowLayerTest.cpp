@@ -49,6 +49,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
 #include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/gacha/others/GachaPopupBase.h"
 #include "Classes/pelmora/parts/gacha/others/GachaStoryPopup.h"
@@ -57,6 +58,7 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/prince/PrinceDetailPopupChecks.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
@@ -1014,6 +1016,45 @@ TEST_F(PrinceEvolutionTest, TheExplanationRunsOnceUnlessTheEvolutionLessonIsGuid
     MTutorialDao::destroyInstance();
 }
 
+// The next screen enters before the index is freed: the start of its explanation, sent as it
+// enters, still answers to it once the index is gone.
+TEST_F(PrinceEvolutionTest, TheNextScreensExplanationStillReachesItAfterTheIndexIsFreed) {
+    MTutorial row;
+    row.tutorialId = 112;
+    row.storyUnitId = 9001;
+    MTutorialDao::updateEntity(row);
+    server->setReply("tutorial/exec/start", R"({"status":0,"result":{}})");
+    server->setReply(
+        "load/data/storyText",
+        R"({"status":0,"result":{"storyTextList":[{"unitId":9001,"seqNo":1,"textString":"hi"}]}})");
+    fixture::setSectionTutorialFinished(SCENE_PRINCE_EVOLUTION_SHOW, 0, false);
+    BeginnerLessonInfoRepository::destroyInstance();
+    auto* index =
+        dynamic_cast<PrinceEvolutionIndexLayer*>(PartsBase::loadUI(PrinceEvolutionIndexLayer::kLayout));
+    ASSERT_NE(index, nullptr);
+    addToScene(index);
+    frames(1);
+    PrinceEvolutionShowLayerParameter parameter;
+    parameter.userCardId = kBase;
+    auto* next = PrinceEvolutionShowLayer::createScene(&parameter);
+    ASSERT_NE(next, nullptr);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(next);
+    engine::Director::getInstance()->replaceScene(scene); // the index's scene goes after next enters
+    frames(2);
+    ASSERT_TRUE(pumpUntil([&] { return count("tutorial/exec/start") == 1; }, 3s));
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            auto* parts = dynamic_cast<TutorialMessageParts*>(next->getChildByTag(101));
+            return parts && !parts->getMessageList().empty();
+        },
+        5s))
+        << "the explanation's reply reached the next screen";
+    next->removeFromParent();
+    frames(2);
+    MTutorialDao::destroyInstance();
+}
+
 // An explanation started on an earlier visit but never finished comes back at once, without a
 // second start.
 TEST_F(PrinceEvolutionTest, AnExplanationStartedBeforeShowsAtOnceWithoutAStart) {
@@ -1339,7 +1380,7 @@ TEST_F(PrinceEvolutionTest, TheIndexRefusesASortThatWouldListNothing) {
     ASSERT_NE(index, nullptr);
     addToScene(index);
     frames(1);
-    const int listed = index->getListedCount();
+    const int listed = testsupport::TestAccess::listedCountOf(*index);
     ASSERT_GT(listed, 0);
     const ConfigSortPrince before = PrinceEvolutionIndexLayer::g_configSort;
     auto* sortButton = dynamic_cast<engine::ControlButton*>(index->getObject("btn_sort"));
@@ -1357,7 +1398,7 @@ TEST_F(PrinceEvolutionTest, TheIndexRefusesASortThatWouldListNothing) {
     press(popup, "_okButton");
     frames(30);
     EXPECT_EQ(sortPopupOn(index), nullptr);
-    EXPECT_EQ(index->getListedCount(), listed);
+    EXPECT_EQ(testsupport::TestAccess::listedCountOf(*index), listed);
     EXPECT_EQ(PrinceEvolutionIndexLayer::g_configSort.getPrinceSortRareType(),
               before.getPrinceSortRareType());
     PelmoraPopupBase* message = index->getCurrentPopup();
@@ -1408,7 +1449,7 @@ TEST_F(PrinceEvolutionTest, TheIndexsBackKeyClosesTheSearchThenTheSortThenLeaves
     EXPECT_EQ(sortPopupOn(index), nullptr);
     EXPECT_EQ(PrinceEvolutionIndexLayer::g_configSort.getPrinceSortRareType(),
               before.getPrinceSortRareType());
-    EXPECT_EQ(index->getListedCount(), 1);
+    EXPECT_EQ(testsupport::TestAccess::listedCountOf(*index), 1);
     EXPECT_TRUE(manager->types.empty());
 
     index->keyBackClicked(nullptr);

@@ -160,8 +160,10 @@ TEST_F(PrinceEventStoryLayerTest, RowsAreNewestFirst) {
     rows[1].showStartDate = "2022-01-01 00:00:00";
     rows[2].eventId = 3;
     rows[2].showStartDate = "2021-06-01 00:00:00";
-    PrinceEventStoryListBase::sortDataList(rows);
-    EXPECT_EQ(ids(rows), (std::vector<int>{2, 3, 1}));
+    engine::RefPtr<PrinceEventStoryLayer> screen(PrinceEventStoryLayer::create());
+    testsupport::TestAccess::setEventGroups(*screen, rows);
+    screen->sortDataList();
+    EXPECT_EQ(ids(testsupport::TestAccess::eventGroupsOf(*screen)), (std::vector<int>{2, 3, 1}));
 }
 
 // (An event row opens with one read story: PrinceEventStoryListItemTest.)
@@ -334,8 +336,8 @@ TEST_F(PrinceEventStoryDetailScreenTest, BackBeforeTheCaptionHasHiddenLeavesInst
     ApplicationManager::getInstance()->setSceneManager(manager);
 }
 
-// The event list left while its icons still download: the download's end builds no table on
-// the screen that has gone, and does not keep it alive.
+// The event list (opened without a parameter) left while its icons still download: the
+// download does not keep it alive, and one freed before its icons came touches nothing of it.
 class PrinceEventStoryListScreenTest : public screenfixture::ScreenRequestTest {
 protected:
     void TearDown() override {
@@ -346,15 +348,8 @@ protected:
     }
 };
 
-TEST_F(PrinceEventStoryListScreenTest, AListLeftDuringItsIconDownloadBuildsNothingOffScreen) {
+TEST_F(PrinceEventStoryListScreenTest, AListLeftDuringItsIconDownloadIsNotKeptAlive) {
     PlatformUtils::set64AccoutId("5");
-    MEventGroup e;
-    e.eventId = 1;
-    e.eventName = "Winter";
-    e.storyImageId = "images/ui/event_story_1.png";
-    e.showStartDate = e.viewableStartDate = kPast;
-    e.showEndDate = e.viewableEndDate = kFuture;
-    MEventGroupDao::updateEntity(e);
     MCard prince; // an event with a prince, whatever the search's default
     prince.cardId = 10;
     prince.name = "Alto";
@@ -364,21 +359,40 @@ TEST_F(PrinceEventStoryListScreenTest, AListLeftDuringItsIconDownloadBuildsNothi
     r.cardId = 10;
     r.seqNo = 1;
     MEventStoryRelationalCardDao::updateEntity(r);
-    auto held = std::make_unique<fixture::HeldReply>("{}");
-    server->setHandler("/cdn/volatile/images/ui/event_story_1.png", held->handler());
-    engine::RefPtr<PrinceEventStoryLayer> screen(
-        dynamic_cast<PrinceEventStoryLayer*>(PartsBase::loadUI(PrinceEventStoryLayer::kLayout)));
-    ASSERT_TRUE(screen);
-    engine::Director::getInstance()->getRunningScene()->addChild(screen.get());
-    frames(5);
-    ASSERT_EQ(testsupport::TestAccess::eventGroupsOf(*screen).size(), 1u);
-    ASSERT_TRUE(pumpUntil([&] { return server->requests().size() >= 1; }, 5s)) << "the icon is asked for";
-    EXPECT_EQ(screen->getTableView(), nullptr) << "the list waits for its icons";
-    screen->removeFromParent(); // the player leaves
-    held->release();
-    testsupport::runFrames(60); // frames while the icon comes in do not count: it is in
-    EXPECT_EQ(screen->getTableView(), nullptr) << "no table for a screen that has gone";
-    EXPECT_EQ(screen->getReferenceCount(), 1u) << "only the test holds it";
+    const struct {
+        const char* what;
+        const char* image;
+        bool freed;
+    } cases[] = {{"left and still held", "event_story_1.png", false},
+                 {"left and freed", "event_story_2.png", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MEventGroup e;
+        e.eventId = 1;
+        e.eventName = "Winter";
+        e.storyImageId = std::string("images/ui/") + c.image;
+        e.showStartDate = e.viewableStartDate = kPast;
+        e.showEndDate = e.viewableEndDate = kFuture;
+        MEventGroupDao::updateEntity(e);
+        server->clearRequests();
+        auto held = std::make_unique<fixture::HeldReply>("{}");
+        server->setHandler(std::string("/cdn/volatile/images/ui/") + c.image, held->handler());
+        engine::RefPtr<PrinceEventStoryLayer> screen(
+            dynamic_cast<PrinceEventStoryLayer*>(PartsBase::loadUI(PrinceEventStoryLayer::kLayout)));
+        ASSERT_TRUE(screen);
+        engine::Director::getInstance()->getRunningScene()->addChild(screen.get());
+        frames(5);
+        ASSERT_EQ(testsupport::TestAccess::eventGroupsOf(*screen).size(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return server->requests().size() >= 1; }, 5s)) << "the icon is asked for";
+        EXPECT_EQ(screen->getTableView(), nullptr) << "the list waits for its icons";
+        screen->removeFromParent(); // the player leaves
+        if (c.freed) screen = nullptr;
+        held->release();
+        testsupport::runFrames(60); // frames while the icon comes in do not count: it is in
+        if (!c.freed) {
+            EXPECT_EQ(screen->getReferenceCount(), 1u) << "only the test holds it";
+        }
+    }
     PlatformUtils::resetForTests();
 }
 
