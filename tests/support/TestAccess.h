@@ -719,6 +719,8 @@ struct TestAccess {
     }
     // The sort popup a screen runs itself, or null.
     template <class L> static auto* sortPopupOf(const L& layer) { return layer._sortPopup.get(); }
+    // A list box's scroll bar (null before its first reload), which no owner reads.
+    template <class L> static auto* listScrollBarOf(const L& list) { return list.m_scrollBar; }
 };
 
 } // namespace testsupport

@@ -54,7 +54,7 @@ void GuildInvitationOutboxLayer::onEnter() {
     });
     reloadRows();
     _list->setListVisible(false);
-    _list->fitScrollToRows();
+    guildscreen::fitScrollToRows(*_list);
     _listArea->addChild(_list.get());
 }
 
