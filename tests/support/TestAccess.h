@@ -1569,6 +1569,8 @@ struct TestAccess {
     template <class L, class V> static void setEventGroups(L& layer, V rows) {
         layer._eventGroups = std::move(rows);
     }
+    // A list box's scroll bar (null before its first reload), which no owner reads.
+    template <class L> static auto* listScrollBarOf(const L& list) { return list.m_scrollBar; }
 };
 
 } // namespace testsupport

@@ -245,7 +245,9 @@ bool ConfigMasterData::loadFromFile(const std::string& path, const std::string& 
     const std::size_t size = static_cast<std::size_t>(data.getSize());
     if (std::memcmp(b, kOldMagic, 3) != 0) return false;
     const std::size_t n = bigEndian(b + 3), l = bigEndian(b + 7);
-    if (n + l + 27 != size) return false;
+    // Subtracted, not summed: where size_t has 32 bits, lengths whose sum wraps round to the
+    // file's size would pass and send the reads gigabytes past the buffer.
+    if (size < 27 || n > size - 27 || l != size - 27 - n) return false;
     if (std::string(reinterpret_cast<const char*>(b + 11), n) != version) return false;
     unsigned char digest[16];
     std::memcpy(digest, b + 11 + n, 16);

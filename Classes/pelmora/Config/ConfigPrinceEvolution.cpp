@@ -91,7 +91,7 @@ void ConfigPrinceEvolution::setup(const engine::ValueMap& reply) {
                 TUserCardWarehouseStatusDao::selectById(card.userCardId));
     }
     transmigrationCardResult = PartsBaseReader::getDataMap(result, "card");
-    const std::int64_t accountId = PlatformUtils::getAccountId<long>();
+    const std::int64_t accountId = PlatformUtils::getAccountId<std::int64_t>();
 
     const engine::ValueMap& evolved = PartsBaseReader::getDataMap(result, "tUserCard");
     if (!evolved.empty()) {

@@ -45,7 +45,7 @@ void ConfigPrinceEvolutionUseItem::setup(const engine::ValueMap& reply) {
         engine::log(engine::LogLevel::Warn, "ConfigPrinceEvolutionUseItem: card %lld is not the player's",
                     static_cast<long long>(userCardId));
     }
-    const std::int64_t accountId = PlatformUtils::getAccountId<long>();
+    const std::int64_t accountId = PlatformUtils::getAccountId<std::int64_t>();
     for (const engine::Value& entry : PartsBaseReader::getDataVec(result, "itemList")) {
         if (entry.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& item = entry.asValueMap();

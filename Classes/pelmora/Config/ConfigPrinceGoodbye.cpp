@@ -38,7 +38,7 @@ void ConfigPrinceGoodbye::setup(const engine::ValueMap& reply) {
     PartsBaseReader::dispValueMap(reply);
     const engine::ValueMap& result = PartsBaseReader::getDataMap(reply, "result");
     if (result.empty()) return;
-    const std::int64_t accountId = PlatformUtils::getAccountId<long>();
+    const std::int64_t accountId = PlatformUtils::getAccountId<std::int64_t>();
 
     // A "removeList" of another kind is an empty list: every chosen prince leaves.
     if (result.find("removeList") != result.end()) {

@@ -13,7 +13,7 @@ std::string decimal(std::int64_t value) {
 
 // A style the player does not hold is left alone: no row with an empty key.
 void changeStyle(std::int64_t styleId, int status, const std::int64_t* wearer) {
-    const std::int64_t accountId = PlatformUtils::getAccountId<long>();
+    const std::int64_t accountId = PlatformUtils::getAccountId<std::int64_t>();
     if (!TUserPrinceStyleDao::isById(accountId, styleId)) return;
     TUserPrinceStyle row = TUserPrinceStyleDao::selectById(accountId, styleId);
     row.status = status;
@@ -68,7 +68,7 @@ void ConfigStyleChange::setup(const engine::ValueMap& reply) {
     if (path == reqpath::ConfigStyleChange::changeStatus) {
         changeStyle(princeStyleId, status, nullptr);
     } else if (path == reqpath::PrinceDetailLayer::styleEquip) {
-        const std::int64_t accountId = PlatformUtils::getAccountId<long>();
+        const std::int64_t accountId = PlatformUtils::getAccountId<std::int64_t>();
         if (TUserCardDao::isById(userCardId)) {
             const std::int64_t worn = TUserCardDao::selectById(userCardId).princeStyleId;
             if (worn != 0) changeStyle(worn, 2, &nobody);

@@ -17,6 +17,7 @@ namespace {
 constexpr char kMagic[] = "PELMORA_MASTERALL";
 constexpr std::size_t kMagicSize = 17;
 constexpr std::size_t kHeaderSize = 25;
+constexpr unsigned char kMask = 0x5A;
 
 void putBigEndian(unsigned char* p, std::uint32_t v) {
     p[0] = static_cast<unsigned char>(v >> 24);
@@ -79,6 +80,8 @@ int PelmoraSaveMasterAllDataManager::saveMasterAllData(engine::ValueMap& reply) 
 
     engine::FileUtils* fu = engine::FileUtils::getInstance();
     std::string path = getMasterAllDataFile();
+    // Made again when gone: a save that failed for the missing folder would leave no copy, so
+    // every later start would download the complete master data again.
     fu->createDirectory(path.substr(0, path.rfind('/') + 1));
     engine::Data data;
     data.copy(image.data(), static_cast<ssize_t>(image.size()));
@@ -110,6 +113,8 @@ int PelmoraSaveMasterAllDataManager::loadMasterAllData(engine::ValueMap& reply) 
     for (std::uint32_t i = 0; i < length; ++i)
         text[i] = static_cast<char>(bytes[kHeaderSize + i] ^ kMask);
     cJSON* doc = cJSON_ParseWithLength(text.data(), text.size());
+    // Well-formed text that is not a map is damaged too: converted, it would replace the caller's
+    // map with an empty one and report a usable copy.
     if (!cJSON_IsObject(doc)) {
         cJSON_Delete(doc);
         return 3;

@@ -26,8 +26,6 @@ public:
     // 0 loaded, 1 missing or unreadable, 2 foreign or changed, 3 damaged.
     int loadMasterAllData(engine::ValueMap& reply);
 
-    static constexpr unsigned char kMask = 0x5A;
-
 private:
     friend struct testsupport::TestAccess;
     // Drops the instance (tests, teardown); the next getInstance starts clean.

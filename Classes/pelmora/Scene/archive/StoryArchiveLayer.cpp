@@ -45,14 +45,13 @@ void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 
-// How far a table is scrolled down from its top, and the offset that shows it so again (rows
+// How far a list is scrolled down from its top, and the offset that shows it so again (rows
 // shorter than the view sit at its top).
-float scrollDistanceOf(const engine::TableView* table) {
-    return table->getContainer()->getContentSize().height - table->getViewSize().height +
-           table->getContentOffset().y;
+float scrollDistanceOf(const AbstractListboxView& list) {
+    return list.getContentSize().height - list.getViewSize().height + list.getContentOffset().y;
 }
-engine::Vec2 offsetFor(const engine::TableView* table, float distance) {
-    const float h = table->getContainer()->getContentSize().height - table->getViewSize().height;
+engine::Vec2 offsetFor(const AbstractListboxView& list, float distance) {
+    const float h = list.getContentSize().height - list.getViewSize().height;
     return engine::Vec2(0, h < 0 ? -h : -std::max(h - distance, 0.f));
 }
 
@@ -260,8 +259,7 @@ void StoryArchiveLayer::setupEventStoryPage(int eventId) {
     _eventStoryList->setCellCount(static_cast<long long>(rows.size()));
     _eventStoryList->reloadData();
     _eventStoryList->setScrollBarVisible(_eventStoryList->isNeedScrollBar());
-    if (engine::TableView* table = _eventStoryList->getTableView())
-        _eventStoryList->setContentOffset(offsetFor(table, _scrollEventStory), false);
+    _eventStoryList->setContentOffset(offsetFor(*_eventStoryList, _scrollEventStory), false);
     _relationPageView->getPage(1)->addChild(_eventStoryList);
 }
 
@@ -338,8 +336,7 @@ void StoryArchiveLayer::onClickedEventStory(const MEventStoryGroup& row) {
     }
     setIsMovePage(true);
     playSE("11001");
-    if (_eventStoryList && _eventStoryList->getTableView())
-        _scrollEventStory = scrollDistanceOf(_eventStoryList->getTableView());
+    if (_eventStoryList) _scrollEventStory = scrollDistanceOf(*_eventStoryList);
     ScenarioSecondLayerParameter parameter;
     parameter.storyId = stories.front();
     parameter.nextSceneType = SCENE_STORY_ARCHIVE;
@@ -407,8 +404,7 @@ void StoryArchiveLayer::pressedBack(Caption*) {
     if (_currentPageType == kEventStories) {
         _currentPageType = kRelationTab;
         setIsMovePage(false);
-        if (_eventStoryList && _eventStoryList->getTableView())
-            _scrollEventStory = scrollDistanceOf(_eventStoryList->getTableView());
+        if (_eventStoryList) _scrollEventStory = scrollDistanceOf(*_eventStoryList);
         if (_relationPageView) _relationPageView->scrollToPage(0);
         return;
     }

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -13,6 +14,12 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
+
+void guildscreen::fitScrollToRows(AbstractListboxView& list) {
+    const bool scrolls = list.isNeedScrollBar();
+    list.setScrollBarVisible(scrolls);
+    list.setBounceable(scrolls);
+}
 
 namespace {
 constexpr const char* kErrorWatch = "guildErrorPopupWatch";

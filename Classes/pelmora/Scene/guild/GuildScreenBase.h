@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/BackgroundReplacerMixin.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
+class AbstractListboxView;
 class ConfigBase;
 class EventBannerLoader;
 class MBanner;
@@ -16,6 +17,11 @@ enum BannerPlaceType : int;
 namespace engine {
 class ControlButton;
 }
+
+namespace guildscreen {
+// The list's scroll bar and bounce only while its rows are taller than its view.
+void fitScrollToRows(AbstractListboxView& list);
+} // namespace guildscreen
 
 class GuildScreenBase : public PelmoraCoreLayer, public BackgroundReplacerMixin {
 public:

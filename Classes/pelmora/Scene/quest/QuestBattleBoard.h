@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
@@ -80,8 +81,17 @@ public:
     void setPieceContainer(engine::Node* container);
 
     // --- board queries (never change the board) ---
-    enum SkillVerticalTarget { SKILL_VERTICAL_LEFT = 0, SKILL_VERTICAL_CENTER = 1, SKILL_VERTICAL_RIGHT = 2 };
-    enum SkillHorizonTarget { SKILL_HORIZON_TOP = 0, SKILL_HORIZON_MIDDLE = 1, SKILL_HORIZON_BOTTOM = 2 };
+    // Of int: a target cast from skill data may lie outside 0-2, and the line queries refuse it.
+    enum SkillVerticalTarget : int {
+        SKILL_VERTICAL_LEFT = 0,
+        SKILL_VERTICAL_CENTER = 1,
+        SKILL_VERTICAL_RIGHT = 2
+    };
+    enum SkillHorizonTarget : int {
+        SKILL_HORIZON_TOP = 0,
+        SKILL_HORIZON_MIDDLE = 1,
+        SKILL_HORIZON_BOTTOM = 2
+    };
     using Cells = std::vector<engine::Vec2>;
     PeaceView* getPeaceFromMatrix(const engine::Vec2& cell) const;
     // The live piece on a cell (not one being erased), as the touch-end effects want it.
@@ -89,7 +99,7 @@ public:
     bool isTargetablePeace(const engine::Vec2& cell, bool withRecovery) const;
     int getRecoveryPeaceNum() const;
     int getBombPeaceNum() const;
-    std::vector<PeaceView*> getPeaceListWithKind(int kind) const;
+    std::vector<PeaceView*> getPeaceListWithKind(PieceKind kind) const;
     Cells getPeaceListAll() const;
     int getPieceCountAll();
     Cells getNormalPeaceListAll() const;
@@ -103,8 +113,8 @@ public:
                                const std::function<bool(const PeaceView*)>& predicate) const;
     Cells getNeighborSameColorPeaceList(const engine::Vec2& cell) const;
     Cells getNeighborPeaceList(const engine::Vec2& cell) const;
-    Cells getVerticalPeaceList(int target, int width, bool anyKind) const;
-    Cells getHorizonPeaceList(int target, int width, bool anyKind) const;
+    Cells getVerticalPeaceList(SkillVerticalTarget target, int width, bool anyKind) const;
+    Cells getHorizonPeaceList(SkillHorizonTarget target, int width, bool anyKind) const;
     Cells getCrossPeaceList(int width, bool anyKind) const;
     Cells getCenterPeaceList(int rings, bool anyKind) const;
     Cells getShufflePeaceList(const Cells& list, int count) const;
@@ -138,13 +148,14 @@ public:
     float slideInPuzzlePeace();
     // piece-status targets (quest server objects)
     // Pieces a status skill may mark: fresh ones first, then ones that already carry it.
-    Cells getApplyStatusPeaceList(const Cells& candidates, int status, int min, int max,
+    using SkillStatus = ConfigPeaceSkillStatus::SkillStatus;
+    Cells getApplyStatusPeaceList(const Cells& candidates, SkillStatus status, int min, int max,
                                   SkillSlotKind slotKind, bool flag, int a, int b) const;
-    Cells getApplyStatusPeaceListByAll(int status, int min, int max, SkillSlotKind slotKind, bool flag, int a,
-                                       int b) const;
-    Cells getApplyStatusPeaceListByColorType(int status, int colorType, int min, int max,
+    Cells getApplyStatusPeaceListByAll(SkillStatus status, int min, int max, SkillSlotKind slotKind,
+                                       bool flag, int a, int b) const;
+    Cells getApplyStatusPeaceListByColorType(SkillStatus status, int colorType, int min, int max,
                                              SkillSlotKind slotKind, bool flag, int a, int b) const;
-    Cells getApplyStatusPieceListByAllAtOnce(int status, int attribute, int min, int max,
+    Cells getApplyStatusPieceListByAllAtOnce(SkillStatus status, int attribute, int min, int max,
                                              SkillSlotKind slotKind, bool flag, int a, int b,
                                              const Cells& excluded) const;
 

@@ -171,7 +171,7 @@ int QuestBattleBoard::getBombPeaceNum() const {
 
 // ---- lists over the board's pieces ----
 
-std::vector<PeaceView*> QuestBattleBoard::getPeaceListWithKind(int kind) const {
+std::vector<PeaceView*> QuestBattleBoard::getPeaceListWithKind(PieceKind kind) const {
     std::vector<PeaceView*> out;
     for (PeaceView* piece : _peaceViewList) {
         if (piece && piece->kind == kind) out.push_back(piece);
@@ -295,12 +295,12 @@ Cells filterShape(const std::vector<PeaceView*>& pieces, const Cells& shape, boo
 }
 } // namespace
 
-Cells QuestBattleBoard::getVerticalPeaceList(int target, int width, bool anyKind) const {
+Cells QuestBattleBoard::getVerticalPeaceList(SkillVerticalTarget target, int width, bool anyKind) const {
     if (target < 0 || target > 2) return {};
     return filterShape(_peaceViewList, bandCells(kVertical[target], width), anyKind);
 }
 
-Cells QuestBattleBoard::getHorizonPeaceList(int target, int width, bool anyKind) const {
+Cells QuestBattleBoard::getHorizonPeaceList(SkillHorizonTarget target, int width, bool anyKind) const {
     if (target < 0 || target > 2) return {};
     return filterShape(_peaceViewList, bandCells(kHorizon[target], width), anyKind);
 }
@@ -376,10 +376,9 @@ const ConfigPeaceSkillStatus& statusesOf(const std::shared_ptr<ConfigQuestBattle
 }
 } // namespace
 
-Cells QuestBattleBoard::getApplyStatusPeaceList(const Cells& candidates, int status, int min, int max,
+Cells QuestBattleBoard::getApplyStatusPeaceList(const Cells& candidates, SkillStatus st, int min, int max,
                                                 SkillSlotKind slotKind, bool flag, int a, int b) const {
     const ConfigPeaceSkillStatus& statuses = statusesOf(getConfig());
-    const auto st = static_cast<ConfigPeaceSkillStatus::SkillStatus>(status);
     int n = std::min(s_random.draw(min, max), max);
     Cells applicable, stackable;
     for (const engine::Vec2& cell : candidates) {
@@ -400,23 +399,22 @@ Cells QuestBattleBoard::getApplyStatusPeaceList(const Cells& candidates, int sta
     return applicable;
 }
 
-Cells QuestBattleBoard::getApplyStatusPeaceListByAll(int status, int min, int max, SkillSlotKind slotKind,
-                                                     bool flag, int a, int b) const {
+Cells QuestBattleBoard::getApplyStatusPeaceListByAll(SkillStatus status, int min, int max,
+                                                     SkillSlotKind slotKind, bool flag, int a, int b) const {
     return getApplyStatusPeaceList(getNormalPeaceListAll(), status, min, max, slotKind, flag, a, b);
 }
 
-Cells QuestBattleBoard::getApplyStatusPeaceListByColorType(int status, int colorType, int min, int max,
-                                                           SkillSlotKind slotKind, bool flag, int a,
+Cells QuestBattleBoard::getApplyStatusPeaceListByColorType(SkillStatus status, int colorType, int min,
+                                                           int max, SkillSlotKind slotKind, bool flag, int a,
                                                            int b) const {
     return getApplyStatusPeaceList(getPeaceListWithColorType(colorType), status, min, max, slotKind, flag, a,
                                    b);
 }
 
-Cells QuestBattleBoard::getApplyStatusPieceListByAllAtOnce(int status, int attribute, int min, int max,
+Cells QuestBattleBoard::getApplyStatusPieceListByAllAtOnce(SkillStatus st, int attribute, int min, int max,
                                                            SkillSlotKind, bool, int, int,
                                                            const Cells& excluded) const {
     const ConfigPeaceSkillStatus& statuses = statusesOf(getConfig());
-    const auto st = static_cast<ConfigPeaceSkillStatus::SkillStatus>(status);
     int n = s_random.draw(min, max);
     const Cells candidates =
         attribute != 0 ? getPeaceListWithColorType(std::min(questAttrToPeaceColorType(attribute), 4))

@@ -659,10 +659,12 @@ void QuestBattleEnemySkill::enemySkillHitLines(EnemySkillHitCall& c) {
     const engine::Color3B& white = c.white;
     Cells cells;
     if (effect._skillType == 22) {
-        cells = board().getVerticalPeaceList(apply, value, true);
+        cells = board().getVerticalPeaceList(static_cast<QuestBattleBoard::SkillVerticalTarget>(apply), value,
+                                             true);
         skillBoard().createSkillStreakVertical(apply, value, white);
     } else if (effect._skillType == 23) {
-        cells = board().getHorizonPeaceList(apply, value, true);
+        cells = board().getHorizonPeaceList(static_cast<QuestBattleBoard::SkillHorizonTarget>(apply), value,
+                                            true);
         skillBoard().createSkillStreakHorizon(apply, value, white);
     } else {
         cells = board().getCrossPeaceList(value, true);

@@ -99,12 +99,11 @@ engine::Node* QuestBattleSkillBoard::addSkillMarkLayerMasks(const Cells& cells, 
         puzzleBoardDim()->addChild(layer, 0, kMarkLayerTag);
     }
     for (const engine::Vec2& cell : cells) {
-        // The board's cell mark gives the render-effect node one mask a cell; the white masks
-        // stacked on it share it.
-        if (renderMask) boardFx().addRenderMask(cell, scale);
         for (int i = 0; i < masksPerCell; ++i) {
+            // Each white mask of a marked cell brings its render mask.
+            if (renderMask) boardFx().addRenderMask(cell, scale);
             engine::Sprite* mask = engine::Sprite::create(kWhiteMask);
-            if (!mask) break;
+            if (!mask) continue;
             mask->setBlendFunc(engine::BlendFunc{0x0306 /* destination colour */, 1 /* one */});
             mask->setPosition(board().getPeaceCenter(cell) / scale);
             mask->setScale(1.0f / scale);
@@ -317,8 +316,8 @@ void QuestBattleSkillBoard::applySkillReplaceMulticoloredPeace(float delay,
     closeSkillMarksLater(std::move(done));
 }
 
-void QuestBattleSkillBoard::applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
-                                                  Done done) {
+void QuestBattleSkillBoard::applySkillStatusPeace(float delay, const Cells& cells, int effectId,
+                                                  ConfigPeaceSkillStatus::SkillStatus status, Done done) {
     if (!puzzleBoardDim()) {
         if (done) done();
         return;
@@ -485,9 +484,10 @@ void QuestBattleSkillBoard::applySkillEraseFastPeace(float, const Cells& cells, 
         for (const engine::Vec2& cell : cells) {
             if (!board().getPeaceFromMatrix(cell)) continue;
             execDelay(static_cast<float>(k) * step, [this, cell, cue, counted, player, turn, scale] {
-                boardFx().addRenderMask(cell, scale); // stays for the rest of the battle
+                // A cell emptied since the erase began is skipped, mask and all.
                 PeaceView* piece = board().getPeaceFromMatrix(cell);
                 if (!piece) return;
+                boardFx().addRenderMask(cell, scale); // stays for the rest of the battle
                 int counts[6] = {};
                 std::vector<int> colours;
                 const engine::Vec2 at = board().getPeacePosition(piece);
@@ -1174,10 +1174,12 @@ void QuestBattleSkillBoard::boardSkillEraseLines(const BoardSkillCall& c) {
     const int apply = firstApply(c.data);
     Cells cells;
     if (type == 22) {
-        cells = board().getVerticalPeaceList(apply, value, false);
+        cells = board().getVerticalPeaceList(static_cast<QuestBattleBoard::SkillVerticalTarget>(apply), value,
+                                             false);
         createSkillStreakVertical(apply, value, palette::QuestBattle::SKILL_EFFECT_COLOR);
     } else if (type == 23) {
-        cells = board().getHorizonPeaceList(apply, value, false);
+        cells = board().getHorizonPeaceList(static_cast<QuestBattleBoard::SkillHorizonTarget>(apply), value,
+                                            false);
         createSkillStreakHorizon(apply, value, palette::QuestBattle::SKILL_EFFECT_COLOR);
     } else {
         cells = board().getCrossPeaceList(value, false);
@@ -1241,8 +1243,11 @@ void QuestBattleSkillBoard::boardSkillRecolourLine(const BoardSkillCall& c) {
     const int value = c.data.skillEffectParam;
     const int apply = firstApply(c.data);
     const int colour = std::clamp(QuestBattleBoard::questAttrToPeaceColorType(c.data.skillTargetParam), 0, 4);
-    const Cells cells = type == 84 ? board().getVerticalPeaceList(apply, value, false)
-                                   : board().getHorizonPeaceList(apply, value, false);
+    const Cells cells =
+        type == 84 ? board().getVerticalPeaceList(static_cast<QuestBattleBoard::SkillVerticalTarget>(apply),
+                                                  value, false)
+                   : board().getHorizonPeaceList(static_cast<QuestBattleBoard::SkillHorizonTarget>(apply),
+                                                 value, false);
     auto go = [this, cells, colour, onComplete = c.onComplete](PartsBase*) {
         applySkillReplacePeace(0.1f, cells, board().getNormalPeaceLib(colour), false, 0, onComplete);
     };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleRooms.h"
 #include "Classes/pelmora/battle/QuestBattleTypes.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
@@ -51,7 +52,8 @@ public:
                                 ReplaceChange perPiece, Done done);
     void applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
                                             bool enhanced, int effectId, Done done);
-    void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status, Done done);
+    void applySkillStatusPeace(float delay, const Cells& cells, int effectId,
+                               ConfigPeaceSkillStatus::SkillStatus status, Done done);
     void applySkillErasePeace(float delay, const Cells& cells, const char* sound, bool counted,
                               QuestPlayer* player, bool asChainLength, Done done);
     void applySkillEraseFastPeace(float delay, const Cells& cells, const char* sound, bool counted,

@@ -565,7 +565,8 @@ void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill_65_68(const SkillCorrect
         if (onDone) onDone();
         return;
     }
-    const int status = info.skillType == 65 ? 2 : 1;
+    const ConfigPeaceSkillStatus::SkillStatus status =
+        info.skillType == 65 ? ConfigPeaceSkillStatus::Heart : ConfigPeaceSkillStatus::Strengthening;
     const auto p = [&info](int i) { return static_cast<int>(info.params[static_cast<size_t>(i)]); };
     const Cells cells =
         p(1) != 0
@@ -579,8 +580,7 @@ void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill_65_68(const SkillCorrect
     for (const engine::Vec2& cell : cells)
         if (PeaceView* piece = board().getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
     if (!ids.empty() && getConfig())
-        getConfig()->configPeaceSkillStatus.applySkillStatus(
-            ids, static_cast<ConfigPeaceSkillStatus::SkillStatus>(status), p(2), p(5), p(8) > 0, p(6), p(7));
+        getConfig()->configPeaceSkillStatus.applySkillStatus(ids, status, p(2), p(5), p(8) > 0, p(6), p(7));
     boardFx().flashWhiteLayer();
     skillBoard().applySkillStatusPeace(0, cells, info.skillEffectId, status, std::move(onDone));
     playSeWithEffectId(info.skillEffectId);

@@ -233,7 +233,10 @@ void QuestBattleStageStart::applyStatusPieceAllAtOnce(
     const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used) {
     for (const QuestSkill::SkillCorrectInfo& r : records) {
         if (r.params.size() < 9) continue;
-        const int status = r.skillType == 65 ? 2 : r.skillType == 68 ? 1 : 0;
+        const ConfigPeaceSkillStatus::SkillStatus status = r.skillType == 65 ? ConfigPeaceSkillStatus::Heart
+                                                           : r.skillType == 68
+                                                               ? ConfigPeaceSkillStatus::Strengthening
+                                                               : ConfigPeaceSkillStatus::None;
         const auto p = [&r](int i) { return static_cast<int>(r.params[static_cast<size_t>(i)]); };
         const Cells cells = board().getApplyStatusPieceListByAllAtOnce(status, p(1), p(3), p(4), p(5),
                                                                        p(8) > 0, p(6), p(7), used);
@@ -244,9 +247,8 @@ void QuestBattleStageStart::applyStatusPieceAllAtOnce(
         for (const engine::Vec2& cell : cells)
             if (PeaceView* piece = board().getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
         if (!ids.empty() && getConfig())
-            getConfig()->configPeaceSkillStatus.applySkillStatus(
-                ids, static_cast<ConfigPeaceSkillStatus::SkillStatus>(status), p(2), p(5), p(8) > 0, p(6),
-                p(7));
+            getConfig()->configPeaceSkillStatus.applySkillStatus(ids, status, p(2), p(5), p(8) > 0, p(6),
+                                                                 p(7));
     }
 }
 

@@ -49,10 +49,11 @@ std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();
 }
 
-// A fifteenth of a reply's gain, rounded up: in 64 bits (a gain of 3.2e10 passes an int), kept
-// within the int for the gold steps by their callers.
+// One count step of a reply's gain (of kCountSteps), rounded up: in 64 bits (a gain of 3.2e10 passes an int),
+// kept within the int for the gold steps by their callers.
 std::int64_t stepOf(double gain) {
-    return saturate::clamp<std::int64_t>(std::ceil(static_cast<float>(gain) / 15.0f));
+    return saturate::clamp<std::int64_t>(
+        std::ceil(static_cast<float>(gain) / static_cast<float>(QuestResultLayer::kCountSteps)));
 }
 
 } // namespace
@@ -205,14 +206,11 @@ void QuestResultLayer::animPlayerExp() {
     if (expBefore >= nextLevelRow.exp)
         for (const char* n : {"txt_exp", "txt_get", "txt_expNext"})
             setNodeVisible(n, false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this] {
-                                           counting = true;
-                                           scheduleUpdate();
-                                       })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                       engine::CallFunc::create([this] { scheduleUpdate(); })));
 }
 
 void QuestResultLayer::update(float) {
-    if (!counting) return;
     resultStep = 1;
     if (goldShown < goldAfter || goldGainShown < goldGain || expShown < expAfter) {
         PelmoraSoundManager::getInstance()->playSE("13012", false, 0);
@@ -245,7 +243,6 @@ void QuestResultLayer::update(float) {
         return;
     }
     PelmoraSoundManager::getInstance()->stopSENoWait(true);
-    counting = false;
     unscheduleUpdate();
     const engine::ValueMap& levelUp = ConfigQuest::getInstance()->playerLevelUpDto;
     // An absent "upLevel" reads as no rank-up.

@@ -71,7 +71,6 @@ public:
     MPlayerLevel nextLevelRow;
     MissionToast* missionToast = nullptr; // child of the layer
     int nextSceneType = 0;
-    bool counting = false;
 
 private:
     void updateGauge();

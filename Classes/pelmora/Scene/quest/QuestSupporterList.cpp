@@ -270,8 +270,13 @@ void QuestSupporterList::createTableView(std::list<ConfigSupporter*> list) {
     const bool npcs = QuestNpcSupportLogic::isNpcSupporterExist(questId);
     _shown = supporters;
     _builtTab = _configSupporterList ? _configSupporterList->_currentTab : kDefaultTab;
-    _listView = AbstractListboxView::create(viewSize);
-    if (!_listView) return;
+    _listView = new AbstractListboxView();
+    if (!_listView->initWithViewSize(viewSize)) {
+        delete _listView;
+        _listView = nullptr;
+        return;
+    }
+    _listView->autorelease();
     const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
     _listView->setCellNodeLoader([this, questGroupId]() -> engine::Node* {
         auto* cell = dynamic_cast<QuestSupporterListCell*>(PartsBase::loadUI(kCellLayout));

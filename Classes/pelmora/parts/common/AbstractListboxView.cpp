@@ -33,16 +33,6 @@ public:
 
 } // namespace
 
-AbstractListboxView* AbstractListboxView::create(const engine::Size& viewSize) {
-    auto* view = new AbstractListboxView();
-    if (!view->initWithViewSize(viewSize)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
-}
-
 bool AbstractListboxView::initWithViewSize(const engine::Size& viewSize) {
     if (!Node::init()) return false;
     m_viewSize = viewSize;

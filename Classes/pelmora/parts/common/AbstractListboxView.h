@@ -21,7 +21,6 @@ public:
     static constexpr float kSlideTime = 0.2f;
     enum ListState { kHidden = 0, kShown = 1, kSliding = 2 };
 
-    static AbstractListboxView* create(const engine::Size& viewSize);
     ~AbstractListboxView() override = default;
     const char* getTypeName() const override { return "AbstractListboxView"; }
     bool initWithViewSize(const engine::Size& viewSize);
@@ -67,12 +66,6 @@ public:
     void setScrollBarVisible(bool visible);
     void setScrollBarOffset(const engine::Vec2& offset);
     bool isNeedScrollBar() const;
-    // The scroll bar and the bounce only while the rows are taller than the view.
-    void fitScrollToRows() {
-        const bool scrolls = isNeedScrollBar();
-        setScrollBarVisible(scrolls);
-        setBounceable(scrolls);
-    }
     void forceStopScrolling(bool animated);
     bool isScrolling() const;
     bool isTouchMoved() const;
@@ -82,8 +75,10 @@ public:
     engine::Vec2 getMaxContentOffset() const;
     void setContentOffset(const engine::Vec2& offset, bool animated);
     std::vector<engine::Node*> getRunningCellNodes() const;
+    // The table itself, for an owner's tap check on its motion: isScrolling also counts a
+    // finger held still, and the table reports a tap before that finger is lifted, so a check
+    // on isScrolling would refuse every tap on a row.
     engine::TableView* getTableView() const { return m_table; }
-    SpriteBuilderScrollBar* getScrollBar() const { return m_scrollBar; }
 
 private:
     friend struct testsupport::TestAccess;

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cjson/cJSON.h>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -38,6 +39,21 @@ std::string quoted(const std::string& json) {
         out += c;
     }
     return out + "\"";
+}
+
+// A saved-copy file as the save writes it: magic, big-endian length and sum, the masked text.
+std::string savedImage(const std::string& text) {
+    std::string masked;
+    for (char c : text)
+        masked += static_cast<char>(static_cast<unsigned char>(c) ^ 0x5A);
+    auto be = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    const auto length = static_cast<std::uint32_t>(masked.size());
+    return "PELMORA_MASTERALL" + be(length) +
+           be(PelmoraSaveMasterAllDataManager::crc32(masked.data(), static_cast<int>(masked.size()))) +
+           masked;
 }
 
 std::string versionsGroup(const std::string& records) {
@@ -145,6 +161,7 @@ TEST_F(MasterDataTest, DamagedSavedCopyIsReportedAndLeftAlone) {
         {"magic changed", [](std::string& b) { b[0] = 'X'; }, 2},
         {"shorter than the header", [](std::string& b) { b.resize(10); }, 3},
         {"empty", [](std::string& b) { b.clear(); }, 3},
+        {"an intact file of a list, not a map", [](std::string& b) { b = savedImage("[1,2]"); }, 3},
     };
     for (const auto& d : damages) {
         SCOPED_TRACE(d.what);
@@ -192,6 +209,18 @@ TEST_F(MasterDataTest, FailedSaveIsFoundByTheNextLoad) {
     EXPECT_TRUE(apply(R"({"serverMasterAllVersion":5})"));
     engine::ValueMap out;
     EXPECT_EQ(PelmoraSaveMasterAllDataManager::getInstance()->loadMasterAllData(out), 1);
+}
+
+// The saved file's folder is made again when it has gone: the copy is kept and loads.
+TEST_F(MasterDataTest, ASaveRemakesAMissingFolder) {
+    const std::string v2 =
+        R"({"serverMasterAllVersion":2,"result":)" + quoted(versionsGroup(R"([1,"a",1])")) + "}";
+    fs::remove_all(dir + "/pelmora");
+    ASSERT_FALSE(apply(v2));
+    ASSERT_TRUE(fs::exists(savedFile()));
+    MasterDataManager::getInstance()->clearTableData();
+    EXPECT_FALSE(apply(R"({"serverMasterAllVersion":2})"));
+    EXPECT_EQ(MMasterVersionDao::selectById(1).versionName, "a");
 }
 
 TEST_F(MasterDataTest, RepliesThatCannotBeUsed) {
@@ -332,6 +361,44 @@ TEST_F(MasterDataTest, OlderLoadPathWithItsDigestAndFile) {
     m->setupFromJSON(none);
     cJSON_Delete(none);
     EXPECT_TRUE(m->_isError);
+}
+
+// An older-form file whose two lengths do not add up to its size is refused before anything is
+// read, also when their sum would wrap round a 32-bit size to the file's size.
+TEST_F(MasterDataTest, OlderFormLengthsThatMissTheFileAreRefused) {
+    const std::string version = "old";
+    const std::string text = versionsGroup(R"([1,"old",4])");
+    const auto size = static_cast<std::uint32_t>(27 + version.size() + text.size());
+    auto be = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    struct Case {
+        const char* what;
+        std::uint32_t n, l;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"exact", 3, size - 30, true},
+        {"text one short of the file", 3, size - 31, false},
+        {"text one past the file", 3, size - 29, false},
+        {"name past the file", size, 0, false},
+        {"sum wrapping round 32 bits", 0xFFFFFFFFu, size - 26, false},
+        {"both at their largest", 0xFFFFFFFFu, 0xFFFFFFFFu, false},
+    };
+    engine::RefPtr<ConfigMasterData> m(new ConfigMasterData());
+    m->release();
+    const std::string path = dir + "/old-master.bin";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MasterDataManager::getInstance()->clearTableData();
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << std::string("\x23\x45\x67", 3) << be(c.n) << be(c.l) << version << std::string(16, '\0')
+            << text;
+        ASSERT_EQ(fs::file_size(path), size);
+        EXPECT_EQ(m->loadFromFile(path, version), c.loads);
+        EXPECT_EQ(MMasterVersionDao::countAll(), c.loads ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -7,19 +7,22 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/support/GameRequestFixture.h"
 
 namespace {
 
 using requestfixture::GameRequestTest;
 
-constexpr std::int64_t kAccount = 100001;
+// Past 2^31: an id cut to 32 bits would miss the player's style rows.
+constexpr std::int64_t kAccount = 3000000001;
 constexpr std::int64_t kStyleA = 70001, kStyleB = 70002, kStyleC = 70003;
 
 class ConfigStyleChangeTest : public GameRequestTest {
 protected:
     void SetUp() override {
         GameRequestTest::SetUp();
+        PlatformUtils::set64AccoutId(std::to_string(kAccount));
         for (std::string path :
              {"card/style/newFlg", "card/style/changeStatus", "card/style/equip", "card/style/remove"})
             server->setReply(path, R"({"status":0,"result":{}})");

@@ -69,7 +69,7 @@ void GuildEntryInboxLayer::onEnter() {
     const bool empty = rows.empty();
     _list->resetRows(std::move(rows));
     _list->setListVisible(false);
-    _list->fitScrollToRows();
+    guildscreen::fitScrollToRows(*_list);
     _listArea->addChild(_list.get());
     if (empty && _noresultMessageNode) _noresultMessageNode->setVisible(true);
 }

@@ -58,7 +58,7 @@ void GuildInvitationOutboxLayer::onEnter() {
     });
     reloadRows();
     _list->setListVisible(false);
-    _list->fitScrollToRows();
+    guildscreen::fitScrollToRows(*_list);
     _listArea->addChild(_list.get());
 }
 

@@ -140,7 +140,7 @@ void GuildInvitationSearchResultLayer::showCandidates() {
     std::vector<GuildUser> rows = _candidates->userList;
     _list->resetRows(std::move(rows));
     _list->setListVisible(false);
-    _list->fitScrollToRows();
+    guildscreen::fitScrollToRows(*_list);
     _memberListArea->addChild(_list.get());
     runListShowAnimation();
 }

@@ -78,7 +78,7 @@ void GuildMemberLayer::onEnter() {
             });
             _memberList->resetRows(std::move(members));
             _memberList->setListVisible(false);
-            _memberList->fitScrollToRows();
+            guildscreen::fitScrollToRows(*_memberList);
             _memberListArea->addChild(_memberList.get());
         }
     }

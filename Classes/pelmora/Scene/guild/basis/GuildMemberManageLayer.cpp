@@ -152,7 +152,7 @@ void GuildMemberManageLayer::showTab(Tab tab) {
             const auto& rowsStored = GuildMemberDao::getInstance()->findAll();
             std::vector<GuildMemberDto> rows(rowsStored.begin(), rowsStored.end());
             list->resetRows(std::move(rows));
-            list->fitScrollToRows();
+            guildscreen::fitScrollToRows(*list);
             _listArea->addChild(list.get());
         }
     }

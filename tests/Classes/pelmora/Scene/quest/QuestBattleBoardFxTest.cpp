@@ -508,6 +508,26 @@ TEST_F(QuestBattleBoardFxTest, TheFastEraseTakesOnePieceAtATimeEachUnderAMaskTha
     }
 }
 
+// A cell emptied between the fast erase's start and its own step is skipped: no render mask
+// is left on the empty cell.
+TEST_F(QuestBattleBoardFxTest, TheFastEraseMasksNoCellEmptiedBeforeItsStep) {
+    putStencilRender();
+    ASSERT_FALSE(HasFatalFailure());
+    PeaceBoardLayer* board = fillNewBoard();
+    const std::vector<engine::Vec2> cells = firstCells(board, 4);
+    battle->applySkillEraseFastPeace(0, cells, nullptr, false, nullptr, [] {});
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    frames(static_cast<int>(0.55 / interval + 0.5)); // the first piece is gone, the rest are booked
+    battle->removePeace(battle->getPeaceFromMatrix(cells[2]));
+    frames(static_cast<int>(1.5 / interval + 0.5)); // past the last step at 2.0 s
+    engine::Node* holder = testsupport::TestAccess::maskHolderOf(*render);
+    ASSERT_EQ(holder->getChildrenCount(), 3u);
+    const engine::Vec2 emptied = battle->getPeaceCenter(cells[2]);
+    for (engine::Node* mask : holder->getChildren())
+        EXPECT_FALSE(mask->getPosition().equals(emptied));
+    frames(120);
+}
+
 // A multicolour replacement whose map lacks a colour treats it as empty: the later colours still
 // change, on the marked road and on the one-by-one road.
 TEST_F(QuestBattleBoardFxTest, AMulticolourReplacementTakesAColourItsMapLacksAsEmpty) {
@@ -595,18 +615,25 @@ TEST_F(QuestBattleBoardFxTest, LinesAndAreasHandOnOnceAtTheirKeyFrameOrTheirEnd)
     }
 }
 
-// A marked replace gives each cell one render mask, however many mark sprites it has.
-TEST_F(QuestBattleBoardFxTest, AMarkedReplaceMasksEachCellOnce) {
-    putStencilRender();
-    ASSERT_FALSE(HasFatalFailure());
-    PeaceBoardLayer* board = fillNewBoard();
-    const std::vector<engine::Vec2> cells = firstCells(board, 3);
-    ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
-    ASSERT_NE(recovery, nullptr);
-    battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, [] {});
-    frames(10);
-    EXPECT_EQ(testsupport::TestAccess::maskHolderOf(*render)->getChildrenCount(), cells.size());
-    frames(120);
+// A marked replace gives each of a cell's two white masks its render mask, with or without
+// the mask picture.
+TEST_F(QuestBattleBoardFxTest, AMarkedReplaceGivesEachWhiteMaskARenderMask) {
+    for (bool picture : {true, false}) {
+        SCOPED_TRACE(picture);
+        TearDown();
+        SetUp();
+        if (picture) fakeImage(kWhiteMask);
+        putStencilRender();
+        ASSERT_FALSE(HasFatalFailure());
+        PeaceBoardLayer* board = fillNewBoard();
+        const std::vector<engine::Vec2> cells = firstCells(board, 3);
+        ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+        ASSERT_NE(recovery, nullptr);
+        battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, [] {});
+        frames(10);
+        EXPECT_EQ(testsupport::TestAccess::maskHolderOf(*render)->getChildrenCount(), 2 * cells.size());
+        frames(120);
+    }
 }
 
 // Two replaces in flight mark on a layer each: the first one's closing step takes only its own
@@ -654,16 +681,19 @@ TEST_F(QuestBattleBoardFxTest, TheMarksTakeTheDimsScaleOfTheCall) {
     struct Case {
         const char* name;
         Call call;
-        bool marks, renderMasks;
+        bool marks;
+        std::size_t renderMasksPerCell;
     };
     const Case cases[] = {
         {"replace, marked", [&] { battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, [] {}); },
-         true, true},
+         true, 2},
         {"replace, one by one",
-         [&] { battle->applySkillReplacePeace(0.1f, cells, recovery, false, 7, [] {}); }, false, true},
-        {"status", [&] { battle->applySkillStatusPeace(0.1f, cells, 7, 1, [] {}); }, true, false},
+         [&] { battle->applySkillReplacePeace(0.1f, cells, recovery, false, 7, [] {}); }, false, 1},
+        {"status",
+         [&] { battle->applySkillStatusPeace(0.1f, cells, 7, ConfigPeaceSkillStatus::Strengthening, [] {}); },
+         true, 0},
         {"erase", [&] { battle->applySkillErasePeace(0.1f, cells, nullptr, false, nullptr, false, [] {}); },
-         true, false},
+         true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -685,13 +715,11 @@ TEST_F(QuestBattleBoardFxTest, TheMarksTakeTheDimsScaleOfTheCall) {
                 EXPECT_TRUE(mask->getPosition().equals(centres[i / 2] / 2.f));
             }
         }
-        if (c.renderMasks) {
-            ASSERT_EQ(testsupport::TestAccess::maskHolderOf(*render)->getChildrenCount(), cells.size());
-            for (std::size_t i = 0; i < cells.size(); ++i)
-                EXPECT_TRUE(
-                    testsupport::TestAccess::maskHolderOf(*render)->getChildren().at(i)->getPosition().equals(
-                        centres[i] / 2.f));
-        }
+        engine::Node* holder = testsupport::TestAccess::maskHolderOf(*render);
+        ASSERT_EQ(holder->getChildrenCount(), c.renderMasksPerCell * cells.size());
+        for (std::size_t i = 0; i < holder->getChildrenCount(); ++i)
+            EXPECT_TRUE(
+                holder->getChildren().at(i)->getPosition().equals(centres[i / c.renderMasksPerCell] / 2.f));
         frames(120);
     }
 }
@@ -732,7 +760,10 @@ TEST_F(QuestBattleBoardFxTest, WithoutTheBoardsDimTheBoardSkillsAreDoneAtOnceAnd
          [&](auto d) { battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, d); }},
         {"multicoloured, one by one",
          [&](auto d) { battle->applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 7, d); }},
-        {"status", [&](auto d) { battle->applySkillStatusPeace(0.1f, cells, 0, 1, d); }},
+        {"status",
+         [&](auto d) {
+             battle->applySkillStatusPeace(0.1f, cells, 0, ConfigPeaceSkillStatus::Strengthening, d);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,6 +28,14 @@ namespace {
 using XY = std::pair<int, int>;
 using XYs = std::vector<XY>;
 
+// Line targets as the skill data gives them (0-2, or out of range).
+QuestBattle::SkillVerticalTarget columnTarget(int target) {
+    return static_cast<QuestBattle::SkillVerticalTarget>(target);
+}
+QuestBattle::SkillHorizonTarget rowTarget(int target) {
+    return static_cast<QuestBattle::SkillHorizonTarget>(target);
+}
+
 XYs xys(const std::vector<engine::Vec2>& cells) {
     XYs out;
     for (const engine::Vec2& c : cells) {
@@ -230,7 +238,7 @@ TEST_F(QuestBattleBoardQueriesTest, ErasingPiecesAreCountedButLeftOutOfEveryPosi
     noneGone("colour draw", xys(battle->getPeaceListWithColorType(0, 39, 39, true)));
     noneGone("without colour", xys(battle->getPeaceListWithoutColorType(3, 39, 39)));
     noneGone("cross", xys(battle->getCrossPeaceList(6, true)));
-    noneGone("vertical", xys(battle->getVerticalPeaceList(0, 6, true)));
+    noneGone("vertical", xys(battle->getVerticalPeaceList(columnTarget(0), 6, true)));
     EXPECT_EQ(xys(battle->getNeighborPeaceList(v(1, 1), [](const PeaceView*) { return true; })),
               (XYs{{1, 3}, {2, 0}, {2, 2}}));
     EXPECT_EQ(xys(battle->getNeighborSameColorPeaceList(v(0, 4))), (XYs{{0, 6}, {1, 3}, {1, 5}}));
@@ -340,26 +348,50 @@ TEST_F(QuestBattleBoardQueriesTest, FixedShapesOnAFullBoard) {
     QuestBattle& b = *battle;
     const Case cases[] = {
         {"vertical centre 1",
-         [&](bool a) { return b.getVerticalPeaceList(1, 1, a); },
+         [&](bool a) { return b.getVerticalPeaceList(columnTarget(1), 1, a); },
          5,
          {{3, 1}, {3, 3}, {3, 5}, {3, 7}, {3, 9}}},
-        {"vertical centre 6", [&](bool a) { return b.getVerticalPeaceList(1, 6, a); }, 22, {{3, 1}}},
-        {"vertical left 0", [&](bool a) { return b.getVerticalPeaceList(0, 0, a); }, 6, {{0, 0}, {0, 2}}},
-        {"vertical left 2", [&](bool a) { return b.getVerticalPeaceList(0, 2, a); }, 9, {{0, 0}}},
-        {"vertical left 6", [&](bool a) { return b.getVerticalPeaceList(0, 6, a); }, 22, {{0, 0}}},
-        {"vertical right 6", [&](bool a) { return b.getVerticalPeaceList(2, 6, a); }, 22, {{6, 0}}},
-        {"vertical right 9", [&](bool a) { return b.getVerticalPeaceList(2, 9, a); }, 22, {{6, 0}}},
-        {"vertical target 3", [&](bool a) { return b.getVerticalPeaceList(3, 4, a); }, 0, {}},
-        {"vertical target -1", [&](bool a) { return b.getVerticalPeaceList(-1, 4, a); }, 0, {}},
+        {"vertical centre 6",
+         [&](bool a) { return b.getVerticalPeaceList(columnTarget(1), 6, a); },
+         22,
+         {{3, 1}}},
+        {"vertical left 0",
+         [&](bool a) { return b.getVerticalPeaceList(columnTarget(0), 0, a); },
+         6,
+         {{0, 0}, {0, 2}}},
+        {"vertical left 2",
+         [&](bool a) { return b.getVerticalPeaceList(columnTarget(0), 2, a); },
+         9,
+         {{0, 0}}},
+        {"vertical left 6",
+         [&](bool a) { return b.getVerticalPeaceList(columnTarget(0), 6, a); },
+         22,
+         {{0, 0}}},
+        {"vertical right 6",
+         [&](bool a) { return b.getVerticalPeaceList(columnTarget(2), 6, a); },
+         22,
+         {{6, 0}}},
+        {"vertical right 9",
+         [&](bool a) { return b.getVerticalPeaceList(columnTarget(2), 9, a); },
+         22,
+         {{6, 0}}},
+        {"vertical target 3", [&](bool a) { return b.getVerticalPeaceList(columnTarget(3), 4, a); }, 0, {}},
+        {"vertical target -1", [&](bool a) { return b.getVerticalPeaceList(columnTarget(-1), 4, a); }, 0, {}},
         {"horizon top 1",
-         [&](bool a) { return b.getHorizonPeaceList(0, 1, a); },
+         [&](bool a) { return b.getHorizonPeaceList(rowTarget(0), 1, a); },
          5,
          {{1, 1}, {2, 0}, {3, 1}, {4, 0}, {5, 1}}},
-        {"horizon top 6", [&](bool a) { return b.getHorizonPeaceList(0, 6, a); }, 21, {{1, 1}}},
-        {"horizon middle 3", [&](bool a) { return b.getHorizonPeaceList(1, 3, a); }, 10, {{1, 5}, {2, 6}}},
-        {"horizon middle 6", [&](bool a) { return b.getHorizonPeaceList(1, 6, a); }, 21, {{1, 5}}},
-        {"horizon bottom 6", [&](bool a) { return b.getHorizonPeaceList(2, 6, a); }, 21, {{1, 9}, {2, 10}}},
-        {"horizon target 3", [&](bool a) { return b.getHorizonPeaceList(3, 1, a); }, 0, {}},
+        {"horizon top 6", [&](bool a) { return b.getHorizonPeaceList(rowTarget(0), 6, a); }, 21, {{1, 1}}},
+        {"horizon middle 3",
+         [&](bool a) { return b.getHorizonPeaceList(rowTarget(1), 3, a); },
+         10,
+         {{1, 5}, {2, 6}}},
+        {"horizon middle 6", [&](bool a) { return b.getHorizonPeaceList(rowTarget(1), 6, a); }, 21, {{1, 5}}},
+        {"horizon bottom 6",
+         [&](bool a) { return b.getHorizonPeaceList(rowTarget(2), 6, a); },
+         21,
+         {{1, 9}, {2, 10}}},
+        {"horizon target 3", [&](bool a) { return b.getHorizonPeaceList(rowTarget(3), 1, a); }, 0, {}},
         {"cross 1",
          [&](bool a) { return b.getCrossPeaceList(1, a); },
          6,
@@ -383,8 +415,8 @@ TEST_F(QuestBattleBoardQueriesTest, FixedShapesOnAFullBoard) {
     }
     // The bands nest: a wider shape starts with the narrower one.
     for (int w = 1; w < 6; ++w) {
-        const XYs narrow = xys(b.getHorizonPeaceList(1, w, true));
-        const XYs wide = xys(b.getHorizonPeaceList(1, w + 1, true));
+        const XYs narrow = xys(b.getHorizonPeaceList(rowTarget(1), w, true));
+        const XYs wide = xys(b.getHorizonPeaceList(rowTarget(1), w + 1, true));
         EXPECT_EQ(XYs(wide.begin(), wide.begin() + static_cast<long>(narrow.size())), narrow) << w;
     }
 }
@@ -399,8 +431,8 @@ TEST_F(QuestBattleBoardQueriesTest, ShapesKeepSpecialPiecesOnlyWhenAskedForAnyKi
     EXPECT_EQ(XYs(any.begin(), any.begin() + 3), (XYs{{3, 5}, {3, 3}, {3, 7}}));
     EXPECT_EQ(targetable.size(), 10u);
     EXPECT_EQ(XYs(targetable.begin(), targetable.begin() + 2), (XYs{{3, 5}, {2, 6}}));
-    EXPECT_EQ(battle->getVerticalPeaceList(1, 1, false).size(), 3u);
-    EXPECT_EQ(battle->getVerticalPeaceList(1, 1, true).size(), 5u);
+    EXPECT_EQ(battle->getVerticalPeaceList(columnTarget(1), 1, false).size(), 3u);
+    EXPECT_EQ(battle->getVerticalPeaceList(columnTarget(1), 1, true).size(), 5u);
 }
 
 TEST_F(QuestBattleBoardQueriesTest, CentreFollowsTheBoardSize) {
@@ -850,7 +882,7 @@ TEST_F(QuestBattleBoardQueriesTest, PiecesFallenOntoAnErasingPieceAreStillHit) {
     EXPECT_TRUE(battle->isTargetablePeace(v(0, 10), false));
     EXPECT_TRUE(hits(xys(battle->getBombRangePeaceList(at(1, 9)))));
     EXPECT_TRUE(hits(xys(battle->getHideoutPieceRangePieceListByMatrix(v(4, 6)))));
-    EXPECT_TRUE(hits(xys(battle->getHorizonPeaceList(2, 2, true))));
+    EXPECT_TRUE(hits(xys(battle->getHorizonPeaceList(rowTarget(2), 2, true))));
     EXPECT_TRUE(hits(xys(battle->getNeighborPeaceList(v(1, 9)))));
     EXPECT_TRUE(hits(xys(battle->getNeighborPeaceList(v(1, 9), [](const PeaceView*) { return true; }))));
     // Colour lists take the colour of the live piece, once.

@@ -18,8 +18,9 @@ protected:
         PartsFixture::SetUp();
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("SpriteBuilderScrollBar",
                                                                      SpriteBuilderScrollBarLoader::loader());
-        list = AbstractListboxView::create(engine::Size(200, 120));
-        ASSERT_NE(list, nullptr);
+        list = new AbstractListboxView();
+        ASSERT_TRUE(list->initWithViewSize(engine::Size(200, 120)));
+        list->autorelease();
         list->setPosition(engine::Vec2(0, 100));
         scene->addChild(list);
     }
@@ -56,7 +57,7 @@ TEST_F(AbstractListboxViewTest, RowsComeFromTheLoaderAndTapsReportTheirIndex) {
     // Whoever holds the list as a plain node measures all its rows too.
     const engine::Node* asNode = list;
     EXPECT_EQ(asNode->getContentSize().height, 400.f);
-    ASSERT_NE(list->getScrollBar(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::listScrollBarOf(*list), nullptr);
     engine::input::tap(100, 160); // the second row from the top
     EXPECT_EQ(log, (std::vector<std::string>{"touched 1"}));
 }
@@ -141,20 +142,20 @@ TEST_F(AbstractListboxViewTest, BarSettingsOutliveAReloadAndHidingReachesEveryRo
     list->setScrollBarOffset(engine::Vec2(5, -3));
     list->setScrollBarVisible(false);
     fill(10);
-    SpriteBuilderScrollBar* bar = list->getScrollBar();
+    SpriteBuilderScrollBar* bar = testsupport::TestAccess::listScrollBarOf(*list);
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->isVisible());
     const engine::Vec2 first = bar->getPosition();
     list->setScrollBarOffset(engine::Vec2(0, 0));
-    const engine::Vec2 base = list->getScrollBar()->getPosition();
+    const engine::Vec2 base = testsupport::TestAccess::listScrollBarOf(*list)->getPosition();
     EXPECT_EQ(first, base + engine::Vec2(5, -3));
     list->setScrollBarOffset(engine::Vec2(-2, 4));
     list->setScrollBarVisible(true);
     list->reloadData();
     frames(1);
-    ASSERT_NE(list->getScrollBar(), nullptr);
-    EXPECT_TRUE(list->getScrollBar()->isVisible());
-    EXPECT_EQ(list->getScrollBar()->getPosition(), base + engine::Vec2(-2, 4));
+    ASSERT_NE(testsupport::TestAccess::listScrollBarOf(*list), nullptr);
+    EXPECT_TRUE(testsupport::TestAccess::listScrollBarOf(*list)->isVisible());
+    EXPECT_EQ(testsupport::TestAccess::listScrollBarOf(*list)->getPosition(), base + engine::Vec2(-2, 4));
 
     for (bool visible : {false, true}) {
         SCOPED_TRACE(visible);

@@ -207,8 +207,8 @@ TEST_F(HideoutReleasedFurnitureListTest, TheListScrollsOnlyWhenItsRowsPassTheVie
         const bool scrolls = rows > fitting;
         EXPECT_EQ(list->isNeedScrollBar(), scrolls);
         EXPECT_EQ(list->getTableView()->isTouchEnabled(), scrolls);
-        if (list->getScrollBar()) {
-            EXPECT_EQ(list->getScrollBar()->isVisible(), scrolls);
+        if (auto* bar = testsupport::TestAccess::listScrollBarOf(*list)) {
+            EXPECT_EQ(bar->isVisible(), scrolls);
         }
         popup->removeFromParent();
     }
