@@ -44,7 +44,8 @@ public:
     // once, while empty. The lists and the detail screen share it through the data index.
     void createCorrelativeStoryData();
     // The kinds of story; the general story list shows the one-day prince or the area ones.
-    enum StoryType {
+    // Fixed int: a menu asked for a type it does not have shows no name.
+    enum StoryType : int {
         STORY_TYPE_MAIN = 0,
         STORY_TYPE_PRINCE = 1,
         STORY_TYPE_MEMOPI = 2,

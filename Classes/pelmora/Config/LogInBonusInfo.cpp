@@ -30,16 +30,16 @@ BonusDayList daysOf(const engine::ValueVector& list) {
 } // namespace
 
 BonusItemData::BonusItemData(const engine::ValueMap& item)
-    : objectType(R::getDataInt(item, "t")), count(R::getDataInt(item, "c")),
+    : objectType(static_cast<GameObjectType>(R::getDataInt(item, "t"))), count(R::getDataInt(item, "c")),
       objectId(R::getDataInt(item, "i")), boxImage(R::getDataStr(item, "b")),
       dateText(R::getDataStr(item, "d")) {}
 
-BonusItemData::BonusItemData(int objectType, int count, int objectId, const std::string& boxImage,
+BonusItemData::BonusItemData(GameObjectType objectType, int count, int objectId, const std::string& boxImage,
                              const std::string& dateText)
     : objectType(objectType), count(count), objectId(objectId), boxImage(boxImage), dateText(dateText) {}
 
 std::string BonusItemData::getIconFilePath() const {
-    if (objectType == 2) {
+    if (objectType == GameObjectType::Item) {
         const MItem& item = MItemDao::selectById(objectId);
         bool absent = item.itemImageId.empty();
         if (!item.validStartDate.empty() && !item.validEndDate.empty()) {
@@ -49,13 +49,12 @@ std::string BonusItemData::getIconFilePath() const {
         }
         if (absent) return kDefaultIcon;
     }
-    std::string path =
-        PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), objectId);
+    std::string path = PelmoraResourceUtil::getObjectImagePath(objectType, objectId);
     return path.empty() ? kDefaultIcon : path;
 }
 
 std::string BonusItemData::getCvName() const {
-    if (objectType != 1) return "";
+    if (objectType != GameObjectType::Card) return "";
     const std::int64_t cardId = MCardDao::selectById(objectId).cardId;
     auto [it, end] = MCvInsideDao::selectAll();
     for (; it != end; ++it) {
@@ -66,8 +65,7 @@ std::string BonusItemData::getCvName() const {
 }
 
 std::string BonusItemData::getItemNameAndCount() const {
-    return PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(objectType), count,
-                                                             objectId, "", false);
+    return PelmoraResourceUtil::createItemNameAndCountString(objectType, count, objectId, "", false);
 }
 
 EventLoginBonusData::EventLoginBonusData(const engine::ValueMap& e) {

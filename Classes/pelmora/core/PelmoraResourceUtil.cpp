@@ -86,7 +86,7 @@ std::string PelmoraResourceUtil::getCardAttrImagePath(int attr, int imageType) {
 std::string PelmoraResourceUtil::getMemopiImagePath(const std::string& fileName) {
     return resourcenames::join("images/mp/", fileName);
 }
-std::string PelmoraResourceUtil::getMemopiImagePath(std::int64_t memoryPieceId, int size) {
+std::string PelmoraResourceUtil::getMemopiImagePath(std::int64_t memoryPieceId, MemopiImageSize size) {
     const char* ext = memopikind::isPiece(MMemoryPieceDao::selectById(memoryPieceId)) ? "jpg" : "png";
     std::string name;
     if (size == MEMOPI_IMAGE_SMALL)
@@ -102,14 +102,14 @@ std::string PelmoraResourceUtil::getItemImagePath(const MItem& item) {
 std::string PelmoraResourceUtil::getItemImagePath(std::int64_t itemId) {
     return MItemDao::isById(itemId) ? getItemImagePath(MItemDao::selectById(itemId)) : std::string();
 }
-std::string PelmoraResourceUtil::getJewelImagePath(const MItem& item, int type) {
+std::string PelmoraResourceUtil::getJewelImagePath(const MItem& item, JewelImageType type) {
     std::string path = resourcenames::join("images/ui/", item.itemImageId);
     if (type == JEWEL_IMAGE_SMALL) return replaceAll(path, ".", "_s.");
     if (type == JEWEL_IMAGE_MEDIUM) return replaceAll(path, ".", "_m.");
     if (type == JEWEL_IMAGE_THUMB) return replaceAll(path, ".", "_t.");
     return path;
 }
-std::string PelmoraResourceUtil::getGachaIconPath(const MItem& item, int type) {
+std::string PelmoraResourceUtil::getGachaIconPath(const MItem& item, GachaIconType type) {
     std::string path = resourcenames::join("images/ui/", item.itemImageId);
     if (type == GACHA_ICON_SMALL) return replaceAll(path, ".", "_s.");
     if (type == GACHA_ICON_THUMB) return replaceAll(path, ".", "_t.");
@@ -128,9 +128,10 @@ std::string PelmoraResourceUtil::getKeyQuestIconPath(std::int64_t itemId) {
     return resourcenames::join("images/ui/",
                                replaceAll(MItemDao::selectById(itemId).itemImageId, "ite_", "ico_"));
 }
-std::string PelmoraResourceUtil::getPuzzleImagePath(int pieceType) {
-    if (pieceType == 1 || pieceType == 3 || pieceType == 5 || pieceType == 10)
-        return format("images/ui/puzzle_pieces_%d.png", pieceType);
+std::string PelmoraResourceUtil::getPuzzleImagePath(PuzzlePieceType pieceType) {
+    const int pieces = static_cast<int>(pieceType);
+    if (pieces == 1 || pieces == 3 || pieces == 5 || pieces == 10)
+        return format("images/ui/puzzle_pieces_%d.png", pieces);
     return {};
 }
 std::string PelmoraResourceUtil::getPhotoStampFileName(int stampId, int size) {
@@ -266,8 +267,8 @@ std::vector<std::string> PelmoraResourceUtil::getResourceResolutionOrder() {
     return {"resources-phonehd/", "resources-auto/"};
 }
 
-void PelmoraResourceUtil::setCardFullImageTex(engine::Sprite* sprite, std::int64_t cardId, int situation,
-                                              engine::Texture2D* texture,
+void PelmoraResourceUtil::setCardFullImageTex(engine::Sprite* sprite, std::int64_t cardId,
+                                              CardViewSituationType situation, engine::Texture2D* texture,
                                               const std::function<void()>& callback) {
     if (sprite && texture) {
         engine::Size size = texture->getContentSize();
@@ -275,9 +276,8 @@ void PelmoraResourceUtil::setCardFullImageTex(engine::Sprite* sprite, std::int64
             engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height));
         if (frame) {
             engine::Vec2 offset(0, 0);
-            const auto s = static_cast<CardViewSituationType>(situation);
-            if (MCardViewOptionDao::isById(cardId, s)) {
-                const MCardViewOption& o = MCardViewOptionDao::selectById(cardId, s);
+            if (MCardViewOptionDao::isById(cardId, situation)) {
+                const MCardViewOption& o = MCardViewOptionDao::selectById(cardId, situation);
                 offset = engine::Vec2(static_cast<float>(o.positionOffsetX),
                                       static_cast<float>(o.positionOffsetY));
             }
@@ -292,7 +292,7 @@ void PelmoraResourceUtil::setCardFullImage(engine::Sprite* sprite, std::int64_t 
     if (!sprite) return;
     engine::Texture2D* texture =
         engine::TextureCache::getInstance()->addImage(getCardImagePath(cardId, CARD_IMAGE_FULL));
-    setCardFullImageTex(sprite, cardId, situation, texture, nullptr);
+    setCardFullImageTex(sprite, cardId, static_cast<CardViewSituationType>(situation), texture, nullptr);
 }
 
 void PelmoraResourceUtil::setCardFullImageAsync(engine::Sprite* sprite, std::int64_t cardId, int situation,
@@ -305,7 +305,8 @@ void PelmoraResourceUtil::setCardFullImageAsync(engine::Sprite* sprite, std::int
     engine::TextureCache::getInstance()->addImageAsync(
         getCardImagePath(cardId, CARD_IMAGE_FULL),
         [sprite, cardId, situation, callback](engine::Texture2D* texture) {
-            setCardFullImageTex(sprite, cardId, situation, texture, callback);
+            setCardFullImageTex(sprite, cardId, static_cast<CardViewSituationType>(situation), texture,
+                                callback);
             sprite->release();
         });
 }

@@ -11,6 +11,8 @@
 class MItem;
 enum class GameObjectType : int;
 enum class ItemType : int;
+enum class PuzzlePieceType : int;
+enum class CardViewSituationType : int;
 enum TreasureBoxImgType : int;
 namespace engine {
 class Sprite;
@@ -53,17 +55,17 @@ public:
 
     // Memory pieces
     static std::string getMemopiImagePath(const std::string& fileName);
-    static std::string getMemopiImagePath(std::int64_t memoryPieceId, int size);
+    static std::string getMemopiImagePath(std::int64_t memoryPieceId, MemopiImageSize size);
 
     // Items and icons
     static std::string getItemImagePath(const MItem& item);
     static std::string getItemImagePath(std::int64_t itemId);
-    static std::string getJewelImagePath(const MItem& item, int type);
-    static std::string getGachaIconPath(const MItem& item, int type);
+    static std::string getJewelImagePath(const MItem& item, JewelImageType type);
+    static std::string getGachaIconPath(const MItem& item, GachaIconType type);
     static std::string getGachaExchangeIconPath(const MItem& item);
     static std::string getVotingItemIconPath(std::int64_t itemId);
     static std::string getKeyQuestIconPath(std::int64_t itemId);
-    static std::string getPuzzleImagePath(int pieceType);
+    static std::string getPuzzleImagePath(PuzzlePieceType pieceType);
     static std::string getPhotoStampFileName(int stampId, int size);
     static std::string getPhotoStampPath(int stampId, int size);
 
@@ -99,8 +101,9 @@ public:
     static std::vector<std::string> getResourceResolutionOrder();
 
     // A card's full picture on a sprite, placed by the card's view option of that screen.
-    static void setCardFullImageTex(engine::Sprite* sprite, std::int64_t cardId, int situation,
-                                    engine::Texture2D* texture, const std::function<void()>& callback);
+    static void setCardFullImageTex(engine::Sprite* sprite, std::int64_t cardId,
+                                    CardViewSituationType situation, engine::Texture2D* texture,
+                                    const std::function<void()>& callback);
     static void setCardFullImage(engine::Sprite* sprite, std::int64_t cardId, int situation);
     static void setCardFullImageAsync(engine::Sprite* sprite, std::int64_t cardId, int situation,
                                       const std::function<void()>& callback);

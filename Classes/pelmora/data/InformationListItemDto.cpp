@@ -38,20 +38,20 @@ void InformationListItemDto::setup(const engine::ValueMap& map) {
     readText(map, "actionUrl2", actionUrl2);
     readText(map, "actionParam2", actionParam2);
     readInt(map, "disableFromStart", disableFromStart);
-    readInt(map, "displayControlType", displayControlType);
+    int displayControl = static_cast<int>(displayControlType);
+    readInt(map, "displayControlType", displayControl);
+    displayControlType = static_cast<DisplayControlType>(displayControl);
     readText(map, "displayControlParam", displayControlParam);
     readInt(map, "detailButtonFlg", detailButtonFlg);
     readInt(map, "visibleType", visibleType);
 }
 
-void InformationListItemDto::setValue(int informationId_, int priority_, std::int64_t displayDate_,
-                                      std::int64_t startDate_, std::int64_t endDate_, int informationClass_,
-                                      int platform_, std::string labelText_, std::string title_,
-                                      std::string titleImageName_, std::string actionUrl_,
-                                      std::string actionParam_, std::string actionUrl2_,
-                                      std::string actionParam2_, int disableFromStart_,
-                                      int displayControlType_, std::string displayControlParam_,
-                                      int detailButtonFlg_, int visibleType_) {
+void InformationListItemDto::setValue(
+    int informationId_, int priority_, std::int64_t displayDate_, std::int64_t startDate_,
+    std::int64_t endDate_, int informationClass_, int platform_, std::string labelText_, std::string title_,
+    std::string titleImageName_, std::string actionUrl_, std::string actionParam_, std::string actionUrl2_,
+    std::string actionParam2_, int disableFromStart_, DisplayControlType displayControlType_,
+    std::string displayControlParam_, int detailButtonFlg_, int visibleType_) {
     informationId = informationId_;
     priority = priority_;
     displayDate = displayDate_;

@@ -4,6 +4,8 @@
 
 #include "engine/base/Value.h"
 
+enum class DisplayControlType : int;
+
 // One notice of the list; the field names are the reply's keys.
 class InformationListItemDto {
 public:
@@ -17,8 +19,8 @@ public:
                   std::int64_t endDate, int informationClass, int platform, std::string labelText,
                   std::string title, std::string titleImageName, std::string actionUrl,
                   std::string actionParam, std::string actionUrl2, std::string actionParam2,
-                  int disableFromStart, int displayControlType, std::string displayControlParam,
-                  int detailButtonFlg, int visibleType);
+                  int disableFromStart, DisplayControlType displayControlType,
+                  std::string displayControlParam, int detailButtonFlg, int visibleType);
 
     int informationId = 0;
     int priority = 0;
@@ -35,7 +37,7 @@ public:
     std::string actionUrl2;
     std::string actionParam2;
     int disableFromStart = 0;
-    int displayControlType = 0;
+    DisplayControlType displayControlType{};
     std::string displayControlParam;
     int detailButtonFlg = 0;
     int visibleType = 0;

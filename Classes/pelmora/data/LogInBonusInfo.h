@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "engine/base/Value.h"
 
 // One reward: "t" object type, "c" count, "i" object id, "b" box image, "d" day label.
@@ -15,14 +16,14 @@ public:
 
     BonusItemData() = default;
     explicit BonusItemData(const engine::ValueMap& item);
-    BonusItemData(int objectType, int count, int objectId, const std::string& boxImage,
+    BonusItemData(GameObjectType objectType, int count, int objectId, const std::string& boxImage,
                   const std::string& dateText);
 
     std::string getIconFilePath() const;
     std::string getCvName() const;
     std::string getItemNameAndCount() const;
 
-    int objectType = 0;
+    GameObjectType objectType{};
     int count = 0;
     int objectId = 0;
     std::string boxImage;

@@ -20,6 +20,6 @@ MItemCustomDao::Rows MItemCustomDao::selectAllValid() {
     return Rows(TimeSyncLogic::getInstance()->getSyncedUnixTime(), false, 0);
 }
 
-MItemCustomDao::Rows MItemCustomDao::selectByItemType(int itemType) {
-    return Rows(TimeSyncLogic::getInstance()->getSyncedUnixTime(), true, itemType);
+MItemCustomDao::Rows MItemCustomDao::selectByItemType(ItemType itemType) {
+    return Rows(TimeSyncLogic::getInstance()->getSyncedUnixTime(), true, static_cast<int>(itemType));
 }

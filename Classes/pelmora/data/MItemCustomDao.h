@@ -81,5 +81,5 @@ public:
     // The items valid now.
     static Rows selectAllValid();
     // The items of the type (ItemType) valid now.
-    static Rows selectByItemType(int itemType);
+    static Rows selectByItemType(ItemType itemType);
 };

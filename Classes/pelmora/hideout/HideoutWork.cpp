@@ -353,9 +353,11 @@ std::shared_ptr<HideoutRewardDto> HideoutWork::getDatePresent() {
     return store().datePresentDto;
 }
 
-std::shared_ptr<DateMemoriesDto>
-HideoutWork::getCurrentDatePresentList(std::int64_t dateSpotId, DateTimeType dateTimeType, int spotType) {
-    const auto& list = spotType != 0 ? store().specialDateMemoriesList : store().normalDateMemoriesList;
+std::shared_ptr<DateMemoriesDto> HideoutWork::getCurrentDatePresentList(std::int64_t dateSpotId,
+                                                                        DateTimeType dateTimeType,
+                                                                        DateSpotType spotType) {
+    const auto& list =
+        spotType != DateSpotType::NORMAL ? store().specialDateMemoriesList : store().normalDateMemoriesList;
     for (const auto& memory : list)
         if (memory && memory->dateSpotId == dateSpotId && memory->dateTimeType == dateTimeType) return memory;
     return nullptr;

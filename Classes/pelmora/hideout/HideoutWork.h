@@ -203,7 +203,7 @@ public:
     static std::shared_ptr<HideoutRewardDto> getDatePresent();
     // The memory of the spot at that time of day: the special list for a spot type other than 0.
     static std::shared_ptr<DateMemoriesDto>
-    getCurrentDatePresentList(std::int64_t dateSpotId, DateTimeType dateTimeType, int spotType);
+    getCurrentDatePresentList(std::int64_t dateSpotId, DateTimeType dateTimeType, DateSpotType spotType);
 
     // Gifts, prince items and hideout stories.
     static int getGiftHasCount(std::int64_t itemId);

@@ -84,11 +84,11 @@ bool HideoutWork::equalsCurrentPrinceAndDatePrince() {
 
 std::shared_ptr<DateMemoriesDto> HideoutWork::getCurrentNormalDatePresentList(std::int64_t dateSpotId,
                                                                               DateTimeType dateTimeType) {
-    return getCurrentDatePresentList(dateSpotId, dateTimeType, 0);
+    return getCurrentDatePresentList(dateSpotId, dateTimeType, DateSpotType::NORMAL);
 }
 std::shared_ptr<DateMemoriesDto> HideoutWork::getCurrentSpecialDatePresentList(std::int64_t dateSpotId,
                                                                                DateTimeType dateTimeType) {
-    return getCurrentDatePresentList(dateSpotId, dateTimeType, 1);
+    return getCurrentDatePresentList(dateSpotId, dateTimeType, DateSpotType::SPECIAL);
 }
 
 std::vector<MDatePresent> HideoutWork::getPresentListBy(const std::string& characterId,

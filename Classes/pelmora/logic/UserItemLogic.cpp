@@ -13,7 +13,8 @@ bool UserItemLogic::hasSpecificItem(std::int64_t itemId) {
 }
 
 bool UserItemLogic::isHaveStaminaRecoveryItem() {
-    for (const MItem& item : MItemCustomDao::selectByItemType(kStaminaRecoveryItemType))
+    for (const MItem& item :
+         MItemCustomDao::selectByItemType(static_cast<ItemType>(kStaminaRecoveryItemType)))
         if (hasSpecificItem(item.itemId)) return true;
     return false;
 }
@@ -21,7 +22,8 @@ bool UserItemLogic::isHaveStaminaRecoveryItem() {
 std::vector<TUserItem> UserItemLogic::getStaminaRecoveryItems() {
     std::vector<TUserItem> held;
     const long long accountId = PlatformUtils::getAccountId<long long>();
-    for (const MItem& item : MItemCustomDao::selectByItemType(kStaminaRecoveryItemType))
+    for (const MItem& item :
+         MItemCustomDao::selectByItemType(static_cast<ItemType>(kStaminaRecoveryItemType)))
         if (hasSpecificItem(item.itemId)) held.push_back(TUserItemDao::selectById(accountId, item.itemId));
     return held;
 }

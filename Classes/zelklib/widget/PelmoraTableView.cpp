@@ -225,7 +225,7 @@ bool PelmoraHorizontalTableView::initWithViewSize(const engine::Size& viewSize, 
 
 void PelmoraHorizontalTableView::setHorizontalFillOrder(int order) {
     if (order == horizontalFillOrder) return;
-    horizontalFillOrder = order;
+    horizontalFillOrder = static_cast<HorizontalFillOrder>(order);
     if (!_cellsUsed.empty()) reloadData();
 }
 

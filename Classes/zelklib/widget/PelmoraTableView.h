@@ -54,7 +54,8 @@ public:
 
 class PelmoraTableView : public engine::TableView {
 public:
-    enum CellOrigin { kCellOriginCenter = 0, kCellOriginLeft = 1 };
+    // Fixed int: layouts may set any number (other values rest at 0).
+    enum CellOrigin : int { kCellOriginCenter = 0, kCellOriginLeft = 1 };
     static constexpr float kMoveTime = 0.2f;
     static constexpr float kSlideInStagger = 0.02f;
     static constexpr float kSlideOutStagger = 0.017f;
@@ -67,7 +68,7 @@ public:
     const char* getTypeName() const override { return "PelmoraTableView"; }
 
     bool initWithViewSize(const engine::Size& viewSize, engine::Node* container = nullptr) override;
-    void setCellOriginType(int origin) { cellOriginType = origin; }
+    void setCellOriginType(int origin) { cellOriginType = static_cast<CellOrigin>(origin); }
     void showListItem();
     void hideListItem();
     void setListItemVisible(bool visible);
@@ -75,7 +76,7 @@ public:
     std::vector<engine::TableViewCell*> getCellList();
     void setTouchPriority(int priority);
 
-    int cellOriginType = kCellOriginLeft;
+    CellOrigin cellOriginType = kCellOriginLeft;
     bool listItemMoving = false;
     engine::EventListenerTouchOneByOne* priorityTouchListener = nullptr;
 
@@ -91,8 +92,8 @@ protected:
 
 class PelmoraHorizontalTableView : public PelmoraTableView {
 public:
-    enum HorizontalCellOrigin { kHorizontalOriginCenter = 0, kHorizontalOriginBottom = 1 };
-    enum HorizontalFillOrder { kFillFromLeft = 0, kFillFromRight = 1 };
+    enum HorizontalCellOrigin : int { kHorizontalOriginCenter = 0, kHorizontalOriginBottom = 1 };
+    enum HorizontalFillOrder : int { kFillFromLeft = 0, kFillFromRight = 1 };
 
     static PelmoraHorizontalTableView* create(engine::TableViewDataSource* dataSource,
                                               const engine::Size& viewSize, engine::Node* container);
@@ -102,9 +103,11 @@ public:
     const char* getTypeName() const override { return "PelmoraHorizontalTableView"; }
 
     bool initWithViewSize(const engine::Size& viewSize, engine::Node* container = nullptr) override;
-    void setHorizontalCellOriginType(int origin) { horizontalCellOriginType = origin; }
+    void setHorizontalCellOriginType(int origin) {
+        horizontalCellOriginType = static_cast<HorizontalCellOrigin>(origin);
+    }
     void setHorizontalFillOrder(int order);
-    int getHorizontalFillOrder() const { return horizontalFillOrder; }
+    HorizontalFillOrder getHorizontalFillOrder() const { return horizontalFillOrder; }
     // Shadow, not override, the vertical view's slides (these run on the y axis): call them
     // through a PelmoraHorizontalTableView*.
     void showListItem();
@@ -112,8 +115,8 @@ public:
 
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
-    int horizontalCellOriginType = kHorizontalOriginCenter;
-    int horizontalFillOrder = kFillFromLeft;
+    HorizontalCellOrigin horizontalCellOriginType = kHorizontalOriginCenter;
+    HorizontalFillOrder horizontalFillOrder = kFillFromLeft;
 
 protected:
     engine::Vec2 _offsetFromIndex(ssize_t index) override;

@@ -52,8 +52,9 @@ std::string coinIcon(const engine::ValueMap& count) {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     const bool windowed = !item.validStartDate.empty() && !item.validEndDate.empty();
     if (windowed && !DateUtil::isStillValidNow(now, item.validStartDate, item.validEndDate))
-        return PelmoraResourceUtil::getJewelImagePath(MItemDao::NullObject, 1);
-    return PelmoraResourceUtil::getJewelImagePath(item, 1);
+        return PelmoraResourceUtil::getJewelImagePath(MItemDao::NullObject,
+                                                      PelmoraResourceUtil::JEWEL_IMAGE_SMALL);
+    return PelmoraResourceUtil::getJewelImagePath(item, PelmoraResourceUtil::JEWEL_IMAGE_SMALL);
 }
 
 } // namespace

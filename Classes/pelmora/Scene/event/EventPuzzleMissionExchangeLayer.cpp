@@ -449,7 +449,8 @@ void EventPuzzleMissionExchangeLayer::configureMedalBar(std::int64_t itemId) {
     const MItem& item = MItemCustomDao::selectValidById(itemId);
     if (medal) {
         if (auto* button = dynamic_cast<engine::ControlButton*>(findNamed(medal, "btn_medal")))
-            jewelrow::setButtonImage(button, PelmoraResourceUtil::getJewelImagePath(item, 1));
+            jewelrow::setButtonImage(
+                button, PelmoraResourceUtil::getJewelImagePath(item, PelmoraResourceUtil::JEWEL_IMAGE_SMALL));
         if (auto* count = dynamic_cast<engine::Label*>(findNamed(medal, "txt_medal_count")))
             count->setString(std::to_string(info().itemList.front().num));
     }

@@ -371,7 +371,8 @@ void EventPuzzleMissionSelectLayer::initPieceParts() {
             se("11001");
             selectPartPieceType(kPieceTypes[i]);
         });
-        const std::string image = PelmoraResourceUtil::getPuzzleImagePath(kPieceTypes[i]);
+        const std::string image =
+            PelmoraResourceUtil::getPuzzleImagePath(static_cast<PuzzlePieceType>(kPieceTypes[i]));
         part->setImg("efe_05102_1", image);
         part->setImg("efe_05102_2", image);
         part->setNodeVisible("ccb_new_node", false);

@@ -745,7 +745,8 @@ void EventPuzzleMissionTopLayer::effectPiecesFit() {
     }
     effect->setName("piece_fit_effect");
     _landingPending = true;
-    const std::string picture = PelmoraResourceUtil::getPuzzleImagePath(static_cast<int>(all.size()));
+    const std::string picture =
+        PelmoraResourceUtil::getPuzzleImagePath(static_cast<PuzzlePieceType>(all.size()));
     if (auto* main = dynamic_cast<PartsBase*>(effect->getObject("main_puzzle_ccb"))) {
         main->setImg("img_piece", picture);
         main->setImg("img_piece_light", picture);

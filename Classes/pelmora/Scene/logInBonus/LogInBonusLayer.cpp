@@ -206,13 +206,14 @@ void LogInBonusLayer::buildDebugParameter() {
     info.beginner.isExist = true;
     info.beginner.totalLoginCount = 3;
     info.beginner.cardId = 43;
-    info.beginner.itemList = {BonusItemData(2, 1, 1, "", ""), BonusItemData(3, 1000, 0, "", ""),
-                              BonusItemData(5, 10, 0, "", "")};
+    info.beginner.itemList = {BonusItemData(GameObjectType(2), 1, 1, "", ""),
+                              BonusItemData(GameObjectType(3), 1000, 0, "", ""),
+                              BonusItemData(GameObjectType(5), 10, 0, "", "")};
     info.normal.isExist = true;
     info.normal.seriesLoginCount = 12;
     info.normal.cardId = 3;
     for (int day = 1; day <= 10; ++day)
-        info.normal.loginBonusList.push_back({BonusItemData(3, day * 100, 0, "", "")});
+        info.normal.loginBonusList.push_back({BonusItemData(GameObjectType(3), day * 100, 0, "", "")});
     info.normal.nextLoginBonusList = info.normal.loginBonusList;
     info.normal.nextMessage =
         LogInBonusInfo::convertLineBreaks(CCINIParserManager::getInstance()->getCNLang("01431"));

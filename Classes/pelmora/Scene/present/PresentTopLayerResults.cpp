@@ -261,7 +261,8 @@ void PresentTopLayer::createReceiveGuidePopup() {
     guide->setCallbackOnWarehouse([this](PresentReceiveGuidePopup* shown) {
         playSE("11001");
         shown->setCallbackOnClosed([this](PresentReceiveGuidePopup*) {
-            if (auto* module = PrinceWarehouseModule::findOn(this)) module->openWarehousePopup(2, -1);
+            if (auto* module = PrinceWarehouseModule::findOn(this))
+                module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_GET_PRESENT, -1);
         });
         shown->hide(0);
     });

@@ -318,7 +318,8 @@ void showItemDropInfo(PartsBase* box, int objectType, std::int64_t objectId, int
     const MItem& item = MItemCustomDao::selectValidById(objectId);
     if (item.itemType != 6 && item.itemType != 15) return;
     if (auto* icon = dynamic_cast<engine::Sprite*>(box->getObject("_imgIcon")))
-        icon->setTexture(PelmoraResourceUtil::getJewelImagePath(item, 1));
+        icon->setTexture(
+            PelmoraResourceUtil::getJewelImagePath(item, PelmoraResourceUtil::JEWEL_IMAGE_SMALL));
     auto* number = dynamic_cast<engine::Label*>(box->getObject("_txtNum"));
     if (number) number->setString(PartsBaseReader::longToStringWithComma(amount, amount < 0));
     TextLabelUtil::centering(box, {"_txtSign", "_txtNum"});

@@ -19,32 +19,33 @@ void QuestResultTreasureChest::onEnter() {
 }
 
 void QuestResultTreasureChest::setDispData(int objectType, long objectId, int count, bool isNew) {
-    setTreasureBoxImg(objectType, objectId, count);
-    setTreasureIconImg(objectType, objectId, count, isNew);
+    const auto type = static_cast<GameObjectType>(objectType);
+    setTreasureBoxImg(type, objectId, count);
+    setTreasureIconImg(type, objectId, count, isNew);
     setTreasureCountText(count);
     listenForOpened();
 }
 
-void QuestResultTreasureChest::setTreasureBoxImg(int objectType, long objectId, int count) {
+void QuestResultTreasureChest::setTreasureBoxImg(GameObjectType objectType, long objectId, int count) {
     static const char* const kImages[3][3] = {
         {"images/effect/efe_05000.png", "images/effect/efe_05001.png", "images/effect/efe_05002.png"},
         {"images/effect/efe_05003.png", "images/effect/efe_05004.png", "images/effect/efe_05005.png"},
         {"images/effect/efe_05006.png", "images/effect/efe_05007.png", "images/effect/efe_05008.png"},
     };
-    const int grade =
-        PelmoraResourceUtil::getTreasureBoxImgType(static_cast<GameObjectType>(objectType), count, objectId);
+    const int grade = PelmoraResourceUtil::getTreasureBoxImgType(objectType, count, objectId);
     if (grade < 1 || grade > 3) return;
     setImg("_imgClose", kImages[grade - 1][0]);
     setImg("_imgHalf", kImages[grade - 1][1]);
     setImg("_imgOpen", kImages[grade - 1][2]);
 }
 
-void QuestResultTreasureChest::setTreasureIconImg(int objectType, long objectId, int, bool isNew) {
-    const std::string path =
-        PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(objectType), objectId);
+void QuestResultTreasureChest::setTreasureIconImg(GameObjectType objectType, long objectId, int, bool isNew) {
+    const std::string path = PelmoraResourceUtil::getObjectImagePath(objectType, objectId);
     const bool hidden =
-        isNew && ((objectType == 1 && MCardDao::selectById(objectId).deckAssignType == 1) ||
-                  (objectType == 16 && MMemoryPieceDao::selectById(objectId).deckAssignType == 1));
+        isNew &&
+        ((objectType == GameObjectType::Card && MCardDao::selectById(objectId).deckAssignType == 1) ||
+         (objectType == GameObjectType::MemoryPiece &&
+          MMemoryPieceDao::selectById(objectId).deckAssignType == 1));
     if (hidden) {
         pendingItemImage = path;
         setItemImage(kHiddenImage);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/quest/AbstractQuestResultChest.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 
 class QuestResultTreasureChest : public AbstractQuestResultChest {
 public:
@@ -17,8 +18,8 @@ public:
     void setDispData(int objectType, long objectId, int count, bool isNew) override;
     void startOpenAnimation() override;
     void startFinishAnimation() override;
-    void setTreasureBoxImg(int objectType, long objectId, int count);
-    void setTreasureIconImg(int objectType, long objectId, int count, bool isNew);
+    void setTreasureBoxImg(GameObjectType objectType, long objectId, int count);
+    void setTreasureIconImg(GameObjectType objectType, long objectId, int count, bool isNew);
     void setTreasureCountText(int count);
     using AbstractQuestResultChest::setItemImage;
 

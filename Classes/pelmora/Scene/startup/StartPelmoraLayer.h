@@ -149,7 +149,7 @@ public:
     static void resetLoginStatus();
     static void resetCahTouch();
 
-    int getLoginSequence() const { return _loginSequence; }
+    LoginSequence getLoginSequence() const { return _loginSequence; }
     bool isCheckingSDKLoginTime() const { return _isCheckingSDKLoginTime; }
 
     static bool s_IsAlreadyTouched;
@@ -189,7 +189,7 @@ private:
     void showPlayerInfo();
 
     StartPelmoraLayerParameter _sceneParameter;
-    int _loginSequence = NONE;
+    LoginSequence _loginSequence = NONE;
     TitleConfigInfo _titleConfig;
     ConfigQuestBattle* _questBattle = nullptr; // owned
     std::string _titleVoice;

@@ -7,10 +7,13 @@
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/data/RecordText.h"
 
+// The condition kinds live with the battle; a row only needs the 32-bit code.
+enum AbnormalConditionType : int;
+
 class MMonsterAbnormalConditionEffect {
 public:
     std::int64_t id = 0;
-    int abnormalCondition = 0;
+    AbnormalConditionType abnormalCondition{};
     RecordText successEffectCcb;
     RecordText errorEffectCcb;
 

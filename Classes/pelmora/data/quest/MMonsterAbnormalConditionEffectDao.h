@@ -6,7 +6,7 @@
 
 class MMonsterAbnormalConditionEffectDao
     : public GameDataDao<MMonsterAbnormalConditionEffectDao, MMonsterAbnormalConditionEffect, std::int64_t,
-                         int> {
+                         AbnormalConditionType> {
 public:
     static Key keyOf(const MMonsterAbnormalConditionEffect& r) { return Key(r.id, r.abnormalCondition); }
 };

@@ -5,11 +5,14 @@
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
+// The condition kinds live with the battle; a row only needs the 32-bit code.
+enum AbnormalConditionType : int;
+
 class MMonsterAbnormalConditionResistance {
 public:
     std::int64_t monsterId = 0;
     int seqNo = 0;
-    int abnormalCondition = 0;
+    AbnormalConditionType abnormalCondition{};
 
     PELMORA_GAME_RECORD(MMonsterAbnormalConditionResistance)
 };

@@ -211,7 +211,7 @@ void DispUtils::hideNodeAction(engine::Node* node) {
     node->setVisible(false);
 }
 
-bool DispUtils::applySideFade(engine::Node* node, int side, float range, float margin) {
+bool DispUtils::applySideFade(engine::Node* node, SideFadeType side, float range, float margin) {
     auto* target = dynamic_cast<engine::GLNode*>(node);
     if (!target) return false;
     auto* cache = engine::GLProgramCache::getInstance();

@@ -21,7 +21,8 @@ class RenderTexture;
 
 class DispUtils {
 public:
-    enum SideFadeType { kSideFadeLeft = 0, kSideFadeRight = 1, kSideFadeTop = 2, kSideFadeBottom = 3 };
+    // Fixed int: a side outside the four is accepted and sets no band.
+    enum SideFadeType : int { kSideFadeLeft = 0, kSideFadeRight = 1, kSideFadeTop = 2, kSideFadeBottom = 3 };
     static constexpr const char* kSideFadeProgramKey =
         "pelmora::DispUtils::PositionTextureColor_noMVP_SideFade";
     static const std::map<int, std::string>& s_fntPathMap;
@@ -90,7 +91,7 @@ public:
     static void setCascadeOpacityEnabled(engine::Node* node, bool enabled);
     static void removeNodeAction(engine::Node* node);
     static void hideNodeAction(engine::Node* node);
-    static bool applySideFade(engine::Node* node, int side, float range, float margin);
+    static bool applySideFade(engine::Node* node, SideFadeType side, float range, float margin);
 
     // Text with a white outline whose glyphs are filled with the param's gradient; null
     // on any failure (an empty text among them), the param's out fields then untouched.

@@ -25,7 +25,8 @@ engine::SEL_CCControlHandler MemopiFace::onResolveCCBCCControlSelector(engine::R
 
 void MemopiFace::setDispData(std::int64_t memoryPieceId, bool isGrayOut) {
     if (!MMemoryPieceDao::isById(memoryPieceId)) return;
-    setImg("img_memory", PelmoraResourceUtil::getMemopiImagePath(memoryPieceId, 0));
+    setImg("img_memory",
+           PelmoraResourceUtil::getMemopiImagePath(memoryPieceId, PelmoraResourceUtil::MEMOPI_IMAGE_SMALL));
     setNodeColor("img_memory", isGrayOut ? _color3BGray : _color3BWhite);
 }
 

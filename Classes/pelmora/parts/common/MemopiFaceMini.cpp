@@ -28,7 +28,8 @@ void MemopiFaceMini::setMemopiImg(std::int64_t memoryPieceId, bool isMaxLimitBre
     m_piece = MMemoryPieceDao::selectById(memoryPieceId);
     showRarityStars(m_piece.rare, isMaxLimitBreak);
     setNodeVisible("node_rarity", showRarity);
-    setImg("img_bk", PelmoraResourceUtil::getMemopiImagePath(memoryPieceId, 0));
+    setImg("img_bk",
+           PelmoraResourceUtil::getMemopiImagePath(memoryPieceId, PelmoraResourceUtil::MEMOPI_IMAGE_SMALL));
     setNodeVisible("img_bk", true);
     setNodeVisible("node_relation", isRelation);
     runAnimationsForSequenceNamed(isNormalFrame ? "NormalFrame" : "Default Timeline", 0);

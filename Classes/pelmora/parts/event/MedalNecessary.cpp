@@ -10,7 +10,9 @@
 void MedalNecessary::setupItem(std::int64_t itemId, int needCount) {
     const MItem& item = MItemCustomDao::selectValidById(itemId);
     if (getObject("medal_icon"))
-        setBtnimg("medal_icon", PelmoraResourceUtil::getJewelImagePath(item, 2).c_str());
+        setBtnimg(
+            "medal_icon",
+            PelmoraResourceUtil::getJewelImagePath(item, PelmoraResourceUtil::JEWEL_IMAGE_MEDIUM).c_str());
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
     const int owned = item.itemId != 0 && TUserItemDao::isById(account, item.itemId)
                           ? TUserItemDao::selectById(account, item.itemId).num

@@ -104,7 +104,7 @@ void fillMemoryHeader(PartsBase* header, const MGachaCover& cover, const char* e
     header->setImg(std::string("img_memory"),
                    MemopiResourceManager::getInstance()->getMemopiImagePath(cover.memoryPieceId));
     if (auto* image = dynamic_cast<engine::Sprite*>(header->getObject("img_memory")))
-        DispUtils::applySideFade(image, 3, 0.1f, 0);
+        DispUtils::applySideFade(image, DispUtils::kSideFadeBottom, 0.1f, 0);
 }
 
 PartsBase* addStaticHeader(engine::ScrollView* scroll, float y) {

@@ -260,9 +260,7 @@ bool InformationPopup::isDisplayableInfo(const InformationListItemDto& item) con
         const std::int64_t start = DateUtil::timeValueOf(TMyAccountDao::selectMyTAccount().startGameDate);
         if (now < start + static_cast<std::int64_t>(item.disableFromStart) * 3600) return false;
     }
-    if (!BannerLogic::isVisibleBanner(static_cast<DisplayControlType>(item.displayControlType),
-                                      item.displayControlParam))
-        return false;
+    if (!BannerLogic::isVisibleBanner(item.displayControlType, item.displayControlParam)) return false;
     return item.informationClass != 5;
 }
 

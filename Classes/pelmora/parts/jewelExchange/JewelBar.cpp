@@ -29,7 +29,8 @@ void JewelBarItem::setup(const JewelInfo& jewel) {
     seq = jewel.seq;
     num = jewel.num;
     jewelrow::setButtonImage(getObjectAs<engine::ControlButton>("_jewelIcon"),
-                             PelmoraResourceUtil::getJewelImagePath(jewelrow::currentItem(itemId), 1));
+                             PelmoraResourceUtil::getJewelImagePath(jewelrow::currentItem(itemId),
+                                                                    PelmoraResourceUtil::JEWEL_IMAGE_SMALL));
     setText("_jewelCount", PartsBaseReader::longToStringWithComma(UserItemLogic::itemCount(itemId), false));
 }
 

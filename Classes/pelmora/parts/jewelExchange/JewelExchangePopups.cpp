@@ -78,7 +78,8 @@ bool fillBox(engine::Sprite* sprite, const std::string& file) {
 
 void JewelConsumptionItem::setDispData(const JewelExchangeNeed& n) {
     need = n;
-    setImg("_imgIcon", PelmoraResourceUtil::getJewelImagePath(jewelrow::currentItem(need.itemId), 2));
+    setImg("_imgIcon", PelmoraResourceUtil::getJewelImagePath(jewelrow::currentItem(need.itemId),
+                                                              PelmoraResourceUtil::JEWEL_IMAGE_MEDIUM));
     nowCount = UserItemLogic::itemCount(need.itemId);
     setText("_txtBefore", PelmoraResourceUtil::createItemCountAndUnitString(GameObjectType::Item, nowCount,
                                                                             need.itemId, true));

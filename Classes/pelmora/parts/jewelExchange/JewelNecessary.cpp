@@ -34,8 +34,9 @@ void JewelNecessary::setDispData(const JewelExchangeNeed& need) {
                     static_cast<long long>(itemId));
     const int cost = needNums.empty() ? 0 : needNums.front();
     const MItem item = jewelrow::currentItem(itemId);
-    jewelrow::setButtonImage(getObjectAs<engine::ControlButton>("_imgIcon"),
-                             PelmoraResourceUtil::getJewelImagePath(item, 2));
+    jewelrow::setButtonImage(
+        getObjectAs<engine::ControlButton>("_imgIcon"),
+        PelmoraResourceUtil::getJewelImagePath(item, PelmoraResourceUtil::JEWEL_IMAGE_MEDIUM));
     const int held = UserItemLogic::itemCount(item.itemId);
     setText("_haveCount", PartsBaseReader::longToStringWithComma(held, false));
     setText("_needCount", "/" + PartsBaseReader::longToStringWithComma(cost, false));

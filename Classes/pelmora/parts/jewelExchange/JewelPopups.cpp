@@ -55,7 +55,7 @@ engine::SEL_CCControlHandler JewelDetailPopup::onResolveCCBCCControlSelector(eng
 void JewelDetailPopup::setDispData(long itemId) {
     const MItem row = jewelrow::currentItem(itemId);
     setText("_jewelName", row.itemName);
-    setImg("_icon", PelmoraResourceUtil::getJewelImagePath(row, 2));
+    setImg("_icon", PelmoraResourceUtil::getJewelImagePath(row, PelmoraResourceUtil::JEWEL_IMAGE_MEDIUM));
     const JewelInfo* jewel = ConfigJewelExchangeTop::getInstance()->jewelExchangeInfo.getJewelInfo(itemId);
     if (!jewel) return;
     setText("_haveNum", "(所持数" +

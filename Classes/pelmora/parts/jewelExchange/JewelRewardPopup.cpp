@@ -123,7 +123,8 @@ void JewelRewardPopup::setDispJewelResultInfo(int step) {
         const JewelRewardRow& row = rows[i];
         if (step == 0) {
             item->setImg("_img",
-                         PelmoraResourceUtil::getJewelImagePath(jewelrow::currentItem(row.itemId), 2));
+                         PelmoraResourceUtil::getJewelImagePath(jewelrow::currentItem(row.itemId),
+                                                                PelmoraResourceUtil::JEWEL_IMAGE_MEDIUM));
             item->setText("_get", comma(row.baseCount) + lang("02125"));
             item->setText("_bonus", comma(row.buffCount) + lang("02125"));
             engine::Node* arrow = item->getObject("_textArrow");

@@ -107,9 +107,10 @@ void PresentDetail::setItemInfo(ConfigPresent::PresentInfo info) {
         setNodeVisible("imgLabStyle", true);
         break;
     case 16:
-        setImgIfLoads(*this, "_itemSprite",
-                      PelmoraResourceUtil::getMemopiImagePath(
-                          MMemoryPieceDao::selectById(info.objectId).memoryPieceId, 0));
+        setImgIfLoads(
+            *this, "_itemSprite",
+            PelmoraResourceUtil::getMemopiImagePath(MMemoryPieceDao::selectById(info.objectId).memoryPieceId,
+                                                    PelmoraResourceUtil::MEMOPI_IMAGE_SMALL));
         if (stars) {
             stars->setRarity(info.memoryPieceRarity);
             stars->setVisible(true);

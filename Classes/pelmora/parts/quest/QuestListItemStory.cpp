@@ -157,7 +157,8 @@ void QuestListItem::dispFreeQuestStoryInfo() {
 void QuestListItem::dispMemoryStoryInfo() {
     relatedStoryId = record.storyId;
     memoryPieceRef = record.memoryPieceId;
-    setBackIconImg(kFrameEvent, PelmoraResourceUtil::getMemopiImagePath(record.memoryPieceId, 0));
+    setBackIconImg(kFrameEvent, PelmoraResourceUtil::getMemopiImagePath(
+                                    record.memoryPieceId, PelmoraResourceUtil::MEMOPI_IMAGE_SMALL));
     convertMaskNode("clip_mask_node", "_img_quest_icon", 0.01f);
     setNodeScale("_img_quest_icon", 0.9f, 0.9f);
     questlistitem::setText(_txtQuestNameLabel.get(), record.title);

@@ -185,7 +185,8 @@ void QuestSupporterListCell::setMemoryPiece(const ConfigSupporter& supporter) {
     holder->removeAllChildren();
     const std::int64_t id = supporter.supportMemoryPiece.memoryPieceId;
     if (!MMemoryPieceDao::isById(id)) return;
-    engine::Sprite* sprite = engine::Sprite::create(PelmoraResourceUtil::getMemopiImagePath(id, 0));
+    engine::Sprite* sprite = engine::Sprite::create(
+        PelmoraResourceUtil::getMemopiImagePath(id, PelmoraResourceUtil::MEMOPI_IMAGE_SMALL));
     if (!sprite || sprite->getContentSize().width <= 0) return;
     sprite->setScale(getNodeContentSizeWidth("node_memopi_thumb_area") / sprite->getContentSize().width);
     holder->addChild(sprite);

@@ -20,7 +20,8 @@ public:
     // A touch that moved more than this in x or in y is a drag.
     static constexpr float kDragThreshold = 6.f;
     // The box list's modes.
-    enum DispType { DISP_TYPE_JUMP = 0, DISP_TYPE_REPLACE = 1, DISP_TYPE_GET_PRESENT = 2 };
+    // Fixed int: a host may hand the module any number as the mode.
+    enum DispType : int { DISP_TYPE_JUMP = 0, DISP_TYPE_REPLACE = 1, DISP_TYPE_GET_PRESENT = 2 };
     using Callback = std::function<void()>;
 
     static PrinceWarehouseItem* create();

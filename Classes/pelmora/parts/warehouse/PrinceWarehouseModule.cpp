@@ -132,7 +132,7 @@ TUserCardWarehouse PrinceWarehouseModule::getTUserCardWarehouseByIndex(int boxIn
     return boxes[static_cast<std::size_t>(boxIndex)];
 }
 
-void PrinceWarehouseModule::openWarehousePopup(int dispType, int currentIndex) {
+void PrinceWarehouseModule::openWarehousePopup(PrinceWarehouseItem::DispType dispType, int currentIndex) {
     _dispType = dispType;
     if (!m_layer) return;
     PrinceWarehousePopup* list = PrinceWarehousePopup::createPopup();
@@ -286,8 +286,10 @@ void PrinceWarehouseModule::openNameEmptyPopup() {
 void PrinceWarehouseModule::openNoEmptySpacePopup(int currentIndex) {
     // The list comes back in the mode it had, on the same box.
     openMessagePopup(POPUP_WAREHOUSE_NO_EMPTY_SPACE, "", lang("02573"),
-                     {{lang("10001"), "11001", nullptr,
-                       [this, currentIndex] { openWarehousePopup(_dispType, currentIndex); }}});
+                     {{lang("10001"), "11001", nullptr, [this, currentIndex] {
+                           openWarehousePopup(static_cast<PrinceWarehouseItem::DispType>(_dispType),
+                                              currentIndex);
+                       }}});
 }
 
 void PrinceWarehouseModule::openNotEnoughCoinPopup(std::function<void()> onDecline) {

@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/data/card/TUserCardWarehouse.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayerModule.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/zelklib/network/INetworkManager.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ public:
 
     // The box list in a mode of PrinceWarehouseItem::DispType; currentIndex is the box the
     // host shows, -1 for the card box.
-    void openWarehousePopup(int dispType, int currentIndex);
+    void openWarehousePopup(PrinceWarehouseItem::DispType dispType, int currentIndex);
     // The name editor for the box at that position; OK sends the typed name.
     void openNameEditPopup(int boxIndex);
     // The module's message popups, each on the host under its node name.

@@ -41,9 +41,11 @@ TEST_F(ConfigLogInBonusTest, ARewardOfAnotherShapeKeepsItsPlace) {
     const LogInBonusInfo info = ConfigLogInBonus::getInstance()->getLogInBonusInfo();
     for (const BonusItemList* list : {&info.beginner.itemList, &info.normal.loginBonusList.at(0)}) {
         ASSERT_EQ(list->size(), 2u);
-        EXPECT_EQ((std::vector<int>{(*list)[0].objectType, (*list)[0].count, (*list)[0].objectId}),
+        EXPECT_EQ((std::vector<int>{static_cast<int>((*list)[0].objectType), (*list)[0].count,
+                                    (*list)[0].objectId}),
                   (std::vector<int>{0, 0, 0}));
-        EXPECT_EQ((std::vector<int>{(*list)[1].objectType, (*list)[1].count, (*list)[1].objectId}),
+        EXPECT_EQ((std::vector<int>{static_cast<int>((*list)[1].objectType), (*list)[1].count,
+                                    (*list)[1].objectId}),
                   (std::vector<int>{2, 5, 7}));
     }
 }
@@ -59,7 +61,8 @@ TEST_F(ConfigLogInBonusTest, BlocksAreReadAndASecondReplyReplacesTheFirst) {
     EXPECT_EQ(info.beginner.cardId, 43);
     ASSERT_EQ(info.beginner.itemList.size(), 2u);
     const BonusItemData& item = info.beginner.itemList[0];
-    EXPECT_EQ((std::vector<int>{item.objectType, item.count, item.objectId}), (std::vector<int>{2, 5, 7}));
+    EXPECT_EQ((std::vector<int>{static_cast<int>(item.objectType), item.count, item.objectId}),
+              (std::vector<int>{2, 5, 7}));
     EXPECT_EQ(item.boxImage, "box.png");
     EXPECT_EQ(item.dateText, "1日目");
     ASSERT_TRUE(info.normal.isExist);
@@ -168,15 +171,15 @@ TEST_F(ConfigLogInBonusTest, AnItemOutsideItsWindowOrWithoutAPictureShowsTheDefa
         item.validStartDate = c.start;
         item.validEndDate = c.end;
         MItemDao::updateEntity(item);
-        const std::string icon = BonusItemData(2, 1, 7, "", "").getIconFilePath();
+        const std::string icon = BonusItemData(GameObjectType(2), 1, 7, "", "").getIconFilePath();
         if (c.own)
             EXPECT_NE(icon, BonusItemData::kDefaultIcon);
         else
             EXPECT_EQ(icon, BonusItemData::kDefaultIcon);
     }
     // A prince with no voice actor row has no CV name; other rewards never have one.
-    EXPECT_EQ(BonusItemData(1, 1, 43, "", "").getCvName(), "");
-    EXPECT_EQ(BonusItemData(2, 1, 7, "", "").getCvName(), "");
+    EXPECT_EQ(BonusItemData(GameObjectType(1), 1, 43, "", "").getCvName(), "");
+    EXPECT_EQ(BonusItemData(GameObjectType(2), 1, 7, "", "").getCvName(), "");
 }
 
 } // namespace

@@ -651,7 +651,7 @@ TEST_F(QuestMonsterTest, ResistanceRowsGuardAgainstTheCondition) {
         MMonsterAbnormalConditionResistance r;
         r.monsterId = monster;
         r.seqNo = seq;
-        r.abnormalCondition = type;
+        r.abnormalCondition = AbnormalConditionType(type);
         MMonsterAbnormalConditionResistanceDao::updateEntity(r);
     };
     resist(301, 1, 2);

@@ -46,8 +46,8 @@ TEST_F(ResourceUtilTest, PathConventions) {
         {R::getCardAttrImagePath(4, 2), "images/ui/ico_property_00013.png"},
         {R::getCardAttrImagePath(0, 1), "images/ui/ico_property_00018.png"},
         {R::getCardAttrImagePath(0, 0), ""},
-        {R::getPuzzleImagePath(5), "images/ui/puzzle_pieces_5.png"},
-        {R::getPuzzleImagePath(4), ""},
+        {R::getPuzzleImagePath(PuzzlePieceType(5)), "images/ui/puzzle_pieces_5.png"},
+        {R::getPuzzleImagePath(PuzzlePieceType(4)), ""},
         {R::getQuestBackgroundPath("bg", 3), "images/backgrounds/bg_03.png"},
         {R::getHideoutCharacterSpineJsonPath("12"), "images/hideout/prince/sd_12_hideout.json"},
         {R::getHideoutFurnitureFileName("chair", "dir", "a"), "dir/chair_a"},
@@ -78,8 +78,9 @@ TEST_F(ResourceUtilTest, ItemsStampsAndPieces) {
     MItemDao::updateEntity(item(1, 5, "ite_1.2.png"));
     MItemDao::updateEntity(item(2, 3, "ite_2.png"));
     MItemDao::updateEntity(item(3, 18, "ite_3.png"));
-    EXPECT_EQ(R::getJewelImagePath(MItemDao::selectById(1), 1), "images/ui/ite_1_s.2_s.png");
-    EXPECT_EQ(R::getJewelImagePath(MItemDao::selectById(1), 0), "images/ui/ite_1.2.png");
+    EXPECT_EQ(R::getJewelImagePath(MItemDao::selectById(1), R::JEWEL_IMAGE_SMALL),
+              "images/ui/ite_1_s.2_s.png");
+    EXPECT_EQ(R::getJewelImagePath(MItemDao::selectById(1), R::JEWEL_IMAGE_STORED), "images/ui/ite_1.2.png");
     EXPECT_EQ(R::getGachaExchangeIconPath(MItemDao::selectById(2)), "images/ui/ico_00330.png");
     EXPECT_EQ(R::getGachaExchangeIconPath(MItemDao::selectById(3)), "images/ui/ico_00353.png");
     EXPECT_EQ(R::getGachaExchangeIconPath(MItemDao::selectById(1)), "images/ui/ite_1_m.2_m.png");
@@ -105,9 +106,9 @@ TEST_F(ResourceUtilTest, ItemsStampsAndPieces) {
     piece.memoryPieceId = 8;
     piece.deckAssignType = 1;
     MMemoryPieceDao::updateEntity(piece);
-    EXPECT_EQ(R::getMemopiImagePath(std::int64_t(8), 0), "images/mp/mp_00008_s.jpg");
-    EXPECT_EQ(R::getMemopiImagePath(std::int64_t(9), 1), "images/mp/mp_00009.png");
-    EXPECT_EQ(R::getMemopiImagePath(std::int64_t(9), 5), "images/mp/");
+    EXPECT_EQ(R::getMemopiImagePath(std::int64_t(8), R::MEMOPI_IMAGE_SMALL), "images/mp/mp_00008_s.jpg");
+    EXPECT_EQ(R::getMemopiImagePath(std::int64_t(9), R::MEMOPI_IMAGE_FULL), "images/mp/mp_00009.png");
+    EXPECT_EQ(R::getMemopiImagePath(std::int64_t(9), R::MemopiImageSize(5)), "images/mp/");
 }
 
 // A name from a table or a reply that would leave its folder gives no path (and a log line),
@@ -121,7 +122,7 @@ TEST_F(ResourceUtilTest, NamesThatLeaveTheirFolderGiveNoPath) {
     MItemDao::updateEntity(item(1, 5, "../../etc/x.png"));
     const std::string paths[] = {
         R::getItemImagePath(std::int64_t(1)),
-        R::getJewelImagePath(MItemDao::selectById(1), 1),
+        R::getJewelImagePath(MItemDao::selectById(1), R::JEWEL_IMAGE_SMALL),
         R::getQuestBackgroundPath("../bg", 3),
         R::getDateHistoryBackgroundPath("/abs.png"),
         R::getMonsterImagePath("a\\b.png"),

@@ -59,9 +59,9 @@ TEST_F(MItemCustomDaoTest, AnItemIsValidBetweenItsDatesOrWhenOneIsEmpty) {
 
 TEST_F(MItemCustomDaoTest, QueriesWalkTheValidRowsInKeyOrderAtTheTimeOfTheCall) {
     EXPECT_EQ("1 2 4 6 7", ids(MItemCustomDao::selectAllValid()));
-    const MItemCustomDao::Rows stamina = MItemCustomDao::selectByItemType(10);
+    const MItemCustomDao::Rows stamina = MItemCustomDao::selectByItemType(ItemType(10));
     EXPECT_EQ("1 2 4 7", ids(stamina));
-    EXPECT_TRUE(MItemCustomDao::selectByItemType(99).empty());
+    EXPECT_TRUE(MItemCustomDao::selectByItemType(ItemType(99)).empty());
 
     // The rows are the table's own, not copies.
     EXPECT_EQ(&MItemDao::selectById(1), &*stamina.begin());
@@ -69,7 +69,7 @@ TEST_F(MItemCustomDaoTest, QueriesWalkTheValidRowsInKeyOrderAtTheTimeOfTheCall) 
     const std::int64_t later = (now + 1) * 1000;
     TimeSyncLogic::setDeviceClockForTesting([later] { return later; });
     EXPECT_EQ("1 2 4 7", ids(stamina));
-    EXPECT_EQ("1 2 5 7", ids(MItemCustomDao::selectByItemType(10)));
+    EXPECT_EQ("1 2 5 7", ids(MItemCustomDao::selectByItemType(ItemType(10))));
 }
 
 } // namespace

@@ -308,11 +308,11 @@ TEST(HideoutReplyStoreTest, RewardsAndDateMemories) {
                     {"specialDateMemoriesList", Value(ValueVector{Value(noTime)})}});
     ASSERT_EQ(store->normalDateMemoriesList.size(), 2u);
     EXPECT_EQ(store->normalDateMemoriesList[1]->dateTimeType, DateTimeType::NIGHT);
-    auto found = HideoutWork::getCurrentDatePresentList(5, DateTimeType::DAYTIME, 0);
+    auto found = HideoutWork::getCurrentDatePresentList(5, DateTimeType::DAYTIME, DateSpotType::NORMAL);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->dateStoryId, 900);
-    EXPECT_FALSE(HideoutWork::getCurrentDatePresentList(5, DateTimeType::DAYTIME, 1));
-    EXPECT_TRUE(HideoutWork::getCurrentDatePresentList(5, DateTimeType::NIGHT, 1));
+    EXPECT_FALSE(HideoutWork::getCurrentDatePresentList(5, DateTimeType::DAYTIME, DateSpotType::SPECIAL));
+    EXPECT_TRUE(HideoutWork::getCurrentDatePresentList(5, DateTimeType::NIGHT, DateSpotType::SPECIAL));
 }
 
 TEST(HideoutCallParametersTest, BodiesOfTheFactory) {

@@ -99,9 +99,8 @@ void FavoritePrinceBase::loadEmotionalPrince(int start) {
     });
 }
 
-void FavoritePrinceBase::showScript(std::int64_t cardId, int voiceType, bool playVoice) {
-    const MVoice& voice =
-        CardVoiceLogic::findVoiceAtRandom(static_cast<long>(cardId), CardVoiceType(voiceType));
+void FavoritePrinceBase::showScript(std::int64_t cardId, CardVoiceType voiceType, bool playVoice) {
+    const MVoice& voice = CardVoiceLogic::findVoiceAtRandom(static_cast<long>(cardId), voiceType);
     std::string text = voice.voiceText;
     if (StrUtil::utf8StringLength(text) > kSerifLineLength)
         text = StrUtil::replaceLineFeed(text, kSerifLineLength);
@@ -182,7 +181,7 @@ void FavoritePrinceBase::tapped() {
         return;
     }
     if (EmotionalPrince* picture = frontPicture())
-        showScript(picture->getCardId(), serifVoiceType(), serifPlaysVoice());
+        showScript(picture->getCardId(), static_cast<CardVoiceType>(serifVoiceType()), serifPlaysVoice());
 }
 
 void FavoritePrinceBase::showBlackBackground(EmotionalPrince* picture) {

@@ -44,7 +44,7 @@ public:
 
     // Loads the slot pictures from start on, one at a time; the interface fades in after the last.
     void loadEmotionalPrince(int start);
-    void showScript(std::int64_t cardId, int voiceType, bool playVoice);
+    void showScript(std::int64_t cardId, CardVoiceType voiceType, bool playVoice);
     void closeScript();
     bool isOpendScript() const;
 

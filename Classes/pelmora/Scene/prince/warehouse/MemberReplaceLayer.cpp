@@ -120,7 +120,8 @@ void MemberReplaceLayer::refreshCurrentBox() {
 
 void MemberReplaceLayer::openBoxList(int dispType) {
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
-        module->openWarehousePopup(dispType, _currentTab == 1 ? _currentHouseId - 1 : -1);
+        module->openWarehousePopup(static_cast<PrinceWarehouseItem::DispType>(dispType),
+                                   _currentTab == 1 ? _currentHouseId - 1 : -1);
 }
 
 void MemberReplaceLayer::onEnter() {

@@ -18,7 +18,8 @@ std::string comma(long long value) {
 }
 
 std::string coinImage(long long itemId) {
-    return PelmoraResourceUtil::getJewelImagePath(MItemCustomDao::selectValidById(itemId), 1);
+    return PelmoraResourceUtil::getJewelImagePath(MItemCustomDao::selectValidById(itemId),
+                                                  PelmoraResourceUtil::JEWEL_IMAGE_SMALL);
 }
 
 } // namespace

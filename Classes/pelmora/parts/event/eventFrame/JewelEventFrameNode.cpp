@@ -117,7 +117,8 @@ void JewelEventFrameNode::setItemList(const engine::ValueVector& jewels) {
         if (jewels[static_cast<std::size_t>(i)].getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& jewel = jewels[static_cast<std::size_t>(i)].asValueMap();
         setImg(slot("img_jewel%d", i), PelmoraResourceUtil::getJewelImagePath(
-                                           MItemCustomDao::selectValidById(getDataLL(jewel, "itemId")), 1));
+                                           MItemCustomDao::selectValidById(getDataLL(jewel, "itemId")),
+                                           PelmoraResourceUtil::JEWEL_IMAGE_SMALL));
         const int count = getDataInt(jewel, "count");
         setText(slot("txt_jewel%d", i), count > 99999 ? longToStringWithComma(99999, false) + "+"
                                                       : longToStringWithComma(count, false));

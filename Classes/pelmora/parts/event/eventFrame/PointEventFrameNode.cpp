@@ -131,7 +131,8 @@ bool PointEventFrameNode::dispNextReward() {
     if (type == kObjectTypeCard)
         setImg("img_prince", PelmoraResourceUtil::getCardImagePath(id, 1));
     else if (type == kObjectTypeMemoryPiece)
-        setImg("img_memopi", PelmoraResourceUtil::getMemopiImagePath(id, 0));
+        setImg("img_memopi",
+               PelmoraResourceUtil::getMemopiImagePath(id, PelmoraResourceUtil::MEMOPI_IMAGE_SMALL));
     else
         setImg("img_item", ConfigEvent::getImageName(static_cast<GameObjectType>(type), id));
     return true;

@@ -46,8 +46,9 @@ void PuzzleMissionFrameNode::dispData() {
     if (items.empty())
         engine::log(engine::LogLevel::Warn, "PuzzleMissionFrameNode: no event coin in the reply");
     setText("txt_event_coin_count", longToStringWithComma(getDataLL(coin, "count"), false));
-    setImg("ico_gacha_coin", PelmoraResourceUtil::getJewelImagePath(
-                                 MItemCustomDao::selectValidById(getDataLL(coin, "itemId")), 1));
+    setImg("ico_gacha_coin",
+           PelmoraResourceUtil::getJewelImagePath(MItemCustomDao::selectValidById(getDataLL(coin, "itemId")),
+                                                  PelmoraResourceUtil::JEWEL_IMAGE_SMALL));
 
     setNodeVisible("complete", false);
     setNodeVisible("icon_bg_color", true);

@@ -127,7 +127,8 @@ void GachaEventCountComplete::setDispData(const engine::ValueVector& entries, fl
     const MItem& item = gachaparts::itemInPeriod(getDataLL(_normalData, "expendId"));
     setText("txt_event_coin_name", PelmoraFormat::format(lang("01923"), item.itemName));
     setText("txt_event_coin_count", longToStringWithComma(_ownCount, false) + coin);
-    const std::string jewel = PelmoraResourceUtil::getJewelImagePath(item, 1);
+    const std::string jewel =
+        PelmoraResourceUtil::getJewelImagePath(item, PelmoraResourceUtil::JEWEL_IMAGE_SMALL);
     for (const char* member : {"ico_00010", "img_stoneNormal", "img_stone"})
         setImg(std::string(member), jewel);
     if (planEvent) {

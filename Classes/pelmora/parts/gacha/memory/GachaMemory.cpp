@@ -220,7 +220,7 @@ void GachaMemory::setupBannerHeaderMemory(const MGachaCover& cover) {
     gachabanner::fillMemoryHeader(header, cover, "01970");
     if (header) {
         if (engine::Node* mask = header->getObject("img_memory_mask"))
-            DispUtils::applySideFade(mask, 3, 0.1f, 0);
+            DispUtils::applySideFade(mask, DispUtils::kSideFadeBottom, 0.1f, 0);
     }
     ++_pageCount;
 }

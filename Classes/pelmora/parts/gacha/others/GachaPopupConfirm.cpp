@@ -136,7 +136,8 @@ void GachaPopupConfirm::setIconImage(int expendType, std::int64_t id) {
         else if (item.itemType == 3)
             setImg("img_icon", "images/ui/ico_00254.png");
         else if (item.itemType == 6)
-            setImg(std::string("img_icon"), PelmoraResourceUtil::getJewelImagePath(item, 3));
+            setImg(std::string("img_icon"),
+                   PelmoraResourceUtil::getJewelImagePath(item, PelmoraResourceUtil::JEWEL_IMAGE_THUMB));
         else
             setNodeVisible("img_icon", false);
         return;
@@ -158,7 +159,8 @@ void GachaPopupConfirm::setIconImage(int expendType, std::int64_t id) {
     case 12:
     case 13:
         setImg(std::string("img_icon"),
-               PelmoraResourceUtil::getGachaIconPath(gachaparts::itemInPeriod(id), 1));
+               PelmoraResourceUtil::getGachaIconPath(gachaparts::itemInPeriod(id),
+                                                     PelmoraResourceUtil::GACHA_ICON_THUMB));
         return;
     default:
         setNodeVisible("img_icon", false);

@@ -53,7 +53,7 @@ const char* PickupCustomGachaPopup::layoutOf(int mode) {
 PickupCustomGachaPopup* PickupCustomGachaPopup::createPopup(int mode) {
     auto* popup = dynamic_cast<PickupCustomGachaPopup*>(PartsBase::loadUI(layoutOf(mode)));
     if (!popup) return nullptr;
-    popup->_mode = mode;
+    popup->_mode = static_cast<PICKUP_CUSTOM_MODE>(mode);
     if (mode == PICKUP_CUSTOM_MODE_GET) gachaparts::playSE("13013");
     return popup;
 }

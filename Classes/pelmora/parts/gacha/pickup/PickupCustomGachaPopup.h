@@ -32,7 +32,7 @@ public:
     void completedAnimationSequenceNamed(const char* sequence) override;
 
     void close();
-    int getMode() const { return _mode; }
+    PICKUP_CUSTOM_MODE getMode() const { return _mode; }
     bool isClosed() const { return _isClosed != 0; }
 
     void setDispDataSelectMode(const std::map<int, std::int64_t>& chosen, int resetCount);
@@ -51,7 +51,7 @@ public:
 private:
     void startHiding();
 
-    std::int32_t _mode = PICKUP_CUSTOM_MODE_RESELECTION_CONFIRM;
+    PICKUP_CUSTOM_MODE _mode = PICKUP_CUSTOM_MODE_RESELECTION_CONFIRM;
     std::int32_t _isClosed = 0;
     bool _hasPrinceSpacing = false;
     float _princeSpacing = 0;

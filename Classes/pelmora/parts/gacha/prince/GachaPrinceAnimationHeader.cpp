@@ -92,7 +92,7 @@ std::string GachaPrinceAnimationHeader::cvText(std::int64_t cardId) {
 void GachaPrinceAnimationHeader::initialize(const MGachaCover& cover, bool eventBanner) {
     if (getObjectAs<engine::Label>("textDialogue")) setText("textDialogue", cover.speakText);
     if (auto* base = getObjectAs<engine::Sprite>("sequence1Prince"))
-        DispUtils::applySideFade(base, 3, 0.1f, 0);
+        DispUtils::applySideFade(base, DispUtils::kSideFadeBottom, 0.1f, 0);
     std::string name;
     std::string cv;
     if (MCardDao::isById(cover.cardId)) {

@@ -824,7 +824,8 @@ void GachaPrinceNormal::showTicketIcon(const char* icon, const std::string& ston
     setNodeVisible(stone, false);
     setNodeVisible(icon, true);
     setImg(std::string(icon),
-           PelmoraResourceUtil::getGachaIconPath(gachaparts::itemInPeriod(getDataLL(entry, "expendId")), 0));
+           PelmoraResourceUtil::getGachaIconPath(gachaparts::itemInPeriod(getDataLL(entry, "expendId")),
+                                                 PelmoraResourceUtil::GACHA_ICON_SMALL));
 }
 
 void GachaPrinceNormal::showTicketOnlyButton(const std::string& text, const std::string& stone) {

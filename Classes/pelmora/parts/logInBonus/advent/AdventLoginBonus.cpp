@@ -99,7 +99,8 @@ void AdventLoginBonus::setBonusItem(PartsBase* part, const BonusItemData& item, 
     const std::string box = readableImagePath(item.boxImage);
     if (!box.empty()) part->setImg("_boxSprite", openedBoxImage(box));
     part->setImg("_itemSprite", item.getIconFilePath());
-    if (item.objectType == 1 || item.objectType == 16) part->setNodeScale("_itemSprite", 1.23f, 1.23f);
+    if (item.objectType == GameObjectType::Card || item.objectType == GameObjectType::MemoryPiece)
+        part->setNodeScale("_itemSprite", 1.23f, 1.23f);
     part->setText("_itemCountLabel", "×" + longToStringWithComma(item.count, false));
     if (opened) part->runAnimationsForSequenceNamedTweenDuration("opened", 0.f);
 }
@@ -116,7 +117,8 @@ void AdventLoginBonus::fillDayCell(PartsBase* cell, const BonusItemList& day) {
     cell->setText("_getDateLabel", item.dateText);
     cell->setTextColor("_getDateLabel",
                        convertColor(static_cast<AdventDayTextColorType>(e.adventDayTextColorType)));
-    if (item.objectType == 1 || item.objectType == 16) cell->setNodeScale("_itemSprite", 0.8f, 0.8f);
+    if (item.objectType == GameObjectType::Card || item.objectType == GameObjectType::MemoryPiece)
+        cell->setNodeScale("_itemSprite", 0.8f, 0.8f);
     cell->setText("_txtItemCount", "×" + longToStringWithComma(item.count, false));
     cell->setNodeOpacity("_itemCountLabelImage", 204);
     cell->setVisible(true);

@@ -94,7 +94,7 @@ void CountAdventlLoginBonus::onEnter() {
         setTextColor("_descriptionLabel", color);
         for (ItemBox* box : {_item, _item1}) {
             if (!box) continue;
-            box->setDispData(static_cast<GameObjectType>(r0.objectType), r0.objectId, true, true);
+            box->setDispData(r0.objectType, r0.objectId, true, true);
             box->setKirakiraParticle(true);
         }
     }
@@ -104,7 +104,7 @@ void CountAdventlLoginBonus::onEnter() {
         setText("_descriptionLabel2", r1.getItemNameAndCount());
         setTextColor("_descriptionLabel2", color);
         if (_item2) {
-            _item2->setDispData(static_cast<GameObjectType>(r1.objectType), r1.objectId, true, true);
+            _item2->setDispData(r1.objectType, r1.objectId, true, true);
             _item2->setKirakiraParticle(true);
         }
     }

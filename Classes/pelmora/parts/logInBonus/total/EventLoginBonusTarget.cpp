@@ -36,7 +36,7 @@ bool EventLoginBonusTarget::onAssignCCBMemberVariable(engine::Ref* target, const
 void EventLoginBonusTarget::onEnter() {
     LogInBonusOpeningBase::onEnter();
     const EventLoginBonusData& e = loginbonus::currentEvent(_logInBonusInfo);
-    const bool prince = !e.targetBonus.empty() && e.targetBonus.front().objectType == 1;
+    const bool prince = !e.targetBonus.empty() && e.targetBonus.front().objectType == GameObjectType::Card;
     const MCard& card = prince ? MCardDao::selectById(e.targetBonus.front().objectId) : MCardDao::NullObject;
     if (prince) {
         // A card the table lacks has no picture to show.

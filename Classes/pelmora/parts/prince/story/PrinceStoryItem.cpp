@@ -116,12 +116,12 @@ PrinceStoryListItem* PrinceStoryListItem::create() {
     return engine::createAutoreleased<PrinceStoryListItem>();
 }
 
-std::string PrinceStoryListItem::getItemName(int storyType) {
+std::string PrinceStoryListItem::getItemName(ConfigPrinceStory::StoryType storyType) {
     if (storyType < 0 || storyType >= static_cast<int>(std::size(kItemNames))) return "";
     return CCINIParserManager::getInstance()->getCNLang(kItemNames[storyType]);
 }
 
-void PrinceStoryListItem::setItemDispData(int storyType, StoryListItemState state) {
+void PrinceStoryListItem::setItemDispData(ConfigPrinceStory::StoryType storyType, StoryListItemState state) {
     _storyType = storyType;
     _itemState = state;
     setText("txt_title1", getItemName(storyType));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/prince/SelectButtonTouches.h"
@@ -56,10 +57,10 @@ public:
     static PrinceStoryListItem* create();
     const char* getTypeName() const override { return "PrinceStoryListItem"; }
 
-    void setItemDispData(int storyType, StoryListItemState state);
+    void setItemDispData(ConfigPrinceStory::StoryType storyType, StoryListItemState state);
     void setDispData(const std::string& title, bool enabled);
     // The menu name of a story type; empty for a type the menu does not have.
-    static std::string getItemName(int storyType);
+    static std::string getItemName(ConfigPrinceStory::StoryType storyType);
     int getStoryType() const { return _storyType; }
     StoryListItemState getItemState() const { return _itemState; }
 

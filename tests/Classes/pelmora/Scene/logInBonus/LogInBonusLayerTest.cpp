@@ -81,7 +81,7 @@ std::vector<int> facesUnder(engine::Node* node, std::int64_t card) {
 using testsupport::findNamed;
 
 BonusItemList reward(int count) {
-    return {BonusItemData(3, count, 0, "", "")};
+    return {BonusItemData(GameObjectType(3), count, 0, "", "")};
 }
 
 EventLoginBonusData event(int id) {
@@ -387,9 +387,10 @@ TEST_F(LogInBonusLayerTest, TheCalendarShowsUpToTenDaysAndTodaysSecondReward) {
         opened.clear();
         EventLoginBonusData e = event(1);
         e.isAdvent = true;
-        e.loginBonusList.assign(static_cast<std::size_t>(c.days), {BonusItemData(3, 10, 0, "", "")});
+        e.loginBonusList.assign(static_cast<std::size_t>(c.days),
+                                {BonusItemData(GameObjectType(3), 10, 0, "", "")});
         for (int i = 1; i < c.todayRewards; ++i)
-            e.loginBonusList[0].push_back(BonusItemData(3, 5, 0, "", ""));
+            e.loginBonusList[0].push_back(BonusItemData(GameObjectType(3), 5, 0, "", ""));
         LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::ADVENT, {e}), 2);
         ASSERT_TRUE(l);
         auto* calendar = shown<AdventLoginBonus>(l);
@@ -438,7 +439,8 @@ TEST_F(LogInBonusLayerTest, TheCalendarShowsOnlyBoxNamesThatStayInTheResources) 
         opened.clear();
         EventLoginBonusData e = event(1);
         e.isAdvent = true;
-        e.loginBonusList = {{BonusItemData(3, 10, 0, c.box, "")}, {BonusItemData(3, 20, 0, c.box, "")}};
+        e.loginBonusList = {{BonusItemData(GameObjectType(3), 10, 0, c.box, "")},
+                            {BonusItemData(GameObjectType(3), 20, 0, c.box, "")}};
         LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::ADVENT, {e}), 2);
         ASSERT_TRUE(l);
         auto* calendar = shown<AdventLoginBonus>(l);
@@ -755,7 +757,8 @@ TEST_F(LogInBonusPrinceTest, TheTargetShowsThePrinceCardOfItsRewardAndAMissingCa
         e.remainTargetCount = 0;
         e.nowCount = e.targetCount = 30;
         e.openingDataId3 = kTarget;
-        e.targetBonus = {BonusItemData(c.objectType, 1, static_cast<int>(c.objectId), "", "")};
+        e.targetBonus = {
+            BonusItemData(GameObjectType(c.objectType), 1, static_cast<int>(c.objectId), "", "")};
         LogInBonusLayer* l = open(parameterOf(LogInBonusParameter::EVENT, {e}), 2);
         ASSERT_TRUE(l);
         auto* target = shown<EventLoginBonusTarget>(l);

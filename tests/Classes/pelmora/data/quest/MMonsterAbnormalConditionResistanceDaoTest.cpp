@@ -39,13 +39,16 @@ TEST_F(MMonsterAbnormalConditionResistanceDaoTest, ResistanceRunsUntilTheFirstMi
         {9003, 2, false}, {9999, 1, false}, // no rows at all
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MMonsterAbnormalConditionResistanceDao::isByAbnormalType(c.monster, c.type), c.resists)
+        EXPECT_EQ(MMonsterAbnormalConditionResistanceDao::isByAbnormalType(c.monster,
+                                                                           AbnormalConditionType(c.type)),
+                  c.resists)
             << c.monster << " " << c.type;
     EXPECT_EQ(MMonsterAbnormalConditionResistanceDao::countAll(), 5);
 }
 
 TEST_F(MMonsterAbnormalConditionResistanceDaoTest, AnAbsentEffectRowHasNoLayouts) {
-    const MMonsterAbnormalConditionEffect& row = MMonsterAbnormalConditionEffectDao::selectById(1, 1);
+    const MMonsterAbnormalConditionEffect& row =
+        MMonsterAbnormalConditionEffectDao::selectById(1, AbnormalConditionType(1));
     EXPECT_TRUE(row.successEffectCcb.empty());
     EXPECT_TRUE(row.errorEffectCcb.empty());
     cJSON* doc = cJSON_Parse(
@@ -54,7 +57,8 @@ TEST_F(MMonsterAbnormalConditionResistanceDaoTest, AnAbsentEffectRowHasNoLayouts
     read.setup(doc);
     cJSON_Delete(doc);
     MMonsterAbnormalConditionEffectDao::updateEntity(read);
-    EXPECT_EQ(MMonsterAbnormalConditionEffectDao::selectById(1, 1).errorEffectCcb, "ccbi/b");
+    EXPECT_EQ(MMonsterAbnormalConditionEffectDao::selectById(1, AbnormalConditionType(1)).errorEffectCcb,
+              "ccbi/b");
 }
 
 } // namespace

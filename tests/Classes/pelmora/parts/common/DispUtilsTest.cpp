@@ -54,7 +54,7 @@ TEST_F(DispUtilsPartsTest, SideFadesClampAndAddUp) {
     EXPECT_FLOAT_EQ(value("u_leftRange"), 0.3f);
     EXPECT_FLOAT_EQ(value("u_leftMargin"), 0.1f);
     engine::Sprite* other = engine::Sprite::create();
-    EXPECT_TRUE(DispUtils::applySideFade(other, 7, 0.5f, 0));
+    EXPECT_TRUE(DispUtils::applySideFade(other, DispUtils::SideFadeType(7), 0.5f, 0));
     for (const char* u : {"u_leftRange", "u_rightRange", "u_topRange", "u_bottomRange"})
         EXPECT_EQ(other->getGLProgramState()->getUniformValue(u)->v[0], 0.f);
 }

@@ -90,7 +90,8 @@ TEST_F(PrinceWarehouseModuleTest, AJumpOpensTheBoxOnTheReplaceScreenOrScrollsThe
     PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
     ASSERT_NE(module, nullptr);
     const auto jump = [&](int index) {
-        module->openWarehousePopup(0, 0); // on the layer it was installed on
+        module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP,
+                                   0); // on the layer it was installed on
         auto* list = dynamic_cast<PrinceWarehousePopup*>(
             host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
         ASSERT_NE(list, nullptr);

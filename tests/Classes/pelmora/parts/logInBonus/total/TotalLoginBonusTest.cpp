@@ -17,7 +17,7 @@ namespace {
 constexpr std::int64_t kCard = 4101;
 
 BonusItemList reward(int count) {
-    return {BonusItemData(3, count, 0, "", "")};
+    return {BonusItemData(GameObjectType(3), count, 0, "", "")};
 }
 
 EventLoginBonusData tenDays(int nowCount, bool next) {
@@ -138,7 +138,7 @@ TEST_F(TotalLoginBonusTest, TodaysAdditionalRewardAndTheQuoteFollowTheData) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EventLoginBonusData e = tenDays(3, true);
-        if (c.todayRewards == 2) e.nowBonus.push_back(BonusItemData(3, 5, 0, "", ""));
+        if (c.todayRewards == 2) e.nowBonus.push_back(BonusItemData(GameObjectType(3), 5, 0, "", ""));
         e.listCardId = c.card;
         e.nextBonusMessage = c.message;
         TotalLoginBonus* t = shown(e);

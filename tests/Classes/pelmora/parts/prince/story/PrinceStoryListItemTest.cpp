@@ -55,8 +55,8 @@ TEST_F(PrinceStoryListItemTest, EachStoryTypeHasItsNameAndOthersNone) {
         {8, "name 2374"}, {9, ""},          {-1, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PrinceStoryListItem::getItemName(c.type), c.name) << c.type;
-        item->setItemDispData(c.type, PrinceStoryListItem::STATE_OPEN);
+        EXPECT_EQ(PrinceStoryListItem::getItemName(ConfigPrinceStory::StoryType(c.type)), c.name) << c.type;
+        item->setItemDispData(ConfigPrinceStory::StoryType(c.type), PrinceStoryListItem::STATE_OPEN);
         EXPECT_EQ(title(), c.name) << c.type;
         EXPECT_EQ(item->getStoryType(), c.type);
     }
@@ -73,19 +73,19 @@ TEST_F(PrinceStoryListItemTest, TheBackgroundFollowsTheStateAndAnEnabledTitleKee
         {PrinceStoryListItem::STATE_NOT_LISTED, "images/ui/btn_00077.png"},
     };
     for (const Case& c : cases) {
-        item->setItemDispData(1, c.state);
+        item->setItemDispData(ConfigPrinceStory::STORY_TYPE_PRINCE, c.state);
         EXPECT_EQ(item->getItemState(), c.state);
         EXPECT_EQ(background(), c.background) << c.state;
     }
     // The main and area lists set their own titles; only a closed one changes the background.
-    item->setItemDispData(1, PrinceStoryListItem::STATE_OPEN);
+    item->setItemDispData(ConfigPrinceStory::STORY_TYPE_PRINCE, PrinceStoryListItem::STATE_OPEN);
     item->setDispData("Chapter 1", true);
     EXPECT_EQ(title(), "Chapter 1");
     EXPECT_EQ(background(), "images/ui/btn_00076.png");
-    item->setItemDispData(1, PrinceStoryListItem::STATE_CLOSED);
+    item->setItemDispData(ConfigPrinceStory::STORY_TYPE_PRINCE, PrinceStoryListItem::STATE_CLOSED);
     item->setDispData("Chapter 2", true);
     EXPECT_EQ(background(), "images/ui/btn_00077.png") << "a reused entry keeps what it had";
-    item->setItemDispData(1, PrinceStoryListItem::STATE_OPEN);
+    item->setItemDispData(ConfigPrinceStory::STORY_TYPE_PRINCE, PrinceStoryListItem::STATE_OPEN);
     item->setDispData("Chapter 3", false);
     EXPECT_EQ(background(), "images/ui/btn_00077.png");
 }
