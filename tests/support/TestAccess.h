@@ -727,6 +727,12 @@ struct TestAccess {
     template <class L, class V> static void setEventGroups(L& layer, V rows) {
         layer._eventGroups = std::move(rows);
     }
+    // The caption's title picture, which hiding the title hides.
+    template <class C> static auto* titleImageOf(const C& caption) { return caption.m_captionTitleImg; }
+    // Whether a scene type has a caption row, as the layer asks before it makes its caption.
+    template <class L> static bool hasCaptionEntryOf(int sceneType) { return L::hasCaptionEntry(sceneType); }
+    // A cover added to a screen's leave, as the layer's own leaves add it.
+    template <class L, class N> static void leaveCoverOn(L& layer, N* cover) { layer.leaveCover(cover); }
 };
 
 } // namespace testsupport
