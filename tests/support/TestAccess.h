@@ -1571,6 +1571,12 @@ struct TestAccess {
     }
     // A list box's scroll bar (null before its first reload), which no owner reads.
     template <class L> static auto* listScrollBarOf(const L& list) { return list.m_scrollBar; }
+    // The caption's title picture, which hiding the title hides.
+    template <class C> static auto* titleImageOf(const C& caption) { return caption.m_captionTitleImg; }
+    // Whether a scene type has a caption row, as the layer asks before it makes its caption.
+    template <class L> static bool hasCaptionEntryOf(int sceneType) { return L::hasCaptionEntry(sceneType); }
+    // A cover added to a screen's leave, as the layer's own leaves add it.
+    template <class L, class N> static void leaveCoverOn(L& layer, N* cover) { layer.leaveCover(cover); }
 };
 
 } // namespace testsupport

@@ -69,7 +69,6 @@ public:
     void pressedBack(engine::Ref* sender, unsigned int event);
 
     engine::ControlButton* getBackButton() const { return m_backButton; }
-    engine::Sprite* getTitleImgSprite() const { return m_captionTitleImg; }
 
 private:
     friend struct testsupport::TestAccess;

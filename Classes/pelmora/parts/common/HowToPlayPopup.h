@@ -60,8 +60,6 @@ public:
     void onClickedNextButton(engine::Ref* sender, unsigned int event);
     void onClickedBackButton(engine::Ref* sender, unsigned int event);
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
-    void onClickedOkCenterButton(engine::Ref* sender, unsigned int event);
-    void onClickedBannerActionButton(engine::Ref* sender, unsigned int event);
 
     int getPageIndex() const { return m_pageIndex; }
     float getFontSize() const { return m_fontSize; }
@@ -76,6 +74,9 @@ private:
     void updateLayout();
     void setMemberVisible(const char* member, bool visible);
     engine::Node* member(const char* name) const;
+    // Bound by name from the layout: the centred OK and the page's banner action.
+    void onClickedOkCenterButton(engine::Ref* sender, unsigned int event);
+    void onClickedBannerActionButton(engine::Ref* sender, unsigned int event);
 
     std::function<void()> m_onOk;
     std::function<void(BannerAction&)> m_onBannerAction;

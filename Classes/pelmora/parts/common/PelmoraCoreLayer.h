@@ -27,6 +27,9 @@ class PelmoraPopupBase;
 class PelmoraStatusBar;
 struct PopupCustomBtnSetting;
 class ResourcePreloader;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class CallFunc;
 class EventListenerCustom;
@@ -38,11 +41,6 @@ class PelmoraCoreLayer : public CoreCCBLayer,
                          public engine::LayoutNodeLoaderListener,
                          public CaptionDelegate {
 public:
-    // Scene types this layer moves to.
-    static constexpr int kSceneAppTop = SCENE_APP_TOP;
-    static constexpr int kSceneResourceDownload = SCENE_RESOURCE_DOWNLOAD;
-    static constexpr int kSceneMaintenance = SCENE_MAINTENANCE;
-    static constexpr int kSceneScoreModeUltimateMain = SCENE_SCORE_MODE_ULTIMATE_MAIN;
     static constexpr int kPopupZOrder = 2147483646;
 
     static PelmoraCoreLayer* create();
@@ -87,7 +85,6 @@ public:
     void hideCaption();
     void setCaptionEnable(bool enable);
     void hideCaptionTitle();
-    static bool hasCaptionEntry(int sceneType);
 
     virtual void startPreloadResource() {}
     virtual bool isFinishedPreloadResource() { return true; }
@@ -101,13 +98,7 @@ public:
 
     // --- global menu and status bar (each call does nothing while the part is absent) ---
     using SceneCallback = std::function<bool(PelmoraSceneType)>;
-    static constexpr int kGlobalMenuZOrder = 2147483627;
-    static constexpr int kStatusBarZOrder = 2147483637;
     static constexpr int kStatusBarShownEvent = 270;
-    static constexpr int kGlobalMenuHiddenEvent = 269;
-    static constexpr int kStatusBarHiddenEvent = 271;
-    static constexpr const char* kGlobalMenuLayout = "ccbi/parts/common/PelmoraGlobalMenu";
-    static constexpr const char* kStatusBarLayout = "ccbi/parts/common/PelmoraStatusBar";
     // The first bool and the two numbers are not read.
     void showGlobalMainMenu(bool shown, float delay, float duration, SceneCallback callback);
     void showStatusBar(bool shown, float delay, float duration, SceneCallback callback,
@@ -236,7 +227,6 @@ public:
     // come back without a record.
     void leaveHideMenus();
     void leaveDisableMenus();
-    void leaveCover(engine::Node* cover);
     // The global menu and status bar buttons on again, but for the current screen's own.
     void enableMenusAgain();
     bool isLeaving() const { return !leaveUndos.empty(); }
@@ -259,7 +249,6 @@ public:
     static constexpr const char* kPartNotShownText = "10991";
     // The same in a story: a part it cannot go on without, so the reading closes.
     static constexpr const char* kStoryPartNotShownText = "10992";
-    static constexpr const char* kPartNotShownPopup = "PopupTutorialButtonMissing";
     void showPartNotShown(std::function<void()> next, const char* textKey = kPartNotShownText);
 
     // --- failures ---
@@ -274,7 +263,6 @@ public:
     void setPreRetryCallback(std::function<void()> callback) { preRetryCallback = std::move(callback); }
 
     // --- purchase cover and name checks ---
-    static constexpr int kPurchaseCoverTag = 1000;
     static constexpr int kPurchaseCoverZOrder = 2147483644;
     static constexpr const char* kPurchaseCoverLayout = "ccbi/parts/common/PelmoraPurchaseLoading";
     void showPurchaseLoading();
@@ -368,6 +356,25 @@ protected:
     void onChangeDate();
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // Scene types this layer moves to.
+    static constexpr int kSceneAppTop = SCENE_APP_TOP;
+    static constexpr int kSceneResourceDownload = SCENE_RESOURCE_DOWNLOAD;
+    static constexpr int kSceneMaintenance = SCENE_MAINTENANCE;
+    static constexpr int kSceneScoreModeUltimateMain = SCENE_SCORE_MODE_ULTIMATE_MAIN;
+    static constexpr int kGlobalMenuZOrder = 2147483627;
+    static constexpr int kStatusBarZOrder = 2147483637;
+    static constexpr int kGlobalMenuHiddenEvent = 269;
+    static constexpr int kStatusBarHiddenEvent = 271;
+    static constexpr const char* kGlobalMenuLayout = "ccbi/parts/common/PelmoraGlobalMenu";
+    static constexpr const char* kStatusBarLayout = "ccbi/parts/common/PelmoraStatusBar";
+    static constexpr const char* kPartNotShownPopup = "PopupTutorialButtonMissing";
+    static constexpr int kPurchaseCoverTag = 1000;
+    static bool hasCaptionEntry(int sceneType);
+    // A cover added for the leave (it goes again).
+    void leaveCover(engine::Node* cover);
+
     bool m_enterTransitionFinished = false;
     std::vector<std::function<void()>> leaveUndos;
     std::function<void()> wayOnAfterDrop;

@@ -477,7 +477,7 @@ TEST_F(SceneManagerTest, ADroppedChangeUndoesTheLeavesLocksAndSaysSo) {
     shown->addChild(cover.get());
     shown->lockForLeave([&] { undone.push_back(1); });
     shown->lockForLeave(locked, true);
-    shown->leaveCover(cover.get());
+    testsupport::TestAccess::leaveCoverOn(*shown, cover.get());
     shown->lockForLeave([&] { undone.push_back(2); });
     EXPECT_TRUE(locked);
     EXPECT_EQ(manager->changeScene(18, nullptr), nullptr);

@@ -601,7 +601,7 @@ void collectButtons(engine::Node* node, std::vector<engine::ControlButton*>& out
 
 // The menu stays over the page (it is never hidden here): a button under its band takes no tap.
 TEST_F(AwardEventTopLayerTest, NoButtonOfThePageLiesUnderTheGlobalMenu) {
-    engine::Node* menu = PartsBase::loadUI(PelmoraCoreLayer::kGlobalMenuLayout);
+    engine::Node* menu = PartsBase::loadUI("ccbi/parts/common/PelmoraGlobalMenu");
     ASSERT_NE(menu, nullptr);
     const float band = menu->getContentSize().height;
     ASSERT_GT(band, 0.f);

@@ -172,7 +172,7 @@ TEST_F(ScenarioLayerPrinceChoiceTest, APrinceChoiceThatCannotBeShownLeavesTheRea
     EXPECT_EQ(text(), "who");
     EXPECT_EQ(r->getPrinceChoice(), nullptr);
     PelmoraPopupBase* notice = r->getCurrentPopup();
-    EXPECT_EQ(notice->getName(), PelmoraCoreLayer::kPartNotShownPopup);
+    EXPECT_EQ(notice->getName(), "PopupTutorialButtonMissing");
     frames(20);
     notice->pressButton(0);
     EXPECT_TRUE(reach(SCENE_TOP_PAGE, 15s));

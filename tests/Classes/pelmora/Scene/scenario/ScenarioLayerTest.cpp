@@ -574,7 +574,7 @@ TEST_F(ScenarioLayerTest, ChoicesThatCannotBeShownChooseNothingAndTheReadingIsLe
     ASSERT_EQ(text(), "q");
     EXPECT_EQ(r->getChoicesPopup(), nullptr);
     PelmoraPopupBase* notice = r->getCurrentPopup();
-    EXPECT_EQ(notice->getName(), PelmoraCoreLayer::kPartNotShownPopup);
+    EXPECT_EQ(notice->getName(), "PopupTutorialButtonMissing");
     EXPECT_EQ(notice->getTexts(),
               std::vector<std::string>{CCINIParserManager::getInstance()->getCNLang("10992")});
     EXPECT_TRUE(ConfigScenario::getInstance()->choiceList.empty()) << "nothing chosen";

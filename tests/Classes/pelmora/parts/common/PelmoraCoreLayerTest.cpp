@@ -97,7 +97,7 @@ struct RecordingSceneManager : SceneManager {
     std::vector<std::string> titleLogins; // per title built with a parameter: auto login, SDK check
     engine::Scene* changeScene(int sceneType, SceneParameter* parameter) override {
         built.push_back(sceneType);
-        if (sceneType == PelmoraCoreLayer::kSceneAppTop) {
+        if (sceneType == SCENE_APP_TOP) {
             auto* start = dynamic_cast<StartPelmoraLayerParameter*>(parameter);
             reloadsUserData.push_back(start ? static_cast<int>(start->isReloadUserData) : -1);
             if (start)
@@ -413,13 +413,13 @@ TEST_F(PelmoraCoreLayerTest, FirstFailureToTitleSwitchesLineOnErrorFourAndBackKe
     popup()->pressButton(0);
     frames(1); // a popup button runs its action on the next frame
     EXPECT_NE(ConfigAllFileData::getInstance()->getSelectedServerListIndex(), lineBefore);
-    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_APP_TOP}));
 }
 
 TEST_F(PelmoraCoreLayerTest, FailedResendBackKeyLeadsToTitle) {
     fail(FakeRequest::make(2, 7), "home/top", true);
     layer->hidePopup(true);
-    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_APP_TOP}));
 }
 
 TEST_F(PelmoraCoreLayerTest, IntegrityFailureShowsOnlyItsPopup) {
@@ -443,7 +443,7 @@ TEST_F(PelmoraCoreLayerTest, ResultTenThousandOneWinsOverErrorCodes) {
     EXPECT_EQ(labels(), (std::vector<std::string>{"00187"}));
     popup()->pressButton(0);
     frames(1); // a popup button runs its action on the next frame
-    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneScoreModeUltimateMain}));
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_SCORE_MODE_ULTIMATE_MAIN}));
 }
 
 // --- no usable reply ---
@@ -569,7 +569,7 @@ TEST_F(PelmoraCoreLayerTest, PayingPathsMatchWholeAndARequestMaySayItPays) {
     frames(1); // a popup button runs its action on the next frame
     seconds(0.3f);
     EXPECT_EQ(lost->retries, 0);
-    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_APP_TOP}));
 }
 
 // --- one popup at a time and the back key ---
@@ -677,8 +677,7 @@ TEST_F(PelmoraCoreLayerTest, ATrebleButtonPopupWithNoButtonIsLeftByTheBackKey) {
         EXPECT_EQ(layer->backKeys, before) << "the key closed the popup; the screen did not hear it";
         seconds(0.5f);
         EXPECT_EQ(popup(), nullptr);
-        EXPECT_EQ(sceneManager->built,
-                  toTitle ? std::vector<int>{PelmoraCoreLayer::kSceneAppTop} : std::vector<int>{});
+        EXPECT_EQ(sceneManager->built, toTitle ? std::vector<int>{SCENE_APP_TOP} : std::vector<int>{});
     }
 }
 
@@ -770,7 +769,7 @@ TEST_F(PelmoraCoreLayerTest, ReturnTopPopupsGoToTheTitleOnlyByTheBackKey) {
         show();
         seconds(0.3f);
         layer->hidePopup(true);
-        EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+        EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_APP_TOP}));
         seconds(0.3f);
     }
 }
@@ -897,7 +896,7 @@ TEST_F(PelmoraCoreLayerTest, DateChangeNoticeLeadsToTitleWhenClosed) {
     layer->hidePopup(false);
     seconds(0.3f);
     EXPECT_EQ(popup(), nullptr);
-    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_APP_TOP}));
     // The notice comes once per layer, also for a delivery made before the listener went.
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ConfigBase_EventChangeDate");
     EXPECT_EQ(popup(), nullptr);
@@ -919,7 +918,7 @@ TEST_F(PelmoraCoreLayerTest, MasterUpdateReturnsToTheTitleKeepingOrReloadingTheP
         seconds(0.05f);
         EXPECT_TRUE(sceneManager->built.empty()); // a tenth of a second later
         seconds(0.3f);
-        EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+        EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_APP_TOP}));
         EXPECT_EQ(sceneManager->reloadsUserData, (std::vector<int>{reload ? 1 : 0}));
         EXPECT_EQ(sceneManager->titleLogins, (std::vector<std::string>{"auto"}));
         app->clearSceneHistory();
@@ -971,7 +970,7 @@ TEST_F(PelmoraCoreLayerTest, MaintenanceBeforeTheEnterTransitionFinishedWaits) {
     EXPECT_FALSE(fresh->maintenancePending);
     EXPECT_TRUE(sceneManager->built.empty());
     seconds(0.15f);
-    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneMaintenance}));
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_MAINTENANCE}));
     layer->eventConnectionMaintenance({});
     EXPECT_EQ(sceneManager->built.size(), 2u);
 }
@@ -980,7 +979,7 @@ TEST_F(PelmoraCoreLayerTest, ResourceUpdateMovesAfterATenthOfASecond) {
     layer->eventConnectionUpdateResource();
     EXPECT_TRUE(sceneManager->built.empty());
     seconds(0.15f);
-    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneResourceDownload}));
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_RESOURCE_DOWNLOAD}));
 }
 
 // --- caption ---
@@ -1016,8 +1015,8 @@ TEST_F(PelmoraCoreLayerTest, CaptionTitlesFromTheSceneTypeTable) {
         // Made once, under the status bar: later calls do not move it.
         EXPECT_FLOAT_EQ(layer->caption->getPosition().y, 568 - 39);
     }
-    EXPECT_TRUE(PelmoraCoreLayer::hasCaptionEntry(270));
-    EXPECT_FALSE(PelmoraCoreLayer::hasCaptionEntry(1));
+    EXPECT_TRUE(testsupport::TestAccess::hasCaptionEntryOf<PelmoraCoreLayer>(270));
+    EXPECT_FALSE(testsupport::TestAccess::hasCaptionEntryOf<PelmoraCoreLayer>(1));
     layer->caption->setDelegate(nullptr);
 }
 
@@ -1042,7 +1041,7 @@ TEST_F(PelmoraCoreLayerTest, CaptionSitsJustBelowTheStatusBar) {
     RecordingCaptionDelegate delegate;
     layer->setCaption(186, true, &delegate);
     ASSERT_NE(layer->caption, nullptr);
-    EXPECT_EQ(layer->caption->getLocalZOrder(), PelmoraCoreLayer::kStatusBarZOrder - 1);
+    EXPECT_EQ(layer->caption->getLocalZOrder(), 2147483637 - 1);
     layer->caption->setDelegate(nullptr);
 }
 
@@ -1065,7 +1064,7 @@ TEST_F(PelmoraCoreLayerTest, CaptionShowsAndTellsItsDelegate) {
     seconds(0.4f);
     EXPECT_EQ(delegate.calls.back(), "end");
     layer->hideCaptionTitle();
-    EXPECT_FALSE(layer->caption->getTitleImgSprite()->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::titleImageOf(*layer->caption)->isVisible());
     layer->caption->setDelegate(nullptr);
 }
 
@@ -1075,11 +1074,11 @@ TEST_F(PelmoraCoreLayerTest, PurchaseCoverIsShownOnce) {
     layer->showPurchaseLoading();
     int covers = 0;
     for (engine::Node* child : layer->getChildren())
-        if (child->getTag() == PelmoraCoreLayer::kPurchaseCoverTag) ++covers;
+        if (child->getTag() == 1000) ++covers;
     EXPECT_EQ(covers, 1);
-    EXPECT_EQ(layer->getChildByTag(PelmoraCoreLayer::kPurchaseCoverTag)->getLocalZOrder(), 2147483644);
+    EXPECT_EQ(layer->getChildByTag(1000)->getLocalZOrder(), 2147483644);
     layer->hidePurchaseLoading();
-    EXPECT_EQ(layer->getChildByTag(PelmoraCoreLayer::kPurchaseCoverTag), nullptr);
+    EXPECT_EQ(layer->getChildByTag(1000), nullptr);
 }
 
 TEST(PelmoraCoreLayerNameTest, LatinLetters) {
@@ -1093,8 +1092,8 @@ TEST(PelmoraCoreLayerNameTest, LatinLetters) {
 
 TEST_F(PelmoraCoreLayerTest, GameDataProgressWithoutALoadIsZero) {
     EXPECT_FLOAT_EQ(layer->getGameDataProgress(), 0.f);
-    EXPECT_EQ(PelmoraCoreLayer::kSceneAppTop, 1);
-    EXPECT_EQ(PelmoraCoreLayer::kSceneMaintenance, 160);
+    EXPECT_EQ(SCENE_APP_TOP, 1);
+    EXPECT_EQ(SCENE_MAINTENANCE, 160);
 }
 
 TEST_F(PelmoraCoreLayerTest, LandscapeMoveWaitsForTheRotation) {
@@ -1106,7 +1105,7 @@ TEST_F(PelmoraCoreLayerTest, LandscapeMoveWaitsForTheRotation) {
     EXPECT_FALSE(Screen::isPermittedOrientation(3));
     EXPECT_TRUE(sceneManager->built.empty());
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
-    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_APP_TOP}));
     Screen::resetForTests();
 }
 
@@ -1127,7 +1126,7 @@ TEST_F(PelmoraCoreLayerTest, LandscapeMoveSurvivesTheLayersActionsBeingStopped) 
     seconds(0.2f);
     EXPECT_EQ(requested, (std::vector<int>{1, 1})) << "the turn to portrait was asked for";
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
-    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_APP_TOP}));
     Screen::resetForTests();
 }
 
@@ -1416,9 +1415,8 @@ TEST_F(PelmoraCoreLayerServerTest, FailureKindsByPayingAndPlainRequests) {
             EXPECT_EQ(server->apiPaths(), road.posts);
             const std::string pressed = road.press ? road.press : "";
             EXPECT_EQ(shop->closed.size(), pays && pressed == "10077" ? 1u : 0u);
-            EXPECT_EQ(sceneManager->built, pressed == "10075"
-                                               ? std::vector<int>{PelmoraCoreLayer::kSceneAppTop}
-                                               : std::vector<int>{});
+            EXPECT_EQ(sceneManager->built,
+                      pressed == "10075" ? std::vector<int>{SCENE_APP_TOP} : std::vector<int>{});
 
             if (shopPopup()) shop->hidePopup(false);
             seconds(0.3f);

@@ -48,7 +48,7 @@ protected:
 TEST_F(PelmoraGlobalMenuTest, TheTopLayerAddsTheMenuOnceAtItsDrawingOrder) {
     PelmoraGlobalMenu* menu = openOn(SCENE_SHOP_TOP);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->getLocalZOrder(), PelmoraCoreLayer::kGlobalMenuZOrder);
+    EXPECT_EQ(menu->getLocalZOrder(), 2147483627);
     layer->showGlobalMainMenu(true, 0, 0, nullptr);
     EXPECT_EQ(layer->getGlobalMenu(), menu);
     // On the shop top the shop button gives way to its mark; the others stay usable.
@@ -356,8 +356,8 @@ TEST_F(PelmoraGlobalMenuTest, HidingTheMenuOrTheStatusBarTellsTheObserversOnlyWh
     sceneManager.createTopLayer(SCENE_OTHERS_MENU, nullptr);
     layer = PelmoraCoreLayer::create();
     scene->addChild(layer);
-    layer->attachObserver(&heard, PelmoraCoreLayer::kGlobalMenuHiddenEvent);
-    layer->attachObserver(&heard, PelmoraCoreLayer::kStatusBarHiddenEvent);
+    layer->attachObserver(&heard, 269);
+    layer->attachObserver(&heard, 271);
     layer->hideGlobalMainMenu(0, 0);
     layer->hideStatusBar(0, 0);
     EXPECT_TRUE(heard.events.empty()) << "nothing to hide";
@@ -367,10 +367,9 @@ TEST_F(PelmoraGlobalMenuTest, HidingTheMenuOrTheStatusBarTellsTheObserversOnlyWh
     heard.events.clear(); // the notices of showing them
     layer->hideGlobalMainMenu(0, 0.2f);
     layer->hideStatusBar(0, 0.2f);
-    EXPECT_EQ(heard.events, (std::vector<int>{PelmoraCoreLayer::kGlobalMenuHiddenEvent,
-                                              PelmoraCoreLayer::kStatusBarHiddenEvent}));
-    layer->detachObserver(&heard, PelmoraCoreLayer::kGlobalMenuHiddenEvent);
-    layer->detachObserver(&heard, PelmoraCoreLayer::kStatusBarHiddenEvent);
+    EXPECT_EQ(heard.events, (std::vector<int>{269, 271}));
+    layer->detachObserver(&heard, 269);
+    layer->detachObserver(&heard, 271);
 }
 
 TEST_F(PelmoraGlobalMenuTest, HideMenuLeavesTheMenuInPlace) {

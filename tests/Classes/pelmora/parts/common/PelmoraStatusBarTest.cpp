@@ -75,7 +75,7 @@ protected:
 TEST_F(PelmoraStatusBarTest, FillsRankGoldStonesAndTheExperienceGauge) {
     PelmoraStatusBar* bar = openOn(SCENE_OTHERS_MENU);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->getLocalZOrder(), PelmoraCoreLayer::kStatusBarZOrder);
+    EXPECT_EQ(bar->getLocalZOrder(), 2147483637);
     EXPECT_EQ(text("txt_rank"), "10");
     EXPECT_EQ(text("txt_gold"), "1,234,567");
     EXPECT_EQ(text("txt_stone"), "12,400");
@@ -272,7 +272,7 @@ TEST_F(PelmoraStatusBarTest, TheRankButtonOpensThePullDown) {
 
 TEST_F(PelmoraStatusBarTest, APullDownOfAnotherKindIsReportedAndLeavesTheRankButtonIdle) {
     const std::string doc =
-        layoutWithMemberAs(PelmoraCoreLayer::kStatusBarLayout, "ccb_HeaderPullDown", "Node");
+        layoutWithMemberAs("ccbi/parts/common/PelmoraStatusBar", "ccb_HeaderPullDown", "Node");
     ASSERT_FALSE(doc.empty());
     std::vector<std::string> lines;
     PelmoraStatusBar* bar = nullptr;

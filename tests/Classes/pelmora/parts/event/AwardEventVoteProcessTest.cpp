@@ -228,15 +228,7 @@ TEST_F(AwardEventVoteProcessTest, RequestRoads) {
          {"To title", "Close"},
          {}},
         // No reply: sent once (the vote spends items); the popup offers only the title.
-        {"lost reply",
-         dropped(),
-         nullptr,
-         "button",
-         {"show"},
-         true,
-         1,
-         {"To title"},
-         {PelmoraCoreLayer::kSceneAppTop}},
+        {"lost reply", dropped(), nullptr, "button", {"show"}, true, 1, {"To title"}, {SCENE_APP_TOP}},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
