@@ -920,7 +920,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_SHOP_COIN, "request sales/shop/status", W::Tap, 1 + rates.fade, 0, false, false, "fresh coin shop"},
         // The supporters' list is shown once the loading cover has been up for its time.
         {SCENE_SELECT_SUPPORTER, "node QuestSupporterListCell", W::Request,
-         framesOf(QuestSupporterList::kMinimumCoverTime, game), 0, false, false, "loading cover"},
+         framesOf(0.5f, game) /* the shortest loading cover */, 0, false, false, "loading cover"},
         // A training plays its prince's cut-in before the result's screen: from its tap in the
         // tutorial, from the server's reply otherwise (PrinceTrainingTopLayer::showTrainingPrinceCutIn);
         // its timeline takes its first step in the frame it starts.

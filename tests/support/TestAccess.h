@@ -1577,6 +1577,75 @@ struct TestAccess {
     template <class L> static bool hasCaptionEntryOf(int sceneType) { return L::hasCaptionEntry(sceneType); }
     // A cover added to a screen's leave, as the layer's own leaves add it.
     template <class L, class N> static void leaveCoverOn(L& layer, N* cover) { layer.leaveCover(cover); }
+    // A screen's controls taken or given back (its buttons and pages answer or not).
+    template <class L> static bool controlsEnabledOf(const L& layer) { return layer._controlsEnabled; }
+    // The party screen's page cells, in page order, and the edition's same cells by their class.
+    template <class L> static const auto& deckCellsOf(const L& layer) { return layer._cells; }
+    template <class L> static const auto& editionCellsOf(const L& layer) { return layer.deckCells; }
+    // The party screen's automatic building's save, until its answer.
+    template <class L> static bool deckSaveOnItsWayOf(const L& layer) { return layer._deckSaveOnItsWay; }
+    // The party screen's restriction plate and the invalid record of the deck shown last.
+    template <class L> static auto* restrictionPartOf(const L& layer) { return layer._restrictionPart; }
+    template <class L> static const auto& restrictionInfoOf(const L& layer) { return layer._restrictionInfo; }
+    // The party screen's repetition tickets to use and the stamina recoveries they need.
+    template <class L> static int ticketUseCountOf(const L& layer) { return layer._ticketUseCount; }
+    template <class L> static int recoveryItemCountOf(const L& layer) { return layer._recoveryItemCount; }
+    template <class L> static int recoveryCoinCountOf(const L& layer) { return layer._recoveryCoinCount; }
+    // Whether a party screen plays a key quest, and the background file it chose.
+    template <class L> static bool keyquestOf(const L& layer) { return layer._isKeyquest; }
+    template <class L> static const std::string& backgroundFileOf(const L& layer) {
+        return layer._backgroundFile;
+    }
+    // The orb recovery that spends coins, until its answer.
+    template <class L> static bool orbCurePendingOf(const L& layer) { return layer._orbCurePending; }
+    // The party screen's start checks, story scene and bonus rotation, and its mission panel.
+    template <class L, class D> static auto startRefusalOf(const D& deck, int restriction) {
+        return L::checkStart(deck, restriction);
+    }
+    template <class L, class Q> static int storySceneOf(const Q& played, std::int64_t userCardId) {
+        return L::storyBeforeBattleScene(played, userCardId);
+    }
+    template <class L> static std::int64_t bonusRotationOf(std::int64_t accountId, std::int64_t serverTime) {
+        return L::bonusRotationIndex(accountId, serverTime);
+    }
+    template <class L> static void setupMissionCellOf(L& layer) { layer.setupMissionCell(); }
+    // The challenge's plays left today and its story scene before the battle.
+    template <class L> static int playsLeftOf() { return L::playsLeft(); }
+    template <class L, class Q> static int challengeStorySceneOf(const Q& played, std::int64_t userCardId) {
+        return L::challengeStoryScene(played, userCardId);
+    }
+    // The result screen's member cell, and the stamina its rank-up popup says was refilled.
+    template <class L> static auto* memberCellOf(const L& layer) { return layer.getMemberCell(); }
+    template <class P> static long long refilledStaminaOf(int before, int after, int staminaLimitBefore) {
+        return P::refilledStamina(before, after, staminaLimitBefore);
+    }
+    // The supporter list's request for another player's attribute supporters, and its update frame.
+    template <class L, class S> static void requestOthersAttributeSupportOf(L& list, const S& supporter) {
+        list.requestOthersAttributeSupport(supporter);
+    }
+    template <class L> static bool updateFrameShownOf(const L& list) { return list._isUpdateFrameShown; }
+    // The date's fever cut-in prince and its two meters.
+    template <class V> static auto* cutInPrinceOf(const V& view) { return view.cutInPrince.get(); }
+    template <class V> static auto* countMeterTimerOf(const V& view) { return view.countMeterTimer.get(); }
+    template <class V> static auto* feverMeterTimerOf(const V& view) { return view.feverMeterTimer.get(); }
+    // The date's piece view of an id (null: none on the board).
+    template <class V> static auto* findPieceViewOf(const V& view, int pieceId) {
+        return view.findPieceView(pieceId);
+    }
+    // The date's finish in flight, until its answer.
+    template <class C> static bool finishSendingOf(const C& controller) { return controller.finishSending; }
+    // The date model's puzzle from a settings map, its board cells and its face table from text.
+    template <class M, class Map> static void setupPuzzleFromMapOf(M& model, const Map& map) {
+        model.setupPuzzleFromMap(map);
+    }
+    template <class M> static bool cellExistsOf(const M& model, int column, int row) {
+        return model.cellExists(column, row);
+    }
+    template <class M> static void setupFaceDetailTextOf(M& model, const std::string& text) {
+        model.setupFaceDetailText(text);
+    }
+    // The story fader's mist, which no caller reads.
+    template <class F> static const auto& moyaOf(const F& fader) { return fader._moya; }
 };
 
 } // namespace testsupport

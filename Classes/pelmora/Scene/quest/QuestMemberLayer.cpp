@@ -85,6 +85,7 @@
 
 namespace {
 
+constexpr const char* kOrbCurePopupName = "pelmora-popup-PuzzleMissionOrbCurePopup";
 constexpr const char* kPlayStartKey = "QuestMemberLayer.requestPlayStart";
 constexpr const char* kBattleStartKey = "QuestMemberLayer.battleStart";
 constexpr const char* kPuzzleTutorialKey = "QuestMemberLayer.puzzleMissionTutorial";

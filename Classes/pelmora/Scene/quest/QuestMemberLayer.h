@@ -41,6 +41,9 @@ class TutorialMessageParts;
 namespace engine {
 class CallFunc;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 struct DeckTotalStatus;
 
@@ -58,12 +61,6 @@ public:
     static constexpr const char* kTicketConfirmLayout = "ccbi/parts/quest/RepetitionTicketConfirmPopup";
     static constexpr const char* kStaminaItemLayout =
         "ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopup";
-    static constexpr const char* kStaminaCoinLayout =
-        "ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopupWithASCT";
-    static constexpr const char* kTicketConfirmPopupName = "pelmora-popup-RepetitionTicketConfirmPopup";
-    static constexpr const char* kStaminaRecoverPopupName =
-        "pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup";
-    static constexpr const char* kOrbCurePopupName = "pelmora-popup-PuzzleMissionOrbCurePopup";
     // The start's refusals, in the order they are checked.
     enum StartRefusal { START_OK = 0, DUPLICATE_PRINCE, COST_OVER, RESTRICTION, ATTRIBUTE };
 
@@ -140,11 +137,8 @@ public:
     void enableControll();
 
     // --- start ---
-    // The first refusal a deck meets for ConfigQuest's quest and supporter.
-    static StartRefusal checkStart(const TUserDeck& deck, int restrictionResult);
     // Puzzle-mission starts: an orb missing, then the boost items; true when a popup took over.
     bool showOrbLackPopup();
-    bool isOrbCurePending() const { return _orbCurePending; }
     bool showBoostItemSelectPopup();
     void battleStart();
     // The start once every check and confirmation has passed: controls off, then the request.
@@ -152,14 +146,10 @@ public:
     virtual void sendApiPlayStart();
     void requestPlayStart(float);
     void sendApiBattleStart();
-    // The story screen a quest's before-story opens on: 22 for a prince's own quest, 21 unless it
-    // is the group's first story, 20 for the main story groups that show their opening, else 22.
-    static int storyBeforeBattleScene(const MQuest& played, std::int64_t userCardId);
 
     // --- guides: section tutorials and the beginner lesson ---
     static constexpr int kGuideZOrder = 2147483643;
     static constexpr int kBeginnerLessonTag = 101;
-    static constexpr int kPuzzleMissionTutorialTag = 102;
     // After the entry transition: the beginner lesson here, else the section tutorial.
     void startGuides();
     bool isBeginnerLessonHere() const;
@@ -175,8 +165,6 @@ public:
     static bool hasClearedTriggerQuest(long questId);
     // The story is the before-story of the group's first quest that has one.
     static bool isFirstStoryInQuestGroup(std::int64_t questGroupId, std::int64_t storyId);
-    bool isKeyquest() const { return _isKeyquest; }
-    const std::string& getBackgroundFile() const { return _backgroundFile; }
 
     // --- leader skill, bonus effects and arrows ---
     void setLeaderSkill(const std::vector<TUserDeckCard>& slots);
@@ -201,8 +189,6 @@ public:
     bool isCurrentThumbnailItem(const ThumbnailViewItem* item) const;
     // No page move under way, the thumbnail on the page shown and the screen not leaving.
     bool thumbnailTouchAllowed(const ThumbnailViewItem* item) const;
-    // The day's rotation of the bonus effects: by account and server day, split count apart.
-    static std::int64_t bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
     std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId) const;
     // The arrows show only with a page to turn to.
     virtual void setSwipeBtn();
@@ -225,9 +211,6 @@ public:
     bool showRepetitionTicketConfirmPopup(std::function<void()> continuation);
     void checkRepetitionTicketStamina(std::function<void()> continuation);
     bool showRepetitionTicketStaminaRecoverConfirmPopup(std::function<void()> continuation);
-    int getTicketUseCount() const { return _ticketUseCount; }
-    int getRecoveryItemCount() const { return _recoveryItemCount; }
-    int getRecoveryCoinCount() const { return _recoveryCoinCount; }
 
     // --- restriction of the quest group ---
     static MQuestRestriction getMQuestRestriction(std::int64_t questId);
@@ -256,21 +239,11 @@ public:
     void applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck);
     void setRestriction();
     void displayMissionWarning(const TUserDeck& deck);
-    // The puzzle mission's panel "ccb_mission" with its hint popup.
-    void setupMissionCell();
     static bool isMissionCellHiddenByStillStatus();
-    const QuestMemberRestrictionPopup::RestrictionInvalidInfo& getRestrictionInfo() const {
-        return _restrictionInfo;
-    }
-    PartsBase* getRestrictionPart() const { return _restrictionPart; }
 
     const std::vector<TUserDeck>& getDeckList() const { return _deckList; }
     int getShownDeckIndex() const { return _shownDeckIndex; }
-    bool isControlsEnabled() const { return _controlsEnabled; }
     LoopPageView* getPageView() const { return _pageView; }
-    const std::vector<QuestMemberTableCell*>& getDeckCells() const { return _cells; }
-    const std::vector<QuestMemberTableCellCN*>& getEditionCells() const { return deckCells; }
-    bool isDeckSaveOnItsWay() const { return _deckSaveOnItsWay; }
 
     static std::int64_t _selectedQuestId;
     static std::int64_t _selectedQuestGroupId;
@@ -348,6 +321,22 @@ protected:
     void leaveThroughCaption(std::function<void()> change);
 
 private:
+    friend struct testsupport::TestAccess;
+
+    static constexpr const char* kTicketConfirmPopupName = "pelmora-popup-RepetitionTicketConfirmPopup";
+    static constexpr const char* kStaminaRecoverPopupName =
+        "pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup";
+    static constexpr int kPuzzleMissionTutorialTag = 102;
+    // The first refusal a deck meets for ConfigQuest's quest and supporter.
+    static StartRefusal checkStart(const TUserDeck& deck, int restrictionResult);
+    // The story screen a quest's before-story opens on: 22 for a prince's own quest, 21 unless it
+    // is the group's first story, 20 for the main story groups that show their opening, else 22.
+    static int storyBeforeBattleScene(const MQuest& played, std::int64_t userCardId);
+    // The day's rotation of the bonus effects: by account and server day, split count apart.
+    static std::int64_t bonusRotationIndex(std::int64_t accountId, std::int64_t serverTime);
+    // The puzzle mission's panel "ccb_mission" with its hint popup.
+    void setupMissionCell();
+
     void deckSavedReply(const std::string& apiPath);
     void sectionTutorialStartReply(const std::string& apiPath);
     void sectionTutorialFinishReply(const std::string& apiPath);

@@ -27,6 +27,8 @@
 namespace {
 
 constexpr int kPopupZOrder = 2147483646;
+constexpr const char* kStaminaCoinLayout =
+    "ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopupWithASCT";
 const engine::Color3B kTicketCostColour(0, 221, 102);
 
 using cnlang::lang;

@@ -31,12 +31,6 @@ public:
     static bool checkRestrictionErrorInfo(int deckIndex,
                                           QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
     bool checkDeck(int deckIndex, QuestMemberRestrictionPopup::RestrictionInvalidInfo* info) override;
-    // Plays left today: the season's limit less today's count, never below 0.
-    static int playsLeft();
-    // The story screen before the battle: a prince's own quest, or the group's first story in a
-    // group of a type other than 0, on the second story screen; the first story of a type-0
-    // group on the story top; any later story on the play screen.
-    static int challengeStoryScene(const MQuest& played, std::int64_t userCardId);
 
     void onEnter() override;
     // The music: the challenge has no area changes of its own, so outside a key quest it follows
@@ -79,4 +73,14 @@ protected:
     // The whole record on the challenge's own cells while the closeness switch is on; the card
     // alone on the common rows.
     void showSupporterDetail() override;
+
+private:
+    friend struct testsupport::TestAccess;
+
+    // Plays left today: the season's limit less today's count, never below 0.
+    static int playsLeft();
+    // The story screen before the battle: a prince's own quest, or the group's first story in a
+    // group of a type other than 0, on the second story screen; the first story of a type-0
+    // group on the story top; any later story on the play screen.
+    static int challengeStoryScene(const MQuest& played, std::int64_t userCardId);
 };

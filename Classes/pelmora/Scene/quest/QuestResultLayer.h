@@ -12,6 +12,9 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
 class MissionToast;
+namespace testsupport {
+struct TestAccess;
+}
 class QuestResultMemberTableCell;
 
 class QuestResultLayer : public PelmoraCoreLayer, public PartsBaseObj, public QuestResultPopupDelegate {
@@ -50,7 +53,6 @@ public:
     void animPrinceExp();
     void markBeginnerLessonQuestCleared();
     void animEnd();
-    QuestResultMemberTableCell* getMemberCell() const;
 
     int resultStep = 0;
     TUserDeck deck;
@@ -73,6 +75,9 @@ public:
     int nextSceneType = 0;
 
 private:
+    friend struct testsupport::TestAccess;
+
+    QuestResultMemberTableCell* getMemberCell() const;
     void updateGauge();
     void openStoryReleasePopup();
     void startQueue();

@@ -7,6 +7,9 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class QuestResultPopup;
+namespace testsupport {
+struct TestAccess;
+}
 
 class QuestResultPopupDelegate {
 public:
@@ -27,8 +30,12 @@ public:
     void setQuestResultPopupDelegate(QuestResultPopupDelegate* d) { popupDelegate = d; }
     QuestResultPopupDelegate* getQuestResultPopupDelegate() const { return popupDelegate; }
     void setLimitText(int row, int increase, const std::string& label);
-    // The stamina the rank-ups from `before` to `after` refill, each to its new limit.
-    static long long refilledStamina(int before, int after, int staminaLimitBefore);
 
     QuestResultPopupDelegate* popupDelegate = nullptr; // not owned
+
+private:
+    friend struct testsupport::TestAccess;
+
+    // The stamina the rank-ups from `before` to `after` refill, each to its new limit.
+    static long long refilledStamina(int before, int after, int staminaLimitBefore);
 };

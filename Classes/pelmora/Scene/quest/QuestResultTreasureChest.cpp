@@ -4,6 +4,11 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 
+namespace {
+// The picture a new reward hides behind until the chest has opened.
+constexpr const char* kHiddenImage = "images/ui/ite_90000004.png";
+} // namespace
+
 // ---- treasure chest
 
 QuestResultTreasureChest* QuestResultTreasureChest::create() {

@@ -9,7 +9,6 @@
 class QuestResultTreasureChest : public AbstractQuestResultChest {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/resultTreasure/QuestResultTreasureChest";
-    static constexpr const char* kHiddenImage = "images/ui/ite_90000004.png";
     static QuestResultTreasureChest* create();
     static QuestResultTreasureChest* createFromCcb();
     const char* getTypeName() const override { return "QuestResultTreasureChest"; }

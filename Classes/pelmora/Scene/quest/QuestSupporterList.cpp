@@ -51,6 +51,8 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+// The loading cover stays up at least this long, so that it does not flash.
+constexpr float kMinimumCoverTime = 0.5f;
 
 constexpr const char* kReceiveKey = "QuestSupporterList.receiveSupportList";
 

@@ -13,6 +13,9 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class AbstractListboxView;
+namespace testsupport {
+struct TestAccess;
+}
 class ConfigSupporter;
 class ConfigOthersAttributeSupport;
 class ConfigSupporter;
@@ -28,7 +31,6 @@ public:
     static constexpr const char* kUpdateConfirmPopup = "update_support_confirm";
     static constexpr const char* kSupporterInfoPopupName = "pelmora-popup-SupporterInfoPopup";
     static constexpr int kPopupZOrder = 2147483646;
-    static constexpr float kMinimumCoverTime = 0.5f;
     static constexpr float kPullDistance = 6.0f;
     static constexpr int kDefaultTab = 5;
 
@@ -87,14 +89,11 @@ public:
     AbstractListboxView* getListView() const { return _listView; }
     const std::vector<ConfigSupporter*>& getShownSupporters() const { return _shown; }
     bool isButtonEnable() const { return _isButtonEnable; }
-    // Another player's attribute supporters: the request, then their popup.
-    void requestOthersAttributeSupport(const ConfigSupporter& supporter);
     void showSupporterInfoPopup();
     // The supporter's skills; nothing on this screen opens them, the back key closes them.
     void showPrinceSkillPopup(ConfigSupporter* supporter);
     void showMemopiSkillPopup(ConfigSupporter* supporter);
     PartsBase* getRestrictionMessagePart() const { return _restrictionMessagePart; }
-    bool isUpdateFrameShown() const { return _isUpdateFrameShown; }
 
     static int _beforeSceneId;
     static bool _keepScrollOffsetY;
@@ -122,6 +121,10 @@ protected:
     virtual bool entryStopsOnOwnRootNode() const { return false; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // Another player's attribute supporters: the request, then their popup.
+    void requestOthersAttributeSupport(const ConfigSupporter& supporter);
     void supportListReply();
     void sectionTutorialFinishReply();
     void othersSupportReply();

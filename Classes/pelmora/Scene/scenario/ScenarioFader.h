@@ -14,6 +14,10 @@ namespace engine {
 class Node;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ScenarioFader : public engine::Ref {
 public:
     enum FadeState : int { FADE_NONE = 0, FADE_IN = 1, FADE_OUT = 2, FADE_OUT_IN = 3 };
@@ -56,10 +60,11 @@ public:
     void setMoyaVisible(bool visible);
 
     const _FadeObject& getBackground() const { return _background; }
-    const _FadeObject& getMoya() const { return _moya; }
     const _FadeObject& getPrince(int slot) const { return _princes[static_cast<std::size_t>(slot)]; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     static void attach(_FadeObject& object, engine::Node* node, FadeState state, float time);
     void playPrince(int slot, float delay);
 

@@ -35,6 +35,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -354,7 +355,7 @@ TEST_F(QuestSupporterList_Ultimate2Screen, TheUpdateFrameFollowsADragOfMoreThanS
         float dy; // up is positive
         bool shown;
     };
-    const bool before = screen->isUpdateFrameShown();
+    const bool before = testsupport::TestAccess::updateFrameShownOf(*screen);
     const Step steps[] = {{before ? 6.0f : -6.0f, before},
                           {before ? 7.0f : -7.0f, !before},
                           {before ? -7.0f : 7.0f, before},
@@ -362,7 +363,7 @@ TEST_F(QuestSupporterList_Ultimate2Screen, TheUpdateFrameFollowsADragOfMoreThanS
     for (const Step& step : steps) {
         SCOPED_TRACE(step.dy);
         drag(step.dy);
-        EXPECT_EQ(screen->isUpdateFrameShown(), step.shown);
+        EXPECT_EQ(testsupport::TestAccess::updateFrameShownOf(*screen), step.shown);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "engine/scene/Director.h"
 
 namespace {
+constexpr int kAppEnteredBackground = 1002;
 using View = DateQuestView;
 using Model = DateQuestModel;
 using State = DateQuestModel::DateQuestState;

@@ -13,10 +13,12 @@ namespace engine {
 class EventListenerCustom;
 }
 class DateQuestView;
+namespace testsupport {
+struct TestAccess;
+}
 
 class DateQuestController : public PelmoraCoreLayer {
 public:
-    static constexpr int kAppEnteredBackground = 1002;
     static constexpr int kListenerPriority = 1;
 
     static DateQuestController* create();
@@ -44,9 +46,10 @@ public:
 
     const std::shared_ptr<DateQuestModel>& getModel() const { return model; }
     DateQuestView* getView() const { return view; }
-    bool isFinishSending() const { return finishSending; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     DateQuestController() = default;
     // Loads the view once the prince's card and the background are in.
     void addView();

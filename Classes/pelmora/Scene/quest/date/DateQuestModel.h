@@ -17,6 +17,9 @@
 class ConfigPuzzle;
 class ConfigPeaceBoard;
 class ConfigPeaceLib;
+namespace testsupport {
+struct TestAccess;
+}
 
 class DateQuestModel : public engine::Node {
 public:
@@ -57,7 +60,6 @@ public:
     static constexpr const char* kEventTutorialNotFinished = "DateQuestModelTutorialNotFinished";
     static constexpr const char* kTimerKey = "DateQuestModelCallbackOnTimer";
     static constexpr int kDateTutorialId = 158;
-    static constexpr int kFirstPieceId = 100;
 
     static std::shared_ptr<DateQuestModel> create();
     ~DateQuestModel() override;
@@ -65,8 +67,6 @@ public:
     bool init() override;
     void setupQuestSetting();
     void setupPuzzleLib();
-    // Takes the puzzle from a settings map (the file's reader, and tests).
-    void setupPuzzleFromMap(const engine::ValueMap& map);
     void setupPieceInfoList();
     int generatePieceID() { return nextPieceId++; }
     PieceInfo generatePieceInfo(int row, int column);
@@ -98,15 +98,11 @@ public:
 
     PieceInfo getPieceInfoByPieceId(int pieceId) const;
     PieceInfo getPieceInfoByMatrix(const engine::Vec2& cell) const;
-    // Whether (column, row) is a cell of the board (by the parity rule of the geometry).
-    bool cellExists(int column, int row) const;
 
     static std::string getBackgroundImage(std::int64_t dateSpotId, int timeType);
     static std::string getBgm(std::int64_t dateSpotId, int timeType);
     static std::string getDateEndVoice(const std::string& characterId);
     void setupdateFaceDetail(const std::string& characterId);
-    // Reads "threshold:face,..." into the face table.
-    void setupFaceDetailText(const std::string& text);
     int getFaceIdByDatePoint() const;
     std::string getPieceAppearSeId(int kind) const;
     std::string getPieceDisappearSeId(int kind) const;
@@ -135,6 +131,16 @@ public:
     FeverPhase feverPhase = FeverPhase::Normal;
 
 private:
+    friend struct testsupport::TestAccess;
+
+    static constexpr int kFirstPieceId = 100;
+    // Takes the puzzle from a settings map (the file's reader).
+    void setupPuzzleFromMap(const engine::ValueMap& map);
+    // Whether (column, row) is a cell of the board (by the parity rule of the geometry).
+    bool cellExists(int column, int row) const;
+    // Reads "threshold:face,..." into the face table.
+    void setupFaceDetailText(const std::string& text);
+
     DateQuestModel() = default;
     // The board's steps; a step of 0 or less would never end the walk, so the doubled
     // hexagonal board's 1 (rows) and 2 (columns) stand in for it.

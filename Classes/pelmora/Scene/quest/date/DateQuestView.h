@@ -18,6 +18,9 @@ class PeaceView;
 class PartsBase;
 class QuestOptionPopup;
 class HowToPlayPopup;
+namespace testsupport {
+struct TestAccess;
+}
 
 class DateQuestView : public QuestBattle {
 public:
@@ -27,13 +30,7 @@ public:
     static constexpr const char* kMenuLayout = "ccbi/parts/quest/date/DateQuestMenuPopup";
     static constexpr const char* kStartEffectLayout = "ccbi/parts/quest/date/DateQuestStartEffect";
     static constexpr const char* kResultLayout = "ccbi/parts/quest/date/DateQuestResult";
-    static constexpr const char* kHeartImage = "images/effect/resources-auto/efe_01103.png";
-    static constexpr const char* kCutInPrinceMember = "prince_node";
     static constexpr CardViewSituationType kPrinceSituation = CardViewSituationType(3001);
-    static constexpr const char* kCutInName = "prince_cut_in_effect";
-    static constexpr const char* kEndingCutInName = "prince_ending_cut_in_effect";
-    static constexpr const char* kMenuName = "date_quest_menu_popup";
-    static constexpr const char* kTutorialName = "date_quest_tutorial_popup";
     static constexpr int kCutInZOrder = 34;
 
     static constexpr const char* kEventEndSceneSetup = "DateQuestViewEventEndSceneSetup";
@@ -102,15 +99,11 @@ public:
     void execShowTutorialPopup();
     void pressedMenu(engine::Ref* sender, unsigned int event);
 
-    // The date prince above the board, and the one in the fever cut-in while it shows.
+    // The date prince above the board.
     EmotionalPrince* getPrince() const { return prince.get(); }
-    EmotionalPrince* getCutInPrince() const { return cutInPrince.get(); }
-    engine::ProgressTimer* getCountMeterTimer() const { return countMeterTimer.get(); }
-    engine::ProgressTimer* getFeverMeterTimer() const { return feverMeterTimer.get(); }
     void showHeartEffectToPrince();
     void refreshPrinceFacialExpression(EmotionalPrince* picture, bool ending);
 
-    PeaceView* findPieceView(int pieceId) const;
     // The piece under a point of the screen, or 0.
     int pieceIdAt(const engine::Vec2& location) const;
     bool isBusy() const { return busy; }
@@ -118,6 +111,10 @@ public:
     bool canPause() const;
 
 private:
+    friend struct testsupport::TestAccess;
+
+    PeaceView* findPieceView(int pieceId) const;
+
     DateQuestView() = default;
     static void post(const char* name, void* payload = nullptr);
     // Posts on a later frame, so a step's handler has returned first.

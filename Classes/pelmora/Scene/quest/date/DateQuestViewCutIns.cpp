@@ -26,6 +26,13 @@
 
 namespace {
 
+constexpr const char* kHeartImage = "images/effect/resources-auto/efe_01103.png";
+constexpr const char* kCutInPrinceMember = "prince_node";
+constexpr const char* kCutInName = "prince_cut_in_effect";
+constexpr const char* kEndingCutInName = "prince_ending_cut_in_effect";
+constexpr const char* kMenuName = "date_quest_menu_popup";
+constexpr const char* kTutorialName = "date_quest_tutorial_popup";
+
 using State = DateQuestModel::DateQuestState;
 using Fever = DateQuestModel::FeverPhase;
 

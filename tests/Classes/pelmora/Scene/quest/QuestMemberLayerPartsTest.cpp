@@ -253,9 +253,10 @@ protected:
         QuestMemberTableCellCN* cell = nullptr;
         pumpUntil(
             [&] {
-                cell = layer->getDeckCells().empty()
+                cell = testsupport::TestAccess::deckCellsOf(*layer).empty()
                            ? nullptr
-                           : dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[0]);
+                           : dynamic_cast<QuestMemberTableCellCN*>(
+                                 testsupport::TestAccess::deckCellsOf(*layer)[0]);
                 return cell && testsupport::TestAccess::memberCellsOf(*cell).size() >= n;
             },
             5s);
@@ -381,19 +382,19 @@ TEST_F(PartyPartsTest, ABrokenRestrictionGreysTheStartAndRefusesIt) {
     restriction(3, "2");
     fillDeck({{1, 3}});
     ASSERT_NE(open(), nullptr);
-    ASSERT_NE(layer->getRestrictionPart(), nullptr);
-    EXPECT_EQ(layer->getRestrictionPart()->getText("_messageLabel"), "Only some");
-    EXPECT_TRUE(layer->getRestrictionPart()->getNodeVisible("txt_sub_message"));
+    ASSERT_NE(testsupport::TestAccess::restrictionPartOf(*layer), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::restrictionPartOf(*layer)->getText("_messageLabel"), "Only some");
+    EXPECT_TRUE(testsupport::TestAccess::restrictionPartOf(*layer)->getNodeVisible("txt_sub_message"));
     EXPECT_EQ(layer->getObject("btn_start")->getColor(), PartsBaseObj::_color3BGray);
     EXPECT_EQ(layer->getObject("txt_start")->getColor(), PartsBaseObj::_color3BGray) << "the label's node";
-    EXPECT_EQ(layer->getRestrictionInfo().invalidType, 1);
+    EXPECT_EQ(testsupport::TestAccess::restrictionInfoOf(*layer).invalidType, 1);
 
     server->clearRequests();
     press("btn_start");
     ASSERT_NE(layer->getChildByName(QuestMemberRestrictionPopup::kPopupName), nullptr);
     waitIdle();
     EXPECT_TRUE(server->apiPaths().empty()) << "the quest is not started";
-    EXPECT_TRUE(layer->isControlsEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer));
 }
 
 TEST_F(PartyPartsTest, AnAttributeTheGroupRefusesOpensItsPopupWhoseButtonEditsTheDeck) {
@@ -425,7 +426,7 @@ TEST_F(PartyPartsTest, AnAttributeTheGroupRefusesOpensItsPopupWhoseButtonEditsTh
 TEST_F(PartyPartsTest, NoRestrictionLeavesNoPlateAndAWhiteStart) {
     fillDeck({{1, 3}});
     ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(layer->getRestrictionPart(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::restrictionPartOf(*layer), nullptr);
     EXPECT_FALSE(layer->getNodeVisible("node_restriction_warning"));
     EXPECT_EQ(layer->getObject("btn_start")->getColor(), PartsBaseObj::_color3BWhite);
 }
@@ -443,7 +444,8 @@ TEST_F(PartyPartsTest, BonusRotationFollowsTheAccountAndTheServerDay) {
                  {"0", 5000000000, 5000000000 + 100 + 1}}; // an account id past the int range
     for (const auto& c : cases) {
         config("account_split_count", c.split);
-        EXPECT_EQ(QuestMemberLayer::bonusRotationIndex(c.accountId, day100), c.expected) << c.split;
+        EXPECT_EQ(testsupport::TestAccess::bonusRotationOf<QuestMemberLayer>(c.accountId, day100), c.expected)
+            << c.split;
     }
 }
 
@@ -817,17 +819,20 @@ TEST_F(PartyPartsTest, PlacesFillFromTheShownDeckOnwardsPastAPageWithoutCell) {
     ConfigQuest::getInstance()->deckNo = 2;
     layer = openScreen<QuestMemberLayer_Ultimate>(QuestMemberLayer_Ultimate::kLayout);
     ASSERT_NE(layer, nullptr);
-    ASSERT_EQ(layer->getDeckCells().size(), 3u);
+    ASSERT_EQ(testsupport::TestAccess::deckCellsOf(*layer).size(), 3u);
     ASSERT_EQ(layer->getShownDeckIndex(), 1);
     auto built = [this](std::size_t deck) {
-        auto* cell = dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[deck]);
+        auto* cell =
+            dynamic_cast<QuestMemberTableCellCN*>(testsupport::TestAccess::deckCellsOf(*layer)[deck]);
         return cell ? testsupport::TestAccess::memberCellsOf(*cell).size() : 0u;
     };
-    auto* first = dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells()[0]);
+    auto* first = dynamic_cast<QuestMemberTableCellCN*>(testsupport::TestAccess::deckCellsOf(*layer)[0]);
     ASSERT_NE(first, nullptr);
     // The third page's cell did not load, as a layout that cannot be read leaves it.
-    const_cast<std::vector<QuestMemberTableCell*>&>(layer->getDeckCells())[2] = nullptr;
-    const_cast<std::vector<QuestMemberTableCellCN*>&>(layer->getEditionCells())[2] = nullptr;
+    const_cast<std::vector<QuestMemberTableCell*>&>(testsupport::TestAccess::deckCellsOf(*layer))[2] =
+        nullptr;
+    const_cast<std::vector<QuestMemberTableCellCN*>&>(testsupport::TestAccess::editionCellsOf(*layer))[2] =
+        nullptr;
     layer->regSchedule(-1);
     ASSERT_TRUE(pumpUntil([&] { return built(1) == 6; }, 10s));
     EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*first).size(), 0u) << "the shown deck comes first";
@@ -896,8 +901,8 @@ protected:
         QuestMemberCell* found = nullptr;
         pumpUntil(
             [&] {
-                if (layer->getDeckCells().size() <= deck) return false;
-                QuestMemberTableCell* row = layer->getDeckCells()[deck];
+                if (testsupport::TestAccess::deckCellsOf(*layer).size() <= deck) return false;
+                QuestMemberTableCell* row = testsupport::TestAccess::deckCellsOf(*layer)[deck];
                 if (auto* cell = dynamic_cast<QuestMemberTableCellCN*>(row)) {
                     if (testsupport::TestAccess::memberCellsOf(*cell).size() !=
                         QuestMemberTableCellCN::kCellCount)
@@ -991,7 +996,8 @@ TEST_F(MemopiTouchTest, ATapEditsTheDeckOnTheMemoryPieceTab) {
 TEST_F(MemopiTouchTest, TheLightModeRowsPiecesAnswerToo) {
     engine::UserDefault::getInstance()->setIntegerForKey(QuestMemberLayer::kDownLoadModeKey, 1);
     ASSERT_NE(open(), nullptr);
-    ASSERT_EQ(dynamic_cast<QuestMemberTableCellCN*>(layer->getDeckCells().at(0)), nullptr);
+    ASSERT_EQ(dynamic_cast<QuestMemberTableCellCN*>(testsupport::TestAccess::deckCellsOf(*layer).at(0)),
+              nullptr);
     for (const auto& [member, name] :
          {std::pair<std::size_t, const char*>{0, "First"}, {kSupporterSlot, "Lent"}}) {
         SCOPED_TRACE(name);
@@ -1065,9 +1071,9 @@ TEST_F(PartyPartsTest, TheBackgroundFollowsTheClearedAreaEffect) {
     MAreaEffectDao::updateEntity(effect);
     fillDeck({{}});
     ASSERT_NE(open(), nullptr);
-    EXPECT_FALSE(layer->isKeyquest());
+    EXPECT_FALSE(testsupport::TestAccess::keyquestOf(*layer));
     layer->setupBackgroundFile(area);
-    EXPECT_EQ(layer->getBackgroundFile(), "bg_area") << "trigger quest not cleared";
+    EXPECT_EQ(testsupport::TestAccess::backgroundFileOf(*layer), "bg_area") << "trigger quest not cleared";
 
     TQuestStatus status;
     status.accountId = kAccount;
@@ -1077,7 +1083,7 @@ TEST_F(PartyPartsTest, TheBackgroundFollowsTheClearedAreaEffect) {
     layer->removeFromParent();
     ASSERT_NE(open(), nullptr);
     layer->setupBackgroundFile(area);
-    EXPECT_EQ(layer->getBackgroundFile(), "bg_effect");
+    EXPECT_EQ(testsupport::TestAccess::backgroundFileOf(*layer), "bg_effect");
 
     // The highest priority with a cleared trigger decides, even with no image of its own; one
     // whose trigger is not cleared is passed over.
@@ -1094,7 +1100,7 @@ TEST_F(PartyPartsTest, TheBackgroundFollowsTheClearedAreaEffect) {
         layer->removeFromParent();
         ASSERT_NE(open(), nullptr);
         layer->setupBackgroundFile(area);
-        EXPECT_EQ(layer->getBackgroundFile(), expected) << "trigger " << trigger;
+        EXPECT_EQ(testsupport::TestAccess::backgroundFileOf(*layer), expected) << "trigger " << trigger;
     }
 }
 
@@ -1249,10 +1255,7 @@ TEST_F(PartyPartsTest, ThePuzzleMissionSectionOverlayEndsWithItsFinishOrAtOnceWi
     fillDeck({{}});
     ASSERT_NE(open(), nullptr);
     waitIdle();
-    const auto overlay = [&] {
-        return dynamic_cast<TutorialMessageParts*>(
-            layer->getChildByTag(QuestMemberLayer::kPuzzleMissionTutorialTag));
-    };
+    const auto overlay = [&] { return dynamic_cast<TutorialMessageParts*>(layer->getChildByTag(102)); };
     const auto finishes = [&] {
         std::size_t n = 0;
         for (const std::string& path : server->apiPaths())
@@ -1333,13 +1336,13 @@ TEST_F(TicketTest, ThePanelCountsAndCapsTheTickets) {
     EXPECT_EQ(layer->getText("txt_repetition_ticket_hp_value"), "20");
     EXPECT_EQ(layer->getText("txt_repetition_ticket_used"), "1");
     press("btn_repetition_ticket_plus");
-    EXPECT_EQ(layer->getTicketUseCount(), 2);
+    EXPECT_EQ(testsupport::TestAccess::ticketUseCountOf(*layer), 2);
     EXPECT_EQ(layer->getText("txt_repetition_ticket_used"), "0");
     EXPECT_FALSE(layer->getBtnEnable("btn_repetition_ticket_plus")) << "today's remainder reached";
     press("btn_repetition_ticket_plus");
-    EXPECT_EQ(layer->getTicketUseCount(), 2);
+    EXPECT_EQ(testsupport::TestAccess::ticketUseCountOf(*layer), 2);
     press("btn_repetition_ticket_minus");
-    EXPECT_EQ(layer->getTicketUseCount(), 1);
+    EXPECT_EQ(testsupport::TestAccess::ticketUseCountOf(*layer), 1);
     EXPECT_TRUE(layer->getBtnEnable("btn_repetition_ticket_plus"));
 }
 
@@ -1373,24 +1376,25 @@ TEST_F(TicketTest, AStartWithTicketsWalksThroughItemsThenCoins) {
     press("btn_repetition_ticket_plus");
     server->clearRequests();
     press("btn_start");
-    CommonDoubleButtonPopup* confirm = popupNamed(QuestMemberLayer::kTicketConfirmPopupName);
+    CommonDoubleButtonPopup* confirm = popupNamed("pelmora-popup-RepetitionTicketConfirmPopup");
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getText("txt_stamina_num"), "120");
-    EXPECT_TRUE(layer->isControlsEnabled()) << "nothing starts before the confirmation";
+    EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer))
+        << "nothing starts before the confirmation";
     ASSERT_TRUE(accept(confirm));
 
-    CommonDoubleButtonPopup* items = popupNamed(QuestMemberLayer::kStaminaRecoverPopupName);
+    CommonDoubleButtonPopup* items = popupNamed("pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup");
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->getText("txt_stamina_after"), " 105");
     ASSERT_TRUE(accept(items));
-    EXPECT_EQ(layer->getRecoveryItemCount(), 2);
+    EXPECT_EQ(testsupport::TestAccess::recoveryItemCountOf(*layer), 2);
 
-    CommonDoubleButtonPopup* coins = popupNamed(QuestMemberLayer::kStaminaRecoverPopupName);
+    CommonDoubleButtonPopup* coins = popupNamed("pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup");
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->getText("txt_stamina_after"), " 155");
     ASSERT_TRUE(accept(coins));
-    EXPECT_EQ(layer->getRecoveryCoinCount(), 1);
-    EXPECT_FALSE(layer->isControlsEnabled()) << "the start went on";
+    EXPECT_EQ(testsupport::TestAccess::recoveryCoinCountOf(*layer), 1);
+    EXPECT_FALSE(testsupport::TestAccess::controlsEnabledOf(*layer)) << "the start went on";
     EXPECT_EQ(ConfigQuest::getInstance()->useTicketNum, 2);
     EXPECT_EQ(ConfigQuest::getInstance()->useStaminaItemNum, 2);
     EXPECT_EQ(ConfigQuest::getInstance()->useCoinToStaminaNum, 1);
@@ -1403,10 +1407,10 @@ TEST_F(TicketTest, AShortageWithNothingToRecoverOffersTheCoinShop) {
     press("btn_repetition_ticket_plus");
     press("btn_repetition_ticket_plus");
     press("btn_start");
-    ASSERT_TRUE(accept(popupNamed(QuestMemberLayer::kTicketConfirmPopupName)));
-    EXPECT_EQ(popupNamed(QuestMemberLayer::kStaminaRecoverPopupName), nullptr);
+    ASSERT_TRUE(accept(popupNamed("pelmora-popup-RepetitionTicketConfirmPopup")));
+    EXPECT_EQ(popupNamed("pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup"), nullptr);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
-    EXPECT_TRUE(layer->isControlsEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer));
     EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels().size(), 2u);
     frames(10);
     layer->getCurrentPopup()->pressButton(1);
@@ -1422,14 +1426,14 @@ TEST_F(TicketTest, ClosingTheConfirmationStartsNothing) {
     ASSERT_NE(open(), nullptr);
     press("btn_repetition_ticket_plus");
     press("btn_start");
-    CommonDoubleButtonPopup* confirm = popupNamed(QuestMemberLayer::kTicketConfirmPopupName);
+    CommonDoubleButtonPopup* confirm = popupNamed("pelmora-popup-RepetitionTicketConfirmPopup");
     ASSERT_NE(confirm, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
     confirm->onClickedCloseButton(nullptr, PartsBase::kTouchUpInside);
     frames(20);
-    EXPECT_EQ(popupNamed(QuestMemberLayer::kStaminaRecoverPopupName), nullptr);
-    EXPECT_TRUE(layer->isControlsEnabled());
-    EXPECT_EQ(layer->getTicketUseCount(), 1);
+    EXPECT_EQ(popupNamed("pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup"), nullptr);
+    EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer));
+    EXPECT_EQ(testsupport::TestAccess::ticketUseCountOf(*layer), 1);
 }
 
 TEST_F(PartyPartsTest, AutomaticBuildingSavesAndRemembersTheChoice) {
@@ -1502,9 +1506,9 @@ TEST_F(PartyPartsTest, APuzzleMissionStartWithoutOrbsOffersTheRecoveryOnce) {
     auto* remind = dynamic_cast<CommonRemindPopup*>(findByName(parent, "pelmora-popup-CommonRemindPopup"));
     ASSERT_NE(remind, nullptr);
     remind->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
-    EXPECT_TRUE(layer->isOrbCurePending());
+    EXPECT_TRUE(testsupport::TestAccess::orbCurePendingOf(*layer));
     waitIdle();
-    ASSERT_TRUE(pumpUntil([&] { return !layer->isOrbCurePending(); }, 3s));
+    ASSERT_TRUE(pumpUntil([&] { return !testsupport::TestAccess::orbCurePendingOf(*layer); }, 3s));
     const std::vector<std::string> paths = server->apiPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "scoremode/orb/recovery"), 1);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "puzzlemission/play/start"), 0);
@@ -1594,7 +1598,7 @@ TEST_F(PartyPartsTest, ThePuzzleMissionPanelFollowsTheStillStatus) {
                               engine::Value(CCJSONConverter::getInstance()->dictionaryFrom(c.still))}});
         event->setPuzzleEventStillId(4); // the still being played
         ASSERT_NE(open(), nullptr) << c.name;
-        layer->setupMissionCell();
+        testsupport::TestAccess::setupMissionCellOf(*layer);
         engine::Node* cell = layer->getObject("ccb_mission");
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->isVisible(), c.shown) << c.name;
@@ -1640,7 +1644,7 @@ TEST_F(PartyPartsTest, ThePuzzleMissionPanelShowsTheMissionRowOrTheReminder) {
         quest->setPuzzleMissionId(c.missionId);
         ConfigEvent::getInstance()->puzzleMissionProgressAmount = 7;
         ASSERT_NE(open(), nullptr) << c.name;
-        layer->setupMissionCell();
+        testsupport::TestAccess::setupMissionCellOf(*layer);
         auto* cell = dynamic_cast<MissionEventCell*>(layer->getObject("ccb_mission"));
         ASSERT_NE(cell, nullptr);
         ASSERT_TRUE(cell->isVisible()) << c.name;
@@ -1704,7 +1708,7 @@ TEST_F(PartyPartsTest, TheBackKeyClosesTheOpenPopupBeforeLeaving) {
              TAccountDao::updateEntity(account);
              if (!layer->showOrbLackPopup()) return nullptr;
              engine::Node* parent = layer->getParent() ? layer->getParent() : layer;
-             return parent->getChildByName(QuestMemberLayer::kOrbCurePopupName);
+             return parent->getChildByName("pelmora-popup-PuzzleMissionOrbCurePopup");
          }},
     };
     for (const Case& c : cases) {
@@ -1743,7 +1747,7 @@ TEST_F(PartyPartsTest, AnAutomaticSaveOfTheMainDeckRebuildsTheHomePrincesWithout
         EXPECT_FALSE(layer->getIsMovePage());
         waitIdle();
         ASSERT_EQ(lastApiPath(), "card/deck/exec");
-        EXPECT_FALSE(layer->isDeckSaveOnItsWay());
+        EXPECT_FALSE(testsupport::TestAccess::deckSaveOnItsWayOf(*layer));
         frames(5);
         EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds.empty(), !favourite);
         layer->removeFromParent();

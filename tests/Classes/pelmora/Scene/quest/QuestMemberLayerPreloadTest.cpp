@@ -19,6 +19,7 @@
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(QuestMemberLayerPreloadTest, TheDecksTheSupporterAndTheAreasBackgroundCom
     layer->startPreloadResource();
     EXPECT_FALSE(layer->isFinishedPreloadResource()) << "the background is still on its way";
     ASSERT_TRUE(pumpUntil([&] { return layer->isFinishedPreloadResource(); }));
-    EXPECT_EQ(layer->getBackgroundFile(), "bg_area.png");
+    EXPECT_EQ(testsupport::TestAccess::backgroundFileOf(*layer), "bg_area.png");
     EXPECT_TRUE(requested("/images/backgrounds/bg_area.png"));
     for (const char* archive : {"pri_00042.cpk", "pri_00043.cpk", "pri_00044.cpk"})
         EXPECT_TRUE(requested(std::string("/prince/cpk/") + archive)) << archive;

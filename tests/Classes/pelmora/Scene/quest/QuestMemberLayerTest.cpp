@@ -366,7 +366,11 @@ TEST_F(PartyRoadTest, ASectionTutorialThatCannotRunLeavesThePartyUsable) {
     server->clearRequests();
     party->pressedStartButton();
     ASSERT_TRUE(pumpUntil(
-        [&] { return sent(*server, "tutorial/exec/finish") >= 1 && party->isControlsEnabled(); }, 10s));
+        [&] {
+            return sent(*server, "tutorial/exec/finish") >= 1 &&
+                   testsupport::TestAccess::controlsEnabledOf(*party);
+        },
+        10s));
     frames(20);
     EXPECT_EQ(sent(*server, "quest/play/start"), 0u);
     EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER);
@@ -457,7 +461,7 @@ TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     // Start: the play start, 0.1 s after its reply the battle start, then the loading scene.
     server->clearRequests();
     ASSERT_TRUE(tapAt(findNamed(party, "btn_start")));
-    EXPECT_FALSE(party->isControlsEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::controlsEnabledOf(*party));
     // A member tapped while the start is on its way does not leave for the deck editor.
     auto* member = findOfType<QuestMemberCell>(party);
     ASSERT_NE(member, nullptr);
@@ -522,7 +526,7 @@ TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
     party->pressedArrow(1);
     party->battleStart();
     frames(10);
-    EXPECT_TRUE(party->isControlsEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*party));
     EXPECT_TRUE(server->apiPaths().empty());
     EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER);
 }
@@ -536,7 +540,8 @@ TEST_F(PartyRoadTest, AStaminaOfferThatCannotBeShownEndsInTheShortageMessage) {
 
     const auto paths = engine::FileUtils::getInstance()->getSearchPaths();
     testsupport::TempDir broken("ticket-broken");
-    broken.write(std::string(QuestMemberLayer::kStaminaCoinLayout) + ".ccbi", "{ not a layout");
+    broken.write(std::string("ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopupWithASCT") + ".ccbi",
+                 "{ not a layout");
     auto first = paths;
     first.insert(first.begin(), broken.path() + "/");
     engine::FileUtils::getInstance()->setSearchPaths(first);
@@ -568,7 +573,7 @@ TEST_F(PartyRoadTest, RecoveryOffersTakeItemsThenCoinsBeforeTheStartGoesOn) {
         pumpUntil(
             [&] {
                 popup = dynamic_cast<CommonDoubleButtonPopup*>(
-                    party->getChildByName(QuestMemberLayer::kStaminaRecoverPopupName));
+                    party->getChildByName("pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup"));
                 return popup && popup->getState() == PelmoraPopupBase::kOpen;
             },
             5s);
@@ -589,20 +594,20 @@ TEST_F(PartyRoadTest, RecoveryOffersTakeItemsThenCoinsBeforeTheStartGoesOn) {
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->getText("txt_stamina_after"), " 105") << "two items refill two limits";
     answer(items, true);
-    EXPECT_EQ(party->getRecoveryItemCount(), 2);
+    EXPECT_EQ(testsupport::TestAccess::recoveryItemCountOf(*party), 2);
     CommonDoubleButtonPopup* coins = offer();
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->getText("txt_stamina_after"), " 155");
     EXPECT_EQ(started, 0);
     answer(coins, false);
     EXPECT_EQ(started, 0) << "closing the offer ends the start";
-    EXPECT_EQ(party->getRecoveryCoinCount(), 0);
+    EXPECT_EQ(testsupport::TestAccess::recoveryCoinCountOf(*party), 0);
 
     party->checkRepetitionTicketStamina([&] { ++started; });
     coins = offer();
     ASSERT_NE(coins, nullptr);
     answer(coins, true);
-    EXPECT_EQ(party->getRecoveryCoinCount(), 1);
+    EXPECT_EQ(testsupport::TestAccess::recoveryCoinCountOf(*party), 1);
     EXPECT_EQ(started, 1);
 }
 
@@ -646,7 +651,7 @@ TEST_F(PartyRoadTest, TheTicketPanelCountsWithinTheDaysRemainderAndWhatIsOwned) 
         EXPECT_EQ(party->getBtnEnable("btn_repetition_ticket_plus"), s.plus);
         party->pressedRepetitionTicketPlusButton();
     }
-    EXPECT_EQ(party->getTicketUseCount(), 2) << "the remainder is reached";
+    EXPECT_EQ(testsupport::TestAccess::ticketUseCountOf(*party), 2) << "the remainder is reached";
 
     group.repetitionTicketUseLimit = 150;
     MQuestGroupDao::updateEntity(group);
@@ -679,9 +684,9 @@ TEST_F(PartyRoadTest, OthersAttributeSupportersAskOnceAndFreeTheButtons) {
         SCOPED_TRACE(reply);
         server->setReply("account/attribute-support/others", reply);
         server->clearRequests();
-        list->requestOthersAttributeSupport(supporter);
+        testsupport::TestAccess::requestOthersAttributeSupportOf(*list, supporter);
         EXPECT_FALSE(list->isButtonEnable());
-        list->requestOthersAttributeSupport(supporter); // locked: not sent twice
+        testsupport::TestAccess::requestOthersAttributeSupportOf(*list, supporter); // locked: not sent twice
         const bool answered = std::string(reply).find(R"("status":0)") != std::string::npos;
         if (answered) {
             // The other player's supporters show; the buttons wait for the popup to close.
@@ -934,7 +939,7 @@ TEST_F(PartyRoadTest, ARefusedAutomaticBuildingKeepsTheDeckAndFreesTheScreen) {
     ASSERT_TRUE(pumpUntil([&] { return party->getCurrentPopup() != nullptr; }, 10s));
     frames(30);
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"card/deck/exec"});
-    EXPECT_TRUE(party->isControlsEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*party));
     EXPECT_EQ(party->getDeckList().front().deckCardList.size(), before.deckCardList.size());
     EXPECT_EQ(TUserDeckCustomDao::selectByDeckNo(1).deckCardList.front().userCardId,
               before.deckCardList.front().userCardId);
@@ -1014,7 +1019,7 @@ TEST(QuestMemberLayerStart, StoryScreenOfABeforeStory) {
         played.questSeqNo = 2;
         played.questBeforeStoryId = c.storyId;
         if (c.storyId == 70) played = first;
-        EXPECT_EQ(QuestMemberLayer::storyBeforeBattleScene(played, c.userCardId), c.scene);
+        EXPECT_EQ(testsupport::TestAccess::storySceneOf<QuestMemberLayer>(played, c.userCardId), c.scene);
     }
 }
 
@@ -1090,15 +1095,19 @@ TEST(QuestMemberLayerStart, FirstRefusalOfTheDeck) {
         {"an empty deck", {}, 0, QuestMemberLayer::START_OK},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QuestMemberLayer::checkStart(deckOf(c.ids), c.restriction), c.refusal) << c.what;
+        EXPECT_EQ(testsupport::TestAccess::startRefusalOf<QuestMemberLayer>(deckOf(c.ids), c.restriction),
+                  c.refusal)
+            << c.what;
 
     // Only a lent prince counts for the attribute; an NPC (account 0) does not.
     ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
     supporter.supportCardDto.cardId = 12;
     supporter.accountId = 0;
-    EXPECT_EQ(QuestMemberLayer::checkStart(deckOf({1}), 0), QuestMemberLayer::START_OK);
+    EXPECT_EQ(testsupport::TestAccess::startRefusalOf<QuestMemberLayer>(deckOf({1}), 0),
+              QuestMemberLayer::START_OK);
     supporter.accountId = 200001;
-    EXPECT_EQ(QuestMemberLayer::checkStart(deckOf({1}), 0), QuestMemberLayer::ATTRIBUTE);
+    EXPECT_EQ(testsupport::TestAccess::startRefusalOf<QuestMemberLayer>(deckOf({1}), 0),
+              QuestMemberLayer::ATTRIBUTE);
 }
 
 TEST(QuestMemberLayerDecks, FirstShownDeck) {
@@ -1143,11 +1152,12 @@ TEST_F(PartyRoadTest, MemberCellsAreBuiltOneAtATimeFromTheShownDeck) {
     app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
     QuestMemberLayer* party = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (party = findOfType<QuestMemberLayer>(scene())) != nullptr; }, 10s));
-    ASSERT_EQ(party->getDeckCells().size(), 3u);
+    ASSERT_EQ(testsupport::TestAccess::deckCellsOf(*party).size(), 3u);
     ASSERT_EQ(party->getShownDeckIndex(), 1);
 
     auto built = [&](size_t deck) {
-        auto* cell = dynamic_cast<QuestMemberTableCellCN*>(party->getDeckCells()[deck]);
+        auto* cell =
+            dynamic_cast<QuestMemberTableCellCN*>(testsupport::TestAccess::deckCellsOf(*party)[deck]);
         return cell ? testsupport::TestAccess::memberCellsOf(*cell).size() : 0u;
     };
     std::vector<std::pair<int, size_t>> order; // (frame, deck) of every new member cell
@@ -1169,7 +1179,8 @@ TEST_F(PartyRoadTest, MemberCellsAreBuiltOneAtATimeFromTheShownDeck) {
         }
     }
     for (size_t deck = 0; deck < 3; ++deck) {
-        auto* cell = dynamic_cast<QuestMemberTableCellCN*>(party->getDeckCells()[deck]);
+        auto* cell =
+            dynamic_cast<QuestMemberTableCellCN*>(testsupport::TestAccess::deckCellsOf(*party)[deck]);
         ASSERT_NE(cell, nullptr);
         EXPECT_FALSE(cell->getObject("loading")->isVisible());
         EXPECT_EQ(testsupport::TestAccess::memberCellsOf(*cell)[0]->cardId,

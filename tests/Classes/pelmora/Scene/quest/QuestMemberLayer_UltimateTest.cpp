@@ -50,6 +50,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/NavigationKept.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -209,14 +210,15 @@ TEST_F(QuestMemberLayer_UltimateRules, MissingRowsPassAndPlaysLeftNeverGoNegativ
     EXPECT_TRUE(QuestMemberLayer_Ultimate::checkRestrictionErrorInfo(0, &info));
     EXPECT_TRUE(QuestMemberLayer_Ultimate::checkRestrictionErrorInfo(5, nullptr)); // no such deck
 
-    EXPECT_EQ(QuestMemberLayer_Ultimate::playsLeft(), 3);
+    EXPECT_EQ(testsupport::TestAccess::playsLeftOf<QuestMemberLayer_Ultimate>(), 3);
     TScoremodeUltimateRecode record = TScoremodeUltimateRecodeDao::selectAll().front();
     record.todayPlayCount = 5; // the server counted more than the limit
     TScoremodeUltimateRecodeDao::updateEntity(record);
-    EXPECT_EQ(QuestMemberLayer_Ultimate::playsLeft(), 0);
+    EXPECT_EQ(testsupport::TestAccess::playsLeftOf<QuestMemberLayer_Ultimate>(), 0);
     record.todayPlayCount = std::numeric_limits<int>::min(); // the limit minus this overflows an int
     TScoremodeUltimateRecodeDao::updateEntity(record);
-    EXPECT_EQ(QuestMemberLayer_Ultimate::playsLeft(), std::numeric_limits<int>::max());
+    EXPECT_EQ(testsupport::TestAccess::playsLeftOf<QuestMemberLayer_Ultimate>(),
+              std::numeric_limits<int>::max());
 }
 
 // The party screens' music: the scene-music row of the screen and the key chosen. Outside a
@@ -330,7 +332,7 @@ TEST_F(QuestMemberLayer_UltimateRules, TheMusicKeyOfEachParty) {
         sound.started();
         layers[n]->buildViews();
         EXPECT_EQ(sound.started(), std::vector<std::string>{c.cue});
-        EXPECT_EQ(layers[n]->isKeyquest(), c.keyquest);
+        EXPECT_EQ(testsupport::TestAccess::keyquestOf(*layers[n]), c.keyquest);
     }
     cardtest::clear<MSceneBgmDao>();
     cardtest::clear<MDateActivationConditionDao>();
@@ -374,7 +376,9 @@ TEST_F(QuestMemberLayer_UltimateRules, TheStoryScreenOfABeforeStory) {
         played.questSeqNo = 2;
         played.questBeforeStoryId = c.storyId;
         if (c.storyId == 70) played = first;
-        EXPECT_EQ(QuestMemberLayer_Ultimate::challengeStoryScene(played, c.userCardId), c.scene);
+        EXPECT_EQ(
+            testsupport::TestAccess::challengeStorySceneOf<QuestMemberLayer_Ultimate>(played, c.userCardId),
+            c.scene);
     }
 }
 
@@ -842,7 +846,7 @@ TEST_F(QuestMemberLayer_UltimateScreen, AFailedDeckSaveLeavesOneErrorPopupAndThe
     frames(30);
     const std::vector<std::string> paths = server->apiPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "card/deck/exec"), 1);
-    EXPECT_TRUE(layer->isControlsEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer));
     ASSERT_NE(layer->getLoadingLayerModule(), nullptr);
     EXPECT_EQ(layer->getLoadingLayerModule()->getLoadingPart(), nullptr);
     std::size_t popups = 0;
@@ -859,7 +863,7 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheStartHoldsTheControlsUntilItsAnswer) 
     ASSERT_NE(open(), nullptr);
     ASSERT_NE(layer->getPageView(), nullptr);
     layer->sendApiPlayStart();
-    EXPECT_FALSE(layer->isControlsEnabled());
+    EXPECT_FALSE(testsupport::TestAccess::controlsEnabledOf(*layer));
     EXPECT_FALSE(layer->getPageView()->isEnabled());
     layer->pressedBack(nullptr);
     frames(30);
@@ -871,7 +875,7 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheStartHoldsTheControlsUntilItsAnswer) 
             return p && p->getState() == PelmoraPopupBase::kOpen;
         },
         std::chrono::seconds(5)));
-    EXPECT_TRUE(layer->isControlsEnabled());
+    EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer));
     EXPECT_TRUE(layer->getPageView()->isEnabled());
     EXPECT_TRUE(manager->types.empty());
 }
@@ -912,7 +916,7 @@ TEST_F(QuestMemberLayer_UltimateScreen, ARefusedStartLeavesTheWaysOutOpen) {
         ASSERT_NE(close, labels.end());
         popup->pressButton(static_cast<std::size_t>(close - labels.begin()));
         ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, std::chrono::seconds(3)));
-        EXPECT_TRUE(layer->isControlsEnabled());
+        EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer));
         c.leave();
         ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
         EXPECT_EQ(manager->types, std::vector<int>{c.scene});
@@ -964,7 +968,7 @@ TEST_F(QuestMemberLayer_UltimateScreen, AMenuTapWhileTheCaptionGoesHoldsTheButto
         ASSERT_TRUE(manager->types.empty()) << "the caption is still going";
         c.act();
         EXPECT_EQ(layer->getCurrentPopup(), nullptr) << "nothing the buttons open";
-        EXPECT_TRUE(layer->isControlsEnabled()) << "no start on its way";
+        EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer)) << "no start on its way";
         ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, std::chrono::seconds(3)));
         frames(30);
         EXPECT_EQ(manager->types, std::vector<int>{c.scene});

@@ -49,8 +49,8 @@ protected:
         MMemoryPieceDao::updateEntity(piece);
         // The pictures the chests may show, in a folder searched first.
         _folder = std::make_unique<testsupport::TempDir>("chests");
-        for (const std::string& path : {std::string(QuestResultTreasureChest::kHiddenImage),
-                                        image(1, kDeckPrince), image(1, kPlainPrince), image(16, kDeckPiece)})
+        for (const std::string& path : {std::string("images/ui/ite_90000004.png"), image(1, kDeckPrince),
+                                        image(1, kPlainPrince), image(16, kDeckPiece)})
             picture(path);
         engine::FileUtils::getInstance()->addSearchPath(_folder->path() + "/", true);
     }
@@ -111,7 +111,7 @@ TEST_F(QuestResultChestTest, ANewDeckRewardHidesItsPictureUntilTheChestFinishes)
         auto* treasure = chest<QuestResultTreasureChest>();
         ASSERT_NE(treasure, nullptr);
         treasure->setDispData(c.type, c.id, 1, c.isNew);
-        EXPECT_EQ(shown(treasure), c.hidden ? QuestResultTreasureChest::kHiddenImage : image(c.type, c.id));
+        EXPECT_EQ(shown(treasure), c.hidden ? "images/ui/ite_90000004.png" : image(c.type, c.id));
         treasure->startFinishAnimation();
         EXPECT_EQ(shown(treasure), image(c.type, c.id));
         treasure->removeFromParent();

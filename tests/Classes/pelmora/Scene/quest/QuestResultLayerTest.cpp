@@ -168,10 +168,10 @@ TEST_F(QuestResultLayerTest, CountsGoldAndExperienceThenTheLastTouchFinishesTheQ
 
     // The party gauge runs; a touch ends it at once and the screen waits for the last touch.
     ASSERT_EQ(screen->resultStep, 2);
-    QuestResultLv* gauge = screen->getMemberCell()->cell(1)->getLv();
+    QuestResultLv* gauge = testsupport::TestAccess::memberCellOf(*screen)->cell(1)->getLv();
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->gainedExp, 10);
-    EXPECT_FALSE(screen->getMemberCell()->cell(2)->getNodeVisible("img_prince"));
+    EXPECT_FALSE(testsupport::TestAccess::memberCellOf(*screen)->cell(2)->getNodeVisible("img_prince"));
     tapScreen();
     EXPECT_EQ(screen->resultStep, 4);
     EXPECT_TRUE(screen->getNodeVisible("_touchScreen"));
@@ -210,7 +210,7 @@ TEST_F(QuestResultLayerTest, ARankUpShowsItsPopupAndItsButtonStartsTheParty) {
     EXPECT_EQ(popup->getText("txt_rankBefore"), "RANK 1 →");
     EXPECT_EQ(popup->getText("txt_rankAfter"), "2");
     EXPECT_EQ(popup->getText("txt_recStaminaValue"), "22");
-    EXPECT_FALSE(screen->getMemberCell()->cell(1)->getNodeVisible("img_prince"));
+    EXPECT_FALSE(testsupport::TestAccess::memberCellOf(*screen)->cell(1)->getNodeVisible("img_prince"));
     EXPECT_EQ(screen->resultStep, 1);
 
     screen->keyBackClicked(nullptr); // presses the popup's button
@@ -300,7 +300,8 @@ TEST_F(QuestResultLayerTest, TheRefilledStaminaCountsRanksWithoutARowAtTheLimitT
         {5, 2, 20, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QuestResultPopup::refilledStamina(c.before, c.after, c.limit), c.refilled)
+        EXPECT_EQ(testsupport::TestAccess::refilledStaminaOf<QuestResultPopup>(c.before, c.after, c.limit),
+                  c.refilled)
             << c.before << " -> " << c.after;
 }
 
@@ -479,7 +480,7 @@ TEST_P(QuestResultStoryTest, ReleasedStoriesOpenTheirPopupWhichStartsTheChainOnc
     ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 2; }, 10s));
     tapScreen(); // the party's gauges end: the story marks play
     EXPECT_EQ(screen->resultStep, 3);
-    EXPECT_TRUE(screen->getMemberCell()->cell(1)->getNodeVisible("story_anim"));
+    EXPECT_TRUE(testsupport::TestAccess::memberCellOf(*screen)->cell(1)->getNodeVisible("story_anim"));
     EXPECT_FALSE(screen->getNodeVisible("_touchScreen"));
     tapScreen();
     EXPECT_EQ(screen->resultStep, 4);

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/scenario/ScenarioFader.h"
 #include "engine/2d/Sprite.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(ScenarioFaderTest, WhatChangesBetweenTwoLinesIsFaded) {
         fader->setMStoryText(c.before);
         fader->setMStoryText(c.after);
         EXPECT_EQ(fader->getBackground().changed, c.background) << c.what;
-        EXPECT_EQ(fader->getMoya().state, c.mist) << c.what;
+        EXPECT_EQ(testsupport::TestAccess::moyaOf(*fader).state, c.mist) << c.what;
         EXPECT_EQ(fader->getPrince(0).state, c.prince) << c.what;
     }
 }

@@ -59,8 +59,8 @@ protected:
         engine::Image image;
         ASSERT_TRUE(image.initWithRawData(px.data(), 8, 8));
         for (const char* picture :
-             {View::kHeartImage, "images/effect/efe_05014.png", "images/ui/kaifuku_01.png",
-              "images/ui/kaifuku_02.png", "images/ui/kaifuku_03.png"}) {
+             {"images/effect/resources-auto/efe_01103.png", "images/effect/efe_05014.png",
+              "images/ui/kaifuku_01.png", "images/ui/kaifuku_02.png", "images/ui/kaifuku_03.png"}) {
             pictures.write(picture, ""); // makes its folders
             ASSERT_TRUE(image.saveToFile(pictures.file(picture)));
             engine::FileUtils::noteFileChanged(pictures.file(picture));
@@ -113,7 +113,8 @@ protected:
     // A tap on the centre of the first piece of the board.
     void tapPiece() {
         pumpUntil([&] { return model()->touchEnabled && !view()->isBusy(); }, 5s);
-        PeaceView* piece = view()->findPieceView(model()->pieceInfoList.front().pieceId);
+        PeaceView* piece =
+            testsupport::TestAccess::findPieceViewOf(*view(), model()->pieceInfoList.front().pieceId);
         ASSERT_NE(piece, nullptr);
         tapAt(piece->getParent()->convertToWorldSpace(piece->getPosition()));
     }
@@ -191,7 +192,7 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
     // The back key opens no menu over the result.
     ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::ResultShown; }, 10s));
     view()->keyBackClicked(nullptr);
-    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
+    EXPECT_EQ(view()->getChildByName("date_quest_menu_popup"), nullptr);
     EXPECT_EQ(model()->state, Model::DateQuestState::ResultShown);
     // The result closes on a tap after its minimum time; the ending takes the next tap.
     ASSERT_TRUE(pumpUntil(
@@ -202,15 +203,15 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
         },
         30s));
     // The ending's prince wears the ending face; the back key does nothing here.
-    auto* ending = dynamic_cast<PartsBase*>(view()->getChildByName(View::kEndingCutInName));
+    auto* ending = dynamic_cast<PartsBase*>(view()->getChildByName("prince_ending_cut_in_effect"));
     ASSERT_NE(ending, nullptr);
-    ASSERT_EQ(ending->getObject(View::kCutInPrinceMember)->getChildren().size(), 1u);
+    ASSERT_EQ(ending->getObject("prince_node")->getChildren().size(), 1u);
     auto* endingPrince =
-        dynamic_cast<EmotionalPrince*>(ending->getObject(View::kCutInPrinceMember)->getChildren().at(0));
+        dynamic_cast<EmotionalPrince*>(ending->getObject("prince_node")->getChildren().at(0));
     ASSERT_NE(endingPrince, nullptr);
     EXPECT_EQ(endingPrince->getFaceId(), 7);
     view()->keyBackClicked(nullptr);
-    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
+    EXPECT_EQ(view()->getChildByName("date_quest_menu_popup"), nullptr);
     tapAt({160, 284});
     tapAt({160, 284}); // a second tap sends nothing while the first is answered
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
@@ -257,7 +258,11 @@ TEST_F(DateQuestControllerTest, AFinishThatLeavesNoDateKeepsTheEnding) {
     manager->types.clear();
     controller->sendQuestFinishApi();
     ASSERT_TRUE(pumpUntil(
-        [&] { return count("hideout/date/questFinish") == 1 && !controller->isFinishSending(); }, 5s));
+        [&] {
+            return count("hideout/date/questFinish") == 1 &&
+                   !testsupport::TestAccess::finishSendingOf(*controller);
+        },
+        5s));
     waitIdle();
     frames(5);
     EXPECT_TRUE(manager->types.empty());
@@ -297,11 +302,11 @@ TEST_F(DateQuestControllerTest, ASavedBattleFileSurvivesTheDate) {
 TEST_F(DateQuestControllerTest, GoingToTheBackgroundPausesPlayAndTheBackKeyResumes) {
     ASSERT_NE(open(), nullptr);
     auto background = [] {
-        int value = DateQuestController::kAppEnteredBackground;
+        int value = 1002;
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("APP_STATE_CHANGE",
                                                                                    &value);
     };
-    auto menuShown = [&] { return view()->getChildByName(View::kMenuName) != nullptr; };
+    auto menuShown = [&] { return view()->getChildByName("date_quest_menu_popup") != nullptr; };
     tapPiece(); // the first tap starts play
     ASSERT_TRUE(
         pumpUntil([&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
@@ -348,14 +353,14 @@ TEST_F(DateQuestControllerTest, AClosingMenuIsClosedOnce) {
         ASSERT_TRUE(pumpUntil(
             [&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
         view()->keyBackClicked(nullptr);
-        auto* menu = dynamic_cast<CommonDoubleButtonPopup*>(view()->getChildByName(View::kMenuName));
+        auto* menu = dynamic_cast<CommonDoubleButtonPopup*>(view()->getChildByName("date_quest_menu_popup"));
         ASSERT_NE(menu, nullptr);
         frames(30);
         events.clear();
         c.close(view(), menu);
         frames(30);
         EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventMenuClosed)), 1);
-        EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
+        EXPECT_EQ(view()->getChildByName("date_quest_menu_popup"), nullptr);
         EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
     }
 }
@@ -368,12 +373,13 @@ TEST_F(DateQuestControllerTest, ATapOvertakenByThePauseIsDropped) {
     ASSERT_TRUE(
         pumpUntil([&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
     const int points = model()->datePoint;
-    PeaceView* piece = view()->findPieceView(model()->pieceInfoList.front().pieceId);
+    PeaceView* piece =
+        testsupport::TestAccess::findPieceViewOf(*view(), model()->pieceInfoList.front().pieceId);
     ASSERT_NE(piece, nullptr);
     const engine::Vec2 centre = piece->getParent()->convertToWorldSpace(piece->getPosition());
     events.clear();
     engine::input::tap(centre.x, centre.y);
-    int value = DateQuestController::kAppEnteredBackground;
+    int value = 1002;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("APP_STATE_CHANGE", &value);
     ASSERT_EQ(model()->state, Model::DateQuestState::Menu);
     frames(30);
@@ -389,7 +395,7 @@ TEST_F(DateQuestControllerTest, ATapOvertakenByThePauseIsDropped) {
 TEST_F(DateQuestControllerTest, TheOptionsLeadBackToTheMenuAndTheBackKeyWaitsForThem) {
     ASSERT_NE(open(), nullptr);
     auto menu = [&] {
-        return dynamic_cast<CommonDoubleButtonPopup*>(view()->getChildByName(View::kMenuName));
+        return dynamic_cast<CommonDoubleButtonPopup*>(view()->getChildByName("date_quest_menu_popup"));
     };
     auto options = [] {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
@@ -429,7 +435,7 @@ TEST_F(DateQuestControllerTest, ThePrinceStandsOverTheBoardAndHisFaceFollowsTheP
     EXPECT_FLOAT_EQ(prince->getScale(), 0.8f);
     EXPECT_TRUE(testsupport::TestAccess::blinkingOf(*prince));
 
-    model()->setupFaceDetailText("1:2,5:3,10000:9");
+    testsupport::TestAccess::setupFaceDetailTextOf(*model(), "1:2,5:3,10000:9");
     struct Case {
         int datePoint;
         bool ending;
@@ -448,7 +454,7 @@ TEST_F(DateQuestControllerTest, ThePrinceStandsOverTheBoardAndHisFaceFollowsTheP
     // A tap: one heart per piece it cleared, and the face of the new score.
     model()->setting.faceThresholds.clear();
     model()->setting.faceIdByThreshold.clear();
-    model()->setupFaceDetailText("1:4");
+    testsupport::TestAccess::setupFaceDetailTextOf(*model(), "1:4");
     tapPiece();
     ASSERT_TRUE(
         pumpUntil([&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
@@ -460,9 +466,9 @@ TEST_F(DateQuestControllerTest, ThePrinceStandsOverTheBoardAndHisFaceFollowsTheP
     EXPECT_FALSE(hearts->getChildren().empty());
     EXPECT_TRUE(pumpUntil([&] { return hearts->getChildren().empty(); }, 2s));
     // The count meter's radial timer stands in for its sprite and follows the points.
-    ASSERT_NE(view()->getCountMeterTimer(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::countMeterTimerOf(*view()), nullptr);
     EXPECT_FALSE(member("_meterNode")->getChildByName("_countMeter")->isVisible());
-    EXPECT_FLOAT_EQ(view()->getCountMeterTimer()->getPercentage(),
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::countMeterTimerOf(*view())->getPercentage(),
                     100.0f * static_cast<float>(model()->datePoint) /
                         static_cast<float>(model()->setting.feverNeedPiece));
 }
@@ -507,7 +513,7 @@ TEST_F(DateQuestControllerTest, PiecesSlideInFromTheLastColumnAndShowTheirLooks)
     const Model::PieceInfo* last = nullptr;
     const Model::PieceInfo* first = nullptr;
     for (const auto& info : model()->pieceInfoList) {
-        PeaceView* piece = view()->findPieceView(info.pieceId);
+        PeaceView* piece = testsupport::TestAccess::findPieceViewOf(*view(), info.pieceId);
         ASSERT_NE(piece, nullptr);
         // Every piece has come in, with its date look and its twinkle.
         EXPECT_TRUE(piece->isVisible());
@@ -520,8 +526,8 @@ TEST_F(DateQuestControllerTest, PiecesSlideInFromTheLastColumnAndShowTheirLooks)
 
     events.clear();
     view()->execSlideInPuzzlePiece();
-    PeaceView* lastPiece = view()->findPieceView(last->pieceId);
-    PeaceView* firstPiece = view()->findPieceView(first->pieceId);
+    PeaceView* lastPiece = testsupport::TestAccess::findPieceViewOf(*view(), last->pieceId);
+    PeaceView* firstPiece = testsupport::TestAccess::findPieceViewOf(*view(), first->pieceId);
     EXPECT_EQ(lastPiece->getPosition(), target(*last) + engine::Vec2(0, board->boardHeight));
     EXPECT_EQ(firstPiece->getPosition(), target(*first) + engine::Vec2(0, board->boardHeight));
     ASSERT_TRUE(pumpUntil([&] { return lastPiece->getPosition() == target(*last); }, 3s));
@@ -545,10 +551,10 @@ TEST_F(DateQuestControllerTest, ConvertedPiecesTakeTheirNewLookWithTheChangeEffe
         ASSERT_FALSE(ids.empty());
         std::map<int, std::size_t> childrenBefore;
         for (int id : ids)
-            childrenBefore[id] = view()->findPieceView(id)->getChildren().size();
+            childrenBefore[id] = testsupport::TestAccess::findPieceViewOf(*view(), id)->getChildren().size();
         view()->execChangePieces(ids);
         for (int id : ids) {
-            PeaceView* piece = view()->findPieceView(id);
+            PeaceView* piece = testsupport::TestAccess::findPieceViewOf(*view(), id);
             EXPECT_EQ(piece->kind, kind);
             ASSERT_NE(testsupport::TestAccess::peaceImageOf(*piece), nullptr);
             EXPECT_NE(testsupport::TestAccess::twinkleEffectOf(*piece), nullptr);
@@ -560,9 +566,11 @@ TEST_F(DateQuestControllerTest, ConvertedPiecesTakeTheirNewLookWithTheChangeEffe
             EXPECT_EQ(glow, kind == PIECE_KIND_DATE_RAINBOW);
         }
         // A second call for the same pieces changes nothing more.
-        const std::size_t after = view()->findPieceView(ids.front())->getChildren().size();
+        const std::size_t after =
+            testsupport::TestAccess::findPieceViewOf(*view(), ids.front())->getChildren().size();
         view()->execChangePieces(ids);
-        EXPECT_EQ(view()->findPieceView(ids.front())->getChildren().size(), after);
+        EXPECT_EQ(testsupport::TestAccess::findPieceViewOf(*view(), ids.front())->getChildren().size(),
+                  after);
     }
 }
 
@@ -573,26 +581,26 @@ TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
         pumpUntil([&] { return !view()->isBusy() || model()->feverPhase != Model::FeverPhase::Normal; }, 5s);
     }
     ASSERT_NE(model()->feverPhase, Model::FeverPhase::Normal);
-    auto* cutIn = dynamic_cast<PartsBase*>(view()->getChildByName(View::kCutInName));
+    auto* cutIn = dynamic_cast<PartsBase*>(view()->getChildByName("prince_cut_in_effect"));
     ASSERT_NE(cutIn, nullptr);
-    EmotionalPrince* inCutIn = view()->getCutInPrince();
+    EmotionalPrince* inCutIn = testsupport::TestAccess::cutInPrinceOf(*view());
     ASSERT_NE(inCutIn, nullptr);
-    EXPECT_EQ(inCutIn->getParent(), cutIn->getObject(View::kCutInPrinceMember));
+    EXPECT_EQ(inCutIn->getParent(), cutIn->getObject("prince_node"));
     EXPECT_FALSE(view()->getPrince()->isVisible());
     EXPECT_LT(inCutIn->getOpacity(), 128);
     // Neither the back key nor going to the background pauses under the cut-in, which keeps
     // the board's taps off.
     view()->keyBackClicked(nullptr);
-    int background = DateQuestController::kAppEnteredBackground;
+    int background = 1002;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("APP_STATE_CHANGE",
                                                                                &background);
     frames(1);
-    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
+    EXPECT_EQ(view()->getChildByName("date_quest_menu_popup"), nullptr);
     EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
     EXPECT_FALSE(model()->touchEnabled);
     ASSERT_TRUE(pumpUntil([&] { return model()->feverPhase == Model::FeverPhase::CutInShown; }, 5s));
     view()->keyBackClicked(nullptr);
-    EXPECT_EQ(view()->getChildByName(View::kMenuName), nullptr);
+    EXPECT_EQ(view()->getChildByName("date_quest_menu_popup"), nullptr);
     frames(120);
     EXPECT_EQ(inCutIn->getOpacity(), 255); // 2 s to full
     const float princeY = member("_princeNode")->getPositionY();
@@ -602,7 +610,7 @@ TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
     ASSERT_TRUE(pumpUntil([&] { return model()->feverPhase == Model::FeverPhase::Fever; }, 5s));
     EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventScreenTappedAfterPrinceCutIn)),
               1);
-    EXPECT_EQ(view()->getCutInPrince(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::cutInPrinceOf(*view()), nullptr);
     // The prince himself grows from his 0.8 to 1.3; the node under him only moves down.
     EXPECT_TRUE(view()->getPrince()->isVisible());
     EXPECT_FLOAT_EQ(view()->getPrince()->getScale(), 1.3f);
@@ -610,9 +618,9 @@ TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
     EXPECT_FLOAT_EQ(member("_princeNode")->getPositionY(), princeY - 50.0f);
     EXPECT_TRUE(member("_feverFrameNode")->isVisible());
     // The fever meter fills as the countdown runs.
-    ASSERT_NE(view()->getFeverMeterTimer(), nullptr);
+    ASSERT_NE(testsupport::TestAccess::feverMeterTimerOf(*view()), nullptr);
     frames(120);
-    EXPECT_GT(view()->getFeverMeterTimer()->getPercentage(), 0.0f);
+    EXPECT_GT(testsupport::TestAccess::feverMeterTimerOf(*view())->getPercentage(), 0.0f);
 }
 
 // An effect's file that cannot be read is logged and skipped: each such date still ends
@@ -680,7 +688,8 @@ TEST_F(DateQuestControllerTest, HelpPagesCloseBeforeTheTutorialFinishIsSent) {
 
     controller = DateQuestController::create();
     addToScene(controller);
-    ASSERT_TRUE(pumpUntil([&] { return view() && view()->getChildByName(View::kTutorialName); }, 10s));
+    ASSERT_TRUE(
+        pumpUntil([&] { return view() && view()->getChildByName("date_quest_tutorial_popup"); }, 10s));
     EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA8888);
     frames(30);
     EXPECT_EQ(count("tutorial/exec/finish"), 0);
@@ -691,7 +700,7 @@ TEST_F(DateQuestControllerTest, HelpPagesCloseBeforeTheTutorialFinishIsSent) {
     EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA4444);
     view()->keyBackClicked(nullptr); // closing already: no second close
     ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::Ready; }, 10s));
-    EXPECT_EQ(view()->getChildByName(View::kTutorialName), nullptr);
+    EXPECT_EQ(view()->getChildByName("date_quest_tutorial_popup"), nullptr);
     EXPECT_EQ(count("tutorial/exec/finish"), 1);
 }
 
@@ -705,14 +714,15 @@ TEST_F(DateQuestControllerTest, WithoutHelpPagesTheDateStartsAndTheTutorialStays
     controller = DateQuestController::create();
     addToScene(controller);
     ASSERT_TRUE(pumpUntil([&] { return model() && model()->state == Model::DateQuestState::Ready; }, 10s));
-    EXPECT_EQ(view()->getChildByName(View::kTutorialName), nullptr);
+    EXPECT_EQ(view()->getChildByName("date_quest_tutorial_popup"), nullptr);
     frames(10);
     EXPECT_EQ(count("tutorial/exec/finish"), 0);
 }
 
 TEST_F(DateQuestControllerTest, OnlyATapOnAPieceOfAnOpenBoardStartsATurn) {
     ASSERT_NE(open(), nullptr);
-    PeaceView* piece = view()->findPieceView(model()->pieceInfoList.front().pieceId);
+    PeaceView* piece =
+        testsupport::TestAccess::findPieceViewOf(*view(), model()->pieceInfoList.front().pieceId);
     ASSERT_NE(piece, nullptr);
     const engine::Vec2 centre = piece->getParent()->convertToWorldSpace(piece->getPosition());
     auto started = [&] {

@@ -16,6 +16,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ protected:
         EngineFixture::TearDown();
     }
     void useBoard(int evenColumnStart, int rowUnit = 1, int columnUnit = 2) {
-        model->nextPieceId = Model::kFirstPieceId;
-        model->setupPuzzleFromMap(boardMap(evenColumnStart, rowUnit, columnUnit));
+        model->nextPieceId = 100;
+        testsupport::TestAccess::setupPuzzleFromMapOf(*model, boardMap(evenColumnStart, rowUnit, columnUnit));
         model->setupPieceInfoList();
     }
     // Records the events of the name, with their int or double payload.
@@ -94,14 +95,15 @@ TEST_F(DateQuestModelTest, BoardCellsFollowTheGeometryAndStepsOfZeroStillEnd) {
         EXPECT_EQ(model->pieceInfoList.front().pieceId, 100);
         EXPECT_EQ(model->pieceInfoList.back().pieceId, 100 + c.cells - 1);
         for (const auto& p : model->pieceInfoList) {
-            EXPECT_TRUE(model->cellExists(p.column, p.row)) << p.column << "," << p.row;
+            EXPECT_TRUE(testsupport::TestAccess::cellExistsOf(*model, p.column, p.row))
+                << p.column << "," << p.row;
             EXPECT_EQ(p.kind, PIECE_KIND_DATE_NORMAL);
         }
     }
 }
 
 TEST_F(DateQuestModelTest, WithoutABoardNothingIsBuiltAndRefillDoesNothing) {
-    model->setupPuzzleFromMap({});
+    testsupport::TestAccess::setupPuzzleFromMapOf(*model, engine::ValueMap{});
     model->setupPieceInfoList();
     EXPECT_TRUE(model->pieceInfoList.empty());
     model->doLogicForfillTheGapPieceInfo();
@@ -144,7 +146,7 @@ TEST_F(DateQuestModelTest, RainbowAtTheEdgeClearsOnlyExistingNeighboursAndRefill
     model->doLogicForfillTheGapPieceInfo();
     EXPECT_EQ(static_cast<int>(model->pieceInfoList.size()), model->fullPieceCount);
     for (const auto& p : model->pieceInfoList)
-        EXPECT_TRUE(model->cellExists(p.column, p.row));
+        EXPECT_TRUE(testsupport::TestAccess::cellExistsOf(*model, p.column, p.row));
 }
 
 TEST_F(DateQuestModelTest, RainbowGrantCountsGoldenPiecesAcrossTaps) {
@@ -279,14 +281,14 @@ TEST_F(DateQuestModelTest, FeverCountsDownFromTheFullTimeAndIgnoresPausesAndSusp
 }
 
 TEST_F(DateQuestModelTest, FacesFollowTheHighestReachedThreshold) {
-    model->setupFaceDetailText("30:2,0:1,10000:9,80:3");
+    testsupport::TestAccess::setupFaceDetailTextOf(*model, "30:2,0:1,10000:9,80:3");
     EXPECT_EQ(model->setting.endingFaceId, 9);
     for (auto [point, face] : {std::pair{0, 1}, {29, 1}, {45, 2}, {200, 3}, {10000, 9}}) {
         model->datePoint = point;
         EXPECT_EQ(model->getFaceIdByDatePoint(), face) << point;
     }
     auto other = Model::create();
-    other->setupFaceDetailText("5:4");
+    testsupport::TestAccess::setupFaceDetailTextOf(*other, "5:4");
     other->datePoint = 2;
     EXPECT_EQ(other->getFaceIdByDatePoint(), 0); // the view keeps its face
 }
@@ -295,7 +297,7 @@ TEST_F(DateQuestModelTest, FacesFollowTheHighestReachedThreshold) {
 // 32 bits is held at the int range instead of wrapping (4294967296 would read as 0 and show
 // its face from the first point, -4294967297 as -1).
 TEST_F(DateQuestModelTest, FaceThresholdsRepeatAndHoldAtTheIntRange) {
-    model->setupFaceDetailText("30:2,30:5,4294967296:7,-4294967297:8");
+    testsupport::TestAccess::setupFaceDetailTextOf(*model, "30:2,30:5,4294967296:7,-4294967297:8");
     EXPECT_EQ(model->setting.faceThresholds,
               (std::vector<int>{std::numeric_limits<int>::max(), 30, 30, std::numeric_limits<int>::min()}));
     EXPECT_EQ(model->setting.faceIdByThreshold.at(30), 5);
@@ -312,7 +314,7 @@ TEST_F(DateQuestModelTest, AMissingPieceKindHasNoLibraryEntry) {
     six["kind"] = 6;
     engine::ValueMap map = boardMap(0);
     map["peacelist"] = engine::Value(engine::ValueVector{engine::Value(six)});
-    model->setupPuzzleFromMap(map);
+    testsupport::TestAccess::setupPuzzleFromMapOf(*model, map);
     ASSERT_NE(model->getPeaceLibWithKind(6), nullptr);
     EXPECT_EQ(model->getPeaceLibWithKind(7), nullptr);
     EXPECT_EQ(model->getPeaceLibWithKind(8), nullptr);
