@@ -58,7 +58,6 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
-#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/zelklib/network/PicoJson.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "host/src/HostMain.h"
@@ -84,6 +83,9 @@ constexpr const char* kTitleUpPart = "ccbi/parts/scoremode/ScoreModeTitleUp";
 // DateQuestView.cpp, which keeps them to itself).
 constexpr double kDatePieceVanish = 0.2;
 constexpr double kDatePieceFall = 0.15;
+// The resource downloader's wait before it reports the end (kFinishDelay in
+// ResourceDownloader.cpp, which keeps it to itself).
+constexpr double kDownloadFinishDelay = 0.1;
 // Home's memory-piece mode button and the curtain that closes before the mode (the button's
 // part in MyPageRightButtons, the curtain of LoadingLayerModule's DISP_CURTAIN).
 constexpr const char* kMemopiModeButton = "ccbi/parts/main/Mypage/MyPageMemopiModeButton";
@@ -848,7 +850,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // 0.5 s (kStageStartDelay, QuestBattleStageStart.cpp) before the board is ready.
     const long battleStart =
         (masked ? framesOf(0.4 + 0.3 + 0.1 + 0.05, turnRate) : framesOf(half, turnRate)) +
-        framesOf(ResourceDownloader::kFinishDelay, turnRate) +
+        framesOf(kDownloadFinishDelay, turnRate) +
         (masked ? framesOf(0.8 + 0.02, turnRate) : framesOf(half, turnRate)) + 1 +
         framesOf(0.2 + 1.1 + 0.23333, turnRate) + framesOf(0.001 + 0.01, turnRate) +
         framesOf(0.4 + 0.5, turnRate) + framesOf(0.5, turnRate) +
@@ -946,7 +948,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // frame after it started, the next started a frame later, then the downloader's
         // finish delay and the scene's leave delay (as on launch to home).
         {SCENE_RESOURCE_DOWNLOAD, "screen 1 ", W::Tap,
-         1 + framesOf(ResourceDownloader::kFinishDelay, game) + framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game),
+         1 + framesOf(kDownloadFinishDelay, game) + framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game),
          2, false, false, "download leave"},
         // The battles' loading screen.
         {SCENE_LOADING_QUEST_BATTLE, "screen 12", W::Change, loading, 2, false, false, "loading"},
@@ -1289,7 +1291,7 @@ int main(int argc, char** argv) {
                      // The installer sees a file done in the frame after it started it, and starts the
                      // next one in the frame after that.
                      {"downloads", 2L * run.downloads},
-                     {"download finish delay", framesOf(ResourceDownloader::kFinishDelay, game)},
+                     {"download finish delay", framesOf(kDownloadFinishDelay, game)},
                      {"download leave delay", framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game)},
                      {"title fade", framesOf(half, title)},
                      {"network poll", framesOf(poll, title)},

@@ -1646,6 +1646,70 @@ struct TestAccess {
     }
     // The story fader's mist, which no caller reads.
     template <class F> static const auto& moyaOf(const F& fader) { return fader._moya; }
+    // The area effect one priority below another, as a quest map judges it at a time.
+    template <class M, class E> static auto previousAreaEffectOf(const E& effect, std::int64_t now) {
+        return M::previousAreaEffect(effect, now);
+    }
+    // The tier picture a weekly high-score popup shows for a passing amount (null: none).
+    template <class P> static const char* tierImageOf(std::int64_t passingAmount) {
+        return P::tierImage(passingAmount);
+    }
+    // The decision a confirm popup runs after closing on Decide; no screen of the game opens
+    // these popups, so only a test gives them one.
+    template <class P, class F> static void setDecisionOf(P& popup, F decision) {
+        popup._onDecision = std::move(decision);
+    }
+    // A reward row's count label as it was bound from its layout (null: none bound).
+    template <class R> static auto* countLabelOf(const R& row) { return row._txtNum.get(); }
+    // The term line a beginner's offer shows for the seconds it has left.
+    template <class C> static std::string termTextOf(long long secondsLeft) {
+        return C::termText(secondsLeft);
+    }
+    // The page a confirmation popup's web view was given (empty until shown).
+    template <class P> static const std::string& pageOf(const P& popup) { return popup._page; }
+    // A prince resource table read so far: the shipped one and the downloaded one.
+    template <class C> static const auto& resConfigMapOf(const C& controller) {
+        return controller.resConfigMap;
+    }
+    template <class C> static const auto& resConfigDynMapOf(const C& controller) {
+        return controller.resConfigDynMap;
+    }
+    // Whether the password panel is in its resetting mode (a password was registered).
+    template <class N> static bool reconfigOf(const N& panel) { return panel._isReconfig; }
+    // A marked tutorial text without its colour marks, and how many of its characters take a
+    // run's colour.
+    template <class L> static std::pair<std::string, std::size_t> stripMarksOf(const std::string& text) {
+        std::vector<typename L::Run> runs;
+        std::string plain = L::stripMarks(text, runs);
+        std::size_t coloured = 0;
+        for (const auto& run : runs)
+            coloured += run.hasColour ? 1 : 0;
+        return {plain, coloured};
+    }
+    // The overlay of a box page in a box slide view, and whether a page view's touch keeps to the
+    // vertical axis.
+    template <class V> static auto* dispInfoOf(const V& view, int houseId) {
+        return view.getDispInfo(houseId);
+    }
+    template <class V> static bool verticalLockOf(const V& view) { return view._verticalLock; }
+    // The end of a web animation's new-mark period for its show start.
+    template <class C> static std::string newPeriodEndOf(const std::string& showStartDate) {
+        return C::newPeriodEnd(showStartDate);
+    }
+    // One touch on a cell's thumbnail through its own listener's steps: it begins at `begin`
+    // (false: the thumbnail did not take it), moves to `move` and ends at `end`.
+    template <class C, class T, class P>
+    static bool thumbnailTouchOf(C& cell, T& touch, const P& begin, const P& move, const P& end) {
+        touch.setTouchInfo(0, begin);
+        if (!cell.onThumbnailTouchBegan(&touch)) return false;
+        touch.setTouchInfo(0, move);
+        cell.onThumbnailTouchMoved(&touch);
+        touch.setTouchInfo(0, end);
+        cell.onThumbnailTouchEnded(&touch);
+        return true;
+    }
+    // The page a help popup's web view is to show (empty: none).
+    template <class P> static const std::string& htmlOf(const P& popup) { return popup.m_html; }
 };
 
 } // namespace testsupport

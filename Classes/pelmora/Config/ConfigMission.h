@@ -9,7 +9,12 @@
 #include "Classes/pelmora/data/HowToInformation.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
-enum MissionListType { MISSION_LIST_DAILY_WEEKLY = 0, MISSION_LIST_EVENT = 1, MISSION_LIST_NORMAL = 2 };
+// Signed 32-bit underneath: the mission top screen keeps 4 in it for no list chosen.
+enum MissionListType : std::int32_t {
+    MISSION_LIST_DAILY_WEEKLY = 0,
+    MISSION_LIST_EVENT = 1,
+    MISSION_LIST_NORMAL = 2
+};
 
 class ConfigMission : public ConfigBase {
 public:

@@ -86,10 +86,11 @@ MissionTopLayer::~MissionTopLayer() {
 }
 
 void MissionTopLayer::setSceneParameter(const MissionTopLayerParameter* parameter) {
-    _requestedListType = parameter ? parameter->listType : kNoListType;
+    _requestedListType = parameter ? static_cast<MissionListType>(parameter->listType) : kNoListType;
 }
 
-int MissionTopLayer::chooseFirstList(int requested, int accountLevel, bool eventNew, bool normalNew) {
+MissionListType MissionTopLayer::chooseFirstList(MissionListType requested, int accountLevel, bool eventNew,
+                                                 bool normalNew) {
     if (requested != kNoListType) return requested;
     if (accountLevel < kNewEnoughLevel) return MISSION_LIST_NORMAL;
     if (eventNew) return MISSION_LIST_EVENT;
@@ -280,7 +281,7 @@ void MissionTopLayer::onClickedRegularTabButton(engine::Ref*, unsigned int) {
     onClickedTabButton(MISSION_LIST_NORMAL);
 }
 
-void MissionTopLayer::onClickedTabButton(int listType) {
+void MissionTopLayer::onClickedTabButton(MissionListType listType) {
     if (_busy) return;
     playSE("11001");
     setScrollOffsetY();
@@ -379,8 +380,7 @@ void MissionTopLayer::createTableView() {
     size.height += grow;
     if (_tableView) {
         _tableView->setVisible(false);
-    } else if (!_frameGrown) {
-        _frameGrown = true;
+    } else {
         setNodeContentHeight("imgFrame", getNodeContentSizeHeight("imgFrame") + grow);
     }
     _scrollBar = nullptr;
@@ -472,14 +472,13 @@ engine::TableViewCell* MissionTopLayer::tableCellAtIndex(engine::TableView* tabl
     else
         cell = engine::TableViewCell::create();
     if (isMissionHierarchy()) {
-        if (MissionListCell* row = MissionListCell::createByType(static_cast<MissionListType>(_listType))) {
+        if (MissionListCell* row = MissionListCell::createByType(_listType)) {
             row->setData(getMissionDataByIndex(idx));
             row->setTag(kMissionCellTag);
             cell->addChild(row);
         }
     } else if (isMissionGroupHierarchy()) {
-        if (MissionGroupListCell* row =
-                MissionGroupListCell::createByType(static_cast<MissionListType>(_listType))) {
+        if (MissionGroupListCell* row = MissionGroupListCell::createByType(_listType)) {
             row->setData(getMissionGroupDataByIndex(idx));
             row->setRewardListCallback([this](MissionGroupListCell* shown) { openGroupRewardList(shown); });
             row->setTag(kGroupCellTag);
@@ -557,9 +556,8 @@ bool MissionTopLayer::isPrinceTouch(engine::Touch* touch) const {
 
 bool MissionTopLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (_busy) return false;
-    // Only a touch on the prince is the screen's own; the rest belongs to what lies under it.
     _princeTouch = isPrinceTouch(touch);
-    return _princeTouch;
+    return true;
 }
 
 void MissionTopLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {

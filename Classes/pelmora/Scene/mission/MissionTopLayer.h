@@ -45,7 +45,7 @@ public:
     static constexpr const char* kReceiveAllLayout = "ccbi/parts/mission/MissionRewardReceiveAllPopup";
     static constexpr const char* kReceivedAllLayout = "ccbi/parts/mission/MissionRewardReceivedAllPopup";
     static constexpr int kGroupCellTag = 101;
-    static constexpr int kNoListType = 4;
+    static constexpr MissionListType kNoListType = static_cast<MissionListType>(4);
     static constexpr int kDirectRewardType = 4;
 
     static MissionTopLayer* create();
@@ -93,7 +93,7 @@ public:
     void onClickedHelpButton(engine::Ref* sender, unsigned int event);
     void onClickedReceiveAllButton(engine::Ref* sender, unsigned int event);
     void onClickedPointRewardList(engine::Ref* sender, unsigned int event);
-    void onClickedTabButton(int listType);
+    void onClickedTabButton(MissionListType listType);
     void displayMissionClearPopup();
 
     // Read by tests.
@@ -147,7 +147,7 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener; // the one the dispatcher holds
     engine::RefPtr<ConfigMission> _missionTop;
     engine::RefPtr<ConfigMissionReceive> _receive;
-    std::map<int, std::map<int, std::map<int, float>>> _scrollOffsets;
+    std::map<int, std::map<MissionListType, std::map<int, float>>> _scrollOffsets;
     int _dailyReceivable = 0;
     int _eventReceivable = 0;
     int _normalReceivable = 0;
@@ -159,14 +159,14 @@ private:
     bool _busy = false;
     bool _rowLock = false;
     bool _errorShown = false; // an error popup of this screen's request is open
-    int _listType = MISSION_LIST_DAILY_WEEKLY;
+    MissionListType _listType = MISSION_LIST_DAILY_WEEKLY;
     std::vector<ConfigMission::MissionInfo> _normalMissions;
     std::vector<ConfigMission::MissionInfo> _dailyMissions;
     std::vector<ConfigMission::MissionInfo> _eventMissions;
     std::vector<ConfigMission::MissionGroupInfo> _eventGroups;
     std::vector<ConfigMission::MissionGroupInfo> _normalGroups;
     std::function<void()> _onInfo;
-    int _requestedListType = kNoListType;
+    MissionListType _requestedListType = kNoListType;
     std::deque<std::shared_ptr<MissionRewardDto>> _rewardQueue;
     std::function<void()> _onQueueDone;
     int _level = kLevelList;
@@ -174,7 +174,6 @@ private:
     engine::RefPtr<InformationPopup> _groupRewardPopup;
     int _missionPoint = 0;
     bool _rewardExists = false;
-    bool _frameGrown = false;
 
     // Replies, one member per request path.
     void receiveFailed();
@@ -185,7 +184,8 @@ private:
     static constexpr int kLevelGroupMissions = 2;
     // The first list shown: the requested one, else normal below level 10, else the event
     // list when it has something new, else the normal list when it has, else daily.
-    static int chooseFirstList(int requested, int accountLevel, bool eventNew, bool normalNew);
+    static MissionListType chooseFirstList(MissionListType requested, int accountLevel, bool eventNew,
+                                           bool normalNew);
     // What receive all acknowledges one by one: the direct rewards, in order. `dropped` says
     // whether any other reward went to the present box.
     static std::deque<std::shared_ptr<MissionRewardDto>>

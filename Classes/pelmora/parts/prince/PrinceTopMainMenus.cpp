@@ -7,6 +7,15 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+constexpr const char* kCountLabel = "_princeCountLabel";
+constexpr const char* kTrainingButton = "_memberTrainingButton";
+constexpr const char* kEvolutionButton = "_memberEvolutionButton";
+constexpr const char* kDeckButton = "_memberDeckButton";
+constexpr const char* kListButton = "_memberListButton";
+constexpr const char* kGoodbyeButton = "_memberGoodbyeButton";
+} // namespace
+
 const engine::Color3B PrinceTopMainMenus::kLimitReachedColour(255, 131, 138);
 
 PrinceTopMainMenus* PrinceTopMainMenus::create() {
@@ -57,12 +66,12 @@ bool PrinceTopMainMenus::onAssignCCBMemberVariable(engine::Ref* target, const ch
 // The label and the five buttons, of their kinds; no other name is bound.
 static const layoutmembers::Contract* membersOfPrinceTopMainMenus() {
     static constexpr layoutmembers::Member kMembers[] = {
-        LAYOUT_MEMBER(PrinceTopMainMenus::kCountLabel, engine::Label),
-        LAYOUT_MEMBER(PrinceTopMainMenus::kListButton, engine::ControlButton),
-        LAYOUT_MEMBER(PrinceTopMainMenus::kDeckButton, engine::ControlButton),
-        LAYOUT_MEMBER(PrinceTopMainMenus::kTrainingButton, engine::ControlButton),
-        LAYOUT_MEMBER(PrinceTopMainMenus::kGoodbyeButton, engine::ControlButton),
-        LAYOUT_MEMBER(PrinceTopMainMenus::kEvolutionButton, engine::ControlButton),
+        LAYOUT_MEMBER(kCountLabel, engine::Label),
+        LAYOUT_MEMBER(kListButton, engine::ControlButton),
+        LAYOUT_MEMBER(kDeckButton, engine::ControlButton),
+        LAYOUT_MEMBER(kTrainingButton, engine::ControlButton),
+        LAYOUT_MEMBER(kGoodbyeButton, engine::ControlButton),
+        LAYOUT_MEMBER(kEvolutionButton, engine::ControlButton),
     };
     static const layoutmembers::Contract kContract("Classes/pelmora/parts/prince/PrinceTopMainMenus",
                                                    kMembers, true);
@@ -74,6 +83,26 @@ static const layoutmembers::Contract* membersOfPrinceTopMainMenus() {
 void PrinceTopMainMenus::setCardCount(int count, int limit) {
     setText(kCountLabel, PelmoraFormat::format("%d/%d", count, limit));
     if (count >= limit) setTextColor(kCountLabel, kLimitReachedColour);
+}
+
+engine::Rect PrinceTopMainMenus::getDeckButtonRect() const {
+    return worldRect(kDeckButton);
+}
+
+engine::Rect PrinceTopMainMenus::getTrainingButtonRect() const {
+    return worldRect(kTrainingButton);
+}
+
+engine::Rect PrinceTopMainMenus::getEvolutionButtonRect() const {
+    return worldRect(kEvolutionButton);
+}
+
+engine::Rect PrinceTopMainMenus::getGoodbyeButtonRect() const {
+    return worldRect(kGoodbyeButton);
+}
+
+engine::Rect PrinceTopMainMenus::getPrinceListButtonRect() const {
+    return worldRect(kListButton);
 }
 
 engine::Rect PrinceTopMainMenus::worldRect(const char* member) const {

@@ -9,12 +9,6 @@ class PrinceTopMainMenus : public PartsBase {
 public:
     using Callback = std::function<void()>;
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceTopMainMenus";
-    static constexpr const char* kCountLabel = "_princeCountLabel";
-    static constexpr const char* kTrainingButton = "_memberTrainingButton";
-    static constexpr const char* kEvolutionButton = "_memberEvolutionButton";
-    static constexpr const char* kDeckButton = "_memberDeckButton";
-    static constexpr const char* kListButton = "_memberListButton";
-    static constexpr const char* kGoodbyeButton = "_memberGoodbyeButton";
     static const engine::Color3B kLimitReachedColour; // (255, 131, 138)
 
     static PrinceTopMainMenus* create();
@@ -41,11 +35,11 @@ public:
     void setCallbackOnClickedGoodbyeButton(Callback f) { _onGoodbye = std::move(f); }
 
     // World rectangles of the buttons, for guide arrows; empty when a button is missing.
-    engine::Rect getDeckButtonRect() const { return worldRect(kDeckButton); }
-    engine::Rect getTrainingButtonRect() const { return worldRect(kTrainingButton); }
-    engine::Rect getEvolutionButtonRect() const { return worldRect(kEvolutionButton); }
-    engine::Rect getGoodbyeButtonRect() const { return worldRect(kGoodbyeButton); }
-    engine::Rect getPrinceListButtonRect() const { return worldRect(kListButton); }
+    engine::Rect getDeckButtonRect() const;
+    engine::Rect getTrainingButtonRect() const;
+    engine::Rect getEvolutionButtonRect() const;
+    engine::Rect getGoodbyeButtonRect() const;
+    engine::Rect getPrinceListButtonRect() const;
 
 private:
     engine::Rect worldRect(const char* member) const;

@@ -67,11 +67,10 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
-const std::string& QuestMapDetail::kApiBonusGet = reqpath::ConfigQuestRoadBonus::get;
-
 std::vector<MArea> QuestMapDetail::areaIdList;
 
 namespace {
+const std::string& kApiBonusGet = reqpath::ConfigQuestRoadBonus::get;
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 constexpr int kTagAreaName = 101;
 constexpr int kTagArrow = 102;

@@ -30,6 +30,9 @@ namespace engine {
 class Action;
 class ControlButton;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class QuestMapDetail : public PartsBase, public INetworkManager, public IWaitManager {
 public:
@@ -60,7 +63,6 @@ public:
     };
 
     static constexpr const char* kLayoutFormat = "ccbi/parts/quest/QuestMapDetail%d%lld";
-    static const std::string& kApiBonusGet; // "quest/bonus/get"
     static constexpr float kFocusInSeconds = 0.6f;
     using PartCallback = std::function<void(QuestMapDetail*)>;
 
@@ -140,8 +142,6 @@ public:
     void removeArrow(engine::ControlButton* button);
     // The area pass: the effect that decides the area's look now (the default row when none).
     MAreaEffect currentAreaEffect(const MArea& area, std::int64_t now) const;
-    // The effect one priority below, valid now (the default row when none).
-    static MAreaEffect previousAreaEffect(const MAreaEffect& effect, std::int64_t now);
 
     // Area animations: decided once on entering, played when the screen asks for them.
     void setupAreaAnimationExec();
@@ -267,6 +267,9 @@ public:
     static std::vector<MArea> areaIdList;
 
 private:
+    friend struct testsupport::TestAccess;
+    // The effect one priority below, valid now (the default row when none).
+    static MAreaEffect previousAreaEffect(const MAreaEffect& effect, std::int64_t now);
     void reopenReply();
     void setupArea(const MArea& area, int number, std::int64_t now, bool eventCountry);
     void registerAreaEffectStatus();

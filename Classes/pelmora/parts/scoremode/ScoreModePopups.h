@@ -3,6 +3,10 @@
 // ("ccbi/parts/scoremode/<Class>") that fills itself from the game state on entering.
 #include "Classes/pelmora/parts/scoremode/ScoreModePopup.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 // Orb recovery for coins: shows the player's coins.
 class ScoreModeOrbCurePopup : public ScoreModePopup {
 public:
@@ -30,10 +34,13 @@ public:
     static ScoreModeHighScorePopup* create() { return engine::createAutoreleased<ScoreModeHighScorePopup>(); }
     const char* getTypeName() const override { return kClass; }
     void setDispData() override;
-    // The tier image of a weekly mission's passing amount; null below the lowest tier.
-    static const char* tierImage(std::int64_t passingAmount);
     // The label of one weekly reward.
     static std::string rewardText(const engine::ValueMap& reward);
+
+private:
+    friend struct testsupport::TestAccess;
+    // The tier image of a weekly mission's passing amount; null below the lowest tier.
+    static const char* tierImage(std::int64_t passingAmount);
 };
 
 // The player's own record: name, title, leader and per stage the best score and plays.

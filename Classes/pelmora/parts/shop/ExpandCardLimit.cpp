@@ -21,6 +21,14 @@
 #include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
+// The flow's popups on the host, by node name.
+constexpr const char* POPUP_CARD_LIMIT_OVER = "ExpandCardLimit::POPUP_CARD_LIMIT_OVER";
+constexpr const char* POPUP_CANNOT_EXPAND_CARD_LIMIT = "ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT";
+constexpr const char* POPUP_CONFIRM_GO_SHOP = "ExpandCardLimit::POPUP_CONFIRM_GO_SHOP";
+constexpr const char* POPUP_EXPAND_CARD_LIMIT = "ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT";
+constexpr const char* POPUP_CONFIRM_EXPAND_CARD_LIMIT = "ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT";
+constexpr const char* POPUP_EXPAND_WAREHOUSE = "ExpandCardLimit::POPUP_EXPAND_WAREHOUSE";
+constexpr const char* POPUP_EXPANDED_CARD_LIMIT = "ExpandCardLimit::POPUP_EXPANDED_CARD_LIMIT";
 
 using cnlang::lang;
 

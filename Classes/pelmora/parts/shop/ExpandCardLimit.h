@@ -20,15 +20,6 @@ class Node;
 class ExpandCardLimit : public PelmoraCoreLayerModule, private INetworkManager {
 public:
     static constexpr const char* kModuleName = "ExpandCardLimit";
-    static constexpr const char* POPUP_CARD_LIMIT_OVER = "ExpandCardLimit::POPUP_CARD_LIMIT_OVER";
-    static constexpr const char* POPUP_CANNOT_EXPAND_CARD_LIMIT =
-        "ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT";
-    static constexpr const char* POPUP_CONFIRM_GO_SHOP = "ExpandCardLimit::POPUP_CONFIRM_GO_SHOP";
-    static constexpr const char* POPUP_EXPAND_CARD_LIMIT = "ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT";
-    static constexpr const char* POPUP_CONFIRM_EXPAND_CARD_LIMIT =
-        "ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT";
-    static constexpr const char* POPUP_EXPAND_WAREHOUSE = "ExpandCardLimit::POPUP_EXPAND_WAREHOUSE";
-    static constexpr const char* POPUP_EXPANDED_CARD_LIMIT = "ExpandCardLimit::POPUP_EXPANDED_CARD_LIMIT";
     static constexpr int kPopupZOrder = 2147483646;
 
     // The host's module, created, initialised and stored when there is none yet (with the

@@ -7,6 +7,9 @@
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
 
 class MPaymentItem;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ShopCoinConfirmPopupBase : public AbstractPopupBase {
 public:
@@ -20,13 +23,13 @@ public:
 
     void pressedDecision(engine::Ref* sender, unsigned int event);
     void pressedCancel(engine::Ref* sender, unsigned int event);
-    void setDecisionCallback(Callback callback) { _onDecision = std::move(callback); }
     bool isDecided() const { return _decided; }
 
 protected:
     template <class T> static T* readFrom(const char* layout, const char* name);
 
 private:
+    friend struct testsupport::TestAccess;
     bool _decided = false;
     Callback _onDecision;
 };

@@ -46,6 +46,11 @@
 using shopcell::lang;
 using shopcell::playSE;
 
+namespace {
+// The node name of the list's one-button messages.
+constexpr const char* kMessageName = "pelmora-popup-CommonSingleButtonPopup";
+} // namespace
+
 ShopCoinListPopup* ShopCoinListPopup::create() {
     return engine::createAutoreleased<ShopCoinListPopup>();
 }

@@ -36,7 +36,6 @@ public:
     static constexpr int kGrayCoverZOrder = 2147483643;
     static constexpr int kGrayCoverTag = 255;
     static constexpr float kAmountStrip = 46.f;
-    static constexpr const char* kMessageName = "pelmora-popup-CommonSingleButtonPopup";
 
     static ShopCoinListPopup* create();
     static ShopCoinListPopup* createPopup();

@@ -13,6 +13,8 @@
 #include "engine/base/StringUtils.h"
 
 namespace {
+// The pack kind that ends its rows with the mission pass notice.
+constexpr int kMissionPassPack = 3;
 
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);

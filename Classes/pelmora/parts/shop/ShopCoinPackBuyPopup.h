@@ -10,10 +10,13 @@
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 #include "engine/base/Value.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ShopCoinPackBuyPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopCoinPackBuyPopup";
-    static constexpr int kMissionPassPack = 3;
     static ShopCoinPackBuyPopup* create();
     static ShopCoinPackBuyPopup* createFromFile();
     const char* getTypeName() const override { return "ShopCoinPackBuyPopup"; }
@@ -41,11 +44,10 @@ public:
     const char* getTypeName() const override { return "ShopCoinPackBuyItems"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setDispData(int type, long id, long count);
-    engine::Label* nameLabel() const { return _txtName.get(); }
-    engine::Label* numLabel() const { return _txtNum.get(); }
     void reportMissingMembers() const;
 
 private:
+    friend struct testsupport::TestAccess;
     engine::RefPtr<engine::Label> _txtName;
     engine::RefPtr<engine::Label> _txtNum;
     unsigned _offered = 0; // one bit per member the layout gave, right or wrong

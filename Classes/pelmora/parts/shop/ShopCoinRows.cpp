@@ -24,6 +24,8 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+// The pack offer's row, beside the tags of the other rows (ShopCoinRows::kTag...).
+constexpr int kTagPack = 900;
 
 const MSale* firstSale(const ShopCoinRows::Items& items) {
     for (const MPaymentItem& i : items)

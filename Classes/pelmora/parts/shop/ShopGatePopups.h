@@ -106,8 +106,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void setTotalAmountLabel(int amount);
-    // Toggles the mark; the alert stays on while the mark is hidden, saved at once.
-    void onClickedCheckButton(engine::Ref* sender, unsigned int event);
     void onClickedOkButton(engine::Ref*, unsigned int) { invokeOkButton(); }
     void invokeOkButton() { run(_onOk); }
     // The back key: the alert on again.
@@ -116,6 +114,9 @@ public:
     void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
 
 private:
+    // Toggles the mark; the alert stays on while the mark is hidden, saved at once.
+    void onClickedCheckButton(engine::Ref* sender, unsigned int event);
+
     Callback _onCheck, _onOk;
 };
 

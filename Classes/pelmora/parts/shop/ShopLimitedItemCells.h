@@ -10,6 +10,10 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/shop/ShopListCell.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 // The words of a list item's condition line: text ids, "" for none.
 struct ShopBuyConditionTexts {
     const char* perLimit;  // after a type 1 text
@@ -68,6 +72,9 @@ public:
     static ShopLimitedItemBeginnerCell* create();
     const char* getTypeName() const override { return "ShopLimitedItemBeginnerCell"; }
     void setItemLabel(const ConfigSalesShopList::ShopLimitedItemInfo& info) override;
+
+private:
+    friend struct testsupport::TestAccess;
     // The term line for the seconds left (0 or less: the term is over).
     static std::string termText(long long secondsLeft);
 };

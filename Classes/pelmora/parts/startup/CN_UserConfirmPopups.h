@@ -8,6 +8,9 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
 class ZelkWebView;
+namespace testsupport {
+struct TestAccess;
+}
 
 class CN_UserConfirmPopupBase : public PelmoraPopupBase, public PartsBaseObj {
 public:
@@ -23,14 +26,13 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    // The page the web view shows; empty until shown.
-    const std::string& getShownPage() const { return _page; }
 
 protected:
     // Adds the popup to parent and fills its web view with the page.
     void showPage(engine::Node* parent, const char* page);
 
 private:
+    friend struct testsupport::TestAccess;
     void removeWebView();
     std::function<void()> _onYes;
     ZelkWebView* _webView = nullptr; // owned
@@ -40,10 +42,12 @@ private:
 class CN_UserAgreementPopupConfirm : public CN_UserConfirmPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/CN_UserAgreementPopupConfirm";
-    static constexpr const char* kPage = "html/cn_user_agreement.html";
     static CN_UserAgreementPopupConfirm* createPopup();
     const char* getTypeName() const override { return "CN_UserAgreementPopupConfirm"; }
     void showUserAgreementPopupConfirm(engine::Node* parent) { showPage(parent, kPage); }
+
+private:
+    static constexpr const char* kPage = "html/cn_user_agreement.html";
 };
 
 // The user agreement as the settings show it; the title asks an open one for its back key
@@ -57,18 +61,22 @@ public:
 class CN_UserPrivacyPopupConfirm : public CN_UserConfirmPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/CN_UserPrivacyPopupConfirm";
-    static constexpr const char* kPage = "html/cn_user_privacy.html";
     static CN_UserPrivacyPopupConfirm* createPopup();
     const char* getTypeName() const override { return "CN_UserPrivacyPopupConfirm"; }
     void showUserAgreementPopupConfirm(engine::Node* parent) { showPage(parent, kPage); }
+
+private:
+    static constexpr const char* kPage = "html/cn_user_privacy.html";
 };
 
 class CN_UserAgeLimitPopupConfirm : public CN_UserConfirmPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/CN_UserAgeLimitPopupConfirm";
-    static constexpr const char* kPage = "html/cn_user_age_limit.html";
     static constexpr const char* kNodeName = "pelmora-cn-userAgeLimitPopupConfirm";
     static CN_UserAgeLimitPopupConfirm* createPopup();
     const char* getTypeName() const override { return "CN_UserAgeLimitPopupConfirm"; }
     void showUserAgeLimitPopupConfirm(engine::Node* parent) { showPage(parent, kPage); }
+
+private:
+    static constexpr const char* kPage = "html/cn_user_age_limit.html";
 };

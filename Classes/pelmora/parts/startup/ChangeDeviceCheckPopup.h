@@ -46,10 +46,6 @@ public:
     // The typed account id, and the password as sent (the plain field's text).
     std::string getAccountText() const;
     std::string getPasswordText() const;
-    bool isPasswordShown() const { return _isPassDisp; }
-    engine::EditBox* getAccountField() const { return _accountField; }
-    engine::EditBox* getPassField() const { return _passField; }
-    engine::EditBox* getMaskedPassField() const { return _passwordModePassField; }
 
 private:
     Callback _onOk;

@@ -39,7 +39,6 @@ public:
     void onClickedRadioButton(engine::Ref* sender, unsigned int event);
     void updateUi();
 
-    bool isAgreed() const { return _agreed; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
     engine::ScrollView* getScrollView() const { return _scrollView; }
 

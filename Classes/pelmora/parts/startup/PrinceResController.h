@@ -7,6 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrinceResController {
 public:
     static PrinceResController* getInstance();
@@ -25,18 +29,8 @@ public:
     std::list<std::int64_t> getCheckCardIdListFromM();
     std::list<std::string> getNeedDownloadPrinceResList(std::list<std::int64_t> cardIds);
 
-    const std::unordered_map<std::string, std::vector<std::string>>& getResConfigMap() const {
-        return resConfigMap;
-    }
-    const std::unordered_map<std::string, std::vector<std::string>>& getResConfigDynMap() const {
-        return resConfigDynMap;
-    }
-    void clearForTests() {
-        resConfigMap.clear();
-        resConfigDynMap.clear();
-    }
-
 private:
+    friend struct testsupport::TestAccess;
     PrinceResController() = default;
     static void parse(const std::string& text,
                       std::unordered_map<std::string, std::vector<std::string>>& into,

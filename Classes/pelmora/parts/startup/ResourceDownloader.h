@@ -37,7 +37,6 @@ public:
         ERROR_STORAGE = 6,
     };
     static constexpr const char* kDownLoadModeKey = "CN_DownLoadMode";
-    static constexpr float kFinishDelay = 0.1f;
     static constexpr double kPrinceTargetBytes = 419430.4;
 
     static ResourceDownloader* getInstance();
@@ -60,7 +59,6 @@ public:
     void makePrinceResDownloadList(const engine::ValueVector& entries);
     void makeDownloadTargetList();
     const engine::ValueVector& getDownloadTargets() const { return _downloadList; }
-    void clearDownloadTargets() { _downloadList.clear(); }
 
     static bool verifyMD5_WithFileName_AndMD5(const std::string& file, const std::string& md5);
     static std::string getMD5(const std::string& path);

@@ -69,7 +69,6 @@ public:
     ~TakeoverConfirmPanel() override;
     void onEnter() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    TakeoverConfirmText* getConfirmText() const { return _confirmText; }
 
 protected:
     TakeoverConfirmText* _confirmText = nullptr; // retained

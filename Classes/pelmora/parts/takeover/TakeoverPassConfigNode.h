@@ -11,6 +11,9 @@ namespace engine {
 class ControlButton;
 class Sprite;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class TakeoverPassConfigNode : public TakeoverIntegratedNode, public engine::EditBoxDelegate {
 public:
@@ -39,12 +42,10 @@ public:
     void onClickedSettingButton(engine::Ref* sender, unsigned int event);
     void onClickedSendMailButton(engine::Ref* sender, unsigned int event);
 
-    bool isReconfig() const { return _isReconfig; }
     bool isPassDisp() const { return _isPassDisp; }
-    engine::EditBox* getInputField() const { return _inputField; }
-    engine::EditBox* getPlainInputField() const { return _inputFieldViewPass; }
 
 private:
+    friend struct testsupport::TestAccess;
     void showMode();
 
     engine::Label* _accountIdLabel = nullptr;       // retained

@@ -7,6 +7,10 @@
 
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class TutorialCustomCharByChar : public CharByCharLabel {
 public:
     static TutorialCustomCharByChar* createWithSysData(const std::string& text, const std::string& fontName,
@@ -21,6 +25,8 @@ public:
     void setString(const std::string& text) override;
     void createCharByCharSprite() override;
 
+private:
+    friend struct testsupport::TestAccess;
     // Splits a marked text into its plain text and one entry per drawn character;
     // characters outside every run keep the label's colour.
     struct Run {
@@ -29,6 +35,5 @@ public:
     };
     static std::string stripMarks(const std::string& text, std::vector<Run>& perCharacter);
 
-private:
     std::vector<Run> m_runs; // one per drawn character of the plain text
 };

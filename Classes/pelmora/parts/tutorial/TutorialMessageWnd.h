@@ -58,12 +58,12 @@ public:
     void stopNextImageAnime();
     void setWindowAndCharaNameFrame(int frame);
 
-    // "${USER_NAME}" replaced by the player's character name, left to right.
-    static std::string withUserName(const std::string& text);
-    EmotionalPrince* getNaviFigure(NaviCharacterPosition position) const;
     TutorialCustomCharByChar* getMessageLabel() const { return _messageLabel; }
 
 private:
+    // "${USER_NAME}" replaced by the player's character name, left to right.
+    static std::string withUserName(const std::string& text);
+    EmotionalPrince* getNaviFigure(NaviCharacterPosition position) const;
     void createMessageLabel();
     // The layout's plain node members, by name.
     std::array<std::pair<const char*, engine::Node**>, 7> plainNodes();

@@ -27,7 +27,6 @@ public:
     void onClickedSkipButton(engine::Ref* sender, unsigned int event);
     // Without its caption label (a layout that lacks it) the caption is logged and left.
     void setBtnCaption(const char* text);
-    engine::Label* getCaptionLabel() const { return _skipButtonLabel; }
 
 private:
     SkipCallback _onClickedSkip;

@@ -46,10 +46,6 @@ public:
     void onClickedHouseButton(engine::Ref*, unsigned int);
     void onClickedEditButton(engine::Ref*, unsigned int);
     bool isMoved() const { return _moved; }
-    engine::ControlButton* getHouseButton() const { return _btnWarehouse; }
-    engine::ControlButton* getEditButton() const { return _btnEditName; }
-    engine::Node* getAddNode() const { return _nodeAdd; }
-    engine::Node* getMaskNode() const { return _nodeMask; }
     engine::Label* getNameLabel() const { return _txtWarehouse; }
 
 private:

@@ -28,6 +28,21 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 
 namespace {
+// The node names of the module's popups on the host; the back key looks for them in this
+// order.
+constexpr const char* POPUP_SELECT_WAREHOUSE = "PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE";
+constexpr const char* POPUP_EDIT_WAREHOUSE_NAME = "PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME";
+constexpr const char* POPUP_EXPAND_WAREHOUSE = "PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE";
+constexpr const char* POPUP_WAREHOUSE_ADDED_1ST = "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_1ST";
+constexpr const char* POPUP_WAREHOUSE_ADDED_2ND = "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND";
+constexpr const char* POPUP_WAREHOUSE_ADDED_PRESENT_1ST =
+    "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_1ST";
+constexpr const char* POPUP_WAREHOUSE_ADDED_PRESENT_2ND =
+    "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_2ND";
+constexpr const char* POPUP_NOT_ENOUGH_COIN = "PrinceWarehouseModule::POPUP_NOT_ENOUGH_COIN";
+constexpr const char* POPUP_WAREHOUSE_NAME_EMPTY = "PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY";
+constexpr const char* POPUP_WAREHOUSE_NO_EMPTY_SPACE =
+    "PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE";
 
 constexpr int kPopupZOrder = 2147483646;
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";

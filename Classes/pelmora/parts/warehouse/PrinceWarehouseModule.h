@@ -20,26 +20,6 @@ class PrinceWarehouseModule : public PelmoraCoreLayerModule, private INetworkMan
 public:
     static constexpr const char* kModuleName = "PrinceWarehouseModule";
 
-    // The node names of the module's popups on the host; the back key looks for them in
-    // this order.
-    static constexpr const char* POPUP_SELECT_WAREHOUSE = "PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE";
-    static constexpr const char* POPUP_EDIT_WAREHOUSE_NAME =
-        "PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME";
-    static constexpr const char* POPUP_EXPAND_WAREHOUSE = "PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE";
-    static constexpr const char* POPUP_WAREHOUSE_ADDED_1ST =
-        "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_1ST";
-    static constexpr const char* POPUP_WAREHOUSE_ADDED_2ND =
-        "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND";
-    static constexpr const char* POPUP_WAREHOUSE_ADDED_PRESENT_1ST =
-        "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_1ST";
-    static constexpr const char* POPUP_WAREHOUSE_ADDED_PRESENT_2ND =
-        "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_2ND";
-    static constexpr const char* POPUP_NOT_ENOUGH_COIN = "PrinceWarehouseModule::POPUP_NOT_ENOUGH_COIN";
-    static constexpr const char* POPUP_WAREHOUSE_NAME_EMPTY =
-        "PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY";
-    static constexpr const char* POPUP_WAREHOUSE_NO_EMPTY_SPACE =
-        "PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE";
-
     // The host's module under kModuleName, created and initialised when there is none yet.
     static PrinceWarehouseModule* installOn(PelmoraCoreLayer* layer);
     // The host's module, or null when it has none (or another class under the name).

@@ -18,6 +18,9 @@ class PrinceTableView;
 class SwipeLeft;
 class SwipeRight;
 class TUserCard;
+namespace testsupport {
+struct TestAccess;
+}
 
 // The page view of the boxes: each touch keeps to the axis it first moves along, and the
 // pages turn only on release.
@@ -27,9 +30,9 @@ public:
     const char* getTypeName() const override { return "PrinceWarehouseImprovedPageView"; }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void handleMoveLogic(engine::Touch* touch) override;
-    bool isVerticalLocked() const { return _verticalLock; }
 
 private:
+    friend struct testsupport::TestAccess;
     bool _decided = false;
     engine::Vec2 _touchStart;
     bool _verticalLock = false;
@@ -97,7 +100,6 @@ public:
     bool isLayerTouchEnable() const { return _layerTouchEnable; }
     int getCurrentHouseId() const { return _currentHouseId; }
     PrinceWarehouseImprovedPageView* getPageView() const { return _pageView; }
-    PrinceWarehouseSlideViewDispInfo* getDispInfo(int houseId) const;
 
     virtual ItemCallback getCallbackOnClick() const { return _onClick; }
     virtual void setCallbackOnClick(ItemCallback f) { _onClick = std::move(f); }
@@ -124,6 +126,8 @@ public:
     void onPageTurned();
 
 private:
+    friend struct testsupport::TestAccess;
+    PrinceWarehouseSlideViewDispInfo* getDispInfo(int houseId) const;
     bool isHouse(int houseId) const { return houseId >= 1 && houseId <= static_cast<int>(_tables.size()); }
 
     PrinceWarehouseImprovedPageView* _pageView = nullptr; // a child of the scroll node

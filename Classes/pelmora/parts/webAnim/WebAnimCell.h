@@ -14,6 +14,10 @@ class Sprite;
 class Touch;
 } // namespace engine
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class WebAnimCell : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/webAnim/WebAnimCell.ccbi";
@@ -44,14 +48,14 @@ public:
 
     void setDispData(MWebAnimation record);
 
+private:
+    friend struct testsupport::TestAccess;
     // The end of the new marks' period for a show start: the same clock time two days on.
     static std::string newPeriodEnd(const std::string& showStartDate);
-
     bool onThumbnailTouchBegan(engine::Touch* touch);
     void onThumbnailTouchMoved(engine::Touch* touch);
     void onThumbnailTouchEnded(engine::Touch* touch);
 
-private:
     Callback _onInfo;
     Callback _onWatch;
     Callback _onPrologue;

@@ -33,14 +33,14 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onClickedBackButton(engine::Ref* sender, unsigned int event);
-    void onClickedPlayButton(engine::Ref* sender, unsigned int event);
-    void onClickedPreviewButton(engine::Ref* sender, unsigned int event);
 
     void setDispData(MWebAnimation record);
     bool isPressed() const { return _pressed; }
 
 private:
+    void onClickedBackButton(engine::Ref* sender, unsigned int event);
+    void onClickedPlayButton(engine::Ref* sender, unsigned int event);
+    void onClickedPreviewButton(engine::Ref* sender, unsigned int event);
     void press(const Callback& callback);
 
     Callback _onBack;

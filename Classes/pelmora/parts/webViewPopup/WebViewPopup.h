@@ -15,6 +15,10 @@ class Sprite;
 } // namespace engine
 class ZelkWebView;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class WebViewPopup : public PelmoraPopupBase, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/webViewPopup/WebViewPopup";
@@ -39,7 +43,6 @@ public:
     void setPopupTitle(const char* title);
     void setButtonCaption(const char* caption);
     void setWebViewString(std::string html) { m_html = std::move(html); }
-    const std::string& getWebViewString() const { return m_html; }
     void setCallbackOnClickedButton(const ButtonCallback& callback) { m_onButton = callback; }
     void setBackGroundVisible(bool visible);
     void setSingleButtonEnable(bool enabled);
@@ -51,6 +54,7 @@ public:
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);
 
 private:
+    friend struct testsupport::TestAccess;
     void setupWebView();
     void disposeWebView();
 

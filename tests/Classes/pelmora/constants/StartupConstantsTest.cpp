@@ -41,7 +41,6 @@
 #include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/constants/TutorialGuideTables.h"
-#include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 
 namespace {
 
@@ -97,7 +96,6 @@ TEST(RequestPaths, OwnersReadTheRegistry) {
         {ConfigBeginnerLesson::API_SELECT_REWARD, reqpath::ConfigBeginnerLesson::API_SELECT_REWARD},
         {ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ, reqpath::ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ},
         {ConfigBeginnerLesson::API_GET_DISTRIBUTION, reqpath::ConfigBeginnerLesson::API_GET_DISTRIBUTION},
-        {QuestMapDetail::kApiBonusGet, reqpath::ConfigQuestRoadBonus::get},
         {ConfigLoginJack::API_LOGINJACK_SHOW, reqpath::ConfigLoginJack::show},
         {ConfigChangeDeviceStatus::API_PATH, reqpath::ConfigChangeDeviceStatus::status},
         {ConfigSuggestionboxTop::API_PATH, reqpath::ConfigSuggestionboxTop::top},

@@ -34,6 +34,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/EditedLayout.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
@@ -56,8 +57,8 @@ TEST(MissionTopLayerRules, TheFirstListShown) {
         {4, 12, true, true, 1}, {4, 12, false, true, 2}, {4, 12, false, false, 0}, {4, 10, true, false, 1},
     };
     for (const FirstListCase& c : cases)
-        EXPECT_EQ(testsupport::TestAccess::chooseFirstListFor<MissionTopLayer>(c.requested, c.level,
-                                                                               c.eventNew, c.normalNew),
+        EXPECT_EQ(testsupport::TestAccess::chooseFirstListFor<MissionTopLayer>(
+                      static_cast<MissionListType>(c.requested), c.level, c.eventNew, c.normalNew),
                   c.shown)
             << "requested " << c.requested << " level " << c.level;
 }
@@ -533,6 +534,45 @@ TEST_F(MissionTopLayerTest, EachListComesBackWhereItWasLeft) {
     ASSERT_EQ(testsupport::TestAccess::listTypeOf(*layer), MISSION_LIST_DAILY_WEEKLY);
     ASSERT_NE(layer->getTableView(), nullptr);
     EXPECT_FLOAT_EQ(layer->getTableView()->getScrollPosition(), 120.f);
+}
+
+// The frame takes the list's extra height once, when the first list is made; every rebuild
+// after (a tab, a group, the arrow back) leaves it as it is.
+TEST_F(MissionTopLayerTest, TheFrameGrowsOnceHoweverOftenTheListIsRebuilt) {
+    // The base 40 taller than the scroll base: the list and its frame get 40 more.
+    testsupport::EditedLayout taller(MissionTopLayer::kLayout, [](cJSON* root) {
+        cJSON* base = testsupport::EditedLayout::findMember(cJSON_GetObjectItem(root, "root"), "node_base");
+        cJSON* properties = base ? cJSON_GetObjectItem(base, "properties") : nullptr;
+        if (!properties) return false;
+        const float size[] = {320, 310};
+        cJSON_ReplaceItemInObject(properties, "contentSize", cJSON_CreateFloatArray(size, 2));
+        return true;
+    });
+    ASSERT_TRUE(taller.ok());
+    engine::RefPtr<engine::Node> loaded(PartsBase::loadUI(MissionTopLayer::kLayout));
+    auto* fresh = dynamic_cast<MissionTopLayer*>(loaded.get());
+    ASSERT_NE(fresh, nullptr);
+    const float grow =
+        fresh->getNodeContentSizeHeight("node_base") - fresh->getNodeContentSizeHeight("node_baseScroll");
+    ASSERT_FLOAT_EQ(grow, 40.f);
+    const float grown = fresh->getNodeContentSizeHeight("imgFrame") + grow;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_FLOAT_EQ(layer->getNodeContentSizeHeight("imgFrame"), grown);
+    layer->onClickedTabButton(MISSION_LIST_DAILY_WEEKLY);
+    layer->onClickedTabButton(MISSION_LIST_NORMAL);
+    frames(2);
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* group = table->cellAtIndex(0);
+    ASSERT_NE(group, nullptr);
+    layer->tableCellTouched(table, group);
+    frames(10);
+    ASSERT_EQ(layer->getLevel(), MissionTopLayer::kLevelGroupMissions);
+    auto* arrow = dynamic_cast<SwipeLeft*>(layer->getObject("_swipeLeft"));
+    ASSERT_TRUE(arrow && arrow->callback);
+    arrow->callback(arrow);
+    frames(2);
+    EXPECT_FLOAT_EQ(layer->getNodeContentSizeHeight("imgFrame"), grown);
 }
 
 } // namespace

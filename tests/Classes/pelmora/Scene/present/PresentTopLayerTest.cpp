@@ -283,7 +283,7 @@ TEST_F(PresentTopLayerTest, AFreeWarehouseAddsItsOptionAndAFullOneSaysSo) {
     frames(10);
     EXPECT_EQ(child<PresentReceiveGuidePopup>("PresentReceiveGuidePopup"), nullptr);
     std::function<engine::Node*(engine::Node*)> find = [&](engine::Node* n) -> engine::Node* {
-        if (n->getName() == PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE) return n;
+        if (n->getName() == "PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE") return n;
         for (engine::Node* c : n->getChildren())
             if (engine::Node* f = find(c)) return f;
         return nullptr;

@@ -198,13 +198,13 @@ TEST_F(PrinceListAllTest, TheCardLimitFlowOpensOnTheListAndTakesTheBackKeyFirst)
     frames(2);
     // Held, so that it can be asked after it has gone from the list.
     engine::RefPtr<PelmoraPopupBase> popup(dynamic_cast<PelmoraPopupBase*>(
-        layer->getChildByName(ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT)));
+        layer->getChildByName("ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT")));
     ASSERT_TRUE(popup);
     layer->keyBackClicked(nullptr);
     frames(30);
     EXPECT_FALSE(layer->hasCaptionEndAction());
     EXPECT_FALSE(popup->isOpen());
-    EXPECT_EQ(layer->getChildByName(ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT), nullptr);
+    EXPECT_EQ(layer->getChildByName("ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT"), nullptr);
 }
 
 TEST_F(PrinceListAllTest, TheIntroductionsRunOnceEachAndTheTabOneEndsOnTheTab) {

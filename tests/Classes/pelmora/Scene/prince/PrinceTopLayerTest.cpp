@@ -150,11 +150,11 @@ TEST_F(PrinceTopTest, EachButtonLeavesOnceToItsScene) {
         bool inputOff;
     };
     const std::vector<Case> cases = {
-        {PrinceTopMainMenus::kTrainingButton, SCENE_PRINCE_TRAINING_TOP, true},
-        {PrinceTopMainMenus::kEvolutionButton, SCENE_PRINCE_EVOLUTION_INDEX, true},
-        {PrinceTopMainMenus::kDeckButton, SCENE_DECK_TOP, true},
-        {PrinceTopMainMenus::kListButton, SCENE_PRINCE_LIST_ALL, true},
-        {PrinceTopMainMenus::kGoodbyeButton, SCENE_PRINCE_GOODBY, false},
+        {"_memberTrainingButton", SCENE_PRINCE_TRAINING_TOP, true},
+        {"_memberEvolutionButton", SCENE_PRINCE_EVOLUTION_INDEX, true},
+        {"_memberDeckButton", SCENE_DECK_TOP, true},
+        {"_memberListButton", SCENE_PRINCE_LIST_ALL, true},
+        {"_memberGoodbyeButton", SCENE_PRINCE_GOODBY, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -163,7 +163,7 @@ TEST_F(PrinceTopTest, EachButtonLeavesOnceToItsScene) {
         EXPECT_TRUE(layer->isBusy());
         EXPECT_EQ(inputOn(), !c.inputOff);
         // Everything else is refused while the first leave runs.
-        tapMenu(PrinceTopMainMenus::kEvolutionButton);
+        tapMenu("_memberEvolutionButton");
         layer->pressedBack(nullptr);
         EXPECT_FALSE(layer->menuSelected(SCENE_TOP_PAGE));
         ASSERT_TRUE(left());
@@ -180,7 +180,7 @@ TEST_F(PrinceTopTest, EachButtonLeavesOnceToItsScene) {
 
 TEST_F(PrinceTopTest, TheListOpensOnItsDefaultsAndBackGoesHome) {
     ASSERT_NE(open(), nullptr);
-    tapMenu(PrinceTopMainMenus::kListButton);
+    tapMenu("_memberListButton");
     ASSERT_TRUE(left());
     auto* parameter = dynamic_cast<PrinceListAllLayerParameter*>(manager->parameters.front().get());
     ASSERT_NE(parameter, nullptr);
@@ -221,7 +221,7 @@ TEST_F(PrinceTopTest, TheFavouriteButtonOpensFromItsLevel) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), "Favourite princes open at level 103."),
                       texts.end());
             // The level popup leaves the other buttons working.
-            tapMenu(PrinceTopMainMenus::kEvolutionButton);
+            tapMenu("_memberEvolutionButton");
             ASSERT_TRUE(left());
             EXPECT_EQ(manager->types, std::vector<int>{SCENE_PRINCE_EVOLUTION_INDEX});
         }
@@ -242,7 +242,7 @@ TEST_F(PrinceTopTest, ALeaveWhoseScreenIsNotBuiltFreesTheTopAgain) {
         std::function<void()> leave;
     };
     const std::vector<Case> cases = {
-        {"menu button", [&] { tapMenu(PrinceTopMainMenus::kTrainingButton); }},
+        {"menu button", [&] { tapMenu("_memberTrainingButton"); }},
         {"favourite", [&] { layer->onClickedFavoritePrinceButton(nullptr, 32); }},
     };
     for (const Case& c : cases) {
@@ -294,10 +294,10 @@ TEST_F(PrinceTopTest, TheMainMenusRebindAListedMemberToTheNewNode) {
     engine::RefPtr<PrinceTopMainMenus> menus(PrinceTopMainMenus::create());
     engine::RefPtr<engine::Node> first(engine::ControlButton::create());
     engine::Node* second = engine::ControlButton::create();
-    EXPECT_TRUE(menus->onAssignCCBMemberVariable(menus.get(), PrinceTopMainMenus::kListButton, first.get()));
+    EXPECT_TRUE(menus->onAssignCCBMemberVariable(menus.get(), "_memberListButton", first.get()));
     const unsigned held = first->getReferenceCount();
-    EXPECT_TRUE(menus->onAssignCCBMemberVariable(menus.get(), PrinceTopMainMenus::kListButton, second));
-    EXPECT_EQ(menus->getObject(PrinceTopMainMenus::kListButton), second);
+    EXPECT_TRUE(menus->onAssignCCBMemberVariable(menus.get(), "_memberListButton", second));
+    EXPECT_EQ(menus->getObject("_memberListButton"), second);
     EXPECT_EQ(first->getReferenceCount(), held - 1);
     // A name the block does not list is not bound.
     EXPECT_FALSE(menus->onAssignCCBMemberVariable(menus.get(), "_other", engine::Node::create()));
@@ -314,7 +314,7 @@ TEST_F(PrinceTopTest, TheCountTurnsToTheWarningColourAtTheLimit) {
         account(110, c.limit);
         ASSERT_NE(open(), nullptr);
         auto* label = dynamic_cast<engine::Label*>(
-            testsupport::TestAccess::mainMenusOf(*layer)->getObject(PrinceTopMainMenus::kCountLabel));
+            testsupport::TestAccess::mainMenusOf(*layer)->getObject("_princeCountLabel"));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getString(), c.text);
         const engine::Color4B colour = label->getTextColor();
@@ -662,7 +662,7 @@ TEST_F(PrinceTopGuideTest, AFailedFinishStillLeavesAndKeepsTheGuideOpen) {
         if (c.shown == 1)
             layer->onClickedNewStoryButton(nullptr, 32);
         else
-            tapMenu(PrinceTopMainMenus::kListButton);
+            tapMenu("_memberListButton");
         EXPECT_TRUE(layer->isBusy());
         ASSERT_TRUE(left()) << "the screen never stays busy";
         EXPECT_EQ(manager->types, std::vector<int>{c.scene});
@@ -698,7 +698,7 @@ TEST_F(PrinceTopGuideTest, ALessonArrowHoldsTheButtonsUntilItsStepIsRecorded) {
         ASSERT_EQ(parts->getTouchEnableAreas().size(), 1u);
         EXPECT_EQ(parts->getTouchEnableAreas()[0].origin, engine::Vec2(0, 0)) << "the whole window";
         EXPECT_TRUE(layer->isBusy());
-        tapMenu(PrinceTopMainMenus::kEvolutionButton);
+        tapMenu("_memberEvolutionButton");
         EXPECT_TRUE(manager->types.empty()) << "buttons wait for the step's reply";
         ASSERT_TRUE(pumpUntil([&] { return !layer->isBusy(); }, 5s));
         EXPECT_EQ(sent("tutorial/exec/finish"), c.finishes);
@@ -758,7 +758,7 @@ TEST_F(PrinceTopGuideTest, TheFirstRunTutorialSendsTheDeckButtonToTheDeckScreen)
     ASSERT_NE(open(), nullptr);
     frames(10);
     EXPECT_TRUE(sent("tutorial/exec/start").empty()) << "no introduction during the first run";
-    tapMenu(PrinceTopMainMenus::kDeckButton);
+    tapMenu("_memberDeckButton");
     EXPECT_FALSE(inputOn());
     ASSERT_TRUE(left());
     ASSERT_EQ(manager->types, std::vector<int>{SCENE_DECK_TOP});

@@ -521,7 +521,7 @@ TEST_F(QuestMapLayerTest, SelectAreaByAreaTypeStatusCardsAndStamina) {
 TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
     reachAreaMap();
     server->setReply(
-        QuestMapDetail::kApiBonusGet,
+        "quest/bonus/get",
         R"({"status":0,"result":{"questRewardList":[{"o":3,"i":0,"c":100}],"isOpenedRoadNow":true}})");
     MArea area = MAreaDao::selectById(1);
     area.areaType = 2;
@@ -529,7 +529,7 @@ TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
     QuestMapDetail* detail = topLayer<QuestMapLayer>()->_mapDetail;
     detail->selectArea(1, nullptr);
     detail->selectArea(1, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return count(QuestMapDetail::kApiBonusGet) == 1; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/bonus/get") == 1; }, 5s));
     ASSERT_TRUE(pumpUntil(
         [&] {
             return findNamed(engine::Director::getInstance()->getRunningScene(), "TresureGetLayer") !=
@@ -537,11 +537,11 @@ TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
         },
         5s));
     frames(40); // the box opens
-    EXPECT_EQ(count(QuestMapDetail::kApiBonusGet), 1);
+    EXPECT_EQ(count("quest/bonus/get"), 1);
     EXPECT_TRUE(detail->isRoadBonusRequesting);
     bool sentAsText = false;
     for (const fixture::RecordedRequest& r : server->requests())
-        if (r.apiPath == QuestMapDetail::kApiBonusGet)
+        if (r.apiPath == "quest/bonus/get")
             sentAsText = r.paramText.find("\"questGroupId\":\"101\"") != std::string::npos;
     EXPECT_TRUE(sentAsText);
     EXPECT_EQ(ConfigQuestRoadBonus::getInstance()->rewardCount, 100);
@@ -756,7 +756,7 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
     } cases[] = {
         {"a play still open on the server is finished", 3, 0, 50, 50, 100, -1, FINISH, ""},
         {"no plays left", 1, 0, 50, 50, 100, 0, POPUP, "QuestListLayer-ReachLimitPopup"},
-        {"more cards than the box", 1, 0, 50, 50, 0, -1, POPUP, ExpandCardLimit::POPUP_CARD_LIMIT_OVER},
+        {"more cards than the box", 1, 0, 50, 50, 0, -1, POPUP, "ExpandCardLimit::POPUP_CARD_LIMIT_OVER"},
         {"cost over the stamina limit", 1, 60, 50, 50, 100, -1, POPUP, ""},
         {"stamina short", 1, 40, 30, 50, 100, -1, RECOVER, ""},
         {"stamina equal to the cost", 1, 30, 30, 50, 100, 2, SUPPORTERS, ""},
@@ -809,7 +809,7 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
         }
         EXPECT_EQ(list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName) != nullptr,
                   c.outcome == RECOVER);
-        if (c.outcome == POPUP && std::string(c.popupName) == ExpandCardLimit::POPUP_CARD_LIMIT_OVER) {
+        if (c.outcome == POPUP && std::string(c.popupName) == "ExpandCardLimit::POPUP_CARD_LIMIT_OVER") {
             // The card-limit module's own popup, which also offers the expansion.
             EXPECT_NE(list->getChildByName(c.popupName), nullptr);
         } else if (c.outcome == POPUP) {
@@ -1004,7 +1004,7 @@ TEST_F(QuestMapLayerTest, AnOpenWarehousePopupTakesTheBackKeyOnTheMapAndTheList)
     // The rename popup answers the key as its cancel button; without it the screen leaves.
     auto openRename = [](PelmoraCoreLayer* screen) {
         PartsBase* popup = PartsBase::create();
-        popup->setName(PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME);
+        popup->setName("PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME");
         screen->addChild(popup);
         return popup;
     };

@@ -24,6 +24,7 @@
 #include "engine/scene/Transition.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -81,11 +82,11 @@ TEST_F(ShopLimitedItemLayerTest, TheBeginnerTermLine) {
     auto minutes = [texts](long long n) {
         return texts->getCNLang("02678") + PelmoraFormat::format(texts->getCNLang("02521"), n);
     };
-    EXPECT_EQ(ShopLimitedItemBeginnerCell::termText(3601),
+    EXPECT_EQ(testsupport::TestAccess::termTextOf<ShopLimitedItemBeginnerCell>(3601),
               texts->getCNLang("02677") + PelmoraFormat::format(texts->getCNLang("02520"), 1LL, 0LL));
-    EXPECT_EQ(ShopLimitedItemBeginnerCell::termText(3600), minutes(60));
-    EXPECT_EQ(ShopLimitedItemBeginnerCell::termText(59), minutes(0));
-    EXPECT_EQ(ShopLimitedItemBeginnerCell::termText(-5), minutes(0));
+    EXPECT_EQ(testsupport::TestAccess::termTextOf<ShopLimitedItemBeginnerCell>(3600), minutes(60));
+    EXPECT_EQ(testsupport::TestAccess::termTextOf<ShopLimitedItemBeginnerCell>(59), minutes(0));
+    EXPECT_EQ(testsupport::TestAccess::termTextOf<ShopLimitedItemBeginnerCell>(-5), minutes(0));
 }
 
 // The buy condition line, by the kinds of condition a unit carries (sorted by kind): a per-limit

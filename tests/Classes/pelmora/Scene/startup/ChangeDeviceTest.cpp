@@ -15,6 +15,8 @@
 #include "engine/2d/Label.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 
 namespace {
@@ -28,6 +30,14 @@ engine::ControlButton* findButton(engine::Node* node, const std::string& title) 
     for (engine::Node* child : node->getChildren())
         if (engine::ControlButton* b = findButton(child, title)) return b;
     return nullptr;
+}
+
+// One of the entry's text fields, found by its layout name: "_accountField", "_passField" (the
+// password in plain characters) or "_passwordModePassField" (masked).
+engine::EditBox* field(engine::Node* entry, const char* name) {
+    auto* box = dynamic_cast<engine::EditBox*>(testsupport::findNamed(entry, name));
+    EXPECT_NE(box, nullptr) << name;
+    return box;
 }
 
 class ChangeDeviceTest : public StartupRoadFixture {
@@ -72,8 +82,8 @@ protected:
         return entry;
     }
     static void type(ChangeDeviceCheckPopup* entry, const std::string& account, const std::string& password) {
-        entry->getAccountField()->simulateTyping(account);
-        entry->getMaskedPassField()->simulateTyping(password);
+        field(entry, "_accountField")->simulateTyping(account);
+        field(entry, "_passwordModePassField")->simulateTyping(password);
     }
 };
 
@@ -124,28 +134,28 @@ TEST_F(ChangeDeviceTest, OkShowsOnlyWithBothFieldsAndBothPasswordFieldsKeepOneTe
         return ok->isVisible();
     };
     EXPECT_FALSE(okShown());
-    entry->getAccountField()->simulateTyping("123");
+    field(entry, "_accountField")->simulateTyping("123");
     EXPECT_FALSE(okShown());
-    entry->getMaskedPassField()->simulateTyping("pass1");
+    field(entry, "_passwordModePassField")->simulateTyping("pass1");
     EXPECT_TRUE(okShown());
     // Masked first; the switch shows the same text in plain characters.
-    EXPECT_TRUE(entry->getMaskedPassField()->isVisible());
-    EXPECT_FALSE(entry->getPassField()->isVisible());
+    EXPECT_TRUE(field(entry, "_passwordModePassField")->isVisible());
+    EXPECT_FALSE(field(entry, "_passField")->isVisible());
     findButton(entry, "Show password")->sendActionsForControlEvents(32u);
-    EXPECT_TRUE(entry->isPasswordShown());
-    EXPECT_TRUE(entry->getPassField()->isVisible());
-    EXPECT_EQ(entry->getPassField()->getText(), "pass1");
-    entry->getPassField()->simulateTyping("23");
-    EXPECT_EQ(entry->getMaskedPassField()->getText(), "pass123");
+    EXPECT_TRUE(testsupport::findNamed(entry, "_checkedImage")->isVisible());
+    EXPECT_TRUE(field(entry, "_passField")->isVisible());
+    EXPECT_EQ(field(entry, "_passField")->getText(), "pass1");
+    field(entry, "_passField")->simulateTyping("23");
+    EXPECT_EQ(field(entry, "_passwordModePassField")->getText(), "pass123");
     // The limits: 19 characters of id, 20 of password.
-    entry->getAccountField()->simulateTyping(std::string(30, '9'));
-    entry->getPassField()->simulateTyping(std::string(30, 'x'));
+    field(entry, "_accountField")->simulateTyping(std::string(30, '9'));
+    field(entry, "_passField")->simulateTyping(std::string(30, 'x'));
     EXPECT_EQ(entry->getAccountText().size(), 19u);
     EXPECT_EQ(entry->getPasswordText().size(), 20u);
     // An emptied id hides OK again once its editing ends.
-    entry->getAccountField()->setText("");
-    entry->getAccountField()->openKeyboard();
-    entry->getAccountField()->closeKeyboard();
+    field(entry, "_accountField")->setText("");
+    field(entry, "_accountField")->openKeyboard();
+    field(entry, "_accountField")->closeKeyboard();
     EXPECT_FALSE(okShown());
 }
 

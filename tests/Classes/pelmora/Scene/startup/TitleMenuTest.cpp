@@ -170,12 +170,12 @@ TEST_F(TitleMenuTest, ConfirmationPagesOpenAndClose) {
         const char* page;
         bool backCloses;
     } cases[] = {
-        {&StartPelmoraLayer::onClickedPrivacy, "pelmora-cn-userprivacyconfirm",
-         CN_UserPrivacyPopupConfirm::kPage, false},
+        {&StartPelmoraLayer::onClickedPrivacy, "pelmora-cn-userprivacyconfirm", "html/cn_user_privacy.html",
+         false},
         {&StartPelmoraLayer::onClickedCheckAgement, "pelmora-cn-useragreementconfirm",
-         CN_UserAgreementPopupConfirm::kPage, false},
+         "html/cn_user_agreement.html", false},
         {&StartPelmoraLayer::onClickedAgeLimit, CN_UserAgeLimitPopupConfirm::kNodeName,
-         CN_UserAgeLimitPopupConfirm::kPage, true},
+         "html/cn_user_age_limit.html", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,7 +183,7 @@ TEST_F(TitleMenuTest, ConfirmationPagesOpenAndClose) {
         frames(2);
         auto* popup = dynamic_cast<CN_UserConfirmPopupBase*>(layer->getChildByName(c.name));
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getShownPage(), c.page);
+        EXPECT_EQ(testsupport::TestAccess::pageOf(*popup), c.page);
         EXPECT_EQ(popup->getLocalZOrder(), CN_UserConfirmPopupBase::kZOrder);
         if (c.backCloses) {
             layer->keyBackClicked(nullptr);

@@ -27,6 +27,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeJava.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
@@ -44,6 +45,14 @@ engine::ControlButton* findButton(engine::Node* node, const std::string& title) 
     for (engine::Node* child : node->getChildren())
         if (engine::ControlButton* b = findButton(child, title)) return b;
     return nullptr;
+}
+
+// A text field of the password panel by its layout name: "_inputField" (masked) or
+// "_inputFieldViewPass" (plain).
+engine::EditBox* field(engine::Node* panel, const char* name) {
+    auto* box = dynamic_cast<engine::EditBox*>(testsupport::findNamed(panel, name));
+    EXPECT_NE(box, nullptr) << name;
+    return box;
 }
 
 void setConfig(PelmoraAppConfigKey key, int value) {
@@ -189,11 +198,11 @@ TEST_F(TakeoverTest, FromTheTopToARegisteredPasswordAndItsMail) {
     EXPECT_EQ(calls(), (std::vector<std::string>{"account/change-device/status",
                                                  "account/change-device/changePassCheck",
                                                  "account/change-device/showPass"}));
-    EXPECT_FALSE(setting->isReconfig());
+    EXPECT_FALSE(testsupport::TestAccess::reconfigOf(*setting));
 
     // A rejected password is never sent; the error popup shows every fault.
     server->clearRequests();
-    setting->getInputField()->simulateTyping("abc");
+    field(setting, "_inputField")->simulateTyping("abc");
     findButton(setting, "Set")->sendActionsForControlEvents(32u);
     frames(2);
     ASSERT_NE(inputError(), nullptr);
@@ -206,8 +215,8 @@ TEST_F(TakeoverTest, FromTheTopToARegisteredPasswordAndItsMail) {
 
     // Typed in the plain field while shown, registered from the masked one: one text.
     findButton(setting, "Show password")->sendActionsForControlEvents(32u);
-    setting->getPlainInputField()->simulateTyping("123");
-    EXPECT_EQ(setting->getInputField()->getText(), "abc123");
+    field(setting, "_inputFieldViewPass")->simulateTyping("123");
+    EXPECT_EQ(field(setting, "_inputField")->getText(), "abc123");
     findButton(setting, "Set")->sendActionsForControlEvents(32u);
     findButton(setting, "Set")->sendActionsForControlEvents(32u); // pending: nothing more
     ASSERT_TRUE(pumpUntil(
@@ -226,7 +235,7 @@ TEST_F(TakeoverTest, FromTheTopToARegisteredPasswordAndItsMail) {
     // Closing the notice shows the resetting mode.
     host()->getCurrentPopup()->pressButton(0);
     frames(2);
-    EXPECT_TRUE(setting->isReconfig());
+    EXPECT_TRUE(testsupport::TestAccess::reconfigOf(*setting));
     findButton(setting, "Send by mail")->sendActionsForControlEvents(32u);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "mailto:?subject=Account%20transfer&body=Your%20transfer%20details%3A");
@@ -256,15 +265,15 @@ TEST_F(TakeoverTest, ARegistrationRefusedWithCode80ShowsTheServersMessage) {
                      R"({"status":80,"result":{"errorMessage":"already used"}})");
     TakeoverPassConfigNode* setting = openPasswordSetting();
     ASSERT_NE(setting, nullptr);
-    setting->getInputField()->simulateTyping("abc123");
+    field(setting, "_inputField")->simulateTyping("abc123");
     findButton(setting, "Set")->sendActionsForControlEvents(32u);
     ASSERT_TRUE(pumpUntil([&] { return inputError() != nullptr; }, 10s));
     std::string shown;
     for (engine::Node* n : inputError()->getBase()->getChildren())
         if (n->getName() == "_cautionLabel") shown = dynamic_cast<engine::Label*>(n)->getString();
     EXPECT_EQ(shown, "already used");
-    EXPECT_FALSE(setting->isReconfig());
-    EXPECT_EQ(setting->getInputField()->getText(), "abc123");
+    EXPECT_FALSE(testsupport::TestAccess::reconfigOf(*setting));
+    EXPECT_EQ(field(setting, "_inputField")->getText(), "abc123");
     EXPECT_EQ(ConfigTakeoverIssue::getInstance()->getErrorMessage(), ""); // handed to the popup once
 }
 
@@ -295,9 +304,10 @@ TEST_F(TakeoverTest, TheConfirmPanelMailsTheLabelsAsShownEachPartEncoded) {
     app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_CONFIRM, nullptr));
     auto* confirm = waitForPanel<TakeoverConfirmNode>();
     ASSERT_NE(confirm, nullptr);
-    ASSERT_NE(confirm->getConfirmText(), nullptr);
-    EXPECT_EQ(confirm->getConfirmText()->getAccountIdLabel(), "ID: 100001");
-    EXPECT_EQ(confirm->getConfirmText()->getPasswordLabel(), "Password: abc123");
+    auto* text = testsupport::findOfClass<TakeoverConfirmText>(confirm);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getAccountIdLabel(), "ID: 100001");
+    EXPECT_EQ(text->getPasswordLabel(), "Password: abc123");
     findButton(confirm, "Send by mail")->sendActionsForControlEvents(32u);
     CCINIParserManager::destroyInstance();
     ASSERT_EQ(opened.size(), 1u);

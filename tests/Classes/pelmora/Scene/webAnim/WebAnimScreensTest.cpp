@@ -20,7 +20,9 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -167,20 +169,16 @@ TEST_F(WebAnimScreensTest, WatchOpensThePlayPopupAndPlayOpensTheMovieWithTheFilm
         SCOPED_TRACE(t.name);
         watched = 0;
         engine::Touch touch;
-        touch.setTouchInfo(0, centre);
-        ASSERT_TRUE(cell->onThumbnailTouchBegan(&touch));
-        touch.setTouchInfo(0, centre + t.move);
-        cell->onThumbnailTouchMoved(&touch);
-        touch.setTouchInfo(0, centre + t.end);
-        cell->onThumbnailTouchEnded(&touch);
+        ASSERT_TRUE(
+            testsupport::TestAccess::thumbnailTouchOf(*cell, touch, centre, centre + t.move, centre + t.end));
         EXPECT_EQ(watched, t.watches);
     }
     cell->setCallbackOnWatch(watch);
     cell->getCallbackOnWatch()();
     auto* popup = dynamic_cast<WebAnimPlayMoviePopup*>(list->getChildByName("pelmora-webanimation-popup"));
     ASSERT_TRUE(popup);
-    popup->onClickedPlayButton(nullptr, 0);
-    popup->onClickedPreviewButton(nullptr, 0); // only the first press acts
+    testsupport::pressSelector(popup, "onClickedPlayButton", 0);
+    testsupport::pressSelector(popup, "onClickedPreviewButton", 0); // only the first press acts
     ASSERT_TRUE(settledOn(SCENE_WEB_MOVIE));
     EXPECT_EQ(played, std::vector<std::string>{"film2"});
 }

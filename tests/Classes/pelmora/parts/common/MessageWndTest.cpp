@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -236,11 +237,8 @@ TEST(TutorialCustomCharByCharMarks, StripsKnownMarksOnly) {
         {"</>", "", 0},
     };
     for (const Case& c : cases) {
-        std::vector<TutorialCustomCharByChar::Run> runs;
-        EXPECT_EQ(TutorialCustomCharByChar::stripMarks(c.in, runs), c.out) << c.in;
-        std::size_t coloured = 0;
-        for (const auto& r : runs)
-            coloured += r.hasColour ? 1 : 0;
+        const auto [plain, coloured] = testsupport::TestAccess::stripMarksOf<TutorialCustomCharByChar>(c.in);
+        EXPECT_EQ(plain, c.out) << c.in;
         EXPECT_EQ(coloured, c.coloured) << c.in;
     }
 }

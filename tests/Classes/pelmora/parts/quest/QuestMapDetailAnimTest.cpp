@@ -58,6 +58,7 @@
 #include "tests/support/NodeSearch.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -344,8 +345,14 @@ TEST_F(QuestMapDetailAnimTest, ThePredecessorOfTheLowestPriorityIsNone) {
     effect(8, std::numeric_limits<int>::min(), 1, "");
     effect(9, std::numeric_limits<int>::min() + 1, 1, "");
     const std::int64_t now = DateUtil::timeValueOf("2026-06-10 00:00:00");
-    EXPECT_EQ(QuestMapDetail::previousAreaEffect(MAreaEffectDao::selectById(8), now).areaEffectId, 0);
-    EXPECT_EQ(QuestMapDetail::previousAreaEffect(MAreaEffectDao::selectById(9), now).areaEffectId, 8);
+    EXPECT_EQ(
+        testsupport::TestAccess::previousAreaEffectOf<QuestMapDetail>(MAreaEffectDao::selectById(8), now)
+            .areaEffectId,
+        0);
+    EXPECT_EQ(
+        testsupport::TestAccess::previousAreaEffectOf<QuestMapDetail>(MAreaEffectDao::selectById(9), now)
+            .areaEffectId,
+        8);
     MAreaEffectDao::destroyInstance();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(ScoreModeHighScorePopupRules, TheTierOfTheWeeklyMission) {
                  {2999999, "images/effect/efe_00272.png"},
                  {3000000, "images/effect/efe_00273.png"}};
     for (const Case& c : cases) {
-        const char* got = ScoreModeHighScorePopup::tierImage(c.passing);
+        const char* got = testsupport::TestAccess::tierImageOf<ScoreModeHighScorePopup>(c.passing);
         EXPECT_EQ(got ? std::string(got) : "none", c.image ? std::string(c.image) : "none") << c.passing;
     }
 }

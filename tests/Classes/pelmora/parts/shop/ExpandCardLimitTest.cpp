@@ -73,10 +73,10 @@ protected:
     // The flow's popup that is open on the host, by the names the back key looks for.
     std::string openPopup() const {
         for (const char* name :
-             {ExpandCardLimit::POPUP_CARD_LIMIT_OVER, ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT,
-              ExpandCardLimit::POPUP_CONFIRM_GO_SHOP, ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT,
-              ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT, ExpandCardLimit::POPUP_EXPAND_WAREHOUSE,
-              ExpandCardLimit::POPUP_EXPANDED_CARD_LIMIT})
+             {"ExpandCardLimit::POPUP_CARD_LIMIT_OVER", "ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT",
+              "ExpandCardLimit::POPUP_CONFIRM_GO_SHOP", "ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT",
+              "ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT", "ExpandCardLimit::POPUP_EXPAND_WAREHOUSE",
+              "ExpandCardLimit::POPUP_EXPANDED_CARD_LIMIT"})
             if (engine::Node* n = host->getChildByName(name); n && n->isRunning()) return name;
         return "";
     }
@@ -98,11 +98,11 @@ TEST_F(ExpandCardLimitTest, TheExpansionOpensWhatTheLimitAndTheCoinsAllow) {
         int warehouses; // the most the player may own; 0: none can be bought
         const char* popup;
     } cases[] = {
-        {"room and coins", 100, 400, 5, 0, ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT},
-        {"no coins", 100, 400, 0, 0, ExpandCardLimit::POPUP_CONFIRM_GO_SHOP},
-        {"full, warehouse to buy", 400, 400, 5, 2, ExpandCardLimit::POPUP_EXPAND_WAREHOUSE},
-        {"full, no warehouse", 400, 400, 5, 0, ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT},
-        {"no maximum set", 100, 0, 5, 0, ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT},
+        {"room and coins", 100, 400, 5, 0, "ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT"},
+        {"no coins", 100, 400, 0, 0, "ExpandCardLimit::POPUP_CONFIRM_GO_SHOP"},
+        {"full, warehouse to buy", 400, 400, 5, 2, "ExpandCardLimit::POPUP_EXPAND_WAREHOUSE"},
+        {"full, no warehouse", 400, 400, 5, 0, "ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT"},
+        {"no maximum set", 100, 0, 5, 0, "ExpandCardLimit::POPUP_CANNOT_EXPAND_CARD_LIMIT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +132,7 @@ TEST_F(ExpandCardLimitTest, TheChooserStepsWithinTheCoinsAndTheMaximum) {
         player(c.cardLimit, c.maxLimit, c.coins);
         module->showExpandCardLimitPopup();
         auto* chooser =
-            dynamic_cast<ShopUseCoinPopup*>(host->getChildByName(ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT));
+            dynamic_cast<ShopUseCoinPopup*>(host->getChildByName("ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT"));
         ASSERT_NE(chooser, nullptr);
         for (int i = 0; i < c.ups; ++i)
             chooser->onClickedUpButton(nullptr, 32);
@@ -147,7 +147,7 @@ TEST_F(ExpandCardLimitTest, TheConfirmationShowsTheCoinsAndTheSlotsAdded) {
     player(100, 400, 10);
     module->openConfirmExpandCardLimitPopup(3, 115);
     auto* confirm = dynamic_cast<ConfirmExpandCardLimitPopup*>(
-        host->getChildByName(ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT));
+        host->getChildByName("ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT"));
     ASSERT_NE(confirm, nullptr);
     auto text = [confirm](const char* member) {
         auto* label = dynamic_cast<engine::Label*>(confirm->getObject(member));
@@ -164,7 +164,7 @@ TEST_F(ExpandCardLimitTest, TheBackKeyAnswersTheFlowsPopupOrLeavesTheKeyToTheHos
     module->setCallbackCanceled([&canceled] { ++canceled; });
     module->showExpandCardLimitPopup();
     frames(30); // opened
-    ASSERT_EQ(openPopup(), ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT);
+    ASSERT_EQ(openPopup(), "ExpandCardLimit::POPUP_EXPAND_CARD_LIMIT");
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     EXPECT_EQ(canceled, 1) << "the chooser's cancel";
     EXPECT_TRUE(module->keyBackClicked(nullptr)) << "it is still closing";
@@ -246,7 +246,7 @@ protected:
     void confirmTwice() {
         module->openConfirmExpandCardLimitPopup(3, 103);
         auto* confirm = dynamic_cast<ConfirmExpandCardLimitPopup*>(
-            host->getChildByName(ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT));
+            host->getChildByName("ExpandCardLimit::POPUP_CONFIRM_EXPAND_CARD_LIMIT"));
         ASSERT_NE(confirm, nullptr);
         frames(30);
         confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
@@ -257,7 +257,7 @@ protected:
     }
     PelmoraPopupBase* expanded() const {
         return dynamic_cast<PelmoraPopupBase*>(
-            host->getChildByName(ExpandCardLimit::POPUP_EXPANDED_CARD_LIMIT));
+            host->getChildByName("ExpandCardLimit::POPUP_EXPANDED_CARD_LIMIT"));
     }
     RecordingHost* host = nullptr;
     ExpandCardLimit* module = nullptr;
@@ -324,9 +324,9 @@ TEST_F(ExpandCardLimitTest, ATouchOutsideTheOverTheLimitNoticeBacksOutOfIt) {
     module->setCallbackChangeScene([&changes](PelmoraSceneType type) { changes.push_back(type); });
     module->showCardLimitOverPopup();
     frames(30);
-    ASSERT_EQ(openPopup(), ExpandCardLimit::POPUP_CARD_LIMIT_OVER);
+    ASSERT_EQ(openPopup(), "ExpandCardLimit::POPUP_CARD_LIMIT_OVER");
     auto* popup =
-        dynamic_cast<PelmoraPopupBase*>(host->getChildByName(ExpandCardLimit::POPUP_CARD_LIMIT_OVER));
+        dynamic_cast<PelmoraPopupBase*>(host->getChildByName("ExpandCardLimit::POPUP_CARD_LIMIT_OVER"));
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->getFrame(), nullptr);
     const engine::Scale9Sprite* frame = popup->getFrame();
@@ -335,7 +335,7 @@ TEST_F(ExpandCardLimitTest, ATouchOutsideTheOverTheLimitNoticeBacksOutOfIt) {
 
     engine::input::tap(centre.x, top - 5);
     frames(30);
-    EXPECT_EQ(openPopup(), ExpandCardLimit::POPUP_CARD_LIMIT_OVER);
+    EXPECT_EQ(openPopup(), "ExpandCardLimit::POPUP_CARD_LIMIT_OVER");
     engine::input::tap(centre.x, top + 5);
     frames(30);
     EXPECT_EQ(openPopup(), "");

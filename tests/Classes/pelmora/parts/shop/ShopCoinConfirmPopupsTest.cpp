@@ -34,7 +34,7 @@ protected:
         T* popup = T::createFromCcb();
         EXPECT_NE(popup, nullptr);
         if (!popup) return nullptr;
-        popup->setDecisionCallback([decisions, popup] {
+        testsupport::TestAccess::setDecisionOf(*popup, [decisions, popup] {
             EXPECT_EQ(popup->getParent(), nullptr) << "the decision runs after the popup has left";
             ++*decisions;
         });

@@ -274,7 +274,7 @@ protected:
         return std::count(paths.begin(), paths.end(), std::string(path));
     }
     PelmoraPopupBase* message() const {
-        return dynamic_cast<PelmoraPopupBase*>(list->getChildByName(ShopCoinListPopup::kMessageName));
+        return dynamic_cast<PelmoraPopupBase*>(list->getChildByName("pelmora-popup-CommonSingleButtonPopup"));
     }
     static bool shows(engine::Node* node, const std::string& text) {
         if (auto* label = dynamic_cast<engine::Label*>(node); label && label->getString() == text)
@@ -286,7 +286,7 @@ protected:
     bool messageSays(const std::string& text) const { return message() && shows(message(), text); }
     void pressMessage() {
         frames(30); // opened
-        EXPECT_TRUE(CommonSingleButtonPopup::pressOkOf(list, ShopCoinListPopup::kMessageName));
+        EXPECT_TRUE(CommonSingleButtonPopup::pressOkOf(list, "pelmora-popup-CommonSingleButtonPopup"));
         frames(30);
     }
     // The registration of April 2000, confirmed.

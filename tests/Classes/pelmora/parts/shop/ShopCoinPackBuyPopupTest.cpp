@@ -40,8 +40,8 @@ TEST_F(ShopCoinPackBuyPopupTest, RewardRowsStackFromTheCentreAndMoveTheGroupsApa
     };
     const Case cases[] = {{"no reward", 1, 0, 0},
                           {"three rewards", 1, 3, 3},
-                          {"a mission pass without rewards", ShopCoinPackBuyPopup::kMissionPassPack, 0, 1},
-                          {"a mission pass with two rewards", ShopCoinPackBuyPopup::kMissionPassPack, 2, 3}};
+                          {"a mission pass without rewards", 3, 0, 1},
+                          {"a mission pass with two rewards", 3, 2, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ShopCoinPackBuyPopup* popup = ShopCoinPackBuyPopup::createFromFile();

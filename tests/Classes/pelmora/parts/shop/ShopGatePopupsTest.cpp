@@ -28,6 +28,8 @@
 #include "engine/ui/EditBox.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/PressSelector.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ TEST_F(ShopPartMembersTest, AMemberOfAnotherKindIsReportedWithTheClassesSourceAn
         {ShopCoinPackBuyItems::kLayout, "Classes/pelmora/parts/shop/ShopCoinPackBuyItems", "_txtNum",
          [](engine::Node* part) -> engine::Node* {
              auto* row = dynamic_cast<ShopCoinPackBuyItems*>(part);
-             return row ? row->numLabel() : nullptr;
+             return row ? testsupport::TestAccess::countLabelOf(*row) : nullptr;
          },
          [] { return ShopCoinPackBuyItems::create(); }},
         {ShopCoinListPopup::kLayout, "Classes/pelmora/parts/shop/ShopCoinListPopup", "txt_amount",
@@ -207,10 +209,10 @@ TEST_F(ShopGatePopupLayoutTest, TheAlertsCheckMarkFollowsAndSavesTheSetting) {
         int checks = 0;
         alert->setCallbackOnCheck([&checks] { ++checks; });
         EXPECT_EQ(alert->getNodeVisible("_checkSprite"), !alertOn);
-        alert->onClickedCheckButton(nullptr, 0);
+        testsupport::pressSelector(alert, "onClickedCheckButton");
         EXPECT_EQ(alert->getNodeVisible("_checkSprite"), alertOn);
         EXPECT_EQ(PaymentLimitLogic::isShowAlertPopup(), !alertOn);
-        alert->onClickedCheckButton(nullptr, 0);
+        testsupport::pressSelector(alert, "onClickedCheckButton");
         EXPECT_EQ(alert->getNodeVisible("_checkSprite"), !alertOn);
         EXPECT_EQ(PaymentLimitLogic::isShowAlertPopup(), alertOn);
         EXPECT_EQ(checks, 2);

@@ -14,6 +14,7 @@
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -23,12 +24,12 @@ class PrinceResControllerTest : public restest::ResourceTest {
 protected:
     void SetUp() override {
         ResourceTest::SetUp();
-        prc()->clearForTests();
-        ResourceDownloader::getInstance()->clearDownloadTargets();
+        PrinceResController::destroyInstance();
+        ResourceDownloader::destroyInstance();
     }
     void TearDown() override {
-        prc()->clearForTests();
-        ResourceDownloader::getInstance()->clearDownloadTargets();
+        PrinceResController::destroyInstance();
+        ResourceDownloader::destroyInstance();
         ResourceTest::TearDown();
     }
     static PrinceResController* prc() { return PrinceResController::getInstance(); }
@@ -49,12 +50,13 @@ TEST_F(PrinceResControllerTest, TableEntries) {
     };
     for (const Case& c : cases) {
         prc()->updatePrinceResConfig(c.text);
-        EXPECT_EQ(prc()->getResConfigMap().size(), c.entries.size()) << c.what;
+        EXPECT_EQ(testsupport::TestAccess::resConfigMapOf(*prc()).size(), c.entries.size()) << c.what;
         for (const auto& [file, value] : c.entries)
-            EXPECT_EQ(prc()->getResConfigMap().at(file), value) << c.what;
+            EXPECT_EQ(testsupport::TestAccess::resConfigMapOf(*prc()).at(file), value) << c.what;
     }
     prc()->updatePrinceResConfigDyn("a.cpk:p/:1|a.cpk:q/:2");
-    EXPECT_EQ(prc()->getResConfigDynMap().at("a.cpk"), (std::vector<std::string>{"p/", "1"})); // first wins
+    EXPECT_EQ(testsupport::TestAccess::resConfigDynMapOf(*prc()).at("a.cpk"),
+              (std::vector<std::string>{"p/", "1"})); // first wins
 }
 
 TEST_F(PrinceResControllerTest, MissingFilesOfTheCheckedCardsGoToTheDownload) {
@@ -126,8 +128,9 @@ TEST_F(PrinceResControllerTest, TheCheckSwitchChoosesOwnedOrAllMasterCards) {
     // A shipped entry whose name the downloaded table holds is left to the downloaded one.
     prc()->updatePrinceResConfigDyn("a.cpk:new/:2");
     prc()->updatePrinceResConfig("a.cpk:old/:1|b.cpk:old/:3");
-    EXPECT_EQ(prc()->getResConfigMap().count("a.cpk"), 0u);
-    EXPECT_EQ(prc()->getResConfigMap().at("b.cpk"), (std::vector<std::string>{"old/", "3"}));
+    EXPECT_EQ(testsupport::TestAccess::resConfigMapOf(*prc()).count("a.cpk"), 0u);
+    EXPECT_EQ(testsupport::TestAccess::resConfigMapOf(*prc()).at("b.cpk"),
+              (std::vector<std::string>{"old/", "3"}));
 }
 
 // The whole road: the shipped table (read once, while the map is empty), the downloaded one
@@ -153,7 +156,7 @@ TEST_F(PrinceResControllerTest, TheListTakesTheDownloadedTableElseTheShippedOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResourceDownloader::getInstance()->clearDownloadTargets();
+        ResourceDownloader::destroyInstance();
         server.clearRequests();
         server.setReply(table, c.body, c.status);
         prc()->makePrinceDownloadList();

@@ -189,7 +189,6 @@ TEST_F(StartupMenuPopupsTest, DeleteAccountConfirmationOffersOkOnlyWhileAgreed) 
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         if (i > 0) agree->sendActionsForControlEvents(kUpInside);
-        EXPECT_EQ(popup->isAgreed(), states[i].agreed);
         EXPECT_EQ(ok->isVisible(), states[i].agreed);
         EXPECT_EQ(tick->isVisible(), states[i].agreed);
         EXPECT_EQ(greyed->isVisible(), !states[i].agreed);

@@ -10,7 +10,9 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/tutorial/TutorialCustomCharByChar.h"
+#include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/GuideFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -30,6 +32,15 @@ protected:
     void TearDown() override {
         TAccountDao::destroyInstance();
         GuideFixture::TearDown();
+    }
+    // The speaker plate's text.
+    std::string speaker() const {
+        auto* label = dynamic_cast<engine::Label*>(find(window, "_charaNameLabel"));
+        return label ? label->getString() : "(no plate)";
+    }
+    // The navigator figure under one of the navigator nodes, null before it is made.
+    EmotionalPrince* navigator(const char* node) const {
+        return testsupport::findOfClass<EmotionalPrince>(find(window, node));
     }
     static void characterName(const std::string& name) {
         TAccount me;
@@ -59,11 +70,12 @@ TEST_F(TutorialMessageWndTest, TheCharacterNameGoesIntoEveryPlaceholder) {
         window->initializeParts(line);
         ASSERT_NE(window->getMessageLabel(), nullptr);
         EXPECT_EQ(window->getMessageLabel()->getString(), c.shown) << c.text;
-        EXPECT_EQ(window->withUserName("${USER_NAME}"), c.name);
+        EXPECT_EQ(speaker(), c.name);
     }
     // Without an account row the name is empty.
     TAccountDao::destroyInstance();
-    EXPECT_EQ(TutorialMessageWnd::withUserName("<${USER_NAME}>"), "<>");
+    window->setMessage("<${USER_NAME}>");
+    EXPECT_EQ(window->getMessageLabel()->getString(), "<>");
 }
 
 TEST_F(TutorialMessageWndTest, NavigatorsTakeTheirCardFaceAndScale) {
@@ -83,7 +95,7 @@ TEST_F(TutorialMessageWndTest, NavigatorsTakeTheirCardFaceAndScale) {
     EmotionalPrince* first = nullptr;
     for (const Case& c : cases) {
         window->setNaviCharacter(TutorialMessageWnd::NAVI_RIGHT, c.card, c.face);
-        EmotionalPrince* figure = window->getNaviFigure(TutorialMessageWnd::NAVI_RIGHT);
+        EmotionalPrince* figure = navigator("_naviCharaRightNode");
         ASSERT_NE(figure, nullptr);
         if (!first) first = figure;
         EXPECT_EQ(figure, first) << "one figure per position, reused";
@@ -118,7 +130,7 @@ TEST_F(TutorialMessageWndTest, TheSpeakerPlateNeedsAVisibleFigure) {
     line.centerCharaImageId = "101";
     window->setNaviCharacter(line);
     EXPECT_TRUE(find(window, "_charaNameNode")->isVisible());
-    window->getNaviFigure(TutorialMessageWnd::NAVI_CENTER)->setVisible(false);
+    navigator("_naviCharaCenterNode")->setVisible(false);
     window->setNaviCharacter(line);
     EXPECT_FALSE(find(window, "_charaNameNode")->isVisible()) << "the figure itself is hidden";
 }

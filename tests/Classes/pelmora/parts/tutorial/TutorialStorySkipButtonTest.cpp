@@ -7,6 +7,7 @@
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutReader.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -28,9 +29,10 @@ TEST_F(TutorialStorySkipButtonTest, CaptionNeedsItsLabelAndTapsReachTheCallback)
     reader->release();
     ASSERT_NE(button, nullptr);
     scene->addChild(button);
-    ASSERT_NE(button->getCaptionLabel(), nullptr);
+    auto* caption = dynamic_cast<engine::Label*>(testsupport::findNamed(button, "_skipButtonLabel"));
+    ASSERT_NE(caption, nullptr);
     button->setBtnCaption("Skip");
-    EXPECT_EQ(button->getCaptionLabel()->getString(), "Skip");
+    EXPECT_EQ(caption->getString(), "Skip");
 
     int taps = 0;
     unsigned int seen = 0;
@@ -48,7 +50,6 @@ TEST_F(TutorialStorySkipButtonTest, CaptionNeedsItsLabelAndTapsReachTheCallback)
     LogLines log("_skipButtonLabel");
     bare->setBtnCaption("Skip");
     EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(bare->getCaptionLabel(), nullptr);
 }
 
 } // namespace

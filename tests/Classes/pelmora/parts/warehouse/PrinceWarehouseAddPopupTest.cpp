@@ -137,23 +137,23 @@ TEST_F(PrinceWarehouseAddPopupTest, TooFewCoinsOfferTheShopAndItsDeclineGoesBack
     int declined = 0;
     module->openExpandPopup([&] { ++cancelled; }, [&] { ++declined; });
     auto* confirm = dynamic_cast<PrinceWarehouseAddPopup*>(
-        host->getChildByName(PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE));
+        host->getChildByName("PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE"));
     ASSERT_NE(confirm, nullptr);
     frames(30);
     confirm->onClickedOkButton(nullptr, PartsBase::kTouchUpInside);
     frames(30);
-    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE), nullptr);
-    ASSERT_NE(host->getChildByName(PrinceWarehouseModule::POPUP_NOT_ENOUGH_COIN), nullptr);
+    EXPECT_EQ(host->getChildByName("PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE"), nullptr);
+    ASSERT_NE(host->getChildByName("PrinceWarehouseModule::POPUP_NOT_ENOUGH_COIN"), nullptr);
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     frames(30);
-    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_NOT_ENOUGH_COIN), nullptr);
+    EXPECT_EQ(host->getChildByName("PrinceWarehouseModule::POPUP_NOT_ENOUGH_COIN"), nullptr);
     EXPECT_EQ(declined, 1);
 
     module->openExpandPopup([&] { ++cancelled; }, [&] { ++declined; });
     frames(30);
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     frames(30);
-    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE), nullptr);
+    EXPECT_EQ(host->getChildByName("PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE"), nullptr);
     EXPECT_EQ(cancelled, 1);
 }
 
@@ -163,9 +163,9 @@ TEST_F(PrinceWarehouseAddPopupTest, AFirstPurchaseShowsTheResultOfItsModeAndItsC
         int dispType;
         const char* shown;
     } cases[] = {
-        {PrinceWarehouseItem::DISP_TYPE_JUMP, PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_1ST},
+        {PrinceWarehouseItem::DISP_TYPE_JUMP, "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_1ST"},
         {PrinceWarehouseItem::DISP_TYPE_GET_PRESENT,
-         PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_1ST},
+         "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_1ST"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);

@@ -93,7 +93,7 @@ TEST_F(PrinceWarehouseModuleTest, AJumpOpensTheBoxOnTheReplaceScreenOrScrollsThe
         module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP,
                                    0); // on the layer it was installed on
         auto* list = dynamic_cast<PrinceWarehousePopup*>(
-            host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
+            host->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"));
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(list->getCallbackOnJump());
         list->getCallbackOnJump()(list, index);
@@ -128,7 +128,7 @@ TEST_F(PrinceWarehouseModuleTest, TheListsAnswersLeadOnOnceItHasClosed) {
     module->setCallbackWarehouseTakeOut([&] { ++takenOut; });
     auto list = [&]() {
         return dynamic_cast<PrinceWarehousePopup*>(
-            host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
+            host->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"));
     };
     auto closeList = [&] { frames(40); }; // the closing timeline's end
 
@@ -152,7 +152,7 @@ TEST_F(PrinceWarehouseModuleTest, TheListsAnswersLeadOnOnceItHasClosed) {
     list()->getCallbackOnExpand()(list());
     closeList();
     auto* confirm = dynamic_cast<PrinceWarehouseAddPopup*>(
-        host->getChildByName(PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE));
+        host->getChildByName("PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE"));
     ASSERT_NE(confirm, nullptr);
     confirm->invokeButtonEventCancel();
     frames(40);
@@ -247,9 +247,9 @@ TEST_F(PrinceWarehouseModuleTest, ALaterPurchaseShowsTheResultOfItsModeAndTheBac
         const char* shown;
         int reloadsAfterBack;
     } cases[] = {
-        {PrinceWarehouseItem::DISP_TYPE_JUMP, PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND, 1},
-        {PrinceWarehouseItem::DISP_TYPE_GET_PRESENT, PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_2ND,
-         0},
+        {PrinceWarehouseItem::DISP_TYPE_JUMP, "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND", 1},
+        {PrinceWarehouseItem::DISP_TYPE_GET_PRESENT,
+         "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_2ND", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -279,16 +279,16 @@ TEST_F(PrinceWarehouseModuleTest, TheRightButtonOfALaterPurchaseReloadsAtOnce) {
     module->setCallbackWarehouseReload([&] { ++reloads; });
     module->networkDelegate()->eventConnectionEnd("sales/shop/plus/warehouse", nullptr);
     auto* popup = dynamic_cast<PelmoraPopupBase*>(
-        host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND));
+        host->getChildByName("PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND"));
     ASSERT_NE(popup, nullptr);
     frames(30);
     popup->pressButton(1);
     frames(1); // the button's action runs on the next frame
     EXPECT_EQ(reloads, 1);
-    EXPECT_NE(host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND),
+    EXPECT_NE(host->getChildByName("PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND"),
               nullptr); // still closing
     frames(30);
-    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND), nullptr);
+    EXPECT_EQ(host->getChildByName("PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND"), nullptr);
     EXPECT_EQ(reloads, 1);
 }
 
@@ -299,9 +299,9 @@ TEST_F(PrinceWarehouseModuleTest, EveryMessagePopupClosesOnTheBackKeyAndLeavesTh
         const char* name;
         std::function<void()> open;
     } cases[] = {
-        {PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY, [&] { module->openNameEmptyPopup(); }},
-        {PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE, [&] { module->openNoEmptySpacePopup(2); }},
-        {PrinceWarehouseModule::POPUP_NOT_ENOUGH_COIN,
+        {"PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY", [&] { module->openNameEmptyPopup(); }},
+        {"PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE", [&] { module->openNoEmptySpacePopup(2); }},
+        {"PrinceWarehouseModule::POPUP_NOT_ENOUGH_COIN",
          [&] { module->openNotEnoughCoinPopup([&] { ++declined; }); }},
     };
     for (const auto& c : cases) {

@@ -110,31 +110,31 @@ TEST_F(PrinceWarehouseNameEditPopupTest, AnEmptyNameIsRefusedAndTheBackKeyCancel
 
     module->openNameEditPopup(0);
     auto* edit = dynamic_cast<PrinceWarehouseNameEditPopup*>(
-        host->getChildByName(PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME));
+        host->getChildByName("PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME"));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->getText(), "Box");
     frames(10);
     edit->setText("");
     edit->invokeButtonEvent("_okButton");
     frames(10);
-    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME), nullptr);
-    EXPECT_NE(host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY), nullptr);
+    EXPECT_EQ(host->getChildByName("PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME"), nullptr);
+    EXPECT_NE(host->getChildByName("PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY"), nullptr);
     frames(10);
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     frames(10);
-    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY), nullptr);
+    EXPECT_EQ(host->getChildByName("PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY"), nullptr);
     // Its OK brings the box list back; the back key closes that first.
-    EXPECT_NE(host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+    EXPECT_NE(host->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"), nullptr);
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     frames(10);
-    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+    EXPECT_EQ(host->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"), nullptr);
 
     module->_dispType = PrinceWarehouseItem::DISP_TYPE_REPLACE;
     module->openNameEditPopup(0);
     frames(10);
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     frames(10);
-    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME), nullptr);
+    EXPECT_EQ(host->getChildByName("PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME"), nullptr);
     EXPECT_EQ(module->_dispType, PrinceWarehouseItem::DISP_TYPE_JUMP); // the list comes back in jump mode
 }
 

@@ -25,6 +25,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/PressSelector.h"
 
 namespace {
 
@@ -82,7 +83,19 @@ protected:
         return dynamic_cast<PrinceWarehouseItem*>(
             cell->getChildByTag(PrinceWarehousePopup::kItemTag + index % 2));
     }
-    static engine::ControlButton* house(PrinceWarehouseItem* item) { return item->getHouseButton(); }
+    // A box's parts by their layout names.
+    static engine::ControlButton* house(PrinceWarehouseItem* item) {
+        return dynamic_cast<engine::ControlButton*>(testsupport::findNamed(item, "btn_warehouse"));
+    }
+    static engine::ControlButton* editButton(PrinceWarehouseItem* item) {
+        return dynamic_cast<engine::ControlButton*>(testsupport::findNamed(item, "btn_edit_name"));
+    }
+    // A tap on the box at row r, column c of the list.
+    static void tapHouse(PrinceWarehousePopup* popup, int row, int column) {
+        PrinceWarehouseItem* box = item(popup, row * 2 + column);
+        ASSERT_NE(box, nullptr) << row << "," << column;
+        testsupport::pressSelector(box, "onClickedHouseButton");
+    }
     std::vector<std::string> taps;
 };
 
@@ -169,13 +182,13 @@ TEST_F(PrinceWarehousePopupTest, OwnedNextAndLockedBoxesByMode) {
             PrinceWarehouseItem* cell = item(popup, i);
             ASSERT_NE(cell, nullptr);
             ASSERT_NE(house(cell), nullptr);
-            ASSERT_NE(cell->getAddNode(), nullptr);
-            ASSERT_NE(cell->getEditButton(), nullptr);
-            ASSERT_NE(cell->getMaskNode(), nullptr);
+            ASSERT_NE(testsupport::findNamed(cell, "node_add"), nullptr);
+            ASSERT_NE(editButton(cell), nullptr);
+            ASSERT_NE(testsupport::findNamed(cell, "node_mask"), nullptr);
             EXPECT_EQ(house(cell)->isEnabled(), c.enabled[i]);
-            EXPECT_EQ(cell->getAddNode()->isVisible(), c.add[i]);
-            EXPECT_EQ(cell->getEditButton()->isVisible(), c.edit[i]);
-            EXPECT_EQ(cell->getMaskNode()->isVisible(), c.mask[i]);
+            EXPECT_EQ(testsupport::findNamed(cell, "node_add")->isVisible(), c.add[i]);
+            EXPECT_EQ(editButton(cell)->isVisible(), c.edit[i]);
+            EXPECT_EQ(testsupport::findNamed(cell, "node_mask")->isVisible(), c.mask[i]);
         }
         ASSERT_NE(item(popup, 1)->getNameLabel(), nullptr);
         EXPECT_EQ(item(popup, 1)->getNameLabel()->getString(), "Second");
@@ -204,8 +217,8 @@ TEST_F(PrinceWarehousePopupTest, ATapOnAnOwnedBoxOrTheNextOneGoesToTheOpenerAndL
     box(1, "First");
     PrinceWarehousePopup* popup = open(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
     ASSERT_NE(popup, nullptr);
-    popup->onHouseTapped(0, 1); // the next box
-    popup->onHouseTapped(0, 0);
+    tapHouse(popup, 0, 1); // the next box
+    tapHouse(popup, 0, 0);
     popup->onClickedCancel(); // locked by the taps
     EXPECT_EQ(taps, (std::vector<std::string>{"expand", "jump 0"}));
 }
@@ -242,7 +255,7 @@ TEST_F(PrinceWarehousePopupTest, TheCloseButtonAlwaysClosesAndTheHeaderCountsThe
                   "2");
         EXPECT_EQ(dynamic_cast<engine::Label*>(testsupport::findNamed(popup, "capa_all_member"))->getString(),
                   "150");
-        if (tappedFirst) popup->onHouseTapped(0, 0);
+        if (tappedFirst) tapHouse(popup, 0, 0);
         engine::Node* block = testsupport::findNamed(popup, "node_close");
         ASSERT_NE(block, nullptr);
         engine::ControlButton* close = nullptr;
@@ -302,7 +315,7 @@ TEST_F(PrinceWarehousePopupTest, ATouchOnTheEditButtonsPlaceNeverTapsTheBox) {
         frames(1);
         PrinceWarehouseItem* first = item(popup, 0);
         ASSERT_NE(first, nullptr);
-        engine::ControlButton* edit = first->getEditButton();
+        engine::ControlButton* edit = editButton(first);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->isVisible(), c.editShown);
         const engine::Vec2 at = edit->convertToWorldSpace(
@@ -330,26 +343,26 @@ TEST_F(PrinceWarehousePopupTest, TheModuleOpensTheListAndAFullBoxLeadsToTheNoRoo
     module->setCallbackWarehouseReplace([&](int i) { moved.push_back(i); });
     module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_REPLACE, -1);
     auto* list = dynamic_cast<PrinceWarehousePopup*>(
-        host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
+        host->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"));
     ASSERT_NE(list, nullptr);
-    list->onHouseTapped(0, 1); // box 2 is full
+    tapHouse(list, 0, 1); // box 2 is full
     seconds(0.5f);
     EXPECT_TRUE(moved.empty());
-    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
-    EXPECT_NE(host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE), nullptr);
+    EXPECT_EQ(host->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"), nullptr);
+    EXPECT_NE(host->getChildByName("PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE"), nullptr);
 
     module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_REPLACE, -1);
     list = dynamic_cast<PrinceWarehousePopup*>(
-        host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
+        host->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"));
     ASSERT_NE(list, nullptr);
-    list->onHouseTapped(0, 0);
+    tapHouse(list, 0, 0);
     EXPECT_EQ(moved, std::vector<int>{0});
     seconds(0.5f);
     // The back key with the list open cancels it.
     module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     seconds(0.5f);
-    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+    EXPECT_EQ(host->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"), nullptr);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/prince/PrinceTableViewTap.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(PrinceWarehouseSlideViewTest, TheOverlayTellsAnUnownedBoxAnEmptyOneAndAFu
     for (const auto& c : cases) {
         SCOPED_TRACE(c.houseId);
         view->updateDispInfo(c.houseId);
-        PrinceWarehouseSlideViewDispInfo* info = view->getDispInfo(c.houseId);
+        PrinceWarehouseSlideViewDispInfo* info = testsupport::TestAccess::dispInfoOf(*view, c.houseId);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->getObject("_addHouseNode")->isVisible(), c.add);
         EXPECT_EQ(info->getObject("node_empty")->isVisible(), c.empty);
@@ -319,7 +320,7 @@ TEST(PrinceWarehouseImprovedPageViewTest, ATouchKeepsToTheAxisItFirstMovesAlong)
         for (const engine::Vec2& p : c.moves)
             view->move(p);
         EXPECT_EQ(view->tracked() != 0.0f, c.fed);
-        EXPECT_EQ(view->isVerticalLocked(), c.locked);
+        EXPECT_EQ(testsupport::TestAccess::verticalLockOf<PrinceWarehouseImprovedPageView>(*view), c.locked);
         view->release();
     }
 }

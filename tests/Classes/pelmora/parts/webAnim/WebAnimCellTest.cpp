@@ -12,22 +12,24 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
 TEST(WebAnimCellNewPeriod, TheMarksShowFromTheStartToTheSameClockTimeTwoDaysOn) {
     const std::string start = "2026-03-10 12:00:00";
-    EXPECT_EQ(WebAnimCell::newPeriodEnd(start), "2026-03-12 12:00:00");
-    EXPECT_EQ(WebAnimCell::newPeriodEnd("2026-02-27 08:30:00"), "2026-03-01 08:30:00");
+    EXPECT_EQ(testsupport::TestAccess::newPeriodEndOf<WebAnimCell>(start), "2026-03-12 12:00:00");
+    EXPECT_EQ(testsupport::TestAccess::newPeriodEndOf<WebAnimCell>("2026-02-27 08:30:00"),
+              "2026-03-01 08:30:00");
     const std::int64_t t0 = DateUtil::timeValueOf(start);
     struct Case {
         std::int64_t hoursLater;
         bool shown;
     } cases[] = {{0, true}, {47, true}, {48, true}, {49, false}, {-1, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(
-            DateUtil::isStillValidNow(t0 + c.hoursLater * 3600, start, WebAnimCell::newPeriodEnd(start)),
-            c.shown)
+        EXPECT_EQ(DateUtil::isStillValidNow(t0 + c.hoursLater * 3600, start,
+                                            testsupport::TestAccess::newPeriodEndOf<WebAnimCell>(start)),
+                  c.shown)
             << c.hoursLater;
 }
 
@@ -48,7 +50,7 @@ TEST(WebAnimCellNewPeriod, DaylightTimeKeepsTheClockTime) {
         {"2026-10-24 12:00:00", "2026-10-26 12:00:00"}, // back to winter time
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WebAnimCell::newPeriodEnd(c.start), c.end) << c.start;
+        EXPECT_EQ(testsupport::TestAccess::newPeriodEndOf<WebAnimCell>(c.start), c.end) << c.start;
     if (before)
         setenv("TZ", saved.c_str(), 1);
     else

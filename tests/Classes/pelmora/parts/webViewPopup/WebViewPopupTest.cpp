@@ -19,6 +19,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/Classes/pelmora/parts/common/PopupTextsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 constexpr const char* kName = "pelmora-popup-WebViewPopup";
@@ -157,7 +158,7 @@ TEST_F(WebViewPopupTest, PagesOtherThanWebPagesStayEmpty) {
         WebViewPopup* popup = WebViewPopup::createPopup();
         ASSERT_NE(popup, nullptr);
         popup->setPopupInfoByHelpCode(code);
-        EXPECT_EQ(popup->getWebViewString(), "") << code;
+        EXPECT_EQ(testsupport::TestAccess::htmlOf(*popup), "") << code;
     }
     WebViewPopup* page = WebViewPopup::createPopup();
     page->setPopupInfoByHelpCode("1-2");

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "Classes/pelmora/data/MHideoutDao.h"
 #include "Classes/pelmora/data/MHideoutFurnitureDao.h"
 #include "Classes/pelmora/data/MHideoutSeasonDao.h"
 #include "Classes/pelmora/data/MHideoutTimeSlotDao.h"
@@ -18,9 +20,12 @@
 #include "Classes/pelmora/parts/hideout/HideoutFurnitureNodeView.h"
 #include "Classes/pelmora/parts/hideout/HideoutImageFurnitureViewController.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
@@ -164,6 +169,72 @@ TEST_F(HideoutContentTest, AnAddedObjectIsOrderedByItsHeightWithinAnInt) {
         EXPECT_EQ(node->getParent(), objects);
         EXPECT_EQ(node->getLocalZOrder(), c.z);
         node->removeFromParent();
+    }
+}
+
+// The room's picture in the season of the day, else in the default season with a log line,
+// else the layout's own picture.
+TEST_F(HideoutContentTest, TheBackgroundFallsBackToTheDefaultSeasonThenKeepsItsPicture) {
+    struct Case {
+        const char* what;
+        const char* currentFolder; // a season in force besides the default one; null for none
+        const char* image;
+        const char* shown;  // under images/hideout/room/; null: the layout's picture stays
+        const char* logged; // the path reported missing; null: nothing logged
+    };
+    const Case cases[] = {
+        {"the season's own picture", nullptr, "hideout_bg_001_$$.png", "default/hideout_bg_001_night.png",
+         nullptr},
+        {"the season lacks it", "spring", "hideout_bg_001_$$.png", "default/hideout_bg_001_night.png",
+         "images/hideout/room/spring/hideout_bg_001_night.png"},
+        {"neither has it", "spring", "hideout_bg_009_$$.png", nullptr,
+         "images/hideout/room/spring/hideout_bg_009_night.png"},
+    };
+    MHideoutTimeSlot night;
+    night.hideoutTimeSlotId = 1;
+    night.replaceText = "night";
+    night.startTime = "00:00";
+    night.endTime = "23:59:59";
+    MHideoutTimeSlotDao::updateEntity(night);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MHideoutSeasonDao::getInstance()->resetEntities(nullptr, false, false);
+        MHideoutSeason base;
+        base.hideoutSeasonId = 1;
+        base.folderName = "default";
+        base.defaultFlg = 1;
+        base.startDate = "2000-01-01 00:00:00";
+        base.endDate = "2099-12-31 23:59:59";
+        MHideoutSeasonDao::updateEntity(base);
+        if (c.currentFolder) {
+            MHideoutSeason current = base;
+            current.hideoutSeasonId = 2;
+            current.folderName = c.currentFolder;
+            current.defaultFlg = 0;
+            MHideoutSeasonDao::updateEntity(current);
+        }
+        MHideout room;
+        room.hideoutId = 1;
+        room.backgroundImage = c.image;
+        MHideoutDao::updateEntity(room);
+        engine::RefPtr<HideoutContent> content(HideoutContent::createFromCcb(1));
+        ASSERT_NE(content.get(), nullptr);
+        auto* background = dynamic_cast<engine::Sprite*>(content->getObject("_background"));
+        ASSERT_TRUE(background && background->getTexture());
+        const std::string before = background->getTexture()->getPath();
+        LogLines failed("Get season data(");
+        content->updateBackground();
+        ASSERT_NE(background->getTexture(), nullptr);
+        const std::string after = background->getTexture()->getPath();
+        if (c.shown)
+            EXPECT_TRUE(after.ends_with(std::string("images/hideout/room/") + c.shown)) << after;
+        else
+            EXPECT_EQ(after, before);
+        if (c.logged)
+            EXPECT_EQ(failed.lines(),
+                      std::vector<std::string>{std::string("Get season data(") + c.logged + ") failed!"});
+        else
+            EXPECT_TRUE(failed.lines().empty());
     }
 }
 

@@ -528,7 +528,7 @@ TEST_F(MemberReplaceLayerTest, TabsClearTheirOwnSelectionAndAFullBoxSendsNothing
     frames(20);
     EXPECT_FALSE(layer->isBusy());
     auto* list = dynamic_cast<PrinceWarehousePopup*>(
-        layer->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
+        layer->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->_dispType, PrinceWarehouseItem::DISP_TYPE_REPLACE);
     EXPECT_EQ(list->_currentIndex, 0);

@@ -136,10 +136,10 @@ TEST_F(PrinceWarehouseLayerTest, TheBackKeyClosesTheBoxListFirst) {
     PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(layer);
     ASSERT_NE(module, nullptr);
     module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
-    ASSERT_NE(layer->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+    ASSERT_NE(layer->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"), nullptr);
     layer->keyBackClicked(nullptr);
     seconds(0.5f);
-    EXPECT_EQ(layer->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+    EXPECT_EQ(layer->getChildByName("PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE"), nullptr);
 }
 
 } // namespace
