@@ -1068,8 +1068,7 @@ struct TestAccess {
     template <class L, class R> static auto directRewardsFor(const R& rewards, bool& dropped) {
         return L::directRewards(rewards, dropped);
     }
-    // The list a screen shows, and whether its rows are locked until a reward is acknowledged.
-    template <class L> static int listTypeOf(const L& layer) { return layer._listType; }
+    // Whether a screen's rows are locked until a reward is acknowledged (its list: listTypeOf).
     template <class L> static bool rowLockOf(const L& layer) { return layer._rowLock; }
     // A panel mission screen's parts: the sheet of the top screen, the detail of the reward screen.
     template <class L> static auto* topPartsOf(const L& layer) { return layer._topParts.get(); }
