@@ -1,6 +1,7 @@
 #pragma once
 // The skill corrections a battle unit (a prince or an enemy) holds, read back from its resume
-// data as the next launch would read them.
+// data as the next launch would read them, and the piece statuses a battle has recorded.
+#include <map>
 #include <optional>
 
 #include "Classes/pelmora/logic/QuestSkill.h"
@@ -33,6 +34,14 @@ inline bool inForce(const QuestSkill::SkillCorrectInfo& record) {
     bool visited = false;
     QuestSkill::each(table, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo&) { visited = true; });
     return visited;
+}
+
+// The piece statuses of a battle configuration's piece-status store, by piece id.
+template <class Config> std::map<int, int> peaceStatusesOf(const Config& config) {
+    std::map<int, int> statuses;
+    for (const auto& r : config.configPeaceSkillStatus.getList())
+        statuses[r.peaceId] = r.status;
+    return statuses;
 }
 
 } // namespace testsupport

@@ -174,7 +174,7 @@ struct TestAccess {
     // The story search setting a search popup holds now.
     template <class P> static auto currentParameterOf(const P& popup) { return popup.currentParameter(); }
     // A story reward's text size, a style item's armed touch, a style view's page item (null
-    // out of range), and the style release popup as the screens outside the reader open it.
+    // out of range), and the style release popup as the screens outside the story screen open it.
     template <class P, class R> static float detailFontSizeOf(const R& reward) {
         return P::getDetailFontSize(reward);
     }
@@ -610,7 +610,7 @@ struct TestAccess {
         return L::gachaResultReturnScene(animMode);
     }
 
-    // bA's helpers
+    // State and steps of the tab, present, studio, gallery, story-list and quest screens the tests read.
     // The tab a tabbed screen has selected.
     template <class L> static int selectedTabOf(const L& layer) { return layer._selectedTab; }
     // Whether the list that fills a screen's tab has a reply on its way.
@@ -724,7 +724,7 @@ struct TestAccess {
     // The sort popup a screen runs itself, or null.
     template <class L> static auto* sortPopupOf(const L& layer) { return layer._sortPopup.get(); }
 
-    // bD's helpers
+    // State and steps of the event, shop, support, archive and award screens the tests read.
     // Whether a challenge top offers its daily reward now.
     template <class L> static bool presentReceivableOf(const L& layer) { return layer.isPresentReceivable; }
     // A challenge top's reward countdown from a time to the reward's hour and minute, its text,
@@ -982,7 +982,7 @@ struct TestAccess {
     template <class L> static const auto& completedStillsOf(const L& layer) { return layer.completedStills; }
     template <class L> static auto* stillViewerOf(const L& layer) { return layer.stillViewer; }
     template <class L> static auto* stillPagesOf(const L& layer) { return layer.stillPages; }
-    // bG's helpers
+    // State and steps of the map, story, mission, party, training and battle screens the tests read.
     // The story key item a screen would spend now (null: none), as its key label counts it.
     template <class L> static const auto* keyItemOf() { return L::findKeyItem(); }
     // The country map's countries, as its strip and vignette show them.
@@ -1048,12 +1048,12 @@ struct TestAccess {
     // The wall part and the piece selector of a memory-piece wall.
     template <class L> static auto* wallPartOf(const L& layer) { return layer.wallPart.get(); }
     template <class L> static auto* selectPartsOf(const L& layer) { return layer.selectParts; }
-    // A story reader's page shown and its newest page, as its page turns move them.
+    // A story screen's page shown and its newest page, as its page turns move them.
     template <class L> static int shownPageIndexOf(const L& layer) { return layer._shownPageIndex; }
     template <class L> static int newestPageIndexOf(const L& layer) { return layer._newestPageIndex; }
-    // The story line a reader shows next.
+    // The story line a story screen shows next.
     template <class L> static int lineIndexOf(const L& layer) { return layer._lineIndex; }
-    // A reader's finished pages, and the text of the page it is filling.
+    // A story screen's finished pages, and the text of the page it is filling.
     template <class L> static const auto& pageTextsOf(const L& layer) { return layer._pageTexts; }
     template <class L> static const auto& pageTextOf(const L& layer) { return layer._pageText; }
     // The levels a celebration mission screen lists, in its order.

@@ -2,10 +2,8 @@
 // "puzzlemission/disp/top" and "puzzlemission/disp/change": the missions of the still the
 // player works on, and the player's choice of missions and piece type. The mission screen
 // keeps one for all its requests; a reply replaces only the fields it carries.
+#include "Classes/pelmora/data/PuzzlePieceType.h"
 #include "Classes/zelklib/network/ConfigBase.h"
-
-// The kind of piece a mission gives; the server and the mission screen know the values.
-enum class PuzzlePieceType : int {};
 
 class ConfigEventPuzzleMission : public ConfigBase {
 public:

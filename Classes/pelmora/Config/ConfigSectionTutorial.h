@@ -44,6 +44,7 @@ public:
     void sendFinishSectionTutorial(TutorialId id, PelmoraCoreLayer* layer);
     void sendFinishSectionTutorial(int id, PelmoraCoreLayer* layer);
     void sendFinishSectionTutorial(int sceneType, PelmoraCoreLayer* layer, int option);
+
     virtual bool sendTo(const char* path);
     // A screen's own section tutorial (option 0) on entering: sent the first time, its parts
     // shown when it was started before; false when the screen has none to show now.
@@ -56,6 +57,7 @@ public:
     void setStoryUnitId(TutorialId id) { setStoryUnitIdByTutorialId(id); }
     void setStoryUnitId(int sceneType, int option);
     static std::string getSceneTypeString(int sceneType, int option);
+
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
 

@@ -73,7 +73,7 @@ public:
     // Stores one tutorial prince at the level's share between base and maximum stats.
     void addTutorialPrinceData(long long userCardId, long long cardId, int level, int totalExp);
 
-    // --- message units of the step being entered ---
+    // --- more accessors of the message units of the step being entered ---
     const std::vector<MessageUnit>& getNextSceneMessageList() const { return m_nextSceneMessageList; }
     int getUnitCounter() const { return m_unitCounter; }
     void setUnitCounter(int counter) { m_unitCounter = counter; }

@@ -31,7 +31,7 @@ public:
     std::int64_t getStoryIdByIndex(int i) const;
     std::vector<std::vector<MStoryText>> getStoryTextByIndex(int i) const;
 
-    // The request form: {"unitId": decimal text}; a reply's "storyTextList" lines.
+    // A reply's "storyTextList" lines; the request form: {"unitId": decimal text}.
     void setup(const engine::ValueMap& map) override;
     engine::ValueMap putBack() override;
 

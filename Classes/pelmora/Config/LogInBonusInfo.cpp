@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/PartsBaseReader.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 

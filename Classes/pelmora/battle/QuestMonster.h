@@ -9,11 +9,11 @@
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/data/quest/AbnormalConditionType.h"
 #include "Classes/pelmora/logic/QuestSkill.h"
 #include "Classes/zelklib/node/GameObject.h"
 #include "engine/base/Value.h"
 
-enum AbnormalConditionType : int;
 class ConditionManager;
 class ConfigMonster;
 class PartsBase;

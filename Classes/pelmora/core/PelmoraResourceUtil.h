@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/PuzzlePieceType.h"
+
 class MItem;
 enum class GameObjectType : int;
 enum class ItemType : int;
-enum class PuzzlePieceType : int;
 enum class CardViewSituationType : int;
 enum TreasureBoxImgType : int;
 namespace engine {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/data/card/CardTypes.h"
 #include "engine/base/Value.h"
+
+enum class GameObjectType : int;
 
 // One reward: "t" object type, "c" count, "i" object id, "b" box image, "d" day label.
 class BonusItemData {

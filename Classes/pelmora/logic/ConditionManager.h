@@ -4,12 +4,11 @@
 #include <map>
 #include <memory>
 
+#include "Classes/pelmora/data/quest/AbnormalConditionType.h"
 #include "engine/base/Value.h"
 
 class GameObject;
 struct SkillEffectData;
-
-enum AbnormalConditionType : int { kAbnormalConditionNone = 0, kAbnormalConditionAddTurn = 1 };
 
 class BaseConditionParameter {
 public:

@@ -4,6 +4,10 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
+namespace {
+constexpr ItemType kStaminaRecoveryType = static_cast<ItemType>(UserItemLogic::kStaminaRecoveryItemType);
+} // namespace
+
 int UserItemLogic::itemCount(std::int64_t itemId) {
     return TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), itemId).num;
 }
@@ -13,8 +17,7 @@ bool UserItemLogic::hasSpecificItem(std::int64_t itemId) {
 }
 
 bool UserItemLogic::isHaveStaminaRecoveryItem() {
-    for (const MItem& item :
-         MItemCustomDao::selectByItemType(static_cast<ItemType>(kStaminaRecoveryItemType)))
+    for (const MItem& item : MItemCustomDao::selectByItemType(kStaminaRecoveryType))
         if (hasSpecificItem(item.itemId)) return true;
     return false;
 }
@@ -22,8 +25,7 @@ bool UserItemLogic::isHaveStaminaRecoveryItem() {
 std::vector<TUserItem> UserItemLogic::getStaminaRecoveryItems() {
     std::vector<TUserItem> held;
     const long long accountId = PlatformUtils::getAccountId<long long>();
-    for (const MItem& item :
-         MItemCustomDao::selectByItemType(static_cast<ItemType>(kStaminaRecoveryItemType)))
+    for (const MItem& item : MItemCustomDao::selectByItemType(kStaminaRecoveryType))
         if (hasSpecificItem(item.itemId)) held.push_back(TUserItemDao::selectById(accountId, item.itemId));
     return held;
 }

@@ -54,7 +54,7 @@ public:
 
 class PelmoraTableView : public engine::TableView {
 public:
-    // Fixed int: layouts may set any number (other values rest at 0).
+    // Fixed int: callers hand an int; values other than 0 and 1 rest at 0.
     enum CellOrigin : int { kCellOriginCenter = 0, kCellOriginLeft = 1 };
     static constexpr float kMoveTime = 0.2f;
     static constexpr float kSlideInStagger = 0.02f;
@@ -92,6 +92,7 @@ protected:
 
 class PelmoraHorizontalTableView : public PelmoraTableView {
 public:
+    // Fixed int too: their setters take a caller's int.
     enum HorizontalCellOrigin : int { kHorizontalOriginCenter = 0, kHorizontalOriginBottom = 1 };
     enum HorizontalFillOrder : int { kFillFromLeft = 0, kFillFromRight = 1 };
 

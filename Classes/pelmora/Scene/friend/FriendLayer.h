@@ -124,7 +124,7 @@ public:
     void sortFriendList(SortType type);
     void showNumData(ConfigFriendList* list);
 
-    // --- tabs and list ---
+    // --- tabs and list, the error popup, the tutorial parts and the popups' touch filter ---
     void showTab(FRIEND_TYPE type);
     void pressedButton();
     void reloadData(FRIEND_TYPE type);
@@ -143,7 +143,7 @@ public:
     FriendListCell* createFriendListCell(engine::TableView* table, engine::TableViewCell* cell,
                                          const FriendData& entry);
 
-    // --- popups and search ---
+    // --- search and the friend popups ---
     void showSearchPage();
     void resetNodeSearch();
     static bool replace_all_string(std::string text);

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/base/CCINIParserManager.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 #include "Classes/pelmora/parts/logInBonus/beginner/BeginnerLogInBonusSimple.h"
@@ -206,9 +207,9 @@ void LogInBonusLayer::buildDebugParameter() {
     info.beginner.isExist = true;
     info.beginner.totalLoginCount = 3;
     info.beginner.cardId = 43;
-    info.beginner.itemList = {BonusItemData(GameObjectType(2), 1, 1, "", ""),
+    info.beginner.itemList = {BonusItemData(GameObjectType::Item, 1, 1, "", ""),
                               BonusItemData(GameObjectType(3), 1000, 0, "", ""),
-                              BonusItemData(GameObjectType(5), 10, 0, "", "")};
+                              BonusItemData(GameObjectType::Stone, 10, 0, "", "")};
     info.normal.isExist = true;
     info.normal.seriesLoginCount = 12;
     info.normal.cardId = 3;

@@ -14,10 +14,6 @@
 class ConfigPartyCelebrate;
 class ConfigPartyDispList;
 class ImprovePartyLayerParameter;
-
-namespace testsupport {
-struct TestAccess;
-}
 class LabeledAttensionBadge;
 template <class T> class ListboxView;
 namespace engine {
@@ -25,6 +21,9 @@ class ControlButton;
 class Label;
 class Scale9Sprite;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 enum PartyDispType { PARTY_DISP_ALL = 0, PARTY_DISP_NOT_YET = 1, PARTY_DISP_JOINED = 2 };
 // Advances the filter, 2 wrapping to 0.

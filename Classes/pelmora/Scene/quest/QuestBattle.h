@@ -59,9 +59,6 @@ namespace layoutmembers {
 struct Contract;
 }
 class BattleMemberLogicManager;
-namespace testsupport {
-struct TestAccess;
-}
 class DebugPrimitive;
 class RenderEffectNode;
 namespace engine {
@@ -69,6 +66,9 @@ class ControlButton;
 class EventListenerCustom;
 class LayerColor;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 // The controller drives the screen through QuestBattleView (QuestBattlePhases).
 class QuestBattle : public PelmoraCoreLayer,

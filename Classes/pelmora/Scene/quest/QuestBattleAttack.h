@@ -151,7 +151,6 @@ protected:
     // The enemy layer itself; null when the layout has none.
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual int calcRingAttackDamage() = 0;
-    // The turn's steps the flow owns.
 
 private:
     friend struct testsupport::TestAccess;

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleModel.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
@@ -88,8 +89,6 @@ const QuestBattleController::ViewEventHandler QuestBattleController::kViewEventH
 };
 
 namespace {
-constexpr const char* kBattleLayout = "ccbi/scene/quest/QuestBattleImproved";
-
 engine::Node* readLayout(const char* layout) {
     std::string file = std::string(layout) + ".ccbi";
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
@@ -162,7 +161,7 @@ bool QuestBattleController::initView(int sceneType) {
     const bool questScene = sceneType == SCENE_QUEST_TOP || sceneType == SCENE_QUEST_BATTLE;
     const char* layout = questScene && GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle()
                              ? GatheringDreamQuestBattle::kLayout
-                             : kBattleLayout;
+                             : QuestBattle::kLayout;
     engine::Node* root = viewReader()(layout);
     auto* view = dynamic_cast<QuestBattleView*>(root);
     if (!view) {

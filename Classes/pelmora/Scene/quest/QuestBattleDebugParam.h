@@ -30,8 +30,6 @@ protected:
 
     DebugParam* _debugParam = nullptr; // the shared tuning table; not owned
 
-    // --- what the tuning table asks of the battle ---
-
 private:
     friend struct testsupport::TestAccess;
     // The built-in tuning entries, in their order.

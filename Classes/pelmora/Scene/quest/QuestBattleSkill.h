@@ -147,8 +147,6 @@ protected:
     virtual engine::RefPtr<PartsBase>* partsTapWaitSlot(int index) = 0;
     virtual engine::Node* getSkillPeaceNode(int index) const = 0;
 
-    // The skill label node of each party slot, which the personal cut-in shows.
-
 private:
     friend struct testsupport::TestAccess;
     // The active skill of a prince's configuration (empty when it has none).

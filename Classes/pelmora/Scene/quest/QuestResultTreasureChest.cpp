@@ -1,6 +1,7 @@
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 

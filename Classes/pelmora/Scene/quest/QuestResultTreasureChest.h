@@ -4,7 +4,8 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/quest/AbstractQuestResultChest.h"
-#include "Classes/pelmora/data/card/CardTypes.h"
+
+enum class GameObjectType : int;
 
 class QuestResultTreasureChest : public AbstractQuestResultChest {
 public:

@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/pelmora/data/quest/AbnormalConditionType.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/data/RecordText.h"
-
-// The condition kinds live with the battle; a row only needs the 32-bit code.
-enum AbnormalConditionType : int;
 
 class MMonsterAbnormalConditionEffect {
 public:

@@ -3,10 +3,8 @@
 // "abnormalCondition" holds an AbnormalConditionType code (1: add turn).
 #include <cstdint>
 
+#include "Classes/pelmora/data/quest/AbnormalConditionType.h"
 #include "Classes/zelklib/data/RecordSchema.h"
-
-// The condition kinds live with the battle; a row only needs the 32-bit code.
-enum AbnormalConditionType : int;
 
 class MMonsterAbnormalConditionResistance {
 public:

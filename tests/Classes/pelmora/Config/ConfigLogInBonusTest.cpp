@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
 namespace {
@@ -171,15 +172,15 @@ TEST_F(ConfigLogInBonusTest, AnItemOutsideItsWindowOrWithoutAPictureShowsTheDefa
         item.validStartDate = c.start;
         item.validEndDate = c.end;
         MItemDao::updateEntity(item);
-        const std::string icon = BonusItemData(GameObjectType(2), 1, 7, "", "").getIconFilePath();
+        const std::string icon = BonusItemData(GameObjectType::Item, 1, 7, "", "").getIconFilePath();
         if (c.own)
             EXPECT_NE(icon, BonusItemData::kDefaultIcon);
         else
             EXPECT_EQ(icon, BonusItemData::kDefaultIcon);
     }
     // A prince with no voice actor row has no CV name; other rewards never have one.
-    EXPECT_EQ(BonusItemData(GameObjectType(1), 1, 43, "", "").getCvName(), "");
-    EXPECT_EQ(BonusItemData(GameObjectType(2), 1, 7, "", "").getCvName(), "");
+    EXPECT_EQ(BonusItemData(GameObjectType::Card, 1, 43, "", "").getCvName(), "");
+    EXPECT_EQ(BonusItemData(GameObjectType::Item, 1, 7, "", "").getCvName(), "");
 }
 
 } // namespace

@@ -181,7 +181,7 @@ void FavoritePrinceBase::tapped() {
         return;
     }
     if (EmotionalPrince* picture = frontPicture())
-        showScript(picture->getCardId(), static_cast<CardVoiceType>(serifVoiceType()), serifPlaysVoice());
+        showScript(picture->getCardId(), serifVoiceType(), serifPlaysVoice());
 }
 
 void FavoritePrinceBase::showBlackBackground(EmotionalPrince* picture) {

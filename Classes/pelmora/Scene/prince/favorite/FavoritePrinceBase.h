@@ -59,7 +59,7 @@ protected:
     // taps wired; the front slot shown and blinking. The long tap is the subclass's.
     void buildTurnTable();
     // The serif a tap shows: its voice type, and whether the voice plays.
-    virtual int serifVoiceType() const = 0;
+    virtual CardVoiceType serifVoiceType() const = 0;
     virtual bool serifPlaysVoice() const = 0;
     virtual void longTapped() = 0;
     void swipeBegan();

@@ -256,7 +256,7 @@ void FavoritePrinceTopLayer::createEmotionalPrinceList() {
         if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_PRINCE_TOP,
                                                                           kTutorialOption) &&
             !sceneParameter.isFavoriteChanged && emotionalPrinces[0])
-            showScript(emotionalPrinces[0]->getCardId(), static_cast<CardVoiceType>(kSerifVoiceType), true);
+            showScript(emotionalPrinces[0]->getCardId(), serifVoiceType(), true);
     };
     showBlackBackground(emotionalPrinces[0]);
 

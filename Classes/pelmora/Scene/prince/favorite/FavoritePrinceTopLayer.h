@@ -30,7 +30,7 @@ public:
     static constexpr int kSupporterZOrder = 2147483646;
     static constexpr int kThemePopupZOrder = 2147483647;
     static constexpr int kTutorialOption = 2;
-    static constexpr int kSerifVoiceType = 4;
+    static constexpr CardVoiceType kSerifVoiceType{4};
 
     static FavoritePrinceTopLayer* create();
     ~FavoritePrinceTopLayer() override;
@@ -73,7 +73,7 @@ private:
     void requestAboutToBeSentAgain(engine::Ref* request) override;
     bool isLevelOpen() const;
     void openThemePopup();
-    int serifVoiceType() const override { return kSerifVoiceType; }
+    CardVoiceType serifVoiceType() const override { return kSerifVoiceType; }
     bool serifPlaysVoice() const override { return true; }
     void longTapped() override;
     // The supporter list of the friend cell: the supporters' popup, asked once at a time.

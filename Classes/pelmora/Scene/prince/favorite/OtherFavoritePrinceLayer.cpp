@@ -173,8 +173,7 @@ void OtherFavoritePrinceLayer::setupPrinceAppearCallback() {
     if (engine::Node* cell = getObject("_cellNode")) DispUtils::setCascadeOpacityEnabled(cell, true);
     princeAppearCallback = [this] {
         if (favoritePrince.cardJson.empty()) return;
-        showScript(dispCardIdOf(favoritePrince.cardJson.front()), static_cast<CardVoiceType>(kSerifVoiceType),
-                   false);
+        showScript(dispCardIdOf(favoritePrince.cardJson.front()), serifVoiceType(), false);
     };
 }
 

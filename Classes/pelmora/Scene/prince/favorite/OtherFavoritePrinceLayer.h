@@ -36,7 +36,7 @@ public:
     static constexpr const char* kSupporterPopupName = "pelmora-popup-SupporterInfoPopup";
     static constexpr const char* kResponsePopupName = "friend-request";
     static constexpr int kPopupZOrder = 2147483646;
-    static constexpr int kSerifVoiceType = 23;
+    static constexpr CardVoiceType kSerifVoiceType{23};
 
     static OtherFavoritePrinceLayer* create();
     ~OtherFavoritePrinceLayer() override;
@@ -90,7 +90,7 @@ public:
 private:
     friend struct testsupport::TestAccess;
 
-    int serifVoiceType() const override { return kSerifVoiceType; }
+    CardVoiceType serifVoiceType() const override { return kSerifVoiceType; }
     bool serifPlaysVoice() const override { return false; }
     void longTapped() override;
     // The other player's nickname and rank for the texts: the supporter record's when the

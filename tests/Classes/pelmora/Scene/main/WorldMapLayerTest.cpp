@@ -37,6 +37,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EditedLayout.h"
 #include "tests/support/LayoutWithoutTimelines.h"
+#include "tests/support/NodeSearch.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
@@ -143,11 +144,8 @@ protected:
     }
     // The count the badge on a country's button shows ("" without a badge).
     std::string shownCount(int k) const {
-        for (engine::Node* child : button(k)->getChildren())
-            if (auto* badge = dynamic_cast<LabeledAttensionBadge*>(child))
-                if (engine::Label* label = testsupport::TestAccess::badgeLabelOf(*badge))
-                    return label->getString();
-        return "";
+        return testsupport::TestAccess::badgeTextOf(
+            testsupport::findOfClass<LabeledAttensionBadge>(button(k)), "");
     }
 };
 

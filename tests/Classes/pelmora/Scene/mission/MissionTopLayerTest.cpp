@@ -567,7 +567,7 @@ TEST_F(MissionTopLayerTest, TheFrameGrowsOnceHoweverOftenTheListIsRebuilt) {
     ASSERT_NE(group, nullptr);
     layer->tableCellTouched(table, group);
     frames(10);
-    ASSERT_EQ(layer->getLevel(), 2); // a group's missions
+    ASSERT_TRUE(layer->isSecondHierarchy());
     auto* arrow = dynamic_cast<SwipeLeft*>(layer->getObject("_swipeLeft"));
     ASSERT_TRUE(arrow && arrow->callback);
     arrow->callback(arrow);

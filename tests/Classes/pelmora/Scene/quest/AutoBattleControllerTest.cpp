@@ -239,10 +239,11 @@ TEST_F(AutoBattleAnalysisTest, PathThroughAGroup) {
 
 // The path search written plainly, each step on a copy of the path: the walk must answer the
 // same paths and count the same dead ends, which decide where the search gives up.
+constexpr int kDeadEndLimit = 30;
+
 std::vector<int> plainFindPath(const std::map<int, std::vector<int>>& map, std::vector<int> path,
                                AutoBattleController::FindPathLimiter& limiter) {
-    constexpr int kLimit = 30;
-    if (limiter.count >= kLimit) return path;
+    if (limiter.count >= kDeadEndLimit) return path;
     std::vector<int> longest;
     bool remembered = false;
     for (int n : map.at(path.back())) {
@@ -256,7 +257,7 @@ std::vector<int> plainFindPath(const std::map<int, std::vector<int>>& map, std::
             longest = sub;
             remembered = true;
         }
-        if (limiter.count >= kLimit) break;
+        if (limiter.count >= kDeadEndLimit) break;
     }
     if (remembered) return longest;
     const int length = static_cast<int>(path.size());
@@ -282,7 +283,7 @@ std::vector<int> plainStartFindPath(const std::map<int, std::vector<int>>& map) 
         std::vector<int> path = plainFindPath(map, {m}, limiter);
         if (path.size() == map.size()) return path;
         if (path.size() > best.size()) best = path;
-        if (limiter.count >= 30) break;
+        if (limiter.count >= kDeadEndLimit) break;
     }
     return best;
 }

@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleModel.h"
@@ -191,7 +192,7 @@ TEST_F(QuestBattleControllerTest, PreloadOnlyForARegisteredPlayer) {
 TEST_F(QuestBattleControllerTest, NewBattleRunsTheWholeChainWithinOneEvent) {
     QuestBattleController* c = open(SCENE_QUEST_BATTLE);
     ASSERT_NE(c, nullptr);
-    ASSERT_EQ(layouts, std::vector<std::string>{"ccbi/scene/quest/QuestBattleImproved"});
+    ASSERT_EQ(layouts, std::vector<std::string>{QuestBattle::kLayout});
     ASSERT_EQ(c->getView(), view);
     EXPECT_EQ(view->config, c->getModel()->getConfig());
     view->post(1);
@@ -295,9 +296,9 @@ TEST_F(QuestBattleControllerTest, TheLayoutFollowsTheSceneAndTheGatheringDreamQu
     const Case cases[] = {
         {SCENE_QUEST_TOP, true, GatheringDreamQuestBattle::kLayout},
         {SCENE_QUEST_BATTLE, true, GatheringDreamQuestBattle::kLayout},
-        {SCENE_TUTORIAL_QUEST_BATTLE, true, "ccbi/scene/quest/QuestBattleImproved"},
-        {SCENE_TUTORIAL_SECOND_QUEST_BATTLE, true, "ccbi/scene/quest/QuestBattleImproved"},
-        {SCENE_QUEST_BATTLE, false, "ccbi/scene/quest/QuestBattleImproved"},
+        {SCENE_TUTORIAL_QUEST_BATTLE, true, QuestBattle::kLayout},
+        {SCENE_TUTORIAL_SECOND_QUEST_BATTLE, true, QuestBattle::kLayout},
+        {SCENE_QUEST_BATTLE, false, QuestBattle::kLayout},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sceneType);
@@ -311,7 +312,7 @@ TEST_F(QuestBattleControllerTest, TheLayoutFollowsTheSceneAndTheGatheringDreamQu
 TEST_F(QuestBattleControllerTest, EventsReachTheViewAndLeavingRestoresIt) {
     QuestBattleController* c = open(SCENE_TUTORIAL_SECOND_QUEST_BATTLE);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(layouts, std::vector<std::string>{"ccbi/scene/quest/QuestBattleImproved"});
+    EXPECT_EQ(layouts, std::vector<std::string>{QuestBattle::kLayout});
     c->eventConnectionError("quest/battle/finish", nullptr);
     EXPECT_EQ(view->errors, std::vector<std::string>{"quest/battle/finish"});
     c->onExitTransitionDidStart();

@@ -66,14 +66,6 @@
 #include "tests/support/TutorialRows.h"
 
 namespace {
-// The piece statuses of a battle configuration's piece-status store, by piece id.
-std::map<int, int> peaceStatusesOf(const ConfigQuestBattle& config) {
-    std::map<int, int> statuses;
-    for (const auto& r : config.configPeaceSkillStatus.getList())
-        statuses[r.peaceId] = r.status;
-    return statuses;
-}
-
 // The picture an enemy without its own falls back to.
 constexpr const char* kDefaultMonsterPicture = "images/monsters/ch_default.png";
 
@@ -1204,7 +1196,7 @@ TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnc
     EXPECT_TRUE(recording->allAtOnceSkillMap.empty());
     EXPECT_EQ(battle->getBombPeaceNum(), bombsBefore + 5); // 2 and 3 bombs laid in one go
     // The status pieces are recorded in the battle's piece-status store, off the new bombs.
-    const auto statuses = peaceStatusesOf(*config);
+    const auto statuses = testsupport::peaceStatusesOf(*config);
     EXPECT_GE(statuses.size(), 2u);
     EXPECT_LE(statuses.size(), 3u);
     for (const auto& [id, value] : statuses) {
@@ -1242,7 +1234,7 @@ TEST_F(QuestBattleEnemyTest, PoisonLaysOnTheChosenPiecesLessWhatTheGuardBlocks) 
         frames(300);
         EXPECT_EQ(done, 1);
         size_t poisoned = 0;
-        for (const auto& [id, status] : peaceStatusesOf(*config))
+        for (const auto& [id, status] : testsupport::peaceStatusesOf(*config))
             if (status == ConfigPeaceSkillStatus::Poison) {
                 ++poisoned;
                 EXPECT_EQ(config->configPeaceSkillStatus.getRateParams(id, ConfigPeaceSkillStatus::Poison),
@@ -1273,7 +1265,7 @@ TEST_F(QuestBattleEnemyTest, PoisonIsRecordedBeforeTheBattleGoesOn) {
     int done = 0;
     EXPECT_TRUE(battle->execMonsterSkillWithSkill(caster(), 0, 3, effect, [&] {
         ++done;
-        for (const auto& [id, status] : peaceStatusesOf(*config))
+        for (const auto& [id, status] : testsupport::peaceStatusesOf(*config))
             poisonedAtDone += status == ConfigPeaceSkillStatus::Poison;
     }));
     frames(300);

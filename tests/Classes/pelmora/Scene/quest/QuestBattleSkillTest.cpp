@@ -70,14 +70,6 @@ using engine::ValueMap;
 using engine::ValueVector;
 
 namespace {
-// The piece statuses of a battle configuration's piece-status store, by piece id.
-std::map<int, int> peaceStatusesOf(const ConfigQuestBattle& config) {
-    std::map<int, int> statuses;
-    for (const auto& r : config.configPeaceSkillStatus.getList())
-        statuses[r.peaceId] = r.status;
-    return statuses;
-}
-
 SkillEffectData effect(int type, int param = 0, int targetType = 1, int targetParam = 0,
                        std::vector<std::int64_t> apply = {0}, int effectId = 0) {
     SkillEffectData e;
@@ -1066,10 +1058,10 @@ TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
     // Laid at once it marks between the least and the most pieces.
     status.skillEffectTargets = {0};
     EXPECT_EQ(run(status, 120), 1);
-    const size_t marked = peaceStatusesOf(*config).size();
+    const size_t marked = testsupport::peaceStatusesOf(*config).size();
     EXPECT_GE(marked, 2u);
     EXPECT_LE(marked, 3u);
-    for (const auto& [id, value] : peaceStatusesOf(*config))
+    for (const auto& [id, value] : testsupport::peaceStatusesOf(*config))
         EXPECT_EQ(value, 1) << id; // the attack status
 }
 
@@ -1095,7 +1087,7 @@ TEST_F(QuestBattleSkillTest, StatusSkillsByTypeSlotAndTiming) {
         status.skillEffectTargets = {c.timing};
         EXPECT_EQ(run(status, 120, c.slot), 1);
         EXPECT_EQ(config->isApplyPeaceStatusWhenMoveStage(), c.deferred);
-        const auto marks = peaceStatusesOf(*config);
+        const auto marks = testsupport::peaceStatusesOf(*config);
         EXPECT_EQ(marks.empty(), c.status == 0);
         for (const auto& [id, value] : marks)
             EXPECT_EQ(value, c.status) << id;

@@ -79,6 +79,8 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr std::int64_t kAccount = 100001;
+// The tag the map gives its tutorial message part.
+constexpr int kTutorialMessageTag = 200;
 
 using questscreen::findNamed;
 using questscreen::topLayer;
@@ -212,7 +214,7 @@ TEST_F(QuestMapLayerTest, TheMapReusesItsOverlaysAndKeepsARewardItCannotShowYet)
     map->createMsgParts(5);
     int parts = 0;
     for (engine::Node* child : map->getChildren())
-        if (child->getTag() == 200) ++parts;
+        if (child->getTag() == kTutorialMessageTag) ++parts;
     EXPECT_EQ(parts, 1);
 
     // A completion treasure that cannot be read keeps its reward for a later pass.
@@ -256,7 +258,7 @@ TEST_F(QuestMapLayerTest, AFailedCheckpointRequestGivesTheMessagesTapsBack) {
         server->setReply("tutorial/exec/start", c.startReply);
         server->setReply("tutorial/exec/finish", c.finishReply);
         map->createMsgParts(5);
-        auto* parts = dynamic_cast<TutorialMessageParts*>(map->getChildByTag(200));
+        auto* parts = dynamic_cast<TutorialMessageParts*>(map->getChildByTag(kTutorialMessageTag));
         ASSERT_NE(parts, nullptr);
         const int starts = count("tutorial/exec/start");
         const int finishes = count("tutorial/exec/finish");
@@ -1360,11 +1362,12 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
             // answer, so the wait is over only once that answer has been handled.
             ASSERT_TRUE(pumpUntil(
                 [&] {
-                    return idle() && !map->getChildByTag(200) && count("tutorial/exec/start") == starts + 1;
+                    return idle() && !map->getChildByTag(kTutorialMessageTag) &&
+                           count("tutorial/exec/start") == starts + 1;
                 },
                 5s));
             frames(10);
-            EXPECT_EQ(map->getChildByTag(200), nullptr);
+            EXPECT_EQ(map->getChildByTag(kTutorialMessageTag), nullptr);
             EXPECT_TRUE(map->_isTouchReady);
             EXPECT_FALSE(map->_mapDetail->isTouchLocked);
             MTutorialDao::deleteEntity(toList);
@@ -1374,7 +1377,7 @@ TEST_F(QuestMapLayerTest, TheSectionTutorialPointsAtItsAreaAndIsRecorded) {
         TutorialMessageParts* parts = nullptr;
         ASSERT_TRUE(pumpUntil(
             [&] {
-                parts = dynamic_cast<TutorialMessageParts*>(map->getChildByTag(200));
+                parts = dynamic_cast<TutorialMessageParts*>(map->getChildByTag(kTutorialMessageTag));
                 return parts && parts->isWindowVisible();
             },
             5s));

@@ -368,7 +368,8 @@ TEST_F(FavoritePrinceTopTest, ATapShowsTheFrontPrincesLineBrokenPastNineteenChar
     for (const Case& c : {Case{19, false}, Case{20, true}}) {
         SCOPED_TRACE(c.length);
         const std::string line = repeat(c.length);
-        testsupport::cardVoice(10001, FavoritePrinceTopLayer::kSerifVoiceType, 900, "", line);
+        testsupport::cardVoice(10001, static_cast<int>(FavoritePrinceTopLayer::kSerifVoiceType), 900, "",
+                               line);
         ASSERT_NE(open(), nullptr);
         frames(60);
         TurnTableView* table = layer->getTurnTable();
@@ -416,7 +417,8 @@ TEST_F(FavoritePrinceTopTest, TheBackKeyClosesTheThemeEditBeforeItLeavesOnce) {
 // menus come back and the prince now in front is shown blinking, the others stay still.
 TEST_F(FavoritePrinceTopTest, ASwipeHidesTheMenusAndEndsOnTheNewFrontPrince) {
     favorites({{1, 1}, {2, 2}, {3, 3}});
-    testsupport::cardVoice(10001, FavoritePrinceTopLayer::kSerifVoiceType, 900, "", "Hello");
+    testsupport::cardVoice(10001, static_cast<int>(FavoritePrinceTopLayer::kSerifVoiceType), 900, "",
+                           "Hello");
     ASSERT_NE(open(), nullptr);
     frames(60);
     TurnTableView* table = layer->getTurnTable();
@@ -488,7 +490,8 @@ TEST_F(FavoritePrinceTopTest, WithoutItsAnchorTheTurntableStaysHeld) {
 // pictures come after it, without the greeting line the screen otherwise says once they are in.
 TEST_F(FavoritePrinceTopTest, ChangedFavouritesComeAfterTheEffectWithoutTheGreeting) {
     favorites({{1, 1}});
-    testsupport::cardVoice(10001, FavoritePrinceTopLayer::kSerifVoiceType, 900, "", "Hello");
+    testsupport::cardVoice(10001, static_cast<int>(FavoritePrinceTopLayer::kSerifVoiceType), 900, "",
+                           "Hello");
     for (bool changed : {false, true}) {
         SCOPED_TRACE(changed);
         layer = dynamic_cast<FavoritePrinceTopLayer*>(PartsBase::loadUI(FavoritePrinceTopLayer::kLayout));
