@@ -372,7 +372,7 @@ private:
     static constexpr const char* kPartNotShownPopup = "PopupTutorialButtonMissing";
     static constexpr int kPurchaseCoverTag = 1000;
     static bool hasCaptionEntry(int sceneType);
-    // A cover added for the leave (it goes again).
+    // A cover added for the leave: a dropped change that undoes the leave removes it again.
     void leaveCover(engine::Node* cover);
 
     bool m_enterTransitionFinished = false;
