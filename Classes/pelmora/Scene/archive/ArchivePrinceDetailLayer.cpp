@@ -132,7 +132,7 @@ void ArchivePrinceDetailLayer::onEnter() {
     auto navigate = [this](PelmoraSceneType type) {
         if (getIsMovePage()) return false;
         setIsMovePage(true);
-        changeSceneWithHideCaption([this, type] { changeOrStay(type, nullptr, true); });
+        changeSceneWithHideCaption([this, type] { changeOrStay(type, nullptr); });
         return true;
     };
     showStatusBar(true, 0.5f, 0.2f, navigate, true);
@@ -273,21 +273,19 @@ void ArchivePrinceDetailLayer::changeSceneWithHideCaption(const std::function<vo
 // caption, the screen would take no touch and no back key any more. The menu and the status bar
 // lock themselves for a change they hand to this screen, so they are freed as well, or the
 // player could not leave by them either.
-void ArchivePrinceDetailLayer::stayAfterRefusal(bool captionHidden) {
-    setIsMovePage(false);
+void ArchivePrinceDetailLayer::stayAfterRefusal() {
+    usableAgain();
     if (PelmoraGlobalMenu* menu = getGlobalMenu()) menu->setIsMovePage(false);
     if (PelmoraStatusBar* bar = getStatusBar()) bar->setIsMovePage(false);
-    if (captionHidden) showCaption();
 }
 
 template <class P> void ArchivePrinceDetailLayer::leaveTo(int sceneType, const P& parameter) {
-    changeSceneWithHideCaption(
-        [this, sceneType, parameter] { changeOrStay(sceneType, new P(parameter), true); });
+    changeSceneWithHideCaption([this, sceneType, parameter] { changeOrStay(sceneType, new P(parameter)); });
 }
 
-void ArchivePrinceDetailLayer::changeOrStay(int sceneType, SceneParameter* parameter, bool captionHidden) {
+void ArchivePrinceDetailLayer::changeOrStay(int sceneType, SceneParameter* parameter) {
     if (!ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter)))
-        stayAfterRefusal(captionHidden);
+        stayAfterRefusal();
 }
 
 bool ArchivePrinceDetailLayer::startAction() {
@@ -299,7 +297,7 @@ bool ArchivePrinceDetailLayer::startAction() {
 void ArchivePrinceDetailLayer::onClickedExpandButton(engine::Ref*, unsigned int) {
     if (!startAction()) return;
     playSE("11001");
-    changeOrStay(SCENE_PRINCE_FULL, new PrinceFullLayerParameter(getCurrentCardId(), false, false), false);
+    changeOrStay(SCENE_PRINCE_FULL, new PrinceFullLayerParameter(getCurrentCardId(), false, false));
 }
 
 void ArchivePrinceDetailLayer::onClickedVersionButton(engine::Ref*, unsigned int) {
@@ -412,7 +410,7 @@ void ArchivePrinceDetailLayer::pressedBack(Caption*) {
         ApplicationManager* app = ApplicationManager::getInstance();
         const unsigned refused = app->getRefusedChangeCount();
         app->changePreviousScene();
-        if (app->getRefusedChangeCount() != refused) stayAfterRefusal(true);
+        if (app->getRefusedChangeCount() != refused) stayAfterRefusal();
     });
 }
 

@@ -74,9 +74,9 @@ private:
     void closeVersionSelector();
     bool startAction(); // the busy check of a button; sets the flag when free
     // A change the scene manager refused leaves this screen up: it is usable again.
-    void stayAfterRefusal(bool captionHidden);
+    void stayAfterRefusal();
     // Takes over the parameter (the change frees it when it is refused).
-    void changeOrStay(int sceneType, SceneParameter* parameter, bool captionHidden);
+    void changeOrStay(int sceneType, SceneParameter* parameter);
     // Hides the caption, then changes with a heap copy of the parameter.
     template <class P> void leaveTo(int sceneType, const P& parameter);
 
