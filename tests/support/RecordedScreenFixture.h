@@ -24,11 +24,19 @@ public:
     engine::Scene* changeScene(int type, SceneParameter* parameter) override {
         types.push_back(type);
         if (auto* kept = dynamic_cast<T*>(parameter)) last = *kept;
+        if (accepts) return engine::Director::getInstance()->getRunningScene();
         delete parameter;
         return nullptr;
     }
+    engine::Scene* pushScene(int type, SceneParameter* parameter) override {
+        if (accepts) return engine::Director::getInstance()->getRunningScene();
+        return PelmoraSceneManager::pushScene(type, parameter);
+    }
     std::vector<int> types;
     T last;
+    // Answers as if each change were made (the history keeps its parameter; pushed screens stand
+    // there without being built) instead of refusing it.
+    bool accepts = false;
 };
 
 template <class T> class RecordedScreenTest : public requestfixture::GameRequestTest {

@@ -60,3 +60,10 @@ private:
     const PeaceSkill* find(int peaceId) const;
     std::vector<PeaceSkill> _list;
 };
+
+// The status a piece-status skill lays: 65 hearts, 68 strengthens, any other type none.
+inline ConfigPeaceSkillStatus::SkillStatus statusOfSkillType(int skillType) {
+    return skillType == 65   ? ConfigPeaceSkillStatus::Heart
+           : skillType == 68 ? ConfigPeaceSkillStatus::Strengthening
+                             : ConfigPeaceSkillStatus::None;
+}

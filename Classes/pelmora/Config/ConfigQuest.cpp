@@ -1017,26 +1017,18 @@ void ConfigQuest::resetBattleFinishResults() {
 
 void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
     const std::int64_t account = me();
-    if (const ValueMap* limit = recordAt(result, "tQuestLimitStatus")) {
-        TQuestLimitStatus row;
-        row.setup(*limit);
-        TQuestLimitStatusDao::updateEntity(row);
-    }
+    storeRecord<TQuestLimitStatus, TQuestLimitStatusDao>(result, "tQuestLimitStatus");
     if (const ValueMap& q = getMap(result, "userCardQuestStatus"); !q.empty()) {
         TUserCardQuestStatus row;
         row.setup(q);
         row.accountId = account;
         TUserCardQuestStatusDao::updateEntity(row);
     }
-    for (const Value& v : getVec(result, "itemCompStatusList")) {
-        const ValueMap* m = recordOf(v, "itemCompStatusList");
-        if (!m) continue;
-        TQuestGroupCompItemStatus row;
-        row.setup(*m);
-        TQuestGroupCompItemStatusDao::updateEntity(row);
-    }
-    if (has(result, "suddenQuestGroupDto")) {
-        const ValueMap& g = getMap(result, "suddenQuestGroupDto");
+    storeRecords<TQuestGroupCompItemStatus, TQuestGroupCompItemStatusDao>(result, "itemCompStatusList");
+    // A null or non-object group would announce a sudden quest that does not exist and store
+    // blank group and sudden rows.
+    if (const ValueMap* dto = recordAt(result, "suddenQuestGroupDto")) {
+        const ValueMap& g = *dto;
         suddenPopupMonsterImageId = getStr(g, "popupMonsterImageId");
         suddenPlayableMin = getInt(g, "playableMin");
         suddenLimitPlayableDate = getStr(g, "limitPlayableDate");
@@ -1075,13 +1067,7 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
         sudden.limitPlayable = suddenLimitPlayableDate;
         TSuddenQuestStatusDao::updateEntity(sudden);
     }
-    for (const Value& v : getVec(result, "tAreaEffectStatusList")) {
-        const ValueMap* m = recordOf(v, "tAreaEffectStatusList");
-        if (!m) continue;
-        TAreaEffectStatus row;
-        row.setup(*m);
-        TAreaEffectStatusDao::updateEntity(row);
-    }
+    storeRecords<TAreaEffectStatus, TAreaEffectStatusDao>(result, "tAreaEffectStatusList");
     if (has(result, "nowRepetitionPlayTicketNum"))
         RepetitionTicketLogic::setOwnedCount(getInt(result, "nowRepetitionPlayTicketNum"));
     if (has(result, "lastUseTicketDate") || has(result, "usedTicketCount")) {
@@ -1201,11 +1187,7 @@ void ConfigQuest::setupPuzzleMissionFinish(const ValueMap& reply) {
             coin.accountId = me();
             TCoinDao::updateEntity(coin);
         }
-        if (const ValueMap* held = recordAt(bonus, "tUserItem")) {
-            TUserItem item;
-            item.setup(*held);
-            TUserItemDao::updateEntity(item);
-        }
+        storeRecord<TUserItem, TUserItemDao>(bonus, "tUserItem");
     }
     if (has(result, "planEventId")) event->setEventId(getLL(result, "planEventId"));
     puzzleMissionRewardList.clear();
@@ -1277,13 +1259,8 @@ void ConfigQuest::MemoryPieceInfo::setup(const ValueMap& reply) {
 }
 
 void ConfigQuest::MemoryPieceInfo::updateTUserMemoryPiece(const ValueMap& reply) {
-    for (const Value& v : getVec(memoryPieceInfoOf(reply), "updateTUserMemoryPieceList")) {
-        const ValueMap* m = recordOf(v, "updateTUserMemoryPieceList");
-        if (!m) continue;
-        TUserMemoryPiece row;
-        row.setup(*m);
-        TUserMemoryPieceDao::updateEntity(row);
-    }
+    storeRecords<TUserMemoryPiece, TUserMemoryPieceDao>(memoryPieceInfoOf(reply),
+                                                        "updateTUserMemoryPieceList");
 }
 
 namespace {

@@ -139,25 +139,9 @@ void ConfigQuest::setupPlayStart(const ValueMap& reply) {
             }
         }
     }
-    if (const ValueMap* limit = recordAt(result, "tQuestLimitStatus")) {
-        TQuestLimitStatus row;
-        row.setup(*limit);
-        TQuestLimitStatusDao::updateEntity(row);
-    }
-    for (const Value& e : getVec(result, "tQuestStatusList")) {
-        const ValueMap* m = recordOf(e, "tQuestStatusList");
-        if (!m) continue;
-        TQuestStatus row;
-        row.setup(*m);
-        TQuestStatusDao::updateEntity(row);
-    }
-    for (const Value& e : getVec(result, "tQuestGroupStatusList")) {
-        const ValueMap* m = recordOf(e, "tQuestGroupStatusList");
-        if (!m) continue;
-        TQuestGroupStatus row;
-        row.setup(*m);
-        TQuestGroupStatusDao::updateEntity(row);
-    }
+    storeRecord<TQuestLimitStatus, TQuestLimitStatusDao>(result, "tQuestLimitStatus");
+    storeRecords<TQuestStatus, TQuestStatusDao>(result, "tQuestStatusList");
+    storeRecords<TQuestGroupStatus, TQuestGroupStatusDao>(result, "tQuestGroupStatusList");
     updateUserStatus(result);
 }
 
@@ -197,11 +181,7 @@ void ConfigQuest::setupPlayFinish(const ValueMap& reply) {
             row.setup(k);
             TKeyquestStatusDao::updateEntity(row);
         }
-        if (const ValueMap* limit = recordAt(result, "tQuestLimitStatus")) {
-            TQuestLimitStatus row;
-            row.setup(*limit);
-            TQuestLimitStatusDao::updateEntity(row);
-        }
+        storeRecord<TQuestLimitStatus, TQuestLimitStatusDao>(result, "tQuestLimitStatus");
     }
     updateUserData(reply, true);
 }

@@ -82,6 +82,24 @@ inline const engine::ValueMap* recordOf(const engine::Value& v, const char* list
     engine::log(engine::LogLevel::Error, "reply: an element of \"%s\" is no object; skipped", list);
     return nullptr;
 }
+// Stores the record at key as one Row through Dao; nothing when recordAt finds no object.
+template <class Row, class Dao> void storeRecord(const engine::ValueMap& m, const char* key) {
+    const engine::ValueMap* record = recordAt(m, key);
+    if (!record) return;
+    Row row;
+    row.setup(*record);
+    Dao::updateEntity(row);
+}
+// Stores each object of the list at key as one Row through Dao; other elements are skipped.
+template <class Row, class Dao> void storeRecords(const engine::ValueMap& m, const char* key) {
+    for (const engine::Value& v : getVec(m, key)) {
+        const engine::ValueMap* record = recordOf(v, key);
+        if (!record) continue;
+        Row row;
+        row.setup(*record);
+        Dao::updateEntity(row);
+    }
+}
 // A 64-bit number as the text the request sends for it.
 inline engine::Value text64(std::int64_t v) {
     return engine::Value(std::to_string(static_cast<long long>(v)));

@@ -48,9 +48,5 @@ ValueMap ConfigAreaAnimation::putBack() {
 
 void ConfigAreaAnimation::setup(const ValueMap& reply) {
     // A "result" that is no object ("result": null) stores nothing, not a blank status row.
-    const ValueMap* result = recordAt(reply, "result");
-    if (!result) return;
-    TAreaEffectStatus row;
-    row.setup(*result);
-    TAreaEffectStatusDao::updateEntity(row);
+    storeRecord<TAreaEffectStatus, TAreaEffectStatusDao>(reply, "result");
 }

@@ -112,8 +112,12 @@ bool ApplicationManager::changeSceneExec(const SceneBuildInfo& info) {
 }
 
 void ApplicationManager::changePreviousScene() {
-    if (!m_sceneManager) return;
-    if (m_sceneHistory.size() < 2) return;
+    // Nothing to go back to is a refused change: a screen that locked itself for the back must
+    // learn that it stays.
+    if (!m_sceneManager || m_sceneHistory.size() < 2) {
+        ++m_refusedChanges;
+        return;
+    }
     if (m_locked && m_waitManager) {
         m_waitManager->waitChangePreviousScene();
         return;

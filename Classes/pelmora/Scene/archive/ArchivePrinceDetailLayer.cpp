@@ -26,6 +26,8 @@
 #include "Classes/pelmora/navigation/VoiceArchiveDetailLayerParameter.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/common/ResourcePreloader.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "Classes/pelmora/parts/prince/PrinceProfilePopup.h"
@@ -130,7 +132,7 @@ void ArchivePrinceDetailLayer::onEnter() {
     auto navigate = [this](PelmoraSceneType type) {
         if (getIsMovePage()) return false;
         setIsMovePage(true);
-        changeSceneWithHideCaption([this, type] { changeOrStay(type, nullptr, true); });
+        changeSceneWithHideCaption([this, type] { changeOrStay(type, nullptr); });
         return true;
     };
     showStatusBar(true, 0.5f, 0.2f, navigate, true);
@@ -267,16 +269,23 @@ void ArchivePrinceDetailLayer::changeSceneWithHideCaption(const std::function<vo
     hideCaption();
 }
 
-// Busy and without its caption, a screen whose change was refused would take no touch and no
-// back key any more: the player could not leave it.
-void ArchivePrinceDetailLayer::stayAfterRefusal(bool captionHidden) {
-    setIsMovePage(false);
-    if (captionHidden) showCaption();
+// A change refused during a transition brings no dropped-change notice: busy and without its
+// caption, the screen would take no touch and no back key any more. The menu and the status bar
+// lock themselves for a change they hand to this screen, so they are freed as well, or the
+// player could not leave by them either.
+void ArchivePrinceDetailLayer::stayAfterRefusal() {
+    usableAgain();
+    if (PelmoraGlobalMenu* menu = getGlobalMenu()) menu->setIsMovePage(false);
+    if (PelmoraStatusBar* bar = getStatusBar()) bar->setIsMovePage(false);
 }
 
-void ArchivePrinceDetailLayer::changeOrStay(int sceneType, SceneParameter* parameter, bool captionHidden) {
+template <class P> void ArchivePrinceDetailLayer::leaveTo(int sceneType, const P& parameter) {
+    changeSceneWithHideCaption([this, sceneType, parameter] { changeOrStay(sceneType, new P(parameter)); });
+}
+
+void ArchivePrinceDetailLayer::changeOrStay(int sceneType, SceneParameter* parameter) {
     if (!ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter)))
-        stayAfterRefusal(captionHidden);
+        stayAfterRefusal();
 }
 
 bool ArchivePrinceDetailLayer::startAction() {
@@ -288,7 +297,7 @@ bool ArchivePrinceDetailLayer::startAction() {
 void ArchivePrinceDetailLayer::onClickedExpandButton(engine::Ref*, unsigned int) {
     if (!startAction()) return;
     playSE("11001");
-    changeOrStay(SCENE_PRINCE_FULL, new PrinceFullLayerParameter(getCurrentCardId(), false, false), false);
+    changeOrStay(SCENE_PRINCE_FULL, new PrinceFullLayerParameter(getCurrentCardId(), false, false));
 }
 
 void ArchivePrinceDetailLayer::onClickedVersionButton(engine::Ref*, unsigned int) {
@@ -300,29 +309,20 @@ void ArchivePrinceDetailLayer::onClickedVersionButton(engine::Ref*, unsigned int
 void ArchivePrinceDetailLayer::onClickedStoryButton(engine::Ref*, unsigned int) {
     if (!startAction()) return;
     playSE("11001");
-    const StoryArchiveLayerParameter parameter(getBaseId());
-    changeSceneWithHideCaption([this, parameter] {
-        changeOrStay(SCENE_STORY_ARCHIVE, new StoryArchiveLayerParameter(parameter), true);
-    });
+    leaveTo(SCENE_STORY_ARCHIVE, StoryArchiveLayerParameter(getBaseId()));
 }
 
 void ArchivePrinceDetailLayer::onClickedGalleryButton(engine::Ref*, unsigned int) {
     if (!startAction()) return;
     playSE("11001");
     ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(true);
-    const PrinceGalleryLayerParameter parameter(getBaseId());
-    changeSceneWithHideCaption([this, parameter] {
-        changeOrStay(SCENE_PRINCE_GALLERY, new PrinceGalleryLayerParameter(parameter), true);
-    });
+    leaveTo(SCENE_PRINCE_GALLERY, PrinceGalleryLayerParameter(getBaseId()));
 }
 
 void ArchivePrinceDetailLayer::onClickedVoiceButton(engine::Ref*, unsigned int) {
     if (!startAction()) return;
     playSE("11001");
-    const VoiceArchiveDetailLayerParameter parameter(_archiveType, getBaseId());
-    changeSceneWithHideCaption([this, parameter] {
-        changeOrStay(SCENE_VOICE_ARCHIVE, new VoiceArchiveDetailLayerParameter(parameter), true);
-    });
+    leaveTo(SCENE_VOICE_ARCHIVE, VoiceArchiveDetailLayerParameter(_archiveType, getBaseId()));
 }
 
 void ArchivePrinceDetailLayer::onClickedEvolutionButton(engine::Ref*, unsigned int) {
@@ -410,7 +410,7 @@ void ArchivePrinceDetailLayer::pressedBack(Caption*) {
         ApplicationManager* app = ApplicationManager::getInstance();
         const unsigned refused = app->getRefusedChangeCount();
         app->changePreviousScene();
-        if (app->getRefusedChangeCount() != refused) stayAfterRefusal(true);
+        if (app->getRefusedChangeCount() != refused) stayAfterRefusal();
     });
 }
 

@@ -14,11 +14,11 @@
 #include "Classes/pelmora/navigation/ArchivePrinceDetailParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
-#include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class ChibiSelfy;
 class EmotionalPrince;
 class PrinceVersionSelectView;
+class SceneParameter;
 namespace testsupport {
 struct TestAccess;
 }
@@ -74,8 +74,11 @@ private:
     void closeVersionSelector();
     bool startAction(); // the busy check of a button; sets the flag when free
     // A change the scene manager refused leaves this screen up: it is usable again.
-    void stayAfterRefusal(bool captionHidden);
-    void changeOrStay(int sceneType, SceneParameter* parameter, bool captionHidden);
+    void stayAfterRefusal();
+    // Takes over the parameter (the change frees it when it is refused).
+    void changeOrStay(int sceneType, SceneParameter* parameter);
+    // Hides the caption, then changes with a heap copy of the parameter.
+    template <class P> void leaveTo(int sceneType, const P& parameter);
 
     ArchiveType _archiveType = ArchiveType::Card;
     std::vector<std::pair<CharacterType, std::int64_t>> _evolutionList;

@@ -78,9 +78,6 @@ std::vector<TUserCard> candidates() {
     return kept;
 }
 
-int listedCount(const SortedCardContainer* container) {
-    return container ? container->getCardCount() : 0;
-}
 } // namespace
 
 const ConfigSortPrince PrinceEvolutionIndexLayer::s_defaultConfigSort = ConfigSortPrince(
@@ -208,7 +205,7 @@ void PrinceEvolutionIndexLayer::onEnter() {
     });
     createTableView();
     if (auto* sort = getObjectAs<engine::ControlButton>("btn_sort")) sort->setTouchExtendMargin(5.f);
-    setNodeVisible("node_info", listedCount(_cardContainer) == 0);
+    setNodeVisible("node_info", _cardContainer->getCardCount() == 0);
     princebookgrid::followProtection(this, _protectionCacheListener, kProtectionCacheEvent, _cardContainer);
 }
 
@@ -330,7 +327,7 @@ void PrinceEvolutionIndexLayer::setupBeginnerLesson() {
     }
     if (step.guideType != BeginnerLessonInfoRepository::kGuideTypeArrow) return;
     if (hasBeginnerLessonTargetCard()) sortForBeginnerLessonGuide();
-    if (listedCount(_cardContainer) == 0) return;
+    if (_cardContainer->getCardCount() == 0) return;
     PrinceBookItem* first = _tableView ? princebookgrid::itemAt(_tableView->cellAtIndex(0), 0) : nullptr;
     const std::int64_t prince = ConfigBeginnerLessonFixedId::getInstance()->getCardIds().avi;
     engine::Rect rect;
@@ -378,7 +375,7 @@ engine::Size PrinceEvolutionIndexLayer::cellSizeForTable(engine::TableView*) {
 }
 
 ssize_t PrinceEvolutionIndexLayer::numberOfCellsInTableView(engine::TableView*) {
-    return princebookgrid::rowsFor(listedCount(_cardContainer));
+    return princebookgrid::rowsFor(_cardContainer->getCardCount());
 }
 
 engine::TableViewCell* PrinceEvolutionIndexLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
@@ -389,7 +386,7 @@ engine::TableViewCell* PrinceEvolutionIndexLayer::tableCellAtIndex(engine::Table
         PrinceBookItem* item = princebookgrid::itemAt(cell, i);
         if (!item) continue;
         const long k = static_cast<long>(idx) * kItemsPerRow + i;
-        if (idx < 0 || k >= listedCount(_cardContainer)) {
+        if (idx < 0 || k >= _cardContainer->getCardCount()) {
             item->setVisible(false);
             item->setName("");
             continue;

@@ -376,7 +376,7 @@ const ConfigPeaceSkillStatus& statusesOf(const std::shared_ptr<ConfigQuestBattle
 }
 } // namespace
 
-Cells QuestBattleBoard::getApplyStatusPeaceList(const Cells& candidates, SkillStatus st, int min, int max,
+Cells QuestBattleBoard::getApplyStatusPeaceList(const Cells& candidates, SkillStatus status, int min, int max,
                                                 SkillSlotKind slotKind, bool flag, int a, int b) const {
     const ConfigPeaceSkillStatus& statuses = statusesOf(getConfig());
     int n = std::min(s_random.draw(min, max), max);
@@ -384,9 +384,9 @@ Cells QuestBattleBoard::getApplyStatusPeaceList(const Cells& candidates, SkillSt
     for (const engine::Vec2& cell : candidates) {
         const PeaceView* piece = getPeaceFromMatrix(cell);
         if (!piece) continue;
-        if (statuses.isAbleToApply(piece->getID(), st))
+        if (statuses.isAbleToApply(piece->getID(), status))
             applicable.push_back(cell);
-        else if (statuses.isAbleToStack(piece->getID(), st, slotKind, flag, a, b))
+        else if (statuses.isAbleToStack(piece->getID(), status, slotKind, flag, a, b))
             stackable.push_back(cell);
     }
     const int fresh = static_cast<int>(applicable.size());
@@ -411,8 +411,8 @@ Cells QuestBattleBoard::getApplyStatusPeaceListByColorType(SkillStatus status, i
                                    b);
 }
 
-Cells QuestBattleBoard::getApplyStatusPieceListByAllAtOnce(SkillStatus st, int attribute, int min, int max,
-                                                           SkillSlotKind, bool, int, int,
+Cells QuestBattleBoard::getApplyStatusPieceListByAllAtOnce(SkillStatus status, int attribute, int min,
+                                                           int max, SkillSlotKind, bool, int, int,
                                                            const Cells& excluded) const {
     const ConfigPeaceSkillStatus& statuses = statusesOf(getConfig());
     int n = s_random.draw(min, max);
@@ -426,7 +426,7 @@ Cells QuestBattleBoard::getApplyStatusPieceListByAllAtOnce(SkillStatus st, int a
         // hasSkillStatus is false only for a record of status 0; unmarked pieces come second.
         if (!statuses.hasSkillStatus(piece->getID()))
             fresh.push_back(cell);
-        else if (statuses.isAbleToApplyAllAtOnce(piece->getID(), st))
+        else if (statuses.isAbleToApplyAllAtOnce(piece->getID(), status))
             extra.push_back(cell);
     }
     n = std::min(n, max);

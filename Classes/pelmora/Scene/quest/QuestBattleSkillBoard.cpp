@@ -100,7 +100,8 @@ engine::Node* QuestBattleSkillBoard::addSkillMarkLayerMasks(const Cells& cells, 
     }
     for (const engine::Vec2& cell : cells) {
         for (int i = 0; i < masksPerCell; ++i) {
-            // Each white mask of a marked cell brings its render mask.
+            // One render mask per white mask, also when the mask picture is missing: the
+            // stencil must not depend on the picture.
             if (renderMask) boardFx().addRenderMask(cell, scale);
             engine::Sprite* mask = engine::Sprite::create(kWhiteMask);
             if (!mask) continue;

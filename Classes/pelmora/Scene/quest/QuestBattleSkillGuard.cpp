@@ -565,8 +565,7 @@ void QuestBattleSkillGuard::invokeApplyPeaceStatusSkill_65_68(const SkillCorrect
         if (onDone) onDone();
         return;
     }
-    const ConfigPeaceSkillStatus::SkillStatus status =
-        info.skillType == 65 ? ConfigPeaceSkillStatus::Heart : ConfigPeaceSkillStatus::Strengthening;
+    const ConfigPeaceSkillStatus::SkillStatus status = statusOfSkillType(info.skillType);
     const auto p = [&info](int i) { return static_cast<int>(info.params[static_cast<size_t>(i)]); };
     const Cells cells =
         p(1) != 0

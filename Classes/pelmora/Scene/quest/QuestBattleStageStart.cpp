@@ -233,10 +233,7 @@ void QuestBattleStageStart::applyStatusPieceAllAtOnce(
     const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used) {
     for (const QuestSkill::SkillCorrectInfo& r : records) {
         if (r.params.size() < 9) continue;
-        const ConfigPeaceSkillStatus::SkillStatus status = r.skillType == 65 ? ConfigPeaceSkillStatus::Heart
-                                                           : r.skillType == 68
-                                                               ? ConfigPeaceSkillStatus::Strengthening
-                                                               : ConfigPeaceSkillStatus::None;
+        const ConfigPeaceSkillStatus::SkillStatus status = statusOfSkillType(r.skillType);
         const auto p = [&r](int i) { return static_cast<int>(r.params[static_cast<size_t>(i)]); };
         const Cells cells = board().getApplyStatusPieceListByAllAtOnce(status, p(1), p(3), p(4), p(5),
                                                                        p(8) > 0, p(6), p(7), used);

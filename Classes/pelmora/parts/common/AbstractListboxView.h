@@ -75,9 +75,9 @@ public:
     engine::Vec2 getMaxContentOffset() const;
     void setContentOffset(const engine::Vec2& offset, bool animated);
     std::vector<engine::Node*> getRunningCellNodes() const;
-    // The table itself, for an owner's tap check on its motion: isScrolling also counts a
-    // finger held still, and the table reports a tap before that finger is lifted, so a check
-    // on isScrolling would refuse every tap on a row.
+    // The table itself, for an owner's tap check on its motion: the table reports a tap while
+    // the finger is still down, when its dragging flag is already set, so the check reads the
+    // table's own decelerating and animating flags rather than isScrolling, which counts the drag.
     engine::TableView* getTableView() const { return m_table; }
 
 private:

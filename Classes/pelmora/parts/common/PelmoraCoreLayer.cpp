@@ -356,6 +356,14 @@ void PelmoraCoreLayer::leaveCover(engine::Node* cover) {
     });
 }
 
+void PelmoraCoreLayer::usableAgain() {
+    if (PartsBaseObj* parts = leaveParts()) parts->setIsMovePage(false);
+    if (caption && caption->isHidden()) {
+        showCaption();
+        setCaptionEnable(true);
+    }
+}
+
 PartsBaseObj* PelmoraCoreLayer::leaveParts() {
     return dynamic_cast<PartsBaseObj*>(this);
 }
@@ -372,11 +380,7 @@ void PelmoraCoreLayer::sceneChangeDropped(int sceneType) {
     engine::Director* director = engine::Director::getInstance();
     if (!dynamic_cast<engine::TransitionScene*>(director->getRunningScene()))
         director->getEventDispatcher()->setEnabled(true);
-    if (PartsBaseObj* parts = leaveParts()) parts->setIsMovePage(false);
-    if (caption && caption->isHidden()) {
-        showCaption();
-        setCaptionEnable(true);
-    }
+    usableAgain();
     hideLoadingConnect();
     if (currentPopup && currentPopup->isOpen()) return;
     // The start-up screens go on by themselves, not by a tap: their button runs the chain again.

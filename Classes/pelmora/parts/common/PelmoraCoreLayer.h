@@ -234,6 +234,9 @@ public:
     // its leave's locks come off and the error popup says the screen could not be opened. A
     // screen with a lock of its own overrides it and calls this one.
     virtual void sceneChangeDropped(int sceneType);
+    // What a leave that did not happen gives back on the screen itself: the page no longer
+    // moving, and a hidden caption shown with its button on.
+    void usableAgain();
     // The screen's parts, whose page-move flag that change clears; null for a screen without
     // them. A screen whose parts base is not public gives them here.
     virtual PartsBaseObj* leaveParts();
@@ -372,7 +375,7 @@ private:
     static constexpr const char* kPartNotShownPopup = "PopupTutorialButtonMissing";
     static constexpr int kPurchaseCoverTag = 1000;
     static bool hasCaptionEntry(int sceneType);
-    // A cover added for the leave (it goes again).
+    // A cover added for the leave: a dropped change that undoes the leave removes it again.
     void leaveCover(engine::Node* cover);
 
     bool m_enterTransitionFinished = false;

@@ -41,18 +41,21 @@ std::string quoted(const std::string& json) {
     return out + "\"";
 }
 
+// Four bytes, most significant first, as the file forms store their numbers.
+std::string bigEndian4(std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+}
+
 // A saved-copy file as the save writes it: magic, big-endian length and sum, the masked text.
 std::string savedImage(const std::string& text) {
     std::string masked;
     for (char c : text)
         masked += static_cast<char>(static_cast<unsigned char>(c) ^ 0x5A);
-    auto be = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                           static_cast<char>(v)};
-    };
     const auto length = static_cast<std::uint32_t>(masked.size());
-    return "PELMORA_MASTERALL" + be(length) +
-           be(PelmoraSaveMasterAllDataManager::crc32(masked.data(), static_cast<int>(masked.size()))) +
+    return "PELMORA_MASTERALL" + bigEndian4(length) +
+           bigEndian4(
+               PelmoraSaveMasterAllDataManager::crc32(masked.data(), static_cast<int>(masked.size()))) +
            masked;
 }
 
@@ -364,15 +367,12 @@ TEST_F(MasterDataTest, OlderLoadPathWithItsDigestAndFile) {
 }
 
 // An older-form file whose two lengths do not add up to its size is refused before anything is
-// read, also when their sum would wrap round a 32-bit size to the file's size.
+// read, also when their sum would wrap round a 32-bit size to the file's size (that row guards
+// the builds with a 32-bit `size_t`; a 64-bit sum does not wrap).
 TEST_F(MasterDataTest, OlderFormLengthsThatMissTheFileAreRefused) {
     const std::string version = "old";
     const std::string text = versionsGroup(R"([1,"old",4])");
     const auto size = static_cast<std::uint32_t>(27 + version.size() + text.size());
-    auto be = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                           static_cast<char>(v)};
-    };
     struct Case {
         const char* what;
         std::uint32_t n, l;
@@ -393,8 +393,8 @@ TEST_F(MasterDataTest, OlderFormLengthsThatMissTheFileAreRefused) {
         SCOPED_TRACE(c.what);
         MasterDataManager::getInstance()->clearTableData();
         std::ofstream(path, std::ios::binary | std::ios::trunc)
-            << std::string("\x23\x45\x67", 3) << be(c.n) << be(c.l) << version << std::string(16, '\0')
-            << text;
+            << std::string("\x23\x45\x67", 3) << bigEndian4(c.n) << bigEndian4(c.l) << version
+            << std::string(16, '\0') << text;
         ASSERT_EQ(fs::file_size(path), size);
         EXPECT_EQ(m->loadFromFile(path, version), c.loads);
         EXPECT_EQ(MMasterVersionDao::countAll(), c.loads ? 1 : 0);

@@ -883,17 +883,19 @@ TEST_F(ConfigQuestTest, RowsGivenAsNoObjectStoreNothing) {
         {ConfigQuest::BATTLE_FINISH, R"({"tQuestLimitStatus":3,"itemCompStatusList":[null],)"
                                      R"("tAreaEffectStatusList":[""],)"
                                      R"("memoryPieceInfo":{"updateTUserMemoryPieceList":[7]}})"},
+        {ConfigQuest::BATTLE_FINISH, R"({"suddenQuestGroupDto":null})"},
         {ConfigQuest::PUZZLE_MISSION_FINISH, R"({"puzzleBonusUseDto":{"tUserItem":null}})"},
     };
     const std::vector<void (*)()> destroyTables = {
         &TQuestLimitStatusDao::destroyInstance, &TQuestStatusDao::destroyInstance,
         &TQuestGroupStatusDao::destroyInstance, &TQuestGroupCompItemStatusDao::destroyInstance,
         &TAreaEffectStatusDao::destroyInstance, &TUserMemoryPieceDao::destroyInstance,
-        &TUserItemDao::destroyInstance};
+        &TUserItemDao::destroyInstance,         &TSuddenQuestStatusDao::destroyInstance};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         for (auto* destroy : destroyTables)
             destroy();
+        quest->hasSuddenQuest = false;
         quest->apiType = c.type;
         quest->fromJSON(std::string(R"({"status":0,"result":)") + c.result + "}");
         EXPECT_EQ(TQuestLimitStatusDao::countAll(), 0);
@@ -903,6 +905,8 @@ TEST_F(ConfigQuestTest, RowsGivenAsNoObjectStoreNothing) {
         EXPECT_EQ(TAreaEffectStatusDao::countAll(), 0);
         EXPECT_EQ(TUserMemoryPieceDao::countAll(), 0);
         EXPECT_EQ(TUserItemDao::countAll(), 0);
+        EXPECT_EQ(TSuddenQuestStatusDao::countAll(), 0);
+        EXPECT_FALSE(quest->hasSuddenQuest) << "no sudden quest is announced";
     }
     for (auto* destroy : destroyTables)
         destroy();

@@ -14,7 +14,8 @@ namespace {
 
 using requestfixture::GameRequestTest;
 
-// Past 2^31: an id cut to 32 bits would miss the player's style rows.
+// Past 2^31: an id cut to 32 bits would miss the player's style rows. Where `long` is 64 bits
+// nothing cuts it; the id guards the builds with a 32-bit `long`.
 constexpr std::int64_t kAccount = 3000000001;
 constexpr std::int64_t kStyleA = 70001, kStyleB = 70002, kStyleC = 70003;
 

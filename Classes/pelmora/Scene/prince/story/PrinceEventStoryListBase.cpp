@@ -159,8 +159,8 @@ void PrinceEventStoryListBase::updateStoryList() {
     _shownItems.clear();
     _eventGroups =
         findEvents(_kind, parameter().selectParam, TimeSyncLogic::getInstance()->getSyncedUnixTime());
-    // Not a reference to the screen: the loader goes with it, cancelling what it still fetches,
-    // and a screen left during the download is not kept alive by it.
+    // Captures the screen without keeping it: the loader is released with the screen, and its
+    // cancel drops the completion, so a screen left during the download is not kept alive.
     _iconLoader->load(_eventGroups, [this] {
         sortDataList();
         createTableView();

@@ -134,7 +134,7 @@ private:
     friend struct testsupport::TestAccess;
 
     static constexpr int kFirstPieceId = 100;
-    // Takes the puzzle from a settings map (the file's reader).
+    // Takes the puzzle from a settings map (the puzzle file's load).
     void setupPuzzleFromMap(const engine::ValueMap& map);
     // Whether (column, row) is a cell of the board (by the parity rule of the geometry).
     bool cellExists(int column, int row) const;

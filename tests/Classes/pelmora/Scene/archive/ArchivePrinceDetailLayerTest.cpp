@@ -18,6 +18,8 @@
 #include "Classes/pelmora/navigation/PrinceFullLayerParameter.h"
 #include "Classes/pelmora/navigation/StoryArchiveLayerParameter.h"
 #include "Classes/pelmora/parts/archive/prince/PrinceVersionSelectView.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/prince/EmotionalPrince.h"
 #include "tests/Classes/pelmora/Scene/archive/ArchiveTestRows.h"
 #include "tests/support/FramePump.h"
@@ -31,32 +33,11 @@ using archivetest::evolution;
 using archivetest::met;
 using Ids = std::vector<long>;
 
-// Records the changes and answers as if they were made (the history keeps their parameters), or
-// refuses them all; screens pushed into the history stand there without being built.
-class SceneRecorder : public screenrecord::RecordingSceneManager<PrinceFullLayerParameter> {
-public:
-    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
-        types.push_back(type);
-        if (auto* kept = dynamic_cast<PrinceFullLayerParameter*>(parameter)) last = *kept;
-        if (refuses) {
-            delete parameter;
-            return nullptr;
-        }
-        return engine::Director::getInstance()->getRunningScene();
-    }
-    engine::Scene* pushScene(int, SceneParameter*) override {
-        return engine::Director::getInstance()->getRunningScene();
-    }
-    bool refuses = false;
-};
-
 class ArchivePrinceDetailLayerTest : public screenrecord::RecordedScreenTest<PrinceFullLayerParameter> {
 protected:
     void SetUp() override {
         RecordedScreenTest::SetUp();
-        manager->release();
-        manager = recorder = new SceneRecorder();
-        ApplicationManager::getInstance()->setSceneManager(manager);
+        manager->accepts = true;
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
@@ -98,7 +79,6 @@ protected:
     }
 
     ArchivePrinceDetailLayer* layer = nullptr;
-    SceneRecorder* recorder = nullptr; // the fixture's manager
 };
 
 TEST_F(ArchivePrinceDetailLayerTest, AStyleShowsItsOwnButtonsAndIsNotMetUntilOwned) {
@@ -170,38 +150,74 @@ TEST_F(ArchivePrinceDetailLayerTest, TheFullViewOpensOnceWithTouchesOff) {
 TEST_F(ArchivePrinceDetailLayerTest, AWayOutTheSceneManagerRefusesLeavesTheScreenUsable) {
     card(10001);
     met(10001);
+    using Press = void (ArchivePrinceDetailLayer::*)(engine::Ref*, unsigned int);
+    enum class By { Button, Back, Menu };
     const struct {
         const char* what;
-        void (ArchivePrinceDetailLayer::*press)(engine::Ref*, unsigned int);
-        int type;
+        By by;
+        Press press;
+        bool previous; // a screen stands before this one in the history
+        std::vector<int> asked;
     } cases[] = {
-        {"full view", &ArchivePrinceDetailLayer::onClickedExpandButton, SCENE_PRINCE_FULL},
-        {"stories", &ArchivePrinceDetailLayer::onClickedStoryButton, SCENE_STORY_ARCHIVE},
-        {"gallery", &ArchivePrinceDetailLayer::onClickedGalleryButton, SCENE_PRINCE_GALLERY},
-        {"voices", &ArchivePrinceDetailLayer::onClickedVoiceButton, SCENE_VOICE_ARCHIVE},
-        {"back", nullptr, SCENE_ARCHIVE_PRINCE_SELECT},
+        {"full view",
+         By::Button,
+         &ArchivePrinceDetailLayer::onClickedExpandButton,
+         true,
+         {SCENE_PRINCE_FULL}},
+        {"stories", By::Button, &ArchivePrinceDetailLayer::onClickedStoryButton, true, {SCENE_STORY_ARCHIVE}},
+        {"gallery",
+         By::Button,
+         &ArchivePrinceDetailLayer::onClickedGalleryButton,
+         true,
+         {SCENE_PRINCE_GALLERY}},
+        {"voices", By::Button, &ArchivePrinceDetailLayer::onClickedVoiceButton, true, {SCENE_VOICE_ARCHIVE}},
+        {"back", By::Back, nullptr, true, {SCENE_ARCHIVE_PRINCE_SELECT}},
+        // Nothing to go back to: no change is asked, and the screen must not stay locked.
+        {"back with nothing before", By::Back, nullptr, false, {}},
+        // The menu clears the history and locks itself before the screen makes the change.
+        {"menu", By::Menu, nullptr, true, {SCENE_TOP_PAGE}},
     };
+    constexpr unsigned kTouchUpInside = 32;
     ApplicationManager* app = ApplicationManager::getInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open(ArchiveType::Card, 10001);
         app->clearSceneHistory();
-        app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_SELECT, nullptr));
+        if (c.previous) app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_SELECT, nullptr));
         app->pushSceneExec(SceneBuildInfo(SCENE_ARCHIVE_PRINCE_DETAIL, nullptr));
-        recorder->types.clear();
-        recorder->refuses = true;
-        if (c.press)
+        PelmoraGlobalMenu* menu = layer->getGlobalMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(layer->caption, nullptr);
+        manager->types.clear();
+        manager->accepts = false;
+        if (c.by == By::Button)
             (layer->*c.press)(nullptr, 0);
-        else
+        else if (c.by == By::Back)
             layer->keyBackClicked(nullptr);
-        testsupport::runFramesUntil([this] { return !recorder->types.empty(); }, 300);
+        else
+            menu->pressedTop(nullptr, kTouchUpInside);
+        testsupport::runFramesUntil([this] { return !manager->types.empty(); }, 300);
         frames(30);
-        EXPECT_EQ(recorder->types, (std::vector<int>{c.type}));
+        EXPECT_EQ(manager->types, c.asked);
         EXPECT_FALSE(layer->getIsMovePage()) << "the screen takes touches again";
-        recorder->refuses = false;
-        layer->keyBackClicked(nullptr);
-        testsupport::runFramesUntil([this] { return recorder->types.size() == 2; }, 300);
-        EXPECT_EQ(recorder->types, (std::vector<int>{c.type, SCENE_ARCHIVE_PRINCE_SELECT})) << "back leaves";
+        EXPECT_FALSE(menu->getIsMovePage()) << "the menu takes touches again";
+        EXPECT_TRUE(layer->caption->isVisible() && !layer->caption->isHidden()) << "the caption is back";
+        EXPECT_TRUE(layer->caption->getButtonEnable()) << "the caption's back button is on";
+        manager->accepts = true;
+        std::vector<int> left = c.asked;
+        if (c.previous && c.by != By::Menu) {
+            layer->keyBackClicked(nullptr);
+            left.push_back(SCENE_ARCHIVE_PRINCE_SELECT);
+        } else {
+            // With no history the back key stays; the menu still leads away.
+            layer->keyBackClicked(nullptr);
+            frames(30);
+            EXPECT_FALSE(layer->getIsMovePage()) << "a back with nothing before stays usable";
+            menu->pressedTop(nullptr, kTouchUpInside);
+            left.push_back(SCENE_TOP_PAGE);
+        }
+        testsupport::runFramesUntil([&] { return manager->types.size() == left.size(); }, 300);
+        EXPECT_EQ(manager->types, left) << "the player leaves";
     }
 }
 

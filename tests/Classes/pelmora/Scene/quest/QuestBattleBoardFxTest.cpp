@@ -35,6 +35,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
@@ -616,7 +617,7 @@ TEST_F(QuestBattleBoardFxTest, LinesAndAreasHandOnOnceAtTheirKeyFrameOrTheirEnd)
 }
 
 // A marked replace gives each of a cell's two white masks its render mask, with or without
-// the mask picture.
+// the mask picture (a folder without it stands for the resources).
 TEST_F(QuestBattleBoardFxTest, AMarkedReplaceGivesEachWhiteMaskARenderMask) {
     for (bool picture : {true, false}) {
         SCOPED_TRACE(picture);
@@ -629,8 +630,14 @@ TEST_F(QuestBattleBoardFxTest, AMarkedReplaceGivesEachWhiteMaskARenderMask) {
         const std::vector<engine::Vec2> cells = firstCells(board, 3);
         ConfigPeaceLib* recovery = battle->getPeaceLibWithKind(PIECE_KIND_RECOVERY);
         ASSERT_NE(recovery, nullptr);
+        testsupport::TempDir empty("no-mask");
+        if (!picture) engine::FileUtils::getInstance()->setSearchPaths({empty.path() + "/"});
         battle->applySkillReplacePeace(0.1f, cells, recovery, false, 0, [] {});
         frames(10);
+        std::size_t whiteMasks = 0;
+        for (engine::Node* child : battle->_puzzleBoardDim.get()->getChildren())
+            if (child->getTag() == 10000) whiteMasks += child->getChildrenCount();
+        EXPECT_EQ(whiteMasks, picture ? 2 * cells.size() : 0);
         EXPECT_EQ(testsupport::TestAccess::maskHolderOf(*render)->getChildrenCount(), 2 * cells.size());
         frames(120);
     }

@@ -92,6 +92,11 @@
 
 namespace {
 
+// The names the screen gives its popups.
+constexpr const char* kStaminaRecoverPopup = "pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup";
+constexpr const char* kTicketConfirmPopup = "pelmora-popup-RepetitionTicketConfirmPopup";
+constexpr const char* kOrbCurePopup = "pelmora-popup-PuzzleMissionOrbCurePopup";
+
 using namespace std::chrono_literals;
 constexpr std::int64_t kAccount = 100001;
 constexpr std::int64_t kGroup = 101;
@@ -1376,20 +1381,20 @@ TEST_F(TicketTest, AStartWithTicketsWalksThroughItemsThenCoins) {
     press("btn_repetition_ticket_plus");
     server->clearRequests();
     press("btn_start");
-    CommonDoubleButtonPopup* confirm = popupNamed("pelmora-popup-RepetitionTicketConfirmPopup");
+    CommonDoubleButtonPopup* confirm = popupNamed(kTicketConfirmPopup);
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->getText("txt_stamina_num"), "120");
     EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer))
         << "nothing starts before the confirmation";
     ASSERT_TRUE(accept(confirm));
 
-    CommonDoubleButtonPopup* items = popupNamed("pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup");
+    CommonDoubleButtonPopup* items = popupNamed(kStaminaRecoverPopup);
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->getText("txt_stamina_after"), " 105");
     ASSERT_TRUE(accept(items));
     EXPECT_EQ(testsupport::TestAccess::recoveryItemCountOf(*layer), 2);
 
-    CommonDoubleButtonPopup* coins = popupNamed("pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup");
+    CommonDoubleButtonPopup* coins = popupNamed(kStaminaRecoverPopup);
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->getText("txt_stamina_after"), " 155");
     ASSERT_TRUE(accept(coins));
@@ -1407,8 +1412,8 @@ TEST_F(TicketTest, AShortageWithNothingToRecoverOffersTheCoinShop) {
     press("btn_repetition_ticket_plus");
     press("btn_repetition_ticket_plus");
     press("btn_start");
-    ASSERT_TRUE(accept(popupNamed("pelmora-popup-RepetitionTicketConfirmPopup")));
-    EXPECT_EQ(popupNamed("pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup"), nullptr);
+    ASSERT_TRUE(accept(popupNamed(kTicketConfirmPopup)));
+    EXPECT_EQ(popupNamed(kStaminaRecoverPopup), nullptr);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer));
     EXPECT_EQ(layer->getCurrentPopup()->getButtonLabels().size(), 2u);
@@ -1426,12 +1431,12 @@ TEST_F(TicketTest, ClosingTheConfirmationStartsNothing) {
     ASSERT_NE(open(), nullptr);
     press("btn_repetition_ticket_plus");
     press("btn_start");
-    CommonDoubleButtonPopup* confirm = popupNamed("pelmora-popup-RepetitionTicketConfirmPopup");
+    CommonDoubleButtonPopup* confirm = popupNamed(kTicketConfirmPopup);
     ASSERT_NE(confirm, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
     confirm->onClickedCloseButton(nullptr, PartsBase::kTouchUpInside);
     frames(20);
-    EXPECT_EQ(popupNamed("pelmora-popup-RepetitionTicketStaminaRecoverConfirmPopup"), nullptr);
+    EXPECT_EQ(popupNamed(kStaminaRecoverPopup), nullptr);
     EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*layer));
     EXPECT_EQ(testsupport::TestAccess::ticketUseCountOf(*layer), 1);
 }
@@ -1498,8 +1503,7 @@ TEST_F(PartyPartsTest, APuzzleMissionStartWithoutOrbsOffersTheRecoveryOnce) {
     server->clearRequests();
     ASSERT_TRUE(layer->showOrbLackPopup());
     engine::Node* parent = layer->getParent() ? layer->getParent() : layer;
-    auto* offer = dynamic_cast<ScoreModeOrbCurePopup*>(
-        parent->getChildByName("pelmora-popup-PuzzleMissionOrbCurePopup"));
+    auto* offer = dynamic_cast<ScoreModeOrbCurePopup*>(parent->getChildByName(kOrbCurePopup));
     ASSERT_NE(offer, nullptr);
     offer->btnEvent(offer->getObject("btn_right"), PartsBase::kTouchUpInside);
     // Exactly the cost: the confirmation, whose answer sends the recovery once.
@@ -1530,8 +1534,7 @@ TEST_F(PartyPartsTest, AnOrbRecoveryShortOfCoinsCountsPaidAndFreeAndLeadsToTheCo
     TAccountDao::updateEntity(account);
     ASSERT_TRUE(layer->showOrbLackPopup());
     engine::Node* parent = layer->getParent() ? layer->getParent() : layer;
-    auto* offer = dynamic_cast<ScoreModeOrbCurePopup*>(
-        parent->getChildByName("pelmora-popup-PuzzleMissionOrbCurePopup"));
+    auto* offer = dynamic_cast<ScoreModeOrbCurePopup*>(parent->getChildByName(kOrbCurePopup));
     ASSERT_NE(offer, nullptr);
     server->clearRequests();
     offer->btnEvent(offer->getObject("btn_right"), PartsBase::kTouchUpInside);
@@ -1708,7 +1711,7 @@ TEST_F(PartyPartsTest, TheBackKeyClosesTheOpenPopupBeforeLeaving) {
              TAccountDao::updateEntity(account);
              if (!layer->showOrbLackPopup()) return nullptr;
              engine::Node* parent = layer->getParent() ? layer->getParent() : layer;
-             return parent->getChildByName("pelmora-popup-PuzzleMissionOrbCurePopup");
+             return parent->getChildByName(kOrbCurePopup);
          }},
     };
     for (const Case& c : cases) {

@@ -540,7 +540,7 @@ TEST_F(PartyRoadTest, AStaminaOfferThatCannotBeShownEndsInTheShortageMessage) {
 
     const auto paths = engine::FileUtils::getInstance()->getSearchPaths();
     testsupport::TempDir broken("ticket-broken");
-    broken.write(std::string("ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopupWithASCT") + ".ccbi",
+    broken.write("ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopupWithASCT.ccbi",
                  "{ not a layout");
     auto first = paths;
     first.insert(first.begin(), broken.path() + "/");

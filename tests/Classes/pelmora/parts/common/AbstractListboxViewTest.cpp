@@ -19,8 +19,8 @@ protected:
         engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("SpriteBuilderScrollBar",
                                                                      SpriteBuilderScrollBarLoader::loader());
         list = new AbstractListboxView();
+        list->autorelease(); // first: a failed ASSERT returns and would leak it
         ASSERT_TRUE(list->initWithViewSize(engine::Size(200, 120)));
-        list->autorelease();
         list->setPosition(engine::Vec2(0, 100));
         scene->addChild(list);
     }

@@ -1092,8 +1092,6 @@ TEST(PelmoraCoreLayerNameTest, LatinLetters) {
 
 TEST_F(PelmoraCoreLayerTest, GameDataProgressWithoutALoadIsZero) {
     EXPECT_FLOAT_EQ(layer->getGameDataProgress(), 0.f);
-    EXPECT_EQ(SCENE_APP_TOP, 1);
-    EXPECT_EQ(SCENE_MAINTENANCE, 160);
 }
 
 TEST_F(PelmoraCoreLayerTest, LandscapeMoveWaitsForTheRotation) {

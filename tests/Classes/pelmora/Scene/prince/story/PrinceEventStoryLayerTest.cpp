@@ -28,6 +28,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/TableView.h"
+#include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/HeldReply.h"
 #include "tests/support/TempDir.h"
@@ -386,7 +387,10 @@ TEST_F(PrinceEventStoryListScreenTest, AListLeftDuringItsIconDownloadIsNotKeptAl
         ASSERT_TRUE(pumpUntil([&] { return server->requests().size() >= 1; }, 5s)) << "the icon is asked for";
         EXPECT_EQ(screen->getTableView(), nullptr) << "the list waits for its icons";
         screen->removeFromParent(); // the player leaves
-        if (c.freed) screen = nullptr;
+        if (c.freed) {
+            screen = nullptr;
+            EXPECT_FALSE(FileInstaller::getInstance()->isBusy()) << "the icon request went with the screen";
+        }
         held->release();
         testsupport::runFrames(60); // frames while the icon comes in do not count: it is in
         if (!c.freed) {

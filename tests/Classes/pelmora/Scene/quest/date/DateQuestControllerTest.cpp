@@ -46,6 +46,10 @@
 
 namespace {
 
+// The names the screen gives its popups.
+constexpr const char* kMenuPopup = "date_quest_menu_popup";
+constexpr const char* kTutorialPopup = "date_quest_tutorial_popup";
+
 using namespace std::chrono_literals;
 using Model = DateQuestModel;
 using View = DateQuestView;
@@ -192,7 +196,7 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
     // The back key opens no menu over the result.
     ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::ResultShown; }, 10s));
     view()->keyBackClicked(nullptr);
-    EXPECT_EQ(view()->getChildByName("date_quest_menu_popup"), nullptr);
+    EXPECT_EQ(view()->getChildByName(kMenuPopup), nullptr);
     EXPECT_EQ(model()->state, Model::DateQuestState::ResultShown);
     // The result closes on a tap after its minimum time; the ending takes the next tap.
     ASSERT_TRUE(pumpUntil(
@@ -211,7 +215,7 @@ TEST_F(DateQuestControllerTest, ASeededDateRunsFromTheBoardToTheFinishInOrder) {
     ASSERT_NE(endingPrince, nullptr);
     EXPECT_EQ(endingPrince->getFaceId(), 7);
     view()->keyBackClicked(nullptr);
-    EXPECT_EQ(view()->getChildByName("date_quest_menu_popup"), nullptr);
+    EXPECT_EQ(view()->getChildByName(kMenuPopup), nullptr);
     tapAt({160, 284});
     tapAt({160, 284}); // a second tap sends nothing while the first is answered
     ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 5s));
@@ -306,7 +310,7 @@ TEST_F(DateQuestControllerTest, GoingToTheBackgroundPausesPlayAndTheBackKeyResum
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("APP_STATE_CHANGE",
                                                                                    &value);
     };
-    auto menuShown = [&] { return view()->getChildByName("date_quest_menu_popup") != nullptr; };
+    auto menuShown = [&] { return view()->getChildByName(kMenuPopup) != nullptr; };
     tapPiece(); // the first tap starts play
     ASSERT_TRUE(
         pumpUntil([&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
@@ -353,14 +357,14 @@ TEST_F(DateQuestControllerTest, AClosingMenuIsClosedOnce) {
         ASSERT_TRUE(pumpUntil(
             [&] { return model()->state == Model::DateQuestState::Playing && !view()->isBusy(); }, 5s));
         view()->keyBackClicked(nullptr);
-        auto* menu = dynamic_cast<CommonDoubleButtonPopup*>(view()->getChildByName("date_quest_menu_popup"));
+        auto* menu = dynamic_cast<CommonDoubleButtonPopup*>(view()->getChildByName(kMenuPopup));
         ASSERT_NE(menu, nullptr);
         frames(30);
         events.clear();
         c.close(view(), menu);
         frames(30);
         EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventMenuClosed)), 1);
-        EXPECT_EQ(view()->getChildByName("date_quest_menu_popup"), nullptr);
+        EXPECT_EQ(view()->getChildByName(kMenuPopup), nullptr);
         EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
     }
 }
@@ -394,9 +398,7 @@ TEST_F(DateQuestControllerTest, ATapOvertakenByThePauseIsDropped) {
 // view's back key does nothing.
 TEST_F(DateQuestControllerTest, TheOptionsLeadBackToTheMenuAndTheBackKeyWaitsForThem) {
     ASSERT_NE(open(), nullptr);
-    auto menu = [&] {
-        return dynamic_cast<CommonDoubleButtonPopup*>(view()->getChildByName("date_quest_menu_popup"));
-    };
+    auto menu = [&] { return dynamic_cast<CommonDoubleButtonPopup*>(view()->getChildByName(kMenuPopup)); };
     auto options = [] {
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
             if (auto* popup = dynamic_cast<QuestOptionPopup*>(child)) return popup;
@@ -595,12 +597,12 @@ TEST_F(DateQuestControllerTest, TheFeverCutInCarriesAPrinceThatFadesInAndOut) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("APP_STATE_CHANGE",
                                                                                &background);
     frames(1);
-    EXPECT_EQ(view()->getChildByName("date_quest_menu_popup"), nullptr);
+    EXPECT_EQ(view()->getChildByName(kMenuPopup), nullptr);
     EXPECT_EQ(model()->state, Model::DateQuestState::Playing);
     EXPECT_FALSE(model()->touchEnabled);
     ASSERT_TRUE(pumpUntil([&] { return model()->feverPhase == Model::FeverPhase::CutInShown; }, 5s));
     view()->keyBackClicked(nullptr);
-    EXPECT_EQ(view()->getChildByName("date_quest_menu_popup"), nullptr);
+    EXPECT_EQ(view()->getChildByName(kMenuPopup), nullptr);
     frames(120);
     EXPECT_EQ(inCutIn->getOpacity(), 255); // 2 s to full
     const float princeY = member("_princeNode")->getPositionY();
@@ -688,8 +690,7 @@ TEST_F(DateQuestControllerTest, HelpPagesCloseBeforeTheTutorialFinishIsSent) {
 
     controller = DateQuestController::create();
     addToScene(controller);
-    ASSERT_TRUE(
-        pumpUntil([&] { return view() && view()->getChildByName("date_quest_tutorial_popup"); }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return view() && view()->getChildByName(kTutorialPopup); }, 10s));
     EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA8888);
     frames(30);
     EXPECT_EQ(count("tutorial/exec/finish"), 0);
@@ -700,7 +701,7 @@ TEST_F(DateQuestControllerTest, HelpPagesCloseBeforeTheTutorialFinishIsSent) {
     EXPECT_EQ(engine::Texture2D::getDefaultAlphaPixelFormat(), engine::Texture2D::PixelFormat::RGBA4444);
     view()->keyBackClicked(nullptr); // closing already: no second close
     ASSERT_TRUE(pumpUntil([&] { return model()->state == Model::DateQuestState::Ready; }, 10s));
-    EXPECT_EQ(view()->getChildByName("date_quest_tutorial_popup"), nullptr);
+    EXPECT_EQ(view()->getChildByName(kTutorialPopup), nullptr);
     EXPECT_EQ(count("tutorial/exec/finish"), 1);
 }
 
@@ -714,7 +715,7 @@ TEST_F(DateQuestControllerTest, WithoutHelpPagesTheDateStartsAndTheTutorialStays
     controller = DateQuestController::create();
     addToScene(controller);
     ASSERT_TRUE(pumpUntil([&] { return model() && model()->state == Model::DateQuestState::Ready; }, 10s));
-    EXPECT_EQ(view()->getChildByName("date_quest_tutorial_popup"), nullptr);
+    EXPECT_EQ(view()->getChildByName(kTutorialPopup), nullptr);
     frames(10);
     EXPECT_EQ(count("tutorial/exec/finish"), 0);
 }
