@@ -813,7 +813,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
                       kManagerTick,
                       framesOf(timelineSeconds(Caption::kLayout, "end"), game),
                       framesOf(0.1, game),
-                      framesOf(0.1f, game)};
+                      framesOf(testsupport::TestAccess::sendDelayOf<ConfigSectionTutorial>(), game)};
     // The battle's turn: its time limit in timer frames (30 a second), drained at the
     // player-turn rate; the frame that switches to that rate still runs at the ready rate.
     double turnSeconds = 0;
@@ -864,6 +864,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // The event bonus's opening, the layout the tour's login-bonus reply names (openingDataId1).
     const long eventOpening = framesOf(timelineSeconds(kEventBonusOpening, "opening"), game);
     const long trainingCutIn = framesOf(timelineSeconds(PrinceTrainingTopLayer::kCutInLayout, "play"), game);
+    constexpr auto stages = testsupport::TestAccess::promotionStagesOf<LoginJackLayer>();
     using W = ScreenWait;
     // clang-format off
     const std::vector<ScreenWait> waits = {
@@ -980,19 +981,19 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // memory piece's introduction, then the piece's detail and its end, after which the
         // closing shows its touch text (LoginJackLayer).
         {LoginJackLayer::kSceneType, "node _princeText", W::Step,
-         framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackOpening", "Default Timeline"), game), 0, false, false,
+         framesOf(timelineSeconds(stages.opening, "Default Timeline"), game), 0, false, false,
          "promotion opening"},
         {LoginJackLayer::kSceneType, "node memopiText", W::Step,
-         framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackPrinceInfo", "Default Timeline"), game) +
-             framesOf(0.3f, game) +
-             framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackTransitionEffect", "IN"), game),
+         framesOf(timelineSeconds(stages.princeInfo, "Default Timeline"), game) +
+             framesOf(stages.voicePollSeconds, game) +
+             framesOf(timelineSeconds(stages.transition, "IN"), game),
          0, false, false, "promotion prince"},
         {LoginJackLayer::kSceneType, "node txt_name", W::Step,
-         framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackMemopi_intro", "Default Timeline"), game), 0, false, false,
+         framesOf(timelineSeconds(stages.memopiIntro, "Default Timeline"), game), 0, false, false,
          "promotion memory piece"},
         {LoginJackLayer::kSceneType, "node _touchText", W::Step,
-         framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackMemopi_detail", "Default Timeline"), game) +
-             framesOf(timelineSeconds("ccbi/parts/anim/loginJack/loginJackMemopi_detail", "END"), game),
+         framesOf(timelineSeconds(stages.memopiDetail, "Default Timeline"), game) +
+             framesOf(timelineSeconds(stages.memopiDetail, "END"), game),
          0, false, false, "promotion closing"},
         // Its finish's reply lets the login sequence go on home: the change, then its fade.
         {LoginJackLayer::kSceneType, "screen 9", W::Request, rates.fade, 0, false, false, "promotion leave"},

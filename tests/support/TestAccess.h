@@ -727,12 +727,15 @@ struct TestAccess {
     // State and steps of the event, shop, support, archive and award screens the tests read.
     // Whether a challenge top offers its daily reward now.
     template <class L> static bool presentReceivableOf(const L& layer) { return layer.isPresentReceivable; }
-    // A challenge top's reward countdown from a time to the reward's hour and minute, its text,
-    // the rank text, the reward panel's state and a ranking row's band mark, as it works them out.
+    // A challenge top's seconds from a time to its reward's hour and minute.
     template <class L, class... A> static int remainSecondsAtOf(A... a) { return L::remainSecondsAt(a...); }
+    // The text a challenge top's reward countdown shows for a number of seconds.
     template <class L> static std::string countdownTextOf(int seconds) { return L::countdownText(seconds); }
+    // The text a challenge top shows for a rank.
     template <class L> static std::string rankTextOf(int rank) { return L::rankText(rank); }
+    // The state a challenge top's reward panel takes, as it works it out.
     template <class L, class... A> static auto panelFor(A... a) { return L::panelOf(a...); }
+    // The band mark a challenge top's ranking row shows.
     template <class L, class R> static int bandMarkOf(const R& rows, std::size_t index) {
         return L::bandMarkOf(rows, index);
     }
@@ -806,8 +809,7 @@ struct TestAccess {
     // row outside the step table is left alone), and its skip flag.
     template <class C>
     static void setStepMessageUnits(C& info, int row, const std::vector<typename C::MessageUnit>& units) {
-        if (row >= 0 && row < info.m_textLoad.getTextListSize())
-            info.m_textLoad.sceneTextList[static_cast<std::size_t>(row)].units = units;
+        info.setStepMessageUnits(row, units);
     }
     template <class C> static void setSkipped(C& info, bool skipped) { info.m_skipped = skipped; }
     // The purchase manager's sale id, the screen it calls back, and its orders paid but not
@@ -826,60 +828,78 @@ struct TestAccess {
     template <class L> static bool buttonPressedOf(const L& layer) { return layer.isButtonPressed; }
     // Whether a login screen still waits for its window's outcome.
     template <class L> static bool waitingOutcomeOf(const L& layer) { return layer._waitingOutcome; }
-    // The archive prince detail: what it shows (card or style), the forms its evolution button
-    // steps through and the one shown, its profile text, its figure and its version selector.
+    // What the archive prince detail shows (card or style).
     template <class L> static auto archiveTypeOf(const L& layer) { return layer._archiveType; }
+    // The forms the archive prince detail's evolution button steps through.
     template <class L> static const auto& evolutionListOf(const L& layer) { return layer._evolutionList; }
+    // The form the archive prince detail shows, as an index into those forms.
     template <class L> static int evolutionIndexOf(const L& layer) { return layer._evolutionIndex; }
+    // The archive prince detail's profile text.
     template <class L> static const auto& profileTextOf(const L& layer) { return layer._profileText; }
+    // The archive prince detail's figure.
     template <class L> static auto* figureOf(const L& layer) { return layer._figure; }
+    // The archive prince detail's version selector.
     template <class L> static auto* versionSelectViewOf(const L& layer) { return layer._versionSelectView; }
-    // The archive list: its memory pieces in shown order, its princes by page, a view's owned
-    // and listed counts, and what the screens of a run keep: the view shown, a view's order
-    // and the prince and still searches.
+    // The archive list's memory pieces in shown order.
     template <class L> static const auto& memopiListOf(const L& layer) { return layer._memopiList; }
+    // The archive list's princes by page.
     template <class L> static const auto& princePagesOf(const L& layer) { return layer._princePages; }
+    // How many entries of an archive list's view the player owns.
     template <class L, class V> static int ownCountOf(const L& layer, V view) {
         return layer.getOwnCount(view);
     }
+    // How many entries an archive list's view lists.
     template <class L, class V> static int listCountOf(const L& layer, V view) {
         return layer.getListCount(view);
     }
+    // The archive list view the screens of a run keep shown.
     template <class L> static auto currentStateOf() { return L::s_currentState; }
+    // The order the screens of a run keep for an archive list view.
     template <class L, class V> static auto orderStateOf(V view) { return L::s_orderStates[view]; }
+    // The prince search the archive list screens of a run keep.
     template <class L> static const auto& princeSearchParameterOf() { return L::s_princeSearchParameter; }
+    // The still search the archive list screens of a run keep.
     template <class L> static const auto& stillSearchParameterOf() { return L::s_stillSearchParameter; }
-    // The story archive: the rows and tables of its prince and relation tabs, the relation
-    // tab's page view and event story list, the tab shown, and what a visit keeps: the page
-    // shown and the scroll positions of the relation and event lists.
+    // The rows of the story archive's prince tab.
     template <class L> static const auto& princeStoryRowsOf(const L& layer) { return layer._princeStoryRows; }
+    // The rows of the story archive's relation tab.
     template <class L> static const auto& relationStoryRowsOf(const L& layer) {
         return layer._relationStoryRows;
     }
+    // The table of the story archive's prince tab.
     template <class L> static auto* princeStoryTableOf(const L& layer) { return layer._princeStoryTable; }
+    // The table of the story archive's relation tab.
     template <class L> static auto* relationStoryTableOf(const L& layer) { return layer._relationStoryTable; }
+    // The page view of the story archive's relation tab.
     template <class L> static auto* relationPageViewOf(const L& layer) { return layer._relationPageView; }
+    // The event story list of the story archive's relation tab.
     template <class L> static auto* eventStoryListOf(const L& layer) { return layer._eventStoryList; }
+    // The tab the story archive shows.
     template <class L> static int shownTabOf(const L& layer) { return layer._shownTab; }
+    // The story archive page a visit keeps shown.
     template <class L> static int currentPageTypeOf() { return L::_currentPageType; }
+    // The scroll position of the story archive's relation list that a visit keeps.
     template <class L> static float scrollCorrelativeStoryOf() { return L::_scrollCorrelativeStory; }
+    // The scroll position of the story archive's event list that a visit keeps.
     template <class L> static float scrollEventStoryOf() { return L::_scrollEventStory; }
     // The voice archive's form tabs, and the card or style whose voices it shows.
     template <class L> static const auto& tabEntriesOf(const L& layer) { return layer._tabEntries; }
     template <class L> static std::int64_t shownIdOf(const L& layer) { return layer.getShownId(); }
     // The campaign top's button over the prince that shows the touch effect.
     template <class L> static auto* touchEffectButtonOf(const L& layer) { return layer._touchEffectButton; }
-    // The comic archive: its kept list and filter emptied as on leaving it, the filter's answer,
-    // a thumbnail in the cache for a view, and the view now shown.
+    // The comic archive's kept list and filter emptied, as on leaving it.
     template <class L> static void resetClassStorage() { L::resetClassStorage(); }
+    // The comic archive's filter answer for its comics, prince and popup page.
     template <class L>
     static void applyFilter(L& layer, const std::vector<int>& comicIds, long princeId, long popupPage) {
         layer.applyFilter(comicIds, princeId, popupPage);
     }
+    // A comic archive thumbnail in the cache for a view.
     template <class L, class P>
     static void thumbnailReady(L& layer, std::uint64_t generation, P* part, const std::string& path) {
         layer.thumbnailReady(generation, part, path);
     }
+    // The comic archive view now shown.
     template <class L> static std::uint64_t viewGenerationOf(const L& layer) { return layer._viewGeneration; }
     // The comic page viewer: a comic picture in the cache for a request, its pinch view and the
     // area that holds it.
@@ -900,17 +920,17 @@ struct TestAccess {
     template <class L> static bool hasAnimCallbackOf(const L& layer) {
         return static_cast<bool>(layer.animCallback);
     }
-    // The award favourites: the rows of each mode from an event's vote rows, the rows its list
-    // shows (none before it is built), whether the share view is up, and that view's list.
+    // The award favourites' main-mode rows from an event's vote rows.
     template <class L, class E> static auto grandprixRowsOf(const E& event) {
         return L::grandprixRows(event);
     }
+    // The award favourites' category-mode rows from an event's vote rows.
     template <class L, class E> static auto categoryRowsOf(const E& event) { return L::categoryRows(event); }
-    template <class L> static const auto& shownRowsOf(const L& layer) {
-        static const std::decay_t<decltype(layer.listView->getRows())> none;
-        return layer.listView ? layer.listView->getRows() : none;
-    }
+    // The rows the award favourites' list shows (none before it is built).
+    template <class L> static const auto& shownRowsOf(const L& layer) { return layer.getShownRows(); }
+    // Whether the award favourites' share view is up.
     template <class L> static bool fullscreenOf(const L& layer) { return layer.isFullscreen; }
+    // The list of the award favourites' share view.
     template <class L> static auto* fullscreenListViewOf(const L& layer) { return layer.fullscreenListView; }
     // A nominated prince's poster file extension for an address, and his alternative cards.
     template <class L> static std::string posterExtensionOf(const std::string& url) {
@@ -1396,8 +1416,7 @@ struct TestAccess {
     }
     // The kind of a list screen's row at an index, as its table asks for it.
     template <class L, class I> static auto rowAtOf(const L& layer, I index) { return layer.rowAt(index); }
-    // Where a list screen takes the last touch to have begun (in its list or not), as its
-    // touch listener sets it.
+    // Sets the flag a list screen's touch listener keeps (the last touch began in its list or not).
     template <class L> static void setTouchInList(L& layer, bool inside) { layer._isTouchInList = inside; }
     // Whether a result list's automatic popups are still to run or running.
     template <class L> static bool autoPopupShowingOf(const L& layer) { return layer._isAutoPopupShowing; }
@@ -1545,14 +1564,25 @@ struct TestAccess {
     }
     // A press of a home button column's button ("hideout", "story", "friend", "party",
     // "community", "present" or "mission"), as the button parts report it.
-    template <class L> static void homeButtonPressed(L& layer, std::string_view button) {
-        if (button == "hideout") layer.onHideoutPressed(nullptr);
-        if (button == "story") layer.onStoryPressed();
-        if (button == "friend") layer.onFriendPressed();
-        if (button == "party") layer.onPartyPressed();
-        if (button == "community") layer.onCommunityPressed();
-        if (button == "present") layer.onPresentPressed();
-        if (button == "mission") layer.onMissionPressed();
+    // False, and nothing pressed, for a name not in that list.
+    template <class L> [[nodiscard]] static bool homeButtonPressed(L& layer, std::string_view button) {
+        if (button == "hideout")
+            layer.onHideoutPressed(nullptr);
+        else if (button == "story")
+            layer.onStoryPressed();
+        else if (button == "friend")
+            layer.onFriendPressed();
+        else if (button == "party")
+            layer.onPartyPressed();
+        else if (button == "community")
+            layer.onCommunityPressed();
+        else if (button == "present")
+            layer.onPresentPressed();
+        else if (button == "mission")
+            layer.onMissionPressed();
+        else
+            return false;
+        return true;
     }
     // The prince the home screen shows now.
     template <class L> static auto* currentPrinceOf(const L& layer) { return layer.currentPrince(); }
@@ -1709,6 +1739,23 @@ struct TestAccess {
     }
     // The page a help popup's web view is to show (empty: none).
     template <class P> static const std::string& htmlOf(const P& popup) { return popup.m_html; }
+    // The promotion screen's stage layouts and how often it asks whether the prince's voice is done.
+    template <class L> static constexpr auto promotionStagesOf() {
+        struct Stages {
+            const char* opening;
+            const char* princeInfo;
+            const char* transition;
+            const char* memopiIntro;
+            const char* memopiDetail;
+            float voicePollSeconds;
+        };
+        return Stages{L::kOpeningLayout,     L::kPrinceInfoLayout,   L::kTransitionLayout,
+                      L::kMemopiIntroLayout, L::kMemopiDetailLayout, L::kVoicePollSeconds};
+    }
+    // The tag a reward list carries once it is filled.
+    template <class L> static constexpr int filledTagOf() { return L::kFilledTag; }
+    // How long after the call a tutorial start or finish request goes.
+    template <class C> static constexpr float sendDelayOf() { return C::kSendDelay; }
 };
 
 } // namespace testsupport

@@ -17,9 +17,6 @@ const std::string& ConfigSectionTutorial::kSkipAllPath = reqpath::ConfigSectionT
 namespace {
 ConfigSectionTutorial* s_instance = nullptr;
 
-// A screen's request goes this long after the call.
-constexpr float kSendDelay = 0.1f;
-
 constexpr const char* kStoryUnitFile = "pelmora/data/sectionTutorialUnitId.plist";
 
 const engine::Value* find(const engine::ValueMap& map, const char* key) {

@@ -15,6 +15,9 @@ class PelmoraCoreLayer;
 namespace engine {
 class Node;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class ConfigSectionTutorial : public ConfigBase {
 public:
@@ -69,6 +72,11 @@ public:
     engine::ValueVector tutorialRewardList; // of the last finish reply that carried one
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // A screen's request goes this long after the call.
+    static constexpr float kSendDelay = 0.1f;
+
     // The entry points above take the screen; they are built with the screen base and
     // hand it on as the reply's listener and the node the send is scheduled on.
     void sendByTutorialId(TutorialId id, INetworkManager* listener, engine::Node* screen, bool finish);

@@ -307,6 +307,11 @@ void ConfigTutorialInfo::setTutorialLastScene() {
     m_unitCounter = m_nextSceneMessageList.empty() ? 0 : static_cast<int>(m_nextSceneMessageList.size()) - 1;
 }
 
+void ConfigTutorialInfo::setStepMessageUnits(int row, const std::vector<MessageUnit>& units) {
+    if (row >= 0 && row < m_textLoad.getTextListSize())
+        m_textLoad.sceneTextList[static_cast<std::size_t>(row)].units = units;
+}
+
 void ConfigTutorialInfo::setTutorialDeck() {
     const int k = m_tutorialIndex;
     const std::int64_t accountId = me();

@@ -110,4 +110,7 @@ private:
     // Drops the instance whatever the tutorial's state, so the next getInstance starts clean:
     // the test isolation's reset, nothing else.
     static void resetInstance();
+    // Replaces the message units of a step's text, as the story file gives them (a row
+    // outside the step table is left alone).
+    void setStepMessageUnits(int row, const std::vector<MessageUnit>& units);
 };

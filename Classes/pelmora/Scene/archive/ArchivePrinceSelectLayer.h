@@ -121,6 +121,9 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // The view's owned and listed counts.
+    int getOwnCount(ViewState view) const;
+    int getListCount(ViewState view) const;
     int pageCountOf(ViewState view) const;
     ImprovedPageView* pageViewOf(ViewState view) const;
     ImprovedPageView*& pageViewSlot(ViewState view);
@@ -162,8 +165,4 @@ private:
     std::vector<std::vector<const MMemoryPiece*>> _memopiPages;
     std::function<void()> _captionEndAction;
     ArchivePrinceSelectLayerParameter* _sceneParameter = nullptr; // not owned
-
-    // The view's owned and listed counts.
-    int getOwnCount(ViewState view) const;
-    int getListCount(ViewState view) const;
 };

@@ -282,6 +282,11 @@ void AwardEventFavoritesListLayer::updateListView() {
     updatePrinces(rows);
 }
 
+const std::vector<AwardEventRankingDto>& AwardEventFavoritesListLayer::getShownRows() const {
+    static const std::vector<AwardEventRankingDto> kNone;
+    return listView ? listView->getRows() : kNone;
+}
+
 void AwardEventFavoritesListLayer::updateListViewFullscreen(std::vector<AwardEventRankingDto> rows) {
     if (mode != VotingType::Category) return;
     if (fullscreenListView) fullscreenListView->removeFromParent();

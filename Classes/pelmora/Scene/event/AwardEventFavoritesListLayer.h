@@ -89,4 +89,6 @@ private:
     // The rows of each mode from the player's vote rows of the event.
     static std::vector<AwardEventRankingDto> grandprixRows(const AwardEventInfoDto& event);
     static std::vector<AwardEventRankingDto> categoryRows(const AwardEventInfoDto& event);
+    // The rows the list shows; none before it is built.
+    const std::vector<AwardEventRankingDto>& getShownRows() const;
 };

@@ -36,8 +36,6 @@ namespace {
 
 using R = PartsBaseReader;
 
-constexpr int kFilledTag = 100;
-
 using cnlang::lang;
 
 const MEventCard* featuredPrince() {

@@ -35,12 +35,6 @@
 #include "file-magic-pro/SafePathJoin.h"
 
 namespace {
-constexpr float kVoicePollSeconds = 0.3f;
-constexpr const char* kOpeningLayout = "ccbi/parts/anim/loginJack/loginJackOpening";
-constexpr const char* kPrinceInfoLayout = "ccbi/parts/anim/loginJack/loginJackPrinceInfo";
-constexpr const char* kTransitionLayout = "ccbi/parts/anim/loginJack/loginJackTransitionEffect";
-constexpr const char* kMemopiIntroLayout = "ccbi/parts/anim/loginJack/loginJackMemopi_intro";
-constexpr const char* kMemopiDetailLayout = "ccbi/parts/anim/loginJack/loginJackMemopi_detail";
 constexpr unsigned kAllCardKinds = 7;
 constexpr unsigned kPictureKind = 1;
 constexpr const char* kDefaultTimeline = "Default Timeline";

@@ -83,6 +83,13 @@ public:
 private:
     friend struct testsupport::TestAccess;
 
+    static constexpr float kVoicePollSeconds = 0.3f;
+    static constexpr const char* kOpeningLayout = "ccbi/parts/anim/loginJack/loginJackOpening";
+    static constexpr const char* kPrinceInfoLayout = "ccbi/parts/anim/loginJack/loginJackPrinceInfo";
+    static constexpr const char* kTransitionLayout = "ccbi/parts/anim/loginJack/loginJackTransitionEffect";
+    static constexpr const char* kMemopiIntroLayout = "ccbi/parts/anim/loginJack/loginJackMemopi_intro";
+    static constexpr const char* kMemopiDetailLayout = "ccbi/parts/anim/loginJack/loginJackMemopi_detail";
+
     // Reads a stage part and puts it in the child parts node in place of the current one;
     // null (and the current part dropped) when it cannot be read.
     PartsBase* replaceCurrentPart(const char* layout);

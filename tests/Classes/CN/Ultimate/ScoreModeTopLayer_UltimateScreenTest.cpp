@@ -31,6 +31,8 @@ namespace {
 using namespace scoremodescreentest;
 using namespace std::chrono_literals;
 
+constexpr int kServerTab = 0; // the whole server's ranking, the tab shown first
+
 class ScoreModeTopLayer_UltimateScreen : public ScreenTest {
 protected:
     void SetUp() override {
@@ -71,7 +73,7 @@ protected:
             dynamic_cast<ScoreModeTopLayer_Ultimate*>(PartsBase::loadUI(ScoreModeTopLayer_Ultimate::kLayout));
         if (!top) return nullptr;
         addToScene(top);
-        if (!pumpUntil([this] { return top->getTable(0) != nullptr; }, 5s)) return nullptr;
+        if (!pumpUntil([this] { return top->getTable(kServerTab) != nullptr; }, 5s)) return nullptr;
         frames(30);
         return top;
     }
@@ -223,7 +225,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, AnInfoReplyThatIsRefusedOrLostBuildsNoL
         ASSERT_NE(openPopup(), nullptr) << "the error is shown";
         frames(90);
         EXPECT_EQ(top->getText("myScore_Value"), "800");
-        EXPECT_EQ(top->getTable(0), nullptr);
+        EXPECT_EQ(top->getTable(kServerTab), nullptr);
         EXPECT_EQ(top->getTable(ScoreModeTopLayer_Ultimate::kTabFriend), nullptr);
         EXPECT_EQ(count("tutorial/exec/start"), 0);
         EXPECT_EQ(top->getNodeVisible("awardItemTimeLeft"), c.countdown);
@@ -316,7 +318,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, WithAScoreAndNoRewardReadyTheRewardAndS
         for (engine::Node* child : n->getChildren())
             walk(child);
     };
-    walk(top->getTable(0));
+    walk(top->getTable(kServerTab));
     ASSERT_EQ(own.size(), 1u) << "the player's own row";
     const std::size_t children = top->getChildrenCount() + top->getParent()->getChildrenCount();
     own[0]->btnEvent(own[0]->getObject("btn_score"), PartsBase::kTouchUpInside);
@@ -332,7 +334,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) 
     season();
     ASSERT_NE(open(), nullptr);
     // Held, so that a list built anew could not take its address.
-    engine::RefPtr<PelmoraTableView> serverList(top->getTable(0));
+    engine::RefPtr<PelmoraTableView> serverList(top->getTable(kServerTab));
     ASSERT_NE(serverList, nullptr);
     EXPECT_FALSE(top->getBtnEnable("btn_guild"));
     EXPECT_TRUE(top->getBtnEnable("btn_friend"));
@@ -355,7 +357,7 @@ TEST_F(ScoreModeTopLayer_UltimateScreen, TheTabsShowOneListAndSayWhenItIsEmpty) 
     EXPECT_FALSE(top->getNodeVisible("txt_friend"));
 
     press("btn_guild");
-    EXPECT_EQ(top->getTable(0), serverList.get()) << "shown again, not built anew";
+    EXPECT_EQ(top->getTable(kServerTab), serverList.get()) << "shown again, not built anew";
     EXPECT_TRUE(serverList->isVisible());
     EXPECT_FALSE(friends->isVisible());
     EXPECT_EQ(top->getText("TopLabel"), CCINIParserManager::getInstance()->getCNLang("10138"));

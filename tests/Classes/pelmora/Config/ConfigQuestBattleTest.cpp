@@ -658,7 +658,7 @@ TEST_F(ConfigQuestBattleTest, TurnTimeAndRingDamageFromTheTuningTable) {
     auto* player = new ConfigPlayer();
     player->attackPoint = 100;
     player->_userMemoryPieceAttackPoint = 20;
-    battle._battleMemberDataManager.get()->addMember(player);
+    battle._battleMemberDataManager->addMember(player);
     EXPECT_EQ(battle.calcRingAttackPoint(2), 90);
     EXPECT_EQ(battle.calcRingAttackPoint(0), 0);
     DebugParam::destroyInstance();

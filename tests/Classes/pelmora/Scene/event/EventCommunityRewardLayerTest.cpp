@@ -27,7 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kFilledTag = 100; // the tag a reward list carries once it is filled
+constexpr int kFilledTag = testsupport::TestAccess::filledTagOf<EventRewardLayer>();
 
 TEST(EventCommunityRewardLayerRules, HoldersCentredOnTheMiddle) {
     EXPECT_FLOAT_EQ(testsupport::TestAccess::holderXOf<EventCommunityRewardLayer>(2, 0), 121);

@@ -69,7 +69,7 @@ protected:
     }
     // The mission frame's OK button, pressed.
     void pressFrameOk() {
-        auto* frame = testsupport::findOfClass<MissionEventCell>(layer);
+        auto* frame = dynamic_cast<MissionEventCell*>(layer->getObject("ccb_missionFrame"));
         ASSERT_NE(frame, nullptr);
         auto* ok = dynamic_cast<engine::ControlButton*>(testsupport::findNamed(frame, "btn_ok"));
         ASSERT_NE(ok, nullptr);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
@@ -246,12 +247,15 @@ TEST(EventScoreAttackResultRules, WhereTheBadgePopupsStart) {
         }
         return out;
     };
-    EXPECT_EQ(testsupport::TestAccess::firstQuestBadgeIndexOf<EventScoreAttackResultLayer>(badges({})), 0);
-    EXPECT_EQ(testsupport::TestAccess::firstQuestBadgeIndexOf<EventScoreAttackResultLayer>(badges({1})), 0);
-    EXPECT_EQ(testsupport::TestAccess::firstQuestBadgeIndexOf<EventScoreAttackResultLayer>(badges({0, 1})),
-              1);
-    EXPECT_EQ(testsupport::TestAccess::firstQuestBadgeIndexOf<EventScoreAttackResultLayer>(badges({0, 0})),
-              2); // none due
+    const struct {
+        std::vector<int> statuses;
+        int first;
+    } cases[] = {{{}, 0}, {{1}, 0}, {{0, 1}, 1}, {{0, 0}, 2} /* none due */};
+    for (const auto& c : cases)
+        EXPECT_EQ(
+            testsupport::TestAccess::firstQuestBadgeIndexOf<EventScoreAttackResultLayer>(badges(c.statuses)),
+            c.first)
+            << c.statuses.size();
     // Three area rewards, five of nine owned after the play: 3, 4 and 5 of 9.
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(testsupport::TestAccess::areaBadgeCountOf<EventScoreAttackResultLayer>(5, 3, i), 3 + i);

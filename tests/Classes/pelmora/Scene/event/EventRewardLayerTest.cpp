@@ -23,7 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kFilledTag = 100; // the tag a reward list carries once it is filled
+constexpr int kFilledTag = testsupport::TestAccess::filledTagOf<EventRewardLayer>();
 
 class EventRewardLayerTest : public screenfixture::ScreenRequestTest {
 protected:

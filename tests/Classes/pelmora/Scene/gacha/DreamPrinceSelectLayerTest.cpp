@@ -219,6 +219,7 @@ TEST_F(DreamPrinceSelectLayerTest, EveryMemberGoesToTheNameMap) {
 TEST_F(DreamPrinceSelectLayerTest, TheSearchOpensFromItsButtonOnly) {
     DreamPrinceSelectLayer* layer = open(dream(10, {}, false));
     ASSERT_NE(layer, nullptr);
+    // A press without a button (the button press's own guard) opens nothing.
     layer->btnEvent(nullptr, PartsBase::kTouchUpInside);
     EXPECT_EQ(layer->getChildByName("popup-search"), nullptr);
     engine::FileUtils* files = engine::FileUtils::getInstance();

@@ -17,11 +17,7 @@
 namespace {
 
 // The promotion's stage layouts.
-constexpr const char* kOpeningLayout = "ccbi/parts/anim/loginJack/loginJackOpening";
-constexpr const char* kPrinceInfoLayout = "ccbi/parts/anim/loginJack/loginJackPrinceInfo";
-constexpr const char* kTransitionLayout = "ccbi/parts/anim/loginJack/loginJackTransitionEffect";
-constexpr const char* kMemopiIntroLayout = "ccbi/parts/anim/loginJack/loginJackMemopi_intro";
-constexpr const char* kMemopiDetailLayout = "ccbi/parts/anim/loginJack/loginJackMemopi_detail";
+constexpr auto kStages = testsupport::TestAccess::promotionStagesOf<LoginJackLayer>();
 
 using namespace std::chrono_literals;
 
@@ -129,11 +125,11 @@ TEST_F(LoginJackLayerTest, EachShapeOfPromotionPlaysItsStagesInTurnAndTakesTouch
 
 // Layouts without the show's timelines: every stage still ends and the closing is reached.
 TEST_F(LoginJackLayerTest, AShowWhoseLayoutsLackTheirTimelinesStillReachesTheClosing) {
-    testsupport::LayoutWithoutTimelines opening(kOpeningLayout, {"Default Timeline"});
-    testsupport::LayoutWithoutTimelines prince(kPrinceInfoLayout, {"Default Timeline"});
-    testsupport::LayoutWithoutTimelines intro(kMemopiIntroLayout, {"Default Timeline", "END"});
-    testsupport::LayoutWithoutTimelines detail(kMemopiDetailLayout, {"Default Timeline", "END"});
-    testsupport::LayoutWithoutTimelines transition(kTransitionLayout, {"IN", "OUT"});
+    testsupport::LayoutWithoutTimelines opening(kStages.opening, {"Default Timeline"});
+    testsupport::LayoutWithoutTimelines prince(kStages.princeInfo, {"Default Timeline"});
+    testsupport::LayoutWithoutTimelines intro(kStages.memopiIntro, {"Default Timeline", "END"});
+    testsupport::LayoutWithoutTimelines detail(kStages.memopiDetail, {"Default Timeline", "END"});
+    testsupport::LayoutWithoutTimelines transition(kStages.transition, {"IN", "OUT"});
     ASSERT_TRUE(opening.ok() && prince.ok() && intro.ok() && detail.ok() && transition.ok());
     recordScreen(SCENE_TOP_PAGE);
     ConfigLoginJack::getInstance()->loginjackList = {promotion(1, "Today", 1, {3})};

@@ -1149,22 +1149,23 @@ TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnc
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     MyPageLayer* layer = home();
     // The home reply opened nothing: guild and hideout answer with the server's note.
-    TestAccess::homeButtonPressed(*layer, "community");
+    EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "community"));
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_FALSE(layer->uiLocked);
     layer->hidePopup(false);
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
-    TestAccess::homeButtonPressed(*layer, "hideout");
+    EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "hideout"));
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_FALSE(layer->uiLocked);
     EXPECT_FALSE(layer->touchBlocked);
     layer->hidePopup(false);
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
 
-    TestAccess::homeButtonPressed(*layer, "friend");
+    EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "friend"));
     EXPECT_TRUE(layer->uiLocked);
-    TestAccess::homeButtonPressed(*layer, "friend"); // a second press before the change does nothing
-    TestAccess::homeButtonPressed(*layer, "mission");
+    EXPECT_TRUE(
+        TestAccess::homeButtonPressed(*layer, "friend")); // a second press before the change does nothing
+    EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "mission"));
     ASSERT_TRUE(reach(SCENE_FRIEND));
     frames(10);
     EXPECT_EQ(opened, std::vector<int>{SCENE_FRIEND});
@@ -1179,7 +1180,7 @@ TEST_F(MyPageLayerTest, AScreenThatCannotBeReadGivesHomeBackWithTheError) {
     ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
     MyPageLayer* layer = home();
     cutLayout("ccbi/scene/friend/FriendLayer2.ccbi");
-    TestAccess::homeButtonPressed(*layer, "friend");
+    EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "friend"));
     EXPECT_TRUE(layer->uiLocked);
     ASSERT_TRUE(pumpUntil(
         [&] {
@@ -1190,7 +1191,7 @@ TEST_F(MyPageLayerTest, AScreenThatCannotBeReadGivesHomeBackWithTheError) {
     EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
     layer->hidePopup(false);
     ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
-    TestAccess::homeButtonPressed(*layer, "mission");
+    EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "mission"));
     ASSERT_TRUE(reach(SCENE_MISSION_TOP));
 }
 
@@ -1625,7 +1626,7 @@ TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSa
     MyPageLayer* layer = MyPageLayer::create();
     layer->retain(); // off the stage: its entry would send the home's requests
     layer->uiLocked = false;
-    TestAccess::homeButtonPressed(*layer, "story");
+    EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "story"));
     ASSERT_FALSE(recorder->types.empty());
     ASSERT_EQ(recorder->types.back(), SCENE_NEW_STORY_LIST);
     ASSERT_NE(recorder->last<NewStoryListLayerParameter>(), nullptr);
@@ -1635,7 +1636,7 @@ TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSa
 
     layer->uiLocked = false;
     layer->addChild(engine::Node::create(), 0, 101); // a section tutorial's overlay
-    TestAccess::homeButtonPressed(*layer, "party");
+    EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "party"));
     EXPECT_EQ(layer->getChildByTag(101), nullptr);
     ASSERT_EQ(recorder->types.size(), 2u);
     ASSERT_EQ(recorder->types.back(), SCENE_PARTY_TOP);
@@ -1647,7 +1648,7 @@ TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSa
     EXPECT_FLOAT_EQ(party->scrollOffset, 0.0f);
 
     layer->uiLocked = false;
-    TestAccess::homeButtonPressed(*layer, "present");
+    EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "present"));
     ASSERT_EQ(recorder->types.size(), 3u);
     ASSERT_EQ(recorder->types.back(), SCENE_PRESENT_TOP);
     auto* present = recorder->last<PresentSceneParameter>();
@@ -1667,12 +1668,12 @@ TEST_F(MyPageEntryQueueTest, TheHudButtonsOpenTheirScreensWithTheirArgumentsOrSa
         std::vector<std::string> sounds;
     } closed[] = {
         {"hideout",
-         [layer] { TestAccess::homeButtonPressed(*layer, "hideout"); },
+         [layer] { EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "hideout")); },
          CCINIParserManager::getInstance()->getCNLang("03004"),
          "OK",
          {"11001"}},
         {"guild",
-         [layer] { TestAccess::homeButtonPressed(*layer, "community"); },
+         [layer] { EXPECT_TRUE(TestAccess::homeButtonPressed(*layer, "community")); },
          CCINIParserManager::getInstance()->getCNLang("00738"),
          CCINIParserManager::getInstance()->getCNLang("10001"),
          {}},

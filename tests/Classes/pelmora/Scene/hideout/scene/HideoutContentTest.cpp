@@ -36,14 +36,23 @@ TEST(HideoutContentNamesTest, LayoutNamesPadTheIdToThreeDigits) {
 }
 
 TEST(HideoutContentNamesTest, FountainShowsPointsWithinTheLimit) {
-    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(0, 0, 100), 0);
-    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(40, 20, 100), 60);
-    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(100, 0, 100), 100);
-    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(90, 30, 100), 100);
-    // The total is what is kept at least 0, not each part.
-    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(-50, 10, 100), 0);
-    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(-5, 10, 100), 5);
-    EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(INT64_MAX, 10, 100), 100);
+    struct Case {
+        long long stored, accrued, limit, shown;
+    };
+    const Case cases[] = {
+        {0, 0, 100, 0},
+        {40, 20, 100, 60},
+        {100, 0, 100, 100},
+        {90, 30, 100, 100},
+        // The total is what is kept at least 0, not each part.
+        {-50, 10, 100, 0},
+        {-5, 10, 100, 5},
+        {INT64_MAX, 10, 100, 100},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(testsupport::TestAccess::fountainPointsOf<HideoutContent>(c.stored, c.accrued, c.limit),
+                  c.shown)
+            << c.stored << " + " << c.accrued;
 }
 
 class HideoutContentTest : public EngineFixture {
