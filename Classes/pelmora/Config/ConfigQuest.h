@@ -306,8 +306,6 @@ public:
     std::int64_t newAreaId = 0;
     bool isOpenedRoadNow = false;
     bool isResumedFromSaveData = false;
-    // Off for a resumed battle whose first stage had no facility bonus.
-    bool facilityBonusFlg = true;
     bool sendPointBonusRates = true;
     bool isCurrentFinalQuest = false;
     std::int64_t userCardId = 0;
@@ -477,7 +475,7 @@ private:
     engine::ValueVector stageSummaries(bool lotteryIdAsInt = false) const;
     static ConfigQuest* s_instance;
     std::int64_t score = 0;
-    // The last play-start or play-finish body built, for its re-sends.
+    // A re-send built anew would lose the card id and story choices the first build took.
     engine::ValueMap _sentBody;
     ApiType _sentBodyType = NONE;
 

@@ -34,6 +34,7 @@ public:
 
 private:
     static ConfigQuestContinue* s_instance;
+    // A reply without a balance would write a zero or stale balance into the player's coin row.
     bool _hasCoin = false;
     bool _hasFCoin = false;
 };

@@ -21,5 +21,6 @@ public:
     std::vector<std::int64_t> userMemoryPieceIdList;
 
 private:
-    engine::ValueMap sentBody; // the last body built, for a retry
+    // A retry built from the emptied lists would save nothing, yet its reply report the change saved.
+    engine::ValueMap sentBody;
 };

@@ -105,7 +105,8 @@ private:
     template <class T> static std::vector<engine::RefPtr<T>> readList(const engine::ValueVector& elements);
     // True (and logged) when the reply lists more than the screen's lists hold.
     static bool tooLong(const engine::ValueMap& result);
-    bool _replyRefused = false; // set by setup, read by fromJSON
+    // An oversize reply refused in setup would otherwise be reported as read.
+    bool _replyRefused = false;
 
     static ConfigSupporterList* s_instance;
     std::array<Owned, kTabCount> _supporterListByTab;

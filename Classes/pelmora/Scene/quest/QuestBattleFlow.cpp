@@ -290,7 +290,7 @@ void QuestBattle::onExit() {
     if (!_keepSaveDataOnExit) {
         if (!_isReturningToTitle) PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
         // A resumed battle's finish may have gone without its facility bonus; the next one has it.
-        ConfigQuest::getInstance()->facilityBonusFlg = true;
+        ConfigQuest::getInstance()->sendPointBonusRates = true;
     }
 }
 

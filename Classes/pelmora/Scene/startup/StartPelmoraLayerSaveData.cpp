@@ -197,7 +197,7 @@ void StartPelmoraLayer::resumeSavedBattle() {
     auto resume = [this] {
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->isResumedFromSaveData = true;
-        quest->facilityBonusFlg = _hasFacilityBonus;
+        quest->sendPointBonusRates = _hasFacilityBonus;
         prepareToMoveToQuestBattle();
     };
     if (_savedEventId != 0) {

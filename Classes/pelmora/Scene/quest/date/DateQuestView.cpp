@@ -142,7 +142,7 @@ void DateQuestView::onExit() {
     // The battle's exit does these two only for a battle that drops its resume data or runs
     // its own auto play; the date does neither, but leaves both set back all the same.
     PlatformUtils::setKeepScreenOn(false);
-    ConfigQuest::getInstance()->facilityBonusFlg = true;
+    ConfigQuest::getInstance()->sendPointBonusRates = true;
 }
 
 void DateQuestView::preloadItems() {

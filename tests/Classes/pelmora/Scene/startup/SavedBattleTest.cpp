@@ -364,7 +364,7 @@ TEST_F(SavedBattleTest, ResumeMarksTheQuestAndLeavesForTheBattle) {
             c.eventId ? std::vector<std::string>{"event/disp/top", "top"} : std::vector<std::string>{"top"};
         EXPECT_EQ(resumeRequests(), expected);
         EXPECT_TRUE(ConfigQuest::getInstance()->isResumedFromSaveData);
-        EXPECT_EQ(ConfigQuest::getInstance()->facilityBonusFlg, c.facilityBonus);
+        EXPECT_EQ(ConfigQuest::getInstance()->sendPointBonusRates, c.facilityBonus);
         EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData())
             << "the battle consumes it";
         server->setHandler("event/disp/top", nullptr);

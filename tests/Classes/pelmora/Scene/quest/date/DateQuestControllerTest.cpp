@@ -293,13 +293,13 @@ TEST_F(DateQuestControllerTest, ASavedBattleFileSurvivesTheDate) {
     ASSERT_FALSE(before.empty());
 
     ASSERT_NE(open(), nullptr);
-    ConfigQuest::getInstance()->facilityBonusFlg = false;
+    ConfigQuest::getInstance()->sendPointBonusRates = false;
     controller->removeFromParent(); // leaving 266 runs the battle view's exit step
     controller = nullptr;
     frames(2);
     EXPECT_TRUE(save->isExistQuestSaveData());
     EXPECT_EQ(bytes(), before);
-    EXPECT_TRUE(ConfigQuest::getInstance()->facilityBonusFlg);
+    EXPECT_TRUE(ConfigQuest::getInstance()->sendPointBonusRates);
     save->removeQuestSaveData();
 }
 
