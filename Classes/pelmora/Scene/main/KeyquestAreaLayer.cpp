@@ -280,10 +280,6 @@ PelmoraCoreLayer::SceneCallback KeyquestAreaLayer::sceneChangeHandler() {
 }
 
 void KeyquestAreaLayer::initializeOnRestrictReply() {
-    // A second reply (a retried request) would add a second main menu, status bar and set of
-    // area lists over the first.
-    if (_isInitialized) return;
-    _isInitialized = true;
     showGlobalMainMenu(true, 0.4f, 0.2f, sceneChangeHandler());
     showStatusBar(true, 0.5f, 0.2f, sceneChangeHandler(), true);
     setCaption(SCENE_KEYQUEST_AREA, true, this);

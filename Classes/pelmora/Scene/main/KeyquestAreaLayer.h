@@ -203,13 +203,13 @@ private:
     ConfigBeginnerLesson* _beginnerLessonConfig = nullptr; // owned, made on first use
     ConfigKeyquestEnter* _enterConfig = nullptr;           // owned
     ConfigKeyquestOpen* _openConfig = nullptr;             // owned
-    std::unique_ptr<PaidBalanceReload> _paidReload;        // the key items read again after a lost opening
+    // An opening whose reply was lost would leave the key items shown as before the spending.
+    std::unique_ptr<PaidBalanceReload> _paidReload;
     int _keyquestAreaId = 1;
     bool _hasSectionTutorial = false;
     bool _isLessonArrowMode = false;
     int _sectionTutorialId = 0;
     bool _isEntered = false;
-    bool _isInitialized = false;
     std::list<MStoryText> _lessonMessages;
     MStoryTextLoader* _lessonTextLoader = nullptr; // owned, made on first use
     InformationPopup* _informationPopup = nullptr; // not owned: a child of the screen, kept hidden

@@ -224,7 +224,6 @@ public:
     bool _isReturnToPrince = false;
     bool _isOpenStartTab = false;
     CardStorySearchParameter _searchParameter;
-    std::string _princeSortButtonImage; // the search button's background as last chosen
 
 private:
     friend struct testsupport::TestAccess;

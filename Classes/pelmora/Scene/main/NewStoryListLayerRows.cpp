@@ -383,7 +383,6 @@ void NewStoryListLayer::setPrinceSortButtonColorByFiltering() {
     auto* button = getObjectAs<engine::ControlButton>("_princeSortButton");
     if (!button) return;
     const char* image = _searchParameter.isDefault() ? kSearchDefaultImage : kSearchActiveImage;
-    _princeSortButtonImage = image;
     for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
                        engine::Control::State::SELECTED}) {
         engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image);

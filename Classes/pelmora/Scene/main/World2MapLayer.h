@@ -152,7 +152,8 @@ private:
     engine::RefPtr<PartsBase> _moonRoad;
     engine::RefPtr<engine::Label> _worldSwitchButton2Label;
     engine::RefPtr<engine::ControlButton> _worldSwitchButton2;
-    engine::RefPtr<engine::ControlButton> _pressedSwitchButton; // turned off until the switch goes
+    // A switch that cannot go would leave the pressed button off for good.
+    engine::RefPtr<engine::ControlButton> _pressedSwitchButton;
     std::function<void()> _captionEndAction;
     std::int64_t _pendingNewAreaGroupId = 0;
     bool _isSwiped = false;

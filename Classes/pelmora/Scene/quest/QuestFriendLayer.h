@@ -41,7 +41,6 @@ private:
     // Held: a layout without "nodePrince" leaves it nowhere else, and the next set-up removes it.
     engine::RefPtr<EmotionalPrince> _emotionalPrince;
     bool _isRequesting = false;
-    // The request is out and its answer not in: the ways out wait for it. Unlike
-    // _isRequesting, a failure clears it, so the player can still leave.
+    // Held by _isRequesting, which a failure keeps, the ways out would leave the player stuck.
     bool _isAwaitingReply = false;
 };

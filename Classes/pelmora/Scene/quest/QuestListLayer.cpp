@@ -261,7 +261,7 @@ PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {
         quest->keyquestId = 0;
         _nextSceneType = type;
         leaveByCaption();
-        if (_pageState == 0 && _questTable) hideList();
+        if (_pageState == 0 && _tableView) hideList();
         if (_pageState == 1 && _supporterListView) _supporterListView->hideList();
         return true;
     };
@@ -314,12 +314,12 @@ void QuestListLayer::onLimitStatusReply(const engine::ValueMap& result) {
     storeRows<TQuestLimitStatusDao, TQuestLimitStatus>(result, "tQuestLimitStatusList");
     storeRows<TQuestStatusDao, TQuestStatus>(result, "tQuestStatusList");
     storeRows<TQuestGroupStatusDao, TQuestGroupStatus>(result, "tQuestGroupStatusList");
-    _isLimitStatusLoaded = true;
     // Listed already from the stored statuses after a lost reply, the silent re-send's answer
     // only refreshes the tables: building again would run the icons, the table and the
     // arrival popups a second time.
-    if (_isListedFromLimitStatus) return;
-    _isListedFromLimitStatus = true;
+    const bool listed = _isLimitStatusLoaded;
+    _isLimitStatusLoaded = true;
+    if (listed) return;
     showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
     showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
     setupTableContents();
@@ -509,43 +509,43 @@ void QuestListLayer::createTable() {
         engine::log(engine::LogLevel::Error, "QuestListLayer: the layout has no node_scroll");
         host = this;
     }
-    if (_questTable) {
+    if (_tableView) {
         reload(true);
         return;
     }
     engine::Size size(host->getContentSize().width, getHeaderSize() - host->getPositionY());
     if (host == this || size.width <= 0 || size.height <= 0) size = engine::Size(kCellWidth, kCellHeight * 4);
-    _questTable = PelmoraTableView::create(this, size);
-    _questTable->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _questTable->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _questTable->setDelegate(this);
-    _questTable->setName("quest_table");
+    _tableView = PelmoraTableView::create(this, size);
+    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _tableView->setDelegate(this);
+    _tableView->setName("quest_table");
     // The rows slide in and out about their centre.
-    _questTable->setCellOriginType(PelmoraTableView::kCellOriginCenter);
+    _tableView->setCellOriginType(PelmoraTableView::kCellOriginCenter);
     // Page 0 holds the rows, page 1 (made with the supporter list) the supporters.
     _pageView = ImprovedPageView::create();
     _pageView->setTouchEnabled(false);
     _pageView->setContentSize(size);
     // The table's anchor is its centre, so the centred page view covers the host from its origin.
-    _pageView->setAnchorPoint(_questTable->getAnchorPoint());
+    _pageView->setAnchorPoint(_tableView->getAnchorPoint());
     _pageView->setPosition(engine::Vec2(size.width / 2, size.height / 2));
     _pageView->setName("quest_page_view");
     host->addChild(_pageView);
     engine::Layout* page = engine::Layout::create();
     page->setContentSize(size);
-    page->addChild(_questTable);
+    page->addChild(_tableView);
     _pageView->addPage(page);
-    _questTable->reloadData();
+    _tableView->reloadData();
     // The rows start hidden until they slide in; hidden once they exist, so the reload's
     // rows are hidden too.
     setListVisible(false);
     // Rows taller than the view get a scroll bar inside the table's right edge.
-    if (_questTable->getContentOffset().y < 0) {
+    if (_tableView->getContentOffset().y < 0) {
         _scrollBar = SpriteBuilderScrollBar::createFromFile();
         if (_scrollBar) {
             page->addChild(_scrollBar);
-            _scrollBar->init(_questTable, 0);
-            const engine::Vec2 at = _questTable->getPosition();
+            _scrollBar->init(_tableView, 0);
+            const engine::Vec2 at = _tableView->getPosition();
             _scrollBar->setPosition(engine::Vec2(at.x + size.width - 5, at.y + 5));
         } else {
             engine::log(engine::LogLevel::Error, "QuestListLayer: %s did not load",
@@ -559,22 +559,22 @@ void QuestListLayer::scrollViewDidScroll(engine::ScrollView* view) {
 }
 
 void QuestListLayer::showList() {
-    if (_questTable) _questTable->showListItem();
+    if (_tableView) _tableView->showListItem();
 }
 
 void QuestListLayer::hideList() {
-    if (_questTable) _questTable->hideListItem();
+    if (_tableView) _tableView->hideListItem();
 }
 
 void QuestListLayer::setListVisible(bool visible) {
-    if (_questTable) _questTable->setListItemVisible(visible);
+    if (_tableView) _tableView->setListItemVisible(visible);
 }
 
 void QuestListLayer::reload(bool resetOffset) {
-    if (!_questTable) return;
-    const engine::Vec2 offset = _questTable->getContentOffset();
-    _questTable->reloadData();
-    if (!resetOffset) _questTable->setContentOffset(offset, false);
+    if (!_tableView) return;
+    const engine::Vec2 offset = _tableView->getContentOffset();
+    _tableView->reloadData();
+    if (!resetOffset) _tableView->setContentOffset(offset, false);
 }
 
 ssize_t QuestListLayer::numberOfCellsInTableView(engine::TableView*) {
@@ -831,14 +831,12 @@ bool QuestListLayer::showQuestCompPopup() {
             lang("01176"), PelmoraResourceUtil::getObjectName(static_cast<GameObjectType>(kRewardPrinceCard),
                                                               cardId, false)),
         ConfigEvent::getImageName(static_cast<GameObjectType>(kRewardPrinceCard), static_cast<long>(cardId)));
-    _pendingRewardPart = part;
     ResourcePreloader* preloader = getResourcePreloader();
     preloader->registerCard(static_cast<long>(cardId), ResourcePreloader::FLAG_ALL, false);
     preloader->download(
-        [this, taken] {
-            engine::RefPtr<PartsBase> shown = std::move(_pendingRewardPart);
-            if (auto* bonus = dynamic_cast<QuestRoadBonus*>(shown.get()))
-                questrewardbox::attachAbove(bonus, this, taken);
+        [this, taken, held = engine::RefPtr<QuestRoadBonus>(part)]() mutable {
+            const engine::RefPtr<QuestRoadBonus> shown = std::move(held);
+            if (shown) questrewardbox::attachAbove(shown.get(), this, taken);
         },
         true, true);
     return true;
@@ -908,7 +906,7 @@ void QuestListLayer::pressedBack(Caption*) {
     if (_nextSceneType == 0) _nextSceneType = SCENE_QUEST_MAP_DETAIL;
     _nextKeyquestAreaId = MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId).keyquestAreaId;
     leaveByCaption();
-    if (_questTable) hideList();
+    if (_tableView) hideList();
 }
 
 void QuestListLayer::notifyCaptionStartComplete(Caption*) {
@@ -1030,13 +1028,12 @@ void QuestListLayer::onBadgeDetailTapped(QuestListItem* item) {
     if (_pageState != 0 || !item) return;
     playSE("11001");
     _badgeQuestGroupId = item->record.questGroupId;
-    if (_badgeRankingInfo && _badgeRankingAnswered) {
+    if (_badgeRankingInfo) {
         showScoreAttackBadgeDetail();
         return;
     }
-    // A refused or failed ask left nothing to show: the next tap asks again.
     showLoadingConnect();
-    if (!_badgeRankingInfo) _badgeRankingInfo = new ConfigAreaBadgeRankingInfo();
+    _badgeRankingInfo = new ConfigAreaBadgeRankingInfo();
     _badgeRankingInfo->setDelegate(this);
     _badgeRankingInfo->sendApi(_areaId);
 }
@@ -1058,7 +1055,6 @@ void QuestListLayer::showScoreAttackBadgeDetail() {
 void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (ConfigAreaBadgeRankingInfo::isSameUrl(apiPath)) {
         hideLoadingLayer(0, 0);
-        _badgeRankingAnswered = _badgeRankingInfo && _badgeRankingInfo->getResultCode() == 0;
         showScoreAttackBadgeDetail();
         return;
     }

@@ -241,7 +241,7 @@ public:
 
     // The handler the global menu and the status bar are given: leaves for the chosen scene.
     SceneCallback menuCallback();
-    PelmoraTableView* getQuestTable() const { return _questTable; }
+    PelmoraTableView* getQuestTable() const { return _tableView; }
     const std::vector<CellQuestStory>& getCellList() const { return _cellList; }
 
     QuestListLayerParameter* _sceneParameter = nullptr; // not owned
@@ -250,17 +250,18 @@ public:
     ConfigEventBonusTime* _bonusTimeApi = nullptr;          // owned, made on first use
     ConfigStaminaItemRecovery* _staminaItemApi = nullptr;   // owned, made on first use
     ConfigShopRecoverStamina* _recoverStaminaApi = nullptr; // owned, made on first use
+    // A stamina recovery's lost reply would leave the stones and stamina shown stale.
     PaidBalanceReload _paidReload;
     int _nextSceneType = 0;
-    int _nextKeyquestAreaId = 0; // the key quest's area, kept when the menu lets the key quest go
+    // Read when the caption has closed, the key quest the menu clears would open the wrong area.
+    int _nextKeyquestAreaId = 0;
     int _sceneType = SCENE_QUEST_LIST;
     CellQuestStory _selectedCell;
     bool _isEnterFinished = false;
     bool _isLeaving = false;
     bool _isGiveUpAnimPending = false; // the give-up point animation waits for the transition
     bool _isPopupQueueDone = false;
-    engine::RefPtr<PartsBase> _pendingRewardPart; // a prince reward while his files download
-    PelmoraTableView* _questTable = nullptr;      // child of "node_scroll"
+    PelmoraTableView* _tableView = nullptr;       // child of "node_scroll"
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of the table's page; null when the rows fit
     int _pageState = 0;
     std::vector<CellQuestStory> _cellList;
@@ -274,9 +275,8 @@ public:
     BeginnerLessonParts* _lessonParts = nullptr; // child of the screen once made
     bool _isBackKeyEnabled = true;
     bool _isLimitStatusLoaded = false;
-    bool _isListedFromLimitStatus = false;  // the rows were built and the icons asked for once
-    CharByCharLabel* _talkLabel = nullptr;  // child of "node_talk"
-    EmotionalPrince* _areaPrince = nullptr; // child of "node_prince"
+    CharByCharLabel* _talkLabel = nullptr;    // child of "node_talk"
+    EmotionalPrince* _headerPrince = nullptr; // child of "node_prince"
     std::string _areaBackgroundFile;
     int _areaGroupEffectId = 0;
     bool _isListLoaded = false;            // with _isLimitStatusLoaded: the key-quest list's cover may go
@@ -285,8 +285,7 @@ public:
     MBanner _banner;                       // bannerId 0: none
     std::int64_t _badgeQuestGroupId = 0;
     ConfigAreaBadgeRankingInfo* _badgeRankingInfo = nullptr; // owned, asked on the first badge tap
-    bool _badgeRankingAnswered = false; // its reply came with status 0; until then a tap asks again
-    engine::RefPtr<EventBannerLoader> _bannerLoader; // made on first use
+    engine::RefPtr<EventBannerLoader> _bannerLoader;         // made on first use
 
     // Supporter page
     ConfigSupporterList* _supporterListApi = nullptr;             // not owned: the process-wide list
@@ -299,9 +298,6 @@ public:
     bool _isNoUpdateFrame = false;
     bool _lastShowBanner = false;
     bool _lastNpcOnly = false;
-    // Of the quest the supporters were last listed for: a kept list view reads them.
-    bool _lastNpcExists = false;
-    std::int64_t _lastSupporterQuestGroupId = 0;
     bool _isSupporterTabEnabled = true;
     bool _isSupporterTouchEnabled = true;
     int _attributeFilter = 0;

@@ -330,16 +330,16 @@ void QuestListLayer::unscheduleRecievedEventQuestList() {
 }
 
 void QuestListLayer::setupCardAndVoice() {
-    if (_talkLabel || _areaPrince) return;
+    if (_talkLabel || _headerPrince) return;
     const MArea& area = MAreaDao::selectById(_areaId);
     if (area.areaVoiceId <= 0 || area.areaCardId <= 0) return;
-    _areaPrince = EmotionalPrince::create(CardViewSituationType(1004));
-    _areaPrince->setCardId(static_cast<long>(area.areaCardId));
-    _areaPrince->reload();
-    _areaPrince->setAnchorPointToFaceCenter();
-    _areaPrince->setScale(0.7f);
-    _areaPrince->startBlinking();
-    addChildObject("node_prince", _areaPrince);
+    _headerPrince = EmotionalPrince::create(CardViewSituationType(1004));
+    _headerPrince->setCardId(static_cast<long>(area.areaCardId));
+    _headerPrince->reload();
+    _headerPrince->setAnchorPointToFaceCenter();
+    _headerPrince->setScale(0.7f);
+    _headerPrince->startBlinking();
+    addChildObject("node_prince", _headerPrince);
     setNodeVisible("node_prince", true);
     engine::Node* talk = getObject("node_talk");
     if (!talk) return;

@@ -239,8 +239,6 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
     }
     _lastShowBanner = banner;
     _lastNpcOnly = npcOnly;
-    _lastNpcExists = npcExists;
-    _lastSupporterQuestGroupId = MQuestDao::selectById(q).questGroupId;
     if (!_supporterListView) return;
 
     engine::Layout* page = nullptr;
@@ -253,45 +251,46 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
             page = _pageView->getPage(1);
         }
     }
-    // The callbacks read the quest of each build: a view kept for a second quest on this
+    // Given on every build, with the build's quest: a view kept for a second quest on this
     // screen would otherwise show the first one's tabs, messages and special-up group.
-    if (created) {
-        _supporterListView->setCellNodeLoader([this]() -> engine::Node* {
-            auto* cell = dynamic_cast<QuestSupporterListCell*>(PartsBase::loadUI(kSupporterCellLayout));
-            if (!cell) return nullptr;
-            cell->setSpecialUpEffectTargetId(_lastSupporterQuestGroupId);
-            cell->setCallbackOnInfoBtn([this] {
-                if (!_supporterListView || !_supporterListApi) return;
-                const int tab = _supporterListApi->_currentTab;
-                if (!validTab(tab)) return;
-                _scrollOffsetYList[static_cast<std::size_t>(tab)] =
-                    _supporterListView->getContentSize().height - _supporterListView->getViewSize().height +
-                    _supporterListView->getContentOffset().y;
-            });
-            cell->setCallbackOnSupportListBtn(
-                [this](ConfigSupporter* supporter) { requestSupporterDetail(supporter); });
-            return cell;
+    const std::int64_t groupId = MQuestDao::selectById(q).questGroupId;
+    _supporterListView->setCellNodeLoader([this, groupId]() -> engine::Node* {
+        auto* cell = dynamic_cast<QuestSupporterListCell*>(PartsBase::loadUI(kSupporterCellLayout));
+        if (!cell) return nullptr;
+        cell->setSpecialUpEffectTargetId(groupId);
+        cell->setCallbackOnInfoBtn([this] {
+            if (!_supporterListView || !_supporterListApi) return;
+            const int tab = _supporterListApi->_currentTab;
+            if (!validTab(tab)) return;
+            _scrollOffsetYList[static_cast<std::size_t>(tab)] = _supporterListView->getContentSize().height -
+                                                                _supporterListView->getViewSize().height +
+                                                                _supporterListView->getContentOffset().y;
         });
-        // The view that asks, not the member: a replaced view still alive until the frame ends
-        // would otherwise fill its cells from the new one's rows, or through null.
-        _supporterListView->setCellNodeSetupper(
-            [this, view = _supporterListView](engine::Node* node, long long index) {
-                if (auto* cell = dynamic_cast<QuestSupporterListCell*>(node))
-                    cell->setSpecialUpEffectTargetId(_lastSupporterQuestGroupId); // a reused cell too
-                view->setupCell(node, index);
-            });
+        cell->setCallbackOnSupportListBtn(
+            [this](ConfigSupporter* supporter) { requestSupporterDetail(supporter); });
+        return cell;
+    });
+    // The view that asks, not the member: a replaced view still alive until the frame ends
+    // would otherwise fill its cells from the new one's rows, or through null.
+    _supporterListView->setCellNodeSetupper(
+        [view = _supporterListView, groupId](engine::Node* node, long long index) {
+            if (auto* cell = dynamic_cast<QuestSupporterListCell*>(node))
+                cell->setSpecialUpEffectTargetId(groupId); // a reused cell too
+            view->setupCell(node, index);
+        });
+    _supporterListView->setCallbackCompletedShowList([this, npcExists, npcOnly] {
+        setNodeVisible("node_tabs", !npcExists);
+        if (npcExists) return;
+        setNodeVisible("node_no_support_message", !_hasSupporters);
+        if (!_hasSupporters && !npcOnly) {
+            _isSupporterFrameShown = true;
+            if (auto* frame = dynamic_cast<PartsBase*>(getObject("update_supporter_frame")))
+                frame->runAnimationsForSequenceNamed("show", 0);
+        }
+    });
+    if (created) {
         _supporterListView->setCallbackOnCellTouched(
             [this](long long, ConfigSupporter* supporter) { selectSupporter(supporter); });
-        _supporterListView->setCallbackCompletedShowList([this] {
-            setNodeVisible("node_tabs", !_lastNpcExists);
-            if (_lastNpcExists) return;
-            setNodeVisible("node_no_support_message", !_hasSupporters);
-            if (!_hasSupporters && !_lastNpcOnly) {
-                _isSupporterFrameShown = true;
-                if (auto* frame = dynamic_cast<PartsBase*>(getObject("update_supporter_frame")))
-                    frame->runAnimationsForSequenceNamed("show", 0);
-            }
-        });
         if (page) {
             page->removeAllChildren();
             page->addChild(_supporterListView);

@@ -103,7 +103,7 @@ void QuestListLayer::setupBeginnerLesson() {
     };
     if (_pageState == 0) {
         _lessonParts->initWithScene(this, BeginnerLessonParts::BEGINNER_SCENE_QUEST_LIST, onError);
-        QuestListItem* item = firstItem(_questTable);
+        QuestListItem* item = firstItem(_tableView);
         const engine::Rect arrow = item ? worldRectOf(item) : engine::Rect();
         _lessonParts->setArrowRect(arrow, engine::Rect(getPosition(), getContentSize()), 180);
         _lessonParts->nextAction();
@@ -122,7 +122,7 @@ void QuestListLayer::setupTutorialParts(float) {
             section->sendStartSectionTutorial(scene, this, 1);
             return;
         }
-        QuestListItem* item = firstItem(_questTable);
+        QuestListItem* item = firstItem(_tableView);
         if (!item) return;
         const engine::Rect itemRect = worldRectOf(item);
         const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -174,7 +174,7 @@ void QuestListLayer::setTakeWalkSectionParts() {
     if (!parts) parts = addSectionParts(true);
     if (!parts) return;
     // The walk's messages wait for the rows to finish sliding in, looked at again each frame.
-    if (_questTable && _questTable->listItemMoving) {
+    if (_tableView && _tableView->listItemMoving) {
         schedule(
             [this](float) {
                 unschedule(kWaitTableViewInKey);
@@ -227,7 +227,7 @@ void QuestListLayer::setFirstQuestSectionParts() {
             _isBackKeyEnabled = false;
             return;
         }
-        QuestListItem* item = firstItem(_questTable);
+        QuestListItem* item = firstItem(_tableView);
         if (!item) {
             p->removeFromParent();
             return;
@@ -247,9 +247,9 @@ void QuestListLayer::setScoreAttackSectionParts() {
     auto* parts =
         dynamic_cast<TutorialMessageParts*>(getChildByTag(TutorialMessageParts::kSectionTutorialTag));
     if (!parts) parts = addSectionParts(true);
-    if (!parts || !_questTable) return;
+    if (!parts || !_tableView) return;
     // Rows still sliding in would move under the scroll: look again each frame until they stand.
-    if (_questTable->listItemMoving) {
+    if (_tableView->listItemMoving) {
         schedule(
             [this](float) {
                 unschedule(kWaitTableViewInKey);
@@ -260,16 +260,16 @@ void QuestListLayer::setScoreAttackSectionParts() {
     }
     float above = 0;
     for (int i = 0; i < _scoreAttackTutorialIndex; ++i)
-        above += tableCellSizeForIndex(_questTable, i).height;
-    const float height = _questTable->getContainer()->getContentSize().height;
-    const float view = _questTable->getViewSize().height;
-    const engine::Vec2 kept = _questTable->getContentOffset();
-    _questTable->setContentOffsetInDuration(engine::Vec2(kept.x, -(height - view - above)), 0.5f);
+        above += tableCellSizeForIndex(_tableView, i).height;
+    const float height = _tableView->getContainer()->getContentSize().height;
+    const float view = _tableView->getViewSize().height;
+    const engine::Vec2 kept = _tableView->getContentOffset();
+    _tableView->setContentOffsetInDuration(engine::Vec2(kept.x, -(height - view - above)), 0.5f);
     const int scene = _sceneType;
     auto whenStill = [this](std::function<void()> then) {
         schedule(
             [this, then](float) {
-                if (_questTable && _questTable->isAnimating()) return;
+                if (_tableView && _tableView->isAnimating()) return;
                 unschedule("checkScrollEnd");
                 then();
             },
@@ -278,7 +278,7 @@ void QuestListLayer::setScoreAttackSectionParts() {
     whenStill([this, parts, scene] { parts->initializeSectionParts(this, scene, 2, 0); });
     parts->setCallbackMessageFinish([this, kept, scene, whenStill](TutorialMessageParts* p) {
         p->setWindowVisible(false);
-        if (_questTable) _questTable->setContentOffsetInDuration(kept, 0.7f);
+        if (_tableView) _tableView->setContentOffsetInDuration(kept, 0.7f);
         whenStill([this, scene] {
             ConfigSectionTutorial::getInstance()->sendFinishSectionTutorial(scene, this, 2);
         });
@@ -306,22 +306,22 @@ void QuestListLayer::setupSectionTutorialFromMap(int tutorialId) {
 }
 
 void QuestListLayer::setupArrowSectionTutorialFromMap(int tutorialId, TutorialMessageParts* parts) {
-    if (!_questTable || _questTable->getContainer()->getChildren().empty()) return;
+    if (!_tableView || _tableView->getContainer()->getChildren().empty()) return;
     const int row = findRowOfQuest(MTutorialDao::selectById(tutorialId).conditionParam);
     if (row < 0) return;
     // The row's own cell, not the container's child at that index: cells are reused and sit
     // in the container in any order, so that child may show another quest and the arrow
     // would point at the wrong row.
-    engine::TableViewCell* cell = _questTable->cellAtIndex(row);
+    engine::TableViewCell* cell = _tableView->cellAtIndex(row);
     auto* item = cell ? dynamic_cast<QuestListItem*>(cell->getChildByTag(kItemTag)) : nullptr;
     if (!item) return;
     float above = 0;
     for (int i = 0; i < row; ++i)
-        above += tableCellSizeForIndex(_questTable, i).height;
-    const float height = _questTable->getContainer()->getContentSize().height;
-    const float view = _questTable->getViewSize().height;
-    _questTable->setContentOffset(engine::Vec2(_questTable->getContentOffset().x, -(height - view - above)),
-                                  false);
+        above += tableCellSizeForIndex(_tableView, i).height;
+    const float height = _tableView->getContainer()->getContentSize().height;
+    const float view = _tableView->getViewSize().height;
+    _tableView->setContentOffset(engine::Vec2(_tableView->getContentOffset().x, -(height - view - above)),
+                                 false);
     _arrowQuestId = item->questId;
     item->setTutorialArrow();
     const engine::Size win = engine::Director::getInstance()->getWinSize();

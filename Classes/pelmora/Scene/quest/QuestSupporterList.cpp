@@ -21,7 +21,6 @@
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
-#include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HandlerTable.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -262,6 +261,11 @@ std::vector<ConfigSupporter*> QuestSupporterList::questSupporters() const {
     return QuestSupporterLogic::getQuestSupporter(true);
 }
 
+const std::vector<ConfigSupporter*>& QuestSupporterList::getShownSupporters() const {
+    static const std::vector<ConfigSupporter*> kNone;
+    return _listView ? _listView->getRows() : kNone;
+}
+
 void QuestSupporterList::createTableView(std::list<ConfigSupporter*> list) {
     const std::vector<ConfigSupporter*> supporters(list.begin(), list.end());
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
@@ -270,24 +274,18 @@ void QuestSupporterList::createTableView(std::list<ConfigSupporter*> list) {
     const float share = full ? 0.71f : listIsRestricted(supporters) ? 0.66f : 0.69f;
     const engine::Size viewSize(visible.width, visible.height * share);
     const bool npcs = QuestNpcSupportLogic::isNpcSupporterExist(questId);
-    _shown = supporters;
-    _builtTab = _configSupporterList ? _configSupporterList->_currentTab : kDefaultTab;
-    _listView = new AbstractListboxView();
-    if (!_listView->initWithViewSize(viewSize)) {
-        delete _listView;
-        _listView = nullptr;
-        return;
-    }
-    _listView->autorelease();
+    // The tab current when the list is built: its saved scroll position is the one kept.
+    const int builtTab = _configSupporterList ? _configSupporterList->_currentTab : kDefaultTab;
+    _listView = ListboxView<ConfigSupporter*>::create(viewSize);
+    if (!_listView) return;
     const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
-    _listView->setCellNodeLoader([this, questGroupId]() -> engine::Node* {
+    _listView->setCellNodeLoader([this, questGroupId, builtTab]() -> engine::Node* {
         auto* cell = dynamic_cast<QuestSupporterListCell*>(PartsBase::loadUI(kCellLayout));
         if (!cell) return nullptr;
-        const int tab = _builtTab;
-        cell->setCallbackOnInfoBtn([this, tab] {
-            if (!_listView || tab < 0 || tab >= 7) return;
-            scrollOffsetYList()[tab] = _listView->getContentSize().height - _listView->getViewSize().height +
-                                       _listView->getContentOffset().y;
+        cell->setCallbackOnInfoBtn([this, builtTab] {
+            if (!_listView || builtTab < 0 || builtTab >= 7) return;
+            scrollOffsetYList()[builtTab] = _listView->getContentSize().height -
+                                            _listView->getViewSize().height + _listView->getContentOffset().y;
         });
         cell->setCallbackOnSupportListBtn([this](ConfigSupporter* supporter) {
             if (supporter) requestOthersAttributeSupport(*supporter);
@@ -295,14 +293,10 @@ void QuestSupporterList::createTableView(std::list<ConfigSupporter*> list) {
         cell->setSpecialUpEffectTargetId(questGroupId);
         return cell;
     });
-    _listView->setCellNodeSetupper([this](engine::Node* node, long long index) {
-        auto* cell = dynamic_cast<QuestSupporterListCell*>(node);
-        if (cell && index >= 0 && index < static_cast<long long>(_shown.size()))
-            cell->setDispData(_shown[index]);
-    });
-    _listView->_setCallbackOnCellTouched([this](long long index) {
-        if (index >= 0 && index < static_cast<long long>(_shown.size())) selectSupporter(_shown[index]);
-    });
+    _listView->setCellNodeSetupper(
+        [view = _listView](engine::Node* node, long long index) { view->setupCell(node, index); });
+    _listView->setCallbackOnCellTouched(
+        [this](long long, ConfigSupporter* supporter) { selectSupporter(supporter); });
     _listView->setCallbackCompletedShowList([this, npcs] {
         setNodeVisible("node_tabs", !npcs);
         if (npcs) return;
@@ -312,7 +306,8 @@ void QuestSupporterList::createTableView(std::list<ConfigSupporter*> list) {
             _updateFramePart->runAnimationsForSequenceNamed("show", 0);
         }
     });
-    _listView->setCellCount(static_cast<long long>(_shown.size()));
+    _listView->setRows(supporters);
+    _listView->setCellCount(static_cast<long long>(supporters.size()));
     _listView->reloadData();
     _listView->setListVisible(false);
     _listView->setPosition(engine::Vec2(0, visible.height * 0.1f));
@@ -320,12 +315,12 @@ void QuestSupporterList::createTableView(std::list<ConfigSupporter*> list) {
     _listView->setScrollBarVisible(_listView->isNeedScrollBar());
 
     std::array<float, 7>& offsets = scrollOffsetYList();
-    if (_keepScrollOffsetY && _builtTab >= 0 && _builtTab < 7 && offsets[_builtTab] > 0) {
-        const float r = _listView->getContentSize().height - viewSize.height - offsets[_builtTab];
+    if (_keepScrollOffsetY && builtTab >= 0 && builtTab < 7 && offsets[builtTab] > 0) {
+        const float r = _listView->getContentSize().height - viewSize.height - offsets[builtTab];
         if (r >= 0) _listView->setContentOffset(engine::Vec2(0, -r), false);
     }
-    if (_builtTab >= 0 && _builtTab < 7) offsets[_builtTab] = 0;
-    _hasSupporter = !_shown.empty();
+    if (builtTab >= 0 && builtTab < 7) offsets[builtTab] = 0;
+    _hasSupporter = !supporters.empty();
     _keepScrollOffsetY = false;
 }
 
@@ -550,12 +545,13 @@ QuestSupporterListCell* QuestSupporterList::firstShownCell() const {
 }
 
 void QuestSupporterList::showList() {
-    _shown = questSupporters();
-    _hasSupporter = !_shown.empty();
+    std::vector<ConfigSupporter*> supporters = questSupporters();
+    _hasSupporter = !supporters.empty();
     setNodeVisible("node_no_support_message", false);
     if (!_listView) return;
     _listView->setVisible(_hasSupporter);
-    _listView->setCellCount(static_cast<long long>(_shown.size()));
+    _listView->setCellCount(static_cast<long long>(supporters.size()));
+    _listView->setRows(std::move(supporters));
     _listView->reloadData();
     _listView->setListVisible(false);
     _listView->showList();

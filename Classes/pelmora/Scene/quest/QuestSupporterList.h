@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "Classes/pelmora/navigation/QuestSupporterListParameter.h"
+#include "Classes/pelmora/parts/common/ListboxView.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
-class AbstractListboxView;
 namespace testsupport {
 struct TestAccess;
 }
@@ -87,7 +87,7 @@ public:
     void selectSupporter(ConfigSupporter* supporter);
 
     AbstractListboxView* getListView() const { return _listView; }
-    const std::vector<ConfigSupporter*>& getShownSupporters() const { return _shown; }
+    const std::vector<ConfigSupporter*>& getShownSupporters() const;
     bool isButtonEnable() const { return _isButtonEnable; }
     void showSupporterInfoPopup();
     // The supporter's skills; nothing on this screen opens them, the back key closes them.
@@ -136,7 +136,7 @@ private:
     QuestSupporterListCell* firstShownCell() const;
     std::vector<ConfigSupporter*> questSupporters() const;
 
-    AbstractListboxView* _listView = nullptr;            // child of _nodeList
+    ListboxView<ConfigSupporter*>* _listView = nullptr;  // child of _nodeList
     PartsBase* _restrictionMessagePart = nullptr;        // child of "node_restriction_message"
     PartsBase* _updateFramePart = nullptr;               // retained
     engine::Node* _nodeList = nullptr;                   // retained
@@ -154,6 +154,4 @@ private:
     bool _hasSupporter = false;
     bool _isSelectAttrVisible = true;
     int _selectAttrType = 0;
-    std::vector<ConfigSupporter*> _shown; // not owned: entries of ConfigSupporterList
-    int _builtTab = kDefaultTab;
 };

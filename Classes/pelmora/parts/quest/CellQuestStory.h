@@ -88,7 +88,6 @@ public:
     bool hasBalance = false; // the row shows the card's sun and moon balance
     // The episode before this row was read, so a qualifying card may open it as a new story.
     bool isNewStoryAllowed = false;
-    bool isNonDouble = false; // the selected card is not the form reached from both sides
     bool isQuestDisp = false; // the row shows its first uncleared quest
     int cardStorySeqNo = 0;
     int compType = 0;
@@ -101,8 +100,8 @@ public:
     std::int64_t userCardId = 0;
     std::int64_t cardId = 0;
     int levelValue = 0;
-    // Balance points may be shown; the one flag that starts set.
-    bool isBalanceEnable = true;
+    // Balance points may be shown: off on the rows of a double form; the one flag that starts set.
+    bool storyFlagC = true;
     bool isReadBack = false; // the reply's "isReadBackFlg": the story is held back from reading
     bool hasAdditionalReward = false;
     std::vector<MQuestGroupBonusEffectTerm> bonusEffects;

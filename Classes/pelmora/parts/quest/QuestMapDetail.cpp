@@ -189,20 +189,30 @@ void QuestMapDetail::onEnter() {
     }
     checkAllClear(shiftGroupSeq);
 
+    // The last area whose effect changes its icon: its change is set up once every area is in place.
+    engine::ControlButton* iconButton = nullptr;
+    MArea iconArea;
+    std::string iconImage;
     int number = 0;
-    for (const MArea& area : areaList)
-        setupArea(area, ++number, now, eventCountry);
+    for (const MArea& area : areaList) {
+        if (engine::ControlButton* changing = setupArea(area, ++number, now, eventCountry)) {
+            iconButton = changing;
+            iconArea = area;
+            iconImage = resourcenames::join("images/ui/", currentAreaEffect(area, now).iconImageName);
+        }
+    }
 
     if (world2Type == 1 && ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
         areaStoryCardSetting();
         areaStoryBadgeSetting();
     }
     setupAreaAnimationExec();
-    if (pendingIconButton) iconChangeAnimSetting(pendingIconButton, pendingIconArea, pendingIconImage);
+    if (iconButton) iconChangeAnimSetting(iconButton, iconArea, iconImage);
     if (!isAreaAnimReserved) changeMapPosition(groupId, nextIconArea, false, false);
 }
 
-void QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now, bool eventCountry) {
+engine::ControlButton* QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now,
+                                                 bool eventCountry) {
     const MAreaEffect effect = currentAreaEffect(area, now);
     if (area.areaType == 4) {
         if (auto* figure =
@@ -210,10 +220,10 @@ void QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now, 
             figure->setVisible(false);
             outdoorPrinceMap[area.areaId] = figure;
         }
-        return;
+        return nullptr;
     }
     auto* button = dynamic_cast<engine::ControlButton*>(getObject(buttonName(number)));
-    if (!button) return;
+    if (!button) return nullptr;
     button->setTag(number);
     areaBtnIdMap.emplace(area.areaId, number);
     btnAreaIds.push_back(area.areaId);
@@ -234,18 +244,16 @@ void QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now, 
         button->setVisible(false);
         // A master road id of the lowest value has no road before it.
         if (area.roadId != std::numeric_limits<std::int64_t>::min()) setRoadVisible(area.roadId - 1, false);
-        if (!revealPending) return;
+        if (!revealPending) return nullptr;
     }
 
     const bool hasStatus = hasAreaStatus(accountId, area.areaId);
     std::string image;
     bool highlight = false;
     bool newMark = false;
-    if (!effect.iconImageName.empty()) {
+    const bool iconChanges = !effect.iconImageName.empty();
+    if (iconChanges) {
         image = PelmoraResourceUtil::getCheckImagePath("images/ui/", effect.iconImageName);
-        pendingIconButton = button;
-        pendingIconArea = area;
-        pendingIconImage = resourcenames::join("images/ui/", effect.iconImageName);
     } else {
         image = PelmoraResourceUtil::getCheckImagePath("images/ui/", area.areaIconImageId);
         if (world2Type == 1) {
@@ -274,6 +282,7 @@ void QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now, 
             setRoadVisible(area.roadId, false);
         }
     }
+    return iconChanges ? button : nullptr;
 }
 
 void QuestMapDetail::btnImageChange(const std::string& image, engine::ControlButton* button, bool highlight,

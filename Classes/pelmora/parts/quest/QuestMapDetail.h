@@ -258,10 +258,6 @@ public:
     std::function<void()> openAreaEffectStartFunction;
     std::function<void()> openAreaEffectEndFunction;
     std::function<void(bool, bool)> allButtonEnableFunction;
-    // The last icon change the area pass recorded; set up once every area is in place.
-    engine::ControlButton* pendingIconButton = nullptr; // child of the layout
-    MArea pendingIconArea;
-    std::string pendingIconImage;
 
     // The last chosen area of each country, the most recent at the back.
     static std::vector<MArea> areaIdList;
@@ -271,7 +267,8 @@ private:
     // The effect one priority below, valid now (the default row when none).
     static MAreaEffect previousAreaEffect(const MAreaEffect& effect, std::int64_t now);
     void reopenReply();
-    void setupArea(const MArea& area, int number, std::int64_t now, bool eventCountry);
+    // Returns the area's button when the area's effect changes its icon, else null.
+    engine::ControlButton* setupArea(const MArea& area, int number, std::int64_t now, bool eventCountry);
     void registerAreaEffectStatus();
     void finishAreaAnim(engine::Node* holder, engine::Node* part);
     void revealNewArea();

@@ -234,16 +234,16 @@ void QuestMemberCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
     }
     if (auto* particle = dynamic_cast<engine::ParticleSystem*>(badge->getObject("_particle")))
         particle->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
-    _cardRates.clear();
-    _pieceRates.clear();
+    Rates cardRates;
+    Rates pieceRates;
     for (const auto& [kind, rate] : CardSkillLogic::getSpecialUpEffectType(cardId, questGroupId))
-        _cardRates[static_cast<int>(kind)] = rate;
+        cardRates[static_cast<int>(kind)] = rate;
     for (const auto& [kind, rate] : MemopiSkillLogic::getSpecialUpEffectType(memoryPiece, questGroupId))
-        _pieceRates[static_cast<int>(kind)] = rate;
+        pieceRates[static_cast<int>(kind)] = rate;
     std::set<int> kinds;
-    for (const auto& [kind, rate] : _cardRates)
+    for (const auto& [kind, rate] : cardRates)
         kinds.insert(kind);
-    for (const auto& [kind, rate] : _pieceRates)
+    for (const auto& [kind, rate] : pieceRates)
         kinds.insert(kind);
     if (hideUpEffect || kinds.empty()) {
         holder->setVisible(false);
@@ -254,7 +254,7 @@ void QuestMemberCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
     // An earlier call without kinds hid the badge; nothing else would show it again.
     badge->setVisible(true);
     if (kinds.size() == 1) {
-        showSpecialUp(badge, *kinds.begin(), false);
+        showSpecialUp(badge, *kinds.begin(), false, cardRates, pieceRates);
         badge->setAnimCallback([](const char*) {});
         return;
     }
@@ -264,20 +264,21 @@ void QuestMemberCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
             first = k;
             break;
         }
-    showSpecialUp(badge, first, true);
+    showSpecialUp(badge, first, true, cardRates, pieceRates);
     const SpecialUpKind* shown = kindOf(first);
     const std::string name = shown ? shown->timeline : "";
     // A first kind outside the table has no timeline name: its default timeline plays (below),
     // and as the empty name is in every name, its end turns the badge to kind 5.
-    badge->setAnimCallback([this, badge, first, name](const char* completed) {
+    badge->setAnimCallback([this, badge, first, name, cardRates, pieceRates](const char* completed) {
         const bool wasFirst = completed && std::string(completed).find(name) != std::string::npos;
-        showSpecialUp(badge, wasFirst ? kAlternatePartner : first, true);
+        showSpecialUp(badge, wasFirst ? kAlternatePartner : first, true, cardRates, pieceRates);
     });
 }
 
-void QuestMemberCell::showSpecialUp(PartsBase* badge, int kind, bool withSuffix) {
-    const int d = _cardRates.count(kind) ? _cardRates.at(kind) : 0;
-    const int h = _pieceRates.count(kind) ? _pieceRates.at(kind) : 0;
+void QuestMemberCell::showSpecialUp(PartsBase* badge, int kind, bool withSuffix, const Rates& cardRates,
+                                    const Rates& pieceRates) {
+    const int d = cardRates.count(kind) ? cardRates.at(kind) : 0;
+    const int h = pieceRates.count(kind) ? pieceRates.at(kind) : 0;
     int value = saturate::add(d, h); // master rates near the int limits
     const SpecialUpKind* k = kindOf(kind);
     if (isSupporterCell) value = std::min(value, k && k->capped ? PelmoraAppConfig::getAsInt(k->cap, 0) : 0);

@@ -84,9 +84,11 @@ private:
     void touchMovedTo(const engine::Vec2& location);
     // The prince picture, attribute and level of a card row; shared by own and supporter slots.
     void showCard(const TUserCard& card, QuestMemberTableCell::DispType dispType);
-    void showSpecialUp(PartsBase* badge, int kind, bool withSuffix);
+    // The up-rates by kind that the prince's and the memory piece's skills give.
+    using Rates = std::map<int, int>;
+    void showSpecialUp(PartsBase* badge, int kind, bool withSuffix, const Rates& cardRates,
+                       const Rates& pieceRates);
 
-    std::map<int, int> _cardRates;
-    std::map<int, int> _pieceRates;
-    engine::EventListenerTouchOneByOne* _listener = nullptr; // retained
+    // The constructor's touch listener, registered each time the slot enters; retained.
+    engine::EventListenerTouchOneByOne* _listener = nullptr;
 };

@@ -78,10 +78,10 @@ private:
     MKeyquest _keyquest;
     bool _topHierarchy = true;
     long _arrowDrawKeyquestId = -1;
-    // The masks are turned into clipping nodes once; a refill must not clip them again.
+    // Clipped again at each refill, a reused cell would nest one more clipping node every time.
     std::set<std::string> _convertedMasks;
-    // The event logo (its picture too) and marks as the layout shows them, taken at the first
-    // fill: a row without an event picture puts them back.
+    // The layout's event logo and marks, taken at the first fill: without them a reused cell's
+    // row with no event picture would show the earlier row's logo and bonus marks.
     struct LayoutEventMarks {
         bool taken = false;
         bool logo = false, point = false, coin = false;

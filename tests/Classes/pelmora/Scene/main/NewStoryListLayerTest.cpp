@@ -54,17 +54,23 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 #include "tests/support/TutorialRows.h"
 
@@ -511,12 +517,38 @@ TEST_F(NewStoryListLayerTest, ASearchThatFindsNothingKeepsTheListAndSavesNothing
 }
 
 TEST_F(NewStoryListLayerTest, AMatchingSearchIsTakenSavedAndShownOnTheButton) {
+    // The two looks of the search button, as pictures the button can read.
+    testsupport::TempDir pictures("story-search-button");
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    std::vector<std::string> withPictures = searchPaths;
+    withPictures.push_back(pictures.path() + "/");
+    files->setSearchPaths(withPictures);
+    std::vector<unsigned char> px(4 * 4 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), 4, 4));
+    for (const char* look : {"images/ui/btn_00253.png", "images/ui/btn_00254.png"}) {
+        pictures.write(look, "");
+        ASSERT_TRUE(image.saveToFile(pictures.file(look)));
+        engine::FileUtils::noteFileChanged(pictures.file(look));
+    }
+    // The picture the search button shows now (its normal state's background).
+    const auto buttonImage = [&] {
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_princeSortButton"));
+        engine::Scale9Sprite* background =
+            button ? button->getBackgroundSpriteForState(engine::Control::State::NORMAL) : nullptr;
+        engine::Sprite* sprite = background ? background->getSprite() : nullptr;
+        if (!sprite || !sprite->getTexture()) return std::string();
+        const std::string& path = sprite->getTexture()->getPath();
+        const auto at = path.find("images/ui/");
+        return at == std::string::npos ? path : path.substr(at);
+    };
     cardStory(10, 1, 0, 1, 1001);
     cardStory(20, 1, 0, 1, 2001);
     statusList({entry(1, 10, 5, 1), entry(2, 20, 5, 1)});
     layer->createTableViewStory(false);
     layer->setPartsView();
-    EXPECT_EQ(layer->_princeSortButtonImage, "images/ui/btn_00254.png");
+    EXPECT_EQ(buttonImage(), "images/ui/btn_00254.png");
 
     CardStorySearchParameter same = CardStorySearchParameter::createDefault();
     same.princeCondition.predicate = [](const TUserCardStoryStatusInfo&) { return false; };
@@ -535,7 +567,8 @@ TEST_F(NewStoryListLayerTest, AMatchingSearchIsTakenSavedAndShownOnTheButton) {
     EXPECT_EQ(options->getCardStoryPrinceSetting(), "prince 20");
     EXPECT_EQ(options->getCardStoryActorSetting(), kStoryDefaultActorName);
     EXPECT_EQ(options->getCardStoryDescendOrderValSetting(), 1);
-    EXPECT_EQ(layer->_princeSortButtonImage, "images/ui/btn_00253.png");
+    EXPECT_EQ(buttonImage(), "images/ui/btn_00253.png");
+    files->setSearchPaths(searchPaths);
 }
 
 TEST_F(NewStoryListLayerTest, ASavedSearchThatNowMatchesNothingFallsBackForThisVisitOnly) {

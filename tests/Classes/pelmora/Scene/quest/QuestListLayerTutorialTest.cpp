@@ -195,7 +195,7 @@ TEST_F(QuestListTutorialTest, AFailedBadgeRankingTakesItsCoverAway) {
     ASSERT_NE(item, nullptr);
     const int asked = count("quest/play/areaBadgeRankingInfo");
     ASSERT_EQ(list->_pageState, 0);
-    ASSERT_FALSE(list->_badgeRankingAnswered);
+    ASSERT_EQ(list->_badgeRankingInfo, nullptr);
     testsupport::TestAccess::tapBadgeDetail(*list, item);
     // Before any frame: the failure can reach the screen only on a frame, however fast it comes.
     EXPECT_TRUE(coverShown(list));

@@ -475,9 +475,9 @@ TEST_F(QuestListSupporterPageTest, TheLessonsQuestListStepOpensTheSupportersHere
     QuestListLayer* list = topLayer<QuestListLayer>();
     list->_lessonParts = BeginnerLessonParts::create();
     list->_lessonParts->initWithScene(list, BeginnerLessonParts::BEGINNER_SCENE_QUEST_LIST, nullptr);
-    engine::TableViewCell* row = list->_questTable->cellAtIndex(0);
+    engine::TableViewCell* row = list->_tableView->cellAtIndex(0);
     ASSERT_NE(row, nullptr);
-    list->tableCellTouched(list->_questTable, row);
+    list->tableCellTouched(list->_tableView, row);
     EXPECT_EQ(list->_pageState, 1);
     ASSERT_NE(waitSupporterPage(), nullptr);
     EXPECT_EQ(count("quest/play/support"), 1);

@@ -715,7 +715,6 @@ TEST_F(QuestMapLayerTest, APrinceCompletionRewardShowsOnceHisFilesAreFetched) {
     ResourcePreloader* preloader = list->getResourcePreloader();
     EXPECT_FALSE(preloader->isInitial()) << "the prince's files were asked for";
     EXPECT_FALSE(preloader->isBusy()) << "the box shows only once they are in";
-    EXPECT_EQ(list->_pendingRewardPart.get(), nullptr);
     // The box shows the prince's picture, not an empty one.
     auto* box = dynamic_cast<PartsBase*>(
         findNamed(engine::Director::getInstance()->getRunningScene(), "pelmora-popup-QuestRoadBonus"));
@@ -1292,11 +1291,12 @@ TEST_F(QuestMapLayerTest, ThePendingSectionTutorialPointsAtAQuestOfThisCountry) 
 }
 
 // A row's score-attack badge asks for the area's badge rankings once; a second tap shows
-// the detail from the kept reply, and a group without a detail opens nothing. A refused
-// ask is no reply to keep: the next tap asks again.
+// the detail from the kept reply, and a group without a detail opens nothing.
 TEST_F(QuestMapLayerTest, TheBadgeDetailAsksForTheRankingsOnce) {
     reachAreaMap();
-    server->setReply("quest/play/areaBadgeRankingInfo", R"({"status":1,"result":{}})");
+    server->setReply("quest/play/areaBadgeRankingInfo",
+                     R"({"status":0,"result":{"areaId":"1","questRankingAccountDtoList":[],
+                         "questGroupDetailDtoList":[{"questGroupId":101}]}})");
     QuestListLayer* list = reachQuestList();
     ASSERT_NE(list, nullptr);
     engine::Node* row = findNamed(list, "quest_row_0");
@@ -1304,18 +1304,11 @@ TEST_F(QuestMapLayerTest, TheBadgeDetailAsksForTheRankingsOnce) {
     auto* item = dynamic_cast<QuestListItem*>(row->getChildByTag(QuestListLayer::kItemTag));
     ASSERT_NE(item, nullptr);
     auto popup = [&] { return list->getChildByName(ScoreAttackDetailPopup::kPopupName); };
-    testsupport::TestAccess::tapBadgeDetail(*list, item);
-    ASSERT_TRUE(pumpUntil([&] { return count("quest/play/areaBadgeRankingInfo") == 1; }, 5s));
-    frames(3);
-    EXPECT_EQ(popup(), nullptr);
-    server->setReply("quest/play/areaBadgeRankingInfo",
-                     R"({"status":0,"result":{"areaId":"1","questRankingAccountDtoList":[],
-                         "questGroupDetailDtoList":[{"questGroupId":101}]}})");
     for (int tap = 0; tap < 2; ++tap) {
         SCOPED_TRACE(tap);
         testsupport::TestAccess::tapBadgeDetail(*list, item);
         ASSERT_TRUE(pumpUntil([&] { return popup() != nullptr; }, 5s));
-        EXPECT_EQ(count("quest/play/areaBadgeRankingInfo"), 2);
+        EXPECT_EQ(count("quest/play/areaBadgeRankingInfo"), 1);
         popup()->removeFromParent();
     }
     item->record.questGroupId = 999; // no detail in the reply
