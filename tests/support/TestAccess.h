@@ -533,7 +533,7 @@ struct TestAccess {
             return layer.isAnimating;
     }
     // The prince detail's outfits in order, their page view, and whether one is new.
-    template <class L> static const auto& styleIdsOf(const L& layer) { return layer._styleIds; }
+    template <class L> static auto styleIdsOf(const L& layer) { return layer.buildStyleIdList(); }
     template <class L> static auto* stylePageViewOf(const L& layer) { return layer._stylePageView; }
     template <class L> static bool newStyleOf(const L& layer) { return layer._hasNewStyle; }
     // The deck top's decks, its section tutorial running, and a scene change waiting for the

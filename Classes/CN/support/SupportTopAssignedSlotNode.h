@@ -9,8 +9,7 @@ public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportDeckTopAssignedSlotNode";
     static constexpr float kDefaultSpriteScale = 1.2f;
 
-    // A dropped picture stays in the cache until the top screen sweeps unused textures.
-    SupportTopAssignedSlotNode() : DeckTopAssignedSlotNode(kDefaultSpriteScale, false) {}
+    SupportTopAssignedSlotNode() : DeckTopAssignedSlotNode(kDefaultSpriteScale) {}
     static SupportTopAssignedSlotNode* create();
     // Null when the layout is missing or its root is of another class.
     static SupportTopAssignedSlotNode* createNode();

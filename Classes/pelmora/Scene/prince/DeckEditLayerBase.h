@@ -153,5 +153,6 @@ private:
     void applyPrinceSort(PrinceSortPopup* popup);
     void applyMemopiSort(MemopiSortPopup* popup);
 
+    // The editor's own statics and scene type, which the shared steps read and write.
     Screen _screen;
 };

@@ -101,5 +101,6 @@ private:
     SortedCardContainer* cardContainer = nullptr;             // owned
     PrinceSortPopup* sortPopup = nullptr;                     // a child while open
     bool isConnectionError = false;
-    bool _saving = false; // a deck save (or its retry) is on its way
+    // The back key while a save is on its way would lose its reply: the stored deck stays the old one.
+    bool _saving = false;
 };

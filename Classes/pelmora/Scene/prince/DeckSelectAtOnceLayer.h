@@ -143,8 +143,9 @@ private:
     void removeMemopiSortPopup() override;
     std::string memopiSortFailedOk() const override { return lang("10001"); }
 
-    DeckSelectAtOnceBase* ccbBaseDeckParts = nullptr;    // retained, from the layout
-    bool baseDeckPartsOffered = false;                   // the layout named the member
+    DeckSelectAtOnceBase* ccbBaseDeckParts = nullptr; // retained, from the layout
+    // A missing "_ccbBaseDeckParts" is reported once loaded, one of another kind when bound.
+    bool baseDeckPartsOffered = false;
     DeckSelectAtOnceLayerParameter* parameter = nullptr; // the scene history owns it
     TUserDeck currentDeck;
     PrinceSortPopup* princeSortPopup = nullptr;                 // a child while open
@@ -157,7 +158,8 @@ private:
     std::vector<TUserDeck> editingDeckList;
     std::vector<DeckTotalStatus> baseStatusList;
     bool deckChanged = false;
-    bool saving = false; // from the save's send until its failure (or for good once saved)
+    // A slot tap before the leave re-enables OK: a second tap would send the decks again.
+    bool saving = false;
     DeckSelectType deckSelectType = DeckSelectType::None;
     int currentDeckIndex = 0;
     PageController* pageController = nullptr; // a child of "_deckGuideRoot"

@@ -145,13 +145,17 @@ private:
     DeckTopPagingDisplay* pagingDisplay = nullptr;   // child of "_memberDispArea", retained
     CharByCharLabel* serifLabel = nullptr;           // child of "_serifArea"
     DeckTopLayerParameter* sceneParameter = nullptr; // the scene history's, not owned
+    // Built without a parameter, the screen would read the deck index through null.
     DeckTopLayerParameter ownParameter;
     ConfigDeckUpdate* deckUpdate = nullptr; // retained
     bool refreshLeaderAfterSave = false;
     bool mainDeckSavePending = false;
-    bool _saveOnItsWay = false;       // a deck save (or its retry) is on its way
-    bool mainDeckRequestHeld = false; // the held request is a main-deck save (a retry may send it again)
-    bool renameRequestHeld = false;   // the held request is a rename (a re-send may store its name)
+    // The back key while a save is on its way would lose its reply: the tables keep the old deck.
+    bool _saveOnItsWay = false;
+    // A retried main-deck save that succeeds would leave the leader data on the old main deck.
+    bool mainDeckRequestHeld = false;
+    // A re-sent rename that succeeds would leave the old name in the label and the table.
+    bool renameRequestHeld = false;
     bool deckChanged = false;
     std::vector<TUserDeck> userDecks; // by deckNo, one per page
     MVoice serifVoice;

@@ -16,20 +16,15 @@
 
 namespace princebookgrid {
 
-void followProtection(engine::Node* screen, engine::EventListenerCustom*& listener, const char* event,
-                      SortedCardContainer* const& container) {
-    if (listener) return;
-    listener =
-        screen->getEventDispatcher()->addCustomEventListener(event, [&container](engine::EventCustom* e) {
-            const auto userCardId = reinterpret_cast<std::intptr_t>(e->getUserData());
-            container->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
-        });
+void followProtection(engine::Node* screen, const char* event, SortedCardContainer* const& container) {
+    screen->getEventDispatcher()->addCustomEventListener(event, [&container](engine::EventCustom* e) {
+        const auto userCardId = reinterpret_cast<std::intptr_t>(e->getUserData());
+        container->setCardProtectionExistsByUserCardId(static_cast<long>(userCardId));
+    });
 }
 
-void stopFollowing(engine::Node* screen, engine::EventListenerCustom*& listener) {
-    if (!listener) return;
-    screen->getEventDispatcher()->removeEventListener(listener);
-    listener = nullptr;
+void stopFollowing(engine::Node* screen, const char* event) {
+    screen->getEventDispatcher()->removeCustomEventListeners(event);
 }
 
 namespace {

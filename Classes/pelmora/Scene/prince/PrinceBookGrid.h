@@ -7,7 +7,6 @@
 #include <vector>
 
 namespace engine {
-class EventListenerCustom;
 class Node;
 class TableView;
 class TableViewCell;
@@ -28,11 +27,10 @@ constexpr float kCellWidth = 275;
 constexpr float kCellHeight = 55;
 
 // Each event of that name marks the prince of its user card id as protected, in the container the
-// screen holds when it comes. The listener is kept so that onExit removes only the screen's own:
-// the next screen's onEnter runs first, and removing by name would take its listener too.
-void followProtection(engine::Node* screen, engine::EventListenerCustom*& listener, const char* event,
-                      SortedCardContainer* const& container);
-void stopFollowing(engine::Node* screen, engine::EventListenerCustom*& listener);
+// screen holds when it comes.
+void followProtection(engine::Node* screen, const char* event, SortedCardContainer* const& container);
+// Removes every listener of the event.
+void stopFollowing(engine::Node* screen, const char* event);
 
 inline int rowsFor(int cards) {
     return (cards + kItemsPerRow - 1) / kItemsPerRow;

@@ -719,11 +719,8 @@ void PrinceDetailLayer::refreshBg() {
     const bool maxed = CardLimitBreakLogic::isMaxLimitBreak(_userCard);
     setNodeVisible("_limitBreakBg", maxed);
     engine::Node* bg = getObject("_limitBreakBg");
-    // Raised once: the screen may be drawn again.
-    if (maxed && bg && !_limitBreakBgRaised && DefineFunc::getInstance()->isFullScreen()) {
+    if (maxed && bg && DefineFunc::getInstance()->isFullScreen())
         bg->setPositionY(bg->getPositionY() + kFullScreenBgRaise);
-        _limitBreakBgRaised = true;
-    }
 }
 
 void PrinceDetailLayer::refreshCardRarityEffect() {
@@ -839,9 +836,6 @@ void PrinceDetailLayer::refreshFrameLayout() {
         setNodeVisible("_leftTabNode", false);
     }
     setNodeVisible("_rightTabBadge", false);
-    // Moved once: the screen may be drawn again.
-    if (_frameLayoutMoved) return;
-    _frameLayoutMoved = true;
     auto moveBy = [this](const char* name, float dx, float dy) {
         if (engine::Node* node = getObject(name))
             node->setPosition(node->getPosition() + engine::Vec2(dx, dy));

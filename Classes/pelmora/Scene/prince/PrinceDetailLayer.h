@@ -201,11 +201,7 @@ private:
     // After the end of a friendship is reported, closing the report leads to the friend list.
     void leaveForFriends();
 
-    PrinceDetailLayerParameter* _parameter = nullptr; // the history's, not owned
-    bool _limitBreakBgRaised = false;
-    bool _frameLayoutMoved = false;
-    bool _heartButtonsMoved = false;
-    bool _selfyLowered = false;
+    PrinceDetailLayerParameter* _parameter = nullptr;    // the history's, not owned
     PrinceDetailLayerParameter* _ownParameter = nullptr; // used without one, owned
     EmotionalPrince* _emotionalPrince = nullptr;         // a child of "_fullPrinceAnchor"
     engine::Sprite* _stillSprite = nullptr;              // a child of "_fullPrinceAnchor"
@@ -222,16 +218,19 @@ private:
     bool _hasNewStyle = false;
     ImprovedPageView* _stylePageView = nullptr; // a child of "_node_stylePageView"
     std::function<void()> _styleChangeCallback;
+    // The outfit tab's touch listener on "_notPrinceNode", removed when the tab is left.
     engine::EventListenerTouchOneByOne* _styleTouchListener = nullptr; // the dispatcher's
-    std::vector<std::int64_t> _styleIds;
-    engine::RefPtr<PartsBase> _styleChangePart; // the change animation while it runs
+    // The change animation's part, kept referenced while it runs.
+    engine::RefPtr<PartsBase> _styleChangePart;
     engine::RefPtr<ConfigFriendApproach> _friendApproach;
     engine::RefPtr<ConfigFriendDissolve> _friendDissolve;
     engine::RefPtr<ConfigGuildInvitationExec> _guildInvitationExec;
     engine::RefPtr<ConfigGuildInvitationReply> _guildInvitationReply;
+    // A second press of a confirmation's accept before the answer would send the request twice.
     bool _othersActionSending = false;
-    bool _leaveForFriendsOnClose = false; // the report of an ended friendship is open
-    ChibiSelfy* _chibiSelfy = nullptr;    // a child of "_selfyNode"
+    // The back key closing an ended friendship's report would leave the end button on a former friend.
+    bool _leaveForFriendsOnClose = false;
+    ChibiSelfy* _chibiSelfy = nullptr; // a child of "_selfyNode"
 
     static constexpr const char* kGachaStoryPopupName = "GachaStoryPopup";
 };

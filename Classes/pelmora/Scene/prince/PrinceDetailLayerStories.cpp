@@ -125,10 +125,8 @@ void PrinceDetailLayer::refreshSweetStatus() {
                     setNodeVisible("_btnSweetLowLevel", true);
         }
     }
-    // The heart buttons make room for the sweet one, and the figure with them. Once: every
-    // entry builds the scene again, and moved from where they stand they would drift away.
-    if (!_heartButtonsMoved && getObject("_btnHeartRead") && getObject("_btnSweetUnRead")) {
-        _heartButtonsMoved = true;
+    // The heart buttons make room for the sweet one, and the figure with them.
+    if (getObject("_btnHeartRead") && getObject("_btnSweetUnRead")) {
         const engine::Vec2 at = getNodePosition("_btnHeartRead");
         const float width = getNodeContentSizeWidth("_btnSweetUnRead");
         for (const char* button : kHeartButtons)
@@ -343,11 +341,7 @@ void PrinceDetailLayer::refreshChibiSelfyView() {
     _chibiSelfy->setupView(id);
     holder->addChild(_chibiSelfy);
     holder->setVisible(true);
-    // Lowered once: every entry builds the scene again.
-    if (!_selfyLowered) {
-        _selfyLowered = true;
-        holder->setPositionY(holder->getPositionY() - 19);
-    }
+    holder->setPositionY(holder->getPositionY() - 19);
 }
 
 void PrinceDetailLayer::onClickedSelfyButton(engine::Ref*, unsigned int) {

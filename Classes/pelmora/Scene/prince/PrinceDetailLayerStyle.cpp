@@ -111,24 +111,24 @@ std::vector<std::int64_t> PrinceDetailLayer::buildStyleIdList() const {
 }
 
 void PrinceDetailLayer::setupStyleChange() {
-    _styleIds = buildStyleIdList();
-    if (_styleIds.empty()) {
+    const std::vector<std::int64_t> styleIds = buildStyleIdList();
+    if (styleIds.empty()) {
         setNodeVisible("_node_tab_btn_right1", false);
         setNodeVisible("_node_tab_btn_right2", false);
         return;
     }
-    setupPageView(static_cast<long>(_styleIds.size()));
+    setupPageView(static_cast<long>(styleIds.size()));
     if (_userCard.princeStyleId != 0) setupEquipedStyle();
     std::vector<std::int64_t> newIds;
     std::vector<std::int64_t> page;
     const std::int64_t account = accountId();
-    for (std::size_t i = 0; i < _styleIds.size(); ++i) {
-        const std::int64_t id = _styleIds[i];
+    for (std::size_t i = 0; i < styleIds.size(); ++i) {
+        const std::int64_t id = styleIds[i];
         page.push_back(id);
         if (TUserPrinceStyleDao::isById(account, id) &&
             TUserPrinceStyleDao::selectById(account, id).status < 2)
             newIds.push_back(id);
-        if (page.size() < PrinceStyleView::kItemCount && i + 1 < _styleIds.size()) continue;
+        if (page.size() < PrinceStyleView::kItemCount && i + 1 < styleIds.size()) continue;
         auto* view = dynamic_cast<PrinceStyleView*>(PartsBase::loadUI(PrinceStyleView::kLayout));
         if (view && _stylePageView) {
             const engine::Size size = _stylePageView->getContentSize();

@@ -206,11 +206,11 @@ void PrinceEvolutionIndexLayer::onEnter() {
     createTableView();
     if (auto* sort = getObjectAs<engine::ControlButton>("btn_sort")) sort->setTouchExtendMargin(5.f);
     setNodeVisible("node_info", _cardContainer->getCardCount() == 0);
-    princebookgrid::followProtection(this, _protectionCacheListener, kProtectionCacheEvent, _cardContainer);
+    princebookgrid::followProtection(this, kProtectionCacheEvent, _cardContainer);
 }
 
 void PrinceEvolutionIndexLayer::onExit() {
-    princebookgrid::stopFollowing(this, _protectionCacheListener);
+    princebookgrid::stopFollowing(this, kProtectionCacheEvent);
     PelmoraCoreLayer::onExit();
 }
 

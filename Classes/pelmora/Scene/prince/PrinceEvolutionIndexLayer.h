@@ -15,9 +15,6 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
-namespace engine {
-class EventListenerCustom;
-} // namespace engine
 class ConfigBeginnerLesson;
 class MStoryTextLoader;
 class PrinceBookItem;
@@ -110,7 +107,6 @@ private:
     void onItemLongTapped(PrinceBookItem* item);
 
     SortedCardContainer* _cardContainer = nullptr;
-    engine::EventListenerCustom* _protectionCacheListener = nullptr;
     int _nextSceneType = 70;
     engine::TableView* _tableView = nullptr;              // held by the scene graph
     SpriteBuilderScrollBar* _scrollBar = nullptr;         // held by the scene graph
@@ -118,8 +114,7 @@ private:
     std::vector<MStoryText> _lessonTexts;                 // the lesson step's lines not shown yet
     engine::RefPtr<MStoryTextLoader> _storyTextLoader;    // made on first use
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLesson; // made with the screen, which is its delegate
-    // The request object refuses a second record while one is on its way, and a refused record
-    // is a lost lesson step: the next step waits here for the answer.
+    // Run before the lesson step's record is answered, a next lesson request would be refused.
     std::function<void()> _afterLessonRecord;
 
     // Replies, one member per request path.

@@ -229,7 +229,7 @@ void PrinceGoodbyLayer::onEnter() {
                (CardLogic::isBattleMember(b.userCardId) ? 1 : 0);
     });
     if (!(_sceneParameter && _sceneParameter->isMergeOnEnter && CardMaterialLogic::merge(this))) createView();
-    princebookgrid::followProtection(this, _protectionCacheListener, kProtectionCacheEvent, _cardContainer);
+    princebookgrid::followProtection(this, kProtectionCacheEvent, _cardContainer);
 }
 
 void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
@@ -238,7 +238,7 @@ void PrinceGoodbyLayer::onEnterTransitionDidFinish() {
 }
 
 void PrinceGoodbyLayer::onExit() {
-    princebookgrid::stopFollowing(this, _protectionCacheListener);
+    princebookgrid::stopFollowing(this, kProtectionCacheEvent);
     PelmoraCoreLayer::onExit();
     // A late merge reply reaches no screen. Only while it is still ours: the next screen's
     // onEnter, which runs before this, may have made itself the delegate.

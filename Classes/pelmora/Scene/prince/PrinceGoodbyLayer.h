@@ -17,9 +17,6 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
-namespace engine {
-class EventListenerCustom;
-} // namespace engine
 class ConfigBeginnerLesson;
 class ConfigPrinceGoodbye;
 class MStoryTextLoader;
@@ -152,15 +149,14 @@ private:
     bool dropBlockedChoices();
 
     SortedCardContainer* _cardContainer = nullptr;
-    engine::EventListenerCustom* _protectionCacheListener = nullptr;
     int _memberCount = 0;
     std::int64_t _saleTotalGold = 0;
     std::int64_t _saleTotalRing = 0;
-    // Rings of the farewell on its way: the ring popup shows them with its reply.
+    // The sent farewell's rings: read from the totals, a retry's reply would show a newer choice's.
     std::int64_t _sentRing = 0;
     bool _isSaleConnecting = false;
     ConfigPrinceGoodbye* _saleConfig = nullptr;
-    // Masters of the princes of the farewell on its way, queued for the merge once it succeeded.
+    // Queued at sending, a refused or lost farewell would hand the merge princes the player kept.
     std::vector<std::int64_t> _pendingGoodbyeCardIds;
     PelmoraSceneType _nextSceneType = SCENE_PRINCE_TOP;
     PrinceGoodbyLayerParameter* _sceneParameter = nullptr; // held by the history
@@ -175,9 +171,7 @@ private:
     bool _isLessonTextIdle = true;
     // A prince of the list was tapped: the lesson's arrow moves on to the farewell button.
     bool _isPrinceTapped = false;
-    // The step after a recorded one waits for the record's answer: both go through the one
-    // lesson request, and a second send while the first is out takes its answer for its own;
-    // run at once, it would also take away the message window whose callback is running.
+    // Run at once, the next step would be refused and take away the message window still running.
     std::function<void()> _afterLessonRecord;
 
     // All copies of a stacked prince, or none of them.

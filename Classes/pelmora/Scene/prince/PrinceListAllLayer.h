@@ -141,7 +141,8 @@ private:
     std::unique_ptr<SortedMemopiContainer> _sortedMemopiContainer;
     std::unique_ptr<MemopiThumbnailView> _memopiThumbnailView;
     int _sectionTutorialOption = kNoTutorial;
-    bool _menuPointerFinishSent = false; // the prince menu's pointer finish went out this visit
+    // A finish reply that does not mark the menu's pointer finished would send it again without end.
+    bool _menuPointerFinishSent = false;
 
     // Replies, one member per request path.
     void sectionTutorialStartReply();

@@ -92,12 +92,14 @@ private:
     std::vector<MItem> items;
     PrinceTendingShowLayerParameter* parameter = nullptr; // not owned
     TUserCard userCard;
-    MItem selectedItem; // of the cell pressed last
+    // The pressed cell's values: a pointer to the cell would dangle once the list reuses it.
+    MItem selectedItem;
     bool hasSelection = false;
     int selectedPossession = 0;
     std::int64_t selectedShortage = 0;
     int nextSceneType = kSceneNone;
-    bool usingItem = false;                                 // the use request is on its way
+    // A second use sent before the answer would spend the item twice.
+    bool usingItem = false;
     ConfigPrinceEvolutionUseItem* useItemRequest = nullptr; // retained
 
     static constexpr int kSceneNone = -1; // no scene change waiting

@@ -470,44 +470,51 @@ void PrinceTopLayer::pictureLoaded(int index) {
     if (!_isExiting) loadEmotionalPrince(index + 1);
 }
 
+TurnTableView* PrinceTopLayer::getTurnTable() const {
+    const engine::Node* holder = _turnTableAnchor ? _turnTableAnchor : static_cast<const engine::Node*>(this);
+    for (engine::Node* child : holder->getChildren())
+        if (auto* table = dynamic_cast<TurnTableView*>(child)) return table;
+    return nullptr;
+}
+
 void PrinceTopLayer::setupTurnTable() {
-    if (_turnTable) _turnTable->removeFromParent();
-    _turnTable = TurnTableView::create();
-    if (engine::Node* screen = getObject("_turnTableScreen"))
-        _turnTable->setViewSize(screen->getContentSize());
+    if (TurnTableView* built = getTurnTable()) built->removeFromParent();
+    TurnTableView* table = TurnTableView::create();
+    if (engine::Node* screen = getObject("_turnTableScreen")) table->setViewSize(screen->getContentSize());
     createEmotionalPrinceList();
     for (EmotionalPrince* picture : _emotionalPrinces) {
         if (!picture) {
-            _turnTable->addTurningNode(nullptr);
+            table->addTurningNode(nullptr);
             continue;
         }
         TurnTableShadingObject* object = TurnTableShadingObject::create(picture);
         object->setVisible(false);
-        _turnTable->addTurningNode(object);
+        table->addTurningNode(object);
     }
-    _turnTable->relocate();
+    table->relocate();
     // Without its anchor the table goes on the screen itself: left without a parent it would be
     // freed at the frame's end and every later read of it a use after free.
     // On the screen it goes beneath the layout, whose buttons (the caption's back too) keep
     // their taps: the table claims every touch it sees.
     if (_turnTableAnchor)
-        _turnTableAnchor->addChild(_turnTable);
+        _turnTableAnchor->addChild(table);
     else
-        addChild(_turnTable, -1);
-    _turnFadeDuration = _turnTable->getStepTime();
-    _turnTable->setCallbackOnSwipeBegan([this](TurnTableView*) { swipeBegan(); });
-    _turnTable->setCallbackOnSwipeEnded([this](TurnTableView*) { swipeEnded(); });
-    _turnTable->setCallbackOnTapped([this](TurnTableView*) { tapped(); });
-    _turnTable->setCallbackOnLongTapped([this](TurnTableView*) { longTapped(); });
+        addChild(table, -1);
+    _turnFadeDuration = table->getStepTime();
+    table->setCallbackOnSwipeBegan([this](TurnTableView*) { swipeBegan(); });
+    table->setCallbackOnSwipeEnded([this](TurnTableView*) { swipeEnded(); });
+    table->setCallbackOnTapped([this](TurnTableView*) { tapped(); });
+    table->setCallbackOnLongTapped([this](TurnTableView*) { longTapped(); });
     if (!_emotionalPrinces.empty() && _emotionalPrinces[0]) {
-        _turnTable->getTurningNode(0)->setVisible(true);
+        table->getTurningNode(0)->setVisible(true);
         _emotionalPrinces[0]->startBlinking();
     }
 }
 
 EmotionalPrince* PrinceTopLayer::currentPicture() const {
-    if (!_turnTable) return nullptr;
-    const int index = _turnTable->getCurrentIndex();
+    const TurnTableView* table = getTurnTable();
+    if (!table) return nullptr;
+    const int index = table->getCurrentIndex();
     return index >= 0 && index < static_cast<int>(_emotionalPrinces.size()) ? _emotionalPrinces[index]
                                                                             : nullptr;
 }
@@ -531,8 +538,8 @@ void PrinceTopLayer::swipeEnded() {
     if (!picture) return;
     showBlackBackground(picture);
     picture->startBlinking();
-    if (engine::Node* object = _turnTable->getTurningNode(_turnTable->getCurrentIndex()))
-        object->setVisible(true);
+    if (TurnTableView* table = getTurnTable())
+        if (engine::Node* object = table->getTurningNode(table->getCurrentIndex())) object->setVisible(true);
     picture->setVisible(true);
     picture->runAction(engine::FadeIn::create(_turnFadeDuration));
 }
@@ -546,8 +553,9 @@ void PrinceTopLayer::tapped() {
 }
 
 void PrinceTopLayer::longTapped() {
-    if (_isBusy || !_turnTable) return;
-    const int index = _turnTable->getCurrentIndex();
+    const TurnTableView* table = getTurnTable();
+    if (_isBusy || !table) return;
+    const int index = table->getCurrentIndex();
     for (const TUserDeckCard& member : TUserDeckCustomDao::selectByMainDeck().deckCardList) {
         if (member.slotNo - 1 != index || member.userCardId == 0) continue;
         const std::int64_t userCardId = member.userCardId;

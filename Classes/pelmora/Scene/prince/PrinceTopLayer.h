@@ -89,7 +89,8 @@ public:
 
     bool isBusy() const { return _isBusy; }
     const std::vector<EmotionalPrince*>& getEmotionalPrinces() const { return _emotionalPrinces; }
-    TurnTableView* getTurnTable() const { return _turnTable; }
+    // The turntable on its anchor (or on the screen, without one); null before it is built.
+    TurnTableView* getTurnTable() const;
     engine::Label* getSerifLabel() const { return _serifLabel; }
     bool hasAfterRequestAction() const { return static_cast<bool>(_afterRequestAction); }
     void setSectionTutorialOption(int option) { _sectionTutorialOption = option; }
@@ -140,7 +141,6 @@ private:
     engine::Node* _btnFavoritePrince = nullptr; // retained
     engine::Node* _functionNode = nullptr;      // retained
     engine::Label* _serifLabel = nullptr;       // retained
-    TurnTableView* _turnTable = nullptr;        // a child of the anchor (else of the screen), not owned
 
     // Replies, one member per request path.
     void sectionTutorialStartReply();

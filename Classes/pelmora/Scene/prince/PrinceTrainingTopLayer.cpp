@@ -499,17 +499,20 @@ void PrinceTrainingTopLayer::setupDisp() {
     setupTab();
     redraw();
     dispMemopiEmptyInfo();
+    // The result left for the piece's detail comes back, without its cut-in, once the entry
+    // has set the screen up (the entry would otherwise make it idle under the popup).
+    std::vector<ConfigMemopiEnhance::Result> restored;
+    if (_trainingParameter && _trainingParameter->isBackedUp)
+        restored = _trainingParameter->pendingMemopiResults;
     restoreParameter();
     setNodeVisible("node_base", true);
     if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
         _state = STATE_IDLE;
-        if (!_restoredMemopiResults.empty()) {
+        if (!restored.empty()) {
             // The step queue waits for the restored result: run now, its reward, outfit and
             // mission popups would open over the result popup (two popups at once, the back key
             // closing the wrong one) and its guides under it, with the screen idle beneath.
-            const ConfigMemopiEnhance::Result restored = _restoredMemopiResults.front();
-            _restoredMemopiResults.clear();
-            memopiResultSequence(restored, true);
+            memopiResultSequence(restored.front(), true);
             return;
         }
         setupFunctionOrder();
@@ -1850,10 +1853,8 @@ void PrinceTrainingTopLayer::restoreParameter() {
         _memopiPieceThumbnailView->setScrollOffset(_trainingParameter->pieceScrollOffset);
     if (_memopiMaterialThumbnailView)
         _memopiMaterialThumbnailView->setScrollOffset(_trainingParameter->materialScrollOffset);
-    // The result left for the piece's detail comes back, without its cut-in, once the entry
-    // has set the screen up (the entry would otherwise make it idle under the popup).
-    _restoredMemopiResults.clear();
-    _restoredMemopiResults.swap(_trainingParameter->pendingMemopiResults);
+    // The entry shows a kept result itself, once the screen is set up.
+    _trainingParameter->pendingMemopiResults.clear();
     _trainingParameter->isBackedUp = false;
 }
 

@@ -384,8 +384,8 @@ private:
     bool _isLimitBreakMax = false;
     bool _isSkillLevelMax = false;
     bool _isCantUse = false;
-    // The spent masters of the training in flight, queued for the merge once it succeeded.
+    // Queued at confirmation, a refused or lost training would hand the merge cards the player kept.
     std::vector<std::int64_t> _pendingSpentCardIds;
-    std::vector<ConfigMemopiEnhance::Result> _restoredMemopiResults; // from the parameter, shown after entry
-    std::function<void()> _afterLessonRecord; // runs once the lesson step's record is answered
+    // Run before the lesson step's record is answered, a next lesson request would be refused.
+    std::function<void()> _afterLessonRecord;
 };

@@ -107,7 +107,9 @@ private:
     int _initialIndex = -1;
     int _mainDeckIndex = 0;
     std::vector<DeckSelectAtOnceTableCellProxy*> _cellProxyList; // the node tree owns them
-    std::vector<DeckSelectAtOnceTableCellProxy*> _twinProxyList; // two decks only; the tree owns them
+    // With two decks the loop view's copies carry no proxy: without twins a page would show empty.
+    std::vector<DeckSelectAtOnceTableCellProxy*> _twinProxyList; // the tree owns them
     bool _isPageChanging = true;
-    bool _pageIndexSeen = false; // the page view's first report names the page it starts on
+    // The page view's first report names its start page: taken as a move, the deck would be one off.
+    bool _pageIndexSeen = false;
 };

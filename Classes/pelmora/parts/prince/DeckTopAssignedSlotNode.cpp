@@ -160,16 +160,8 @@ void DeckTopAssignedSlotNode::releaseTexture(bool keepPicture) {
     engine::Sprite* picture = getCardPicture();
     if (!picture) return;
     picture->setVisible(false);
-    if (!_freesCachedPicture) {
-        picture->setTexture(nullptr);
-        return;
-    }
-    // Only the card's own picture leaves the cache; the placeholder is the layout's.
-    engine::TextureCache* cache = engine::TextureCache::getInstance();
-    const std::string path = picturePath();
-    const bool ownPicture = picture->getTexture() && picture->getTexture() == cache->getTextureForKey(path);
+    // The cache drops the texture in its own sweep of unused ones.
     picture->setTexture(nullptr);
-    if (ownPicture) cache->removeTextureForKey(path);
 }
 
 bool DeckTopAssignedSlotNode::isMemopiThumbnailItem(const ThumbnailViewItem* item) const {

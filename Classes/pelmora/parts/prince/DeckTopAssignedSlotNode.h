@@ -51,11 +51,8 @@ public:
     engine::ClippingNode* getClippingNode() const;
 
 protected:
-    // The scale a slot starts from, whether or not its picture is bound yet; whether dropping
-    // the picture also takes it out of the texture cache, or leaves that to the cache's own
-    // sweep of unused textures.
-    DeckTopAssignedSlotNode(float spriteScale, bool freesCachedPicture)
-        : _spriteScale(spriteScale), _freesCachedPicture(freesCachedPicture) {}
+    // The scale a slot starts from, whether or not its picture is bound yet.
+    explicit DeckTopAssignedSlotNode(float spriteScale) : _spriteScale(spriteScale) {}
 
 private:
     friend struct testsupport::TestAccess;
@@ -69,5 +66,4 @@ private:
     TUserMemoryPiece _userMemoryPiece;
     float _spriteScale = 1.0f;
     int _slotNo = 0;
-    bool _freesCachedPicture = true;
 };

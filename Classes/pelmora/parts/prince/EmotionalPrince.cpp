@@ -217,30 +217,25 @@ void EmotionalPrince::reloadAsync(const std::function<void()>& callback) {
     _preloadFaceIds.push_back(_faceId);
     // Kept alive until the completion, even when the parent lets go meanwhile.
     retain();
-    // A second call before the first has finished shares its completion: each caller still
-    // hears once and each hold is let go, instead of the first caller never hearing.
-    _asyncCallbacks.push_back(callback);
-    _asyncPending += 2;
-    auto half = [this] {
-        if (--_asyncPending > 0) return;
-        finishAsync();
+    // Each call completes once, when the second of its two halves has come back: a second
+    // call before the first has answered still lets its caller hear and its hold go.
+    auto pending = std::make_shared<int>(2);
+    auto half = [this, pending, callback] {
+        if (--*pending > 0) return;
+        finishAsync(callback);
     };
     reloadFace(true, half);
     reloadBody(true, half);
 }
 
-void EmotionalPrince::finishAsync() {
+void EmotionalPrince::finishAsync(const std::function<void()>& callback) {
     setBodySprite(bodyFrameName());
     setFaceSprite(faceFrameName(_faceId, false));
     buildContent();
     _needsNewSheets = false;
-    const std::vector<std::function<void()>> callbacks = std::move(_asyncCallbacks);
-    _asyncCallbacks.clear();
-    for (const std::function<void()>& callback : callbacks)
-        if (callback) callback();
+    if (callback) callback();
     _resourceBinder->releaseAll();
-    for (std::size_t i = 0; i < callbacks.size(); ++i)
-        release(); // the last one may free the picture: nothing of it is read afterwards
+    release(); // this may free the picture: nothing of it is read afterwards
 }
 
 namespace {

@@ -105,7 +105,7 @@ private:
     void loadSheet(CompactSpriteFrameAccessor* accessor, bool async, const std::function<void()>& callback);
     engine::Rect visibleRect(engine::Sprite* sprite, CompactSpriteFrame* frame) const;
     void onAppStateChange(void* userData);
-    void finishAsync();
+    void finishAsync(const std::function<void()>& callback);
     void addDebugOverlay(engine::Node* content);
 
     engine::RefPtr<CompactSpriteFrameAccessor> _bodyFrameAccessor;
@@ -131,9 +131,6 @@ private:
     bool _blinking = false;
     bool _preInstallBind = false;
     std::unique_ptr<ResourceBinder> _resourceBinder;
-    // Halves of an async reload still out; the completion runs when it reaches 0.
-    int _asyncPending = 0;
-    std::vector<std::function<void()>> _asyncCallbacks; // one per reloadAsync still waiting
 };
 
 // A sprite of layout files whose opacity (set by a timeline) goes on to its children.

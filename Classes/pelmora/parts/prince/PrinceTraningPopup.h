@@ -45,5 +45,6 @@ protected:
 private:
     Callback callbackOnRight, callbackOnLeft;
     DispType dispType = DISP_TYPE_NOTABLE;
+    // The other button tapped while closing would answer twice (the paid training after a cancel).
     bool closing = false;
 };

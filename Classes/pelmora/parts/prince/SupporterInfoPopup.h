@@ -97,7 +97,8 @@ private:
     void onMemopiTapped(MemopiThumbnailViewItem* item, int slotNumber);
 
     SupporterEditList* _supporterEditList = nullptr; // retained
-    bool _supporterEditListOffered = false;          // the layout named it, of whatever kind
+    // A missing "supporter_edit_list" is reported once loaded, one of another kind when bound.
+    bool _supporterEditListOffered = false;
     std::vector<std::int64_t> _princeIds;
     std::vector<std::int64_t> _memopiIds;
     std::map<int, const ConfigSupporter*> _supportersBySlot; // the caller's

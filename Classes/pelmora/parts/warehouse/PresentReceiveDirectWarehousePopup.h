@@ -46,5 +46,6 @@ private:
     int _receiveCount = 0;
     int _didNotReceiveCount = 0;
     int _messageTemplateId = -1;
-    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
+    // The names the layout gave: one it left out is reported once loaded, one of another kind when bound.
+    std::set<std::string> _offeredMembers;
 };

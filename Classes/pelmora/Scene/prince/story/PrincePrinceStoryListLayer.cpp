@@ -187,7 +187,7 @@ PrincePrinceStoryListLayer::Rows PrincePrinceStoryListLayer::buildRows(std::int6
             previousRead = false;
         }
         cell.userCardId = card.userCardId;
-        cell.isNonDouble = nonDouble;
+        cell.storyFlagC = nonDouble;
         const ConfigPrinceStoryList* flags = ConfigPrinceStoryList::getInstance();
         cell.isReadBack = flags->getIsReadBackFlgByCardIdAndCardStorySeqNo(e.cardId, e.cardStorySeqNo);
         cell.hasAdditionalReward =

@@ -91,7 +91,7 @@ void PrinceStoryCellBase::applyCommonData(const CellQuestStory& row) {
 }
 
 bool PrinceStoryCellBase::setBalancePoint(bool force) {
-    if (!data.isBalanceEnable || characterType != CharacterType::None) return false;
+    if (!data.storyFlagC || characterType != CharacterType::None) return false;
     const std::vector<CharacterType> types = CharacterLogic::getEvolutionTypeList(data.cardId);
     if (types.size() < 2) return false;
     const TUserCard& card = TUserCardDao::selectById(data.userCardId);

@@ -66,10 +66,7 @@ PrinceEvolutionPopup::Mode PrinceEvolutionPopup::mode() const {
 
 void PrinceEvolutionPopup::onEnter() {
     AbstractPopupBase::onEnter();
-    // Lay out once: a second entry (the popup re-added) would shrink "frame" again and move the
-    // nodes further down.
-    if (laidOut || evolutions.empty()) return;
-    laidOut = true;
+    if (evolutions.empty()) return;
     switch (mode()) {
     case Mode::Balanced:
         layoutBalanced(evolutions[0], evolutions[1]);

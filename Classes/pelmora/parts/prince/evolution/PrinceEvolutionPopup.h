@@ -56,5 +56,4 @@ private:
     int balance = 0;
     bool hasLimitBreak = false;
     IPrinceEvolutionPopupDelegate* delegate = nullptr; // not owned
-    bool laidOut = false;
 };

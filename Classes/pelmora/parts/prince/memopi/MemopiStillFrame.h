@@ -51,6 +51,6 @@ public:
 
 private:
     std::function<void()> callbackOnImageTouched;
-    // The still may outlive the frame under its parent; its callbacks check this first.
+    // The still outlives the frame under its parent: unchecked, its callbacks would touch a freed frame.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -76,10 +76,7 @@ bool PrinceStyleItem::setDispInfo(std::int64_t styleId, bool isOwned, bool isSel
         setNodeColor("_frame", _color3BGray);
         setNodeVisible("_imgSecret", false);
     }
-    // Moved on the first fill only: moved again on every refill, the background would walk
-    // off the icon by half its size each time and end up away from the picture.
-    if (getObject("_iconBackground") && !_backgroundMoved) {
-        _backgroundMoved = true;
+    if (getObject("_iconBackground")) {
         const engine::Size size = getNodeContentSize("_iconBackground");
         const engine::Vec2 at = getNodePosition("_iconBackground");
         setNodePosition("_iconBackground", at.x - size.width / 2, at.y - size.height / 2);

@@ -56,5 +56,4 @@ private:
     bool _isOwned = false;
     Callback _callbackOnClicked;
     bool _touchArmed = false;
-    bool _backgroundMoved = false; // the icon background moves by half its size once
 };

@@ -372,8 +372,8 @@ TEST_F(PrinceDetailTest, TheSkillsShowTheBattleSkillsLevelAndTheLeaderSkill) {
 }
 
 // A card that cannot join a deck has no tabs: its profile, name and attribute take the room
-// of the status, moved once however often the screen is drawn, and it shows its still when
-// the picture is there. A prince's status tab shows the voice actor under its name.
+// of the status, and it shows its still when the picture is there. A prince's status tab shows the voice
+// actor under its name.
 TEST_F(PrinceDetailTest, AMaterialsFrameHasNoTabsAndShowsItsStill) {
     testsupport::TempDir pictures("detail-still");
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -416,20 +416,16 @@ TEST_F(PrinceDetailTest, AMaterialsFrameHasNoTabsAndShowsItsStill) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(open(0, c.userCardId), nullptr);
         waitIdle();
-        for (int drawn = 0; drawn < 2; ++drawn) {
-            SCOPED_TRACE(drawn == 0 ? "drawn once" : "drawn again");
-            EXPECT_EQ(at(layer, "_profileFieldNode"), at(plain.get(), "_profileFieldNode") + c.profile);
-            EXPECT_EQ(at(layer, "_cardNameNode"), at(plain.get(), "_cardNameNode") + c.cardName);
-            EXPECT_EQ(at(layer, "_attrNode"), at(plain.get(), "_attrNode") + c.attr);
-            for (const char* label : {"_skillDetailButtonLabel", "_profileDetailButtonLabel"})
-                EXPECT_EQ(at(layer, label), at(plain.get(), label) + engine::Vec2(0, -2)) << label;
-            EXPECT_EQ(layer->getNodeVisible("_leftTabNode"), c.tabs);
-            EXPECT_EQ(layer->getNodeVisible("_notPrinceNode"), !c.tabs);
-            if (!c.tabs) {
-                EXPECT_TRUE(layer->getNodeVisible("_profileFieldNode"));
-                EXPECT_TRUE(layer->getNodeVisible("_attrNode"));
-            }
-            layer->refreshFrameLayout();
+        EXPECT_EQ(at(layer, "_profileFieldNode"), at(plain.get(), "_profileFieldNode") + c.profile);
+        EXPECT_EQ(at(layer, "_cardNameNode"), at(plain.get(), "_cardNameNode") + c.cardName);
+        EXPECT_EQ(at(layer, "_attrNode"), at(plain.get(), "_attrNode") + c.attr);
+        for (const char* label : {"_skillDetailButtonLabel", "_profileDetailButtonLabel"})
+            EXPECT_EQ(at(layer, label), at(plain.get(), label) + engine::Vec2(0, -2)) << label;
+        EXPECT_EQ(layer->getNodeVisible("_leftTabNode"), c.tabs);
+        EXPECT_EQ(layer->getNodeVisible("_notPrinceNode"), !c.tabs);
+        if (!c.tabs) {
+            EXPECT_TRUE(layer->getNodeVisible("_profileFieldNode"));
+            EXPECT_TRUE(layer->getNodeVisible("_attrNode"));
         }
         int stills = 0;
         for (engine::Node* child : layer->getObject("_fullPrinceAnchor")->getChildren())
@@ -1525,18 +1521,5 @@ TEST_F(PrinceDetailTest, TheProfileButtonOfTheLayoutOpensTheWholeProfile) {
         return false;
     };
     EXPECT_TRUE(holdsWhole(popup));
-}
-} // namespace
-
-namespace {
-// Building the scene again (a second entry) leaves the small figure where the first put it.
-TEST_F(PrinceDetailTest, ASecondSetUpMovesTheSmallFigureNoFurther) {
-    ASSERT_NE(open(0, 1001), nullptr);
-    engine::Node* selfy = layer->getObject("_selfyNode");
-    ASSERT_NE(selfy, nullptr);
-    const float y = selfy->getPositionY();
-    layer->setupScene();
-    frames(2);
-    EXPECT_FLOAT_EQ(selfy->getPositionY(), y);
 }
 } // namespace

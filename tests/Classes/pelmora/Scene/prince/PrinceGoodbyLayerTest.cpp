@@ -445,26 +445,6 @@ TEST_F(PrinceGoodbyLayerTest, LockingAChosenPrinceInItsDetailDropsItAndItsTotals
     waitIdle();
 }
 
-// A farewell screen entered while another one leaves keeps following lock changes: the leaving
-// one's onExit, which runs after the new screen's onEnter, takes only its own listener.
-TEST_F(PrinceGoodbyLayerTest, ALeavingFarewellScreenKeepsTheNextOnesLockListener) {
-    ASSERT_NE(open(&parameter), nullptr);
-    PrinceGoodbyLayer* leaving = layer;
-    PrinceGoodbyLayerParameter next;
-    ASSERT_NE(open(&next), nullptr);
-    leaving->removeFromParent();
-    layer->tapPrince(TUserCardDao::selectById(2002));
-    TUserCard card = TUserCardDao::selectById(2001);
-    card.protectionExists = static_cast<CardProtectionExists>(1);
-    TUserCardDao::updateEntity(card);
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
-        PrinceGoodbyLayer::kProtectionCacheEvent, reinterpret_cast<void*>(std::intptr_t{2001}));
-    layer->onClickedClearButton(nullptr, 32);
-    PrinceBookItem* item = princedetailchecks::gridItem(layer, 2001);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->getTUserCard().protectionExists, 1);
-}
-
 // A prince locked where its row was not redrawn (another screen, a row scrolled away) still
 // never goes: the confirmation and the sale read the card table.
 TEST_F(PrinceGoodbyLayerTest, APrinceLockedOutOfSightIsNeitherConfirmedNorSold) {

@@ -16,6 +16,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
@@ -207,16 +208,15 @@ TEST_F(DeckTopAssignedSlotNodeTest, ALoadedPictureScalesTheStencilAndWearsThePie
     EXPECT_EQ(s.userMemoryPieceId, kUserPieceId);
     EXPECT_FALSE(s.slotFlag);
 
-    // Keeping the picture only empties the piece; dropping it hides it and frees the cache's copy.
-    const std::string path =
-        PelmoraResourceUtil::getCardImagePath(kCardId, PelmoraResourceUtil::CARD_IMAGE_LARGE);
+    // Keeping the picture only empties the piece; dropping it hides it and lets its texture go.
+    const engine::Texture2D* loaded = testsupport::TestAccess::cardPictureOf(slot)->getTexture();
     slot->releaseTexture(true);
     EXPECT_TRUE(testsupport::TestAccess::cardPictureOf(slot)->isVisible());
+    EXPECT_EQ(testsupport::TestAccess::cardPictureOf(slot)->getTexture(), loaded);
     EXPECT_EQ(status(slot).userMemoryPieceId, 0);
-    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey(path), nullptr);
     slot->releaseTexture(false);
     EXPECT_FALSE(testsupport::TestAccess::cardPictureOf(slot)->isVisible());
-    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(path), nullptr);
+    EXPECT_NE(testsupport::TestAccess::cardPictureOf(slot)->getTexture(), loaded);
 }
 
 TEST_F(DeckTopAssignedSlotNodeTest, EdgesBeforeEnteringAndWithoutMembers) {

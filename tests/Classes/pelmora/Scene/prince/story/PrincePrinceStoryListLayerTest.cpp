@@ -173,7 +173,7 @@ TEST_F(PrincePrinceStoryListLayerTest, ADoubleFormTakesTheMoonSideOnATieAndTheSu
         EXPECT_EQ(std::find(cards.begin(), cards.end(), c.other), cards.end());
         EXPECT_NE(std::find(cards.begin(), cards.end(), 100), cards.end()) << "the base form too";
         for (const CellQuestStory& cell : rows.cells)
-            EXPECT_FALSE(cell.isNonDouble);
+            EXPECT_FALSE(cell.storyFlagC);
     }
 }
 

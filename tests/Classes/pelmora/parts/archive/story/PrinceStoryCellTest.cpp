@@ -209,7 +209,7 @@ TEST_F(PrinceStoryCellTest, ABareRecordShowsNoRewardBalloonAndADisabledBalanceNe
     EXPECT_EQ(c->getText("labelBalancePoint1"), ":3");
     EXPECT_EQ(c->getText("labelBalancePoint2"), ":2");
 
-    row.isBalanceEnable = false;
+    row.storyFlagC = false;
     c->applyData(row);
     EXPECT_FALSE(c->getNodeVisible("nodeBalance"));
     EXPECT_FALSE(c->setBalancePoint(true)) << "not even when forced";

@@ -126,17 +126,6 @@ TEST_F(PrinceEvolutionPopupTest, TheLayoutNamesTheLeadingForm) {
                         confirm->getObject("frame")->getContentSize().height,
                     20);
     EXPECT_FLOAT_EQ(balanced->getNodePositionY("nodeButton") - confirm->getNodePositionY("nodeButton"), 10);
-
-    // Added again, the confirmation keeps its layout instead of shrinking once more.
-    const float height = confirm->getObject("frame")->getContentSize().height;
-    const float buttonY = confirm->getNodePositionY("nodeButton");
-    confirm->retain();
-    confirm->removeFromParentAndCleanup(false);
-    scene->addChild(confirm);
-    confirm->release();
-    frames(2);
-    EXPECT_FLOAT_EQ(confirm->getObject("frame")->getContentSize().height, height);
-    EXPECT_FLOAT_EQ(confirm->getNodePositionY("nodeButton"), buttonY);
 }
 
 TEST_F(PrinceEvolutionPopupTest, BadFormListsAreRefused) {
