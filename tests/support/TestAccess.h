@@ -894,13 +894,10 @@ struct TestAccess {
     static void applyFilter(L& layer, const std::vector<int>& comicIds, long princeId, long popupPage) {
         layer.applyFilter(comicIds, princeId, popupPage);
     }
-    // A comic archive thumbnail in the cache for a view.
-    template <class L, class P>
-    static void thumbnailReady(L& layer, std::uint64_t generation, P* part, const std::string& path) {
-        layer.thumbnailReady(generation, part, path);
+    // A comic archive thumbnail in the cache.
+    template <class L, class P> static void thumbnailReady(L& layer, P* part, const std::string& path) {
+        layer.thumbnailReady(part, path);
     }
-    // The comic archive view now shown.
-    template <class L> static std::uint64_t viewGenerationOf(const L& layer) { return layer._viewGeneration; }
     // The comic page viewer: a comic picture in the cache for a request, its pinch view and the
     // area that holds it.
     template <class L>
