@@ -645,8 +645,6 @@ struct TestAccess {
     // Whether a studio's live camera is on, and whether it is still switching.
     template <class L> static bool cameraOnOf(const L& layer) { return layer.isCameraOn; }
     template <class L> static bool cameraBusyOf(const L& layer) { return layer.isCameraBusy; }
-    // The file of a studio's last photo.
-    template <class L> static const auto& lastPhotoPathOf(const L& layer) { return layer.lastPhotoPath; }
     // A studio's open menu, its princes and stamps, the chosen prince, and whether the menus slide.
     template <class L> static auto currentMenuTypeOf(const L& layer) { return layer.currentMenuType; }
     template <class L> static const auto& princeInfosOf(const L& layer) { return layer.princeInfos; }
@@ -1491,10 +1489,6 @@ struct TestAccess {
     }
     // Whether a hideout takes the player's controls now.
     template <class L> static bool controlEnabledOf(const L& layer) { return layer._isControlEnabled; }
-    // Whether a hideout has built its room.
-    template <class L> static bool sceneBuiltOf(const L& layer) { return layer._isSceneBuilt; }
-    // How many times a hideout has set its room up.
-    template <class L> static int setupCountOf(const L& layer) { return layer._setupCount; }
     // The controller of a hideout's prince (null: none yet).
     template <class L> static auto* characterControllerOf(const L& layer) {
         return layer._characterController.get();
