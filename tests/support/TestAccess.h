@@ -645,8 +645,6 @@ struct TestAccess {
     // Whether a studio's live camera is on, and whether it is still switching.
     template <class L> static bool cameraOnOf(const L& layer) { return layer.isCameraOn; }
     template <class L> static bool cameraBusyOf(const L& layer) { return layer.isCameraBusy; }
-    // The file of a studio's last photo.
-    template <class L> static const auto& lastPhotoPathOf(const L& layer) { return layer.lastPhotoPath; }
     // A studio's open menu, its princes and stamps, the chosen prince, and whether the menus slide.
     template <class L> static auto currentMenuTypeOf(const L& layer) { return layer.currentMenuType; }
     template <class L> static const auto& princeInfosOf(const L& layer) { return layer.princeInfos; }
@@ -894,13 +892,10 @@ struct TestAccess {
     static void applyFilter(L& layer, const std::vector<int>& comicIds, long princeId, long popupPage) {
         layer.applyFilter(comicIds, princeId, popupPage);
     }
-    // A comic archive thumbnail in the cache for a view.
-    template <class L, class P>
-    static void thumbnailReady(L& layer, std::uint64_t generation, P* part, const std::string& path) {
-        layer.thumbnailReady(generation, part, path);
+    // A comic archive thumbnail in the cache.
+    template <class L, class P> static void thumbnailReady(L& layer, P* part, const std::string& path) {
+        layer.thumbnailReady(part, path);
     }
-    // The comic archive view now shown.
-    template <class L> static std::uint64_t viewGenerationOf(const L& layer) { return layer._viewGeneration; }
     // The comic page viewer: a comic picture in the cache for a request, its pinch view and the
     // area that holds it.
     template <class L>
@@ -1494,10 +1489,6 @@ struct TestAccess {
     }
     // Whether a hideout takes the player's controls now.
     template <class L> static bool controlEnabledOf(const L& layer) { return layer._isControlEnabled; }
-    // Whether a hideout has built its room.
-    template <class L> static bool sceneBuiltOf(const L& layer) { return layer._isSceneBuilt; }
-    // How many times a hideout has set its room up.
-    template <class L> static int setupCountOf(const L& layer) { return layer._setupCount; }
     // The controller of a hideout's prince (null: none yet).
     template <class L> static auto* characterControllerOf(const L& layer) {
         return layer._characterController.get();

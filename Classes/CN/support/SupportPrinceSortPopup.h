@@ -140,11 +140,11 @@ private:
     engine::ControlButton* _skillAidBtn = nullptr;
     engine::Scale9Sprite* img_windowOpen = nullptr;
     engine::Label* _txtPrinceName = nullptr;
-    unsigned _offered = 0; // one bit per member the layout gave, right or wrong
+    unsigned _offered = 0; // a member the layout leaves out is reported once it is read
 
-    // The open name list (a child of the parent) and whether this popup still stands: a list
-    // the owner's removal leaves behind must not answer into a popup that is gone.
+    // Else the back key over the name list would close this hidden popup and leave the list behind.
     engine::RefPtr<engine::Node> namePopup;
+    // Else a name picked after this popup is gone would write into freed memory.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

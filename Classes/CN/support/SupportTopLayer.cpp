@@ -97,7 +97,6 @@ void SupportTopLayer::onEnter() {
 
 void SupportTopLayer::onEnterTransitionDidFinish() {
     PrinceScreenLayer::onEnterTransitionDidFinish();
-    transitionFinished = true;
     startSerif();
 }
 
@@ -234,7 +233,7 @@ void SupportTopLayer::showSerif() {
         tail->setAnchorPoint(slot >= 4 ? engine::Vec2(1, 1) : engine::Vec2(0, 1));
         tail->setFlippedX(slot < 4);
     }
-    if (transitionFinished) startSerif();
+    if (isEnterTransitionFinished()) startSerif();
 }
 
 void SupportTopLayer::startSerif() {

@@ -73,7 +73,6 @@ private:
     MVoice serifVoice;
     std::int64_t serifCardId = 0;
     SupportTopMembersLayout* membersLayout = nullptr; // child of "_memberDispArea"
-    bool transitionFinished = false;
 
     friend struct testsupport::TestAccess;
     void onSlotSelected(int tag, int slotNo);

@@ -113,7 +113,6 @@ bool SupportTopMembersLayout::onTouchBegan(engine::Touch* touch, engine::Event* 
         touchStartPoint = location;
         touchStartTick = getTick();
         touchMoved = false;
-        longPressReported = false;
         schedule([this](float dt) { checkLongTimePressed(dt); }, kCheckKey);
     }
     return hit;
@@ -132,7 +131,6 @@ void SupportTopMembersLayout::onTouchMoved(engine::Touch* touch, engine::Event* 
 void SupportTopMembersLayout::checkLongTimePressed(float) {
     if (static_cast<double>(getTick() - touchStartTick) / 1000.0 <= kLongPressSeconds) return;
     stopCheck();
-    longPressReported = true;
     if (callbackOnLongTimeTapped)
         callbackOnLongTimeTapped(callbackTag,
                                  TUserSupportDao::getSupportUserCardId(pointToSlotNo(touchStartPoint)));
@@ -141,8 +139,7 @@ void SupportTopMembersLayout::checkLongTimePressed(float) {
 void SupportTopMembersLayout::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     engine::Layout::onTouchEnded(touch, event);
     stopCheck();
-    // One touch is one report: a long press already told is not a tap as well.
-    if (touchMoved || longPressReported) return;
+    if (touchMoved) return;
     if (callbackOnSelected) callbackOnSelected(callbackTag, pointToSlotNo(touchStartPoint));
 }
 

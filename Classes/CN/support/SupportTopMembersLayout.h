@@ -71,6 +71,5 @@ private:
     engine::Vec2 touchStartPoint;
     std::int64_t touchStartTick = 0;
     bool touchMoved = false;
-    bool longPressReported = false;
     float touchBandHeight = 0;
 };

@@ -47,11 +47,10 @@ HideoutApiRequest::~HideoutApiRequest() {
     requests.erase(std::remove(requests.begin(), requests.end(), this), requests.end());
     api->m_completionListener = nullptr;
     api->setDelegate(nullptr);
-    if (stubScheduled) {
-        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-        scheduler->unschedule("eventConnectionEnd", api);
-        scheduler->unschedule("onCompleted", api);
-    }
+    // A server-less send's calls still pending would run on the freed request.
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->unschedule("eventConnectionEnd", api);
+    scheduler->unschedule("onCompleted", api);
     PayingSend::forget(api);
     api->release();
 }

@@ -83,10 +83,8 @@ private:
 
 public:
     std::function<void()> successCallback;
-    // Runs once the call has failed or been refused, after the screens heard of it, with the
-    // reply's result code (4: no usable answer came). A caller outside a screen sees no error
-    // popup close: without it, a decision locked for the call (the dream gift's) would stay dead
-    // for as long as its popup lives.
+    // After a failed or refused call, with its result code (4: no usable answer): a caller outside
+    // a screen frees its locked decision here, so the decision can send again as the gift asks.
     std::function<void(int resultCode)> failureCallback;
 
 private:
@@ -96,9 +94,9 @@ private:
     void passFailure(const std::string& apiPath, engine::Ref* request);
 
     bool failed = false;
-    bool stubScheduled = false;
-    // Within an event pass: the screens freed during it, and whether the request goes after it.
+    // Else a screen freed by a handler during an event pass would be called through a dangling pointer.
     int passDepth = 0;
     std::vector<PelmoraCoreLayer*> goneScenes;
+    // Else a request whose last screen went during a pass would be deleted under that pass.
     bool deleteAfterPass = false;
 };

@@ -34,7 +34,7 @@ public:
     using ConfigBase::fromJSON;
 
 private:
-    bool _refused = false; // set by setup, read by fromJSON
+    bool _refused = false; // else a reply setup refused would complete the load as an empty unit
 };
 
 class MStoryTextLoader : public engine::Ref, public INetworkManager, public IWaitManager {

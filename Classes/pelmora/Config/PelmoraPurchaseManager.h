@@ -154,15 +154,15 @@ private:
     ShopCoinBase* _calledClass = nullptr; // not owned
     int _nSendPurTimes = 0;
     int _nRePutAndroid = 0;
+    // Else a second start would overwrite the order in flight, and a late timer re-send its receipt.
     Phase _phase = Phase::Idle;
-    // The registration in flight is a kept order's, sent without the screen's covers.
+    // Else a kept order's failed registration would show the screen a cancel of a purchase never made.
     bool _recovering = false;
-    // Orders asked of the SDK in this run.
+    // Else an SDK answer naming no order could not be matched, and that paid order would be lost.
     std::set<std::string> _queried;
-    // Orders whose payment was given up in this process before the SDK answered.
+    // Else an order given up unanswered, still paying, would be asked, answered unpaid and forgotten.
     std::set<std::string> _givenUp;
-    // Orders the server confirmed in this run: a list of held orders the SDK made before it
-    // was told never brings them back.
+    // Else a held-order list made before the SDK was told would register a confirmed order again.
     std::set<std::string> _confirmed;
 
     friend struct testsupport::TestAccess;

@@ -16,5 +16,4 @@ void SearchParameter::reset() {
     leaderSkillCondition = LeaderSkillSelectCondition();
     leaderSkillCondition.label = CardSelectLogic::kLeaderSkillCaption;
     leaderSkillCondition.subLabel = CardSelectLogic::kLeaderSkillCaption;
-    trailingFlag = false;
 }

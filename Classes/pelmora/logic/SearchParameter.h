@@ -21,5 +21,4 @@ public:
     CardSelectCondtion statusCondition;            // the status row of the card book and gacha picker
     CardSelectCondtion battleSkillCondition;
     LeaderSkillSelectCondition leaderSkillCondition;
-    bool trailingFlag = false; // kept with the conditions; nothing here reads it
 };

@@ -23,11 +23,11 @@ public:
     PickupPrinceSelectLayerParameter(std::int64_t id, engine::ValueMap reward, engine::ValueMap pickup,
                                      bool stamp)
         : gachaId(id), gachaRewardDto(std::move(reward)), pickupCustomGachaDto(std::move(pickup)),
-          isStampCard(stamp) {}
+          hasStampCard(stamp) {}
     std::int64_t gachaId = 0;
     engine::ValueMap gachaRewardDto;
     engine::ValueMap pickupCustomGachaDto;
-    bool isStampCard = false;
+    bool hasStampCard = false;
 };
 
 class DreamPrinceSelectLayerParameter : public PickupPrinceSelectLayerParameter {

@@ -94,6 +94,6 @@ private:
         coin = result.coin;
     }
 
-    // The login window this screen opened has not answered yet (see openLoginWindow).
+    // Else a second or late outcome (the window closed after its result) would change or repeat the result.
     bool _waitingOutcome = false;
 };

@@ -108,10 +108,6 @@ engine::SEL_CCControlHandler StoryArchiveLayer::onResolveCCBCCControlSelector(en
 
 void StoryArchiveLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
-    // Entered again (back from a pushed scene), the steps below would add a second set of
-    // menus, caption and page views on top of the first.
-    if (_entered) return;
-    _entered = true;
     princestory::showMenusLeavingByCaption(this, _pendingAction);
     setCaption(SCENE_STORY_ARCHIVE, true, this);
     setupDataSource(_cardId);

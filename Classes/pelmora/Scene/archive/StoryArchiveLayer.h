@@ -111,5 +111,4 @@ private:
     std::function<void()> _pendingAction;
     QuestIconLoader* _iconLoader = nullptr; // owned
     int _shownTab = -1;
-    bool _entered = false; // built once: a later enter (back from a pushed scene) keeps the views
 };

@@ -136,7 +136,6 @@ void ComicArchiveLayer::createComicListView() {
         area->removeAllChildren();
         _pageView = nullptr;
     }
-    ++_viewGeneration;
     const engine::Size size = area->getContentSize();
     _pageView = ImprovedPageView::create();
     _pageView->setTouchEnabled(true);
@@ -186,15 +185,13 @@ void ComicArchiveLayer::createPage(long p) {
             [this, k, p](PartsBase*, engine::Ref*, unsigned int) { openComic(k, p); });
         const std::string path = comicarchive::thumbnailPath(comic.comicId);
         engine::RefPtr<PartsBase> held(part);
-        const std::uint64_t generation = _viewGeneration;
-        _downloader->downloadFile(
-            PelmoraDownloader::getServerUrl() + path, PelmoraDownloader::getCachePath() + path,
-            [this, held, generation, path] { thumbnailReady(generation, held.get(), path); });
+        _downloader->downloadFile(PelmoraDownloader::getServerUrl() + path,
+                                  PelmoraDownloader::getCachePath() + path,
+                                  [this, held, path] { thumbnailReady(held.get(), path); });
     }
 }
 
-void ComicArchiveLayer::thumbnailReady(std::uint64_t generation, PartsBase* part, const std::string& path) {
-    if (generation != _viewGeneration || !part) return; // the view was rebuilt: the part is gone
+void ComicArchiveLayer::thumbnailReady(PartsBase* part, const std::string& path) {
     part->setImg("img_comicThumbnail", path);
     part->setNodeVisible("node_loading", false);
     part->setNodeVisible("img_comicThumbnail", true);

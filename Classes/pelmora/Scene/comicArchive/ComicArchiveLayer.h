@@ -68,8 +68,6 @@ private:
 
     PelmoraDownloader* _downloader = nullptr; // owned
     ImprovedPageView* _pageView = nullptr;    // child of "Comicthumbnailarea"
-    // A thumbnail's completion is taken only for the view it was asked for.
-    std::uint64_t _viewGeneration = 0;
     std::function<void()> _pendingCaptionAction;
     std::int64_t _pageCount = 0;
     std::string _returnSceneName;
@@ -79,6 +77,6 @@ private:
     static void resetClassStorage();
     // The filter's answer: the prince's comics, or every released comic for prince 0.
     void applyFilter(const std::vector<int>& comicIds, long princeId, long popupPage);
-    // A thumbnail is in the cache; taken only when it was asked for by the view now shown.
-    void thumbnailReady(std::uint64_t generation, PartsBase* part, const std::string& path);
+    // A thumbnail is in the cache: its part shows it.
+    void thumbnailReady(PartsBase* part, const std::string& path);
 };

@@ -179,9 +179,7 @@ void AwardEventEndAnimLayer::startFirstAnim() {
 }
 
 void AwardEventEndAnimLayer::processNextScene() {
-    // Once: a skip and the sequence's end may both come.
-    if (leaving) return;
-    leaving = true;
+    // Once: a skip and the sequence's end may both come, and the second finds no callback.
     setAnimCallback(nullptr);
     if (!sceneParameter) {
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_AWARD_EVENT_TOP, nullptr));

@@ -65,5 +65,4 @@ private:
     bool skipAllowed = false;
     bool skipBlocked = true;
     bool prepared = false;
-    bool leaving = false;
 };

@@ -81,7 +81,8 @@ void AwardEventRewardListLayer::onEnter() {
     // empty one of its own stands in, an empty list.
     if (!sceneParameter) {
         engine::log(engine::LogLevel::Error, "AwardEventRewardListLayer: no scene parameter; an empty list");
-        sceneParameter = &fallbackParameter;
+        static AwardEventRewardListLayerParameter none;
+        sceneParameter = &none;
     }
     const SceneCallback request = [this](PelmoraSceneType type) {
         pendingSceneChange = [type] {

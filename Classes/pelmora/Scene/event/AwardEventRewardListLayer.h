@@ -94,7 +94,6 @@ private:
     }
 
     AwardEventRewardListLayerParameter* sceneParameter = nullptr; // not owned
-    AwardEventRewardListLayerParameter fallbackParameter;         // stands in when none was given (logged)
     std::function<void()> pendingSceneChange;
     std::array<PelmoraTableView*, 2> tableViews{}; // children of "node_scroll"
     SpriteBuilderScrollBar* scrollBar = nullptr;

@@ -147,10 +147,8 @@ void EventPuzzleMissionExchangeLayer::onEnter() {
     // longer has and let them exchange what is spent. When its error popup closes, the exchange
     // state is asked for anew so that the medals and counts shown are the server's.
     listenLostExchangeReply([this] { requestTop(eventId); });
-    // Grown on the first entry only: each later one would make the list 40 points taller again.
-    if (DefineFunc::getInstance()->isFullScreen() && !_scrollGrown)
+    if (DefineFunc::getInstance()->isFullScreen())
         if (engine::Node* scroll = getObject("node_scroll")) {
-            _scrollGrown = true;
             scroll->setContentSize(
                 engine::Size(scroll->getContentSize().width, scroll->getContentSize().height + 40));
         }

@@ -84,9 +84,8 @@ private:
     bool resetTab = false;
     EventPuzzleMissionExchangeLayerParameter* sceneParameter = nullptr; // not owned
     int lastResultCode = 0;
-    // An exchange is on its way: no other one starts before its answer.
+    // Else a second OK or press before the answer would send the paid exchange twice.
     bool exchanging = false;
-    bool _scrollGrown = false; // node_scroll made 40 points taller on a full-screen device
 
     // Replies, one member per request path.
     void jewelExchangeTopReply(engine::Ref* request);

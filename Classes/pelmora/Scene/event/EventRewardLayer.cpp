@@ -147,7 +147,6 @@ bool EventRewardLayer::isWaitingOn(const engine::Ref* request) const {
 
 void EventRewardLayer::sendWaited(ConfigBase* request, const std::string& apiPath) {
     if (!request) return;
-    if (std::find(_sent.begin(), _sent.end(), request) == _sent.end()) _sent.push_back(request);
     if (!isWaitingOn(request)) _waitingOn.push_back(request);
     request->sendTo(apiPath, false, false);
 }
@@ -175,8 +174,7 @@ void EventRewardLayer::eventConnectionError(std::string apiPath, engine::Ref* re
 // The error cleared the wait so that a tab can ask again; a retry of the same request waits
 // once more, or a tab pressed meanwhile would have the retried list read as its own.
 void EventRewardLayer::requestSentAgain(engine::Ref* request) {
-    if (request && std::find(_sent.begin(), _sent.end(), request) != _sent.end() && !isWaitingOn(request))
-        _waitingOn.push_back(request);
+    if (request && !isWaitingOn(request)) _waitingOn.push_back(request);
 }
 
 void EventRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {

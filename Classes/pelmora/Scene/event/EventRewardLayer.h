@@ -93,6 +93,6 @@ private:
     friend struct testsupport::TestAccess;
     // The tag a reward list carries once it is filled.
     static constexpr int kFilledTag = 100;
-    std::vector<const engine::Ref*> _sent;      // the objects whose lists this screen asked for
-    std::vector<const engine::Ref*> _waitingOn; // those with a reply on its way
+    // Else a tab pressed while another tab's list is on its way would show that list as its own.
+    std::vector<const engine::Ref*> _waitingOn;
 };

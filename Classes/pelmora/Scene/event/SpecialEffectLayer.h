@@ -56,5 +56,6 @@ private:
     std::map<std::int64_t, engine::Vec2> faceAnchors;
     int pendingFaceLoads = 0;
     engine::Vec2 imageBasePosition;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0); // the measuring pictures' completions check it
+    // Else a picture measured after the screen is gone would write into freed memory.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -717,12 +717,9 @@ void FriendLayer::answerReply(const std::string& apiPath) {
 }
 
 void FriendLayer::sectionTutorialStartReply(const std::string&) {
-    if (!_tutorialScheduled) {
-        _tutorialScheduled = true;
-        runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                           engine::CallFunc::create([this] { setSectionTutorialParts(0); }),
-                                           nullptr));
-    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                       engine::CallFunc::create([this] { setSectionTutorialParts(0); }),
+                                       nullptr));
 }
 
 void FriendLayer::sectionTutorialFinishReply(const std::string&) {

@@ -226,7 +226,7 @@ private:
     bool _isSearching = false;
     FriendData _dissolveTarget;
     bool _noPendingApplication = false;
-    bool _tutorialScheduled = false;
+    // Else a menu tap while leaving would hide the caption again, and its second end change scene twice.
     bool _leaving = false;
 
     friend struct testsupport::TestAccess;

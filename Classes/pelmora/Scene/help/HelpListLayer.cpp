@@ -82,7 +82,7 @@ void HelpListLayer::onEnter() {
     if (_scrollBar) _scrollBar->removeFromParent();
     _tableView = nullptr;
     _scrollBar = nullptr;
-    _createdItems.clear(); // they went with the old table
+    createdItems.clear(); // they went with the old table
     if (!_helpMenuScrollArea) return;
     engine::Size size = _helpMenuScrollArea->getContentSize();
     if (_nodeBase && _nodeScrollBase)
@@ -94,7 +94,7 @@ void HelpListLayer::onEnter() {
     _tableView->setDelegate(this);
     _tableView->reloadData();
     _helpMenuScrollArea->addChild(_tableView);
-    for (HelpMenuListItem* item : _createdItems)
+    for (HelpMenuListItem* item : createdItems)
         item->setVisible(false); // they come in with the list
     if (_tableView->getContentOffset().y < 0) {
         _scrollBar = SpriteBuilderScrollBar::createFromFile();
@@ -126,7 +126,7 @@ engine::TableViewCell* HelpListLayer::tableCellAtIndex(engine::TableView* table,
             item->setAnchorPoint(engine::Vec2(0.5f, 0.f));
             item->setTag(kRowTag);
             cell->addChild(item);
-            _createdItems.push_back(item);
+            createdItems.push_back(item);
         }
     }
     if (!item) return cell;

@@ -62,5 +62,5 @@ private:
     engine::Node* _nodeScrollBase = nullptr;         // retained
     PelmoraTableView* _tableView = nullptr;          // child of _helpMenuScrollArea
     SpriteBuilderScrollBar* _scrollBar = nullptr;    // child of _helpMenuScrollArea
-    std::vector<HelpMenuListItem*> _createdItems;    // rows of the table; not owned
+    std::vector<HelpMenuListItem*> createdItems;     // rows of the table; not owned
 };

@@ -61,9 +61,9 @@ void HelpWebView::onEnter() {
     if (help->isVisibleStatusBar()) showStatusBar(true, 0.5f, 0.2f, onMenu, false);
     setCaption(SCENE_HELP_LIST, true, this);
     if (caption) caption->setCaptionName(help->getSceneCaption());
-    _htmlFileName = help->getHtmlFileName();
+    htmlFileName = help->getHtmlFileName();
     if (help->selectHelpCode == kInquiryHelpCode) {
-        _preparedHtml = WebViewUtil::replaceInquiryKeyword(_htmlFileName);
+        preparedHtml = WebViewUtil::replaceInquiryKeyword(htmlFileName);
         showWebView();
     } else if (help->selectHelpCode == kTermsHelpCode) {
         if (!_terms->getContent().empty()) {
@@ -112,10 +112,10 @@ void HelpWebView::showWebView() {
     // the cache as its base, text from outside could reach the player's local files by a
     // relative link.
     std::string base = PlatformUtils::getCachePath();
-    if (!_preparedHtml.empty()) {
-        html = _preparedHtml;
+    if (!preparedHtml.empty()) {
+        html = preparedHtml;
     } else if (help->selectHelpCode != kTermsHelpCode) {
-        html = engine::FileUtils::getInstance()->getStringFromFile(_htmlFileName);
+        html = engine::FileUtils::getInstance()->getStringFromFile(htmlFileName);
     } else {
         base.clear();
         if (_terms && !_terms->getContent().empty())

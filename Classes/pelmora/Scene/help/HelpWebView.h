@@ -52,8 +52,8 @@ private:
     engine::Sprite* _underSeparateSprite = nullptr; // retained
     engine::Sprite* _backgroundSprite = nullptr;    // retained
     ZelkWebView* _webView = nullptr;                // owned
-    std::string _htmlFileName;
-    std::string _preparedHtml;
+    std::string htmlFileName;
+    std::string preparedHtml;
     engine::RefPtr<ConfigTerms> _terms; // the shared terms object, kept while this screen may hear it
     std::function<void()> _connectionEndCallback;
     std::function<void(std::string, engine::Ref*)> _connectionErrorCallback;

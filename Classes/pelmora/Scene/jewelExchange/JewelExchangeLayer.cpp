@@ -152,10 +152,7 @@ void JewelExchangeLayer::onEnter() {
         bar->setCallbackOnClickedJewelIcon(
             [this](JewelBarItem* item) { openJewelDetailPopup(item->getItemId()); });
     // A lost exchange reply may have been charged: the error popup's close asks for the
-    // exchange anew, whose reply brings the server's jewels and prizes. One listener for the
-    // screen's life: a second would ask twice for each lost reply.
-    if (listening) return;
-    listening = true;
+    // exchange anew, whose reply brings the server's jewels and prizes.
     listenLostExchangeReply([this] {
         showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
         requestTop(exchangeEventId);

@@ -112,7 +112,6 @@ private:
     std::function<void()> captionEndCallback;
     std::array<JewelExchangeTableView*, kTabCount> tableViews{}; // children of "_tableViewArea"
     engine::LayoutAnimationManager* animationManager = nullptr;
-    bool listening = false; // the lost-reply listener is set
 
     // Where an exchange reply leads, by its reward maps in order: the first prince (a card of
     // enhance type 0) or style to the draw animation (a set: its result), the first memory

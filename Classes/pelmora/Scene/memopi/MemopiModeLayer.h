@@ -194,7 +194,7 @@ private:
     bool touchArmed = false;
     int fullScreenIndex = -1;
     int refreshingIndex = -1;
-    int refreshGeneration = 0; // bumped by a mode change: a picture loading for an older one is dropped
+    int refreshGeneration = 0; // else a random piece still loading at a mode change would land in the own set
     double lastRefreshTime = 0;
     int refreshCursor = 0;
     bool attentionShown = false;

@@ -85,8 +85,8 @@ private:
     std::function<void()> _callbackInfoButton;
     std::function<void()> _callbackEditCommentButton;
     std::function<void()> _callbackCommentButton;
-    bool _sending = false;    // a comment or message on its way: its OK answers once
-    bool _sendFailed = false; // its error popup is up: closed without a retry, the send ends
+    bool _sending = false;    // else a second OK before the answer would post the comment twice
+    bool _sendFailed = false; // else its error popup closed without a retry would leave sending dead
 
     // Replies, one member per request path.
     void detailReply(const std::string& apiPath);

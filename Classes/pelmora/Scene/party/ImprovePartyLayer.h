@@ -125,8 +125,10 @@ private:
     bool _applySavedDispType = false;
     engine::RefPtr<engine::ControlButton> _receiveTogetherButton;
     engine::RefPtr<engine::Label> _receiveTogetherLabel;
-    bool _celebrating = false;       // one celebration at a time, until its reply or its last error
-    bool _celebrationFailed = false; // its error popup is up: a retry or the end
+    // Else a second celebration before the answer would be sent over the first.
+    bool _celebrating = false;
+    // Else a celebration's error popup closed without a retry would leave every celebrate button dead.
+    bool _celebrationFailed = false;
 
     // Replies, one member per request path.
     void partyDispListReply(const std::string& apiPath, engine::Ref* request);

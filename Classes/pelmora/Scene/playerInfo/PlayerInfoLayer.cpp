@@ -557,12 +557,9 @@ void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
 }
 
 void PlayerInfoLayer::sectionTutorialStartReply() {
-    if (!_tutorialScheduled) {
-        _tutorialScheduled = true;
-        runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                           engine::CallFunc::create([this] { setSectionTutorialParts(0); }),
-                                           nullptr));
-    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                       engine::CallFunc::create([this] { setSectionTutorialParts(0); }),
+                                       nullptr));
 }
 
 void PlayerInfoLayer::sectionTutorialFinishReply() {

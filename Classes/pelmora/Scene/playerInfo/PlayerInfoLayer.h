@@ -83,7 +83,8 @@ private:
     };
     static const Row kRows[kRowCount];
     std::string rowLabel(int index) const;
-    mutable std::vector<std::string> _rowLabels; // of kRows, filled on the first use
+    // The row table's labels, looked up when an operation first needs the table.
+    mutable std::vector<std::string> _rowLabels;
     void moveBirthYearMonthRow();
     void showMessage(const std::string& text);
     void showLessonStory(std::int64_t storyUnitId);
@@ -98,7 +99,6 @@ private:
     engine::RefPtr<ConfigProfile> _profileRequest;
     engine::RefPtr<ConfigBeginnerLesson> _beginnerLessonRequest;
     engine::RefPtr<MStoryTextLoader> _storyTextLoader; // created for the first lesson text
-    bool _tutorialScheduled = false;
     // One profile edit at a time: a second sent on the same request while the first is on its
     // way would overwrite the first's kind and path, and the first's reply would be stored as
     // the second's field.

@@ -94,7 +94,7 @@ protected:
     engine::RefPtr<engine::Node> node_saleTogetherButton;
     engine::RefPtr<engine::Node> node_receiveTogetherButton;
     bool _isOrbTab = false;
-    bool _changeScheduled = false; // the scene change is started once
+    bool _changeScheduled = false; // else a menu tap while leaving would start a second scene change
 
 private:
     friend struct testsupport::TestAccess;

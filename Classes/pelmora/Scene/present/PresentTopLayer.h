@@ -93,8 +93,9 @@ private:
 
     bool _isReloadAfterReceive = false;
     bool _isConnecting = false;
-    // The warehouse asked for by the request on its way, and the one waiting for it (-1: none).
+    // Else a second tap on the same warehouse would send the receipt twice (-1: none).
     int _warehouseSent = -1;
+    // Else a warehouse picked while a request is on its way would be sent over it (-1: none).
     int _warehouseWaiting = -1;
     int _receiveMode = 0;
     int _isDirectWarehouse = 0;

@@ -123,7 +123,6 @@ void HideoutApiRequest::eventConnectionRetryNotify(engine::Ref* request, bool fl
 
 bool HideoutApiRequest::sendStub() {
     showLoading();
-    stubScheduled = true;
     auto* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->schedule([this](float) { eventConnectionEnd(toTag(apiType), api); }, api, 0, 0, 0.2f, false,
                         "eventConnectionEnd");

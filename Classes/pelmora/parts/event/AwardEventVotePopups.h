@@ -144,7 +144,7 @@ private:
     engine::RefPtr<engine::Label> _voteNumLabel;
     engine::RefPtr<engine::Label> _voteLabel;
     engine::RefPtr<engine::Label> _whiteRoseGetLabel;
-    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
+    std::set<std::string> _offeredMembers; // a member the layout leaves out is reported once it is read
     VotingType votingType{};
     VotingSubType votingSubType{};
     std::int64_t cardId = 0;
@@ -254,8 +254,9 @@ public:
     SpriteBuilderScrollBar* getScrollBar() const { return scrollBar; }
 
 private:
-    SpriteBuilderScrollBar* scrollBar = nullptr;   // a child of the window, or none
-    engine::EventListener* touchWatcher = nullptr; // held by the dispatcher
+    SpriteBuilderScrollBar* scrollBar = nullptr; // a child of the window, or none
+    // Removed with the popup: else the touch watcher would call into the freed popup.
+    engine::EventListener* touchWatcher = nullptr;
     engine::Vec2 touchBeganLocation;
     bool isTouchMoved = false;
     Callback callbackOnCategoryButton;

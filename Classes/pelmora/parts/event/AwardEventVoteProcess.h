@@ -93,6 +93,6 @@ private:
     int votedCountNow() const;
     void addPopup(PelmoraPopupBase* popup, const char* name);
     void stopListeningForErrorClose();
-    // The host's error popup of a vote without a usable reply: closing it ends the vote.
+    // Else a refused vote, shown by the host's error popup, would stay voting and block every later vote.
     engine::EventListenerCustom* errorClosedListener = nullptr; // held by the dispatcher
 };

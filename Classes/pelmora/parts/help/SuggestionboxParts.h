@@ -96,6 +96,7 @@ public:
 
 private:
     std::function<void()> _onReturn;
+    // The list's lock release once opened and filled: a part may not name its screen's class.
     std::function<void()> _onOpened;
     ZelkWebView* _webView = nullptr;             // owned
     engine::Node* _headerBaseNode = nullptr;     // retained

@@ -116,5 +116,6 @@ private:
     std::function<void()> _motionEndCallback;
     bool _direction = true;
     bool _isGrabbed = false;
+    // Else entering the stage (the engine resumes the node) would run the prince's resume out of turn.
     bool _isEntering = false;
 };

@@ -76,7 +76,7 @@ private:
     engine::RefPtr<engine::Node> node_scroll;
     engine::RefPtr<engine::ControlButton> btn_ok;
     Callback callbackOnOk;
-    bool answered = false;                       // OK taken: the popup is on its way out
+    bool answered = false; // else a back key after OK would run the screen's next step again
     SpriteBuilderScrollBar* scrollBar = nullptr; // child of node_scroll
     engine::ScrollView* scrollView = nullptr;    // child of node_scroll
 };

@@ -278,7 +278,7 @@ void ScenarioPrinceChoice::confirm(const PrincechoiceData& candidate, PelmoraPop
     quest->storyPrinceChoiceMap = choices;
     if (!_onceChoice) {
         // The confirm popup stays until the reader has the next unit.
-        if (_callbackOnConfirm) _callbackOnConfirm();
+        if (callbackOnConfirm) callbackOnConfirm();
         return;
     }
     CommonDoubleButtonPopup* last = CommonDoubleButtonPopup::createPopup(kLastConfirmLayout);
@@ -287,7 +287,7 @@ void ScenarioPrinceChoice::confirm(const PrincechoiceData& candidate, PelmoraPop
     last->setText("_txtPrinceName", PelmoraFormat::format("%s %s", candidate.card.shortDetail.c_str(),
                                                           candidate.card.name.c_str()));
     last->setCallbackOnNext([this](CommonDoubleButtonPopup* p) {
-        if (_callbackOnConfirm) _callbackOnConfirm();
+        if (callbackOnConfirm) callbackOnConfirm();
         p->close();
     });
     last->setCallbackOnClose([](CommonDoubleButtonPopup* p) {

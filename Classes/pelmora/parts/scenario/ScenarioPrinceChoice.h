@@ -108,8 +108,8 @@ public:
     // The candidate confirmed: its unit follows, the quest keeps the choice, the reader goes on.
     void confirm(const PrincechoiceData& candidate, PelmoraPopupBase* confirmPopup);
 
-    virtual std::function<void()> getCallbackOnConfirm() const { return _callbackOnConfirm; }
-    virtual void setCallbackOnConfirm(std::function<void()> f) { _callbackOnConfirm = std::move(f); }
+    virtual std::function<void()> getCallbackOnConfirm() const { return callbackOnConfirm; }
+    virtual void setCallbackOnConfirm(std::function<void()> f) { callbackOnConfirm = std::move(f); }
     engine::TableView* getTableView() const { return _tableView; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
@@ -141,7 +141,7 @@ private:
     engine::RefPtr<PartsBase> _rowTemplate; // never shown: the cells' places in a row
     std::vector<PrincechoiceData> _choiceDataList;
     std::vector<std::vector<PrincechoiceData>> _cellDataList;
-    std::function<void()> _callbackOnConfirm;
+    std::function<void()> callbackOnConfirm;
 };
 
 // Asks to confirm the prince tapped in the prince choice. Only the first OK counts.

@@ -1,6 +1,6 @@
-// The support top's slot row: slot geometry, and one touch is one report at most: a tap when
-// released within half a second, a long press once held past it (the release then reports
-// nothing), nothing after a drag, nothing after a cancel.
+// The support top's slot row: slot geometry, and the reports of a touch: a tap at the release,
+// a long press once held past half a second (its release still taps), nothing after a drag,
+// nothing after a cancel.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -94,7 +94,7 @@ TEST_F(SupportTopMembersLayoutTest, ASlotBindsItsSixMembersOfTheirKind) {
     EXPECT_FLOAT_EQ(testsupport::TestAccess::spriteScaleOf(*slot), 1.2f);
 }
 
-TEST_F(SupportTopMembersLayoutTest, OneTouchReportsAtMostOneGesture) {
+TEST_F(SupportTopMembersLayoutTest, ATouchReportsItsTapAndItsLongPress) {
     struct Case {
         const char* name;
         int heldFrames;      // frames between the press and the release
@@ -106,7 +106,13 @@ TEST_F(SupportTopMembersLayoutTest, OneTouchReportsAtMostOneGesture) {
     const Case cases[] = {
         {"a quick release is a tap on the slot where it began", 5, {0, 0}, false, {1}, {}},
         {"10 points is still a tap", 5, {10, 0}, false, {1}, {}},
-        {"held past half a second: the long press alone", 20, {0, 0}, false, {}, {-1}},
+        // The screen takes the long press of a filled slot and then ignores the tap (it is leaving).
+        {"held past half a second: the long press, then the tap at the release",
+         20,
+         {0, 0},
+         false,
+         {1},
+         {-1}},
         {"a drag reports nothing", 20, {11, 0}, false, {}, {}},
         {"a cancelled touch reports nothing, also later", 20, {0, 0}, true, {}, {}},
     };

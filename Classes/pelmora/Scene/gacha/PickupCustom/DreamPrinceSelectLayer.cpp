@@ -231,7 +231,7 @@ void DreamPrinceSelectLayer::showSelectedPrinceListPopup(engine::ControlButton* 
         hadList ? saturate::sub(saturate::sub(row.resetableCnt, R::getDataInt(pickup, "resetCnt")), 1) : 0;
     popup->setDispCardDataDetail(std::vector<std::int64_t>(_selectedCardIds.begin(), _selectedCardIds.end()),
                                  resetsLeft, kMaxSlots);
-    const bool stamp = _sceneParameter.isStampCard;
+    const bool stamp = _sceneParameter.hasStampCard;
     popup->setCallbackOk([this, held, hadList, stamp] {
         if (!hadList || stamp) {
             sendToRegisterDream();

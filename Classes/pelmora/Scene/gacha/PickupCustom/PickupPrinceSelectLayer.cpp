@@ -268,7 +268,7 @@ void PickupPrinceSelectLayer::openConfirmation() {
                       hasList ? 1 : 0));
     popup->setCallbackNo([this] { setBtnEnable("btn_ok", true); });
     popup->setCallbackYes([this, hasList] {
-        if (!hasList || _sceneParameter.isStampCard) {
+        if (!hasList || _sceneParameter.hasStampCard) {
             sendToRegisterCustom();
             return;
         }

@@ -80,7 +80,7 @@ void PrincePickerLayerBase::setSceneParameter(PickupPrinceSelectLayerParameter* 
     if (!parameter) return;
     _sceneParameter =
         PickupPrinceSelectLayerParameter(parameter->gachaId, parameter->gachaRewardDto,
-                                         parameter->pickupCustomGachaDto, parameter->isStampCard);
+                                         parameter->pickupCustomGachaDto, parameter->hasStampCard);
 }
 
 engine::SEL_CCControlHandler PrincePickerLayerBase::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -31,6 +31,6 @@ protected:
 private:
     HideoutUICharacterViewController* _princeView = nullptr; // under "_spineNode"
     engine::RefPtr<PelmoraTriggerNode> _triggerNode;
-    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
+    std::set<std::string> _offeredMembers; // a "_triggerNode" the layout leaves out is reported once read
     std::string _characterId;
 };

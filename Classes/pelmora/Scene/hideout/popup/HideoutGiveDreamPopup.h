@@ -66,7 +66,7 @@ private:
 
     HideoutUICharacterViewController* _princeView = nullptr; // owned by the tree
     engine::RefPtr<PelmoraTriggerNode> _triggerNode;
-    std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
+    std::set<std::string> _offeredMembers; // a "_triggerNode" the layout leaves out is reported once read
     int _beforeLevel = 0;
     int _afterLevel = 0;
     std::int64_t _currentPoint = 0;
@@ -82,5 +82,6 @@ private:
     // A send is on its way or its error is still shown: the decision waits. A failed send
     // keeps _isDecided (the back key stays off) but frees the decision once its error closes.
     bool _isSending = false;
-    engine::EventListenerCustom* _errorClosedListener = nullptr; // held by the dispatcher
+    // The gift's error popup closed frees the decision, so it can send again as the gift asks.
+    engine::EventListenerCustom* _errorClosedListener = nullptr;
 };

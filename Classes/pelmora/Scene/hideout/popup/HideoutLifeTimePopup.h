@@ -65,7 +65,6 @@ private:
     std::vector<std::shared_ptr<HideoutLifeTimeData>> _wakeUpTimeList;
     std::vector<std::shared_ptr<HideoutLifeTimeData>> _bedTimeList;
     bool _isTutorial = false;
-    // The save's reply may come after the back key closed the popup: its completion holds
-    // only this, which dies with the popup.
+    // Else the save's reply or the time picker's close, after the popup is gone, would touch freed memory.
     std::shared_ptr<HideoutLifeTimePopup*> _self;
 };

@@ -59,8 +59,9 @@ private:
     void singleNotice(const char* textId);
     // The menu's reply: the date item, the bonus and today's date; the first one uncovers it.
     void sendDateTop(bool first);
+    // Else a second confirmation before "hideout/date/playStart" answers would spend the date item twice.
     bool _isStarting = false;
-    // After a start with a date item whose reply was lost: the items and the menu read again.
+    // Else after a start's lost reply the menu would offer a date item already spent.
     std::unique_ptr<PaidBalanceReload> _paidReload;
 };
 

@@ -223,14 +223,11 @@ void HideoutLayer::onEnterTransitionDidFinish() {
 }
 
 void HideoutLayer::setupScene() {
+    // Each of the four arrivals calls in; the room is built by the last one.
     if (!_isTopReceived || !_isEnterTransitionFinished || !_isDateResolved || !_isChibiLoadingFinished)
         return;
-    // Each of the four arrivals calls in; the room is built by the last one only.
-    if (_isSceneBuilt) return;
     ConfigScenario::getInstance()->afterDateStoryFlg = false;
     if (DateBoundaryLogic::checkChangeDate()) return;
-    _isSceneBuilt = true;
-    ++_setupCount;
     if (!HideoutWork::openedDate()) disableDateButton();
     setupCaption();
     if (_caption) {

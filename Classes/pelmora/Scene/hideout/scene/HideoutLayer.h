@@ -21,7 +21,6 @@
 class ColorFader;
 class HideoutCharacterController;
 class HideoutContent;
-class HideoutDateAskLayer;
 class HideoutLayerParameter;
 class HideoutRewardDto;
 class MHideoutFurniture;
@@ -203,7 +202,7 @@ protected:
     HideoutContent* _content = nullptr;          // the scroll view's container
     PinchScrollView* _scrollView = nullptr;      // in "_scrollArea"
     std::unique_ptr<HideoutCharacterController> _characterController;
-    // After a gift whose reply was lost: the items and the room's points read again.
+    // Else after a gift's lost reply the room would offer dreams and items already spent.
     std::unique_ptr<PaidBalanceReload> _paidReload;
     bool _isControlEnabled = true;
     engine::RefPtr<HideoutCaption> _caption;
@@ -220,8 +219,9 @@ protected:
     bool _showReleasedFurnitureList = false;
     TutorialMessageParts* _tutorialMessage = nullptr; // a child
     int _sectionTutorialId = 0;
-    bool _tutorialCallFailed = false; // a tutorial start or finish whose error popup may send it again
-    ColorFader* _fader = nullptr;     // a child
+    // Else a tutorial call's error popup closed without a retry would leave the room locked for good.
+    bool _tutorialCallFailed = false;
+    ColorFader* _fader = nullptr; // a child
     std::vector<engine::RefPtr<engine::EventListenerCustom>> _eventListeners;
     engine::RefPtr<engine::Action> _uiFadeAction;
     engine::RefPtr<engine::Action> _captionFadeAction;
@@ -233,13 +233,10 @@ private:
     void sendTop();
     void onTopReceived();
     engine::Node* characterView() const;
-    bool _isSceneBuilt = false;
-    int _setupCount = 0;
-    // The date ask waiting for its reservation's answer (a child while it shows).
-    engine::RefPtr<HideoutDateAskLayer> _dateAskLayer;
-    // "hideout/date/playStart" is on its way: the room stays locked until its answer.
+    // Else a second tap, or a leave, before "hideout/date/playStart" answers would start the date twice
+    // or with no story to open.
     bool _isDateStarting = false;
-    // The fountain's draw is on its way: a second tap before its answer sends nothing.
+    // Else a second tap on the fountain before its answer would draw its points twice.
     bool _isFountainDrawing = false;
 
     // Replies, one member per request path.

@@ -870,7 +870,6 @@ void HideoutLayer::displayDateAskPopup() {
     if (!layer) return;
     if (_characterController) _characterController->hide();
     layer->cancelCallback = [this] {
-        _dateAskLayer = nullptr;
         showInterfaceAgain();
         if (_characterController) {
             _characterController->show();
@@ -878,18 +877,18 @@ void HideoutLayer::displayDateAskPopup() {
         }
         HideoutWork::dateAskEnd();
     };
-    layer->dateAskCallback = [this] {
+    // Run by the ask itself, so it is there; its answer holds it until the ask is removed.
+    layer->dateAskCallback = [this, layer] {
         HideoutApiRequest* request = HideoutApiRequest::create(
             HideoutApiRequest::ApiType::DateReserve, HideoutApiRequest::LoadingType::Dim,
             HideoutApiRequestParameterFactory::createDateReserve());
         if (!request) {
-            if (_dateAskLayer) _dateAskLayer->enableInputAgain();
+            layer->enableInputAgain();
             return;
         }
         request->addTargetScene(this);
-        request->successCallback = [this] {
-            if (_dateAskLayer) _dateAskLayer->removeFromParent();
-            _dateAskLayer = nullptr;
+        request->successCallback = [this, ask = engine::RefPtr<HideoutDateAskLayer>(layer)] {
+            ask->removeFromParent();
             if (_characterController) {
                 _characterController->show();
                 _characterController->setDateAskEnd();
@@ -905,7 +904,6 @@ void HideoutLayer::displayDateAskPopup() {
         };
         request->sendRequest();
     };
-    _dateAskLayer = layer;
     addChild(layer);
 }
 

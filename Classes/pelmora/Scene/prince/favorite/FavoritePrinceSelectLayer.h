@@ -125,7 +125,7 @@ private:
     SpriteBuilderScrollBar* scrollBar = nullptr; // a child of "_princeListArea"
     PrinceSortPopup* sortPopup = nullptr;        // a child while open
     float savedScrollDistance = 0;
-    // The "ROTATED" listeners of the way back to the studio, until they fire or the screen goes.
+    // Else a "ROTATED" arriving after this screen is gone would run the back-to-studio on freed memory.
     std::vector<engine::RefPtr<engine::EventListenerCustom>> rotatedListeners;
 
     void onResetItemClicked();

@@ -766,7 +766,7 @@ void FavoritePrinceStudioLayer::playShutter(std::function<void(PartsBase*)> atEn
 
 void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {
     // Each photo stands alone: one that was not written offers no earlier file.
-    lastPhotoPath.clear();
+    std::string path;
     if (isCameraOn) setNodeVisible("img_photo", true);
     engine::Node* photo = getObject("node_photo");
     if (photo) {
@@ -796,7 +796,7 @@ void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {
                     DateUtil::format("%Y%m%d%H%M%S", TimeSyncLogic::getInstance()->getSyncedUnixTime()) +
                     ".jpg";
                 if (target->saveToFile(name, engine::RenderTexture::Format::JPEG, false))
-                    lastPhotoPath = engine::FileUtils::getInstance()->getWritablePath() + name;
+                    path = engine::FileUtils::getInstance()->getWritablePath() + name;
                 else
                     engine::log(engine::LogLevel::Error,
                                 "FavoritePrinceStudioLayer: the photo %s was not written", name.c_str());
@@ -808,7 +808,6 @@ void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {
     }
     // The popup is up before the shutter and its touch swallowing go: nothing reaches the
     // studio in between.
-    const std::string path = lastPhotoPath;
     if (path.empty())
         showPhotoNotWritten();
     else

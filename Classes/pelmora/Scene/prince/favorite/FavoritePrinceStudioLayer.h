@@ -298,20 +298,17 @@ private:
     // Reset first in the destructor: the grid's delegate reads stampDataList.
     std::unique_ptr<ThumbnailView> stampThumbnailView;
     std::vector<std::shared_ptr<FavoritePrinceStudioStampItemData>> stampDataList;
-    std::unique_ptr<PaidBalanceReload> paidReload; // the items read again after a lost unlock
-    // One unlock at a time: a second tap would spend the items twice.
+    // Else after an unlock's lost reply the studio would offer items already spent.
+    std::unique_ptr<PaidBalanceReload> paidReload;
+    // Else a second tap before the unlock's answer would spend the items twice.
     bool isUnlockSending = false;
-    // The file of the last photo written; empty when it failed, so no earlier photo is offered.
-    std::string lastPhotoPath;
-    // The studio removes each device listener still registered when it goes: a late answer (a
-    // permission, a share result) would otherwise reach a freed screen.
+    // Else a late device answer (a permission, a share result) would reach the freed studio.
     std::vector<engine::RefPtr<engine::EventListenerCustom>> addedListeners;
-    // The camera's answers the studio waits for with its input held: a picture taken, the
-    // preview started, the surface let go. Each wait ends as nothing happened when it cannot be
-    // answered or the back key is pressed, or the player would be held in the studio for good,
-    // except the surface wait after a photo, which the shutter's end closes.
+    // Else a camera answer that never comes (a picture, the preview, the surface let go) would hold
+    // the studio's input for good: the back key gives each wait up, except the surface wait after a
+    // photo, which the shutter's end closes.
     bool awaitingPhoto = false;
     bool awaitingPreview = false;
     bool awaitingSurface = false;
-    std::function<void()> afterSurfaceGone; // what the surface wait goes on with
+    std::function<void()> afterSurfaceGone; // what a surface wait given up goes on with
 };

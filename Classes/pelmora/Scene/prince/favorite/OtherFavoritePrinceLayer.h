@@ -118,6 +118,6 @@ private:
     engine::RefPtr<ConfigOtherFavoritePrince> otherFavoritePrinceConfig;
     OtherFavoritePrinceLayerParameter* sceneParameter = nullptr; // the scene history owns it
     bool isSending = false;
-    bool _princesReady = false;      // the princes' files are in and the turntable is set up
+    bool _princesReady = false; // else a cover shown after the download already ended would stay for good
     engine::Node* fullBgc = nullptr; // retained
 };

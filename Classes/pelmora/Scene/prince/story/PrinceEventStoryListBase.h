@@ -78,7 +78,7 @@ private:
                                                std::int64_t now);
     EventStoryListParameter& parameter();
 
-    Kind _kind;
+    Kind _kind; // the list's caption, story type and no-prince text: event or situation stories
     engine::Label* _noContentNode = nullptr; // retained
     std::vector<MEventGroup> _eventGroups;
     std::vector<std::pair<long, PrinceEventStoryListItem*>> _shownItems; // items not owned

@@ -57,5 +57,5 @@ private:
     std::shared_ptr<DateQuestModel> model;
     DateQuestView* view = nullptr; // a child
     std::vector<engine::EventListenerCustom*> eventListeners;
-    bool finishSending = false; // the finish is in flight; a second tap waits for its answer
+    bool finishSending = false; // else a second tap on the ending would send the finish again meanwhile
 };

@@ -11,7 +11,6 @@
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
-#include "Classes/pelmora/core/ScheduleUtil.h"
 #include "Classes/pelmora/hideout/HideoutConfigWork.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -85,16 +84,16 @@ void DateQuestView::post(const char* name, void* payload) {
 }
 
 void DateQuestView::postLater(const char* name, float delay, int payload, bool hasPayload) {
-    const std::string key = std::string("DateQuestViewPost") + std::to_string(++postSerial);
-    ScheduleUtil::scheduleOne(this, delay, key, [this, name, payload, hasPayload](float) {
-        // A scene transition holds the dispatcher off; the event waits for its end.
-        if (!engine::Director::getInstance()->getEventDispatcher()->isEnabled()) {
-            postLater(name, 0.0f, payload, hasPayload);
-            return;
-        }
-        int value = payload;
-        post(name, hasPayload ? &value : nullptr);
-    });
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::CallFunc::create([this, name, payload, hasPayload] {
+            // A scene transition holds the dispatcher off; the event waits for its end.
+            if (!engine::Director::getInstance()->getEventDispatcher()->isEnabled()) {
+                postLater(name, 0.0f, payload, hasPayload);
+                return;
+            }
+            int value = payload;
+            post(name, hasPayload ? &value : nullptr);
+        })));
 }
 
 // --- entering and leaving ---

@@ -161,7 +161,6 @@ private:
     engine::RefPtr<engine::ProgressTimer> countMeterTimer, feverMeterTimer;
     engine::RefPtr<EmotionalPrince> prince, cutInPrince;
     engine::Texture2D::PixelFormat savedPixelFormat = engine::Texture2D::PixelFormat::AUTO;
-    int postSerial = 0;
     QuestOptionPopup* optionPopup = nullptr;
     engine::RefPtr<engine::Node> _princeNode, _meterNode, _feverFrameNode, _feverEffectNode, _whiteCoverNode,
         _clockHand, _nodePrinceFrontEffect, _princeLayer, _pointCountLabel;

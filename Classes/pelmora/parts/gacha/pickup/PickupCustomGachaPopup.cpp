@@ -125,15 +125,8 @@ void PickupCustomGachaPopup::setDispDataSelectMode(const std::map<int, std::int6
         setNodeVisible("prince_" + std::to_string(i), false);
         setNodeVisible("txt_prince_" + std::to_string(i), false);
     }
-    // The layout's spacing, read before the first placement moves the princes: read again it
-    // would shrink with every display.
-    if (!_hasPrinceSpacing) {
-        _princeSpacing = getNodePositionX("prince_2") - getNodePositionX("prince_1");
-        _princeY = getNodePositionY("prince_1");
-        _hasPrinceSpacing = true;
-    }
-    const float d = _princeSpacing;
-    const float y = _princeY;
+    const float d = getNodePositionX("prince_2") - getNodePositionX("prince_1");
+    const float y = getNodePositionY("prince_1");
     const auto known = std::count_if(chosen.begin(), chosen.end(),
                                      [](const auto& entry) { return MCardDao::isById(entry.second); });
     float x = known == 2 ? -d / 2 : -d;

@@ -53,7 +53,4 @@ private:
 
     PICKUP_CUSTOM_MODE _mode = PICKUP_CUSTOM_MODE_RESELECTION_CONFIRM;
     std::int32_t _isClosed = 0;
-    bool _hasPrinceSpacing = false;
-    float _princeSpacing = 0;
-    float _princeY = 0;
 };

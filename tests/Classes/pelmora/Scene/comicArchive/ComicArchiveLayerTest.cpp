@@ -121,10 +121,6 @@ TEST_F(ComicArchiveLayerTest, TheFilterRebuildsTheListAndLeavingTheArchiveForget
     ASSERT_TRUE(archive);
     // Held, so that the new view cannot take the old one's freed address.
     engine::RefPtr<ImprovedPageView> before(archive->getPageView());
-    engine::RefPtr<PartsBase> oldThumbnail(
-        dynamic_cast<PartsBase*>(before->getPage(0)->getChildren().front()));
-    ASSERT_TRUE(oldThumbnail);
-    const std::uint64_t oldView = testsupport::TestAccess::viewGenerationOf(*archive);
     testsupport::TestAccess::applyFilter(*archive, {3, 7, 5}, 500, 1);
     EXPECT_NE(archive->getPageView(), before.get()) << "a new view for the new list";
     EXPECT_EQ(ComicArchiveLayer::_comicIdList, (std::vector<int>{7, 5, 3}));
@@ -133,15 +129,9 @@ TEST_F(ComicArchiveLayerTest, TheFilterRebuildsTheListAndLeavingTheArchiveForget
     EXPECT_TRUE(shown("node_princeName"));
     EXPECT_EQ(pageText(), "1/1");
     EXPECT_EQ(archive->getPageView()->getPage(0)->getChildren().size(), 3u);
-    // A thumbnail asked for by the old view, coming after the rebuild, leaves its part alone.
-    oldThumbnail->setNodeVisible("node_loading", true);
-    testsupport::TestAccess::thumbnailReady(*archive, oldView, oldThumbnail.get(),
-                                            "pelmora/images/quest/shuffle.png");
-    EXPECT_TRUE(oldThumbnail->getNodeVisible("node_loading"));
     auto* current = dynamic_cast<PartsBase*>(archive->getPageView()->getPage(0)->getChildren().front());
     current->setNodeVisible("node_loading", true);
-    testsupport::TestAccess::thumbnailReady(*archive, testsupport::TestAccess::viewGenerationOf(*archive),
-                                            current, "pelmora/images/quest/shuffle.png");
+    testsupport::TestAccess::thumbnailReady(*archive, current, "pelmora/images/quest/shuffle.png");
     EXPECT_FALSE(current->getNodeVisible("node_loading"));
     EXPECT_TRUE(current->getNodeVisible("img_comicThumbnail"));
 
@@ -226,11 +216,12 @@ TEST_F(ComicArchiveLayerTest, TheFilterPopupTakesOneOkAndTheBackKeyWaitsWhileItC
     ComicArchivePopup* popup = filter();
     ASSERT_TRUE(popup);
     frames(2);
-    const std::uint64_t view = testsupport::TestAccess::viewGenerationOf(*archive);
+    engine::RefPtr<ImprovedPageView> before(archive->getPageView());
     popup->onClickedOkButton(nullptr, 0);
+    engine::RefPtr<ImprovedPageView> rebuilt(archive->getPageView());
+    EXPECT_NE(rebuilt.get(), before.get()) << "the OK rebuilds the view";
     popup->onClickedOkButton(nullptr, 0);
-    EXPECT_EQ(testsupport::TestAccess::viewGenerationOf(*archive), view + 1)
-        << "a second OK while it closes rebuilds nothing";
+    EXPECT_EQ(archive->getPageView(), rebuilt.get()) << "a second OK while it closes rebuilds nothing";
     ASSERT_TRUE(pumpUntil([&] { return filter() == nullptr; }, 5s));
 
     archive->onClickSearchButton(nullptr, 0);

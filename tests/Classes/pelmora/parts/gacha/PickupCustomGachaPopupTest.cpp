@@ -153,21 +153,23 @@ TEST_F(PickupCustomGachaPopupTest, ChosenPrincesAreCentredAndUnknownOnesTakeNoPl
     EXPECT_EQ(list->getText("txt_prince_3"), "\u2605 4\u3000S\u3000P41");
     EXPECT_FALSE(list->getNodeVisible("node_reset_warning"));
     EXPECT_TRUE(list->getNodeVisible("node_no_reset_warning"));
-    // Shown again, the princes keep the layout's spacing.
-    list->setDispDataSelectMode({{1, 51}, {2, 52}, {3, 41}}, 2);
-    EXPECT_FLOAT_EQ(list->getNodePositionX("prince_1"), -d);
-    EXPECT_FLOAT_EQ(list->getNodePositionX("prince_2"), 0);
-    EXPECT_FLOAT_EQ(list->getNodePositionX("prince_3"), d);
-    EXPECT_EQ(list->getText("txt_reset_cnt"), "2");
-    EXPECT_TRUE(list->getNodeVisible("node_reset_warning"));
-    EXPECT_FALSE(list->getNodeVisible("node_no_reset_warning"));
+    // Three known princes: one spacing apart around the middle.
+    PickupCustomGachaPopup* three = popup(PICKUP_CUSTOM_MODE_SELECT);
+    ASSERT_NE(three, nullptr);
+    three->setDispDataSelectMode({{1, 51}, {2, 52}, {3, 41}}, 2);
+    EXPECT_FLOAT_EQ(three->getNodePositionX("prince_1"), -d);
+    EXPECT_FLOAT_EQ(three->getNodePositionX("prince_2"), 0);
+    EXPECT_FLOAT_EQ(three->getNodePositionX("prince_3"), d);
+    EXPECT_EQ(three->getText("txt_reset_cnt"), "2");
+    EXPECT_TRUE(three->getNodeVisible("node_reset_warning"));
+    EXPECT_FALSE(three->getNodeVisible("node_no_reset_warning"));
     // The reset line is centred as one inside its node.
-    const float left = list->getNodePositionX("txt_reset_cnt_left");
-    const float end =
-        list->getNodePositionX("txt_reset_cnt_right") + list->getNodeContentSizeWidth("txt_reset_cnt_right");
-    EXPECT_NEAR(left + end, list->getNodeContentSizeWidth("node_reset_warning"), 1e-3);
-    EXPECT_FLOAT_EQ(list->getNodePositionX("txt_reset_cnt"),
-                    left + list->getNodeContentSizeWidth("txt_reset_cnt_left"));
+    const float left = three->getNodePositionX("txt_reset_cnt_left");
+    const float end = three->getNodePositionX("txt_reset_cnt_right") +
+                      three->getNodeContentSizeWidth("txt_reset_cnt_right");
+    EXPECT_NEAR(left + end, three->getNodeContentSizeWidth("node_reset_warning"), 1e-3);
+    EXPECT_FLOAT_EQ(three->getNodePositionX("txt_reset_cnt"),
+                    left + three->getNodeContentSizeWidth("txt_reset_cnt_left"));
 }
 
 } // namespace

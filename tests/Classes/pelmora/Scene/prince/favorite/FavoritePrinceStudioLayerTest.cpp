@@ -55,6 +55,14 @@ using Access = testsupport::TestAccess;
 
 class FavoritePrinceStudioTest : public FavoriteScreenTest {
 protected:
+    // The photos in the writable folder, oldest first (their names carry the time).
+    static std::vector<std::string> writtenPhotos() {
+        std::vector<std::string> photos;
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        for (const std::string& f : files->listFiles(files->getWritablePath()))
+            if (std::regex_search(f, std::regex("/orvanel_photo_[0-9]{14}\\.jpg$"))) photos.push_back(f);
+        return photos;
+    }
     void SetUp() override {
         FavoriteScreenTest::SetUp();
         for (std::int64_t id = 1; id <= 4; ++id)
@@ -257,9 +265,9 @@ TEST_F(FavoritePrinceStudioTest, TheShutterSavesTheLayoutAndWritesOnePhoto) {
     EXPECT_EQ(store->princePositionList[1], engine::Vec2(123, 45));
     EXPECT_TRUE(store->hasSavedData());
     ASSERT_TRUE(pumpUntil([&] { return layer->getChildByTag(201) != nullptr; }, 5s));
-    const std::string path = Access::lastPhotoPathOf(*layer);
-    EXPECT_TRUE(std::regex_search(path, std::regex("/orvanel_photo_[0-9]{14}\\.jpg$"))) << path;
-    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path)) << path;
+    const std::vector<std::string> photos = writtenPhotos();
+    ASSERT_FALSE(photos.empty());
+    const std::string path = photos.back();
     // The canvas drawn at twice its size, and the window's design size put back.
     engine::Node* canvas = layer->getObject("node_photo");
     ASSERT_NE(canvas, nullptr);
@@ -284,7 +292,6 @@ TEST_F(FavoritePrinceStudioTest, APhotoNotWrittenOffersNoEarlierPhoto) {
     ASSERT_NE(open(SCENE_FAVORITE_PRINCE), nullptr);
     layer->onClickedSaveButton(nullptr, 0);
     ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() != nullptr; }, 5s));
-    ASSERT_FALSE(Access::lastPhotoPathOf(*layer).empty());
     popupOf<CommonDoubleButtonPopup>()->removeFromParent();
     frames(2);
 
@@ -301,7 +308,6 @@ TEST_F(FavoritePrinceStudioTest, APhotoNotWrittenOffersNoEarlierPhoto) {
     ASSERT_TRUE(told);
     EXPECT_EQ(popupText(layer), "The photo could not be saved.");
     EXPECT_EQ(popupOf<CommonDoubleButtonPopup>(), nullptr) << "no photo popup";
-    EXPECT_TRUE(Access::lastPhotoPathOf(*layer).empty());
     auto* save = dynamic_cast<engine::ControlButton*>(layer->getObject("btn_save"));
     ASSERT_NE(save, nullptr);
     EXPECT_TRUE(save->isEnabled());
@@ -1005,7 +1011,8 @@ TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndRepor
     photo->onClickedButton(photo->getObject("_btnTweet"), 32);
     ASSERT_EQ(shared.size(), 2u);
     EXPECT_EQ(shared[0], "#studio ");
-    EXPECT_EQ(shared[1], Access::lastPhotoPathOf(*layer));
+    ASSERT_FALSE(writtenPhotos().empty());
+    EXPECT_EQ(shared[1], writtenPhotos().back());
     EXPECT_NE(popupOf<CommonDoubleButtonPopup>(), nullptr) << "closed a moment later";
     ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() == nullptr; }, 5s));
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ERROR_TWITTER_SHARE");
