@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/webAnim/WebAnimPlayMoviePopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
@@ -168,9 +169,10 @@ TEST_F(WebAnimScreensTest, WatchOpensThePlayPopupAndPlayOpensTheMovieWithTheFilm
     for (const auto& t : taps) {
         SCOPED_TRACE(t.name);
         watched = 0;
-        engine::Touch touch;
-        ASSERT_TRUE(
-            testsupport::TestAccess::thumbnailTouchOf(*cell, touch, centre, centre + t.move, centre + t.end));
+        const engine::Vec2 move = centre + t.move, end = centre + t.end;
+        engine::input::touchBegan(0, centre.x, centre.y);
+        engine::input::touchMoved(0, move.x, move.y);
+        engine::input::touchEnded(0, end.x, end.y);
         EXPECT_EQ(watched, t.watches);
     }
     cell->setCallbackOnWatch(watch);
