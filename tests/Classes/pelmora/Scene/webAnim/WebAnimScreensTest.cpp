@@ -141,8 +141,9 @@ TEST_F(WebAnimScreensTest, WatchOpensThePlayPopupAndPlayOpensTheMovieWithTheFilm
         << "built once the thumbnails are in";
     EXPECT_EQ(list->numberOfCellsInTableView(nullptr), 2);
 
-    // The second row, made as the table makes it.
-    engine::TableViewCell* row = list->tableCellAtIndex(list->getTableView(), 1);
+    // The second row as the table shows it: on the scene, where touches reach its thumbnail.
+    engine::TableViewCell* row = list->getTableView()->cellAtIndex(1);
+    ASSERT_TRUE(row);
     WebAnimCell* cell = nullptr;
     for (engine::Node* child : row->getChildren())
         if (auto* c = dynamic_cast<WebAnimCell*>(child)) cell = c;
