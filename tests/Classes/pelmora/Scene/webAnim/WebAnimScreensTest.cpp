@@ -23,7 +23,6 @@
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/support/PressSelector.h"
 #include "tests/support/StartupRoadFixture.h"
-#include "tests/support/TestAccess.h"
 
 namespace {
 
