@@ -58,6 +58,7 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/event/AwardEventVoteProcess.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
+#include "Classes/pelmora/parts/startup/ResourceDownloader.h"
 #include "Classes/zelklib/network/PicoJson.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "host/src/HostMain.h"
@@ -83,9 +84,8 @@ constexpr const char* kTitleUpPart = "ccbi/parts/scoremode/ScoreModeTitleUp";
 // DateQuestView.cpp, which keeps them to itself).
 constexpr double kDatePieceVanish = 0.2;
 constexpr double kDatePieceFall = 0.15;
-// The resource downloader's wait before it reports the end (kFinishDelay in
-// ResourceDownloader.cpp, which keeps it to itself).
-constexpr double kDownloadFinishDelay = 0.1;
+// The resource downloader's wait before it reports the end.
+constexpr double kDownloadFinishDelay = testsupport::TestAccess::finishDelayOf<ResourceDownloader>();
 // Home's memory-piece mode button and the curtain that closes before the mode (the button's
 // part in MyPageRightButtons, the curtain of LoadingLayerModule's DISP_CURTAIN).
 constexpr const char* kMemopiModeButton = "ccbi/parts/main/Mypage/MyPageMemopiModeButton";

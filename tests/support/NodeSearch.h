@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/2d/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneDump.h"
@@ -16,6 +18,16 @@ inline engine::Node* findNamed(engine::Node* node, const std::string& name) {
     for (engine::Node* child : node->getChildren())
         if (engine::Node* found = findNamed(child, name)) return found;
     return nullptr;
+}
+
+// The node named `name` below `node` as a T. None, or one of another class, fails the running test
+// and gives null: a renamed layout node then fails one test instead of crashing the binary, so
+// callers stop on null.
+template <class T = engine::Node> T* findNamedAs(engine::Node* node, const std::string& name) {
+    engine::Node* found = findNamed(node, name);
+    auto* typed = dynamic_cast<T*>(found);
+    if (!typed) ADD_FAILURE() << (found ? "of another class: " : "no node named ") << name;
+    return typed;
 }
 
 // The first node of class T in depth-first order, `node` itself included; null for none.

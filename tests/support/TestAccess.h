@@ -1716,18 +1716,6 @@ struct TestAccess {
     template <class C> static std::string newPeriodEndOf(const std::string& showStartDate) {
         return C::newPeriodEnd(showStartDate);
     }
-    // One touch on a cell's thumbnail through its own listener's steps: it begins at `begin`
-    // (false: the thumbnail did not take it), moves to `move` and ends at `end`.
-    template <class C, class T, class P>
-    static bool thumbnailTouchOf(C& cell, T& touch, const P& begin, const P& move, const P& end) {
-        touch.setTouchInfo(0, begin);
-        if (!cell.onThumbnailTouchBegan(&touch)) return false;
-        touch.setTouchInfo(0, move);
-        cell.onThumbnailTouchMoved(&touch);
-        touch.setTouchInfo(0, end);
-        cell.onThumbnailTouchEnded(&touch);
-        return true;
-    }
     // The page a help popup's web view is to show (empty: none).
     template <class P> static const std::string& htmlOf(const P& popup) { return popup.m_html; }
     // The promotion screen's stage layouts and how often it asks whether the prince's voice is done.
@@ -1747,6 +1735,8 @@ struct TestAccess {
     template <class L> static constexpr int filledTagOf() { return L::kFilledTag; }
     // How long after the call a tutorial start or finish request goes.
     template <class C> static constexpr float sendDelayOf() { return C::kSendDelay; }
+    // The resource downloader's wait between its last file and the report of the end.
+    template <class D> static constexpr float finishDelayOf() { return D::kFinishDelay; }
 };
 
 } // namespace testsupport

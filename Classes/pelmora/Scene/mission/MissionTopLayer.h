@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Scene/mission/RewardAdMissionLayer.h"
 #include "Classes/pelmora/data/RewardDtos.h"
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
+#include "Classes/pelmora/navigation/MissionTopLayerParameter.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/ui/TableView.h"
@@ -45,7 +46,8 @@ public:
     static constexpr const char* kReceiveAllLayout = "ccbi/parts/mission/MissionRewardReceiveAllPopup";
     static constexpr const char* kReceivedAllLayout = "ccbi/parts/mission/MissionRewardReceivedAllPopup";
     static constexpr int kGroupCellTag = 101;
-    static constexpr MissionListType kNoListType = static_cast<MissionListType>(4);
+    static constexpr MissionListType kNoListType =
+        static_cast<MissionListType>(MissionTopLayerParameter::kListUnchosen);
     static constexpr int kDirectRewardType = 4;
 
     static MissionTopLayer* create();

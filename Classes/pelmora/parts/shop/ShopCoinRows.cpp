@@ -24,9 +24,6 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
-// The pack offer's row, beside the tags of the other rows (ShopCoinRows::kTag...).
-constexpr int kTagPack = 900;
-
 const MSale* firstSale(const ShopCoinRows::Items& items) {
     for (const MPaymentItem& i : items)
         if (MSaleDao::isById(i.saleId)) return &MSaleDao::selectById(i.saleId);

@@ -39,7 +39,7 @@ public:
     // The eleven layout members of the coin shop and the VIP card shop, with their kinds.
     static const layoutmembers::Member* screenMembers(std::size_t& count);
     static constexpr int kTagNormal = 100, kTagSale = 300, kTagBeginner = 500, kTagBeginnerSale = 700,
-                         kTagTitle = 800;
+                         kTagTitle = 800, kTagPack = 900;
     // Parts a layout may put in a row: the policy buttons, the minor-user information.
     static constexpr int kTagPolicy = 200, kTagMinorInfo = 600;
     static constexpr float kRowWidth = 320.f;

@@ -36,9 +36,6 @@ namespace {
 
 ResourceDownloader* s_instance = nullptr;
 
-// The wait between the last file and the report of the end.
-constexpr float kFinishDelay = 0.1f;
-
 const char* const kAssetsPath = "download/assets";
 const char* const kAssetsFirstPath = "download/assets/first";
 const char* const kCheckDownloadKey = "ResourceDownloader::checkDownload";

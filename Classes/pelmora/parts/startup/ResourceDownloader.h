@@ -14,6 +14,9 @@
 
 class ConfigAssetsList;
 class ResourcePreloader;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ResourceDownloader : public engine::Ref, private INetworkManager {
 public:
@@ -67,6 +70,11 @@ public:
     void startDownloadCardResource(float dt);
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The wait between the last file and the report of the end.
+    static constexpr float kFinishDelay = 0.1f;
+
     ResourceDownloader() = default;
     ~ResourceDownloader() override;
 

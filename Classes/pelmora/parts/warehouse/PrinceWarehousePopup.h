@@ -66,8 +66,6 @@ public:
     void setupScrollBar();
     void onClickedAllButton(engine::Ref*, unsigned int);
     void onClickedCloseButton(engine::Ref*, unsigned int);
-    // The taps of the item at row r, column c.
-    void onEditTapped(int row, int column);
     // Boxes the list shows: "card_warehouse_max_house_num".
     static int boxCount();
 
@@ -102,7 +100,9 @@ public:
     int _currentIndex = -1;
 
 private:
+    // The taps of the item at row r, column c.
     void onHouseTapped(int row, int column);
+    void onEditTapped(int row, int column);
 
     std::set<std::string> _offeredMembers; // the names the layout gave, for the check after loading
 };

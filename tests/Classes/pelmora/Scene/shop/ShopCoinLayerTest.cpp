@@ -357,7 +357,7 @@ TEST_F(ShopCoinLayerTest, AReturningPlayersPackFollowsTheStatus) {
                                       std::to_string(returning) + "}}");
         open();
         EXPECT_EQ(shop->getThisIsReturnAccount(), returning);
-        EXPECT_EQ(rowsTagged(900), static_cast<std::size_t>(returning));
+        EXPECT_EQ(rowsTagged(ShopCoinRows::kTagPack), static_cast<std::size_t>(returning));
         shop->removeFromParent();
         shop = nullptr;
         frames(2);

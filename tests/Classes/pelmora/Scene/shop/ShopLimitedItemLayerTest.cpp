@@ -82,11 +82,18 @@ TEST_F(ShopLimitedItemLayerTest, TheBeginnerTermLine) {
     auto minutes = [texts](long long n) {
         return texts->getCNLang("02678") + PelmoraFormat::format(texts->getCNLang("02521"), n);
     };
-    EXPECT_EQ(testsupport::TestAccess::termTextOf<ShopLimitedItemBeginnerCell>(3601),
-              texts->getCNLang("02677") + PelmoraFormat::format(texts->getCNLang("02520"), 1LL, 0LL));
-    EXPECT_EQ(testsupport::TestAccess::termTextOf<ShopLimitedItemBeginnerCell>(3600), minutes(60));
-    EXPECT_EQ(testsupport::TestAccess::termTextOf<ShopLimitedItemBeginnerCell>(59), minutes(0));
-    EXPECT_EQ(testsupport::TestAccess::termTextOf<ShopLimitedItemBeginnerCell>(-5), minutes(0));
+    const struct {
+        long long secondsLeft;
+        std::string expected;
+    } cases[] = {
+        {3601, texts->getCNLang("02677") + PelmoraFormat::format(texts->getCNLang("02520"), 1LL, 0LL)},
+        {3600, minutes(60)},
+        {59, minutes(0)},
+        {-5, minutes(0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(testsupport::TestAccess::termTextOf<ShopLimitedItemBeginnerCell>(c.secondsLeft), c.expected)
+            << c.secondsLeft;
 }
 
 // The buy condition line, by the kinds of condition a unit carries (sorted by kind): a per-limit

@@ -32,12 +32,18 @@ engine::ControlButton* findButton(engine::Node* node, const std::string& title) 
     return nullptr;
 }
 
-// One of the entry's text fields, found by its layout name: "_accountField", "_passField" (the
-// password in plain characters) or "_passwordModePassField" (masked).
-engine::EditBox* field(engine::Node* entry, const char* name) {
-    auto* box = dynamic_cast<engine::EditBox*>(testsupport::findNamed(entry, name));
-    EXPECT_NE(box, nullptr) << name;
-    return box;
+// The entry's text fields by their layout names: the id, the password in plain characters and
+// the masked one. A missing one has failed the test; callers stop.
+struct Fields {
+    engine::EditBox* account;
+    engine::EditBox* plain;
+    engine::EditBox* masked;
+    explicit operator bool() const { return account && plain && masked; }
+};
+Fields fields(engine::Node* entry) {
+    return {testsupport::findNamedAs<engine::EditBox>(entry, "_accountField"),
+            testsupport::findNamedAs<engine::EditBox>(entry, "_passField"),
+            testsupport::findNamedAs<engine::EditBox>(entry, "_passwordModePassField")};
 }
 
 class ChangeDeviceTest : public StartupRoadFixture {
@@ -82,8 +88,10 @@ protected:
         return entry;
     }
     static void type(ChangeDeviceCheckPopup* entry, const std::string& account, const std::string& password) {
-        field(entry, "_accountField")->simulateTyping(account);
-        field(entry, "_passwordModePassField")->simulateTyping(password);
+        const Fields f = fields(entry);
+        if (!f) return;
+        f.account->simulateTyping(account);
+        f.masked->simulateTyping(password);
     }
 };
 
@@ -133,29 +141,33 @@ TEST_F(ChangeDeviceTest, OkShowsOnlyWithBothFieldsAndBothPasswordFieldsKeepOneTe
         EXPECT_NE(ok->isVisible(), greyed->isVisible());
         return ok->isVisible();
     };
+    const Fields f = fields(entry);
+    ASSERT_TRUE(f);
     EXPECT_FALSE(okShown());
-    field(entry, "_accountField")->simulateTyping("123");
+    f.account->simulateTyping("123");
     EXPECT_FALSE(okShown());
-    field(entry, "_passwordModePassField")->simulateTyping("pass1");
+    f.masked->simulateTyping("pass1");
     EXPECT_TRUE(okShown());
     // Masked first; the switch shows the same text in plain characters.
-    EXPECT_TRUE(field(entry, "_passwordModePassField")->isVisible());
-    EXPECT_FALSE(field(entry, "_passField")->isVisible());
+    EXPECT_TRUE(f.masked->isVisible());
+    EXPECT_FALSE(f.plain->isVisible());
     findButton(entry, "Show password")->sendActionsForControlEvents(32u);
-    EXPECT_TRUE(testsupport::findNamed(entry, "_checkedImage")->isVisible());
-    EXPECT_TRUE(field(entry, "_passField")->isVisible());
-    EXPECT_EQ(field(entry, "_passField")->getText(), "pass1");
-    field(entry, "_passField")->simulateTyping("23");
-    EXPECT_EQ(field(entry, "_passwordModePassField")->getText(), "pass123");
+    engine::Node* checked = testsupport::findNamedAs(entry, "_checkedImage");
+    ASSERT_NE(checked, nullptr);
+    EXPECT_TRUE(checked->isVisible());
+    EXPECT_TRUE(f.plain->isVisible());
+    EXPECT_EQ(f.plain->getText(), "pass1");
+    f.plain->simulateTyping("23");
+    EXPECT_EQ(f.masked->getText(), "pass123");
     // The limits: 19 characters of id, 20 of password.
-    field(entry, "_accountField")->simulateTyping(std::string(30, '9'));
-    field(entry, "_passField")->simulateTyping(std::string(30, 'x'));
+    f.account->simulateTyping(std::string(30, '9'));
+    f.plain->simulateTyping(std::string(30, 'x'));
     EXPECT_EQ(entry->getAccountText().size(), 19u);
     EXPECT_EQ(entry->getPasswordText().size(), 20u);
     // An emptied id hides OK again once its editing ends.
-    field(entry, "_accountField")->setText("");
-    field(entry, "_accountField")->openKeyboard();
-    field(entry, "_accountField")->closeKeyboard();
+    f.account->setText("");
+    f.account->openKeyboard();
+    f.account->closeKeyboard();
     EXPECT_FALSE(okShown());
 }
 

@@ -47,14 +47,6 @@ engine::ControlButton* findButton(engine::Node* node, const std::string& title) 
     return nullptr;
 }
 
-// A text field of the password panel by its layout name: "_inputField" (masked) or
-// "_inputFieldViewPass" (plain).
-engine::EditBox* field(engine::Node* panel, const char* name) {
-    auto* box = dynamic_cast<engine::EditBox*>(testsupport::findNamed(panel, name));
-    EXPECT_NE(box, nullptr) << name;
-    return box;
-}
-
 void setConfig(PelmoraAppConfigKey key, int value) {
     MAppConfig row;
     row.name = PelmoraAppConfig::getConfigKeyString(key);
@@ -200,9 +192,14 @@ TEST_F(TakeoverTest, FromTheTopToARegisteredPasswordAndItsMail) {
                                                  "account/change-device/showPass"}));
     EXPECT_FALSE(testsupport::TestAccess::reconfigOf(*setting));
 
+    // The password panel's text fields by their layout names: masked and plain.
+    auto* masked = testsupport::findNamedAs<engine::EditBox>(setting, "_inputField");
+    auto* plain = testsupport::findNamedAs<engine::EditBox>(setting, "_inputFieldViewPass");
+    ASSERT_TRUE(masked && plain);
+
     // A rejected password is never sent; the error popup shows every fault.
     server->clearRequests();
-    field(setting, "_inputField")->simulateTyping("abc");
+    masked->simulateTyping("abc");
     findButton(setting, "Set")->sendActionsForControlEvents(32u);
     frames(2);
     ASSERT_NE(inputError(), nullptr);
@@ -215,8 +212,8 @@ TEST_F(TakeoverTest, FromTheTopToARegisteredPasswordAndItsMail) {
 
     // Typed in the plain field while shown, registered from the masked one: one text.
     findButton(setting, "Show password")->sendActionsForControlEvents(32u);
-    field(setting, "_inputFieldViewPass")->simulateTyping("123");
-    EXPECT_EQ(field(setting, "_inputField")->getText(), "abc123");
+    plain->simulateTyping("123");
+    EXPECT_EQ(masked->getText(), "abc123");
     findButton(setting, "Set")->sendActionsForControlEvents(32u);
     findButton(setting, "Set")->sendActionsForControlEvents(32u); // pending: nothing more
     ASSERT_TRUE(pumpUntil(
@@ -265,7 +262,9 @@ TEST_F(TakeoverTest, ARegistrationRefusedWithCode80ShowsTheServersMessage) {
                      R"({"status":80,"result":{"errorMessage":"already used"}})");
     TakeoverPassConfigNode* setting = openPasswordSetting();
     ASSERT_NE(setting, nullptr);
-    field(setting, "_inputField")->simulateTyping("abc123");
+    auto* masked = testsupport::findNamedAs<engine::EditBox>(setting, "_inputField");
+    ASSERT_NE(masked, nullptr);
+    masked->simulateTyping("abc123");
     findButton(setting, "Set")->sendActionsForControlEvents(32u);
     ASSERT_TRUE(pumpUntil([&] { return inputError() != nullptr; }, 10s));
     std::string shown;
@@ -273,7 +272,7 @@ TEST_F(TakeoverTest, ARegistrationRefusedWithCode80ShowsTheServersMessage) {
         if (n->getName() == "_cautionLabel") shown = dynamic_cast<engine::Label*>(n)->getString();
     EXPECT_EQ(shown, "already used");
     EXPECT_FALSE(testsupport::TestAccess::reconfigOf(*setting));
-    EXPECT_EQ(field(setting, "_inputField")->getText(), "abc123");
+    EXPECT_EQ(masked->getText(), "abc123");
     EXPECT_EQ(ConfigTakeoverIssue::getInstance()->getErrorMessage(), ""); // handed to the popup once
 }
 

@@ -17,12 +17,12 @@
 #include "Classes/pelmora/parts/webAnim/WebAnimPlayMoviePopup.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/support/PressSelector.h"
 #include "tests/support/StartupRoadFixture.h"
-#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -140,8 +140,9 @@ TEST_F(WebAnimScreensTest, WatchOpensThePlayPopupAndPlayOpensTheMovieWithTheFilm
         << "built once the thumbnails are in";
     EXPECT_EQ(list->numberOfCellsInTableView(nullptr), 2);
 
-    // The second row, made as the table makes it.
-    engine::TableViewCell* row = list->tableCellAtIndex(list->getTableView(), 1);
+    // The second row as the table shows it: on the scene, where touches reach its thumbnail.
+    engine::TableViewCell* row = list->getTableView()->cellAtIndex(1);
+    ASSERT_TRUE(row);
     WebAnimCell* cell = nullptr;
     for (engine::Node* child : row->getChildren())
         if (auto* c = dynamic_cast<WebAnimCell*>(child)) cell = c;
@@ -168,9 +169,10 @@ TEST_F(WebAnimScreensTest, WatchOpensThePlayPopupAndPlayOpensTheMovieWithTheFilm
     for (const auto& t : taps) {
         SCOPED_TRACE(t.name);
         watched = 0;
-        engine::Touch touch;
-        ASSERT_TRUE(
-            testsupport::TestAccess::thumbnailTouchOf(*cell, touch, centre, centre + t.move, centre + t.end));
+        const engine::Vec2 move = centre + t.move, end = centre + t.end;
+        engine::input::touchBegan(0, centre.x, centre.y);
+        engine::input::touchMoved(0, move.x, move.y);
+        engine::input::touchEnded(0, end.x, end.y);
         EXPECT_EQ(watched, t.watches);
     }
     cell->setCallbackOnWatch(watch);

@@ -22,16 +22,6 @@ using restest::card;
 
 class PrinceResControllerTest : public restest::ResourceTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        PrinceResController::destroyInstance();
-        ResourceDownloader::destroyInstance();
-    }
-    void TearDown() override {
-        PrinceResController::destroyInstance();
-        ResourceDownloader::destroyInstance();
-        ResourceTest::TearDown();
-    }
     static PrinceResController* prc() { return PrinceResController::getInstance(); }
 };
 

@@ -29,7 +29,7 @@ TEST_F(TutorialStorySkipButtonTest, CaptionNeedsItsLabelAndTapsReachTheCallback)
     reader->release();
     ASSERT_NE(button, nullptr);
     scene->addChild(button);
-    auto* caption = dynamic_cast<engine::Label*>(testsupport::findNamed(button, "_skipButtonLabel"));
+    auto* caption = testsupport::findNamedAs<engine::Label>(button, "_skipButtonLabel");
     ASSERT_NE(caption, nullptr);
     button->setBtnCaption("Skip");
     EXPECT_EQ(caption->getString(), "Skip");

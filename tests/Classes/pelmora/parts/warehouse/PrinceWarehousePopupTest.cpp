@@ -85,10 +85,10 @@ protected:
     }
     // A box's parts by their layout names.
     static engine::ControlButton* house(PrinceWarehouseItem* item) {
-        return dynamic_cast<engine::ControlButton*>(testsupport::findNamed(item, "btn_warehouse"));
+        return testsupport::findNamedAs<engine::ControlButton>(item, "btn_warehouse");
     }
     static engine::ControlButton* editButton(PrinceWarehouseItem* item) {
-        return dynamic_cast<engine::ControlButton*>(testsupport::findNamed(item, "btn_edit_name"));
+        return testsupport::findNamedAs<engine::ControlButton>(item, "btn_edit_name");
     }
     // A tap on the box at row r, column c of the list.
     static void tapHouse(PrinceWarehousePopup* popup, int row, int column) {
@@ -181,14 +181,15 @@ TEST_F(PrinceWarehousePopupTest, OwnedNextAndLockedBoxesByMode) {
             SCOPED_TRACE(i);
             PrinceWarehouseItem* cell = item(popup, i);
             ASSERT_NE(cell, nullptr);
-            ASSERT_NE(house(cell), nullptr);
-            ASSERT_NE(testsupport::findNamed(cell, "node_add"), nullptr);
-            ASSERT_NE(editButton(cell), nullptr);
-            ASSERT_NE(testsupport::findNamed(cell, "node_mask"), nullptr);
-            EXPECT_EQ(house(cell)->isEnabled(), c.enabled[i]);
-            EXPECT_EQ(testsupport::findNamed(cell, "node_add")->isVisible(), c.add[i]);
-            EXPECT_EQ(editButton(cell)->isVisible(), c.edit[i]);
-            EXPECT_EQ(testsupport::findNamed(cell, "node_mask")->isVisible(), c.mask[i]);
+            engine::ControlButton* button = house(cell);
+            engine::Node* add = testsupport::findNamedAs(cell, "node_add");
+            engine::ControlButton* edit = editButton(cell);
+            engine::Node* mask = testsupport::findNamedAs(cell, "node_mask");
+            ASSERT_TRUE(button && add && edit && mask);
+            EXPECT_EQ(button->isEnabled(), c.enabled[i]);
+            EXPECT_EQ(add->isVisible(), c.add[i]);
+            EXPECT_EQ(edit->isVisible(), c.edit[i]);
+            EXPECT_EQ(mask->isVisible(), c.mask[i]);
         }
         ASSERT_NE(item(popup, 1)->getNameLabel(), nullptr);
         EXPECT_EQ(item(popup, 1)->getNameLabel()->getString(), "Second");
@@ -251,10 +252,11 @@ TEST_F(PrinceWarehousePopupTest, TheCloseButtonAlwaysClosesAndTheHeaderCountsThe
         int closed = 0;
         popup->setCallbackOnClosed([&](PrinceWarehousePopup*) { ++closed; });
         frames(1);
-        EXPECT_EQ(dynamic_cast<engine::Label*>(testsupport::findNamed(popup, "num_all_member"))->getString(),
-                  "2");
-        EXPECT_EQ(dynamic_cast<engine::Label*>(testsupport::findNamed(popup, "capa_all_member"))->getString(),
-                  "150");
+        auto* members = testsupport::findNamedAs<engine::Label>(popup, "num_all_member");
+        auto* capacity = testsupport::findNamedAs<engine::Label>(popup, "capa_all_member");
+        ASSERT_TRUE(members && capacity);
+        EXPECT_EQ(members->getString(), "2");
+        EXPECT_EQ(capacity->getString(), "150");
         if (tappedFirst) tapHouse(popup, 0, 0);
         engine::Node* block = testsupport::findNamed(popup, "node_close");
         ASSERT_NE(block, nullptr);
@@ -321,6 +323,7 @@ TEST_F(PrinceWarehousePopupTest, ATouchOnTheEditButtonsPlaceNeverTapsTheBox) {
         const engine::Vec2 at = edit->convertToWorldSpace(
             engine::Vec2(edit->getContentSize().width / 2, edit->getContentSize().height / 2));
         engine::ControlButton* button = house(first);
+        ASSERT_NE(button, nullptr);
         const engine::Vec2 local = button->convertToNodeSpace(at);
         ASSERT_TRUE(engine::Rect(engine::Vec2::ZERO, button->getContentSize()).containsPoint(local))
             << "the edit button lies on the box";
