@@ -189,7 +189,7 @@ struct TestAccess {
     // Fields of the quest, option and dream parts the tests read.
     // The stones a continue popup counted, and its picture node.
     template <class P> static int stoneCountOf(const P& popup) { return popup.stoneCount; }
-    template <class P> static auto* imageNodeOf(const P& popup) { return popup._image; }
+    template <class P> static auto* imageNodeOf(const P& popup) { return popup.node_img; }
     // The stones a stamina popup offers to spend, and the label that shows them.
     template <class P> static int stoneBalanceOf(const P& popup) { return popup.stoneBalance; }
     template <class P> static auto* stoneLabelOf(const P& popup) { return popup.stoneLabel; }
@@ -200,7 +200,9 @@ struct TestAccess {
     // The member cells a party row has built, in slot order.
     template <class R> static const auto& memberCellsOf(const R& row) { return row.memberCells; }
     // The option popup's sliders (music, sound effects, voice) and its switches as it holds them.
-    template <class P> static const auto& slidersOf(const P& popup) { return popup._sliders; }
+    template <class P> static auto slidersOf(const P& popup) {
+        return std::array{popup.sliderBgm, popup.sliderSe, popup.sliderVoice};
+    }
     template <class P> static bool cutinOnOf(const P& popup) { return popup.cutinOn; }
     template <class P> static bool hideAnimationSpeedOf(const P& popup) { return popup.hideAnimationSpeed; }
     template <class P> static bool showKeepScreenOf(const P& popup) { return popup.showKeepScreen; }
@@ -1154,7 +1156,9 @@ struct TestAccess {
         return ai.selectFlickLine(groups);
     }
     // Whether a battle has a board render waiting for the frame's end.
-    template <class B> static bool renderScheduledOf(const B& battle) { return battle._renderScheduled; }
+    template <class B> static bool renderScheduledOf(const B& battle) {
+        return battle.isScheduled("QuestBattle::render");
+    }
     // Whether a battle keeps its resume file when it closes.
     template <class B> static bool keepSaveDataOnExitOf(const B& battle) {
         return battle._keepSaveDataOnExit;
@@ -1174,11 +1178,10 @@ struct TestAccess {
         battle._pieceBoard = board;
         battle._pieceContainer = container;
     }
-    // A battle's break particles kept for reuse, by kind, and whether its items are loaded.
+    // A battle's break particles kept for reuse, by kind.
     template <class B> static const auto& particlePoolOf(const B& battle, int kind) {
         return battle._particlePool[kind & 1];
     }
-    template <class B> static bool itemsPreloadedOf(const B& battle) { return battle._itemsPreloaded; }
     // Whether a battle's chain follows the automatic play.
     template <class B> static bool aiEnabledOf(const B& battle) { return battle._aiEnabled; }
     // The reader a battle screen builds its view with (null: its layout's), for a stub view.

@@ -136,6 +136,6 @@ public:
 private:
     ConfigMypage() = default;
     const engine::ValueMap* findRestrictEntry(int type) const;
-    // The notice a mark request in flight names, fixed when the request was sent.
+    // The marked notice: a deferred send builds its body again, after it has left the queue.
     int markedInformationId = -1;
 };

@@ -166,7 +166,7 @@ void PeaceView::dumpProperties(engine::DumpWriter& out) const {
     out.add("row", row);
     out.add("colorType", colorType);
     out.add("kind", kind);
-    out.add("id", _id);
+    out.add("id", id);
     out.add("selected", selected);
     out.add("erasing", erasing);
 }
@@ -407,13 +407,10 @@ void PeaceView::applyEraseAction(float delay, float fadeDuration, const EraseDon
     erasing = true;
     setOpacity(255);
     setCascadeOpacityDeep(this);
-    _eraseDone = done;
     runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                        engine::FadeTo::create(fadeDuration, 0),
-                                       engine::CallFuncN::create([this](engine::Node* node) {
-                                           // Taken out first: the call may free the piece.
-                                           const EraseDone call = std::move(_eraseDone);
-                                           if (call) call(node);
+                                       engine::CallFuncN::create([done](engine::Node* node) {
+                                           if (done) done(node);
                                        })));
 }
 

@@ -49,8 +49,8 @@ public:
     void onExit() override;
     // Cell, colour, kind, id and the selection and erase flags, for the scene dump.
     void dumpProperties(engine::DumpWriter& out) const override;
-    virtual int getID() const { return _id; }
-    virtual void setID(int id) { _id = id; }
+    virtual int getID() const { return id; }
+    virtual void setID(int value) { id = value; }
 
     bool initWithPeaceTexture(engine::Texture2D* texture);
     bool initWithPeaceSpriteFrame(engine::SpriteFrame* frame, SpritePool* imagePool = nullptr);
@@ -165,7 +165,5 @@ private:
     PartsBase* hideoutEffect = nullptr;
     engine::Action* touchAction = nullptr;          // not owned
     engine::RefPtr<engine::Action> bombFrameAction; // built once, kept
-    // Held here, so that the erase's call holds only the piece and its making allocates nothing.
-    EraseDone _eraseDone;
-    int _id = 0;
+    int id = 0;
 };

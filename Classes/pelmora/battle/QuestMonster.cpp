@@ -72,7 +72,7 @@ QuestMonster* QuestMonster::create(ConfigMonster* config) {
     return enemy;
 }
 
-QuestMonster::QuestMonster() : _conditionManager(std::make_unique<ConditionManager>()) {}
+QuestMonster::QuestMonster() : conditionManager(std::make_unique<ConditionManager>()) {}
 
 // The effect parts are children of the enemy (or of its holders) and go with it.
 QuestMonster::~QuestMonster() = default;
@@ -80,8 +80,8 @@ QuestMonster::~QuestMonster() = default;
 bool QuestMonster::initWithConfig(ConfigMonster* config) {
     if (!engine::Node::init()) return false;
     _config = config;
-    if (config && config->_turnCount != 0) _defaultTurnCount = config->_turnCount;
-    _remainTurnCount = _defaultTurnCount;
+    if (config && config->_turnCount != 0) defaultTurnCount = config->_turnCount;
+    remainTurnCount = defaultTurnCount;
     return true;
 }
 
@@ -153,7 +153,7 @@ void QuestMonster::setRecovery(int amount) {
 }
 
 void QuestMonster::refresh() {
-    if (_statusIcon) _statusIcon->updateStatusMonster(_skillCorrect);
+    if (_statusIcon) _statusIcon->updateStatusMonster(skillCorrect);
     if (_frontEffectContainer) updateMonsterFrontEffect();
 }
 
@@ -162,17 +162,17 @@ void QuestMonster::applySkillCorrect(SkillSlotKind slot, const QuestSkill::Skill
     QuestSkill::SkillCorrectInfo copy = info;
     if (copy.countTurn == 0) copy.countTurn = QuestSkill::kUnlimited;
     if (copy.countStage == 0) copy.countStage = QuestSkill::kUnlimited;
-    _skillCorrect[slot][copy.skillType] = std::move(copy);
-    if (_statusIcon) _statusIcon->updateStatusMonster(_skillCorrect);
+    skillCorrect[slot][copy.skillType] = std::move(copy);
+    if (_statusIcon) _statusIcon->updateStatusMonster(skillCorrect);
 }
 
 int QuestMonster::getStrength() const {
-    return QuestSkill::correct(_config ? _config->_monsterStrength : 0, 0, _skillCorrect);
+    return QuestSkill::correct(_config ? _config->_monsterStrength : 0, 0, skillCorrect);
 }
 
 float QuestMonster::getDefense() const {
     const int base = _config ? saturate::clamp<int>(_config->getDefense()) : 0;
-    return static_cast<float>(QuestSkill::correct(base, 1, _skillCorrect));
+    return static_cast<float>(QuestSkill::correct(base, 1, skillCorrect));
 }
 
 namespace {
@@ -185,7 +185,7 @@ bool matchesAttribute(const QuestSkill::SkillCorrectInfo& r, int attribute) {
 
 int QuestMonster::calcDamageFromPlayerWithValue(float damage, int attribute) const {
     std::vector<std::int32_t> values;
-    QuestSkill::eachWithTarget(_skillCorrect, 8, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
+    QuestSkill::eachWithTarget(skillCorrect, 8, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
         if (matchesAttribute(r, attribute)) values.push_back(r.val);
     });
     return QuestSkill::correctWithParams(saturate::clamp<int>(damage), values);
@@ -194,7 +194,7 @@ int QuestMonster::calcDamageFromPlayerWithValue(float damage, int attribute) con
 int QuestMonster::calcDamageCutToParam(int damage, int attribute) const {
     int limit = 0;
     bool set = false;
-    QuestSkill::eachWithTarget(_skillCorrect, 36, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
+    QuestSkill::eachWithTarget(skillCorrect, 36, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
         if (!matchesAttribute(r, attribute)) return;
         if (!set || r.val < limit) limit = r.val;
         set = true;
@@ -204,7 +204,7 @@ int QuestMonster::calcDamageCutToParam(int damage, int attribute) const {
 
 int QuestMonster::getSkillDamageCutEffectId(int attribute) const {
     int id = 0;
-    QuestSkill::eachWithTarget(_skillCorrect, 8, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
+    QuestSkill::eachWithTarget(skillCorrect, 8, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
         if (matchesAttribute(r, attribute)) id = r.skillEffectId;
     });
     return id;
@@ -212,33 +212,33 @@ int QuestMonster::getSkillDamageCutEffectId(int attribute) const {
 
 int QuestMonster::getRecoveryPointByTurn() const {
     int sum = 0;
-    QuestSkill::eachWithTarget(_skillCorrect, 9, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
+    QuestSkill::eachWithTarget(skillCorrect, 9, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
         saturate::addTo(sum, r.val);
     });
     return sum;
 }
 
 void QuestMonster::execByTurn() {
-    QuestSkill::execByTurn(_skillCorrect);
+    QuestSkill::execByTurn(skillCorrect);
     refresh();
 }
 void QuestMonster::execByEndPlayerPhase() {
-    QuestSkill::execByEndPlayerPhase(_skillCorrect);
+    QuestSkill::execByEndPlayerPhase(skillCorrect);
     refresh();
 }
 void QuestMonster::removeSkillByTargetKind(SkillTargetKind kind) {
-    QuestSkill::removeByTargetKind(_skillCorrect, kind);
+    QuestSkill::removeByTargetKind(skillCorrect, kind);
     refresh();
 }
 void QuestMonster::removeSkillByTargetKindWithSlotKind(SkillTargetKind kind, SkillSlotKind slot) {
-    QuestSkill::removeByTargetKindWithSlotKind(_skillCorrect, kind, slot);
+    QuestSkill::removeByTargetKindWithSlotKind(skillCorrect, kind, slot);
     refresh();
 }
 
 bool QuestMonster::execRemoveDamageCutUnderChainByTurnResult(int chain) {
     if (_hp < 1) return false;
     bool broken = false;
-    QuestSkill::eachWithTarget(_skillCorrect, 8, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
+    QuestSkill::eachWithTarget(skillCorrect, 8, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
         if (r.skillType == 97 && chain >= r.chain) broken = true;
     });
     if (broken) removeSkillByTargetKind(8);
@@ -246,39 +246,38 @@ bool QuestMonster::execRemoveDamageCutUnderChainByTurnResult(int chain) {
 }
 
 void QuestMonster::setRemainTurnCount(int n) {
-    _remainTurnCount = n < 0 ? 0 : n;
+    remainTurnCount = n < 0 ? 0 : n;
 }
 
 void QuestMonster::resetTurnCount() {
-    setRemainTurnCount(_defaultTurnCount);
+    setRemainTurnCount(defaultTurnCount);
     if (_remainTurn) {
-        _remainTurn->setNumber(_remainTurnCount);
+        _remainTurn->setNumber(remainTurnCount);
         setupViewWithCondition();
     }
 }
 
 void QuestMonster::decrementTurnCount() {
     // The counts may come from a resume file as they are: counted without overflow.
-    if (_remainTurnCount == 1) saturate::addTo(_attackTurnCount, 1);
-    setRemainTurnCount(saturate::sub(_remainTurnCount, 1));
+    if (remainTurnCount == 1) saturate::addTo(attackTurnCount, 1);
+    setRemainTurnCount(saturate::sub(remainTurnCount, 1));
     if (_remainTurn) {
-        _remainTurn->setNumber(_remainTurnCount);
+        _remainTurn->setNumber(remainTurnCount);
         onTurnEndAddEffectByCondition();
     }
 }
 
 void QuestMonster::addTurnEffect(CallFunc done) {
-    setRemainTurnCount(
-        saturate::add(_remainTurnCount, _conditionManager->getValue(kAbnormalConditionAddTurn)));
+    setRemainTurnCount(saturate::add(remainTurnCount, conditionManager->getValue(kAbnormalConditionAddTurn)));
     if (_remainTurn)
-        _remainTurn->addTurnEffect(_remainTurnCount, std::move(done));
+        _remainTurn->addTurnEffect(remainTurnCount, std::move(done));
     else if (done)
         done();
 }
 
 bool QuestMonster::checkGuardCondition(AbnormalConditionType type) {
     if (type == kAbnormalConditionNone) return true;
-    if (_conditionManager->hasCondition(type)) return true;
+    if (conditionManager->hasCondition(type)) return true;
     return _config && MMonsterAbnormalConditionResistanceDao::isByAbnormalType(_config->getMonsterId(), type);
 }
 
@@ -296,53 +295,53 @@ bool QuestMonster::addConditionAddTurn(AbnormalConditionType type, const SkillEf
                                        engine::Node*, CallFunc) {
     if (checkGuardCondition(type)) return false;
     auto parameter = ConditionAddTurn::createAddTurnConditionParameter(effect.skillEffectParam);
-    _conditionManager->addCondition(type, parameter.get());
+    conditionManager->addCondition(type, parameter.get());
     return true;
 }
 
 void QuestMonster::onAttackedWithCondition() {
-    _conditionManager->onAttacked();
+    conditionManager->onAttacked();
 }
 
 void QuestMonster::onTurnEndAddEffectByCondition() {
     setupViewWithCondition();
-    _conditionManager->onTurnEnd();
+    conditionManager->onTurnEnd();
 }
 
 engine::ValueMap QuestMonster::putBack() const {
     engine::ValueMap map;
     map["hp"] = _hp;
-    map["remainTurnCount"] = _remainTurnCount;
-    map["attackTurnCount"] = _attackTurnCount;
+    map["remainTurnCount"] = remainTurnCount;
+    map["attackTurnCount"] = attackTurnCount;
     engine::ValueVector spots;
     char buf[32];
-    for (std::int64_t id : _spotActionOnce) {
+    for (std::int64_t id : spotActionOnce) {
         std::snprintf(buf, sizeof buf, "%" PRId64, id);
         spots.emplace_back(std::string(buf));
     }
     map["spotActionOnceList"] = std::move(spots);
-    map["skillCorrect"] = QuestSkill::putBack(_skillCorrect);
-    map["conditionManager"] = _conditionManager->putBack();
+    map["skillCorrect"] = QuestSkill::putBack(skillCorrect);
+    map["conditionManager"] = conditionManager->putBack();
     return map;
 }
 
 void QuestMonster::loadFromData(const engine::ValueMap& map) {
     _hp = intOf(map, "hp");
-    _remainTurnCount = intOf(map, "remainTurnCount");
-    _attackTurnCount = intOf(map, "attackTurnCount");
+    remainTurnCount = intOf(map, "remainTurnCount");
+    attackTurnCount = intOf(map, "attackTurnCount");
     // A count only grows from 0; a negative one is a damaged file. It is kept as it is: the action
     // choice reads any count safely.
-    if (_attackTurnCount < 0)
+    if (attackTurnCount < 0)
         engine::log(engine::LogLevel::Error, "monster resume data: \"attackTurnCount\" %d is negative",
-                    _attackTurnCount);
-    _spotActionOnce.clear();
+                    attackTurnCount);
+    spotActionOnce.clear();
     if (auto it = map.find("spotActionOnceList"); it != map.end())
         for (const engine::Value& v : it->second.asValueVector())
-            _spotActionOnce.insert(std::strtoll(v.asString().c_str(), nullptr, 10));
+            spotActionOnce.insert(std::strtoll(v.asString().c_str(), nullptr, 10));
     if (_hpGauge) _hpGauge->setValue(_hp);
-    if (_remainTurn) _remainTurn->setNumber(_remainTurnCount);
+    if (_remainTurn) _remainTurn->setNumber(remainTurnCount);
     if (auto it = map.find("skillCorrect"); it != map.end())
-        QuestSkill::loadFromData(it->second, _skillCorrect);
+        QuestSkill::loadFromData(it->second, skillCorrect);
     onLoadConditionManager(map);
     refresh();
     if (loadFromDataHook) loadFromDataHook(this);
@@ -350,7 +349,7 @@ void QuestMonster::loadFromData(const engine::ValueMap& map) {
 
 void QuestMonster::onLoadConditionManager(const engine::ValueMap& map) {
     auto it = map.find("conditionManager");
-    _conditionManager->loadFromData(it == map.end() ? engine::Value::Null : it->second, this);
+    conditionManager->loadFromData(it == map.end() ? engine::Value::Null : it->second, this);
     setupViewWithCondition();
 }
 
@@ -361,7 +360,7 @@ engine::Node* QuestMonster::getBody() const {
 }
 
 float QuestMonster::getBaseScale() const {
-    return _baseScaleFactor * (imageScaleType() == 2 ? 0.7f : 1.0f);
+    return baseScaleFactor * (imageScaleType() == 2 ? 0.7f : 1.0f);
 }
 
 engine::Size QuestMonster::getMonsterObjectContentSize() const {
@@ -409,7 +408,7 @@ engine::Vec2 QuestMonster::getHPGaugePosition() const {
 
 engine::Vec2 QuestMonster::getRemainTurnDispPosition() const {
     engine::Vec2 p = getHPGaugePosition() + engine::Vec2(-25, 7);
-    if (_lastBossLastForm) p.x -= 17.85f;
+    if (lastBossLastForm) p.x -= 17.85f;
     return p;
 }
 
@@ -428,31 +427,31 @@ void QuestMonster::adjustShadowPosition() {
         engine::Vec2(0, -(getMonsterObjectContentSize().height * 0.5f) - kShadowDrops[type] * 0.5f));
 }
 
-void QuestMonster::setupView(float baseScaleFactor, bool withStatus, int backKind,
+void QuestMonster::setupView(float scale, bool withStatus, int backKind,
                              const std::string& transformationFile, bool withTransformation) {
     if (!_config) return;
-    _basePos = engine::Vec2::ZERO;
-    _baseScaleFactor = baseScaleFactor;
+    basePos = engine::Vec2::ZERO;
+    baseScaleFactor = scale;
     if (!createMonsterObject(10)) return;
     int z = 12;
-    if (_lastBoss) {
+    if (lastBoss) {
         getBody()->setVisible(false);
     } else {
-        if (!_partTwoBarrierLastBoss) createShadowObject(11);
+        if (!partTwoBarrierLastBoss) createShadowObject(11);
         if (createFrontEffectObject(z, 0)) ++z;
     }
     _frontEffectContainer = engine::Node::create();
     addChild(_frontEffectContainer, z++);
-    if (!_lastBoss && createWhiteObject(z)) ++z;
+    if (!lastBoss && createWhiteObject(z)) ++z;
     _hp = _config->getHP();
     if (withStatus) {
-        if ((_hpGauge = QuestEnemyHP::create(getAttr(), _lastBossLastForm))) {
+        if ((_hpGauge = QuestEnemyHP::create(getAttr(), lastBossLastForm))) {
             addChild(_hpGauge, z++);
             _hpGauge->setPosition(getHPGaugePosition());
             _hpGauge->setMaxValue(_hp);
             _hpGauge->setValue(_hp);
         }
-        if ((_remainTurn = QuestMonsterRemainTurn::createQuestMonsterRemainTurn(_remainTurnCount, 0.7f,
+        if ((_remainTurn = QuestMonsterRemainTurn::createQuestMonsterRemainTurn(remainTurnCount, 0.7f,
                                                                                 getRemainTurnDispPosition())))
             addChild(_remainTurn, z++);
     }
@@ -470,7 +469,7 @@ void QuestMonster::setupView(float baseScaleFactor, bool withStatus, int backKin
         _targetMark->setVisible(false);
         addChild(_targetMark, z++);
     }
-    if (!_lastBoss && !_partTwoBarrierLastBoss) createBackEffectObject(1, backKind);
+    if (!lastBoss && !partTwoBarrierLastBoss) createBackEffectObject(1, backKind);
     if (withTransformation && !transformationFile.empty()) setupTransformationAnim(transformationFile, z);
     setupViewWithCondition();
 }
@@ -483,7 +482,7 @@ bool QuestMonster::createMonsterObject(int zOrder) {
     if (!body) return false;
     body->removeFromParent();
     body->setScale(getBaseScale());
-    body->setPosition(_basePos + getBodyOffset());
+    body->setPosition(basePos + getBodyOffset());
     addChild(body, zOrder, kBodyTag);
     body->runAction(createWaitAction());
     return true;
@@ -578,7 +577,7 @@ bool QuestMonster::createFrontEffectObject(int zOrder, int) {
 
 engine::FiniteTimeAction* QuestMonster::createWaitAction() const {
     engine::ActionInterval* step = engine::EaseSineOut::create(engine::ScaleBy::create(0.5f, 1.05f));
-    if (_undefeatable)
+    if (undefeatable)
         step = engine::Spawn::create(
             step, engine::EaseSineOut::create(engine::MoveBy::create(1.0f, engine::Vec2(0, 10))));
     auto* forever = engine::RepeatForever::create(engine::Sequence::create(step, step->reverse()));
@@ -596,7 +595,7 @@ void QuestMonster::stopBodyAction() {
     if (!body) return;
     body->stopAllActions();
     body->setScale(getBaseScale());
-    body->setPosition(_basePos + getBodyOffset());
+    body->setPosition(basePos + getBodyOffset());
 }
 
 void QuestMonster::doWaitingAction() {
@@ -770,7 +769,7 @@ void QuestMonster::showTargetMark() {
     if (!_targetMark) return;
     _targetMark->setVisible(true);
     _targetMark->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 360)));
-    _dispTargetMark = true;
+    dispTargetMark = true;
 }
 
 void QuestMonster::hideTargetMark() {
@@ -778,7 +777,7 @@ void QuestMonster::hideTargetMark() {
         _targetMark->stopAllActions();
         _targetMark->setVisible(false);
     }
-    _dispTargetMark = false;
+    dispTargetMark = false;
 }
 
 void QuestMonster::setHpBarColor(const engine::Color3B& colour) {
@@ -788,7 +787,7 @@ void QuestMonster::setHpBarColor(const engine::Color3B& colour) {
 void QuestMonster::updateMonsterFrontEffect() {
     if (!_frontEffectContainer) return;
     engine::Node* existing = _frontEffectContainer->getChildByTag(kDamageLimitEffectTag);
-    if (QuestSkill::hasTargetKind(_skillCorrect, SKILL_TARGET_KIND_DAMAGE_LIMIT)) {
+    if (QuestSkill::hasTargetKind(skillCorrect, SKILL_TARGET_KIND_DAMAGE_LIMIT)) {
         if (existing) return;
         PartsBase* part = DispUtils::PartsCreate("ccbi/parts/anim/questEffect/qef_00613");
         if (!part) return;
@@ -857,7 +856,7 @@ void QuestMonster::setupTransformationAnim(const std::string& file, int& zOrder)
     PartsBase* part = path.empty() ? nullptr : DispUtils::PartsCreate(path.c_str());
     engine::Node* body = getBody();
     if (!body || !part) return;
-    _transformParts = part;
+    transformParts = part;
     body->setVisible(false);
     showMonsterStatus(false);
     for (const char* name : {"enemy_prince_2", "enemy_prince_3", "effect_node"})
@@ -869,7 +868,7 @@ void QuestMonster::setupTransformationAnim(const std::string& file, int& zOrder)
         showMonsterStatus(true);
         if (finishTransformAnimCallback) finishTransformAnimCallback();
     });
-    if (!_partTwoBarrierLastBoss) {
+    if (!partTwoBarrierLastBoss) {
         addChild(part, zOrder++);
         return;
     }
@@ -884,25 +883,25 @@ void QuestMonster::setupTransformationAnim(const std::string& file, int& zOrder)
 }
 
 bool QuestMonster::runMonsterTransformAnim() {
-    if (!_transformParts) return false;
+    if (!transformParts) return false;
     for (const char* name : {"effect_node", "enemy_prince_2", "enemy_prince_3"})
-        _transformParts->setNodeVisible(name, true);
-    if (DispUtils::PartsRunSequenceNamed(_transformParts, "start")) return true;
+        transformParts->setNodeVisible(name, true);
+    if (DispUtils::PartsRunSequenceNamed(transformParts, "start")) return true;
     // Without "start" its call keyframes never come: what they would show is shown now, and the
     // caller, told it did not start, treats the unit as already transformed.
     engine::log(engine::LogLevel::Warn, "QuestMonster: transformation part has no \"start\" timeline");
-    if (auto first = _transformParts->getCallFuncCcb()) first(nullptr, _transformParts);
+    if (auto first = transformParts->getCallFuncCcb()) first(nullptr, transformParts);
     showMonsterStatus(true);
-    if (_partTwoBarrierLastBoss) {
-        _transformParts->setAnimCallback(nullptr);
-        DispUtils::PartsRunSequenceNamed(_transformParts, "idle1");
+    if (partTwoBarrierLastBoss) {
+        transformParts->setAnimCallback(nullptr);
+        DispUtils::PartsRunSequenceNamed(transformParts, "idle1");
     }
     return false;
 }
 
 void QuestMonster::setMonsterTransformAnimCallFunc3(CallFunc callback) {
-    if (!_transformParts) return;
-    PartsBase* part = _transformParts;
+    if (!transformParts) return;
+    PartsBase* part = transformParts;
     part->setCallFuncCcb3([part, callback](engine::Node*, PartsBase*) {
         CallFunc once = callback;
         part->setCallFuncCcb3(nullptr);
@@ -911,8 +910,8 @@ void QuestMonster::setMonsterTransformAnimCallFunc3(CallFunc callback) {
 }
 
 void QuestMonster::setupDoKnockBackActionCallbackToTransformParts() {
-    if (!_transformParts) return;
-    PartsBase* part = _transformParts;
+    if (!transformParts) return;
+    PartsBase* part = transformParts;
     knockBackHook = [part](QuestMonster*, CallFunc then) {
         part->runAction(engine::Sequence::create(QuestDamage::create(0.4f, 0, 10, 10, false),
                                                  engine::CallFunc::create([part, then] {
@@ -924,24 +923,24 @@ void QuestMonster::setupDoKnockBackActionCallbackToTransformParts() {
 }
 
 void QuestMonster::runMonsterBarrierTransformAnim(const std::string& sequence, CallFunc done) {
-    if (!_transformParts || sequence.empty()) {
+    if (!transformParts || sequence.empty()) {
         if (done) done();
         return;
     }
-    _transformParts->setAnimCallback([done](const char*) {
+    transformParts->setAnimCallback([done](const char*) {
         if (done) done();
     });
-    if (!DispUtils::PartsRunSequenceNamed(_transformParts, sequence)) {
+    if (!DispUtils::PartsRunSequenceNamed(transformParts, sequence)) {
         // A part without that timeline never calls back: the transform ends at once.
-        _transformParts->setAnimCallback(nullptr);
+        transformParts->setAnimCallback(nullptr);
         if (done) done();
     }
 }
 
 void QuestMonster::resumeBarrierCcb(int barrierIndex) {
     showMonsterStatus(_hp > 0);
-    if (!_transformParts) return;
-    _transformParts->setAnimCallback(nullptr);
+    if (!transformParts) return;
+    transformParts->setAnimCallback(nullptr);
     static const char* const sequences[] = {"idle3", "idle2", "idle1"};
     if (barrierIndex >= 0 && barrierIndex <= 2)
         runMonsterBarrierTransformAnim(sequences[barrierIndex], nullptr);
@@ -965,6 +964,6 @@ void QuestMonster::onExit() {
 void QuestMonster::dumpProperties(engine::DumpWriter& out) const {
     GameObject::dumpProperties(out);
     out.add("hp", _hp);
-    out.add("remainTurn", _remainTurnCount);
-    out.add("attackTurn", _attackTurnCount);
+    out.add("remainTurn", remainTurnCount);
+    out.add("attackTurn", attackTurnCount);
 }

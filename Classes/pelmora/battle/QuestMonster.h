@@ -42,12 +42,12 @@ public:
     const char* getTypeName() const override { return "QuestMonster"; }
     bool initWithConfig(ConfigMonster* config);
 
-    void setLastBoss(bool v) { _lastBoss = v; }
-    void setLastBossLastForm(bool v) { _lastBossLastForm = v; }
-    void setUndefeatable(bool v) { _undefeatable = v; }
-    void setPartTwoBarrierLastBoss(bool v) { _partTwoBarrierLastBoss = v; }
-    void setPositionIndex(int i) { _positionIndex = i; }
-    int getPositionIndex() const { return _positionIndex; }
+    void setLastBoss(bool v) { lastBoss = v; }
+    void setLastBossLastForm(bool v) { lastBossLastForm = v; }
+    void setUndefeatable(bool v) { undefeatable = v; }
+    void setPartTwoBarrierLastBoss(bool v) { partTwoBarrierLastBoss = v; }
+    void setPositionIndex(int i) { positionIndex = i; }
+    int getPositionIndex() const { return positionIndex; }
 
     ConfigMonster* getConfig() const { return _config; }
     int getAttr() const;
@@ -85,9 +85,9 @@ public:
     bool execRemoveDamageCutUnderChainByTurnResult(int chain);
 
     // Turns.
-    int getRemainTurnCount() const { return _remainTurnCount; }
-    int getDefaultTurnCount() const { return _defaultTurnCount; }
-    int getAttackTurnCount() const { return _attackTurnCount; }
+    int getRemainTurnCount() const { return remainTurnCount; }
+    int getDefaultTurnCount() const { return defaultTurnCount; }
+    int getAttackTurnCount() const { return attackTurnCount; }
     void setRemainTurnCount(int n);
     void resetTurnCount();
     void decrementTurnCount();
@@ -104,8 +104,8 @@ public:
     void onTurnEndAddEffectByCondition();
 
     // Spot actions used once.
-    bool hasSpotActionOnce(std::int64_t id) const { return _spotActionOnce.count(id) != 0; }
-    void addSpotActionOnce(std::int64_t id) { _spotActionOnce.insert(id); }
+    bool hasSpotActionOnce(std::int64_t id) const { return spotActionOnce.count(id) != 0; }
+    void addSpotActionOnce(std::int64_t id) { spotActionOnce.insert(id); }
 
     engine::ValueMap putBack() const;
     void loadFromData(const engine::ValueMap& map);
@@ -135,11 +135,11 @@ public:
     virtual bool createBackEffectObject(int zOrder, int kind);
     virtual bool createFrontEffectObject(int zOrder, int kind);
 
-    void setupView(float baseScaleFactor, bool withStatus, int backKind,
-                   const std::string& transformationFile, bool withTransformation);
+    void setupView(float scale, bool withStatus, int backKind, const std::string& transformationFile,
+                   bool withTransformation);
     engine::Vec2 getAttackFrontPos() const;
-    virtual void setBasePos(const engine::Vec2& p) { _basePos = p; }
-    virtual engine::Vec2 getBasePos() const { return _basePos; }
+    virtual void setBasePos(const engine::Vec2& p) { basePos = p; }
+    virtual engine::Vec2 getBasePos() const { return basePos; }
     virtual engine::Vec2 getHPGaugePosition() const;
     virtual engine::Vec2 getRemainTurnDispPosition() const;
     virtual engine::Vec2 getRemainTurnDefaultPosition() const { return getRemainTurnDispPosition(); }
@@ -154,7 +154,7 @@ public:
     void showMonsterStatus(bool show);
     void showTargetMark();
     void hideTargetMark();
-    bool isDispTargetMark() const { return _dispTargetMark; }
+    bool isDispTargetMark() const { return dispTargetMark; }
     void setHpBarColor(const engine::Color3B& colour);
     void updateMonsterFrontEffect();
     void setFrontEffectVisible(bool visible);
@@ -177,7 +177,7 @@ public:
     void resumeBarrierCcb(int barrierIndex);
 
     engine::Node* getBody() const;
-    PartsBase* getTransformParts() const { return _transformParts; }
+    PartsBase* getTransformParts() const { return transformParts; }
 
     void onEnter() override;
     void onExit() override;
@@ -188,14 +188,14 @@ protected:
     void refresh();
     int imageScaleType() const;
 
-    SkillCorrectTable _skillCorrect;
-    int _defaultTurnCount = 3;
-    int _remainTurnCount = 3;
-    int _attackTurnCount = 0;
+    SkillCorrectTable skillCorrect;
+    int defaultTurnCount = 3;
+    int remainTurnCount = 3;
+    int attackTurnCount = 0;
     ConfigMonster* _config = nullptr; // not owned: the stage configuration keeps it
     int _hp = 0;
-    engine::Vec2 _basePos;
-    bool _dispTargetMark = false;
+    engine::Vec2 basePos;
+    bool dispTargetMark = false;
     engine::Sprite* _targetMark = nullptr;         // child
     engine::Sprite* _shadow = nullptr;             // child
     QuestEnemyHP* _hpGauge = nullptr;              // child
@@ -205,15 +205,15 @@ protected:
     PartsBase* _backEffect = nullptr;              // child
     PartsBase* _frontEffect = nullptr;             // child
     engine::Node* _frontEffectContainer = nullptr; // child
-    float _baseScaleFactor = 1.0f;
-    bool _lastBoss = false;
-    bool _partTwoBarrierLastBoss = false;
-    bool _lastBossLastForm = false;
-    bool _undefeatable = false;
-    int _positionIndex = 0;
-    PartsBase* _transformParts = nullptr; // child
-    std::unique_ptr<ConditionManager> _conditionManager;
-    std::set<std::int64_t> _spotActionOnce;
+    float baseScaleFactor = 1.0f;
+    bool lastBoss = false;
+    bool partTwoBarrierLastBoss = false;
+    bool lastBossLastForm = false;
+    bool undefeatable = false;
+    int positionIndex = 0;
+    PartsBase* transformParts = nullptr; // child
+    std::unique_ptr<ConditionManager> conditionManager;
+    std::set<std::int64_t> spotActionOnce;
 
 public:
     // Hooks a boss form installs; empty means the enemy's own motion.

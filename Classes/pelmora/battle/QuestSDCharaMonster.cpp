@@ -96,7 +96,7 @@ bool QuestSDCharaMonster::createMonsterObject(int zOrder) {
     mirror->setScaleX(-1);
     _bodyHolder->addChild(mirror);
     body->removeFromParent();
-    body->setPosition(_basePos + getBodyOffset());
+    body->setPosition(basePos + getBodyOffset());
     body->setScale(getBaseScale());
     mirror->addChild(body, 5, kBodyTag);
     if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(body))
@@ -115,7 +115,7 @@ bool QuestSDCharaMonster::createShadowObject(int zOrder) {
     mirror->setScaleX(-1);
     mirror->addChild(_shadowScaler);
     _shadowHolder = engine::Node::create();
-    _shadowHolder->setPosition(_basePos + getBodyOffset());
+    _shadowHolder->setPosition(basePos + getBodyOffset());
     _shadowHolder->addChild(mirror);
     addChild(_shadowHolder, zOrder);
     schedule([this](float dt) { updateShadow(dt); }, "sdShadowUpdate");

@@ -21,7 +21,7 @@ public:
     const char* getTypeName() const override { return "QuestSDCharaMonster"; }
 
     void onAnimationEnded() override;
-    float getBaseScale() const override { return _baseScaleFactor; }
+    float getBaseScale() const override { return baseScaleFactor; }
     engine::Vec2 getMonsterPos() const override;
     engine::Vec2 getCenterPos() const override { return engine::Vec2::ZERO; }
     engine::Vec2 getBodyOffset() const override;

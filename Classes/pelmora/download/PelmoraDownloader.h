@@ -106,8 +106,9 @@ private:
     std::int64_t lastGroupId = 0;
     std::list<DownloadGroup> groups;
     int retryMode = RETRY_PAUSE;
-    std::map<std::int64_t, int> failedTries; // installer request id -> failures so far
-    // Installer request id -> its group and target, until the target is done.
+    // Failures by request id: a file failing for good would hold the app's one queue for ever.
+    std::map<std::int64_t, int> failedTries;
+    // Request id -> group and target: walking all targets, a draw of 100 000 files took minutes.
     std::unordered_map<std::int64_t,
                        std::pair<DownloadGroup*, std::list<std::pair<std::int64_t, bool>>::iterator>>
         targetIndex;

@@ -56,6 +56,7 @@ private:
     std::function<void(SDKPayment)> m_paySuccessCallBack;
     std::function<void()> m_payFailCallBack;
     bool _bPaying = false;
+    // A foreground return's failure: taken for a refusal, a payment completed later would be lost.
     bool _givingUp = false;
     PayErrorType m_payErrorType = PAY_ERROR_NONE;
 };

@@ -243,14 +243,11 @@ void ConfigAllFileData::startCheckNetWorkConfigMSG() {
     url += "?time=" + t;
     // A download that never ends must not hold the check: the same 8 s bound the
     // ticks keep also covers the download itself, and a reply after it is ignored.
-    const unsigned check = ++m_checkGeneration;
-    m_downloadEnded = false;
     scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::downloadTimedOut),
                  kNetworkConfigTimeout);
     // The singleton may be gone (or replaced) by the time the download ends.
-    m_listRequestId = VireDarodAraCommon::downloadAssetsListJson_ForFullURL(url.c_str(), [check] {
-        if (!s_instance || s_instance->m_checkGeneration != check || s_instance->m_downloadEnded) return;
-        s_instance->m_downloadEnded = true;
+    m_listRequestId = VireDarodAraCommon::downloadAssetsListJson_ForFullURL(url.c_str(), [] {
+        if (!s_instance || s_instance->m_listRequestId == 0) return;
         s_instance->m_listRequestId = 0;
         // Its own outcome: the file layer's state may belong to another list by the next tick.
         s_instance->m_listState = VireDarodAraCommon::getAssetsListJsonState();
@@ -266,8 +263,7 @@ void ConfigAllFileData::startCheckNetWorkConfigMSG() {
 
 void ConfigAllFileData::downloadTimedOut(float dt) {
     (void)dt;
-    if (m_downloadEnded) return;
-    m_downloadEnded = true; // a late reply changes nothing
+    if (m_listRequestId == 0) return;
     netConfigFinished = true;
     // Nobody waits for it any more: this download (no other caller's) stops and its
     // temporary file goes.

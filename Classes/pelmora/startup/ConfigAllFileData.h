@@ -161,10 +161,10 @@ private:
     std::string freeServerUrls[3];
     int changeLineTimes = 0;
     float netConfigElapsed = 0.f;
-    unsigned m_checkGeneration = 0;
-    bool m_downloadEnded = true;
-    std::int64_t m_listRequestId = 0; // the network-config download on its way, 0 when none
-    int m_listState = 0;              // its outcome, kept when its download ended
+    // The download on its way (0: none); left to run when given up, it would overwrite a later list's.
+    std::int64_t m_listRequestId = 0;
+    // Its outcome: polled later, the shared state may be another list's and the lines be lost.
+    int m_listState = 0;
     std::string m_listText;
 
     StoredListTable storedListByFile;

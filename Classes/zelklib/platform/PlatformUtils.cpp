@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/platform/GameHooks.h"
@@ -78,7 +79,6 @@ std::string PlatformUtils::_sdkToken;
 std::optional<std::array<unsigned char, 16>> PlatformUtils::_requestToken;
 unsigned char PlatformUtils::_requestHashShuffleCount = 0;
 std::function<void()> PlatformUtils::_notifyAdIdUpdated;
-unsigned PlatformUtils::s_adIdGeneration = 0;
 std::string PlatformUtils::s_cachePath;
 std::mutex PlatformUtils::s_uuidMutex;
 std::string PlatformUtils::s_uuidCopy;
@@ -220,18 +220,16 @@ std::string PlatformUtils::getAdId() {
 
 void PlatformUtils::initAdId(std::function<void()> callback) {
     _notifyAdIdUpdated = std::move(callback);
-    ++s_adIdGeneration;
     PlatformUtils_objc::initAdId();
 }
 
 void PlatformUtils::notifyAdIdUpdated() {
     if (!_notifyAdIdUpdated) return;
-    // Runs once, then cleared. A copy runs, as the callback may replace the one it is
-    // (initAdId); clearing after it would wipe that new one, so only the one that ran goes.
-    const std::function<void()> callback = _notifyAdIdUpdated;
-    const unsigned generation = s_adIdGeneration;
+    // Runs once, then cleared. Taken out first, as the callback may replace the one it is
+    // (initAdId): replaced while it ran it would be freed under itself, and clearing after
+    // it would wipe the new one.
+    const std::function<void()> callback = std::exchange(_notifyAdIdUpdated, nullptr);
     callback();
-    if (generation == s_adIdGeneration) _notifyAdIdUpdated = nullptr;
 }
 
 // ---- paths

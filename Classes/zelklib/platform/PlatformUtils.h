@@ -169,9 +169,8 @@ public:
     static std::function<void()> _notifyAdIdUpdated;
 
 private:
-    // Counts initAdId calls, so a notice clears only the callback that ran.
-    static unsigned s_adIdGeneration;
     static std::string s_cachePath;
+    // The UUID for the store's Java thread: computed there, it would race the login's writes.
     static std::mutex s_uuidMutex;
     static std::string s_uuidCopy;
 };

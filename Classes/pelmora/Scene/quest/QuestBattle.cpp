@@ -367,15 +367,12 @@ void QuestBattle::keyBackClicked(engine::Event* event) {
 // --- pause nesting and settings ---
 
 void QuestBattle::scheduleRender() {
-    if (_renderScheduled) return;
+    if (isScheduled(kRenderKey)) return;
     schedule([this](float dt) { render(dt); }, kRenderInterval, kRenderKey);
-    _renderScheduled = true;
 }
 
 void QuestBattle::unscheduleRender() {
-    if (!_renderScheduled) return;
     unschedule(kRenderKey);
-    _renderScheduled = false;
 }
 
 void QuestBattle::pauseInternal() {

@@ -325,7 +325,8 @@ protected:
     static const MemberRow* memberRows(std::size_t* count);
     void releaseLayoutMembers();
     static constexpr std::size_t kMemberRowsMax = 96;
-    std::bitset<kMemberRowsMax> _offeredMembers; // rows the layout offered, taken or reported
+    // Rows the layout offered: those it never names are reported after loading, the others once.
+    std::bitset<kMemberRowsMax> _offeredMembers;
     engine::RefPtr<engine::Node>* skillPeaceSlot(int index);
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
     engine::Node* getSkillPeaceNode(int index) const;
@@ -352,10 +353,10 @@ protected:
     std::bitset<13> _viewFlags;
 
     // Flow state of this screen.
-    bool _renderScheduled = false;
     bool _keepSaveDataOnExit = false;
     bool _isReturningToTitle = false;
-    engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
+    // The resume data's "puzzleMissionState", for the mission's later set-up; empty when new.
+    engine::ValueMap _savedPuzzleMissionState;
 
 public:
     bool isTimeScaleFixed() const override { return _timeScaleFixed; }

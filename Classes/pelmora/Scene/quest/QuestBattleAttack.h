@@ -135,7 +135,7 @@ protected:
     std::unordered_map<QuestMonster*, int> _monsterAttackPending;
     std::unordered_set<QuestMonster*> _damageVoicedMonsters;
     QuestMonster* _ringAttackedMonster = nullptr;
-    // The enemy the ring emptied for the princes to finish in this attack, and whether its defeat is booked.
+    // The enemy the ring emptied, and its defeat booked once: else its drops and gold were lost.
     QuestMonster* _ringFinishedMonster = nullptr;
     bool _ringFinishBooked = false;
     std::vector<QuestPlayer*> _turnAttackPlayerList;

@@ -129,7 +129,6 @@ protected:
     bool _ringReachedBottom = false;
     int _boardBgEffectId = 0;
     int _changeGuardState = 0;
-    bool _itemsPreloaded = false;
     void resetBoardToBasePositions();
     engine::Vec2 getItemBoxTarget() const;
     void landItemDrop(int count, PartsBase* box, Done whenAllLanded);

@@ -475,7 +475,6 @@ void QuestBattleBoardFx::preloadBattleItems() {
         }
     }
     setupParticleBuffer();
-    _itemsPreloaded = true;
 }
 
 void QuestBattleBoardFx::unloadBattleItems() {
@@ -485,5 +484,4 @@ void QuestBattleBoardFx::unloadBattleItems() {
         frames->removeSpriteFramesFromFile(sheet);
     for (const char* texture : kUnloadedTextures)
         engine::TextureCache::getInstance()->removeTextureForKey(texture);
-    _itemsPreloaded = false;
 }

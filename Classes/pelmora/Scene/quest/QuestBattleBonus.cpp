@@ -207,16 +207,15 @@ void QuestBattleStageMission::runPrinceBonus(Done done) {
         if (done) done();
         return;
     }
-    _princeBonus = bonus;
     part->setText("score", PartsBaseObj::longToStringWithComma(bonus, false));
     part->setPosition(visibleCentre());
-    _princeBonusStartTime = TimeUtil::getTime();
+    const double startTime = TimeUtil::getTime();
     DebugParam* table = tuning(getDebugParam());
     // A layout without "score" flies at the end of "start", and one without "start" at once: else
     // the battle would wait on the banner for good.
     engine::LayoutAnimationManager* timelines = part->getAnimationManager();
     const bool hasScore = timelines && timelines->hasSequenceNamed("score");
-    part->setAnimCallback([this, part, done, table, hasScore](const char* name) {
+    part->setAnimCallback([this, part, done, table, hasScore, bonus](const char* name) {
         if (!name || (hasScore && std::string(name) != "score")) return;
         const engine::Vec2 aim =
             numScore() && numScore()->getParent()
@@ -226,19 +225,19 @@ void QuestBattleStageMission::runPrinceBonus(Done done) {
         const engine::Vec2 local = part->getParent() ? part->getParent()->convertToNodeSpace(aim) : aim;
         part->runAction(boardFx().createAbsorbAction(
             local, 0.1f, nullptr,
-            [this, done] {
+            [this, done, bonus] {
                 if (_princeBonusNode) _princeBonusNode->setVisible(false);
                 if (PartsBase* landing = DispUtils::PartsLoadUI(screenLayer(), kPrinceBonusLanding, nullptr))
                     landing->setPosition(screenLayer()->convertToNodeSpace(gauges().getScorePosition()));
-                gauges().setNumScoreWithAnim(gauges().getScore(), static_cast<std::int64_t>(_princeBonus),
-                                             0.5f, true);
+                gauges().setNumScoreWithAnim(gauges().getScore(), static_cast<std::int64_t>(bonus), 0.5f,
+                                             true);
                 if (done) done();
             },
             table->getAsFloat("MissionPrinceBonusMoveTime"),
             table->getAsFloat("MissionPrinceBonusMoveToScale")));
     });
-    part->setCallbackOnClickBtn([this](PartsBase* banner, engine::Ref*, unsigned int) {
-        if (TimeUtil::getTime() - _princeBonusStartTime <= kPrinceBonusSkipAfter) return;
+    part->setCallbackOnClickBtn([startTime](PartsBase* banner, engine::Ref*, unsigned int) {
+        if (TimeUtil::getTime() - startTime <= kPrinceBonusSkipAfter) return;
         engine::LayoutAnimationManager* manager = banner->getAnimationManager();
         const char* running = manager ? manager->getRunningSequenceName() : nullptr;
         if (running && std::string(running) == "start") banner->runAnimationsForSequenceNamed("score", 0);

@@ -165,6 +165,7 @@ protected:
     bool _groupSelect = false;
     SkillFlickState _flickState = SKILL_FLICK_NONE;
     int _maxChain = 0;
+    // A trace begun in the turn: any other finger would chain as it moves, and spend the turn.
     bool _touchingChain = false;
     std::vector<QuestPanelEraseData> _panelEraseDataList; // by erase turn
     std::vector<PeaceView*> _selectedPeaceList, _subSelectedPeaceList;

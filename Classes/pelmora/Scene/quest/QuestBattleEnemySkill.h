@@ -86,7 +86,6 @@ protected:
                   Done done);
     // An effect part at a prince's skill piece; none when it has no piece.
     void playAtSkillPiece(QuestPlayer* player, int effectId);
-    void beginOneEnemyPreemptiveAttack();
 
     bool enemySkillStrike(EnemySkillCall& c);
     bool enemySkillDrain(EnemySkillCall& c);
@@ -122,15 +121,11 @@ protected:
     void enemySkillEndOnHit(EnemySkillEndCall& c);
 
     std::string _monsterSkillName;
-    // The enemy turn's continuation past its skill tutorials, and the skill types still to show.
-    std::function<void()> _monsterSkillTutorialNext;
+    // The skill types still to show, and the enemy turn's continuation past its skill tutorials.
     std::vector<int> _monsterSkillTutorialTypes;
+    std::function<void()> _monsterSkillTutorialNext;
     std::vector<QuestMonster*> _preemptiveMonsterList;
     std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
-    // The preemptive turns run as a loop: an enemy that ends within the events its turn posts
-    // asks for the next turn here instead of starting it one call deeper.
-    bool _preemptiveLoopRunning = false;
-    bool _preemptiveNextAsked = false;
 
     // --- what the enemy skills ask of the battle ---
     virtual BattleMemberLogicManager* memberLogic() const = 0;

@@ -208,10 +208,8 @@ void QuestBattle::setupPuzzleMissionLogic() {
     const int id = _config ? _config->getPuzzleMissionId() : ConfigQuest::getInstance()->getPuzzleMissionId();
     // A battle without a mission (id 0) has the logic of the empty row: it measures nothing.
     auto* logic = new PuzzleMissionLogic(MPuzzleMissionDao::selectById(id));
-    auto saved = _restoredData.find("puzzleMissionState");
-    if (saved != _restoredData.end() && saved->second.getType() == engine::Value::Type::MAP &&
-        !saved->second.asValueMap().empty())
-        logic->loadFromData(saved->second.asValueMap());
+    if (!_savedPuzzleMissionState.empty())
+        logic->loadFromData(_savedPuzzleMissionState);
     else
         logic->load();
     std::vector<std::int64_t> offending;
@@ -245,7 +243,9 @@ void QuestBattle::enterBattle() {
     const bool hadFile = saves->isExistQuestSaveData();
     if (hadFile && saves->loadQuestData(data) == PelmoraSaveDataManager::RESULT_SUCCESS &&
         restoreQuestData(data)) {
-        _restoredData = std::move(data);
+        auto saved = data.find("puzzleMissionState");
+        if (saved != data.end() && saved->second.getType() == engine::Value::Type::MAP)
+            _savedPuzzleMissionState = saved->second.asValueMap();
         return;
     }
     // With a resume file the record was set up only for a resume: a new battle built (and saved)

@@ -65,8 +65,6 @@ protected:
     engine::RefPtr<QuestMissionPlate> _missionPlate;
     float _attackScoreRate = 0;
     std::unordered_map<QuestPlayer*, int> _playerScoreMap;
-    double _princeBonusStartTime = 0;
     // The mission plate's places in the header (layout members).
     engine::RefPtr<engine::Node> _missionPlateBase, _noMissionPlateBase;
-    float _princeBonus = 0;
 };

@@ -50,6 +50,7 @@ private:
     ConfigTerms* _terms = nullptr; // not owned
     std::function<void()> _endCallback;
     std::function<void(std::string, engine::Ref*)> _errorCallback;
+    // Ours only: removing every "ROTATED" listener would also drop the restarted logo's.
     engine::EventListenerCustom* _rotatedListener = nullptr;
 };
 

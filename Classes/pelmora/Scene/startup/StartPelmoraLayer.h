@@ -206,8 +206,9 @@ private:
     int _savedReadTimeout = 0;
     bool _isCheckingSDKLoginTime = false;
     bool loginInFlight() const;
-    bool _keyDataLoaded = false; // the free-data reply and the stored key are in
     std::int64_t _sdkLoginTouchTime = 0;
+    // The title takes the tap once the key is read (a tap sets s_IsAlreadyTouched itself).
+    bool _keyDataLoaded = false;
 
     engine::Node* _sdk_window = nullptr;
     engine::Node* _sdk_tencent = nullptr;

@@ -94,6 +94,6 @@ public:
     std::function<void()> callbackOnSearch;
 
 private:
-    // The grids are plain objects: the panel deletes them with their pages.
+    // The grids are plain objects no node holds: left to their pages, each rebuild would leak them.
     std::vector<std::unique_ptr<MemopiThumbnailView>> m_ownedGrids;
 };

@@ -315,13 +315,13 @@ public:
     bool backKeyReturnsToTitle = false;
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
-    PelmoraGlobalMenu* globalMenu = nullptr;        // child of the layer
-    PelmoraStatusBar* statusBar = nullptr;          // child of the layer
-    Caption* caption = nullptr;                     // child of the layer
-    CaptionDelegate* captionlessDelegate = nullptr; // the caption's delegate when it could not be read
-    PelmoraPopupBase* currentPopup = nullptr;       // child of the layer
-    // A failed call left its cover up for the retry its error popup offers; the popup's close
-    // without that retry takes it down.
+    PelmoraGlobalMenu* globalMenu = nullptr; // child of the layer
+    PelmoraStatusBar* statusBar = nullptr;   // child of the layer
+    Caption* caption = nullptr;              // child of the layer
+    // Without the caption's layout its delegate never hears the end, and the screen never leaves.
+    CaptionDelegate* captionlessDelegate = nullptr;
+    PelmoraPopupBase* currentPopup = nullptr; // child of the layer
+    // A failed call's cover left for the retry: closed without it, it would take every touch.
     bool requestCoverLeft = false;
     engine::Ref* retryNotifyRequest = nullptr; // not retained
     bool retryNotifyFlag = false;
@@ -378,8 +378,9 @@ private:
     // A cover added for the leave: a dropped change that undoes the leave removes it again.
     void leaveCover(engine::Node* cover);
 
-    bool m_enterTransitionFinished = false;
+    // What a leave locked: after a dropped change the screen would have nothing left to press.
     std::vector<std::function<void()>> leaveUndos;
+    // A chain's next step whose screen failed: without it the player would have no way on.
     std::function<void()> wayOnAfterDrop;
     void installPopupCallbacks(PelmoraPopupBase* popup);
     void dropCurrentPopup();

@@ -75,9 +75,10 @@ private:
     std::function<bool(int)> buttonCallback;
     std::function<void()> onCloseCallback;
     int selectedButton = BUTTON_NONE;
-    std::vector<QuestPlayer*> partyPlayers;     // not owned
-    engine::Label* txt_hiscore = nullptr;       // retained
-    IWaitManager* _screenWaitManager = nullptr; // the screen's, handed back when the menu leaves
+    std::vector<QuestPlayer*> partyPlayers; // not owned
+    engine::Label* txt_hiscore = nullptr;   // retained
+    // Handed back on exit: left to the menu, a change deferred later would reach freed memory.
+    IWaitManager* _screenWaitManager = nullptr;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleMenuPopupLoader, QuestBattleMenuPopup, engine::NodeLoader);

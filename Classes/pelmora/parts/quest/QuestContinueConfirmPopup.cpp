@@ -30,33 +30,33 @@ QuestContinueConfirmPopup* QuestContinueConfirmPopup::createPopup() {
         return nullptr;
     }
     popup->initPopup();
-    if (popup->_attention) popup->_attention->setVisible(false);
+    if (popup->txt_attention) popup->txt_attention->setVisible(false);
     return popup;
 }
 
 QuestContinueConfirmPopup::~QuestContinueConfirmPopup() {
-    commonpopup::releaseLabel(_stoneText);
-    commonpopup::releaseLabel(_attention);
-    if (_image) _image->release();
+    commonpopup::releaseLabel(txt_title2_2);
+    commonpopup::releaseLabel(txt_attention);
+    if (node_img) node_img->release();
 }
 
 bool QuestContinueConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                           engine::Node* node) {
     const std::string n = name ? name : "";
     if (n == "txt_title2_2") {
-        commonpopup::bindLabel(_stoneText, node, kSource, __LINE__);
+        commonpopup::bindLabel(txt_title2_2, node, kSource, __LINE__);
         return true;
     }
     if (n == "txt_attention") {
-        commonpopup::bindLabel(_attention, node, kSource, __LINE__);
+        commonpopup::bindLabel(txt_attention, node, kSource, __LINE__);
         return true;
     }
     if (n == "node_img") {
         if (!node) layoutmembers::reportAssertion(kSource, __LINE__);
-        if (node != _image) {
+        if (node != node_img) {
             if (node) node->retain();
-            if (_image) _image->release();
-            _image = node;
+            if (node_img) node_img->release();
+            node_img = node;
         }
         return true;
     }
@@ -83,33 +83,33 @@ void QuestContinueConfirmPopup::show(engine::Node* parent) {
 void QuestContinueConfirmPopup::setDispData() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
     stoneCount = saturate::clamp<int>(coin.total());
-    if (!_stoneText) return;
+    if (!txt_title2_2) return;
     const std::string count = std::to_string(stoneCount);
-    _stoneText->setString(CCINIParserManager::getInstance()->getCNLang("02397", "1", count.c_str()));
+    txt_title2_2->setString(CCINIParserManager::getInstance()->getCNLang("02397", "1", count.c_str()));
 }
 
 void QuestContinueConfirmPopup::setDispAttentionText(const std::string& text) {
-    if (!_attention) return;
-    _attention->setVisible(true);
-    _attention->setString(text);
-    _attention->setPositionY(-10);
-    if (_image) _image->setPositionY(40);
+    if (!txt_attention) return;
+    txt_attention->setVisible(true);
+    txt_attention->setString(text);
+    txt_attention->setPositionY(-10);
+    if (node_img) node_img->setPositionY(40);
 }
 
 bool QuestContinueConfirmPopup::isAnswered() const {
     // Closing, the popup holds its answer already (the back key gives one without a button):
     // a later tap would overwrite it.
-    return _buttonLocked || getState() == kClosing;
+    return buttonLocked || getState() == kClosing;
 }
 
 void QuestContinueConfirmPopup::onClickedOkButton(engine::Ref*, unsigned int) {
     if (isAnswered()) return;
-    _buttonLocked = true;
+    buttonLocked = true;
     if (callbackOnOk) callbackOnOk(this);
 }
 
 void QuestContinueConfirmPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
     if (isAnswered()) return;
-    _buttonLocked = true;
+    buttonLocked = true;
     if (callbackOnCancel) callbackOnCancel(this);
 }

@@ -35,18 +35,18 @@ public:
     void setCallbackOnCancel(const Callback& f) { callbackOnCancel = f; }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
-    engine::Label* getStoneLabel() const { return _stoneText; }
-    engine::Label* getAttentionLabel() const { return _attention; }
+    engine::Label* getStoneLabel() const { return txt_title2_2; }
+    engine::Label* getAttentionLabel() const { return txt_attention; }
 
 private:
     friend struct testsupport::TestAccess;
 
     bool isAnswered() const;
-    engine::Label* _stoneText = nullptr; // retained
-    engine::Label* _attention = nullptr; // retained
-    engine::Node* _image = nullptr;      // retained
+    engine::Label* txt_title2_2 = nullptr;  // retained
+    engine::Label* txt_attention = nullptr; // retained
+    engine::Node* node_img = nullptr;       // retained
     int stoneCount = 0;
-    bool _buttonLocked = false;
+    bool buttonLocked = false;
     Callback callbackOnOk;
     Callback callbackOnCancel;
 };

@@ -196,7 +196,7 @@ void QuestMemberTableCellCN::applyHatching(const std::vector<std::int64_t>& card
     }
     if (memberCells.size() < kSlotCount) {
         hasPendingHatching = true;
-        pendingHatchedCardIds = cardIds;
+        pendingHatchedUserCardIds = cardIds;
     }
 }
 
@@ -262,8 +262,8 @@ void QuestMemberTableCellCN::checkDirtyWithOutFriend(int slot) {
     QuestMemberCell* cell = memberCells[static_cast<size_t>(slot)];
     if (hasPendingSpecialUp) cell->setSpecialUpEffectDisp(pendingSpecialUpValue);
     if (hasPendingBonusEffect) cell->setBonusEffectDisp(pendingBonusEffects, pendingExpUp);
-    if (hasPendingHatching && std::find(pendingHatchedCardIds.begin(), pendingHatchedCardIds.end(),
-                                        cell->cardId) != pendingHatchedCardIds.end())
+    if (hasPendingHatching && std::find(pendingHatchedUserCardIds.begin(), pendingHatchedUserCardIds.end(),
+                                        cell->cardId) != pendingHatchedUserCardIds.end())
         cell->applyHatching(true);
     if (hasPendingHatchingAll && cell->cardId != 0) cell->applyHatching(false);
     if (hasPendingNoMember)
@@ -283,7 +283,7 @@ void QuestMemberTableCellCN::resetDirty() {
     hasPendingBonusEffect = false;
     pendingBonusEffects.clear();
     hasPendingHatching = false;
-    pendingHatchedCardIds.clear();
+    pendingHatchedUserCardIds.clear();
     hasPendingHatchingAll = false;
     hasPendingNoMember = false;
     releaseDelegates();

@@ -104,7 +104,8 @@ private:
     std::list<MBonusEffect> pendingBonusEffects;
     bool pendingExpUp = false;
     bool hasPendingHatching = false;
-    std::vector<std::int64_t> pendingHatchedCardIds;
+    // Master card ids, as the callers give them: as user card ids, no prince would be hatched.
+    std::vector<std::int64_t> pendingHatchedUserCardIds;
     bool hasPendingHatchingAll = false;
     bool hasPendingNoMember = false;
     bool pendingNoMemberFlag1 = false;

@@ -30,7 +30,7 @@ QuestOptionPopup* QuestOptionPopup::createPopup(bool hideAnimationSpeed, bool sh
 }
 
 QuestOptionPopup::~QuestOptionPopup() {
-    for (engine::ControlSlider*& slider : _sliders)
+    for (engine::ControlSlider* slider : {sliderBgm, sliderSe, sliderVoice})
         if (slider) slider->release();
 }
 
@@ -78,6 +78,7 @@ void QuestOptionPopup::onNodeLoaded() {
     using Handler = void (QuestOptionPopup::*)(engine::Ref*, unsigned int);
     const Handler handlers[3] = {&QuestOptionPopup::changeBgmVolume, &QuestOptionPopup::changeSeVolume,
                                  &QuestOptionPopup::changeVoiceVolume};
+    engine::ControlSlider** const sliders[3] = {&sliderBgm, &sliderSe, &sliderVoice};
     for (int i = 0; i < 3; ++i) {
         engine::Node* placeholder = getObject(kSliderNames[i]);
         if (!placeholder || !placeholder->getParent()) continue; // the binder has reported it
@@ -93,7 +94,7 @@ void QuestOptionPopup::onNodeLoaded() {
         placeholder->getParent()->addChild(slider);
         placeholder->removeFromParent();
         slider->retain();
-        _sliders[i] = slider;
+        *sliders[i] = slider;
         slider->addTargetWithActionForControlEvents(
             this, static_cast<engine::Control::Handler>(handlers[i]),
             static_cast<unsigned int>(engine::Control::EventType::VALUE_CHANGED));
@@ -101,7 +102,7 @@ void QuestOptionPopup::onNodeLoaded() {
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     const float volumes[3] = {sound->getBGMVolume(), sound->getSEVolume(), sound->getVoiceVolume()};
     for (int i = 0; i < 3; ++i)
-        if (_sliders[i]) _sliders[i]->setValue(volumes[i]);
+        if (*sliders[i]) (*sliders[i])->setValue(volumes[i]);
     cutinOn = optionManager->getSkillCutIn();
     changeCutin(cutinOn);
     animationSpeedFast = optionManager->getBattleSpeedFlag();
@@ -183,22 +184,22 @@ void QuestOptionPopup::changeKeepScreenMode(bool on) {
 }
 
 void QuestOptionPopup::changeBgmVolume(engine::Ref*, unsigned int) {
-    if (!_sliders[0]) return;
-    const float value = _sliders[0]->getValue();
+    if (!sliderBgm) return;
+    const float value = sliderBgm->getValue();
     PelmoraSoundManager::getInstance()->setBGMVolume(value);
     optionManager->setBGMVolume(value, false);
 }
 
 void QuestOptionPopup::changeSeVolume(engine::Ref*, unsigned int) {
-    if (!_sliders[1]) return;
-    const float value = _sliders[1]->getValue();
+    if (!sliderSe) return;
+    const float value = sliderSe->getValue();
     PelmoraSoundManager::getInstance()->setSEVolume(value);
     optionManager->setSEVolume(value, false);
 }
 
 void QuestOptionPopup::changeVoiceVolume(engine::Ref*, unsigned int) {
-    if (!_sliders[2]) return;
-    const float value = _sliders[2]->getValue();
+    if (!sliderVoice) return;
+    const float value = sliderVoice->getValue();
     PelmoraSoundManager::getInstance()->setVoiceVolume(value);
     optionManager->setVoiceVolume(value, false);
 }

@@ -69,7 +69,9 @@ private:
 
     std::function<void()> onCloseCallback;
     PelmoraOptionManager* optionManager = nullptr;
-    engine::ControlSlider* _sliders[3] = {}; // retained: music, sound effects, voice
+    engine::ControlSlider* sliderBgm = nullptr;   // retained
+    engine::ControlSlider* sliderSe = nullptr;    // retained
+    engine::ControlSlider* sliderVoice = nullptr; // retained
     bool cutinOn = true;
     bool hideAnimationSpeed = false;
     bool showKeepScreen = false;

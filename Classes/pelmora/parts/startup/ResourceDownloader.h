@@ -111,9 +111,8 @@ private:
     engine::ValueVector _downloadList;
     engine::ValueVector _checkList;
     ResourcePreloader* _preloader = nullptr;
-    // Outcomes of a batch that was replaced by a newer check are dropped.
+    // After a retry the earlier batch's files would count into the new one, done with files missing.
     unsigned _generation = 0;
-    // Cleared by the destructor: the installer's per-file completions of a batch still under
-    // way hold it and run no further once the downloader is gone.
+    // Cleared when destroyed: a batch's later file completion would touch freed memory.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -410,10 +410,9 @@ TEST_F(QuestBattleBoardFxTest, HideoutCounterShowsTheNumberOrTheMaxMark) {
 }
 
 TEST_F(QuestBattleBoardFxTest, AnUnregisteredAccountPreloadsOnlyTheSheets) {
-    // Entering the scene preloaded without accounts: everything, flag set.
-    EXPECT_TRUE(testsupport::TestAccess::itemsPreloadedOf(*battle));
+    // Entering the scene preloaded without accounts: everything, the particle pools last.
+    EXPECT_FALSE(testsupport::TestAccess::particlePoolOf(*battle, 0).empty());
     battle->unloadItems();
-    EXPECT_FALSE(testsupport::TestAccess::itemsPreloadedOf(*battle));
     EXPECT_TRUE(testsupport::TestAccess::particlePoolOf(*battle, 0).empty());
 
     TAccount account;
@@ -421,7 +420,7 @@ TEST_F(QuestBattleBoardFxTest, AnUnregisteredAccountPreloadsOnlyTheSheets) {
     account.registerStatus = 0;
     TAccountDao::updateEntity(account);
     battle->preloadItems();
-    EXPECT_FALSE(testsupport::TestAccess::itemsPreloadedOf(*battle));
+    EXPECT_TRUE(testsupport::TestAccess::particlePoolOf(*battle, 0).empty());
     TAccountDao::destroyInstance();
 }
 
