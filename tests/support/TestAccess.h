@@ -235,7 +235,12 @@ struct TestAccess {
 
     // Fields and steps of the list, gift and life-time screens the tests read.
     // A list's scroll bar (null while its rows fit).
-    template <class V> static auto* scrollBarOf(const V& view) { return view._scrollBar; }
+    template <class V> static auto* scrollBarOf(const V& view) {
+        if constexpr (requires { view._scrollBar; })
+            return view._scrollBar;
+        else
+            return view.scrollBar;
+    }
     // A list screen's row tap on the entry of that code.
     template <class L> static void openEntry(L& layer, const std::string& code) { layer.openEntry(code); }
     // A list row's detail tap on that record.
@@ -1756,6 +1761,26 @@ struct TestAccess {
     template <class L> static constexpr int filledTagOf() { return L::kFilledTag; }
     // How long after the call a tutorial start or finish request goes.
     template <class C> static constexpr float sendDelayOf() { return C::kSendDelay; }
+
+    // The events a sort sheet's event filter offers now, by id.
+    template <class C> static auto currentEventsOf() { return C::getCurrentEvents(); }
+    // The answer a choice popup gives when the player confirms, to call as the popup would.
+    template <class P> static const auto& clickCallbackOf(const P& popup) { return popup._callbackOnClick; }
+    // The stories a voice loader is to load, and how many of their banks it holds.
+    template <class L> static const auto& storyIdsOf(const L& loader) { return loader._storyIds; }
+    template <class L> static std::size_t loadedBankCountOf(const L& loader) {
+        return loader._binder.getLoadedBankCount();
+    }
+    // A story log's list of lines (null until the log is filled).
+    template <class L> static auto* listBoxOf(const L& log) { return log._listBox; }
+    // The web view a popup shows its page in (null while none is shown).
+    template <class P> static auto* webViewOf(const P& popup) { return popup._webView; }
+    // The category a category popup's button of that name chooses (0: none).
+    template <class P> static int categoryOfButtonOf(const std::string& name) {
+        return P::categoryOfButton(name);
+    }
+    // Whether a shop page is covered while a purchase runs.
+    template <class L> static bool grayedOutOf(const L& layer) { return layer._grayedOut; }
 };
 
 } // namespace testsupport

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
@@ -234,6 +235,34 @@ TEST_F(ShopMonthCardLayerTest, AFinishedPurchaseShowsTheManagersCheckingMessageA
     layer->removeFromParent();
 }
 
+// A refused receipt is checked again 2 s later, once however often it was asked for meanwhile,
+// and not at all once dropped. The idle manager answers each check with its warning.
+TEST_F(ShopMonthCardLayerTest, TheReceiptIsCheckedOnceTwoSecondsLaterUnlessDropped) {
+    int checks = 0;
+    const int sink = engine::addLogSink([&checks](engine::LogLevel, const std::string& line) {
+        checks += line.find("no registration to send now") != std::string::npos;
+    });
+    ShopMonthCardLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    frames(2);
+    layer->sendPurchaseAgain("");
+    seconds(1.f);
+    layer->sendPurchaseAgain(""); // within the 2 s
+    seconds(0.9f);
+    EXPECT_EQ(checks, 0) << "not before 2 s";
+    seconds(1.5f);
+    EXPECT_EQ(checks, 1);
+    seconds(5.f);
+    EXPECT_EQ(checks, 1) << "once";
+    layer->sendPurchaseAgain("");
+    layer->cancelSendPurchaseAgain("");
+    seconds(3.f);
+    EXPECT_EQ(checks, 1) << "dropped";
+    engine::removeLogSink(sink);
+    layer->removeFromParent();
+}
+
 // Against the fixture server: a daily present the server refuses is not told as received, and
 // its button stays off until the screen is built again.
 class ShopMonthCardClaimTest : public screenfixture::ScreenRequestTest {};
@@ -269,6 +298,25 @@ TEST_F(ShopMonthCardClaimTest, ARefusedClaimIsNotToldAsReceived) {
         layer->removeFromParent();
         frames(5);
     }
+}
+
+// A cancelled purchase lifts the cover, gives the caption and the menu back and asks for the
+// shop list; its reply builds the screen anew.
+TEST_F(ShopMonthCardClaimTest, ACancelledPurchaseAsksForTheListAndBuildsTheScreenAnew) {
+    auto* layer = openScreen<ShopMonthCardLayer>(ShopMonthCardLayer::kLayout);
+    ASSERT_NE(layer, nullptr);
+    waitIdle();
+    server->reset();
+    layer->setGrayedOut(true); // a purchase on its way
+    layer->cancelPurchase("");
+    EXPECT_EQ(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
+    EXPECT_FALSE(testsupport::TestAccess::grayedOutOf(*layer));
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"sales/shop/list"});
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_MONTH_CARD});
+    layer->removeFromParent();
+    frames(5);
 }
 
 } // namespace
