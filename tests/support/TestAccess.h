@@ -1766,8 +1766,9 @@ struct TestAccess {
     template <class C> static auto currentEventsOf() { return C::getCurrentEvents(); }
     // The answer a choice popup gives when the player confirms, to call as the popup would.
     template <class P> static const auto& clickCallbackOf(const P& popup) { return popup._callbackOnClick; }
-    // The stories a voice loader is to load, and how many of their banks it holds.
+    // The stories a voice loader is to load, which it keeps to itself.
     template <class L> static const auto& storyIdsOf(const L& loader) { return loader._storyIds; }
+    // How many banks a voice loader holds loaded, which it keeps to itself.
     template <class L> static std::size_t loadedBankCountOf(const L& loader) {
         return loader._binder.getLoadedBankCount();
     }
@@ -1781,6 +1782,48 @@ struct TestAccess {
     }
     // Whether a shop page is covered while a purchase runs.
     template <class L> static bool grayedOutOf(const L& layer) { return layer._grayedOut; }
+    // A scripted battle's guide overlay, which it keeps to itself.
+    template <class B> static auto* guideOverlayOf(const B& battle) { return battle._overlay; }
+    // The pieces a scripted battle's trace step asks for, in tracing order, for a test to trace.
+    template <class B> static auto guideTargetsOf(const B& battle) { return battle.getGuideTargets(); }
+    // The touches and traces a scripted battle's guide turned away.
+    template <class B> static int refusedTouchCountOf(const B& battle) { return battle._refusedTouches; }
+    // The text key a name screen refuses a name with (empty: it may be sent).
+    template <class L> static std::string nameRefusalOf(const std::string& name) {
+        return L::checkName(name);
+    }
+    // Whether a movie screen takes a video id into its page.
+    template <class L> static bool acceptableVideoIdOf(const std::string& id) {
+        return L::isAcceptableVideoId(id);
+    }
+    // A movie screen's page with the video id put in (empty: the id is refused).
+    template <class L> static std::string moviePageOf(const std::string& page, const std::string& videoId) {
+        return L::buildPage(page, videoId);
+    }
+    // The offset a server clock moves towards (0: none yet).
+    template <class T> static std::int64_t targetOffsetOf(const T& clock) { return clock._targetOffset; }
+    // Whether a server clock is on its way to its target offset.
+    template <class T> static bool slewingOf(const T& clock) { return clock._slewing; }
+    // A turn clock's dial or counter node.
+    template <class C> static auto* clockNodeOf(const C& clock) { return clock.clockNode; }
+    // A turn clock's large number of the last seconds.
+    template <class C> static auto* countdownNumberOf(const C& clock) { return clock.countdownNumber; }
+    // A turn clock's left edge flash.
+    template <class C> static auto* warningLeftOf(const C& clock) { return clock.warningLeft; }
+    // A turn clock's right edge flash.
+    template <class C> static auto* warningRightOf(const C& clock) { return clock.warningRight; }
+    // A dial clock's fill, which sinks as the turn runs out.
+    template <class C> static auto* fillSpriteOf(const C& clock) { return clock.fillSprite; }
+    // A counter clock's layout part, whose "_value" shows the seconds.
+    template <class C> static auto* timerPartsOf(const C& clock) { return clock.timerParts; }
+    // The grade a turn-result cut-in gives a chain count under the thresholds.
+    template <class C, class T> static auto chainGradeOf(int chainCount, const T& thresholds) {
+        return C::gradeOf(chainCount, thresholds);
+    }
+    // What a screen does instead of ending the app on an integrity failure (a test keeps the reason).
+    template <class L, class F> static void setTerminateHook(F hook) { L::terminateHook() = std::move(hook); }
+    // A composed label's pieces in order, the line-break markers among them.
+    template <class L> static const auto& piecesOf(const L& label) { return label.m_pieces; }
 };
 
 } // namespace testsupport

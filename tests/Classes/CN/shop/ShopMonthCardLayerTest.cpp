@@ -26,6 +26,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/SceneRecorder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
@@ -36,7 +37,7 @@ class ShopMonthCardLayerTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile,
+        tmp.write(testsupport::kLanguageFile,
                   "10006=extend\n10007=buy\n10008=%d days\n10009=none\n10010=receive\n10011=received\n"
                   "10012=bought\n10013=extended\n10014=done\n10016=no card\n10001=OK\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
@@ -203,11 +204,11 @@ TEST_F(ShopMonthCardLayerTest, ABuyPaysForTheFirstMonthCardItemAndAFailureBuilds
 // and the screen says the purchase is complete instead.
 TEST_F(ShopMonthCardLayerTest, AFinishedPurchaseShowsTheManagersCheckingMessageAsItIs) {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    std::ifstream game(std::string(src ? src : ".") + "/resources/" + CCINIParserManager::kLanguageFile);
+    std::ifstream game(std::string(src ? src : ".") + "/resources/" + testsupport::kLanguageFile);
     ASSERT_TRUE(game.good());
     std::ostringstream texts;
     texts << game.rdbuf();
-    tmp.write(CCINIParserManager::kLanguageFile, texts.str());
+    tmp.write(testsupport::kLanguageFile, texts.str());
     CCINIParserManager* language = CCINIParserManager::getInstance();
     language->readLanguageFile();
     ShopMonthCardLayer* layer = load();
