@@ -8,6 +8,9 @@
 #include "fuzz/support/FuzzSupport.h"
 
 namespace {
+// The byte every body byte of the quest file is XORed with.
+constexpr unsigned char kQuestFileMask = 0xA7;
+
 void putBE(std::string& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8)
         out += static_cast<char>((v >> shift) & 0xFF);
@@ -23,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[0] & 1) {
         std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
         for (char& c : body)
-            c = static_cast<char>(static_cast<unsigned char>(c) ^ PelmoraSaveDataManager::kQuestFileMask);
+            c = static_cast<char>(static_cast<unsigned char>(c) ^ kQuestFileMask);
         image = "PELMORA";
         putBE(image, static_cast<std::uint32_t>(body.size()));
         putBE(image, PelmoraSaveDataManager::crc32(reinterpret_cast<const unsigned char*>(body.data()),

@@ -435,7 +435,8 @@ struct TurnLength {
     long fever;   // a fever: its cut-in, which holds the battle, and the time it adds to the turn
     long shuffle; // a shuffle: its banner and the new board's slide, which hold the turn
     long of(int chain, int princes) const {
-        return grade[QuestTurnResultCutIn::gradeOf(chain, thresholds)] + stagger * std::max(0, princes - 1);
+        return grade[testsupport::TestAccess::chainGradeOf<QuestTurnResultCutIn>(chain, thresholds)] +
+               stagger * std::max(0, princes - 1);
     }
 };
 

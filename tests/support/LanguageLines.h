@@ -11,6 +11,9 @@
 
 namespace testsupport {
 
+// Where the game reads its texts from.
+inline constexpr const char* kLanguageFile = "pelmora/data/appv6009/language_cn.ini";
+
 // Adds "key=value" lines (each ended by a line feed) to parser, later values replacing earlier.
 inline void addLanguageLines(CCINIParser* parser, const std::string& lines) {
     if (!parser) return;

@@ -237,7 +237,12 @@ struct TestAccess {
 
     // Fields and steps of the list, gift and life-time screens the tests read.
     // A list's scroll bar (null while its rows fit).
-    template <class V> static auto* scrollBarOf(const V& view) { return view._scrollBar; }
+    template <class V> static auto* scrollBarOf(const V& view) {
+        if constexpr (requires { view._scrollBar; })
+            return view._scrollBar;
+        else
+            return view.scrollBar;
+    }
     // A list screen's row tap on the entry of that code.
     template <class L> static void openEntry(L& layer, const std::string& code) { layer.openEntry(code); }
     // A list row's detail tap on that record.
@@ -1740,6 +1745,69 @@ struct TestAccess {
     template <class C> static constexpr float sendDelayOf() { return C::kSendDelay; }
     // The resource downloader's wait between its last file and the report of the end.
     template <class D> static constexpr float finishDelayOf() { return D::kFinishDelay; }
+
+    // The events a sort sheet's event filter offers now, by id.
+    template <class C> static auto currentEventsOf() { return C::getCurrentEvents(); }
+    // The answer a choice popup gives when the player confirms, to call as the popup would.
+    template <class P> static const auto& clickCallbackOf(const P& popup) { return popup._callbackOnClick; }
+    // The stories a voice loader is to load, which it keeps to itself.
+    template <class L> static const auto& storyIdsOf(const L& loader) { return loader._storyIds; }
+    // How many banks a voice loader holds loaded, which it keeps to itself.
+    template <class L> static std::size_t loadedBankCountOf(const L& loader) {
+        return loader._binder.getLoadedBankCount();
+    }
+    // A story log's list of lines (null until the log is filled).
+    template <class L> static auto* listBoxOf(const L& log) { return log._listBox; }
+    // The web view a popup shows its page in (null while none is shown).
+    template <class P> static auto* webViewOf(const P& popup) { return popup._webView; }
+    // The category a category popup's button of that name chooses (0: none).
+    template <class P> static int categoryOfButtonOf(const std::string& name) {
+        return P::categoryOfButton(name);
+    }
+    // Whether a shop page is covered while a purchase runs.
+    template <class L> static bool grayedOutOf(const L& layer) { return layer._grayedOut; }
+    // A scripted battle's guide overlay, which it keeps to itself.
+    template <class B> static auto* guideOverlayOf(const B& battle) { return battle._overlay; }
+    // The pieces a scripted battle's trace step asks for, in tracing order, for a test to trace.
+    template <class B> static auto guideTargetsOf(const B& battle) { return battle.getGuideTargets(); }
+    // The touches and traces a scripted battle's guide turned away.
+    template <class B> static int refusedTouchCountOf(const B& battle) { return battle._refusedTouches; }
+    // The text key a name screen refuses a name with (empty: it may be sent).
+    template <class L> static std::string nameRefusalOf(const std::string& name) {
+        return L::checkName(name);
+    }
+    // Whether a movie screen takes a video id into its page.
+    template <class L> static bool acceptableVideoIdOf(const std::string& id) {
+        return L::isAcceptableVideoId(id);
+    }
+    // A movie screen's page with the video id put in (empty: the id is refused).
+    template <class L> static std::string moviePageOf(const std::string& page, const std::string& videoId) {
+        return L::buildPage(page, videoId);
+    }
+    // The offset a server clock moves towards (0: none yet).
+    template <class T> static std::int64_t targetOffsetOf(const T& clock) { return clock._targetOffset; }
+    // Whether a server clock is on its way to its target offset.
+    template <class T> static bool slewingOf(const T& clock) { return clock._slewing; }
+    // A turn clock's dial or counter node.
+    template <class C> static auto* clockNodeOf(const C& clock) { return clock.clockNode; }
+    // A turn clock's large number of the last seconds.
+    template <class C> static auto* countdownNumberOf(const C& clock) { return clock.countdownNumber; }
+    // A turn clock's left edge flash.
+    template <class C> static auto* warningLeftOf(const C& clock) { return clock.warningLeft; }
+    // A turn clock's right edge flash.
+    template <class C> static auto* warningRightOf(const C& clock) { return clock.warningRight; }
+    // A dial clock's fill, which sinks as the turn runs out.
+    template <class C> static auto* fillSpriteOf(const C& clock) { return clock.fillSprite; }
+    // A counter clock's layout part, whose "_value" shows the seconds.
+    template <class C> static auto* timerPartsOf(const C& clock) { return clock.timerParts; }
+    // The grade a turn-result cut-in gives a chain count under the thresholds.
+    template <class C, class T> static auto chainGradeOf(int chainCount, const T& thresholds) {
+        return C::gradeOf(chainCount, thresholds);
+    }
+    // What a screen does instead of ending the app on an integrity failure (a test keeps the reason).
+    template <class L, class F> static void setTerminateHook(F hook) { L::terminateHook() = std::move(hook); }
+    // A composed label's pieces in order, the line-break markers among them.
+    template <class L> static const auto& piecesOf(const L& label) { return label.m_pieces; }
 };
 
 } // namespace testsupport

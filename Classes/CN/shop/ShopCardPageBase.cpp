@@ -29,7 +29,8 @@ void ShopCardPageBase::onEnter() {
     if (m_rootNode) return;
     shopcell::showMenusAndCaption(
         this, _sceneType, this, [this](int type) { _nextSceneType = type; }, nullptr);
-    PelmoraPurchaseManager::getInstance()->setCalledClass(this);
+    _purchaseManager = PelmoraPurchaseManager::getInstance();
+    _purchaseManager->setCalledClass(this);
     setShowItemList();
     if (engine::Node* banner = getObject("node_banner")) {
         const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
@@ -102,8 +103,9 @@ void ShopCardPageBase::changeReceiveBtnByType(int type) {
 
 void ShopCardPageBase::beginPurchase(const MPaymentItem* item, const char* noItemText) {
     // A second tap while the first one's purchase runs buys nothing. The manager refuses a start
-    // while any purchase runs, without a word back, so the page must not cover itself then.
-    if (_grayedOut || PelmoraPurchaseManager::getInstance()->isBusy()) return;
+    // while any purchase runs, without a word back, so the page must not cover itself then. A page
+    // that has not entered has no manager to buy through.
+    if (_grayedOut || !_purchaseManager || _purchaseManager->isBusy()) return;
     setGrayedOut(true);
     setCaptionEnable(false);
     setAllGlobalMenuEnable(false, false);
@@ -119,7 +121,7 @@ void ShopCardPageBase::beginPurchase(const MPaymentItem* item, const char* noIte
     }
     // One order per tap: the button stays off until the purchase has ended.
     setBtnEnable("_buyButton", false);
-    ShopCoinRows::startPurchase(*item, false, true);
+    ShopCoinRows::startPurchase(*item, false, true, _purchaseManager);
 }
 
 void ShopCardPageBase::liftCover() {
@@ -161,7 +163,7 @@ void ShopCardPageBase::hidePutting() {
 }
 
 void ShopCardPageBase::sendPurchaseAgain(const char*) {
-    shopcell::schedulePurchaseCheck(this);
+    shopcell::schedulePurchaseCheck(this, _purchaseManager);
 }
 
 void ShopCardPageBase::cancelSendPurchaseAgain(const char*) {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
+class PelmoraPurchaseManager;
 namespace testsupport {
 struct TestAccess;
 }
@@ -44,7 +45,6 @@ public:
     virtual void updateAllUI() = 0;
     void updatePresentType();
     void changeReceiveBtnByType(int type);
-    bool isGrayedOut() const { return _grayedOut; }
 
 protected:
     explicit ShopCardPageBase(int sceneType) : _sceneType(sceneType) {}
@@ -63,6 +63,7 @@ protected:
 
     int _nextSceneType = SCENE_LAST;
     int _presentType = kPresentReady;
+    PelmoraPurchaseManager* _purchaseManager = nullptr; // not owned; taken on entry
 
 private:
     friend struct testsupport::TestAccess;

@@ -168,7 +168,7 @@ void ShopMonthCardLayer::failPurchase(const char* message) {
     createSinglePopup(message, [this](CommonSingleButtonPopup* popup) {
         shopcell::playSE("11001");
         endPurchase();
-        if (popup) popup->close();
         rebuild();
+        if (popup) popup->close();
     });
 }

@@ -10,6 +10,20 @@ namespace analytics = middleware::analytics;
 
 namespace {
 
+constexpr const char* kAppToken = "pelmora1app9";
+constexpr const char* kEnvironment = "production";
+constexpr const char* kCurrency = "JPY";
+// One token per milestone.
+constexpr const char* kTokenLogin = "lg7q2x";
+constexpr const char* kTokenTutorial = "tu4m8c";
+constexpr const char* kTokenPurchase = "pu2k9d";
+constexpr const char* kTokenRankUp = "rk5w1e";
+constexpr const char* kTokenFirstCoinPaidGacha = "fg3n6h";
+constexpr const char* kTokenGacha = "ga8v4j";
+constexpr const char* kTokenBeginnerGacha = "bg6t3p";
+constexpr const char* kTokenBeginnerGachaOnce = "bo9r2s";
+constexpr const char* kTokenPurchaseOnce = "po1y7u";
+
 std::string onceId(const char* format) {
     char buf[256];
     std::snprintf(buf, sizeof buf, format, PlatformUtils::getUUID().c_str());
@@ -21,7 +35,7 @@ analytics::Event revenueEvent(const char* token, double price) {
     event.token = token;
     event.hasRevenue = true;
     event.revenue = price;
-    event.currency = PelmoraAdjustAdware::kCurrency;
+    event.currency = kCurrency;
     return event;
 }
 

@@ -8,20 +8,6 @@
 
 class PelmoraAdjustAdware : public IAdwareObject {
 public:
-    static constexpr const char* kAppToken = "pelmora1app9";
-    static constexpr const char* kEnvironment = "production";
-    static constexpr const char* kCurrency = "JPY";
-    // One token per milestone.
-    static constexpr const char* kTokenLogin = "lg7q2x";
-    static constexpr const char* kTokenTutorial = "tu4m8c";
-    static constexpr const char* kTokenPurchase = "pu2k9d";
-    static constexpr const char* kTokenRankUp = "rk5w1e";
-    static constexpr const char* kTokenFirstCoinPaidGacha = "fg3n6h";
-    static constexpr const char* kTokenGacha = "ga8v4j";
-    static constexpr const char* kTokenBeginnerGacha = "bg6t3p";
-    static constexpr const char* kTokenBeginnerGachaOnce = "bo9r2s";
-    static constexpr const char* kTokenPurchaseOnce = "po1y7u";
-
     void setDebugMode(bool debug) override { _debug = debug; }
     void appDidFinishLaunching() override;
     void appDidEnterBackground() override;

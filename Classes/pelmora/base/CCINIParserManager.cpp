@@ -7,6 +7,7 @@
 #include "engine/platform/FileUtils.h"
 
 namespace {
+constexpr const char* kLanguageFile = "pelmora/data/appv6009/language_cn.ini";
 CCINIParserManager* s_instance = nullptr;
 } // namespace
 

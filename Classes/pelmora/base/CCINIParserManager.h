@@ -9,8 +9,6 @@ class CCINIParser;
 
 class CCINIParserManager : public engine::Ref {
 public:
-    static constexpr const char* kLanguageFile = "pelmora/data/appv6009/language_cn.ini";
-
     static CCINIParserManager* getInstance();
     static void destroyInstance();
 

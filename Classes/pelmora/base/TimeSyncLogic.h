@@ -9,6 +9,10 @@
 
 #include "engine/base/Ref.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class TimeSyncLogic : public engine::Ref {
 public:
     static TimeSyncLogic* getInstance();
@@ -24,8 +28,6 @@ public:
     // Seconds since 1970 on the server's clock.
     std::int64_t getSyncedUnixTime() const;
     std::int64_t getClientOffset() const { return _clientOffset; }
-    std::int64_t getTargetOffset() const { return _targetOffset; }
-    bool isSlewing() const { return _slewing; }
     std::int64_t getLastServerTime() const { return _lastServerTime; }
 
     // Tests: a device clock of their own (null restores the system clock), and a
@@ -34,6 +36,8 @@ public:
     void resetForTesting();
 
 private:
+    friend struct testsupport::TestAccess;
+
     TimeSyncLogic() = default;
     static std::int64_t deviceMilliSeconds();
 

@@ -18,6 +18,11 @@
 
 namespace {
 
+constexpr const char* kWarningImage = "pelmora/images/quest/countdown_tenmetu.png";
+constexpr const char* kBackImage = "pelmora/images/quest/countdown_tokei_03.png";
+constexpr const char* kFillImage = "pelmora/images/quest/countdown_tokei_02.png";
+constexpr const char* kFrontImage = "pelmora/images/quest/countdown_tokei_01.png";
+
 engine::Sprite* spriteOf(const char* path) {
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
     return texture ? engine::Sprite::createWithTexture(texture) : nullptr;

@@ -10,11 +10,12 @@ class TurnTimer;
 namespace engine {
 class Sprite;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class CountdownClock : public engine::Node {
 public:
-    static constexpr const char* kWarningImage = "pelmora/images/quest/countdown_tenmetu.png";
-
     bool init() override;
     const char* getTypeName() const override { return "CountdownClock"; }
     virtual engine::Node* createClockNode() = 0;
@@ -27,12 +28,9 @@ public:
     void adjustTime(TurnTimer* timer, bool flag);
     void updateCountdownAndWarning(TurnTimer* timer, bool flag);
 
-    engine::Node* getClockNode() const { return clockNode; }
-    HitImageNumber* getCountdownNumber() const { return countdownNumber; }
-    engine::Sprite* getWarningLeft() const { return warningLeft; }
-    engine::Sprite* getWarningRight() const { return warningRight; }
-
 protected:
+    friend struct testsupport::TestAccess;
+
     explicit CountdownClock(int warningSeconds);
     HitImageNumber* createCountdownNumber();
     void createWarningNode();
@@ -48,17 +46,14 @@ protected:
 // The dial at the top centre; it empties from the top as the turn runs out.
 class NormalCountdownClock : public CountdownClock {
 public:
-    static constexpr const char* kBackImage = "pelmora/images/quest/countdown_tokei_03.png";
-    static constexpr const char* kFillImage = "pelmora/images/quest/countdown_tokei_02.png";
-    static constexpr const char* kFrontImage = "pelmora/images/quest/countdown_tokei_01.png";
-
     static NormalCountdownClock* create(int warningSeconds);
     engine::Node* createClockNode() override;
     engine::Vec2 getClockPosition() override;
     void updateClock(TurnTimer* timer) override;
-    engine::Sprite* getFillSprite() const { return fillSprite; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     explicit NormalCountdownClock(int warningSeconds) : CountdownClock(warningSeconds) {}
     engine::Sprite* fillSprite = nullptr;
     float fillHeight = 0;
@@ -73,9 +68,10 @@ public:
     engine::Node* createClockNode() override;
     engine::Vec2 getClockPosition() override;
     void updateClock(TurnTimer* timer) override;
-    PartsBase* getTimerParts() const { return timerParts; }
 
 private:
+    friend struct testsupport::TestAccess;
+
     explicit PuzzleMissionCountdownClock(int warningSeconds) : CountdownClock(warningSeconds) {}
     PartsBase* timerParts = nullptr;
 };

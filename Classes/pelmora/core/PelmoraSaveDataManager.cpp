@@ -15,6 +15,8 @@
 #include "engine/platform/FileUtils.h"
 
 namespace {
+// One byte that every body byte of the quest file is XORed with.
+constexpr unsigned char kQuestFileMask = 0xA7;
 constexpr char kMagic[] = "PELMORA";
 constexpr std::size_t kMagicLength = 7;
 constexpr std::size_t kQuestHeader = 15;
@@ -99,7 +101,7 @@ bool writeImage(const std::string& path, std::string& image) {
 
 void maskQuestBody(unsigned char* body, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
-        body[i] ^= static_cast<unsigned char>(PelmoraSaveDataManager::kQuestFileMask);
+        body[i] ^= kQuestFileMask;
 }
 
 int writeQuestFile(const std::string& path, const engine::ValueMap& map) {

@@ -23,9 +23,6 @@ public:
         RESULT_WRITE_FAILED = 4,
     };
 
-    // One byte that every body byte of the quest file is XORed with.
-    static constexpr unsigned char kQuestFileMask = 0xA7;
-
     static PelmoraSaveDataManager* getInstance();
     // Drops the instance (tests, teardown); the next getInstance starts clean.
     static void destroyInstance();

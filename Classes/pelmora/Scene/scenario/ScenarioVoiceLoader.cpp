@@ -14,20 +14,20 @@ std::string bankName(const char* format, std::int64_t storyId) {
     return name;
 }
 
+std::string serverFolder() {
+    return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "story_voice/android/";
+}
+
+std::string localFolder() {
+    return PlatformUtils::getDownloadResourcePath() + "pelmora/story/";
+}
+
 } // namespace
 
 ScenarioVoiceLoader::ScenarioVoiceLoader() = default;
 
 ScenarioVoiceLoader::~ScenarioVoiceLoader() {
     releaseResource();
-}
-
-std::string ScenarioVoiceLoader::serverFolder() {
-    return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "story_voice/android/";
-}
-
-std::string ScenarioVoiceLoader::localFolder() {
-    return PlatformUtils::getDownloadResourcePath() + "pelmora/story/";
 }
 
 void ScenarioVoiceLoader::registerStoryId(std::int64_t storyId) {

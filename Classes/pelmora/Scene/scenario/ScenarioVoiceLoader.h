@@ -9,6 +9,10 @@
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/resource/ResourceBinder.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ScenarioVoiceLoader : public PelmoraDownloader {
 public:
     ScenarioVoiceLoader();
@@ -19,13 +23,9 @@ public:
     void onFinishedDownload();
     void releaseResource();
 
-    const std::list<std::int64_t>& getStoryIds() const { return _storyIds; }
-    size_t getLoadedBankCount() const { return _binder.getLoadedBankCount(); }
-
-    static std::string serverFolder();
-    static std::string localFolder();
-
 private:
+    friend struct testsupport::TestAccess;
+
     std::list<std::int64_t> _storyIds;
     std::function<void()> _onFinished;
     ResourceBinder _binder;

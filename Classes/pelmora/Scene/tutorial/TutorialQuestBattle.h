@@ -19,6 +19,9 @@
 
 class PeaceView;
 class TutorialMessageParts;
+namespace testsupport {
+struct TestAccess;
+}
 
 class TutorialQuestBattleCommon : public QuestBattle {
 public:
@@ -77,13 +80,6 @@ public:
     GuideWait getGuideWait() const;
     // The trace can be made now: its turn runs and no piece is moving.
     bool isGuideTraceReady() const;
-    // Every piece lies on its cell: nothing falls, the opening fill included.
-    bool isBoardAtRest() const;
-    // The pieces now at the step's positions, in tracing order (none where a cell is empty).
-    std::vector<PeaceView*> getGuideTargets() const;
-    TutorialMessageParts* getGuideOverlay() const { return _overlay; }
-    // Touches and traces the guide turned away.
-    int getRefusedTouchCount() const { return _refusedTouches; }
     // The skip button: on to the row before the next action.
     virtual void skipGuideMessage();
 
@@ -93,6 +89,8 @@ protected:
     virtual void resetTutorialParts();
 
 private:
+    friend struct testsupport::TestAccess;
+
     static bool isTraceRow(const tutorial::GuideRow& row) { return row.targets > 0; }
     static bool isTapRow(const tutorial::GuideRow& row) { return row.windowVisible || row.tapAdvances; }
     // A row that only shows the arrow: it waits for nothing and passes with the turn.
@@ -110,6 +108,10 @@ private:
     bool isLastRow() const { return static_cast<std::size_t>(_guideRow) + 1 >= _guideCount; }
     void defeatTheField();
     PeaceView* nearestPiece(const engine::Vec2& point) const;
+    // Every piece lies on its cell: nothing falls, the opening fill included.
+    bool isBoardAtRest() const;
+    // The pieces now at the step's positions, in tracing order (none where a cell is empty).
+    std::vector<PeaceView*> getGuideTargets() const;
 
     const tutorial::GuideRow* _guide;
     std::size_t _guideCount;
@@ -121,7 +123,7 @@ private:
     int _turnMode = QUEST_MODE_NONE; // the battle's mode when the guide last stepped in the turn
     bool _returnedToBase = false;
     bool _savedNoDamage = false;
-    int _refusedTouches = 0;
+    int _refusedTouches = 0;                  // touches and traces the guide turned away
     TutorialMessageParts* _overlay = nullptr; // child of the battle
 };
 

@@ -12,6 +12,9 @@ namespace engine {
 class ControlButton;
 class EditBox;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class TutorialRegistNameLayer : public PelmoraCoreLayer {
 public:
@@ -33,11 +36,13 @@ public:
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
 
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
-    // The text key of the refusal of a name, or empty when it may be sent.
-    static std::string checkName(const std::string& name);
     bool isSending() const { return _sending; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The text key of the refusal of a name, or empty when it may be sent.
+    static std::string checkName(const std::string& name);
     void showRefusal(const std::string& textKey);
     void setOkEnabled(bool enabled);
 

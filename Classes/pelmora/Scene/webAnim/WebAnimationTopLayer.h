@@ -68,7 +68,6 @@ public:
     void showList();
     void hideList();
     void openInfoPopup(const InformationDetailDto& detail);
-    void onClickedShortInfo(engine::Ref* sender, unsigned int event);
     void onClickedBanner(engine::Ref* sender, unsigned int event);
 
     // The rows of the table: the current list, then (when there are back numbers) a header
@@ -79,6 +78,7 @@ public:
     PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
+    void onClickedShortInfo(engine::Ref* sender, unsigned int event);
     void watch(const MWebAnimation& record);
     void prologue(const MWebAnimation& record);
     void info(const MWebAnimation& record);

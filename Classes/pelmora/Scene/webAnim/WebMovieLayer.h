@@ -13,6 +13,9 @@ namespace engine {
 class EventCustom;
 class EventListenerCustom;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class WebMovieLayer : public PelmoraCoreLayer, PartsBaseObj {
 public:
@@ -42,17 +45,18 @@ public:
     void onScreenSizeChanged(engine::EventCustom* event);
     void onMovieCompleted();
 
-    // The page runs under the official site's address, so only a plain id goes into it:
-    // letters, digits, "-" and "_".
-    static bool isAcceptableVideoId(const std::string& id);
-    // The page with the id in every place of the placeholder; empty for an id refused.
-    static std::string buildPage(const std::string& page, const std::string& videoId);
-
     const std::string& getVideoId() const { return _videoId; }
     bool isEnded() const { return _ended; }
     ZelkWebView* getWebView() const { return _webView; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The page runs under the official site's address, so only a plain id goes into it:
+    // letters, digits, "-" and "_".
+    static bool isAcceptableVideoId(const std::string& id);
+    // The page with the id in every place of the placeholder; empty for an id refused.
+    static std::string buildPage(const std::string& page, const std::string& videoId);
     void removeWebView();
 
     std::string _videoId;

@@ -61,7 +61,6 @@ public:
     void playVoiceSelector();
     void handleVoiceQueue(float dt);
 
-    static Grade gradeOf(int chainCount, const Thresholds& t);
     static const char* layoutPath(Grade grade);
     HitImageNumber* getChainNumber() const { return _chainNumber; }
     engine::Sprite* getNoChainSprite() const { return _noChain; }
@@ -79,6 +78,7 @@ private:
     static int firstFantasticSlot(int n) { return (6 - n) / 2 + 1; }
     // Graded by the thresholds the game state holds now.
     Grade getGrade() const;
+    static Grade gradeOf(int chainCount, const Thresholds& t);
 
     engine::Sprite* _noChain = nullptr;     // child
     HitImageNumber* _chainNumber = nullptr; // child

@@ -62,14 +62,6 @@ const engine::Color3B& kMainColour = palette::PartsBaseObj::_color3BMain;
 constexpr float kDeferDelay = 1.0f;
 constexpr float kMoveDelay = 0.1f;
 
-std::function<void(const char*)>& terminateHook() {
-    static std::function<void(const char*)> hook = [](const char* reason) {
-        engine::log(engine::LogLevel::Error, "ending the application: %s", reason);
-        std::exit(EXIT_FAILURE);
-    };
-    return hook;
-}
-
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }
@@ -80,8 +72,12 @@ void changeTo(int sceneType, SceneParameter* parameter = nullptr) {
 
 } // namespace
 
-void PelmoraCoreLayer::setTerminateHook(std::function<void(const char*)> hook) {
-    terminateHook() = std::move(hook);
+std::function<void(const char*)>& PelmoraCoreLayer::terminateHook() {
+    static std::function<void(const char*)> hook = [](const char* reason) {
+        engine::log(engine::LogLevel::Error, "ending the application: %s", reason);
+        std::exit(EXIT_FAILURE);
+    };
+    return hook;
 }
 
 PelmoraCoreLayer* PelmoraCoreLayer::create() {

@@ -309,9 +309,6 @@ public:
     void loadGameData(bool withUserData, const std::function<void()>& done);
     float getGameDataProgress() const;
 
-    // Ends the app on an integrity failure; tests replace it.
-    static void setTerminateHook(std::function<void(const char*)> hook);
-
     bool backKeyReturnsToTitle = false;
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
@@ -360,6 +357,9 @@ protected:
 
 private:
     friend struct testsupport::TestAccess;
+
+    // Ends the app on an integrity failure; tests replace it.
+    static std::function<void(const char*)>& terminateHook();
 
     // Scene types this layer moves to.
     static constexpr int kSceneAppTop = SCENE_APP_TOP;

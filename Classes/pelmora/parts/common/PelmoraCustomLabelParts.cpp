@@ -6,6 +6,8 @@
 #include "engine/actions/Action.h"
 
 namespace {
+// The piece that breaks the line.
+constexpr const char* kNewLine = "__NEWLINE__";
 const engine::Color3B kWhite(255, 255, 255);
 
 float widthOf(const std::vector<engine::Label*>& line) {

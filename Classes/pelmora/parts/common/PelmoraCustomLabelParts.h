@@ -10,10 +10,12 @@ namespace engine {
 class Action;
 class Label;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class PelmoraCustomLabelParts : public engine::Node {
 public:
-    static constexpr const char* kNewLine = "__NEWLINE__";
     static constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
     static constexpr float kDefaultSize = 15.f;
 
@@ -34,12 +36,13 @@ public:
     void close();
     float getMessageHeight() const;
 
-    const std::vector<engine::Label*>& getPieces() const { return m_pieces; }
     const std::vector<std::vector<engine::Label*>>& getLines() const { return m_lines; }
 
     int alignment = 0; // 0 left, 1 centred, 2 right
 
 private:
+    friend struct testsupport::TestAccess;
+
     static bool isMarker(const engine::Label* piece);
     void coordinate();
     void alignLines();

@@ -179,8 +179,11 @@ void SortFilterCellNode::choosePrince(const std::vector<CardSelectCondtion>& con
     popup->setTextbox();
     engine::RefPtr<SortFilterCellNode> self(this);
     popup->setCallbackOnClick([self, conditions, card](std::int64_t index, bool chosen) {
-        self->searchButtonSelectEnable("_btnPrinceName", chosen);
-        if (chosen && index >= 0 && static_cast<std::size_t>(index) < conditions.size()) {
+        // An index outside the list chooses nobody: the button stays off, else it would show a
+        // prince filter that is not set.
+        const bool valid = chosen && index >= 0 && static_cast<std::size_t>(index) < conditions.size();
+        self->searchButtonSelectEnable("_btnPrinceName", valid);
+        if (valid) {
             const CardSelectCondtion& c = conditions[static_cast<std::size_t>(index)];
             *card = c.cardId;
             self->setText("_txtPrinceName", c.label);

@@ -20,6 +20,9 @@ class ControlButton;
 class ScrollView;
 class Touch;
 } // namespace engine
+namespace testsupport {
+struct TestAccess;
+}
 
 class SortFilterCellNode : public PelmoraBaseNode,
                            public CCBInterfaceHandler,
@@ -47,8 +50,6 @@ public:
 
     long getSelectEventId() const { return static_cast<long>(selectEventId); }
     void resetEventId();
-    // The plan events the event filter offers now, by id.
-    static std::vector<std::pair<std::int64_t, std::string>> getCurrentEvents();
 
 protected:
     // The tab's own text ids: the event and prince buttons' text when nothing is chosen, and
@@ -64,6 +65,8 @@ protected:
     // the maps, which name their buttons by key or by value.
     void listenForDrags();
     template <class... Maps> void letThrough(const Maps&... maps) { (letThroughOne(maps), ...); }
+    // The plan events the event filter offers now, by id.
+    static std::vector<std::pair<std::int64_t, std::string>> getCurrentEvents();
     // The saved event, when it is still on.
     void restoreEventId(std::int64_t eventId);
     // The event and prince choice popups; the prince one writes the chosen card to card.
@@ -87,6 +90,8 @@ protected:
     engine::Vec2 touchBeganPosition;
 
 private:
+    friend struct testsupport::TestAccess;
+
     template <class Map> void letThroughOne(const Map& map) {
         for (const auto& [key, value] : map) {
             if constexpr (std::is_convertible_v<decltype(key), std::string>)

@@ -233,8 +233,6 @@ public:
     static AwardEventCategorySelectPopup* createPopup();
     ~AwardEventCategorySelectPopup() override;
     const char* getTypeName() const override { return "AwardEventCategorySelectPopup"; }
-    // The category of a button name; 0 for "btn_dummy" and names not in the list.
-    static int categoryOfButton(const std::string& name);
 
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -242,7 +240,6 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView*) override {}
     virtual void btnEvent(engine::Ref* sender, unsigned int event);
     virtual Callback getCallbackOnCategoryButton() const { return callbackOnCategoryButton; }
     virtual void setCallbackOnCategoryButton(Callback f) { callbackOnCategoryButton = std::move(f); }
@@ -251,9 +248,13 @@ public:
     void setScroll();
     void onClickedCloseButton(engine::Ref* sender, unsigned int event);
     void keyBackClicked();
-    SpriteBuilderScrollBar* getScrollBar() const { return scrollBar; }
 
 private:
+    friend struct testsupport::TestAccess;
+
+    // The category of a button name; 0 for "btn_dummy" and names not in the list.
+    static int categoryOfButton(const std::string& name);
+
     SpriteBuilderScrollBar* scrollBar = nullptr; // a child of the window, or none
     // Removed with the popup: else the touch watcher would call into the freed popup.
     engine::EventListener* touchWatcher = nullptr;

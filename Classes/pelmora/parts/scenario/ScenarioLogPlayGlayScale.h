@@ -42,7 +42,6 @@ public:
     void setLog(const std::vector<MStoryText>& lines, const std::vector<std::int64_t>& charaIds);
     static void setTalkingCharaInfo(const MStoryText& line, const std::vector<std::int64_t>& charaIds,
                                     LogEntry& entry);
-    ScenarioLogListBox* getListBox() const { return _listBox; }
     void updateKeepScreenState(float);
 
 private:

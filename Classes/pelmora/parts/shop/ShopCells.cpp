@@ -90,12 +90,12 @@ namespace {
 constexpr const char* kPurchaseCheck = "sendDelayPurchase";
 }
 
-void schedulePurchaseCheck(engine::Node* view) {
+void schedulePurchaseCheck(engine::Node* view, PelmoraPurchaseManager* manager) {
     if (!view) return;
     view->schedule(
-        [view](float) {
+        [view, manager](float) {
             view->unschedule(kPurchaseCheck);
-            PelmoraPurchaseManager::getInstance()->paymentTransactionCheck();
+            (manager ? manager : PelmoraPurchaseManager::getInstance())->paymentTransactionCheck();
         },
         10000.0f, engine::kRepeatForever, 2.0f, kPurchaseCheck);
 }

@@ -9,6 +9,7 @@
 class CaptionDelegate;
 class CommonSingleButtonPopup;
 class PelmoraCoreLayer;
+class PelmoraPurchaseManager;
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 namespace engine {
@@ -36,8 +37,9 @@ void setPurchaseCover(engine::Node* parent, bool on, int zOrder, int tag);
 PelmoraTableView* createListTable(engine::Node* scroll, const engine::Size& size,
                                   engine::TableViewDataSource* source, engine::TableViewDelegate* delegate,
                                   const char* name, SpriteBuilderScrollBar** bar);
-// One registration check of the purchase manager 2 s after a refusal, unless the view drops it.
-void schedulePurchaseCheck(engine::Node* view);
+// One registration check of the purchase manager 2 s after a refusal, unless the view drops it;
+// the view's own manager when it names one, else the manager's instance.
+void schedulePurchaseCheck(engine::Node* view, PelmoraPurchaseManager* manager = nullptr);
 void cancelPurchaseCheck(engine::Node* view);
 // The shops' one-button message, named "CommonSingleButtonPopup"; its button runs onOk.
 void showSingleMessage(PelmoraCoreLayer* layer, const char* message,

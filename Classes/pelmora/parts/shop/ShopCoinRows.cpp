@@ -266,7 +266,8 @@ void ShopCoinRows::setBuyButtonsEnabled(engine::TableView* table, bool enable, b
     }
 }
 
-void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId, bool anySaleId) {
+void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId, bool anySaleId,
+                                 PelmoraPurchaseManager* manager) {
     SendPayment payment;
     payment.paymentItemId = sendItemId ? item.paymentItemId : 0;
     payment.ageGroup = TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).ageCheckStatus;
@@ -279,7 +280,7 @@ void ShopCoinRows::startPurchase(const MPaymentItem& item, bool sendItemId, bool
     payment.platformType = item.platformType;
     payment.itemName = item.itemName;
     payment.itemType = item.itemType;
-    PelmoraPurchaseManager* manager = PelmoraPurchaseManager::getInstance();
+    if (!manager) manager = PelmoraPurchaseManager::getInstance();
     // The running purchase still reads its payment and sale; a start now would be refused anyway.
     if (manager->isBusy()) {
         engine::log(engine::LogLevel::Warn, "ShopCoinRows: a purchase runs, %s is not started",

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/ShopCoinRowKinds.h"
 #include "engine/math/Geometry.h"
 
+class PelmoraPurchaseManager;
 namespace engine {
 class TableView;
 class TableViewCell;
@@ -78,7 +79,9 @@ public:
     // Hands the item to the purchase manager and starts the purchase.
     // The month card sends its order without the payment item id (sendItemId false).
     // `anySaleId`: the item's sale id goes to the manager as it is, also one without a sale row.
-    static void startPurchase(const MPaymentItem& item, bool sendItemId = true, bool anySaleId = false);
+    // `manager`: the screen's purchase manager; none: the manager's instance.
+    static void startPurchase(const MPaymentItem& item, bool sendItemId = true, bool anySaleId = false,
+                              PelmoraPurchaseManager* manager = nullptr);
 
     Items beginner, pack, normal;
     int saleTermCount = 0;

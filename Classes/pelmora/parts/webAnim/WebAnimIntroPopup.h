@@ -11,6 +11,9 @@ class ZelkWebView;
 namespace engine {
 class Label;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class WebAnimIntroPopup : public PelmoraPopupBase {
 public:
@@ -37,10 +40,9 @@ public:
     void showWebView();
     void hideWebView();
 
-    ZelkWebView* getWebView() const { return _webView; }
-    const std::string& getHtml() const { return _html; }
-
 private:
+    friend struct testsupport::TestAccess;
+
     Callback _onBack;
     bool _pressed = false;
     engine::Rect _webViewRect;

@@ -35,7 +35,6 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     void setDispData(MWebAnimation record);
-    bool isPressed() const { return _pressed; }
 
 private:
     void onClickedBackButton(engine::Ref* sender, unsigned int event);

@@ -8,6 +8,7 @@
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -16,7 +17,7 @@ class PrinceFundPopupsTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile, "10531=by level\n10532=all\n10533=%s rings\n");
+        tmp.write(testsupport::kLanguageFile, "10531=by level\n10532=all\n10533=%s rings\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
             {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});

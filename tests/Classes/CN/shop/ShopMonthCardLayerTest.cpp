@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/playerInfo/CommonSingleButtonPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
@@ -25,6 +26,7 @@
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/SceneRecorder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
@@ -35,7 +37,7 @@ class ShopMonthCardLayerTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile,
+        tmp.write(testsupport::kLanguageFile,
                   "10006=extend\n10007=buy\n10008=%d days\n10009=none\n10010=receive\n10011=received\n"
                   "10012=bought\n10013=extended\n10014=done\n10016=no card\n10001=OK\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
@@ -202,11 +204,11 @@ TEST_F(ShopMonthCardLayerTest, ABuyPaysForTheFirstMonthCardItemAndAFailureBuilds
 // and the screen says the purchase is complete instead.
 TEST_F(ShopMonthCardLayerTest, AFinishedPurchaseShowsTheManagersCheckingMessageAsItIs) {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    std::ifstream game(std::string(src ? src : ".") + "/resources/" + CCINIParserManager::kLanguageFile);
+    std::ifstream game(std::string(src ? src : ".") + "/resources/" + testsupport::kLanguageFile);
     ASSERT_TRUE(game.good());
     std::ostringstream texts;
     texts << game.rdbuf();
-    tmp.write(CCINIParserManager::kLanguageFile, texts.str());
+    tmp.write(testsupport::kLanguageFile, texts.str());
     CCINIParserManager* language = CCINIParserManager::getInstance();
     language->readLanguageFile();
     ShopMonthCardLayer* layer = load();
@@ -231,6 +233,34 @@ TEST_F(ShopMonthCardLayerTest, AFinishedPurchaseShowsTheManagersCheckingMessageA
         popup->removeFromParent();
         frames(2);
     }
+    layer->removeFromParent();
+}
+
+// A refused receipt is checked again 2 s later, once however often it was asked for meanwhile,
+// and not at all once dropped. The idle manager answers each check with its warning.
+TEST_F(ShopMonthCardLayerTest, TheReceiptIsCheckedOnceTwoSecondsLaterUnlessDropped) {
+    int checks = 0;
+    const int sink = engine::addLogSink([&checks](engine::LogLevel, const std::string& line) {
+        checks += line.find("no registration to send now") != std::string::npos;
+    });
+    ShopMonthCardLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    frames(2);
+    layer->sendPurchaseAgain("");
+    seconds(1.f);
+    layer->sendPurchaseAgain(""); // within the 2 s
+    seconds(0.9f);
+    EXPECT_EQ(checks, 0) << "not before 2 s";
+    seconds(1.5f);
+    EXPECT_EQ(checks, 1);
+    seconds(5.f);
+    EXPECT_EQ(checks, 1) << "once";
+    layer->sendPurchaseAgain("");
+    layer->cancelSendPurchaseAgain("");
+    seconds(3.f);
+    EXPECT_EQ(checks, 1) << "dropped";
+    engine::removeLogSink(sink);
     layer->removeFromParent();
 }
 
@@ -269,6 +299,25 @@ TEST_F(ShopMonthCardClaimTest, ARefusedClaimIsNotToldAsReceived) {
         layer->removeFromParent();
         frames(5);
     }
+}
+
+// A cancelled purchase lifts the cover, gives the caption and the menu back and asks for the
+// shop list; its reply builds the screen anew.
+TEST_F(ShopMonthCardClaimTest, ACancelledPurchaseAsksForTheListAndBuildsTheScreenAnew) {
+    auto* layer = openScreen<ShopMonthCardLayer>(ShopMonthCardLayer::kLayout);
+    ASSERT_NE(layer, nullptr);
+    waitIdle();
+    server->reset();
+    layer->setGrayedOut(true); // a purchase on its way
+    layer->cancelPurchase("");
+    EXPECT_EQ(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
+    EXPECT_FALSE(testsupport::TestAccess::grayedOutOf(*layer));
+    waitIdle();
+    frames(5);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"sales/shop/list"});
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_MONTH_CARD});
+    layer->removeFromParent();
+    frames(5);
 }
 
 } // namespace

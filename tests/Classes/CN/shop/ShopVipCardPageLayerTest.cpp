@@ -112,7 +112,7 @@ TEST_F(ShopVipCardPageLayerTest, EachCardKindShowsItsTextsAndItsPurchaseMessage)
         seconds(0.5f);
         none->keyBackClicked(nullptr);
         seconds(0.5f);
-        EXPECT_FALSE(none->isGrayedOut());
+        EXPECT_FALSE(testsupport::TestAccess::grayedOutOf(*none));
         EXPECT_TRUE(none->getBtnEnable("_buyButton"));
     }
 }
@@ -126,7 +126,7 @@ TEST_F(ShopVipCardPageLayerTest, ABuyCoversThePageOnceAndAFailureGivesItBack) {
     EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSendPayment().productId, "vip_7");
     EXPECT_EQ(PelmoraPurchaseManager::getInstance()->getSendPayment().paymentItemId, 0);
     // The manager refused: its message is up over the covered page.
-    EXPECT_TRUE(layer->isGrayedOut());
+    EXPECT_TRUE(testsupport::TestAccess::grayedOutOf(*layer));
     EXPECT_NE(layer->getChildByTag(ShopVipCardPageLayer::kGrayCoverTag), nullptr);
     EXPECT_FALSE(layer->getBtnEnable("_buyButton")) << "off until the purchase has ended";
     ASSERT_NE(message(layer), "<none>");
@@ -138,7 +138,7 @@ TEST_F(ShopVipCardPageLayerTest, ABuyCoversThePageOnceAndAFailureGivesItBack) {
     seconds(0.5f);
     layer->keyBackClicked(nullptr); // the back key presses the message's button
     seconds(0.5f);
-    EXPECT_FALSE(layer->isGrayedOut());
+    EXPECT_FALSE(testsupport::TestAccess::grayedOutOf(*layer));
     EXPECT_TRUE(layer->getBtnEnable("_buyButton"));
     EXPECT_TRUE(scenes.changes.empty()) << "the page waits for the fresh cards";
     // While covered the back key stays on the page.
@@ -230,7 +230,7 @@ TEST_F(ShopVipCardPageLayerTest, AnUnconfirmedRegistrationIsNeverShownAsBought) 
         seconds(0.5f);
         layer->keyBackClicked(nullptr);
         seconds(0.5f);
-        EXPECT_FALSE(layer->isGrayedOut());
+        EXPECT_FALSE(testsupport::TestAccess::grayedOutOf(*layer));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Value.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/SceneRecorder.h"
 #include "tests/support/TempDir.h"
 
@@ -15,7 +16,7 @@ class VipCardFixture : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile,
+        tmp.write(testsupport::kLanguageFile,
                   "10001=OK\n10007=buy\n10283=not confirmed yet\n10411=vip {0} days\n10412=vip coins\n"
                   "10413=vip trend\n10414=vip trend 2\n10415=no card\n10417=%s gives %d coins\n"
                   "10420=Month card\n10421=card {0} days\n10422=card txt\n10423=vip txt\n"

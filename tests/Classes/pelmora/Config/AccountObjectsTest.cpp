@@ -36,6 +36,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -132,7 +133,7 @@ TEST_F(AccountObjectsTest, TheBirthdayTextFillsOnlyItsMonthAndDay) {
     p->setBirthday("0705");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        tmp->write(CCINIParserManager::kLanguageFile, std::string("00219=") + c.text + "\n");
+        tmp->write(testsupport::kLanguageFile, std::string("00219=") + c.text + "\n");
         CCINIParserManager::getInstance()->readLanguageFile();
         EXPECT_EQ(p->getBirthdayFormatString(), c.shown);
     }

@@ -16,6 +16,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -196,7 +197,7 @@ TEST(ConfigEventTest, AReleasedStillIsStoredOnceAndOnlyWhenPositive) {
 class ConfigEventNamesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tmp.write(CCINIParserManager::kLanguageFile, "00231=event item\n00232=%s: %s items\n");
+        tmp.write(testsupport::kLanguageFile, "00231=event item\n00232=%s: %s items\n");
         engine::FileUtils::getInstance()->setSearchPaths({tmp.path() + "/"});
         CCINIParserManager::getInstance()->readLanguageFile();
         MPlanEvent split;
@@ -243,7 +244,7 @@ TEST_F(ConfigEventNamesTest, EventTypesHaveTheirOwnNamesAndPictures) {
 }
 
 TEST_F(ConfigEventNamesTest, ATextWithMoreConversionsThanArgumentsIsShownUnformatted) {
-    tmp.write(CCINIParserManager::kLanguageFile, "00231=event item\n00232=%s %s %s %d\n");
+    tmp.write(testsupport::kLanguageFile, "00231=event item\n00232=%s %s %s %d\n");
     CCINIParserManager::getInstance()->readLanguageFile();
     EXPECT_EQ(ConfigEvent::getItemName(static_cast<GameObjectType>(10), 2, 3000000005LL), "%s %s %s %d");
 }

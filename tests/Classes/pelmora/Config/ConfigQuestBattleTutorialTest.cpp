@@ -10,6 +10,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 class ConfigQuestBattleTutorialTest : public EngineFixture {
@@ -92,7 +93,7 @@ TEST_F(ConfigQuestBattleTutorialTest, EveryMonsterRowNamedFromTheLanguageFileWit
           {1, 100840000, "Golem", 900, 18, 0, 3, "ch_zako_YE_007.png", 1}}},
     };
     testsupport::TempDir lang{"tutorial-names"};
-    lang.write(CCINIParserManager::kLanguageFile,
+    lang.write(testsupport::kLanguageFile,
                "00223=Imp\n00224=Goblin\n00225=Slime\n00226=Dragon king\n00227=Wolf\n00230=Golem\n");
     auto* files = engine::FileUtils::getInstance();
     const std::vector<std::string> oldPaths = files->getSearchPaths();

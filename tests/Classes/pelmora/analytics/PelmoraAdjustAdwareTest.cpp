@@ -63,19 +63,11 @@ TEST_F(PelmoraAdjustAdwareTest, EveryMilestoneReachesTheServiceAsItsToken) {
     m->playGacha("12");
     m->playBeginnerGacha();
     m->completePurchase("pelmora.stone.1", "order-1", "receipt", 120.0, 1, "sig");
-    const std::vector<std::string> expected = {"start",
-                                               "pause",
-                                               "resume",
-                                               PelmoraAdjustAdware::kTokenLogin,
-                                               PelmoraAdjustAdware::kTokenTutorial,
-                                               PelmoraAdjustAdware::kTokenRankUp,
-                                               PelmoraAdjustAdware::kTokenFirstCoinPaidGacha,
-                                               PelmoraAdjustAdware::kTokenGacha,
-                                               PelmoraAdjustAdware::kTokenBeginnerGacha,
-                                               PelmoraAdjustAdware::kTokenPurchase};
+    const std::vector<std::string> expected = {"start",  "pause",  "resume", "lg7q2x", "tu4m8c",
+                                               "rk5w1e", "fg3n6h", "ga8v4j", "bg6t3p", "pu2k9d"};
     EXPECT_EQ(events(), expected);
     const std::vector<analytics::Told> told = analytics::told();
-    EXPECT_EQ(told.front().appToken, PelmoraAdjustAdware::kAppToken);
+    EXPECT_EQ(told.front().appToken, "pelmora1app9");
     EXPECT_EQ(told.front().environment, "production");
     const analytics::Event& purchase = told.back().event;
     EXPECT_TRUE(purchase.hasRevenue);
@@ -93,9 +85,9 @@ TEST_F(PelmoraAdjustAdwareTest, OnceReportsCarryIdsFromTheDeviceAndCountOnce) {
     }
     const std::vector<analytics::Told> told = analytics::told();
     ASSERT_EQ(told.size(), 3u); // the second of each is the same transaction
-    EXPECT_EQ(told[1].event.token, PelmoraAdjustAdware::kTokenBeginnerGachaOnce);
+    EXPECT_EQ(told[1].event.token, "bo9r2s");
     EXPECT_EQ(told[1].event.transactionId, uuid + "_PLAY_BEGINNER_GACHA_ONCE");
-    EXPECT_EQ(told[2].event.token, PelmoraAdjustAdware::kTokenPurchaseOnce);
+    EXPECT_EQ(told[2].event.token, "po1y7u");
     EXPECT_EQ(told[2].event.transactionId, uuid + "_PURCHASE_EVENT_NAME_ONCE");
     EXPECT_DOUBLE_EQ(told[2].event.revenue, 480.0);
     EXPECT_EQ(told[2].event.currency, "JPY");
@@ -123,7 +115,7 @@ TEST_F(PelmoraAdjustAdwareTest, DebugModeSendsNothingButTheTrackingQuestionIsAns
     adware.setDebugMode(false);
     m->appDidFinishLaunching();
     m->completeLogin();
-    EXPECT_EQ(events(), (std::vector<std::string>{"tracking", "start", PelmoraAdjustAdware::kTokenLogin}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"tracking", "start", "lg7q2x"}));
 }
 
 TEST(SupportPartyUtilTest, CallsGoToTheJavaActivityAndDoNothingWithoutIt) {

@@ -8,6 +8,7 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -34,18 +35,18 @@ protected:
 TEST_F(TimeSyncTest, FirstReplyJumpsThenSmallChangesSlew) {
     sync()->setServerTime(now + 10000);
     EXPECT_EQ(sync()->getClientOffset(), 10000);
-    EXPECT_FALSE(sync()->isSlewing());
+    EXPECT_FALSE(testsupport::TestAccess::slewingOf(*sync()));
 
     sync()->setServerTime(now + 12000); // average 11000: slewed
     EXPECT_EQ(sync()->getClientOffset(), 10000);
-    EXPECT_TRUE(sync()->isSlewing());
+    EXPECT_TRUE(testsupport::TestAccess::slewingOf(*sync()));
     for (int i = 1; i <= 9; ++i) {
         second();
         EXPECT_EQ(sync()->getClientOffset(), 10000 + 100 * i);
     }
     second();
     EXPECT_EQ(sync()->getClientOffset(), 11000); // reached, never past
-    EXPECT_FALSE(sync()->isSlewing());
+    EXPECT_FALSE(testsupport::TestAccess::slewingOf(*sync()));
     second();
     EXPECT_EQ(sync()->getClientOffset(), 11000);
 
@@ -59,7 +60,7 @@ TEST_F(TimeSyncTest, FirstReplyJumpsThenSmallChangesSlew) {
 TEST_F(TimeSyncTest, DestroyedWhileSlewingLeavesNoTimer) {
     sync()->setServerTime(now + 10000);
     sync()->setServerTime(now + 12000);
-    ASSERT_TRUE(sync()->isSlewing());
+    ASSERT_TRUE(testsupport::TestAccess::slewingOf(*sync()));
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     const std::size_t timers = scheduler->timerCount();
     TimeSyncLogic::destroyInstance();
@@ -72,23 +73,23 @@ TEST_F(TimeSyncTest, AveragingAndDuplicates) {
     sync()->setServerTime(now + 1000);
     sync()->setServerTime(now + 1000); // an adjacent duplicate does not weigh twice
     sync()->setServerTime(now + 4000);
-    EXPECT_EQ(sync()->getTargetOffset(), 2500);
+    EXPECT_EQ(testsupport::TestAccess::targetOffsetOf(*sync()), 2500);
     // Only the last five differences count.
     for (int i = 0; i < 5; ++i)
         sync()->setServerTime(now + 2000 + i);
-    EXPECT_EQ(sync()->getTargetOffset(), 2002);
+    EXPECT_EQ(testsupport::TestAccess::targetOffsetOf(*sync()), 2002);
     // A gap of exactly 60 s is slewed.
     sync()->resetForTesting();
     sync()->adjustClientOffset(5, true);
     sync()->adjustClientOffset(60005, false);
     EXPECT_EQ(sync()->getClientOffset(), 5);
-    EXPECT_TRUE(sync()->isSlewing());
+    EXPECT_TRUE(testsupport::TestAccess::slewingOf(*sync()));
     sync()->adjustClientOffset(60006, false); // one more millisecond jumps
     EXPECT_EQ(sync()->getClientOffset(), 60006);
     sync()->adjustClientOffset(59956, false); // slews downwards too, without overshooting
     second();
     EXPECT_EQ(sync()->getClientOffset(), 59956);
-    EXPECT_FALSE(sync()->isSlewing());
+    EXPECT_FALSE(testsupport::TestAccess::slewingOf(*sync()));
 }
 
 TEST_F(TimeSyncTest, ZeroTargetForcesTheNextJump) {

@@ -14,6 +14,9 @@
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+#include "tests/support/TestAccess.h"
+
+using testsupport::TestAccess;
 
 namespace {
 void addPicture(const std::string& key, int w, int h) {
@@ -42,22 +45,23 @@ protected:
 
 TEST_F(CountdownClockTest, DialWarnsOverTheLastThreeSecondsAndFlashesOnceASecond) {
     EXPECT_EQ(NormalCountdownClock::create(3), nullptr); // no dial pictures: no clock
-    for (const char* path : {NormalCountdownClock::kBackImage, NormalCountdownClock::kFillImage,
-                             NormalCountdownClock::kFrontImage, CountdownClock::kWarningImage})
+    for (const char* path :
+         {"pelmora/images/quest/countdown_tokei_03.png", "pelmora/images/quest/countdown_tokei_02.png",
+          "pelmora/images/quest/countdown_tokei_01.png", "pelmora/images/quest/countdown_tenmetu.png"})
         addPicture(path, 20, 40);
     NormalCountdownClock* clock = NormalCountdownClock::create(3);
     ASSERT_NE(clock, nullptr);
     scene->addChild(clock);
-    EXPECT_FALSE(clock->getClockNode()->isVisible());
-    ASSERT_NE(clock->getWarningLeft(), nullptr);
-    EXPECT_TRUE(clock->getWarningLeft()->isFlippedX());
+    EXPECT_FALSE(TestAccess::clockNodeOf(*clock)->isVisible());
+    ASSERT_NE(TestAccess::warningLeftOf(*clock), nullptr);
+    EXPECT_TRUE(TestAccess::warningLeftOf(*clock)->isFlippedX());
 
     TurnTimer timer(10, 4, 4);
     clock->show(&timer);
-    EXPECT_TRUE(clock->getClockNode()->isVisible());
-    EXPECT_FALSE(clock->getCountdownNumber()->isVisible());
+    EXPECT_TRUE(TestAccess::clockNodeOf(*clock)->isVisible());
+    EXPECT_FALSE(TestAccess::countdownNumberOf(*clock)->isVisible());
     frames(20);
-    EXPECT_EQ(clock->getClockNode()->getPosition(), clock->getClockPosition());
+    EXPECT_EQ(TestAccess::clockNodeOf(*clock)->getPosition(), clock->getClockPosition());
     timer.startTurn(); // the frames above are not the turn's
 
     struct Step {
@@ -77,26 +81,26 @@ TEST_F(CountdownClockTest, DialWarnsOverTheLastThreeSecondsAndFlashesOnceASecond
         SCOPED_TRACE(s.framesLeft);
         toFramesLeft(timer, s.framesLeft);
         clock->adjustTime(&timer, false);
-        EXPECT_EQ(clock->getCountdownNumber()->isVisible(), s.warning);
-        EXPECT_EQ(clock->getWarningRight()->isVisible(), s.warning);
-        EXPECT_NEAR(clock->getFillSprite()->getAnchorPoint().y, s.fillAnchorY, 1e-4);
+        EXPECT_EQ(TestAccess::countdownNumberOf(*clock)->isVisible(), s.warning);
+        EXPECT_EQ(TestAccess::warningRightOf(*clock)->isVisible(), s.warning);
+        EXPECT_NEAR(TestAccess::fillSpriteOf(*clock)->getAnchorPoint().y, s.fillAnchorY, 1e-4);
         if (!s.warning) continue;
-        EXPECT_EQ(clock->getCountdownNumber()->getNumber(), s.number);
-        EXPECT_EQ(clock->getWarningLeft()->getOpacity(), s.opacity);
+        EXPECT_EQ(TestAccess::countdownNumberOf(*clock)->getNumber(), s.number);
+        EXPECT_EQ(TestAccess::warningLeftOf(*clock)->getOpacity(), s.opacity);
     }
     // p = 1 scales the number up at the change of second; from p = 6 on it is 0.7.
     toFramesLeft(timer, 29);
     clock->adjustTime(&timer, false);
-    EXPECT_NEAR(clock->getCountdownNumber()->getScale(), 0.7f + (1 - (5.f / 6) * (5.f / 6) * (5.f / 6)),
-                1e-4);
+    EXPECT_NEAR(TestAccess::countdownNumberOf(*clock)->getScale(),
+                0.7f + (1 - (5.f / 6) * (5.f / 6) * (5.f / 6)), 1e-4);
     toFramesLeft(timer, 20);
     clock->adjustTime(&timer, false);
-    EXPECT_FLOAT_EQ(clock->getCountdownNumber()->getScale(), 0.7f);
+    EXPECT_FLOAT_EQ(TestAccess::countdownNumberOf(*clock)->getScale(), 0.7f);
 
     clock->hide();
-    EXPECT_FALSE(clock->getClockNode()->isVisible());
-    EXPECT_FALSE(clock->getCountdownNumber()->isVisible());
-    EXPECT_FALSE(clock->getWarningLeft()->isVisible());
+    EXPECT_FALSE(TestAccess::clockNodeOf(*clock)->isVisible());
+    EXPECT_FALSE(TestAccess::countdownNumberOf(*clock)->isVisible());
+    EXPECT_FALSE(TestAccess::warningLeftOf(*clock)->isVisible());
 }
 
 TEST_F(CountdownClockTest, PuzzleMissionCounterShowsTheSecondsItsCapAllows) {
@@ -105,7 +109,7 @@ TEST_F(CountdownClockTest, PuzzleMissionCounterShowsTheSecondsItsCapAllows) {
     scene->addChild(clock);
     TurnTimer timer(30, 4, 2);
     clock->show(&timer);
-    auto* value = dynamic_cast<engine::Label*>(clock->getTimerParts()->getObject("_value"));
+    auto* value = dynamic_cast<engine::Label*>(TestAccess::timerPartsOf(*clock)->getObject("_value"));
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->getString(), "30");
     toFramesLeft(timer, 100);

@@ -10,6 +10,7 @@
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 class QuestBattleScoreReportTest : public BattleLayoutFixture {
@@ -86,7 +87,7 @@ TEST_F(QuestBattleScoreReportTest, TheTurnRowFormatsTheLanguageText) {
     engine::FileUtils::getInstance()->addSearchPath(tmp.path() + "/", true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        tmp.write(CCINIParserManager::kLanguageFile, std::string("01573=") + c.text + "\n");
+        tmp.write(testsupport::kLanguageFile, std::string("01573=") + c.text + "\n");
         CCINIParserManager::getInstance()->readLanguageFile();
         QuestBattleScoreReport* r = QuestBattleScoreReport::createScoreAttackMode([](int) {});
         r->setTurnNumScore(7);

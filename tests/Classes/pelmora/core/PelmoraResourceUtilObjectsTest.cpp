@@ -9,6 +9,7 @@
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/LanguageLines.h"
 
 namespace {
 using R = PelmoraResourceUtil;
@@ -17,7 +18,7 @@ class ObjectTextsTest : public coretest::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        writeFile(CCINIParserManager::kLanguageFile,
+        writeFile(testsupport::kLanguageFile,
                   "02618=Event\n02619=%s x%s\n02620=Gold\n02624=prince\n02626=sheets\n02627=pcs\n");
         CCINIParserManager::destroyInstance();
         TimeSyncLogic::getInstance()->resetForTesting();

@@ -12,6 +12,8 @@
 
 namespace {
 using Manager = PelmoraSaveDataManager;
+// The byte every body byte of the quest file is XORed with.
+constexpr std::uint8_t kQuestFileMask = 0xA7;
 
 class SaveDataTest : public coretest::CoreTest {
 protected:
@@ -33,7 +35,7 @@ protected:
     static std::string unmasked(std::string b) {
         if (b.size() < 15) return "";
         for (char& c : b)
-            c = char(std::uint8_t(c) ^ Manager::kQuestFileMask);
+            c = char(std::uint8_t(c) ^ kQuestFileMask);
         return b.substr(15);
     }
     static std::string be(std::uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
@@ -51,7 +53,7 @@ TEST_F(SaveDataTest, QuestFileRoundTripAndLayout) {
     EXPECT_EQ(b.size(), 15u + n);
     std::uint32_t crc = Manager::crc32(reinterpret_cast<const unsigned char*>(b.data()) + 15, n);
     EXPECT_EQ(b.substr(11, 4), be(crc));
-    EXPECT_EQ(char(b[15] ^ Manager::kQuestFileMask), '{');
+    EXPECT_EQ(char(b[15] ^ kQuestFileMask), '{');
 
     engine::ValueMap read;
     read["stale"] = engine::Value(1);
@@ -214,7 +216,7 @@ TEST_F(SaveDataTest, SavesInARowEachWriteTheirOwnImage) {
             b = bytes();
             head = 15;
             for (std::size_t i = head; i < b.size(); ++i)
-                b[i] = char(std::uint8_t(b[i]) ^ Manager::kQuestFileMask);
+                b[i] = char(std::uint8_t(b[i]) ^ kQuestFileMask);
         } else {
             ASSERT_EQ(m->saveData(keyed, "KEY", map), 0);
             b = readFile("keyed.log");

@@ -15,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(WebViewTextTest, PlaceholdersAndInquiryKeywords) {
     EXPECT_EQ(WebViewUtil::convertHtmlString("go replaceURL now", false),
               "go https://x.example/?id=4242 now");
 
-    writeFile(CCINIParserManager::kLanguageFile, "02649=[ID]\n02650=[NAME]\n02651=[VER]\n");
+    writeFile(testsupport::kLanguageFile, "02649=[ID]\n02650=[NAME]\n02651=[VER]\n");
     CCINIParserManager::destroyInstance();
     TAccount account;
     account.accountId = 4242;

@@ -12,6 +12,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/LanguageLines.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
         hadTz = tz != nullptr;
         setenv("TZ", "CST-8", 1);
         tzset();
-        writeFile(CCINIParserManager::kLanguageFile,
+        writeFile(testsupport::kLanguageFile,
                   "02595=just now\n02596=%d min ago\n02597=%d h ago\n02598=%d days ago\n02599=long ago\n"
                   "02600=%s left\n02601=%d min\n02602=%d h %d min\n02603=under a minute\n02604=%d minutes\n"
                   "02605=%d hours\n02606=%d days\n"
@@ -134,7 +135,7 @@ TEST_F(DateTest, ZonedServerTimesKeepTheirWallClock) {
 }
 
 TEST_F(DateTest, TextsThatDoNotFitTheirArgumentsStayUnformatted) {
-    writeFile(CCINIParserManager::kLanguageFile, "02596=%s%s%n min\n02604=%d %s\n02600=%d left\n");
+    writeFile(testsupport::kLanguageFile, "02596=%s%s%n min\n02604=%d %s\n02600=%d left\n");
     CCINIParserManager::destroyInstance();
     EXPECT_EQ(DateUtil::pastTimeString(0, 120), "%s%s%n min");
     EXPECT_EQ(DateUtil::timeSpanString(120), "%d %s");

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/guild/GuildBelongingDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -63,7 +64,7 @@ std::vector<std::int64_t> readableIds() {
 class FacilityBonusLogicTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tmp.write(CCINIParserManager::kLanguageFile,
+        tmp.write(testsupport::kLanguageFile,
                   "01692=Interval\n01693=Members\n01694=Stories\n01695=Rate\n"
                   "01696=%dh%02dm\n01697=%d people\n01698=chapter %d-%d\n"
                   "01699=[%s]%s<%s>\n01700=M:%s%s%s\n01701=S:%s%s%s\n01702=R:%s%s%s\n");
@@ -127,7 +128,7 @@ TEST_F(FacilityBonusLogicTest, TextsByBonusType) {
 }
 
 TEST_F(FacilityBonusLogicTest, AValueTextWithOtherConversionsIsNotFilled) {
-    tmp.write(CCINIParserManager::kLanguageFile, "01696=%s then %s\n");
+    tmp.write(testsupport::kLanguageFile, "01696=%s then %s\n");
     CCINIParserManager::destroyInstance();
     CCINIParserManager::getInstance()->readLanguageFile();
     EXPECT_EQ(FacilityBonusLogic::getBonusValueText(bonus(1, 5400)), "%s then %s");

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -192,7 +193,7 @@ namespace {
 // (and nothing or less) has a text of its own.
 TEST(QuestRemainTimeText, LargestWholeUnitWithTheDayCap) {
     testsupport::TempDir tmp("pelmora-remain");
-    tmp.write(CCINIParserManager::kLanguageFile,
+    tmp.write(testsupport::kLanguageFile,
               "02665=%d days left\n02666=%d h left\n02667=%d min left\n02668=Under a minute left\n");
     engine::FileUtils::getInstance()->setSearchPaths({tmp.path() + "/"});
     CCINIParserManager::getInstance()->readLanguageFile();

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/LanguageLines.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
         hadTz = tz != nullptr;
         setenv("TZ", "UTC0", 1);
         tzset();
-        writeFile(CCINIParserManager::kLanguageFile, "02669=AM\n02670=PM\n");
+        writeFile(testsupport::kLanguageFile, "02669=AM\n02670=PM\n");
         CCINIParserManager::destroyInstance();
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
         TimeSyncLogic::getInstance()->resetForTesting();

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/event/MRaffleBoxDao.h"
 #include "Classes/pelmora/logic/RaffleLogic.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(RaffleLogicTest, APeriodIsTwoTextsJoinedByATilde) {
     for (const Case& c :
          {Case{"%d/%d %02d:%02d", "3/1 09:05~3/15 23:00"}, Case{"%s%s%s%s", "%s%s%s%s~%s%s%s%s"}}) {
         testsupport::TempDir tmp("pelmora-raffle");
-        tmp.write(CCINIParserManager::kLanguageFile, std::string("01690=") + c.text + "\n");
+        tmp.write(testsupport::kLanguageFile, std::string("01690=") + c.text + "\n");
         const std::vector<std::string> old = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({tmp.path() + "/"});
         CCINIParserManager::getInstance()->readLanguageFile();

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/LanguageLines.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(ScoreAttackRulesTest, BadgeProgressIsCappedPerGroupButNotPerAreaGroup) {
 // A badge's condition text by its type, the count with thousands separators; any other type
 // or a missing badge leaves both texts empty.
 TEST_F(ScoreAttackRulesTest, ABadgesConditionTextFollowsItsType) {
-    writeFile(CCINIParserManager::kLanguageFile, "01723=Clear it\n01724=Score over\n");
+    writeFile(testsupport::kLanguageFile, "01723=Clear it\n01724=Score over\n");
     CCINIParserManager::destroyInstance();
     for (auto [id, type, count] : {std::tuple{1, 1, 0LL}, {2, 2, 1500000LL}, {3, 7, 5LL}}) {
         MQuestGroupBadge b;

@@ -46,12 +46,12 @@ class LanguageText : public ::testing::Test {
 protected:
     void SetUp() override {
         CCINIParserManager::destroyInstance();
-        root.write(CCINIParserManager::kLanguageFile, "02368=Hello\n"
-                                                      "00001=x\\ny\n"
-                                                      "00002={0}/{1}\n"
-                                                      "00003={1}{0}{1}\n"
-                                                      "00004={0}\n"
-                                                      "00005=line {0}\\nnext\n");
+        root.write(testsupport::kLanguageFile, "02368=Hello\n"
+                                               "00001=x\\ny\n"
+                                               "00002={0}/{1}\n"
+                                               "00003={1}{0}{1}\n"
+                                               "00004={0}\n"
+                                               "00005=line {0}\\nnext\n");
     }
     void TearDown() override {
         CCINIParserManager::destroyInstance();
@@ -99,11 +99,11 @@ TEST_F(LanguageText, Placeholders) {
 }
 
 TEST_F(LanguageText, MissingFileAnswersKeyAndRetries) {
-    std::filesystem::remove(root.file(CCINIParserManager::kLanguageFile));
+    std::filesystem::remove(root.file(testsupport::kLanguageFile));
     auto* m = CCINIParserManager::getInstance();
     EXPECT_EQ("02368", m->getCNLang("02368"));
     EXPECT_EQ(nullptr, m->TextINIManagerCN());
-    root.write(CCINIParserManager::kLanguageFile, "02368=Back\n");
+    root.write(testsupport::kLanguageFile, "02368=Back\n");
     engine::FileUtils::getInstance()->purgeCachedEntries();
     EXPECT_EQ("Back", m->getCNLang("02368"));
 }
@@ -111,7 +111,7 @@ TEST_F(LanguageText, MissingFileAnswersKeyAndRetries) {
 TEST_F(LanguageText, ReadAgainReplacesTable) {
     auto* m = CCINIParserManager::getInstance();
     EXPECT_EQ("Hello", m->getCNLang("02368"));
-    root.write(CCINIParserManager::kLanguageFile, "02368=New\n");
+    root.write(testsupport::kLanguageFile, "02368=New\n");
     m->readLanguageFile();
     EXPECT_EQ("New", m->getCNLang("02368"));
     EXPECT_EQ("00001", m->getCNLang("00001"));

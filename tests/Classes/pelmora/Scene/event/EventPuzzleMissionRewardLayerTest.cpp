@@ -23,6 +23,7 @@
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/LayoutWithoutTimelines.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
@@ -61,7 +62,7 @@ class EventPuzzleMissionRewardLayerTest : public screenrecord::RecordedScreenTes
 protected:
     void SetUp() override {
         RecordedScreenTest::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile, "00513=%s pieces to go\n00514=Still %d\n00515=locked\n");
+        tmp.write(testsupport::kLanguageFile, "00513=%s pieces to go\n00514=Still %d\n00515=locked\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
             {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});

@@ -126,8 +126,9 @@ TEST_F(ScenarioLayerTest, TheStoryRoadIsReadChosenSkippedAndReported) {
         logged.push_back(e.log);
     EXPECT_EQ(logged, (std::vector<std::string>{"a", "b", "q"}));
     EXPECT_EQ(testsupport::TestAccess::logEntriesOf(*log)[0].name, "P");
-    ASSERT_NE(log->getListBox(), nullptr);
-    EXPECT_EQ(log->getListBox()->numberOfCellsInTableView(log->getListBox()->getTableView()), 3);
+    ScenarioLogListBox* list = testsupport::TestAccess::listBoxOf(*log);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->numberOfCellsInTableView(list->getTableView()), 3);
     tapNode("_closeButton");
     EXPECT_EQ(named("_scrollArea"), nullptr) << "the log is closed";
 

@@ -134,7 +134,7 @@ protected:
     // An arrow row on screen: the overlay shows the arrow alone and takes no touch.
     void noteArrowRow(TutorialQuestBattleCommon* battle) {
         const tutorial::GuideRow* row = battle->currentGuideRow();
-        TutorialMessageParts* overlay = battle->getGuideOverlay();
+        TutorialMessageParts* overlay = testsupport::TestAccess::guideOverlayOf(*battle);
         if (!row || !overlay || battle->getGuideWait() != Wait::Battle) return;
         engine::Node* arrow = overlay->getGuideArrow(0);
         if (!overlay->isVisible() || !arrow || !arrow->isVisible()) return;
@@ -187,7 +187,7 @@ TEST_P(TutorialQuestBattleTest, GuideWalksItsTableThroughTheTracesAndReturnsToTh
     // The quest start took the dark cover away before the guide's first message.
     ASSERT_NE(battle->dimLayer(), nullptr);
     EXPECT_FALSE(battle->dimLayer()->isVisible());
-    TutorialMessageParts* overlay = battle->getGuideOverlay();
+    TutorialMessageParts* overlay = testsupport::TestAccess::guideOverlayOf(*battle);
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->getTag(), 101);
     EXPECT_EQ(overlay->getLocalZOrder(), 2147483643);
@@ -211,7 +211,7 @@ TEST_P(TutorialQuestBattleTest, GuideWalksItsTableThroughTheTracesAndReturnsToTh
         ASSERT_EQ(battle->getGuideWait(), Wait::Trace) << "row " << battle->getGuideRow();
         const int row = battle->getGuideRow();
         EXPECT_FALSE(overlay->isWindowVisible());
-        const std::vector<PeaceView*> targets = battle->getGuideTargets();
+        const std::vector<PeaceView*> targets = testsupport::TestAccess::guideTargetsOf(*battle);
         ASSERT_EQ(static_cast<int>(targets.size()), battle->getSelectTargetCount()) << "row " << row;
         // A trace is one colour or a lone bomb: the script has set the board for it. The
         // pieces the finger is shown are where they are drawn: the opening fill has landed.
@@ -250,7 +250,7 @@ TEST_P(TutorialQuestBattleTest, TouchesOtherThanTheGuidedTraceAreRefused) {
     settle(battle);
     ASSERT_EQ(battle->getGuideWait(), Wait::Trace);
     ASSERT_EQ(battle->getGuideRow(), firstTrace);
-    const std::vector<PeaceView*> targets = battle->getGuideTargets();
+    const std::vector<PeaceView*> targets = testsupport::TestAccess::guideTargetsOf(*battle);
     ASSERT_GE(targets.size(), 3u);
     std::vector<int> hp;
     for (QuestMonster* m : battle->getMonsterList())
@@ -266,12 +266,12 @@ TEST_P(TutorialQuestBattleTest, TouchesOtherThanTheGuidedTraceAreRefused) {
         if (!other || at(battle, piece).distance(first) < at(battle, other).distance(first)) other = piece;
     }
     ASSERT_NE(other, nullptr);
-    const int refused = battle->getRefusedTouchCount();
+    const int refused = testsupport::TestAccess::refusedTouchCountOf(*battle);
     trace(battle, {other});
-    EXPECT_EQ(battle->getRefusedTouchCount(), refused + 1);
+    EXPECT_EQ(testsupport::TestAccess::refusedTouchCountOf(*battle), refused + 1);
     // Part of the trace is no trace: nothing is judged, the step waits.
     trace(battle, {targets[0], targets[1]});
-    EXPECT_EQ(battle->getRefusedTouchCount(), refused + 2);
+    EXPECT_EQ(testsupport::TestAccess::refusedTouchCountOf(*battle), refused + 2);
     EXPECT_TRUE(battle->getSelectedPeaceList().empty());
     EXPECT_EQ(battle->getGuideRow(), firstTrace);
     // The clock stands while the guide waits, however long the player takes.
@@ -282,7 +282,7 @@ TEST_P(TutorialQuestBattleTest, TouchesOtherThanTheGuidedTraceAreRefused) {
     for (QuestMonster* m : battle->getMonsterList())
         hpAfter.push_back(m->getHPValue());
     EXPECT_EQ(hpAfter, hp);
-    trace(battle, battle->getGuideTargets());
+    trace(battle, testsupport::TestAccess::guideTargetsOf(*battle));
     EXPECT_EQ(battle->getGuideWait(), Wait::Battle);
 }
 

@@ -38,7 +38,8 @@ TEST(TutorialRegistNameCheck, NamesAreRefusedEmptyBlankOrTooLong) {
          ""}, // ten characters of three bytes each: counted as ten
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TutorialRegistNameLayer::checkName(c.name), c.refusal) << c.name;
+        EXPECT_EQ(testsupport::TestAccess::nameRefusalOf<TutorialRegistNameLayer>(c.name), c.refusal)
+            << c.name;
 }
 
 class TutorialRegistNameLayerTest : public screenfixture::ScreenRequestTest {

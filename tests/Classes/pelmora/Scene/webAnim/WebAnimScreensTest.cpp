@@ -211,7 +211,7 @@ TEST_F(WebAnimScreensTest, TheNoticePopupsPageHasNoFileAccessNorBridgeAndGoesWit
     outside.setTouchInfo(0, engine::Vec2(2, 2));
     popup->onTouchEnded(&outside, nullptr);
     EXPECT_FALSE(web.shown);
-    EXPECT_EQ(popup->getWebView(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::webViewOf(*popup), nullptr);
     EXPECT_EQ(backs, 1);
 }
 

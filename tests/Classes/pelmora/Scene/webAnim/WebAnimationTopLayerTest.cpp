@@ -15,7 +15,9 @@
 #include "Classes/pelmora/parts/webAnim/WebAnimCell.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/base/Ref.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/NodeSearch.h"
 
 namespace {
 
@@ -156,7 +158,12 @@ TEST_F(WebAnimationInfoTest, EachNoticeIsAskedForOnceAndAFailureCachesNothing) {
     WebAnimCell* cell = firstCell(screen);
     ASSERT_NE(cell, nullptr);
     auto info = [cell] { cell->onClickedInfoButton(nullptr, 0); };
-    auto shortInfo = [this] { screen->onClickedShortInfo(nullptr, 0); };
+    auto* shortInfoButton =
+        dynamic_cast<engine::ControlButton*>(testsupport::findNamed(screen, "btn_shortInfo"));
+    ASSERT_NE(shortInfoButton, nullptr);
+    auto shortInfo = [shortInfoButton] {
+        shortInfoButton->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    };
 
     // The first ask fails: nothing opens and nothing is kept.
     fixture::Fault refused;

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/webAnim/WebMovieLayer.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
+
+using testsupport::TestAccess;
 
 TEST(WebMovieVideoId, OnlyPlainIdsAreTaken) {
     struct Case {
@@ -19,14 +22,15 @@ TEST(WebMovieVideoId, OnlyPlainIdsAreTaken) {
         {"ab/../cd", false},          {"ab\ncd", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WebMovieLayer::isAcceptableVideoId(c.id), c.taken) << c.id;
-        const std::string page = WebMovieLayer::buildPage("<p>@YOUTUBE_VIDEO_ID@</p>", c.id);
+        EXPECT_EQ(TestAccess::acceptableVideoIdOf<WebMovieLayer>(c.id), c.taken) << c.id;
+        const std::string page = TestAccess::moviePageOf<WebMovieLayer>("<p>@YOUTUBE_VIDEO_ID@</p>", c.id);
         EXPECT_EQ(page, c.taken ? "<p>" + c.id + "</p>" : "") << c.id;
     }
 }
 
 TEST(WebMovieVideoId, EveryPlaceOfThePlaceholderGetsTheId) {
-    EXPECT_EQ(WebMovieLayer::buildPage("@YOUTUBE_VIDEO_ID@|@YOUTUBE_VIDEO_ID@|x", "id1"), "id1|id1|x");
+    EXPECT_EQ(TestAccess::moviePageOf<WebMovieLayer>("@YOUTUBE_VIDEO_ID@|@YOUTUBE_VIDEO_ID@|x", "id1"),
+              "id1|id1|x");
 }
 
 } // namespace

@@ -333,7 +333,8 @@ TEST_F(BattleCutInsTest, TurnResultGradesAndFillsTheParty) {
          {Case{3, QuestTurnResultCutIn::kGradeNone}, Case{4, QuestTurnResultCutIn::kGradeNice},
           Case{8, QuestTurnResultCutIn::kGradeGreat}, Case{12, QuestTurnResultCutIn::kGradeExcellent},
           Case{23, QuestTurnResultCutIn::kGradeExcellent}, Case{24, QuestTurnResultCutIn::kGradeFantastic}})
-        EXPECT_EQ(QuestTurnResultCutIn::gradeOf(c.chain, t), c.grade) << c.chain;
+        EXPECT_EQ(testsupport::TestAccess::chainGradeOf<QuestTurnResultCutIn>(c.chain, t), c.grade)
+            << c.chain;
     // A cut-in already built grades by the game state's thresholds as they are now.
     auto* built = static_cast<QuestTurnResultCutIn*>(turnResult(10, [](int) {}));
     built->retain();

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/parts/common/PopupTextsFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 constexpr const char* kName = "GachaPopupConfirm";
@@ -33,8 +34,8 @@ PelmoraCustomLabelParts* message(engine::Node* popup) {
 std::vector<std::string> pieces(const PelmoraCustomLabelParts* label) {
     std::vector<std::string> out;
     if (!label) return out;
-    for (engine::Label* piece : label->getPieces())
-        if (piece->getString() != PelmoraCustomLabelParts::kNewLine) out.push_back(piece->getString());
+    for (engine::Label* piece : testsupport::TestAccess::piecesOf(*label))
+        if (piece->getString() != "__NEWLINE__") out.push_back(piece->getString());
     return out;
 }
 } // namespace

@@ -56,6 +56,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeJava.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -159,7 +160,8 @@ protected:
         sceneManager = new RecordingSceneManager();
         app->setSceneManager(sceneManager);
         PopupButton::set_DoNowDeleteCallBack(false);
-        PelmoraCoreLayer::setTerminateHook([this](const char* reason) { terminated = reason; });
+        testsupport::TestAccess::setTerminateHook<PelmoraCoreLayer>(
+            [this](const char* reason) { terminated = reason; });
         layer = TouchCountingLayer::create();
         scene->addChild(layer);
         frames(1);
@@ -395,7 +397,7 @@ TEST_F(PelmoraCoreLayerTest, TheErrorCodeTextFillsItsOneIntegerConversion) {
     engine::FileUtils::getInstance()->setSearchPaths(withTexts);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        texts.write(CCINIParserManager::kLanguageFile, std::string("00138=") + c.text + "\n");
+        texts.write(testsupport::kLanguageFile, std::string("00138=") + c.text + "\n");
         engine::FileUtils::getInstance()->purgeCachedEntries();
         CCINIParserManager::getInstance()->readLanguageFile();
         EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", 2, c.code), c.shown);

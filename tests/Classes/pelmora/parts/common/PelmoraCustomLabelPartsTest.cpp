@@ -7,6 +7,7 @@
 
 #include "engine/2d/Label.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -55,9 +56,8 @@ TEST_F(PelmoraCustomLabelPartsTest, LaysPiecesOutInCentredLines) {
         ASSERT_EQ(parts->getLines().size(), c.lines);
         // The marker height and the block width, as the layout sees them.
         float markerHeight = 0;
-        for (engine::Label* p : parts->getPieces())
-            if (p->getString() == PelmoraCustomLabelParts::kNewLine)
-                markerHeight = p->getContentSize().height;
+        for (engine::Label* p : testsupport::TestAccess::piecesOf(*parts))
+            if (p->getString() == "__NEWLINE__") markerHeight = p->getContentSize().height;
         float block = 0;
         for (const auto& line : parts->getLines()) {
             float w = 0;
@@ -81,8 +81,8 @@ TEST_F(PelmoraCustomLabelPartsTest, LaysPiecesOutInCentredLines) {
                 x += width(p) - 1; // each later piece overlaps the one before by one unit
             }
         }
-        for (engine::Label* p : parts->getPieces())
-            if (p->getString() == PelmoraCustomLabelParts::kNewLine) {
+        for (engine::Label* p : testsupport::TestAccess::piecesOf(*parts))
+            if (p->getString() == "__NEWLINE__") {
                 EXPECT_EQ(p->getParent(), nullptr);
             }
         EXPECT_TRUE(parts->isVisible());
@@ -92,10 +92,10 @@ TEST_F(PelmoraCustomLabelPartsTest, LaysPiecesOutInCentredLines) {
 TEST_F(PelmoraCustomLabelPartsTest, MessageHeightAndRepeatedLayout) {
     PelmoraCustomLabelParts* parts = build({"a", "b", "|", "c"}, 1);
     EXPECT_EQ(parts->getMessageHeight(), 27.f);
-    const float x = parts->getPieces()[3]->getPositionX();
+    const float x = testsupport::TestAccess::piecesOf(*parts)[3]->getPositionX();
     parts->setVisible(true); // again: no second attach, same places
     EXPECT_EQ(parts->getChildrenCount(), 3u);
-    EXPECT_FLOAT_EQ(parts->getPieces()[3]->getPositionX(), x);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::piecesOf(*parts)[3]->getPositionX(), x);
     parts->close();
     EXPECT_EQ(parts->getChildrenCount(), 0u);
     EXPECT_EQ(parts->getContentSize().width, 0.f);
@@ -116,8 +116,8 @@ TEST_F(PelmoraCustomLabelPartsTest, ALineSpacingFactorAddsUpOverTheLines) {
     parts->setVisible(true);
     ASSERT_EQ(parts->getLines().size(), 3u);
     float markerHeight = 0;
-    for (engine::Label* p : parts->getPieces())
-        if (p->getString() == PelmoraCustomLabelParts::kNewLine) markerHeight = p->getContentSize().height;
+    for (engine::Label* p : testsupport::TestAccess::piecesOf(*parts))
+        if (p->getString() == "__NEWLINE__") markerHeight = p->getContentSize().height;
     ASSERT_GT(markerHeight, 0.f);
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_FLOAT_EQ(parts->getLines()[k].front()->getPositionY(),

@@ -425,11 +425,14 @@ TEST_F(AwardEventVotePopupsTest, CategoryChoiceByButtonNameAndNotAfterASlide) {
     for (const Name& c :
          {Name{"category_teach_study", 1}, Name{"category_love_latter", 5},
           Name{"category_worker_fellow", 10}, Name{"btn_dummy", 0}, Name{"category_love_letter", 0}})
-        EXPECT_EQ(AwardEventCategorySelectPopup::categoryOfButton(c.button), c.category) << c.button;
+        EXPECT_EQ(testsupport::TestAccess::categoryOfButtonOf<AwardEventCategorySelectPopup>(c.button),
+                  c.category)
+            << c.button;
 
     auto* p = onStage(AwardEventCategorySelectPopup::createPopup());
     ASSERT_NE(p, nullptr);
-    EXPECT_NE(p->getScrollBar(), nullptr) << "the ten buttons are taller than the window";
+    EXPECT_NE(testsupport::TestAccess::scrollBarOf(*p), nullptr)
+        << "the ten buttons are taller than the window";
     std::vector<int> chosen;
     p->setCallbackOnCategoryButton([&chosen](VotingSubType c, AwardEventCategorySelectPopup*) {
         chosen.push_back(static_cast<int>(c));

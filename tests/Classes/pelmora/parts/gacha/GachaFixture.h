@@ -35,7 +35,7 @@
 // Every label text under a node, in tree order, each followed by "|".
 inline void collectTexts(const engine::Node* node, std::string& out) {
     if (auto* label = dynamic_cast<const engine::Label*>(node)) {
-        if (label->getString() != PelmoraCustomLabelParts::kNewLine) out += label->getString() + "|";
+        if (label->getString() != "__NEWLINE__") out += label->getString() + "|";
     }
     for (const engine::Node* child : node->getChildren())
         collectTexts(child, out);

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+#include "tests/support/TestAccess.h"
 
 class GachaPopupBaseTest : public GachaFixture {
 protected:
@@ -298,8 +299,8 @@ TEST_F(GachaPopupWarningTest, PiecesBreakWhereAPieceEndsItsLine) {
         auto* label = dynamic_cast<PelmoraCustomLabelParts*>(content->getChildren().back());
         ASSERT_NE(label, nullptr);
         std::vector<engine::Label*> shown;
-        for (engine::Label* piece : label->getPieces())
-            if (piece->getString() != PelmoraCustomLabelParts::kNewLine) shown.push_back(piece);
+        for (engine::Label* piece : testsupport::TestAccess::piecesOf(*label))
+            if (piece->getString() != "__NEWLINE__") shown.push_back(piece);
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[0]->getColor(), red);
         EXPECT_EQ(shown[0]->getPositionY() == shown[1]->getPositionY(), c.sameLine);

@@ -13,6 +13,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/gacha/GachaFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ protected:
         std::vector<std::string> out;
         PelmoraCustomLabelParts* label = confirm->getMessageLabel();
         if (!label) return out;
-        for (engine::Label* piece : label->getPieces()) {
-            if (piece->getString() == PelmoraCustomLabelParts::kNewLine) continue;
+        for (engine::Label* piece : testsupport::TestAccess::piecesOf(*label)) {
+            if (piece->getString() == "__NEWLINE__") continue;
             const engine::Color3B c = piece->getColor();
             const char* colour = c == PartsBaseObj::_color3BAttention    ? "a"
                                  : c == PartsBaseObj::_color3BPopupBeige ? "b"

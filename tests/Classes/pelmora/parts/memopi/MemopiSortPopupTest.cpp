@@ -203,6 +203,61 @@ TEST_F(MemopiSortPopupTest, TheRelatedPrincesAreThoseOfTheOwnedPiecesGroups) {
     EXPECT_EQ(sheet->getText("_txtPrinceName"), "Aoi");
 }
 
+// The name popup's answer: a prince of its list is the filter; no choice, or an index outside the
+// list, is none, and the button stays off with it.
+TEST_F(MemopiSortPopupTest, ANameAnswerOutsideTheListChoosesNobody) {
+    MCard card;
+    card.cardId = 501;
+    card.name = card.kanaName = "Aoi";
+    card.deckAssignType = 1;
+    MCardDao::updateEntity(card);
+    MMemoryPiece piece;
+    piece.memoryPieceId = 1;
+    piece.relationshipCardGroupId = 10;
+    MMemoryPieceDao::updateEntity(piece);
+    MMemoryPieceRelationshipCard related;
+    related.relationshipCardGroupId = 10;
+    related.seqNo = 1;
+    related.mainCardId = 501;
+    MMemoryPieceRelationshipCardDao::updateEntity(related);
+    TUserMemoryPiece mine;
+    mine.userMemoryPieceId = 901;
+    mine.memoryPieceId = 1;
+    TUserMemoryPieceDao::updateEntity(mine);
+    ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
+    MemopiSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    MemopiSortPopupFilterCellNode* sheet = testsupport::findOfClass<MemopiSortPopupFilterCellNode>(popup);
+    ASSERT_NE(sheet, nullptr);
+    const std::string none = CCINIParserManager::getInstance()->getCNLang("02748");
+    const struct {
+        std::int64_t index;
+        bool chosen;
+        std::int64_t card;
+        std::string label;
+    } cases[] = {
+        {0, true, 501, "Aoi"},
+        {1, true, 0, none},
+        {-1, true, 0, none},
+        {0, false, 0, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + (c.chosen ? " chosen" : " not chosen"));
+        press(sheet, "_btnPrinceName");
+        auto* names = dynamic_cast<PrinceNameSearchPopup*>(
+            testsupport::findNamed(scene, PrinceNameSearchPopup::kNodeName));
+        ASSERT_NE(names, nullptr);
+        const auto answer = testsupport::TestAccess::clickCallbackOf(*names);
+        ASSERT_TRUE(answer);
+        names->removeFromParent();
+        answer(c.index, c.chosen);
+        EXPECT_EQ(popup->getRelationShipCardId(), c.card);
+        EXPECT_EQ(selected(sheet, "_btnPrinceName"), c.card != 0);
+        EXPECT_EQ(sheet->getText("_txtPrinceName"), c.label);
+        frames(1);
+    }
+}
+
 TEST_F(MemopiSortPopupTest, ADisabledCategoryIsEmptiedAndTakesNoTaps) {
     ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
     state.setSortCategoryType(

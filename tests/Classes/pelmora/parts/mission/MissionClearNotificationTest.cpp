@@ -18,6 +18,7 @@
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -26,7 +27,7 @@ class MissionClearNotificationTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile, "02311=met them all\n02312=all memories\n");
+        tmp.write(testsupport::kLanguageFile, "02311=met them all\n02312=all memories\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
             {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});

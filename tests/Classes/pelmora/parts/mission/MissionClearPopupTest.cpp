@@ -14,6 +14,7 @@
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
@@ -23,7 +24,7 @@ class MissionClearPopupTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile, "02189=Cleared [\n02190=]!\n");
+        tmp.write(testsupport::kLanguageFile, "02189=Cleared [\n02190=]!\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
             {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});

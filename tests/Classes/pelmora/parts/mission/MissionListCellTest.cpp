@@ -15,6 +15,7 @@
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -42,7 +43,7 @@ class MissionListCellTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile,
+        tmp.write(testsupport::kLanguageFile,
                   "02191=left \n02192= days\n02193= min\n02194= h\n02196= month+\n02199=Daily\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(

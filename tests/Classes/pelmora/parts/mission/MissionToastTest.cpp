@@ -18,6 +18,7 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/FolderFirst.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
         // "10461" asks for a text where a number comes: shown as it is, never read as one.
-        tmp.write(CCINIParserManager::kLanguageFile,
+        tmp.write(testsupport::kLanguageFile,
                   "10460=30 days or more\n10461=%s days\n10462=%d hours\n10463=%d minutes\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(

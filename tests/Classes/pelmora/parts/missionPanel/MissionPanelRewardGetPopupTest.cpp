@@ -20,6 +20,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
@@ -54,9 +55,9 @@ protected:
         CustomClassPartsFixture::TearDown();
     }
     void language(const std::string& wrap) {
-        tmp.write(CCINIParserManager::kLanguageFile, "02201=Gold\n02206=%s x%d\n02207=%s (%d)\n02208=%s x%d\n"
-                                                     "02209=%d %s\n10323=Points {0}\n" +
-                                                         wrap);
+        tmp.write(testsupport::kLanguageFile, "02201=Gold\n02206=%s x%d\n02207=%s (%d)\n02208=%s x%d\n"
+                                              "02209=%d %s\n10323=Points {0}\n" +
+                                                  wrap);
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
             {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});

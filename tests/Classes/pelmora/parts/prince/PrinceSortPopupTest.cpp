@@ -535,7 +535,7 @@ TEST_F(PrinceSortPopupTest, TheEventFilterOffersTheCurrentEventsAndShowsTheChose
     planEvent(4, 6, "2030-06-01 12:00:01", "2030-12-31 00:00:00", "Not yet");
     planEvent(5, 7, "2030-01-01 00:00:00", "2030-12-31 00:00:00", "Type seven");
     std::vector<std::int64_t> ids;
-    for (const auto& [id, name] : PrinceSortPopupFilterCellNode::getCurrentEvents())
+    for (const auto& [id, name] : testsupport::TestAccess::currentEventsOf<PrinceSortPopupFilterCellNode>())
         ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 3}));
 

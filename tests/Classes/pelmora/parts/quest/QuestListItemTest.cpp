@@ -41,6 +41,7 @@
 #include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -436,10 +437,10 @@ class QuestListItemStoryTest : public QuestListItemTest {
 protected:
     void SetUp() override {
         QuestListItemTest::SetUp();
-        texts.write(CCINIParserManager::kLanguageFile, "02398=Love\n02400=%d episodes\n02408=No.%d %s\n"
-                                                       "02409=%s x%d\n02410=Read the other first\n"
-                                                       "02412=Love at Lv %d\n02413=Lv %d\n02418=Love locked\n"
-                                                       "02419=Locked\n02425=Vol %d ch.%d-%d\n");
+        texts.write(testsupport::kLanguageFile, "02398=Love\n02400=%d episodes\n02408=No.%d %s\n"
+                                                "02409=%s x%d\n02410=Read the other first\n"
+                                                "02412=Love at Lv %d\n02413=Lv %d\n02418=Love locked\n"
+                                                "02419=Locked\n02425=Vol %d ch.%d-%d\n");
         engine::FileUtils::getInstance()->addSearchPath(texts.path() + "/", true);
         CCINIParserManager::destroyInstance();
         MCardStory love;
@@ -631,7 +632,7 @@ class QuestListItemBonusTest : public QuestListItemTest {
 protected:
     void SetUp() override {
         QuestListItemTest::SetUp();
-        texts.write(CCINIParserManager::kLanguageFile,
+        texts.write(testsupport::kLanguageFile,
                     "02401=Stamina -%d %s\n02402=Exp +%d %s\n02403=Gold +%d %s\n02404=Drops +%d %s\n"
                     "02405=%s points x%.2f\n02406=Bonus %s\n02600=%s left\n02603=moments\n"
                     "02604=%d min\n02605=%d h\n02606=%d days\n");

@@ -20,6 +20,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/EditedLayout.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -45,7 +46,7 @@ protected:
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         auto* files = engine::FileUtils::getInstance();
         files->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        texts.write(CCINIParserManager::kLanguageFile,
+        texts.write(testsupport::kLanguageFile,
                     "02436=No skill\n02438=Hint %d\n02441=Updated \n02442=No.%d\n");
         files->addSearchPath(texts.path() + "/", true);
         CCINIParserManager::destroyInstance();

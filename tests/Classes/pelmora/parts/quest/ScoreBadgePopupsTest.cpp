@@ -22,6 +22,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         auto* files = engine::FileUtils::getInstance();
         files->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        texts.write(CCINIParserManager::kLanguageFile, "02435=Needs %d\n02439=All won\n02440=Badges\n");
+        texts.write(testsupport::kLanguageFile, "02435=Needs %d\n02439=All won\n02440=Badges\n");
         files->addSearchPath(texts.path() + "/", true);
         CCINIParserManager::destroyInstance();
         PlatformUtils::set64AccoutId("42");

@@ -26,6 +26,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -38,13 +39,13 @@ protected:
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         auto* files = engine::FileUtils::getInstance();
         files->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        texts.write(CCINIParserManager::kLanguageFile, "02426=Stones %d\n"
-                                                       "02429=Use %s x%d?\n"
-                                                       "02430=Stamina %d\n"
-                                                       "02431=Owned %d\n"
-                                                       "10471=%s x%d\n"
-                                                       "10472=Stock %s\n"
-                                                       "10473=Left %d\n");
+        texts.write(testsupport::kLanguageFile, "02426=Stones %d\n"
+                                                "02429=Use %s x%d?\n"
+                                                "02430=Stamina %d\n"
+                                                "02431=Owned %d\n"
+                                                "10471=%s x%d\n"
+                                                "10472=Stock %s\n"
+                                                "10473=Left %d\n");
         files->addSearchPath(texts.path() + "/", true);
         CCINIParserManager::destroyInstance();
         PlatformUtils::set64AccoutId("42");

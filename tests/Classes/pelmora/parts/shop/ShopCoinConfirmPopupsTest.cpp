@@ -10,6 +10,7 @@
 #include "Classes/pelmora/parts/shop/ShopCoinConfirmPopups.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -19,7 +20,7 @@ class ShopCoinConfirmPopupsTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile, "10439=until %s\n");
+        tmp.write(testsupport::kLanguageFile, "10439=until %s\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
             {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});

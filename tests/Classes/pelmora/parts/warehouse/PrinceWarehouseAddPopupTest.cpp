@@ -19,6 +19,7 @@
 #include "engine/2d/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -68,7 +69,7 @@ protected:
 };
 
 TEST_F(PrinceWarehouseAddPopupTest, TheFirstAndTheLaterPurchaseHaveTheirOwnViewAndLabels) {
-    tmp.write(CCINIParserManager::kLanguageFile,
+    tmp.write(testsupport::kLanguageFile,
               "02553=normal %d\n02554=price %d\n02555=held %d\n02558=%d boxes\n02560=holds %d\\nprinces\n");
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
     engine::FileUtils::getInstance()->setSearchPaths(

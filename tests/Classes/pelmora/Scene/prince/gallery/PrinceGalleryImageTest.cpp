@@ -17,7 +17,6 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/scenario/ScenarioStillLoader.h"
-#include "Classes/pelmora/Scene/scenario/ScenarioVoiceLoader.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/story/MStoryStillDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -206,7 +205,7 @@ TEST_F(PrinceGalleryServedTest, AVoiceWaitsForItsBankOnceAndABankOnDiskPlaysAtOn
         }
     };
     bank(served.file("story_voice/android"), 9001);
-    bank(ScenarioVoiceLoader::localFolder(), 9002);
+    bank(PlatformUtils::getDownloadResourcePath() + "pelmora/story/", 9002); // where the voice banks are kept
     for (auto [stillId, story] : {std::pair{8, 9001LL}, std::pair{9, 9002LL}}) {
         MStoryStill link;
         link.storyId = story;

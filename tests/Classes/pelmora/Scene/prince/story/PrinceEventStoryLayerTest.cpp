@@ -31,6 +31,7 @@
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/HeldReply.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -44,7 +45,7 @@ class PrinceEventStoryLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PlatformUtils::set64AccoutId("5");
-        texts.write(CCINIParserManager::kLanguageFile, "01090=Any\n01104=All\n01593=Any\n");
+        texts.write(testsupport::kLanguageFile, "01090=Any\n01104=All\n01593=Any\n");
         engine::FileUtils::getInstance()->addSearchPath(texts.path() + "/", true);
         CCINIParserManager::destroyInstance();
     }

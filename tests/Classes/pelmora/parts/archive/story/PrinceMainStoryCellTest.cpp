@@ -11,6 +11,7 @@
 #include "Classes/pelmora/base/CCINIParserManager.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/archive/story/StoryArchivePartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         StoryArchivePartsFixture::SetUp();
         auto* files = engine::FileUtils::getInstance();
-        texts.write(CCINIParserManager::kLanguageFile,
+        texts.write(testsupport::kLanguageFile,
                     "01752=[all read]\n01753=[waiting]\n01754=[neither]\n10477=[not met]\n10478=[ not met]\n"
                     "00321=[base]\n00322=[sun]\n00323=[moon]\n");
         files->addSearchPath(texts.path() + "/", true);

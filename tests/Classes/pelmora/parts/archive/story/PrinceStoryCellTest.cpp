@@ -15,6 +15,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -36,9 +37,9 @@ protected:
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         auto* files = engine::FileUtils::getInstance();
         files->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        texts.write(CCINIParserManager::kLanguageFile, "10479=[ok]\n10482=[part 1]\n10489=[new]\n"
-                                                       "10526=[held]\n10537=[Lv]\n10538=[secret]\n"
-                                                       "10539=[sun/moon]\n");
+        texts.write(testsupport::kLanguageFile, "10479=[ok]\n10482=[part 1]\n10489=[new]\n"
+                                                "10526=[held]\n10537=[Lv]\n10538=[secret]\n"
+                                                "10539=[sun/moon]\n");
         files->addSearchPath(texts.path() + "/", true);
         CCINIParserManager::destroyInstance();
         PlatformUtils::set64AccoutId("5");

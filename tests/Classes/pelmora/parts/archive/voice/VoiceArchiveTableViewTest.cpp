@@ -26,6 +26,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/CardVoiceRows.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -38,7 +39,7 @@ protected:
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         auto* files = engine::FileUtils::getInstance();
         files->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        texts.write(CCINIParserManager::kLanguageFile,
+        texts.write(testsupport::kLanguageFile,
                     "01768=[greet %type% %type%]\n01793=[bond]\n01762=[bond rank]\n01765=[meet him]\n"
                     "10483=[ to open]\n00321=[base]\n00322=[sun]\n");
         files->addSearchPath(texts.path() + "/", true);

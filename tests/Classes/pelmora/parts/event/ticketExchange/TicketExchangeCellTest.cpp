@@ -26,6 +26,7 @@
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -238,8 +239,8 @@ TEST_F(TicketExchangeCellTest, TheQuestionNamesVerbAndOwnedCountAndIsAnsweredOnc
         auto* message = dynamic_cast<PelmoraCustomLabelParts*>(holder->getChildren().front());
         ASSERT_NE(message, nullptr);
         std::vector<std::string> pieces;
-        for (engine::Label* piece : message->getPieces())
-            if (!piece->getString().empty() && piece->getString() != PelmoraCustomLabelParts::kNewLine)
+        for (engine::Label* piece : testsupport::TestAccess::piecesOf(*message))
+            if (!piece->getString().empty() && piece->getString() != "__NEWLINE__")
                 pieces.push_back(piece->getString());
         ASSERT_GE(pieces.size(), 5u);
         EXPECT_EQ(pieces[0], "消费");

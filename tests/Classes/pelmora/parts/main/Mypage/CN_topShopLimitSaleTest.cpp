@@ -12,6 +12,7 @@
 #include "engine/events/Input.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,7 +25,7 @@ class CN_topShopLimitSaleTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile, "10398=last\n10403=d\n10404=h\n10405=m\n");
+        tmp.write(testsupport::kLanguageFile, "10398=last\n10403=d\n10404=h\n10405=m\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
             {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});

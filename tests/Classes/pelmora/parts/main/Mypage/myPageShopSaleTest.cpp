@@ -15,6 +15,7 @@
 #include "engine/events/Input.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
@@ -24,8 +25,7 @@ class myPageShopSaleTest : public CustomClassPartsFixture {
 protected:
     void SetUp() override {
         CustomClassPartsFixture::SetUp();
-        tmp.write(CCINIParserManager::kLanguageFile,
-                  "10398=soon\n10400=%s days\n10401=%s hours\n10402=%s min\n");
+        tmp.write(testsupport::kLanguageFile, "10398=soon\n10400=%s days\n10401=%s hours\n10402=%s min\n");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
             {tmp.path() + "/", std::string(src ? src : ".") + "/resources/"});

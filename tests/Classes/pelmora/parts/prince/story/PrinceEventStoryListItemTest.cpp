@@ -23,6 +23,7 @@
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
 
@@ -37,7 +38,7 @@ protected:
     void SetUp() override {
         AppLayoutPartsFixture::SetUp();
         PlatformUtils::set64AccoutId("5");
-        texts.write(CCINIParserManager::kLanguageFile, "01091=%Y/%m/%d\n01092=Opens %s\n");
+        texts.write(testsupport::kLanguageFile, "01091=%Y/%m/%d\n01092=Opens %s\n");
         // The row's pictures, so that the one it chose shows in the dump.
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         std::ifstream in(std::string(src ? src : ".") + "/tests/fixtures/jigsaw/board-2x2-piece0.png",

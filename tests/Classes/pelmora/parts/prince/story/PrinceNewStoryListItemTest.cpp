@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -36,7 +37,7 @@ class PrinceNewStoryListItemTest : public PrincePartsFixture {
 protected:
     void SetUp() override {
         PrincePartsFixture::SetUp();
-        texts.write(CCINIParserManager::kLanguageFile, "10507=[last story]\n10518=[evolve]\n");
+        texts.write(testsupport::kLanguageFile, "10507=[last story]\n10518=[evolve]\n");
         engine::FileUtils::getInstance()->addSearchPath(texts.path() + "/", true);
         CCINIParserManager::destroyInstance();
         item = PrinceNewStoryListItem::createNode(&recorder);
@@ -191,7 +192,7 @@ class PrinceStoryCellMarksTest : public PrinceNewStoryListItemTest {
 protected:
     void SetUp() override {
         PrinceNewStoryListItemTest::SetUp();
-        texts.write(CCINIParserManager::kLanguageFile, "10512=[secret]\n10513=[final]\n10514=[episode %d]\n");
+        texts.write(testsupport::kLanguageFile, "10512=[secret]\n10513=[final]\n10514=[episode %d]\n");
         CCINIParserManager::destroyInstance();
     }
     static void evolvedFrom(CharacterType type) {

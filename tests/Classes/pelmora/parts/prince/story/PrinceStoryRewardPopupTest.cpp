@@ -14,6 +14,7 @@
 #include "Classes/pelmora/parts/prince/story/PrinceStoryRewardPopup.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -26,8 +27,8 @@ protected:
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         auto* files = engine::FileUtils::getInstance();
         files->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        texts.write(CCINIParserManager::kLanguageFile, "10475=Secret\n10476=Done\n02040=pcs\n02027=x\n"
-                                                       "01983=%d%% stones\n");
+        texts.write(testsupport::kLanguageFile, "10475=Secret\n10476=Done\n02040=pcs\n02027=x\n"
+                                                "01983=%d%% stones\n");
         files->addSearchPath(texts.path() + "/", true);
         CCINIParserManager::destroyInstance();
         MItem tea;
