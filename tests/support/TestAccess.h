@@ -618,7 +618,7 @@ struct TestAccess {
         return layer.isWaitingFor(tab);
     }
     // Whether a screen holds the request object as having a reply on its way.
-    template <class L> static bool waitingOnOf(const L& layer, const engine::Ref* request) {
+    template <class L, class R> static bool waitingOnOf(const L& layer, const R* request) {
         return layer.isWaitingOn(request);
     }
     // The candidate thinking times of the automatic play.
