@@ -624,6 +624,10 @@ struct TestAccess {
     template <class L> static bool waitingForTabOf(const L& layer, int tab) {
         return layer.isWaitingFor(tab);
     }
+    // Whether a screen holds the request object as having a reply on its way.
+    template <class L, class R> static bool waitingOnOf(const L& layer, const R* request) {
+        return layer.isWaitingOn(request);
+    }
     // The candidate thinking times of the automatic play.
     template <class A> static const auto& thinkingTimesOf(const A& ai) { return ai.thinkingTimeList; }
 

@@ -84,7 +84,7 @@ private:
 public:
     std::function<void()> successCallback;
     // After a failed or refused call, with its result code (4: no usable answer): a caller outside
-    // a screen frees its locked decision here, so the decision can send again as the gift asks.
+    // a screen frees its locked decision here, so the player can press the decision again.
     std::function<void(int resultCode)> failureCallback;
 
 private:

@@ -2,7 +2,11 @@
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
+
+#include <utility>
 
 namespace sectionoverlay {
 
@@ -19,6 +23,11 @@ TutorialMessageParts* add(PelmoraCoreLayer* screen, int tag, int zOrder) {
     screen->addChild(parts, zOrder);
     parts->setCallbackSectionInitialError([](TutorialMessageParts* shown) { shown->removeFromParent(); });
     return parts;
+}
+
+void addAfterStartReply(PelmoraCoreLayer* screen, std::function<void()> add) {
+    screen->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                               engine::CallFunc::create(std::move(add)), nullptr));
 }
 
 } // namespace sectionoverlay

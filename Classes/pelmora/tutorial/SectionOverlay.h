@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 // The section tutorial's overlay as the screens add it.
 class PelmoraCoreLayer;
 class TutorialMessageParts;
@@ -9,4 +11,6 @@ namespace sectionoverlay {
 // under the screen's name, when it cannot be read. What the end of the section does, and
 // initializeSectionParts, are the caller's.
 TutorialMessageParts* add(PelmoraCoreLayer* screen, int tag, int zOrder);
+// What a screen does 0.1 s after the section's start reply: add, as an action of the screen.
+void addAfterStartReply(PelmoraCoreLayer* screen, std::function<void()> add);
 } // namespace sectionoverlay

@@ -77,6 +77,6 @@ private:
     static void resetClassStorage();
     // The filter's answer: the prince's comics, or every released comic for prince 0.
     void applyFilter(const std::vector<int>& comicIds, long princeId, long popupPage);
-    // A thumbnail is in the cache: its part shows it.
+    // The part is held, so a thumbnail finishing after a rebuild touches only a detached part.
     void thumbnailReady(PartsBase* part, const std::string& path);
 };

@@ -177,7 +177,9 @@ void EventRewardLayer::requestSentAgain(engine::Ref* request) {
     if (request && !isWaitingOn(request)) _waitingOn.push_back(request);
 }
 
-void EventRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+void EventRewardLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A retry of another object's request waits too; its end takes it off, or it stays listed.
+    answered(request);
     answered(_eventReward.get());
     if (!_eventReward) return;
     if (_eventReward->getResultCode() != 0) {

@@ -717,9 +717,7 @@ void FriendLayer::answerReply(const std::string& apiPath) {
 }
 
 void FriendLayer::sectionTutorialStartReply(const std::string&) {
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                       engine::CallFunc::create([this] { setSectionTutorialParts(0); }),
-                                       nullptr));
+    sectionoverlay::addAfterStartReply(this, [this] { setSectionTutorialParts(0); });
 }
 
 void FriendLayer::sectionTutorialFinishReply(const std::string&) {

@@ -32,9 +32,9 @@ HelpListLayer* HelpListLayer::create() {
 }
 
 HelpListLayer::~HelpListLayer() {
-    if (_tableView) {
-        _tableView->setDataSource(nullptr);
-        _tableView->setDelegate(nullptr);
+    if (tableView) {
+        tableView->setDataSource(nullptr);
+        tableView->setDelegate(nullptr);
     }
     memberbinding::release(_helpMenuScrollArea);
     memberbinding::release(_inquiryButton);
@@ -78,30 +78,30 @@ void HelpListLayer::onEnter() {
     setInquiryButtonVisible(false);
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
 
-    if (_tableView) _tableView->removeFromParent();
-    if (_scrollBar) _scrollBar->removeFromParent();
-    _tableView = nullptr;
-    _scrollBar = nullptr;
+    if (tableView) tableView->removeFromParent();
+    if (scrollBar) scrollBar->removeFromParent();
+    tableView = nullptr;
+    scrollBar = nullptr;
     createdItems.clear(); // they went with the old table
     if (!_helpMenuScrollArea) return;
     engine::Size size = _helpMenuScrollArea->getContentSize();
     if (_nodeBase && _nodeScrollBase)
         size.height += _nodeBase->getContentSize().height - _nodeScrollBase->getContentSize().height;
-    _tableView = PelmoraTableView::create(this, size);
-    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
-    _tableView->setCellOriginType(PelmoraTableView::kCellOriginCenter); // rows are anchored at their middle
-    _tableView->setDelegate(this);
-    _tableView->reloadData();
-    _helpMenuScrollArea->addChild(_tableView);
+    tableView = PelmoraTableView::create(this, size);
+    tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    tableView->setCellOriginType(PelmoraTableView::kCellOriginCenter); // rows are anchored at their middle
+    tableView->setDelegate(this);
+    tableView->reloadData();
+    _helpMenuScrollArea->addChild(tableView);
     for (HelpMenuListItem* item : createdItems)
         item->setVisible(false); // they come in with the list
-    if (_tableView->getContentOffset().y < 0) {
-        _scrollBar = SpriteBuilderScrollBar::createFromFile();
-        if (_scrollBar) {
-            _scrollBar->init(_tableView, 0);
-            _scrollBar->setPositionY(0);
-            _helpMenuScrollArea->addChild(_scrollBar);
+    if (tableView->getContentOffset().y < 0) {
+        scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (scrollBar) {
+            scrollBar->init(tableView, 0);
+            scrollBar->setPositionY(0);
+            _helpMenuScrollArea->addChild(scrollBar);
         }
     }
 }
@@ -157,7 +157,7 @@ void HelpListLayer::leave(std::function<void()> action) {
     // A later way out replaces the one waiting for the caption. Recorded as a leave lock: a
     // change the scene manager drops gives the back button and the rows back.
     leaveTo(std::move(action));
-    if (_tableView) _tableView->hideListItem();
+    if (tableView) tableView->hideListItem();
 }
 
 void HelpListLayer::onClickedInquiryButton(engine::Ref*, unsigned int) {
@@ -192,7 +192,7 @@ void HelpListLayer::onEnterTransitionDidFinish() {
             MVoiceDao::selectById(kNaviVoiceId).voiceFileId.c_str());
         navi->setIsPlayNaviVoice(false);
     }
-    if (_tableView) _tableView->showListItem();
+    if (tableView) tableView->showListItem();
 }
 
 void HelpListLayer::onExitTransitionDidStart() {
@@ -201,5 +201,5 @@ void HelpListLayer::onExitTransitionDidStart() {
 }
 
 void HelpListLayer::scrollViewDidScroll(engine::ScrollView* view) {
-    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+    if (scrollBar) scrollBar->scrollViewDidScroll(view);
 }

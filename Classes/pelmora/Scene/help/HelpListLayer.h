@@ -45,8 +45,8 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
     void onClickedInquiryButton(engine::Ref* sender, unsigned int event);
-    PelmoraTableView* getTableView() const { return _tableView; }
-    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
+    PelmoraTableView* getTableView() const { return tableView; }
+    SpriteBuilderScrollBar* getScrollBar() const { return scrollBar; }
 
 private:
     friend struct testsupport::TestAccess;
@@ -60,7 +60,7 @@ private:
     engine::ControlButton* _inquiryButton = nullptr; // retained
     engine::Node* _nodeBase = nullptr;               // retained
     engine::Node* _nodeScrollBase = nullptr;         // retained
-    PelmoraTableView* _tableView = nullptr;          // child of _helpMenuScrollArea
-    SpriteBuilderScrollBar* _scrollBar = nullptr;    // child of _helpMenuScrollArea
+    PelmoraTableView* tableView = nullptr;           // child of _helpMenuScrollArea
+    SpriteBuilderScrollBar* scrollBar = nullptr;     // child of _helpMenuScrollArea
     std::vector<HelpMenuListItem*> createdItems;     // rows of the table; not owned
 };

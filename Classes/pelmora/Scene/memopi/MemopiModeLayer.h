@@ -194,7 +194,8 @@ private:
     bool touchArmed = false;
     int fullScreenIndex = -1;
     int refreshingIndex = -1;
-    int refreshGeneration = 0; // else a random piece still loading at a mode change would land in the own set
+    int refreshGeneration =
+        0; // else a random piece still loading at a mode change would land in the player's own set
     double lastRefreshTime = 0;
     int refreshCursor = 0;
     bool attentionShown = false;

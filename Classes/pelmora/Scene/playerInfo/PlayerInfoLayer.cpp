@@ -557,9 +557,7 @@ void PlayerInfoLayer::eventConnectionEnd(std::string apiPath, engine::Ref* r) {
 }
 
 void PlayerInfoLayer::sectionTutorialStartReply() {
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                       engine::CallFunc::create([this] { setSectionTutorialParts(0); }),
-                                       nullptr));
+    sectionoverlay::addAfterStartReply(this, [this] { setSectionTutorialParts(0); });
 }
 
 void PlayerInfoLayer::sectionTutorialFinishReply() {

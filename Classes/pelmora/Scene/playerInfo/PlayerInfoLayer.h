@@ -83,7 +83,7 @@ private:
     };
     static const Row kRows[kRowCount];
     std::string rowLabel(int index) const;
-    // The row table's labels, looked up when an operation first needs the table.
+    // The row table's labels are fixed at the table's first use and read from here after.
     mutable std::vector<std::string> _rowLabels;
     void moveBirthYearMonthRow();
     void showMessage(const std::string& text);

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
+#include "Classes/pelmora/navigation/PelmoraSceneType.h"
 #include "Classes/pelmora/navigation/SupportSceneParameters.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
@@ -92,6 +93,35 @@ TEST_F(SupportTopLayerTest, SlotsLeadToTheEditorOnceOrTellWhyNot) {
     EXPECT_EQ(parameter->slotNo, 1);
     EXPECT_TRUE(parameter->isTabSpecified);
     EXPECT_TRUE(parameter->isPrinceTab);
+}
+
+// A long press reports its release as a tap too: the pair starts one change, the prince's
+// detail on a filled slot, the editor on an empty one.
+TEST_F(SupportTopLayerTest, ALongPressAndItsReleaseStartOneChange) {
+    struct Case {
+        const char* what;
+        std::int64_t pressedCard;
+        int changeType;
+    };
+    const Case cases[] = {{"filled slot", 1001, SCENE_PRINCE_DETAIL},
+                          {"empty slot", -1, SCENE_SUPPORT_SELECT_ATONCE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->types.clear();
+        manager->parameters.clear();
+        layer = openScreen<SupportTopLayer>(SupportTopLayer::kLayout);
+        ASSERT_NE(layer, nullptr);
+        waitIdle();
+        frames(2);
+        testsupport::TestAccess::slotLongPressed(*layer, 0, c.pressedCard);
+        testsupport::TestAccess::slotSelected(*layer, 0, 1);
+        frames(2);
+        ASSERT_EQ(manager->types.size(), 1u);
+        EXPECT_EQ(manager->types[0], c.changeType);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
 }
 
 TEST_F(SupportTopLayerTest, AListThatIsRefusedOrLostBuildsNoSlotsAndUncovers) {

@@ -82,6 +82,7 @@ private:
     // A send is on its way or its error is still shown: the decision waits. A failed send
     // keeps _isDecided (the back key stays off) but frees the decision once its error closes.
     bool _isSending = false;
-    // The gift's error popup closed frees the decision, so it can send again as the gift asks.
+    // The gift's error popup closed frees the decision, so the player can press it again
+    // (held by the dispatcher).
     engine::EventListenerCustom* _errorClosedListener = nullptr;
 };

@@ -765,7 +765,6 @@ void FavoritePrinceStudioLayer::playShutter(std::function<void(PartsBase*)> atEn
 }
 
 void FavoritePrinceStudioLayer::shutterAnimCallback(PartsBase* part) {
-    // Each photo stands alone: one that was not written offers no earlier file.
     std::string path;
     if (isCameraOn) setNodeVisible("img_photo", true);
     engine::Node* photo = getObject("node_photo");

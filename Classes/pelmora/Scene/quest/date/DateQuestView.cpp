@@ -83,6 +83,8 @@ void DateQuestView::post(const char* name, void* payload) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, payload);
 }
 
+// An action of the view: a deferred scene change stops the view's actions, and with them the posts
+// still pending, which only happens once the screen is leaving.
 void DateQuestView::postLater(const char* name, float delay, int payload, bool hasPayload) {
     runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::CallFunc::create([this, name, payload, hasPayload] {

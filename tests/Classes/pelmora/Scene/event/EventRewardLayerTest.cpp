@@ -167,6 +167,21 @@ TEST_F(EventRewardLayerTest, ATabPressedWhileAnotherTabsListIsOnItsWayWaits) {
     EXPECT_FALSE(testsupport::TestAccess::waitingForTabOf(*screen, 0));
 }
 
+// A retried request that is not one of the screen's own waits until its end, and no longer.
+TEST_F(EventRewardLayerTest, AnotherRetriedRequestWaitsOnlyUntilItsEnd) {
+    server->setReply(EventRewardLayer::kApiPath, R"({"status":0,"result":{"rewardList":[]}})");
+    screen = openScreen<EventRewardLayer>(EventRewardLayer::kLayout);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("node_top"); }, 10s));
+    waitIdle();
+    engine::RefPtr<engine::Node> other(engine::Node::create());
+    screen->requestSentAgain(other.get());
+    EXPECT_TRUE(testsupport::TestAccess::waitingOnOf(*screen, other.get()));
+    screen->eventConnectionEnd("other/path", other.get());
+    EXPECT_FALSE(testsupport::TestAccess::waitingOnOf(*screen, other.get()));
+    EXPECT_FALSE(testsupport::TestAccess::waitingForTabOf(*screen, 0));
+}
+
 // While the page moves a tab press is not taken: no sound and no request; afterwards it is.
 TEST_F(EventRewardLayerTest, ATabPressedWhileThePageMovesDoesNothing) {
     SoundCues sound;

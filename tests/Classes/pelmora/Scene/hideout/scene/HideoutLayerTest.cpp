@@ -550,7 +550,6 @@ TEST_F(HideoutLayerTest, RoomWithoutUnfinishedDateIsBuiltOnTheTopReply) {
     server->setReply("hideout/information/top", R"({"status":0,"result":{"hasDateStatusInfoFlg":false}})");
     ASSERT_NE(openRoom(), nullptr);
     EXPECT_EQ(count("hideout/information/top"), 1);
-    EXPECT_NE(room->getContent(), nullptr);
     ASSERT_NE(room->getContent(), nullptr);
     ASSERT_NE(room->getScrollView(), nullptr);
     EXPECT_EQ(room->getScrollView()->getContainer(), room->getContent());

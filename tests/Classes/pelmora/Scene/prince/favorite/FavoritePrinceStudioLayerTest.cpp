@@ -1011,8 +1011,9 @@ TEST_F(FavoritePrinceStudioTest, TheShareButtonHandsOnTheTextAndThePhotoAndRepor
     photo->onClickedButton(photo->getObject("_btnTweet"), 32);
     ASSERT_EQ(shared.size(), 2u);
     EXPECT_EQ(shared[0], "#studio ");
-    ASSERT_FALSE(writtenPhotos().empty());
-    EXPECT_EQ(shared[1], writtenPhotos().back());
+    const std::vector<std::string> photos = writtenPhotos();
+    ASSERT_FALSE(photos.empty());
+    EXPECT_EQ(shared[1], photos.back());
     EXPECT_NE(popupOf<CommonDoubleButtonPopup>(), nullptr) << "closed a moment later";
     ASSERT_TRUE(pumpUntil([&] { return popupOf<CommonDoubleButtonPopup>() == nullptr; }, 5s));
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ERROR_TWITTER_SHARE");
