@@ -153,6 +153,6 @@ private:
     void applyPrinceSort(PrinceSortPopup* popup);
     void applyMemopiSort(MemopiSortPopup* popup);
 
-    // The editor's own statics and scene type, which the shared steps read and write.
+    // The shared steps read and write the editor's statics and scene type through it.
     Screen _screen;
 };

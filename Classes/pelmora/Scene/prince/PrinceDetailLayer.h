@@ -218,7 +218,7 @@ private:
     bool _hasNewStyle = false;
     ImprovedPageView* _stylePageView = nullptr; // a child of "_node_stylePageView"
     std::function<void()> _styleChangeCallback;
-    // The outfit tab's touch listener on "_notPrinceNode", removed when the tab is left.
+    // Kept so that leaving the outfit tab can remove its listener from "_notPrinceNode".
     engine::EventListenerTouchOneByOne* _styleTouchListener = nullptr; // the dispatcher's
     // The change animation's part, kept referenced while it runs.
     engine::RefPtr<PartsBase> _styleChangePart;

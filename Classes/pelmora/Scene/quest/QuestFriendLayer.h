@@ -41,6 +41,7 @@ private:
     // Held: a layout without "nodePrince" leaves it nowhere else, and the next set-up removes it.
     engine::RefPtr<EmotionalPrince> _emotionalPrince;
     bool _isRequesting = false;
-    // Held by _isRequesting, which a failure keeps, the ways out would leave the player stuck.
+    // Gated on _isRequesting, which stays set after a failure, the ways out would stay shut and strand the
+    // player.
     bool _isAwaitingReply = false;
 };

@@ -56,6 +56,9 @@ std::int64_t int64At(const engine::ValueMap& map, const char* key) {
 void StartPelmoraLayer::checkQuestSaveData() {
     _loginSequence = CHECK_QUEST_SAVE_DATA;
     ConfigQuest::getInstance()->isResumedFromSaveData = false;
+    // A resumed battle left for the title keeps its flag; a discard would strip the next battle's bonus
+    // rates.
+    ConfigQuest::getInstance()->sendPointBonusRates = true;
     _hasFacilityBonus = true;
     PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
     if (!saves->isExistQuestSaveData()) {

@@ -219,6 +219,7 @@ void EmotionalPrince::reloadAsync(const std::function<void()>& callback) {
     retain();
     // Each call completes once, when the second of its two halves has come back: a second
     // call before the first has answered still lets its caller hear and its hold go.
+    ++_asyncCallsOut;
     auto pending = std::make_shared<int>(2);
     auto half = [this, pending, callback] {
         if (--*pending > 0) return;
@@ -229,12 +230,19 @@ void EmotionalPrince::reloadAsync(const std::function<void()>& callback) {
 }
 
 void EmotionalPrince::finishAsync(const std::function<void()>& callback) {
-    setBodySprite(bodyFrameName());
-    setFaceSprite(faceFrameName(_faceId, false));
-    buildContent();
-    _needsNewSheets = false;
+    // The picture is rebuilt and the archives let go only once no call is still out: an
+    // earlier call finishing alone would draw from sheets a later one is still loading (a
+    // blank picture) and unbind the archives that load is reading.
+    const bool last = --_asyncCallsOut == 0;
+    if (last) {
+        setBodySprite(bodyFrameName());
+        setFaceSprite(faceFrameName(_faceId, false));
+        buildContent();
+        _needsNewSheets = false;
+    }
     if (callback) callback();
-    _resourceBinder->releaseAll();
+    // The callback may have started another call, which needs the archives bound.
+    if (last && _asyncCallsOut == 0) _resourceBinder->releaseAll();
     release(); // this may free the picture: nothing of it is read afterwards
 }
 

@@ -131,6 +131,8 @@ private:
     bool _blinking = false;
     bool _preInstallBind = false;
     std::unique_ptr<ResourceBinder> _resourceBinder;
+    // reloadAsync calls not yet complete; the shared rebuild and unbinding wait for 0.
+    int _asyncCallsOut = 0;
 };
 
 // A sprite of layout files whose opacity (set by a timeline) goes on to its children.

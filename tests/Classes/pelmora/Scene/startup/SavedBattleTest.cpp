@@ -228,10 +228,12 @@ TEST_F(SavedBattleTest, DiscardClosesTheBattleOnTheServerBeforeDroppingIt) {
         bool rankingEvent;
         const char* path;
         bool serverAnswers;
+        bool ratesLeftOff; // a resumed battle without the facility bonus went back to the title
     } cases[] = {
-        {"plain quest", false, "quest/battle/retire", true},
-        {"ranking event", true, "rankingevent/battle/result", true},
-        {"closing request fails", false, "quest/battle/retire", false},
+        {"plain quest", false, "quest/battle/retire", true, false},
+        {"ranking event", true, "rankingevent/battle/result", true, false},
+        {"closing request fails", false, "quest/battle/retire", false, false},
+        {"after a resume without the bonus", false, "quest/battle/retire", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,6 +243,7 @@ TEST_F(SavedBattleTest, DiscardClosesTheBattleOnTheServerBeforeDroppingIt) {
         if (c.serverAnswers) server->setReply(c.path, R"({"status":0,"result":{}})");
         recordScreen(SCENE_TOP_PAGE);
         wholeSavedBattle(c.rankingEvent);
+        if (c.ratesLeftOff) ConfigQuest::getInstance()->sendPointBonusRates = false;
         openTitle();
         tapAndLogIn();
         ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
@@ -258,6 +261,10 @@ TEST_F(SavedBattleTest, DiscardClosesTheBattleOnTheServerBeforeDroppingIt) {
         EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
         EXPECT_FALSE(ConfigQuest::getInstance()->isRankingEvent);
         EXPECT_EQ(ConfigQuest::getInstance()->getDelegate(), nullptr);
+        // The next battle's finish and retire bodies carry the bonus rates again.
+        EXPECT_TRUE(ConfigQuest::getInstance()->sendPointBonusRates);
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == c.path) EXPECT_NE(r.body.find("facilityBonus"), std::string::npos);
     }
     ConfigQuest::destroyInstance();
 }

@@ -367,6 +367,39 @@ TEST_F(EmotionalPrinceTest, TwoAsyncReloadsBeforeTheAnswerBothCallBack) {
     p->release();
 }
 
+// The card changes between two reloads: the first caller hearing back leaves the shown
+// picture whole, and the end shows the new card.
+TEST_F(EmotionalPrinceTest, ACardChangeBetweenTwoAsyncReloadsDrawsOnlyOnceAllIsIn) {
+    for (long card : {10002L, 10003L}) {
+        const std::string id = std::to_string(card);
+        writeSheet("pri_" + id + "_sps.plist",
+                   frameEntry(id + "_body.png", 0, 0, 200, 1400, 0, 0, 200, 1400));
+        writeSheet("pri_" + id + "_sps_all.plist",
+                   frameEntry("face_" + id + "_01.png", 200, 0, 100, 100, 0, 500, 200, 1400) +
+                       frameEntry("face_" + id + "_01_blink.png", 200, 100, 100, 100, 0, 500, 200, 1400));
+    }
+    EmotionalPrince* p = picture();
+    ASSERT_TRUE(p->reload());
+    std::string shownAtFirst = "<not called>";
+    int second = 0;
+    p->setCardId(10002);
+    p->reloadAsync([&] {
+        engine::Sprite* body = spriteAt(p, 10);
+        shownAtFirst = body ? body->getSpriteFrameName() : "<blank>";
+    });
+    p->setCardId(10003);
+    p->reloadAsync([&] { ++second; });
+    for (int i = 0; i < 500 && second == 0; ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(shownAtFirst, "10001_body.png");
+    EXPECT_EQ(second, 1);
+    ASSERT_NE(spriteAt(p, 10), nullptr);
+    EXPECT_EQ(spriteAt(p, 10)->getSpriteFrameName(), "10003_body.png");
+    EXPECT_EQ(face(p), "face_10003_01.png");
+}
+
 TEST_F(EmotionalPrinceTest, FailingAsyncLoadStillCallsBack) {
     _root->write("images/prince/pri_10002_sps.plist", "not a sheet");
     int calls = 0;
