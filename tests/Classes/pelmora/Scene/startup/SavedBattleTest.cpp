@@ -264,7 +264,9 @@ TEST_F(SavedBattleTest, DiscardClosesTheBattleOnTheServerBeforeDroppingIt) {
         // The next battle's finish and retire bodies carry the bonus rates again.
         EXPECT_TRUE(ConfigQuest::getInstance()->sendPointBonusRates);
         for (const fixture::RecordedRequest& r : server->requests())
-            if (r.apiPath == c.path) EXPECT_NE(r.body.find("facilityBonus"), std::string::npos);
+            if (r.apiPath == c.path) {
+                EXPECT_NE(r.body.find("facilityBonus"), std::string::npos);
+            }
     }
     ConfigQuest::destroyInstance();
 }
