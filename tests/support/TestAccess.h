@@ -1812,6 +1812,123 @@ struct TestAccess {
     template <class L, class F> static void setTerminateHook(F hook) { L::terminateHook() = std::move(hook); }
     // A composed label's pieces in order, the line-break markers among them.
     template <class L> static const auto& piecesOf(const L& label) { return label.m_pieces; }
+    // The requests a request class keeps alive (sent or failed), oldest first: a test checks
+    // that each one goes, and the reset frees what a test left.
+    template <class R> static const auto& liveRequestsOf() { return R::liveRequests(); }
+    // The rows a popup's list was built from, in its order (`_itemList`).
+    template <class P> static const auto& itemListOf(const P& popup) { return popup._itemList; }
+    // The list view a popup shows its rows in (`_listView`; null until built).
+    template <class P> static auto* listboxOf(const P& popup) { return popup._listView; }
+    // A screen's static menu choice, kept between visits (`_isVisibleMenu`).
+    template <class L> static bool visibleMenuOf() { return L::_isVisibleMenu; }
+    // The support mail's url for a subject and body: the encoding of any text, which a tap
+    // alone cannot reach.
+    template <class C> static std::string mailUrlOf(const std::string& subject, const std::string& body) {
+        return C::mailUrl(subject, body);
+    }
+    // A controller's model and view, kept in its `model` and `view` fields (the view null
+    // until its preload has ended): a test drives the pair the controller joins.
+    template <class C> static auto* controllerModelOf(const C& controller) { return controller.model.get(); }
+    template <class C> static auto* controllerViewOf(const C& controller) { return controller.view; }
+    // Whether a popup's list has come in (`_listLoaded`): a test waits for it before it taps.
+    template <class P> static bool listLoadedOf(const P& popup) { return popup._listLoaded; }
+    // The largest count a confirmation lets the player choose, fixed as it enters (`maximum`).
+    template <class P> static int maximumOf(const P& popup) { return popup.maximum; }
+    // What a result popup reads from a reward map for that many exchanges: type, id, amount.
+    template <class P, class M> static auto rewardOf(const M& reward, int count) {
+        return P::rewardOf(reward, count);
+    }
+    // A reward popup's arrow offset for its rows, the bonus count it shows at a step of its
+    // count-up, and how many steps that count-up takes (`countUpSteps`).
+    template <class P, class R> static float arrowOffsetOf(const std::vector<R>& rows) {
+        return P::arrowOffset(rows);
+    }
+    template <class P, class R> static int countAtOf(const R& row, int step, int steps) {
+        return P::countAt(row, step, steps);
+    }
+    template <class P> static int countUpStepsOf(const P& popup) { return popup.countUpSteps; }
+    // The "got" picture over a login bonus wait part's reward (`_getImageSprite`), which a
+    // test finds above the reward and its frame.
+    template <class N> static auto* getImageSpriteOf(const N& node) { return node._getImageSprite; }
+    // A login bonus scene's title, its flare and the effect over a day's icon, which it keeps
+    // hidden until it plays.
+    template <class V> static auto* titleSpriteOf(const V& view) { return view._titleSprite; }
+    template <class V> static auto* flearOf(const V& view) { return view._flear; }
+    template <class V> static auto* iconEffectOf(const V& view, int day) { return view._iconEffects[day]; }
+    // A login bonus scene's today's and next reward items and its next message label.
+    template <class V> static auto* todayItemOf(const V& view) { return view._loginBonusItem1; }
+    template <class V> static auto* nextItemOf(const V& view) { return view._loginBonusItem2; }
+    template <class V> static auto* nextMessageOf(const V& view) { return view._nextMessage; }
+    // The two reward rows of a login bonus scene that ends one series and shows the next.
+    template <class V> static auto itemListsOf(const V& view) {
+        return std::pair{view._itemList1, view._itemList2};
+    }
+    // An advent calendar's opened box picture for a box picture, and whether its prince's line
+    // is shown whole and waits for the next tap (`_waitingNext`).
+    template <class C> static std::string openedBoxImageOf(const std::string& box) {
+        return C::openedBoxImage(box);
+    }
+    template <class C> static bool waitingNextOf(const C& calendar) { return calendar._waitingNext; }
+    // The whole days an advent opening counts until its event's end at `now`, and whether the
+    // special opening's second line is done (`_rightMessageDone`).
+    template <class O, class E> static int remainDaysOf(const E& event, std::int64_t now) {
+        return O::remainDays(event, now);
+    }
+    template <class O> static bool rightMessageDoneOf(const O& opening) { return opening._rightMessageDone; }
+    // The popup a part holds while it is shown (`_popup`; null before and once it closed).
+    template <class P> static auto* heldPopupOf(const P& part) { return part._popup.get(); }
+    // The line a page of princes' lines has reached (`_messageStep`).
+    template <class P> static int messageStepOf(const P& page) { return page._messageStep; }
+    // The holder of a login bonus page's prince picture (`_princeSprite`).
+    template <class P> static auto* princeSpriteOf(const P& page) { return page._princeSprite; }
+    // A cumulative bonus's step cursor k (between days k+1 and k+2), its next block's cursor and
+    // its next block's row.
+    template <class P> static auto* stepCursorOf(const P& page, int k) {
+        return page._stepCursors[static_cast<std::size_t>(k)];
+    }
+    template <class P> static auto* cursorNextOf(const P& page) { return page._cursorNext; }
+    template <class P> static auto* itemListNextOf(const P& page) { return page._itemListNext; }
+    // The gifts a sale popup took from its offer, by slot (`_gifts`).
+    template <class P> static const auto& giftsOf(const P& popup) { return popup._gifts; }
+    // Whether a banner judges an event's bonus hours to run at `now` (the edges of its windows).
+    template <class B, class R, class E>
+    static bool bonusTimeRunningOf(const R& row, const E& event, std::int64_t now, int periodHours) {
+        return B::isBonusTimeRunning(row, event, now, periodHours);
+    }
+    // Where a drawer's tab stands (`m_tabState`: opened, closed, moving or locked).
+    template <class D> static auto tabStateOf(const D& drawer) { return drawer.m_tabState; }
+    // A deck page's empty slot numbers, its assigned-slot nodes and its empty marks, as its
+    // last rebuild left them.
+    template <class P> static const auto& emptySlotsOf(const P& page) { return page._emptySlots; }
+    template <class P> static const auto& assignedSlotsOf(const P& page) { return page._assignedSlots; }
+    template <class P> static const auto& emptyMarksOf(const P& page) { return page._emptyMarks; }
+    // A resource owner's archives bound so far (`boundArchives`), its binder (`binder`) and the
+    // archives that failed to bind (`brokenFiles`).
+    template <class B> static const auto& boundArchivesOf(const B& binder) { return binder.boundArchives; }
+    template <class M> static const auto& binderOf(const M& manager) { return manager.binder; }
+    template <class M> static const auto& brokenFilesOf(const M& manager) { return manager.brokenFiles; }
+    // A card resource manager's folder and catalogue file (`resourceDirectory`, `catalogPath`).
+    template <class M> static const std::string& resourceDirectoryOf(const M& manager) {
+        return manager.resourceDirectory;
+    }
+    template <class M> static const std::string& catalogPathOf(const M& manager) {
+        return manager.catalogPath;
+    }
+    // The listener a bridge hands its callbacks to (`pListener`; null: none installed).
+    template <class B> static auto* listenerOf() { return B::pListener; }
+    // The line table's server and CDN lists (`serList`, `cdnList`), in entry order.
+    template <class C> static const auto& serListOf(const C& config) { return config.serList; }
+    template <class C> static const auto& cdnListOf(const C& config) { return config.cdnList; }
+    // The stored asset list's rows by file name (`storedListByFile`).
+    template <class C> static const auto& storedListOf(const C& config) { return config.storedListByFile; }
+    // A network configuration text taken as the download would give it, and the asset address
+    // handed on as its reply's end does: tests and the fuzz target start from a given list.
+    template <class C> static void readNetworkConfigOf(C& config, const std::string& text) {
+        config.readNetworkConfig(text);
+    }
+    template <class C> static void applyAssetDownloadUrlOf(C& config) { config.applyAssetDownloadUrl(); }
+    // A choice screen's choice (`_choice`).
+    template <class L> static int choiceOf(const L& layer) { return layer._choice; }
 };
 
 } // namespace testsupport

@@ -13,6 +13,9 @@
 
 class ConfigCommonSimpleApi;
 class PelmoraCoreLayer;
+namespace testsupport {
+struct TestAccess;
+}
 
 class HideoutApiRequest : public INetworkManager, public ConfigBaseDelegate {
 public:
@@ -54,8 +57,6 @@ public:
     // A screen that goes unregisters from every request; a request that failed and is left
     // without screens can no longer be retried and is freed.
     static void screenGone(PelmoraCoreLayer* scene);
-    // The requests alive now (sent or failed), oldest first.
-    static const std::vector<HideoutApiRequest*>& liveRequests();
 
     void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
@@ -68,10 +69,6 @@ public:
     void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
     virtual ~HideoutApiRequest();
     void onCompleted(ConfigBase* request) override;
-
-    ApiType getApiType() const { return apiType; }
-    ConfigCommonSimpleApi* getApi() const { return api; }
-    const std::vector<PelmoraCoreLayer*>& getTargetScenes() const { return targetScenes; }
 
     ApiType apiType;
     LoadingType loadingType;
@@ -88,7 +85,10 @@ public:
     std::function<void(int resultCode)> failureCallback;
 
 private:
+    friend struct testsupport::TestAccess;
     HideoutApiRequest(ApiType apiType, LoadingType loadingType, const engine::ValueMap& parameters);
+    // The requests alive now (sent or failed), oldest first.
+    static const std::vector<HideoutApiRequest*>& liveRequests();
     template <class F> void forEachScene(F&& f);
     // The screens hear of the failure, then the failure road runs with the result code.
     void passFailure(const std::string& apiPath, engine::Ref* request);

@@ -12,6 +12,10 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class CardResourceManager : public engine::Ref {
 public:
     enum CardResourceType { INVALID = 0, CPK = 1, ACB = 2, AWB = 3 };
@@ -62,11 +66,10 @@ public:
     void clearCache();
     void clearCacheAll();
 
-    const std::string& getResourceDirectory() const { return resourceDirectory; }
-    const std::string& getCatalogPath() const { return catalogPath; }
     const engine::ValueMap& getCatalog() const { return catalog; }
 
 private:
+    friend struct testsupport::TestAccess;
     CardResourceManager() = default;
 
     std::int64_t firstFormId(std::int64_t cardId) const;

@@ -11,10 +11,6 @@ namespace {
 int bindPriorityCounter = 0;
 } // namespace
 
-int ResourceBinder::getBindPriorityCounter() {
-    return bindPriorityCounter;
-}
-
 ResourceBinder::~ResourceBinder() {
     releaseAll();
 }

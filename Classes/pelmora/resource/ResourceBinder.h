@@ -6,6 +6,9 @@
 #include <string>
 
 struct CriAtomExAcbTag;
+namespace testsupport {
+struct TestAccess;
+}
 
 class ResourceBinder {
 public:
@@ -21,12 +24,10 @@ public:
     void bindSound(std::int64_t cardId);
     void releaseAll();
 
-    const std::list<std::string>& getBoundArchives() const { return boundArchives; }
     size_t getLoadedBankCount() const { return loadedBanks.size(); }
-    // The priority the last bind attempt of the process passed.
-    static int getBindPriorityCounter();
 
 private:
+    friend struct testsupport::TestAccess;
     std::list<std::string> boundArchives;
     std::list<CriAtomExAcbTag*> loadedBanks;
 };

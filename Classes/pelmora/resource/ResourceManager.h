@@ -11,6 +11,10 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ResourceManager : public engine::Ref {
 public:
     static ResourceManager* getInstance();
@@ -40,10 +44,8 @@ public:
     void adjustCardResource();
     void adjustCardResource(bool& changed);
 
-    const engine::ValueVector& getBrokenFiles() const { return brokenFiles; }
-    const ResourceBinder& getBinder() const { return binder; }
-
 private:
+    friend struct testsupport::TestAccess;
     // The start-up file list: whether a bundle is listed, and loading it. Built with the
     // start-up requests that hold the list.
     static bool isListedFile(const std::string& name);

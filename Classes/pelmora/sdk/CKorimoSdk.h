@@ -34,6 +34,10 @@ extern const char* const CALLBACKTYPE_CloseAccount;
 extern const char* const CALLBACKTYPE_QueryOrder;
 extern const char* const CALLBACKTYPE_HeldOrders;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class CKorimoSdk {
 public:
     CKorimoSdk() = delete;
@@ -79,7 +83,6 @@ public:
 
     // Takes ownership; a replaced listener is deleted.
     static void setListener(CKorimoCallbackListener* listener);
-    static CKorimoCallbackListener* getListener() { return pListener; }
     // The dispatcher, on the main thread.
     static void callback(const char* type, int code, const char* json);
 
@@ -99,5 +102,6 @@ public:
     static int _loginType;
 
 private:
+    friend struct testsupport::TestAccess;
     static CKorimoCallbackListener* pListener;
 };

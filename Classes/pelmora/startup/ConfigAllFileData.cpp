@@ -34,6 +34,8 @@ using engine::ValueVector;
 
 namespace {
 
+// The network configuration's path on its host.
+constexpr const char* kNetworkConfigPath = "/network/network_6009_uo.json";
 ConfigAllFileData* s_instance = nullptr;
 
 // The stored list file as downLoadFinishOneFile first read it; empty until then.

@@ -14,6 +14,10 @@
 #include "engine/base/Value.h"
 
 // One row of the stored asset list in memory.
+namespace testsupport {
+struct TestAccess;
+}
+
 struct FileData_Jsma {
     std::string file;
     std::string md5 = "nil";
@@ -26,7 +30,6 @@ public:
     using StoredListTable = std::map<std::tuple<std::string>, FileData_Jsma>;
 
     static constexpr const char* kSelectedLineKey = "CN_GGMenuPopup_Key";
-    static constexpr const char* kNetworkConfigPath = "/network/network_6009_uo.json";
     static constexpr const char* kFallbackRequestTime = "20251210150626";
     static constexpr float kNetworkConfigTick = 0.3f;
     static constexpr float kNetworkConfigTimeout = 8.f;
@@ -48,9 +51,7 @@ public:
     bool hasSer() const;
     bool hasCND() const;
     bool hasAppName() const;
-    // Every "ser", "cdn" and "app" string of the configuration, each list in entry order.
-    const engine::ValueVector& getSerList() const { return serList; }
-    const engine::ValueVector& getCdnList() const { return cdnList; }
+    // Every "app" string of the configuration, in entry order.
     const engine::ValueVector& getAppList() const { return appList; }
 
     std::string getFreeDataServer() const;
@@ -67,14 +68,7 @@ public:
     bool canChangeLine() const { return changeLineTimes < 3; }
     int getChangeLineTimes() const { return changeLineTimes; }
 
-    // Hands the environment's connected asset address (the line's free-data CDN, its CDN
-    // or the environment's own) to the file layer.
-    void applyAssetDownloadUrl();
-
     void startCheckNetWorkConfigMSG();
-    // Takes the line list of a network-configuration text (at least three lines);
-    // anything else leaves the lines as they were.
-    void readNetworkConfig(const std::string& text);
     void startGameCheckLogout();
     bool isNetConfigFinished() const { return netConfigFinished; }
 
@@ -97,8 +91,6 @@ public:
     std::string getMD5ValueWithFileName(const std::string& file) const;
     void cleanupLocalResJson(const engine::ValueVector& serverEntries);
     void downLoadFinishOneFile(const std::string& file, const std::string& path, const std::string& md5);
-
-    const StoredListTable& getStoredListByFile() const { return storedListByFile; }
 
     static const FileData_Jsma NullObject;
     static const FileData_Jsma& selectById(const StoredListTable& table, const std::tuple<std::string>& key);
@@ -178,4 +170,12 @@ private:
     std::function<void()> onCleanDone;
     std::function<void(const std::string&)> onCleanProgress;
     std::function<void(int)> onCleanCount;
+
+    friend struct testsupport::TestAccess;
+    // Hands the environment's connected asset address (the line's free-data CDN, its CDN
+    // or the environment's own) to the file layer.
+    void applyAssetDownloadUrl();
+    // Takes the line list of a network-configuration text (at least three lines);
+    // anything else leaves the lines as they were.
+    void readNetworkConfig(const std::string& text);
 };

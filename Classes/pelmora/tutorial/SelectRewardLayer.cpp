@@ -13,6 +13,13 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 
+namespace {
+// The choice: the left prince, the right prince, and the reward taken.
+constexpr int kChoiceLeft = 2;
+constexpr int kChoiceRight = 3;
+constexpr int kChoiceFinished = 4;
+} // namespace
+
 SelectRewardLayer* SelectRewardLayer::createWithSpriteBuilderFile(const char* file) {
     const char* path = file ? file : kLayout;
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());

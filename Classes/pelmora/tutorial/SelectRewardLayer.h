@@ -10,13 +10,13 @@
 
 class BeginnerLessonSelectPrincePopup;
 class ConfigBeginnerLesson;
+namespace testsupport {
+struct TestAccess;
+}
 
 class SelectRewardLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/beginnerLesson/SelectRewardLayer";
-    static constexpr int kChoiceLeft = 2;
-    static constexpr int kChoiceRight = 3;
-    static constexpr int kChoiceFinished = 4;
     static constexpr int kTotalLessonStatusRewardChosen = 2;
 
     static SelectRewardLayer* createWithSpriteBuilderFile(const char* file);
@@ -33,7 +33,6 @@ public:
     // The two princes on offer, left and right.
     void setPrinceCards(std::int64_t left, std::int64_t right);
     void setChoice(int choice) { _choice = choice; }
-    int getChoice() const { return _choice; }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
 
     // --- read by tests ---
@@ -41,6 +40,7 @@ public:
     ConfigBeginnerLesson* getRequest() const { return _request; }
 
 private:
+    friend struct testsupport::TestAccess;
     std::int64_t chosenCardId() const;
     void sendChoice(BeginnerLessonSelectPrincePopup* popup);
 

@@ -272,8 +272,8 @@ void resetGame() {
     ConfigFriendInviteShow::destroyInstance();
     ConfigChangeDeviceRelease::destroyInstance();
     // Requests a test left alive (a failed call kept for its retry), then the reply store.
-    while (!HideoutApiRequest::liveRequests().empty())
-        delete HideoutApiRequest::liveRequests().front();
+    while (!testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().empty())
+        delete testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().front();
     HideoutApiResponseManager::destroyInstance();
     ConfigMypageAction::destroyInstance();
     ConfigNaviVoice::destroyInstance();

@@ -23,7 +23,6 @@ public:
 
     // A missing parameter keeps the last visit's choice.
     void setSceneParameter(HelpFaqTopLayerParameter* parameter);
-    static bool isVisibleMenu() { return _isVisibleMenu; }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

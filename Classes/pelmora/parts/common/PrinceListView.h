@@ -1,7 +1,8 @@
 #pragma once
 // The turntable whose table follows the finger: while the player drags, the ring turns with
 // the drag; on release it glides to a slot position in 0.3 s. Empty slots are turned past like
-// filled ones. Swipe began, swipe ended and tap are reported.
+// filled ones. Swipe began, swipe ended and tap are reported. Made with new, init and
+// autorelease.
 #include <functional>
 
 #include "Classes/pelmora/parts/common/TurnTableRing.h"
@@ -15,14 +16,12 @@ class PrinceListView : public TurnTableRing {
 public:
     using Callback = std::function<void(PrinceListView*)>;
 
-    static PrinceListView* create();
     PrinceListView();
     ~PrinceListView() override;
     const char* getTypeName() const override { return "PrinceListView"; }
 
     void startAutoRotation(float targetAngle);
     void autoRotating(float dt);
-    bool isSwipingNow() const { return isSwiping; }
 
     void setCallbackOnSwipeBegan(Callback f) { onSwipeBegan = std::move(f); }
     void setCallbackOnSwipeEnded(Callback f) { onSwipeEnded = std::move(f); }

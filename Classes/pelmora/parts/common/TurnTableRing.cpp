@@ -4,7 +4,6 @@
 
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/events/Touch.h"
 
 namespace {
@@ -13,8 +12,8 @@ constexpr double kTwoPi = 6.283185307179586;
 
 TurnTableRing::TurnTableRing(const Geometry& geometry, bool popupCreation)
     : radius(geometry.radius), viewPointHeight(geometry.viewPointHeight),
-      viewPointDistance(geometry.viewPointDistance), scrollingUtil(std::make_unique<ScrollingUtil>()) {
-    scrollingUtil->dependentValueFunction = [this](const engine::Vec2& from, const engine::Vec2& to) {
+      viewPointDistance(geometry.viewPointDistance) {
+    scrollingUtil.dependentValueFunction = [this](const engine::Vec2& from, const engine::Vec2& to) {
         return (to.x - from.x) / (radius * viewScale);
     };
     popupAllowed = popupCreation;
@@ -134,20 +133,20 @@ void TurnTableRing::setTouchFunctionToLight() {
               [this](const engine::Vec2& moved) { lightDistance = savedVerticalParameter + moved.y; });
 }
 
-bool TurnTableRing::tuningTouchBegan(engine::Touch* touch) {
+bool TurnTableRing::tuningTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!touchBeganFunction) return false;
-    touchBeganFunction(touch, nullptr);
+    touchBeganFunction(touch, event);
     return true;
 }
 
-bool TurnTableRing::tuningTouchMoved(engine::Touch* touch) {
+bool TurnTableRing::tuningTouchMoved(engine::Touch* touch, engine::Event* event) {
     if (!touchMovedFunction) return false;
-    touchMovedFunction(touch, nullptr);
+    touchMovedFunction(touch, event);
     return true;
 }
 
-bool TurnTableRing::tuningTouchEnded(engine::Touch* touch) {
+bool TurnTableRing::tuningTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (!touchEndedFunction) return false;
-    touchEndedFunction(touch, nullptr);
+    touchEndedFunction(touch, event);
     return true;
 }

@@ -5,13 +5,12 @@
 // the window; its touches come through the core layer's listener, registered once the enter
 // transition has finished.
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/prince/TurnTableObjectContainer.h"
+#include "Classes/zelklib/utils/ScrollingUtil.h"
 
-class ScrollingUtil;
 namespace engine {
 class Event;
 class Touch;
@@ -44,14 +43,6 @@ public:
     // The slot's object, or null for an empty place or an index outside.
     TurnTableShadingObject* getTurningNode(int index) const;
 
-    float radius;
-    float viewPointHeight;
-    float viewPointDistance;
-    float baseWidth = 320.0f;
-    float lightDistance = 1100.0f;
-    float viewScale = 1.0f;
-    float tableAngle = 0.0f;
-
     // Tuning modes for adjusting the projection by dragging: while one is on, touches change its
     // parameters instead of turning the table.
     using TouchFunction = std::function<void(engine::Touch*, engine::Event*)>;
@@ -64,21 +55,34 @@ public:
     void setTouchFunctionToLight();
     bool isTuning() const { return static_cast<bool>(touchBeganFunction); }
 
-    TouchFunction touchBeganFunction;
-    TouchFunction touchMovedFunction;
-    TouchFunction touchEndedFunction;
-
 protected:
-    // The views' touch handlers ask these first: true when a tuning mode took the touch.
-    bool tuningTouchBegan(engine::Touch* touch);
-    bool tuningTouchMoved(engine::Touch* touch);
-    bool tuningTouchEnded(engine::Touch* touch);
+    // The views' touch handlers ask these first: true when a tuning mode took the touch, which
+    // it gets with the handler's event.
+    bool tuningTouchBegan(engine::Touch* touch, engine::Event* event);
+    bool tuningTouchMoved(engine::Touch* touch, engine::Event* event);
+    bool tuningTouchEnded(engine::Touch* touch, engine::Event* event);
 
     static int nearest(double x); // halves away from zero
 
     std::vector<TurnTableObjectContainer*> turningNodes; // children, not owned here
+
+public:
+    float radius;
+    float viewPointHeight;
+    float viewPointDistance;
+    float baseWidth = 320.0f;
+    float lightDistance = 1100.0f;
+    float viewScale = 1.0f;
+    float tableAngle = 0.0f;
+
+protected:
     // A drag across the table, as an angle on its rim.
-    std::unique_ptr<ScrollingUtil> scrollingUtil;
+    ScrollingUtil scrollingUtil;
+
+public:
+    TouchFunction touchBeganFunction;
+    TouchFunction touchMovedFunction;
+    TouchFunction touchEndedFunction;
 
 private:
     // One tuning mode: `save` keeps the parameters as the drag starts, `apply` sets them from

@@ -21,36 +21,36 @@ TurnTableView::~TurnTableView() = default;
 void TurnTableView::onEnter() {
     TurnTableRing::onEnter();
     isSwiping = false;
-    scrollingUtil->dragThreshold = kDragThreshold;
+    scrollingUtil.dragThreshold = kDragThreshold;
 }
 
 void TurnTableView::adjustAt(int index) {
     updateTableAngle(-(getUnitAngle() * index));
 }
 
-bool TurnTableView::onTouchBegan(engine::Touch* touch, engine::Event*) {
+bool TurnTableView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     // No hit test: every touch that reaches the view is the table's.
-    if (tuningTouchBegan(touch)) return true;
-    scrollingUtil->handleTouchBegan(touch->getLocation(), tableAngle);
+    if (tuningTouchBegan(touch, event)) return true;
+    scrollingUtil.handleTouchBegan(touch->getLocation(), tableAngle);
     unschedule(kRotationKey);
     if (!isSwiping) scheduleOnce([this](float dt) { invokeLongTap(dt); }, kLongTapSeconds, kLongTapKey);
     return true;
 }
 
-void TurnTableView::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    if (tuningTouchMoved(touch) || !EnableSwipe) return;
-    scrollingUtil->handleTouchMoved(touch->getLocation());
-    if (scrollingUtil->isDragging && !isSwiping) {
+void TurnTableView::onTouchMoved(engine::Touch* touch, engine::Event* event) {
+    if (tuningTouchMoved(touch, event) || !EnableSwipe) return;
+    scrollingUtil.handleTouchMoved(touch->getLocation());
+    if (scrollingUtil.isDragging && !isSwiping) {
         if (onSwipeBegan) onSwipeBegan(this);
         isSwiping = true;
         unschedule(kLongTapKey);
     }
 }
 
-void TurnTableView::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (tuningTouchEnded(touch)) return;
-    scrollingUtil->handleTouchEnded(touch->getLocation());
-    const int direction = EnableSwipe ? scrollingUtil->getLastDirection() : 0;
+void TurnTableView::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    if (tuningTouchEnded(touch, event)) return;
+    scrollingUtil.handleTouchEnded(touch->getLocation());
+    const int direction = EnableSwipe ? scrollingUtil.getLastDirection() : 0;
     unschedule(kLongTapKey);
     if (direction == 0 && !isSwiping) {
         if (onTapped) onTapped(this);
@@ -81,14 +81,14 @@ void TurnTableView::invokeLongTap(float) {
 }
 
 void TurnTableView::startAutoRotation(float targetAngle) {
-    scrollingUtil->startConstantScroll(tableAngle, targetAngle, 0.2f, 0.1f);
+    scrollingUtil.startConstantScroll(tableAngle, targetAngle, 0.2f, 0.1f);
     schedule([this](float dt) { autoRotating(dt); }, turnDuration, kRotationKey);
 }
 
 void TurnTableView::autoRotating(float dt) {
-    scrollingUtil->handleTimer(dt);
+    scrollingUtil.handleTimer(dt);
     updateTableAngle(rotationIndex * getUnitAngle());
-    if (scrollingUtil->isConstantScrolling) return;
+    if (scrollingUtil.isConstantScrolling) return;
     unschedule(kRotationKey);
     if (isSwiping) {
         if (onSwipeEnded) onSwipeEnded(this);

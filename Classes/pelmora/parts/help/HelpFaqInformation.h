@@ -6,6 +6,10 @@
 
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class HelpFaqInformation : public CoreCCBNode {
 public:
     static constexpr const char* kLayout = "ccbi/parts/help/HelpFaqInformation";
@@ -30,10 +34,11 @@ public:
 
     // The support mail's body: account id, nickname, app version and device, from "02109".
     static std::string createMailBody();
-    // "mailto:" with the subject and body percent-encoded.
-    static std::string mailUrl(const std::string& subject, const std::string& body);
 
 private:
+    friend struct testsupport::TestAccess;
+    // "mailto:" with the subject and body percent-encoded.
+    static std::string mailUrl(const std::string& subject, const std::string& body);
     static void pressed(engine::Ref* sender, const std::function<void()>& callback);
 
     std::function<void()> _modelChangeCallback;

@@ -20,6 +20,9 @@
 class EventBannerLoader;
 class InformationBannerLoader;
 class PelmoraCoreLayer;
+namespace testsupport {
+struct TestAccess;
+}
 
 class InformationPopup : public CoreCCBLayer, public PartsBaseObj, public engine::LayoutNodeLoaderListener {
 public:
@@ -97,11 +100,11 @@ public:
 
     ListboxView<InformationListItemDto>* getListView(TabType tab) const;
     ConfigInformation* getConfigInformation() const { return _configInformation.get(); }
-    bool isListLoaded() const { return _listLoaded; }
 
     bool enableDetail = true;
 
 private:
+    friend struct testsupport::TestAccess;
     // Notices and mission groups share no id space: details are cached by both.
     enum class DetailKind { NOTICE, MISSION_GROUP };
     using DetailKey = std::pair<DetailKind, std::int64_t>;

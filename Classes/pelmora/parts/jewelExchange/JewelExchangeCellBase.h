@@ -49,10 +49,6 @@ public:
     void onClickedSetInfo(engine::Ref* sender, unsigned int event);
     void onClickedVoice(engine::Ref* sender, unsigned int event);
 
-    // The no-limit category groups of app-config 154: comma-separated decimal numbers; a
-    // piece that is no number is reported on stderr and skipped.
-    static std::vector<int> noLimitGroups(const std::string& text);
-
 protected:
     void setupExchangeCount();
     void setupResetEveryday();
@@ -66,6 +62,9 @@ protected:
 
 private:
     void report(const Callback& f, unsigned int event);
+    // The no-limit category groups of app-config 154: comma-separated decimal numbers; a
+    // piece that is no number is reported on stderr and skipped.
+    static std::vector<int> noLimitGroups(const std::string& text);
 
     Callback callbackOnExchange;
     Callback callbackOnPrinceDetail;

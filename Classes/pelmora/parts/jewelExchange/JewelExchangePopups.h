@@ -16,6 +16,9 @@
 
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
+namespace testsupport {
+struct TestAccess;
+}
 
 // One jewel of the confirmation: its icon, how many are held and how many are left after.
 class JewelConsumptionItem : public PartsBase {
@@ -62,7 +65,6 @@ public:
     void setDispInfo(const JewelExchangePrize& prize) { this->prize = prize; }
     const JewelExchangePrize& getPrize() const { return prize; }
     int getCount() const { return count; }
-    int getMaximum() const { return maximum; }
     void setConsumptionItemText(const std::string& text) { setText("_exchangeName", text); }
     void keyBackClicked();
 
@@ -72,6 +74,7 @@ public:
     void step(int by);
 
 private:
+    friend struct testsupport::TestAccess;
     void setupPrize();
     void refreshCount();
 
@@ -106,6 +109,10 @@ public:
     void keyBackClicked();
     using PartsBaseObj::getObject;
 
+private:
+    friend struct testsupport::TestAccess;
+    Callback callbackOnOk;
+
     struct Reward {
         int objectType = 0;
         std::int64_t objectId = 0;
@@ -113,9 +120,6 @@ public:
     };
     // By the first key of the reward map that is present.
     static Reward rewardOf(const engine::ValueMap& reward, int count);
-
-private:
-    Callback callbackOnOk;
 };
 
 // The list of a set's lines under its title and picture; shared by the set's contents and the

@@ -14,7 +14,8 @@
 
 namespace {
 constexpr int kNoCellType = 32;
-}
+constexpr const char* kCellNodeName = "JewellCellNode";
+} // namespace
 
 const char* const JewelExchangeTableView::kLayouts[kKindCount] = {
     JewelExchangeItemCell::kLayout,   JewelExchangeRingCell::kLayout,       JewelExchangeOtherCell::kLayout,

@@ -19,7 +19,6 @@ public:
     using IconCallback = std::function<void(JewelNecessary*)>;
     enum Kind { kItem = 0, kPrince = 1, kOtherCard = 2, kMemopiLarge = 3, kMemopiIcon = 4, kStyle = 5 };
     static constexpr int kKindCount = 6;
-    static constexpr const char* kCellNodeName = "JewellCellNode";
     static const char* const kLayouts[kKindCount];
 
     static JewelExchangeTableView* create(const engine::Size& viewSize);

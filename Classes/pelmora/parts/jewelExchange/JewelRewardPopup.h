@@ -9,6 +9,10 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 struct JewelRewardRow {
     std::int64_t itemId = 0;
     int baseCount = 0;
@@ -40,17 +44,11 @@ public:
     void onClickedOk(engine::Ref* sender, unsigned int event);
     void keyBackClicked();
 
-    // The digits of the largest count got, as the offset of the arrow: 7 a digit past the
-    // first, at most 28.
-    static float arrowOffset(const std::vector<JewelRewardRow>& rows);
-    // The bonus count shown at step `step` of `steps`: from the count got to the boosted one.
-    static int countAt(const JewelRewardRow& row, int step, int steps);
-
     const std::vector<JewelRewardRow>& getRows() const { return rows; }
-    int getCountUpSteps() const { return countUpSteps; }
     using PartsBaseObj::getObject;
 
 private:
+    friend struct testsupport::TestAccess;
     void setDispInfo();
     void setDispJewelResultInfo(int step);
     void tick();
@@ -61,4 +59,10 @@ private:
     Callback callbackOnOk;
     bool bonusFlg = false;
     bool filled = false;
+
+    // The digits of the largest count got, as the offset of the arrow: 7 a digit past the
+    // first, at most 28.
+    static float arrowOffset(const std::vector<JewelRewardRow>& rows);
+    // The bonus count shown at step `step` of `steps`: from the count got to the boosted one.
+    static int countAt(const JewelRewardRow& row, int step, int steps);
 };

@@ -12,6 +12,9 @@
 namespace engine {
 class Sprite;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class LogInBonusViewNode : public PelmoraBaseNode, public engine::LayoutMemberVariableAssigner {
 public:
@@ -23,7 +26,6 @@ public:
     void setFinishCallback(std::function<void()> callback) { _finishCallback = std::move(callback); }
     virtual void playAnimation();
     void completedAnimationSequenceNamed(const char* name) override;
-    const std::string& getTimelineName() const { return _timeline; }
 
 protected:
     // What entering hides: the whole view unless a scene says otherwise.
@@ -47,7 +49,6 @@ public:
     // The series' wait frames a small icon ("_s") on the tab; the beginner's shows it as is.
     void setItemGraph(const std::string& path, bool frameSmallIcons);
     virtual engine::Sprite* getItemSprite() const { return _itemSprite; }
-    engine::Sprite* getGetImageSprite() const { return _getImageSprite; }
     // The wait part loops: its timeline's end finishes nothing.
     void completedAnimationSequenceNamed(const char* name) override {
         PelmoraBaseNode::completedAnimationSequenceNamed(name);
@@ -57,6 +58,7 @@ protected:
     engine::Sprite* _itemSprite = nullptr;
 
 private:
+    friend struct testsupport::TestAccess;
     using LogInBonusViewNode::setFinishCallback;
     engine::Sprite* _getImageSprite = nullptr;
 };

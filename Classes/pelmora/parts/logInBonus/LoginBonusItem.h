@@ -34,8 +34,6 @@ public:
     void runDefaultAnimation();
 
     engine::Sprite* getItemSprite() const;
-    engine::Sprite* getItemEffectSprite() const;
-    engine::Label* getItemCountLabel() const;
 
     // Draws a small icon ("_s") framed on the tab: the sprite takes the tab, the icon and
     // the frame go over it in its parent. Shared with the series wait view.
@@ -50,4 +48,7 @@ private:
     engine::RefPtr<engine::Sprite> _iconNextSprite;
     engine::RefPtr<engine::Scale9Sprite> _itemCountSprite;
     engine::RefPtr<engine::Label> _itemCountLabel;
+
+    engine::Sprite* getItemEffectSprite() const;
+    engine::Label* getItemCountLabel() const;
 };

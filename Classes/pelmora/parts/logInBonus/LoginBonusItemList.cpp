@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 
 namespace {
+// The name of a slot icon drawn on the tab, whose grey reaches its picture and frame.
+constexpr const char* kCoveredName = "covered";
 const engine::Color3B kGrey(166, 166, 166);
 
 PartsBase* slotPart(LoginBonusItemList* list, int k) {

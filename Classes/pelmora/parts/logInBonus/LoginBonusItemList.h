@@ -12,7 +12,6 @@ class LoginBonusItemList : public PartsBase, public engine::LayoutNodeLoaderList
 public:
     static constexpr const char* kLayout = "ccbi/parts/loginbonus/LoginBonusItemList";
     static constexpr int kSlotCount = 10;
-    static constexpr const char* kCoveredName = "covered";
 
     struct ItemInfo {
         int count = 0;

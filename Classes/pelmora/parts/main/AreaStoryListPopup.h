@@ -61,12 +61,12 @@ public:
 
     const std::map<int, std::vector<long>>& getPages() const { return pageQuestGroupIds; }
     long getLastSeenTime() const { return dispNewTime; }
-    // The settings key of an area group's last seen time.
-    static std::string lastSeenKey(long areaGroupId);
 
 private:
     void setupPageDataMapList();
     void setupPageParts();
+    // The settings key of an area group's last seen time.
+    static std::string lastSeenKey(long areaGroupId);
 
     // The layout's members are kept in the name map (retained there).
     bool _clicked = false;

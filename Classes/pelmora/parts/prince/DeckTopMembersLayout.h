@@ -13,6 +13,9 @@
 #include "engine/ui/LayoutWidget.h"
 
 class DeckTopAssignedSlotNode;
+namespace testsupport {
+struct TestAccess;
+}
 
 class DeckTopMembersLayout : public engine::Layout {
 public:
@@ -52,14 +55,12 @@ public:
     void checkLongPressed(float);
 
     int getDeckNo() const { return _deckNo; }
-    const std::set<int>& getEmptySlots() const { return _emptySlots; }
-    const std::vector<DeckTopAssignedSlotNode*>& getAssignedSlots() const { return _assignedSlots; }
-    const std::vector<engine::Node*>& getEmptyMarks() const { return _emptyMarks; }
 
     float touchAreaAbove = 0;
     float touchAreaBelow = 0;
 
 private:
+    friend struct testsupport::TestAccess;
     void place(engine::Node* node, int slotNo, engine::Node* container);
 
     SlotCallback _callbackOnSelected;

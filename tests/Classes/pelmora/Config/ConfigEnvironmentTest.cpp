@@ -5,6 +5,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -112,7 +113,8 @@ TEST_F(EnvironmentTest, FreeDataContentNetworkOnlyMovesTheAssetAddress) {
 // line asked for by number gives that line's addresses; free data for servers holds over both.
 TEST_F(EnvironmentTest, TheLineListAndFreeDataHoldOverTheEntry) {
     selectLine(2);
-    ConfigAllFileData::getInstance()->readNetworkConfig(
+    testsupport::TestAccess::readNetworkConfigOf(
+        *ConfigAllFileData::getInstance(),
         R"({"list": [{"ser": "https://s1/", "cdn": "https://c1/", "app": "a1"},
                      {"ser": "https://s2/", "cdn": "https://c2/", "app": "a2"},
                      {"ser": "https://s3/", "cdn": "https://c3/", "app": "a3"}]})");

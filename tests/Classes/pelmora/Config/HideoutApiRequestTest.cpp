@@ -139,7 +139,7 @@ TEST_F(HideoutApiRequestTest, EachCallTypeSendsItsPathAndBody) {
         EXPECT_EQ(lastApiPath(), c.path);
         EXPECT_EQ(lastBody(), c.body);
         EXPECT_EQ(succeeded, 1);
-        EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
+        EXPECT_TRUE(testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().empty());
     }
     for (int outside : {-1, 18, 1000})
         EXPECT_EQ(HideoutApiRequest::toTag(static_cast<Api>(outside)), "") << outside;
@@ -157,7 +157,7 @@ TEST_F(HideoutApiRequestTest, WithoutASuccessCallbackTheCallStillCompletesAndGoe
     waitIdle();
     EXPECT_EQ(events, std::vector<std::string>{"room end hideout/date/top"});
     EXPECT_EQ(HideoutApiResponseManager::getInstance()->dateReservePrince, "c002");
-    EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
+    EXPECT_TRUE(testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().empty());
 }
 
 TEST_F(HideoutApiRequestTest, TheCoverFollowsTheLoadingTypeAndComesDownAfterTheReply) {
@@ -210,7 +210,7 @@ TEST_F(HideoutApiRequestTest, EveryScreenGetsTheEndOnceThenTheCallbackRuns) {
     waitIdle();
     EXPECT_EQ(events, (std::vector<std::string>{"room end hideout/date/top", "popup end hideout/date/top",
                                                 "callback c001"}));
-    EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
+    EXPECT_TRUE(testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().empty());
 }
 
 TEST_F(HideoutApiRequestTest, AFailedCallWhoseLastScreenGoesDuringTheErrorGoesAfterThePass) {
@@ -232,7 +232,7 @@ TEST_F(HideoutApiRequestTest, AFailedCallWhoseLastScreenGoesDuringTheErrorGoesAf
     request->sendRequest();
     ASSERT_TRUE(pumpUntil([&] { return room->lastFailed != nullptr; }, 5s));
     EXPECT_EQ(events, (std::vector<std::string>{"room error hideout/information/present"}));
-    EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
+    EXPECT_TRUE(testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().empty());
 }
 
 TEST_F(HideoutApiRequestTest, ARefusalReachesTheScreensAsAFailureAndRunsNoSuccess) {
@@ -258,7 +258,7 @@ TEST_F(HideoutApiRequestTest, ARefusalReachesTheScreensAsAFailureAndRunsNoSucces
     EXPECT_EQ(HideoutApiResponseManager::getInstance()->dateReservePrince, "c001");
     seconds(0.3f);
     EXPECT_FALSE(room->covered());
-    EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
+    EXPECT_TRUE(testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().empty());
 }
 
 TEST_F(HideoutApiRequestTest, AReplyWithoutResultReachesTheStoreWhole) {
@@ -289,7 +289,7 @@ TEST_F(HideoutApiRequestTest, ARetryAfterALostReplyRunsTheSuccessOnceAndUncovers
     ASSERT_TRUE(pumpUntil([&] { return room->lastFailed != nullptr; }, 5s));
     EXPECT_EQ(started, 0);
     EXPECT_TRUE(room->covered());
-    ASSERT_EQ(HideoutApiRequest::liveRequests().size(), 1u);
+    ASSERT_EQ(testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().size(), 1u);
 
     room->sendRetry(room->lastFailed);
     waitIdle();
@@ -297,7 +297,7 @@ TEST_F(HideoutApiRequestTest, ARetryAfterALostReplyRunsTheSuccessOnceAndUncovers
     EXPECT_EQ(server->apiPaths().size(), 2u);
     seconds(0.3f);
     EXPECT_FALSE(room->covered());
-    EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
+    EXPECT_TRUE(testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().empty());
 }
 
 // A call that spends what the player holds is never sent again from its error popup, so its
@@ -344,10 +344,10 @@ TEST_F(HideoutApiRequestTest, AFailedCallThatIsNotRetriedGoesWithItsScreen) {
     request->successCallback = [&ran] { ran = true; };
     request->sendRequest();
     ASSERT_TRUE(pumpUntil([&] { return room->lastFailed != nullptr; }, 5s));
-    ASSERT_EQ(HideoutApiRequest::liveRequests().size(), 1u);
+    ASSERT_EQ(testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().size(), 1u);
     room->removeFromParent();
     engine::AutoreleasePool::getInstance()->clear();
-    EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
+    EXPECT_TRUE(testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().empty());
     EXPECT_FALSE(ran);
 }
 
@@ -362,7 +362,7 @@ TEST_F(HideoutApiRequestTest, AStubSendRunsTheSuccessRoadWithoutTheServer) {
     seconds(0.5f);
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(events, (std::vector<std::string>{"room end hideout/information/goodMorning"}));
-    EXPECT_TRUE(HideoutApiRequest::liveRequests().empty());
+    EXPECT_TRUE(testsupport::TestAccess::liveRequestsOf<HideoutApiRequest>().empty());
     EXPECT_TRUE(server->apiPaths().empty());
 }
 

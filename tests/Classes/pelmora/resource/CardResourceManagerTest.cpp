@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(CardResourceManagerTest, NamesAndUrls) {
     EXPECT_TRUE(crm()->isNeedToUpdate(7, CRM::INVALID));
     EXPECT_STREQ(CRM::getTypeString(CRM::AWB), "AWB");
     EXPECT_EQ(CRM::getTypeString(static_cast<CRM::CardResourceType>(9)), nullptr);
-    EXPECT_EQ(crm()->getCatalogPath(), root + "/pelmora/prince/test_CARD.BIN");
+    EXPECT_EQ(testsupport::TestAccess::catalogPathOf(*crm()), root + "/pelmora/prince/test_CARD.BIN");
 }
 
 TEST_F(CardResourceManagerTest, NeedUpdateFollowsTheFilesOfThePreloadCards) {
@@ -83,8 +84,8 @@ TEST_F(CardResourceManagerTest, CatalogueRecordsDownloadsAndRoundTrips) {
     EXPECT_EQ(entry.at("INVALID").asValueMap().count("image_version"), 0u);
 
     ASSERT_TRUE(crm()->saveCatalog());
-    EXPECT_FALSE(std::filesystem::exists(crm()->getCatalogPath() + ".tmp"));
-    const std::string text = fltest::readFile(crm()->getCatalogPath());
+    EXPECT_FALSE(std::filesystem::exists(testsupport::TestAccess::catalogPathOf(*crm()) + ".tmp"));
+    const std::string text = fltest::readFile(testsupport::TestAccess::catalogPathOf(*crm()));
     EXPECT_NE(text.find("\t"), std::string::npos); // cJSON's formatted print
     engine::ValueMap back = CCJSONConverter::getInstance()->dictionaryFrom(text.c_str());
     EXPECT_EQ(back.at("5").asValueMap().at("CPK").asValueMap().at("md5").asString(), "abc");
@@ -104,9 +105,9 @@ TEST_F(CardResourceManagerTest, ACatalogueThatCannotBeWrittenWritesNothing) {
     cardFile(5, CRM::CPK);
     crm()->updateCatalog(5, CRM::CPK);
     ASSERT_EQ(crm()->getCatalog().count("5"), 1u);
-    std::filesystem::remove_all(crm()->getResourceDirectory());
+    std::filesystem::remove_all(testsupport::TestAccess::resourceDirectoryOf(*crm()));
     EXPECT_FALSE(crm()->saveCatalog());
-    EXPECT_FALSE(std::filesystem::exists(crm()->getResourceDirectory()));
+    EXPECT_FALSE(std::filesystem::exists(testsupport::TestAccess::resourceDirectoryOf(*crm())));
     EXPECT_EQ(crm()->getCatalog().count("5"), 1u); // the working copy stays
 }
 
@@ -307,11 +308,11 @@ TEST_F(CardResourceManagerTest, ClearCacheKeepsOwnedAndPreloadCards) {
     EXPECT_TRUE(onDisk(200, CRM::CPK));
     EXPECT_FALSE(onDisk(300, CRM::CPK));
     EXPECT_EQ(crm()->getCatalog().count("300"), 0u);
-    EXPECT_TRUE(std::filesystem::exists(crm()->getCatalogPath()));
+    EXPECT_TRUE(std::filesystem::exists(testsupport::TestAccess::catalogPathOf(*crm())));
 
     crm()->clearCacheAll();
     EXPECT_TRUE(crm()->getCatalog().empty());
-    EXPECT_TRUE(std::filesystem::is_empty(crm()->getResourceDirectory()));
+    EXPECT_TRUE(std::filesystem::is_empty(testsupport::TestAccess::resourceDirectoryOf(*crm())));
 }
 
 } // namespace

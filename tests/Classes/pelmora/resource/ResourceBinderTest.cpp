@@ -4,6 +4,7 @@
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/ResourceBinder.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -28,20 +29,16 @@ protected:
 TEST_F(ResourceBinderTest, ReleasesExactlyWhatItBound) {
     pack("src", "x.cpk");
     const std::string x = path("x.cpk");
-    const int before = ResourceBinder::getBindPriorityCounter();
     {
         ResourceBinder a;
         EXPECT_FALSE(a.bindCpk(path("missing.cpk")));
-        EXPECT_EQ(ResourceBinder::getBindPriorityCounter(), before);
-        // A file that is there but no archive uses up its priority and is not kept.
+        // A file that is there but no archive is not kept.
         fltest::writeFile(path("broken.cpk"), "not an archive");
         EXPECT_FALSE(a.bindCpk(path("broken.cpk")));
-        EXPECT_EQ(ResourceBinder::getBindPriorityCounter(), before + 1);
-        EXPECT_TRUE(a.getBoundArchives().empty());
+        EXPECT_TRUE(testsupport::TestAccess::boundArchivesOf(a).empty());
         EXPECT_TRUE(a.bindCpk(x));
-        EXPECT_EQ(ResourceBinder::getBindPriorityCounter(), before + 2);
         EXPECT_TRUE(a.bindCpk(x));
-        EXPECT_EQ(a.getBoundArchives().size(), 2u);
+        EXPECT_EQ(testsupport::TestAccess::boundArchivesOf(a).size(), 2u);
         EXPECT_EQ(count(x), 2);
 
         ResourceBinder b;

@@ -18,6 +18,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -196,13 +197,16 @@ TEST_F(ResourceManagerTest, MainArchivesBindInNameOrderAndBrokenOnesAreRemembere
     ASSERT_TRUE(list->CreateJsonFileWithList(
         {entry("maincn_b.cpk"), entry("maincn_a.cpk"), entry("maincn_c.cpk"), entry("maincn_d.cpk")}));
     EXPECT_FALSE(manager.bindResources());
-    const std::vector<std::string> bound(manager.getBinder().getBoundArchives().begin(),
-                                         manager.getBinder().getBoundArchives().end());
+    const std::vector<std::string> bound(
+        testsupport::TestAccess::boundArchivesOf(testsupport::TestAccess::binderOf(manager)).begin(),
+        testsupport::TestAccess::boundArchivesOf(testsupport::TestAccess::binderOf(manager)).end());
     EXPECT_EQ(bound, (std::vector<std::string>{root + "/pelmora/main/maincn_a.cpk",
                                                root + "/pelmora/main/maincn_b.cpk"}));
-    ASSERT_EQ(manager.getBrokenFiles().size(), 2u);
-    EXPECT_EQ(manager.getBrokenFiles()[0].asString(), root + "/pelmora/main/maincn_c.cpk");
-    EXPECT_EQ(manager.getBrokenFiles()[1].asString(), root + "/pelmora/main/maincn_d.cpk");
+    ASSERT_EQ(testsupport::TestAccess::brokenFilesOf(manager).size(), 2u);
+    EXPECT_EQ(testsupport::TestAccess::brokenFilesOf(manager)[0].asString(),
+              root + "/pelmora/main/maincn_c.cpk");
+    EXPECT_EQ(testsupport::TestAccess::brokenFilesOf(manager)[1].asString(),
+              root + "/pelmora/main/maincn_d.cpk");
     manager.deleteBreakenFile();
     EXPECT_FALSE(std::filesystem::exists(path("pelmora/main/maincn_c.cpk")));
     EXPECT_TRUE(std::filesystem::is_symlink(path("pelmora/main/maincn_d.cpk"))) << "nothing there to remove";
@@ -215,7 +219,7 @@ TEST_F(ResourceManagerTest, MainArchivesBindInNameOrderAndBrokenOnesAreRemembere
 // unschedules itself and calls its callback once; no callback is no fault.
 TEST_F(ResourceManagerTest, PreloadCardsBindFromTheEndAndCallBackOnce) {
     fltest::writeFile(path("src/a.txt"), "a");
-    std::filesystem::create_directories(crm()->getResourceDirectory());
+    std::filesystem::create_directories(testsupport::TestAccess::resourceDirectoryOf(*crm()));
     std::vector<std::string> archives;
     for (std::int64_t id : {42, 43, 44}) {
         card(id, 1, 1);
@@ -229,15 +233,16 @@ TEST_F(ResourceManagerTest, PreloadCardsBindFromTheEndAndCallBackOnce) {
     EXPECT_EQ(called, 0); // the step runs on the next frame
     engine::Director::getInstance()->stepFrames(3);
     EXPECT_EQ(called, 1);
-    const std::vector<std::string> bound(manager.getBinder().getBoundArchives().begin(),
-                                         manager.getBinder().getBoundArchives().end());
+    const std::vector<std::string> bound(
+        testsupport::TestAccess::boundArchivesOf(testsupport::TestAccess::binderOf(manager)).begin(),
+        testsupport::TestAccess::boundArchivesOf(testsupport::TestAccess::binderOf(manager)).end());
     EXPECT_EQ(bound, (std::vector<std::string>{archives[2], archives[1], archives[0]}));
     manager.unbindAll();
 
     ResourceManager quiet;
     quiet.bindPreloadCardResourcesAsync(nullptr);
     engine::Director::getInstance()->stepFrames(2);
-    EXPECT_EQ(quiet.getBinder().getBoundArchives().size(), 3u);
+    EXPECT_EQ(testsupport::TestAccess::boundArchivesOf(testsupport::TestAccess::binderOf(quiet)).size(), 3u);
     quiet.unbindAll();
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/PayManager.h"
 #include "Classes/pelmora/sdk/RewardAdPlayer.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -144,9 +145,9 @@ TEST_F(DispatchTest, AdvertEndGoesOnceToItsAsker) {
 
 TEST(CKorimoSdkDispatch, FirstCallbackInstallsAListener) {
     CKorimoSdk::setListener(nullptr);
-    EXPECT_EQ(nullptr, CKorimoSdk::getListener());
+    EXPECT_EQ(nullptr, testsupport::TestAccess::listenerOf<CKorimoSdk>());
     CKorimoSdk::callback("Logout", 10010, "{}");
-    EXPECT_NE(nullptr, CKorimoSdk::getListener());
+    EXPECT_NE(nullptr, testsupport::TestAccess::listenerOf<CKorimoSdk>());
     EXPECT_TRUE(LoginManager::GetInstance()->_bLogoutPending);
     CKorimoSdk::setListener(nullptr);
     LoginManager::destroyInstance();

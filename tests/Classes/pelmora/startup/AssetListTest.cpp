@@ -10,6 +10,7 @@
 #include "file-magic-pro/SafePathJoin.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ protected:
             rows.push_back(e.asValueMap().at("file").asString() + " " + e.asValueMap().at("path").asString());
         return rows;
     }
-    std::size_t rowCount() { return ConfigAllFileData::selectAll(data()->getStoredListByFile()).size(); }
+    std::size_t rowCount() {
+        return ConfigAllFileData::selectAll(testsupport::TestAccess::storedListOf(*data())).size();
+    }
     void mainFile(const std::string& name) { root.write("pelmora/main/" + name, "x"); }
     bool hasMain(const std::string& name) { return root.exists("pelmora/main/" + name); }
 
@@ -97,7 +100,7 @@ TEST_F(AssetList, Lookups) {
     EXPECT_FALSE(data()->isInJsonList("nil.cpk"));
     EXPECT_FALSE(data()->isInJsonList("empty.cpk"));
     EXPECT_FALSE(data()->isInJsonList("other.cpk"));
-    const ConfigAllFileData::StoredListTable& table = data()->getStoredListByFile();
+    const ConfigAllFileData::StoredListTable& table = testsupport::TestAccess::storedListOf(*data());
     EXPECT_EQ("m1", ConfigAllFileData::selectById(table, "a.cpk").md5); // the first of a repeated name
     EXPECT_TRUE(ConfigAllFileData::isById(table, "a.cpk"));
     EXPECT_EQ(&ConfigAllFileData::NullObject, &ConfigAllFileData::selectById(table, "other.cpk"));
@@ -250,7 +253,7 @@ TEST_F(AssetList, EntriesWithANulInANameAreLeftOut) {
     EXPECT_TRUE(data()->isInJsonList("ok.cpk"));
     EXPECT_FALSE(data()->isInJsonList("a"));
     EXPECT_EQ(&ConfigAllFileData::NullObject,
-              &ConfigAllFileData::selectById(data()->getStoredListByFile(), "a"));
+              &ConfigAllFileData::selectById(testsupport::TestAccess::storedListOf(*data()), "a"));
 }
 
 TEST(SafePathJoinTest, Names) {

@@ -57,7 +57,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
     }
-    void serve(const std::string& body) { server->setReply(ConfigAllFileData::kNetworkConfigPath, body); }
+    void serve(const std::string& body) { server->setReply("/network/network_6009_uo.json", body); }
 
     testsupport::TempFileRoot root;
     std::unique_ptr<fixture::FixtureServer> server;
@@ -77,7 +77,7 @@ TEST_F(LineList, FixtureConfigGivesThreeLines) {
     // The configuration came from its fixed path.
     bool sawTime = false;
     for (const auto& r : server->requests())
-        if (r.path == ConfigAllFileData::kNetworkConfigPath) sawTime = true;
+        if (r.path == "/network/network_6009_uo.json") sawTime = true;
     EXPECT_TRUE(sawTime);
 }
 
@@ -118,8 +118,8 @@ TEST_F(LineList, Documents) {
         runCheck();
         auto* data = ConfigAllFileData::getInstance();
         EXPECT_TRUE(data->isNetConfigFinished()) << c.name;
-        EXPECT_EQ(c.sers, data->getSerList().size()) << c.name;
-        EXPECT_EQ(c.cdns, data->getCdnList().size()) << c.name;
+        EXPECT_EQ(c.sers, testsupport::TestAccess::serListOf(*data).size()) << c.name;
+        EXPECT_EQ(c.cdns, testsupport::TestAccess::cdnListOf(*data).size()) << c.name;
         EXPECT_EQ(c.ser2, data->getSer(2)) << c.name;
         EXPECT_EQ(c.cdn2, data->getCDN(2)) << c.name;
         EXPECT_EQ(c.cdn3, data->getCDN(3)) << c.name;
@@ -174,7 +174,7 @@ TEST_F(LineList, ASwitchSetsTheConnectedAssetAddress) {
 }
 
 TEST_F(LineList, FailedDownloadKeepsDefaults) {
-    server->setReply(ConfigAllFileData::kNetworkConfigPath, "gone", 404);
+    server->setReply("/network/network_6009_uo.json", "gone", 404);
     runCheck();
     auto* data = ConfigAllFileData::getInstance();
     EXPECT_TRUE(data->isNetConfigFinished());
@@ -186,7 +186,7 @@ TEST_F(LineList, FailedDownloadKeepsDefaults) {
 TEST_F(LineList, SlowDownloadGivesUpAfterEightSeconds) {
     fixture::Fault slow;
     slow.delay = std::chrono::milliseconds(1500);
-    server->setFault(ConfigAllFileData::kNetworkConfigPath, slow);
+    server->setFault("/network/network_6009_uo.json", slow);
     auto* data = ConfigAllFileData::getInstance();
     data->startCheckNetWorkConfigMSG();
     auto* director = engine::Director::getInstance();

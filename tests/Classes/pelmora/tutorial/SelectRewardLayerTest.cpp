@@ -19,8 +19,14 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
+
+// The screen's choices: the left prince, the right prince, the reward taken.
+constexpr int kLeftChoice = 2;
+constexpr int kRightChoice = 3;
+constexpr int kChoiceTaken = 4;
 
 using namespace std::chrono_literals;
 
@@ -105,9 +111,8 @@ TEST_F(SelectRewardLayerTest, TheConfirmedPrinceIsSentOnceAndTheReplyShowsOnlyHi
         bool leftShown, rightShown;
     };
     ConfigBeginnerLesson* first = nullptr;
-    for (const Case& c :
-         {Case{SelectRewardLayer::kChoiceLeft, R"({"lessonCardType":"1"})", "Take Aster?", true, false},
-          Case{SelectRewardLayer::kChoiceRight, R"({"lessonCardType":"2"})", "Take Brin?", false, true}}) {
+    for (const Case& c : {Case{kLeftChoice, R"({"lessonCardType":"1"})", "Take Aster?", true, false},
+                          Case{kRightChoice, R"({"lessonCardType":"2"})", "Take Brin?", false, true}}) {
         SCOPED_TRACE(c.choice);
         server->clearRequests();
         BeginnerLessonInfoRepository::getInstance()->setTotalLessonStatus(1);
@@ -126,7 +131,7 @@ TEST_F(SelectRewardLayerTest, TheConfirmedPrinceIsSentOnceAndTheReplyShowsOnlyHi
         waitIdle();
         EXPECT_EQ(selectRewardBodies(), std::vector<std::string>{c.body});
         EXPECT_FALSE(layer->isSent());
-        EXPECT_EQ(layer->getChoice(), SelectRewardLayer::kChoiceFinished);
+        EXPECT_EQ(testsupport::TestAccess::choiceOf(*layer), kChoiceTaken);
         EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getTotalLessonStatus(), 2);
         EXPECT_EQ(layer->getNodeVisible("node_prince_left"), c.leftShown);
         EXPECT_EQ(layer->getNodeVisible("node_prince_right"), c.rightShown);
@@ -137,7 +142,7 @@ TEST_F(SelectRewardLayerTest, TheConfirmedPrinceIsSentOnceAndTheReplyShowsOnlyHi
 
 TEST_F(SelectRewardLayerTest, CancelATouchOutsideOrNoChoiceSendNothing) {
     server->setReply(ConfigBeginnerLesson::API_SELECT_REWARD, R"({"status":0,"result":{}})");
-    BeginnerLessonSelectPrincePopup* p = confirm(SelectRewardLayer::kChoiceLeft);
+    BeginnerLessonSelectPrincePopup* p = confirm(kLeftChoice);
     ASSERT_NE(p, nullptr);
     press(p, "btn_cancel");
     press(p, "btn_ok"); // too late: the popup has answered
@@ -145,7 +150,7 @@ TEST_F(SelectRewardLayerTest, CancelATouchOutsideOrNoChoiceSendNothing) {
     EXPECT_EQ(popup(), nullptr);
     EXPECT_FALSE(layer->isSent());
 
-    p = confirm(SelectRewardLayer::kChoiceRight);
+    p = confirm(kRightChoice);
     ASSERT_NE(p, nullptr);
     engine::input::tap(5, 5); // outside the window
     frames(10);
@@ -169,7 +174,7 @@ TEST_F(SelectRewardLayerTest, AFailedChoiceFreesTheButtonAndKeepsTheLesson) {
         server->setReply(ConfigBeginnerLesson::API_SELECT_REWARD, reply);
         server->clearRequests();
         BeginnerLessonInfoRepository::getInstance()->setTotalLessonStatus(1);
-        BeginnerLessonSelectPrincePopup* p = confirm(SelectRewardLayer::kChoiceLeft);
+        BeginnerLessonSelectPrincePopup* p = confirm(kLeftChoice);
         ASSERT_NE(p, nullptr);
         press(p, "btn_ok");
         frames(10);
@@ -177,7 +182,7 @@ TEST_F(SelectRewardLayerTest, AFailedChoiceFreesTheButtonAndKeepsTheLesson) {
         frames(2);
         EXPECT_EQ(selectRewardBodies().size(), 1u) << "never re-sent by itself";
         EXPECT_FALSE(layer->isSent());
-        EXPECT_EQ(layer->getChoice(), SelectRewardLayer::kChoiceLeft);
+        EXPECT_EQ(testsupport::TestAccess::choiceOf(*layer), kLeftChoice);
         EXPECT_EQ(BeginnerLessonInfoRepository::getInstance()->getTotalLessonStatus(), 1);
         EXPECT_TRUE(layer->getNodeVisible("node_prince_right"));
         if (layer->getCurrentPopup()) layer->hidePopup(false);

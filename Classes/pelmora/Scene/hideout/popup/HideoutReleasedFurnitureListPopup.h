@@ -9,6 +9,9 @@
 #include "Classes/pelmora/parts/common/ListboxView.h"
 
 struct HideoutReleasedFurnitureListCellData;
+namespace testsupport {
+struct TestAccess;
+}
 
 class HideoutReleasedFurnitureListPopup : public AbstractPopupBase {
 public:
@@ -27,16 +30,10 @@ public:
     void onKeyBackClicked(engine::Event* event) override;
     void pressedDecision(engine::Ref* sender, unsigned int event);
 
-    const std::vector<std::shared_ptr<HideoutReleasedFurnitureListCellData>>& getItemList() const {
-        return _itemList;
-    }
-    ListboxView<std::shared_ptr<HideoutReleasedFurnitureListCellData>>* getListView() const {
-        return _listView;
-    }
-
     std::function<void()> callbackOnClose;
 
 private:
+    friend struct testsupport::TestAccess;
     void setupData();
     void setupScrollView();
 

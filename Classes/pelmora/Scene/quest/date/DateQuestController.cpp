@@ -48,11 +48,9 @@ DateQuestController::~DateQuestController() {
 }
 
 bool DateQuestController::init() {
-    if (!PelmoraCoreLayer::init() || !initModel()) return false;
-    // The listeners come before the preload: a preload that ends at once enters the view,
-    // whose first event must find them.
+    if (!PelmoraCoreLayer::init() || !initModel() || !initView()) return false;
     registerEventListeners();
-    return initView();
+    return true;
 }
 
 bool DateQuestController::initModel() {
@@ -67,8 +65,7 @@ bool DateQuestController::initView() {
         return true;
     }
     preloader->registerCard(static_cast<long>(model->setting.cardId), 7, false);
-    if (!model->setting.backgroundImage.empty())
-        preloader->registerBackgroundImage(model->setting.backgroundImage);
+    preloader->registerBackgroundImage(model->setting.backgroundImage);
     preloader->download([this] { addView(); }, false, true);
     return true;
 }

@@ -39,13 +39,8 @@ public:
 
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void tutorialFinishReply();
-    void dateQuestFinishReply();
     void onExitTransitionDidStart() override;
     void onExit() override;
-
-    const std::shared_ptr<DateQuestModel>& getModel() const { return model; }
-    DateQuestView* getView() const { return view; }
 
 private:
     friend struct testsupport::TestAccess;
@@ -58,4 +53,8 @@ private:
     DateQuestView* view = nullptr; // a child
     std::vector<engine::EventListenerCustom*> eventListeners;
     bool finishSending = false; // else a second tap on the ending would send the finish again meanwhile
+
+    // The reply table's handlers.
+    void tutorialFinishReply();
+    void dateQuestFinishReply();
 };

@@ -9,10 +9,15 @@
 
 class CharByCharLabel;
 class EmotionalPrince;
+namespace testsupport {
+struct TestAccess;
+}
 
 class AdventLoginBonus : public LogInBonusBaseNode {
-public:
+    // The days of the strip.
     static constexpr int kCells = 10;
+
+public:
     static constexpr float kNextDelay = 2.0f;
     static constexpr int kSituation = 1804;
     static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
@@ -32,11 +37,8 @@ public:
     void changeNext(float elapsed);
     void finishScene(float elapsed);
 
-    // "box.a.png" gives "box_2.png": the opened box.
-    static std::string openedBoxImage(const std::string& boxImage);
     void setBonusItem(PartsBase* part, const BonusItemData& item, bool opened);
     bool isLastDay() const { return _isLastDay; }
-    bool isWaitingNext() const { return _waitingNext; }
     void callbackGetTiming(engine::Node*);
 
 private:
@@ -54,4 +56,8 @@ private:
     CharByCharLabel* _messageLabel = nullptr; // a child of the quote area
     bool _isLastDay = false;
     EmotionalPrince* _prince = nullptr; // a child of "node_prince"; none without the card
+
+    friend struct testsupport::TestAccess;
+    // "box.a.png" gives "box_2.png": the opened box.
+    static std::string openedBoxImage(const std::string& boxImage);
 };

@@ -9,6 +9,9 @@
 #include "Classes/pelmora/parts/logInBonus/LogInBonusBaseNode.h"
 
 class CharByCharLabel;
+namespace testsupport {
+struct TestAccess;
+}
 
 // What both openings share: the two callbacks and the day texts.
 class AdventOpeningBase : public LogInBonusBaseNode {
@@ -21,14 +24,18 @@ public:
         return nullptr;
     }
 
-    // Whole days until the front event's "adventEndDate", 0 once it is less than a day.
-    static int remainDays(const EventLoginBonusData& event, std::int64_t now);
     // The minutes after midnight at which a login day begins, as "h:mm".
     static std::string getDayChangeTimeString();
 
 protected:
     std::function<void()> _skipCallback; // kept; nothing here calls it
     std::function<void()> _endAnimationCallback;
+
+    // Whole days until the front event's "adventEndDate", 0 once it is less than a day.
+    static int remainDays(const EventLoginBonusData& event, std::int64_t now);
+
+private:
+    friend struct testsupport::TestAccess;
 };
 
 class AdventLoginBonusOpening : public AdventOpeningBase {
@@ -53,9 +60,9 @@ public:
     void onEnter() override;
     void completedAnimationSequenceNamed(const char* name) override;
     void doNext() override;
-    bool isRightMessageDone() const { return _rightMessageDone; }
 
 private:
+    friend struct testsupport::TestAccess;
     void setTitleImage();
     void playLeftPrinceMessage();
     void playRightPrinceMessage();

@@ -82,9 +82,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void setDate(int count) override;
 
-    BeginnerLogInBonusIn* getIn() const { return _in; }
-    BeginnerLogInBonusOut* getOut() const { return _out; }
-
 private:
     void setPrince();
     void setItemGraph();

@@ -9,6 +9,9 @@
 namespace engine {
 class CallFunc;
 }
+namespace testsupport {
+struct TestAccess;
+}
 
 class BeginnerLogInBonusSimple : public LogInBonusBaseNode {
 public:
@@ -20,15 +23,16 @@ public:
     void onEnter() override;
     // Retains the action.
     void setCallback(engine::CallFunc* action);
-    // The popup while it is shown; empty before and once it has closed.
-    PelmoraPopupBase* getPopup() const { return _popup.get(); }
     // The popup's text: the day count and one line per reward.
     std::string buildMessage() const;
 
 private:
+    friend struct testsupport::TestAccess;
     void createPopup();
 
-    engine::RefPtr<PelmoraPopupBase> _popup; // also a child of our parent while shown
+    // The popup while it is shown; empty before and once it has closed. Also a child of our
+    // parent while shown.
+    engine::RefPtr<PelmoraPopupBase> _popup;
     engine::RefPtr<engine::CallFunc> _callback;
     std::shared_ptr<int> _alive = std::make_shared<int>(0); // the popup's actions check it
 };

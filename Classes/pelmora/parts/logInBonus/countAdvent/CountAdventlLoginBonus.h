@@ -10,6 +10,9 @@
 
 class EmotionalPrince;
 class ItemBox;
+namespace testsupport {
+struct TestAccess;
+}
 
 class CountAdventlLoginBonus : public LogInBonusBaseNode {
 public:
@@ -28,18 +31,15 @@ public:
     void doNext() override;
 
     void onClickedSkipButton(engine::Ref*, unsigned int);
-    int getMessageStep() const { return _messageStep; }
     bool isSingleReward() const { return _singleReward; }
 
     static constexpr int kSituation = 1805;
     static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
     // The figure placed in the node; null, and nothing added, without the card.
     EmotionalPrince* setEmotionalPrince(engine::Node* node, std::int64_t cardId, int voiceType, int seqNo);
-    EmotionalPrince* getPrinceLeft() const { return _princeLeft; }
-    EmotionalPrince* getPrinceCenter() const { return _princeCenter; }
-    EmotionalPrince* getPrinceRight() const { return _princeRight; }
 
 private:
+    friend struct testsupport::TestAccess;
     void onTimelineEnded(const char* name);
     // One prince's line in his balloon at his face.
     void createPrinceMessage(engine::Node* balloon, const engine::Vec2& faceCentre,

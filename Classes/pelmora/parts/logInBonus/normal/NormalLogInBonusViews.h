@@ -61,12 +61,10 @@ public:
     void setItem(const std::string& path, int count);
 
     engine::Sprite* getCursor() const { return _cursor; }
-    engine::Sprite* getTitleSprite() const { return _titleSprite; }
-    engine::Sprite* getFlear() const { return _flear; }
-    engine::Sprite* getIconEffect(int index) const { return _iconEffects[index]; }
     LoginBonusItemList* getItemList() const { return _itemList; }
 
 private:
+    friend struct testsupport::TestAccess;
     void hideOnEnter() override;
     bool bindOwn(const char* name, engine::Node* node) override;
 
@@ -89,11 +87,9 @@ public:
     void setPrince(long cardId) override;
     void setItem(const std::string& todayPath, int todayCount, const std::string& nextPath, int nextCount);
     void setNextMessage(const std::string& text);
-    LoginBonusItem* getTodayItem() const { return _loginBonusItem1; }
-    LoginBonusItem* getNextItem() const { return _loginBonusItem2; }
-    engine::Label* getNextMessage() const { return _nextMessage; }
 
 protected:
+    friend struct testsupport::TestAccess;
     bool bindShared(const char* name, engine::Node* node);
 
     engine::Sprite* _princeSprite1 = nullptr;
@@ -133,10 +129,9 @@ public:
 
     void setDate(int day) override;
     void setItemList(const LoginBonusItemInfos& current, const LoginBonusItemInfos& next);
-    LoginBonusItemList* getItemList1() const { return _itemList1; }
-    LoginBonusItemList* getItemList2() const { return _itemList2; }
 
 private:
+    friend struct testsupport::TestAccess;
     bool bindOwn(const char* name, engine::Node* node) override;
     LoginBonusItemList* _itemList1 = nullptr;
     LoginBonusItemList* _itemList2 = nullptr;

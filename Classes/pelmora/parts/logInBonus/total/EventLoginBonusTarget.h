@@ -6,6 +6,9 @@
 #include "Classes/pelmora/parts/logInBonus/LogInBonusOpeningBase.h"
 
 class CharByCharLabel;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class Label;
 class Sprite;
@@ -30,9 +33,9 @@ public:
     CharByCharLabel* getMessageLabel() const { return _messageLabel; }
     bool isReady() const { return _ready; }
     bool hasEndPlayed() const { return _endPlayed; }
-    engine::Sprite* getPrinceSprite() const { return _princeSprite; }
 
 private:
+    friend struct testsupport::TestAccess;
     void startMessage();
 
     CharByCharLabel* _messageLabel = nullptr; // owned by its parent node

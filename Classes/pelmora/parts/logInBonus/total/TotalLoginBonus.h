@@ -11,6 +11,9 @@
 
 class EmotionalPrince;
 class LoginBonusItem;
+namespace testsupport {
+struct TestAccess;
+}
 
 class TotalLoginBonus : public LogInBonusBaseNode {
 public:
@@ -30,14 +33,12 @@ public:
     // Today's place in its block of ten: nowCount - 1 mod 10, 0 for no count.
     static int dayIndexOf(int nowCount);
     void setCursorPosition(int index, bool nextRow);
-    engine::Node* getStepCursor(int k) const { return _stepCursors[static_cast<std::size_t>(k)]; }
     engine::Node* getCursor() const { return _cursor; }
-    engine::Node* getCursorNext() const { return _cursorNext; }
     LoginBonusItemList* getItemList() const { return _itemList; }
-    LoginBonusItemList* getItemListNext() const { return _itemListNext; }
     EmotionalPrince* getPrince() const { return _prince; }
 
 private:
+    friend struct testsupport::TestAccess;
     // The build runs on entering and again when the transition ends (with the second
     // prince picture); both runs set the same nodes.
     void build(bool second);

@@ -11,6 +11,10 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/base/Value.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 struct MyPageTopShopSaleItemStuts {
     int giftType = 0;
     std::string giftName;
@@ -45,10 +49,10 @@ public:
     void onClickedYes(engine::Ref* sender, unsigned int event);
     void btnEvent(engine::Ref* sender, unsigned int event);
 
-    const std::map<int, MyPageTopShopSaleItemStuts>& getGifts() const { return _gifts; }
     using PartsBaseObj::getObject;
 
 private:
+    friend struct testsupport::TestAccess;
     void stopCountdown();
 
     std::function<void()> _onYes;

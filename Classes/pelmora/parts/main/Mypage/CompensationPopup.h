@@ -34,7 +34,6 @@ public:
     // "\n" written as two characters becomes a line feed.
     static std::string applyLineBreaks(std::string text);
 
-    bool isClosing() const { return m_closing; }
     SpriteBuilderScrollBar* getScrollBar() const { return m_scrollBar; }
 
 private:

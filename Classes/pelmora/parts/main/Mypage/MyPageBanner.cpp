@@ -30,6 +30,8 @@
 
 namespace {
 
+// The banner place of the home screen's banners.
+constexpr int kPlaceMyPage = 15;
 constexpr const char* kTimelines[] = {"Default Timeline", "open", "close", "Default Open", "memoryModeOpen"};
 constexpr int kPointEvent = 3;
 constexpr int kCoinEvent = 4;

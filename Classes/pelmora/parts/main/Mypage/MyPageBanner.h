@@ -15,6 +15,9 @@ class LoopPageView;
 class MPlanEvent;
 class ScrollingUtil;
 class TEventBonusEffectTime;
+namespace testsupport {
+struct TestAccess;
+}
 namespace engine {
 class EventListenerTouchOneByOne;
 }
@@ -33,7 +36,6 @@ public:
     static constexpr const char* kRotationKey = "autoRotationMyPageBanner";
     static constexpr float kRotationInterval = 5.0f;
     static constexpr int kBonusIconTag = 101;
-    static constexpr int kPlaceMyPage = 15;
 
     MyPageBanner();
     ~MyPageBanner() override;
@@ -64,10 +66,6 @@ public:
     void changeStateWithAnimationType(AnimationType type);
     State getState() const { return m_state; }
 
-    // Whether the bonus hours of `row` run at `now` within the event; `periodHours` long.
-    static bool isBonusTimeRunning(const TEventBonusEffectTime& row, const MPlanEvent& event,
-                                   std::int64_t now, int periodHours);
-
     LoopPageView* getPageView() const { return m_pageView; }
 
     bool onTouchNodeBegan(engine::Touch* touch, engine::Event* event);
@@ -93,4 +91,9 @@ private:
     bool m_touchEnabled = true;
     engine::RefPtr<EventBannerLoader> m_loader;
     State m_state = Closed;
+
+    friend struct testsupport::TestAccess;
+    // Whether the bonus hours of `row` run at `now` within the event; `periodHours` long.
+    static bool isBonusTimeRunning(const TEventBonusEffectTime& row, const MPlanEvent& event,
+                                   std::int64_t now, int periodHours);
 };

@@ -2,6 +2,12 @@
 
 #include "engine/2d/Sprite.h"
 
+namespace {
+// The banner's picture among the page's children.
+constexpr int kImageTag = 1000;
+constexpr int kImageZOrder = 10;
+} // namespace
+
 MyPageBannerCellLayout* MyPageBannerCellLayout::create() {
     auto* cell = new MyPageBannerCellLayout();
     if (!cell->init()) {

@@ -9,8 +9,6 @@
 class MyPageBannerCellLayout : public engine::Layout {
 public:
     using BannerCallback = std::function<void(MBanner&)>;
-    static constexpr int kImageTag = 1000;
-    static constexpr int kImageZOrder = 10;
 
     static MyPageBannerCellLayout* create();
     const char* getTypeName() const override { return "MyPageBannerCellLayout"; }

@@ -6,6 +6,11 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 
+namespace {
+// The banner place of the banner over the home strip.
+constexpr int kPlace = 20;
+} // namespace
+
 MyPageBannerOnBanner::MyPageBannerOnBanner() : m_downloader(new PelmoraDownloader()) {}
 
 MyPageBannerOnBanner::~MyPageBannerOnBanner() {

@@ -11,7 +11,6 @@ class PelmoraDownloader;
 class MyPageBannerOnBanner : public PartsBase {
 public:
     using BannerCallback = std::function<void(MBanner&)>;
-    static constexpr int kPlace = 20;
     static constexpr const char* kButton = "banner_button";
 
     MyPageBannerOnBanner();

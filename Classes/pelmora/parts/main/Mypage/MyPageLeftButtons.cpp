@@ -15,6 +15,13 @@
 
 namespace {
 
+// The counts last seen with the drawer open, and the dates of the last move to each screen.
+constexpr const char* kFriendSeenKey = "friend_badge_count";
+constexpr const char* kPartySeenKey = "party_badge_count";
+constexpr const char* kCommunitySeenKey = "community_badge_count";
+constexpr const char* kCommunityDateKey = "pelmora:move_to_community_date";
+constexpr const char* kPartyDateKey = "pelmora:move_to_party_date";
+constexpr const char* kFriendDateKey = "pelmora:move_to_friend_date";
 constexpr const char* kTimelines[] = {"open", "close", "loop"};
 constexpr const char* kTabBadge = "node_badge_communication";
 constexpr const char* kCommunityBadge = "node_badge_community";

@@ -9,18 +9,15 @@
 #include "engine/layout/LayoutInterfaces.h"
 
 class TutorialMessageParts;
+namespace testsupport {
+struct TestAccess;
+}
 
 class MyPageLeftButtons : public PartsBase {
 public:
     enum TabState : int { None = 0, Opened = 1, Closed = 2, Opening = 3, Closing = 4, Locked = 5 };
     enum AnimationType : int { Open = 0, Close = 1, Loop = 2 };
     using ButtonCallback = std::function<void(MyPageLeftButtons*)>;
-    static constexpr const char* kFriendSeenKey = "friend_badge_count";
-    static constexpr const char* kPartySeenKey = "party_badge_count";
-    static constexpr const char* kCommunitySeenKey = "community_badge_count";
-    static constexpr const char* kCommunityDateKey = "pelmora:move_to_community_date";
-    static constexpr const char* kPartyDateKey = "pelmora:move_to_party_date";
-    static constexpr const char* kFriendDateKey = "pelmora:move_to_friend_date";
     static constexpr int kBadgeLimit = 99;
 
     static MyPageLeftButtons* create();
@@ -50,7 +47,6 @@ public:
     void runAnimation(AnimationType type);
     void lockAnimation() { m_tabState = Locked; }
     void unlockAnimation() { m_tabState = Closed; }
-    TabState getTabState() const { return m_tabState; }
     engine::Rect getPartyRect() const;
     // Lets the overlay's touches through at the party button and gives it its guide arrow.
     void setTutorialArrowPartyButton(TutorialMessageParts* overlay);
@@ -72,6 +68,7 @@ public:
     void pressedFriend(engine::Ref* sender, unsigned int event);
 
 private:
+    friend struct testsupport::TestAccess;
     void press(unsigned int event, const char* dateKey, const ButtonCallback& callback);
 
     TabState m_tabState = Closed;

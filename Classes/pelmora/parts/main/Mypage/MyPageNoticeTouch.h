@@ -28,8 +28,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     bool isTouchable() const { return m_touchable; }
-    // A touch at this world point lands on the notice's tap area.
-    bool hitsTouchArea(const engine::Vec2& point) const;
 
 protected:
     // What a tap does after the sound: the notice's own action, handed over by its class.
@@ -43,4 +41,6 @@ private:
     std::function<void()> m_tapped;
 
     bool onTouchBegan(const engine::Vec2& point);
+    // A touch at this world point lands on the notice's tap area.
+    bool hitsTouchArea(const engine::Vec2& point) const;
 };

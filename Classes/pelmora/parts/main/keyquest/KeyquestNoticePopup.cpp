@@ -8,6 +8,8 @@
 #include "engine/base/Selectors.h"
 
 namespace {
+// The tall layout, for long texts.
+constexpr const char* kLongLayout = "ccbi/parts/main/KeyquestNoticePopup_long";
 
 bool bindLabel(engine::Label*& slot, engine::Node* node, int line) {
     auto* label = dynamic_cast<engine::Label*>(node);

@@ -13,7 +13,6 @@ class Label;
 class KeyquestNoticePopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/main/KeyquestNoticePopup";
-    static constexpr const char* kLongLayout = "ccbi/parts/main/KeyquestNoticePopup_long";
     static KeyquestNoticePopup* create();
     static KeyquestNoticePopup* createFromFile(bool isLong);
     ~KeyquestNoticePopup() override;

@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
 #include "Classes/pelmora/Scene/SNSIntergration/RestoreEntranceLayer.h"
 #include "Classes/pelmora/Scene/help/HelpScreens.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/navigation/HelpFaqTopLayerParameter.h"
 #include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/FakeJava.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TestAccess.h"
 
@@ -35,6 +39,11 @@ protected:
             auto* guide = dynamic_cast<TakeoverIntegratedLayerParameter*>(parameter);
             guideMenus = guide ? (guide->isVisibleMenu ? "shown" : "hidden") : "no parameter";
         });
+        java.on("com/kolvex/pelmora/android/ReviewInterface", "openWebView", "(Ljava/lang/String;)V",
+                [this](const engine::JniCall& call) {
+                    opened.push_back(call.arg(0).asString());
+                    return engine::JniValue();
+                });
     }
     void TearDown() override {
         // The menu choice outlives the screen: back to the program's start.
@@ -64,6 +73,8 @@ protected:
         return dynamic_cast<engine::ControlButton*>(named(name));
     }
     std::string guideMenus;
+    std::vector<std::string> opened;
+    testsupport::FakeJava java;
 };
 
 TEST_F(HelpFaqTopLayerTest, WithoutMenusHelpAndTheSuggestionBoxHideThemToo) {
@@ -85,7 +96,7 @@ TEST_F(HelpFaqTopLayerTest, WithoutMenusHelpAndTheSuggestionBoxHideThemToo) {
     // Back without a parameter: the last visit's choice stays.
     layer = open(nullptr);
     ASSERT_NE(layer, nullptr);
-    EXPECT_FALSE(HelpFaqTopLayer::isVisibleMenu());
+    EXPECT_FALSE(testsupport::TestAccess::visibleMenuOf<HelpFaqTopLayer>());
     testsupport::TestAccess::containerOf<HelpFaqInformation>(*layer)->onClickedSuggestionBoxButton(
         button("btn_suggestion_box"), 32);
     EXPECT_FALSE(ConfigSuggestionboxTop::getInstance()->getIsVisibleMenu());
@@ -126,7 +137,28 @@ TEST_F(HelpFaqTopLayerTest, TheSupportMailEncodesEveryUnsafeByte) {
         {"", "-._~", "mailto:support@pelmora.example?subject=&body=-._~"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HelpFaqInformation::mailUrl(c.subject, c.body), c.url) << c.body;
+        EXPECT_EQ(testsupport::TestAccess::mailUrlOf<HelpFaqInformation>(c.subject, c.body), c.url) << c.body;
+}
+
+TEST_F(HelpFaqTopLayerTest, TheMailButtonHandsTheFilledMailToTheDeviceEachTap) {
+    PlatformUtils::set64AccoutId("100001");
+    TAccount account;
+    account.accountId = 100001;
+    account.nickname = "Ann & Bo";
+    TAccountDao::updateEntity(account);
+    HelpFaqTopLayer* layer = open(new HelpFaqTopLayerParameter(true));
+    ASSERT_NE(layer, nullptr);
+    engine::ControlButton* mail = button("btn_mail_send");
+    ASSERT_NE(mail, nullptr);
+    for (int tap = 0; tap < 2; ++tap)
+        testsupport::TestAccess::containerOf<HelpFaqInformation>(*layer)->onClickedMailSendButton(mail, 32);
+    EXPECT_TRUE(mail->isEnabled());
+    ASSERT_EQ(opened.size(), 2u) << "the mail button works again";
+    EXPECT_EQ(opened[0], opened[1]);
+    // "02109" filled with the id, the nickname, "Ver." and the version, and the device line; the
+    // test host reports no version and no device.
+    EXPECT_EQ(opened[0], "mailto:support@pelmora.example?subject=Pelmora%20support&body=Account%20ID%3A%20"
+                         "100001%20%2F%20Name%3A%20Ann%20%26%20Bo%20%2F%20Ver.%20%2F%20%20%20");
 }
 
 TEST_F(HelpFaqTopLayerTest, TheRestoreEntranceOpensItWithoutMenus) {
@@ -141,7 +173,7 @@ TEST_F(HelpFaqTopLayerTest, TheRestoreEntranceOpensItWithoutMenus) {
     EXPECT_FALSE(config->isVisibleStatusBar());
     EXPECT_FALSE(config->isVisibleGlobalMenu());
     ASSERT_TRUE(reach(SCENE_HELP_FAQ_TOP));
-    EXPECT_FALSE(HelpFaqTopLayer::isVisibleMenu());
+    EXPECT_FALSE(testsupport::TestAccess::visibleMenuOf<HelpFaqTopLayer>());
 }
 
 } // namespace

@@ -167,9 +167,7 @@ protected:
     static JewelExchangeCellBase* cell(JewelExchangeLayer* s, int tab, int row) {
         JewelExchangeTableView* shown = list(s, tab);
         engine::TableViewCell* c = shown ? shown->cellAtIndex(row) : nullptr;
-        return c ? dynamic_cast<JewelExchangeCellBase*>(
-                       c->getChildByName(JewelExchangeTableView::kCellNodeName))
-                 : nullptr;
+        return c ? dynamic_cast<JewelExchangeCellBase*>(c->getChildByName("JewellCellNode")) : nullptr;
     }
     template <class P> static P* popup(JewelExchangeLayer* s, const char* name) {
         return dynamic_cast<P*>(s->getChildByName(name));
@@ -340,7 +338,7 @@ TEST_F(JewelExchangeLayerTest, AnExchangeIsConfirmedThenSentOnceWithItsCountAndS
     auto* confirm = popup<ReleaseConfirmationPopup>(s, kReleaseConfirmation);
     ASSERT_NE(confirm, nullptr);
     frames(20);
-    EXPECT_EQ(confirm->getMaximum(), 5) << "50 jewels at 10 each";
+    EXPECT_EQ(testsupport::TestAccess::maximumOf(*confirm), 5) << "50 jewels at 10 each";
     confirm->step(1);
     confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);
     confirm->onClickedOk(nullptr, PartsBase::kTouchUpInside);

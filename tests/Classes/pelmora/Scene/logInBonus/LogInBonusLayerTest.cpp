@@ -178,11 +178,11 @@ TEST(LogInBonusLayoutChoiceTest, AdventDaysLeftAndTheDayChangeTime) {
     EventLoginBonusData e;
     e.adventEndDate = "2026-12-24 12:00:00";
     const std::int64_t end = DateUtil::timeValueOf(e.adventEndDate);
-    EXPECT_EQ(AdventOpeningBase::remainDays(e, end - 36 * 3600), 1);
-    EXPECT_EQ(AdventOpeningBase::remainDays(e, end - 23 * 3600), 0);
-    EXPECT_EQ(AdventOpeningBase::remainDays(e, end + 10), 0);
+    EXPECT_EQ(testsupport::TestAccess::remainDaysOf<AdventOpeningBase>(e, end - 36 * 3600), 1);
+    EXPECT_EQ(testsupport::TestAccess::remainDaysOf<AdventOpeningBase>(e, end - 23 * 3600), 0);
+    EXPECT_EQ(testsupport::TestAccess::remainDaysOf<AdventOpeningBase>(e, end + 10), 0);
     EXPECT_EQ(AdventOpeningBase::getDayChangeTimeString(), "0:00"); // no app-config entry
-    EXPECT_EQ(AdventLoginBonus::openedBoxImage("box.a.png"), "box_2.png");
+    EXPECT_EQ(testsupport::TestAccess::openedBoxImageOf<AdventLoginBonus>("box.a.png"), "box_2.png");
 }
 
 TEST(LogInBonusLayoutChoiceTest, OnlyPlainRelativePathsAreRead) {
@@ -231,6 +231,11 @@ protected:
         return ConfigLogInBonus::getInstance()->getLogInBonusInfo().events.size();
     }
     void tap() { engine::input::tap(160, 284); }
+    // A reward item's "×count" as its layout's count label shows it.
+    static std::string countText(LoginBonusItem* item) {
+        auto* label = item ? dynamic_cast<engine::Label*>(item->getObject("_itemCountLabel")) : nullptr;
+        return label ? label->getString() : "<no label>";
+    }
 };
 
 TEST_F(LogInBonusLayerTest, AnEventOpeningThenTheTotalAreLeftByTheTapAfterTheTotalFinishes) {
@@ -396,7 +401,7 @@ TEST_F(LogInBonusLayerTest, TheCalendarShowsUpToTenDaysAndTodaysSecondReward) {
         auto* calendar = shown<AdventLoginBonus>(l);
         ASSERT_TRUE(calendar);
         int cells = 0;
-        for (int i = 1; i <= AdventLoginBonus::kCells; ++i) {
+        for (int i = 1; i <= 10; ++i) {
             engine::Node* cell = calendar->getObject(("ccb_present" + std::to_string(i)).c_str());
             ASSERT_NE(cell, nullptr) << i;
             if (cell->isVisible()) {
@@ -643,11 +648,11 @@ TEST_F(LogInBonusPrinceTest, ATapShowsTodaysLineWholeThenTheStepToTomorrowFollow
         auto* calendar = shown<AdventLoginBonus>(l);
         ASSERT_TRUE(calendar);
         ASSERT_TRUE(pumpUntil([&] { return calendar->isNext(); }, 10s)); // typing has begun
-        EXPECT_FALSE(calendar->isWaitingNext()) << "still typing";
+        EXPECT_FALSE(testsupport::TestAccess::waitingNextOf(*calendar)) << "still typing";
         EXPECT_FALSE(calendar->getNodeVisible("img_text_next"));
         tap();
         frames(2);
-        EXPECT_TRUE(calendar->isWaitingNext()) << "shown whole";
+        EXPECT_TRUE(testsupport::TestAccess::waitingNextOf(*calendar)) << "shown whole";
         EXPECT_FALSE(calendar->getNodeVisible("img_text_next"));
         if (tapAgain) {
             tap();
@@ -659,7 +664,7 @@ TEST_F(LogInBonusPrinceTest, ATapShowsTodaysLineWholeThenTheStepToTomorrowFollow
             frames(15);
             EXPECT_TRUE(calendar->getNodeVisible("img_text_next"));
         }
-        EXPECT_FALSE(calendar->isWaitingNext());
+        EXPECT_FALSE(testsupport::TestAccess::waitingNextOf(*calendar));
         ASSERT_TRUE(pumpUntil([&] { return calendar->isFinished(); }, 30s));
         tap();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
@@ -694,7 +699,7 @@ TEST_F(LogInBonusPrinceTest, TheSpecialOpeningDrawsThePrincesItHasAndBothLinesSt
         }
         for (int line = 0; line < 2; ++line) {
             ASSERT_TRUE(pumpUntil([&] { return opening->isNext(); }, 10s)) << line;
-            EXPECT_EQ(opening->isRightMessageDone(), line == 1);
+            EXPECT_EQ(testsupport::TestAccess::rightMessageDoneOf(*opening), line == 1);
             tap();
         }
         auto* calendar = shown<AdventLoginBonus>(l);
@@ -763,11 +768,11 @@ TEST_F(LogInBonusPrinceTest, TheTargetShowsThePrinceCardOfItsRewardAndAMissingCa
         ASSERT_TRUE(l);
         auto* target = shown<EventLoginBonusTarget>(l);
         ASSERT_TRUE(target);
-        ASSERT_TRUE(target->getPrinceSprite());
+        ASSERT_TRUE(testsupport::TestAccess::princeSpriteOf(*target));
         if (c.drawn)
-            expectPrince(princeIn(target->getPrinceSprite()), kPrince, 1);
+            expectPrince(princeIn(testsupport::TestAccess::princeSpriteOf(*target)), kPrince, 1);
         else
-            EXPECT_TRUE(target->getPrinceSprite()->getChildren().empty());
+            EXPECT_TRUE(testsupport::TestAccess::princeSpriteOf(*target)->getChildren().empty());
         ASSERT_TRUE(pumpUntil([&] { return target->isReady(); }, 10s));
         tap(); // no message: the tap leads on
         auto* total = shown<TotalLoginBonus>(l);
@@ -791,18 +796,16 @@ TEST_F(LogInBonusPrinceTest, TheCountDownPagesPrincesSpeakInTurnAndAMissingOneIs
     ASSERT_TRUE(l);
     auto* page = shown<CountAdventlLoginBonus>(l);
     ASSERT_TRUE(page);
-    expectPrince(page->getPrinceCenter(), kPrince, 3);
-    EXPECT_EQ(page->getPrinceCenter(), princeIn(page->getObject("node_prince_center")));
-    EXPECT_FALSE(page->getPrinceLeft());
+    expectPrince(princeIn(page->getObject("node_prince_center")), kPrince, 3);
     EXPECT_TRUE(page->getObject("node_prince_left")->getChildren().empty());
-    expectPrince(page->getPrinceRight(), kStyle, 1);
+    expectPrince(princeIn(page->getObject("node_prince_right")), kStyle, 1);
     // start, next reward, the centre line, the right line (the left one passed over), the end.
     const int steps[] = {1, 2, 4, 5};
     for (int step : steps) {
         ASSERT_TRUE(pumpUntil([&] { return page->isNext(); }, 10s)) << step;
         tap();
         if (step == 5) break; // the page has gone with the end
-        EXPECT_EQ(page->getMessageStep(), step);
+        EXPECT_EQ(testsupport::TestAccess::messageStepOf(*page), step);
         if (step == 2) {
             auto* line = dynamic_cast<CharByCharLabel*>(findNamed(page, "prince-message"));
             ASSERT_TRUE(line);
@@ -842,9 +845,9 @@ TEST_F(LogInBonusLayerTest, TheSeriesDayRunsOverTheCycleAndTheRewardOverTheList)
         auto* in = testsupport::findOfClass<NormalLogInBonusIn>(series);
         auto* out = testsupport::findOfClass<NormalLogInBonusOut>(series);
         auto* outReturn = testsupport::findOfClass<NormalLogInBonusOutReturn>(series);
-        ASSERT_TRUE(in && out && outReturn && out->getTodayItem());
-        EXPECT_EQ(out->getTodayItem()->getItemCountLabel()->getString(), c.today);
-        EXPECT_EQ(out->getNextItem()->getItemCountLabel()->getString(), c.tomorrow);
+        ASSERT_TRUE(in && out && outReturn && testsupport::TestAccess::todayItemOf(*out));
+        EXPECT_EQ(countText(testsupport::TestAccess::todayItemOf(*out)), c.today);
+        EXPECT_EQ(countText(testsupport::TestAccess::nextItemOf(*out)), c.tomorrow);
         EXPECT_EQ(in->getDayLabel()->getString(), std::to_string(c.dateIndex + 1));
         ASSERT_TRUE(pumpUntil([&] { return series->isFinished(); }, 5s));
         EXPECT_EQ(outReturn->isVisible(), c.outReturn);
@@ -871,8 +874,10 @@ TEST_F(LogInBonusLayerTest, TheBeginnersDayIsTheLoginCountFromOne) {
         ASSERT_TRUE(l);
         auto* beginner = shown<BeginnerLogInBonus>(l);
         ASSERT_TRUE(beginner);
-        for (BeginnerLogInBonusScene* scene : {static_cast<BeginnerLogInBonusScene*>(beginner->getIn()),
-                                               static_cast<BeginnerLogInBonusScene*>(beginner->getOut())}) {
+        for (BeginnerLogInBonusScene* scene :
+             {static_cast<BeginnerLogInBonusScene*>(testsupport::findOfClass<BeginnerLogInBonusIn>(beginner)),
+              static_cast<BeginnerLogInBonusScene*>(
+                  testsupport::findOfClass<BeginnerLogInBonusOut>(beginner))}) {
             ASSERT_TRUE(scene);
             ASSERT_TRUE(scene->getDayLabel());
             EXPECT_EQ(scene->getDayLabel()->getString(), c.day);

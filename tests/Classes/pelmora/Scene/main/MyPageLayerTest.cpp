@@ -785,7 +785,7 @@ TEST_F(MyPageLayerTest, TheSwitchToMemoryModeLeavesWhenTheHudsTimelineEnds) {
     server->clearRequests();
     layer->moveToMemopiMode();
     EXPECT_EQ(layer->getChildByTag(101), nullptr) << "the overlay goes at once";
-    EXPECT_EQ(left->getTabState(), MyPageLeftButtons::Locked);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*left), MyPageLeftButtons::Locked);
     EXPECT_TRUE(layer->uiLocked);
     // (The bars' layouts have no memory-mode timeline to watch.)
     ASSERT_TRUE(pumpUntil([&] { return running(ui) == "MemoryModeOpen"; }, 5s));

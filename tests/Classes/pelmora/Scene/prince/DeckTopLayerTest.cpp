@@ -891,9 +891,10 @@ TEST_F(DeckTopPageTest, RowsMatchCardsToSlotsInStep) {
         page->setContentSize(engine::Size(640, 240));
         page->setUserDeck(d, nullptr);
         EXPECT_EQ(page->getDeckNo(), 3);
-        EXPECT_EQ(std::vector<int>(page->getEmptySlots().begin(), page->getEmptySlots().end()), c.empty);
-        EXPECT_EQ(page->getAssignedSlots().size(), 5 - c.empty.size());
-        EXPECT_EQ(page->getEmptyMarks().size(), c.empty.size());
+        const auto& empty = testsupport::TestAccess::emptySlotsOf(*page);
+        EXPECT_EQ(std::vector<int>(empty.begin(), empty.end()), c.empty);
+        EXPECT_EQ(testsupport::TestAccess::assignedSlotsOf(*page).size(), 5 - c.empty.size());
+        EXPECT_EQ(testsupport::TestAccess::emptyMarksOf(*page).size(), c.empty.size());
     }
 }
 
@@ -1170,7 +1171,7 @@ TEST_F(DeckTopTest, TwoDecksShowTheirOwnPageOnEveryTurn) {
     ASSERT_GT(built, 0u);
     for (engine::Layout* p : view->getPages())
         if (auto* page = dynamic_cast<DeckTopMembersLayout*>(p); page && page->getDeckNo() == 2) {
-            EXPECT_EQ(page->getAssignedSlots().size(), built);
+            EXPECT_EQ(testsupport::TestAccess::assignedSlotsOf(*page).size(), built);
         }
 }
 } // namespace

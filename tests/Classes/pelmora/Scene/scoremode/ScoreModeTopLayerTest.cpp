@@ -26,6 +26,7 @@
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -316,8 +317,8 @@ TEST_F(ScoreModeTopLayerTest, ASendAllWithoutAReplyGoesAgainOnTheNextLinesThenOf
     // Three lines, all this server: each switch reaches it too.
     const std::string line =
         R"({"ser":")" + server->baseUrl() + R"(","cdn":")" + server->baseUrl() + R"(cdn/","app":"pelmora"})";
-    ConfigAllFileData::getInstance()->readNetworkConfig(R"({"list":[)" + line + "," + line + "," + line +
-                                                        "]}");
+    testsupport::TestAccess::readNetworkConfigOf(*ConfigAllFileData::getInstance(),
+                                                 R"({"list":[)" + line + "," + line + "," + line + "]}");
     ConfigAllFileData::getInstance()->resetChangeLineTimes();
     server->setReply("scoremode/orb/sendAllFriends", R"({"status":4,"result":{}})");
     const int before = count("scoremode/orb/sendAllFriends");

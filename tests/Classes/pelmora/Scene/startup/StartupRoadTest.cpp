@@ -480,7 +480,7 @@ TEST_F(StartupRoadTest, TheBrokenResourcePopupDeletesTheBrokenArchivesAndOpensTh
     auto* parameter = new StartPelmoraLayerParameter();
     parameter->bindResourcesTiming = 1;
     openTitle(parameter);
-    ASSERT_EQ(ResourceManager::getInstance()->getBrokenFiles().size(), 1u);
+    ASSERT_EQ(testsupport::TestAccess::brokenFilesOf(*ResourceManager::getInstance()).size(), 1u);
     tapAndLogIn();
     ASSERT_TRUE(pumpUntil(
         [&] {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ TEST_F(TitleResourceMenuTest, RepairEmptiesTheCachesAtOnceAndWithoutArchivesShow
 }
 
 TEST_F(TitleResourceMenuTest, BackAfterChoosingALineMovesTheAssetAddressToIt) {
-    ConfigAllFileData::getInstance()->readNetworkConfig(
+    testsupport::TestAccess::readNetworkConfigOf(
+        *ConfigAllFileData::getInstance(),
         R"({"list":[{"ser":"","cdn":"http://cdn1/"},{"ser":"","cdn":"http://cdn2/"},{"ser":"","cdn":"http://cdn3/"}]})");
     CN_GGMenuPopup* menu = openMenu();
     ASSERT_NE(menu, nullptr);

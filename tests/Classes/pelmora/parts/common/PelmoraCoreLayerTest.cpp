@@ -1233,8 +1233,8 @@ protected:
         // Three lines, all this server: a switch to the next line reaches it too.
         const std::string line = R"({"ser":")" + server->baseUrl() + R"(","cdn":")" + server->baseUrl() +
                                  R"(cdn/","app":"pelmora"})";
-        ConfigAllFileData::getInstance()->readNetworkConfig(R"({"list":[)" + line + "," + line + "," + line +
-                                                            "]}");
+        testsupport::TestAccess::readNetworkConfigOf(*ConfigAllFileData::getInstance(),
+                                                     R"({"list":[)" + line + "," + line + "," + line + "]}");
         HttpRequestCommon::getInstance()->setClientName("Orvanel");
         engine::JniRegistry::getInstance()->registerStaticMethod(
             "com.kolvex.zelklib.BuildInfo", "getVersionName", "()Ljava/lang/String;",

@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/parts/common/TurnTableShadingObject.h"
 #include "engine/base/Clock.h"
+#include "engine/events/Event.h"
 #include "engine/events/Touch.h"
 #include "tests/support/EngineFixture.h"
 
@@ -25,7 +26,9 @@ protected:
         engine::clock::useWallTime();
     }
     PrinceListView* make(const std::vector<bool>& filled) {
-        view = PrinceListView::create();
+        view = new PrinceListView(); // made as its screens make it
+        EXPECT_TRUE(view->init());
+        view->autorelease();
         for (bool f : filled)
             view->addTurningNode(f ? TurnTableShadingObject::create(engine::Node::create()) : nullptr);
         view->relocate();
@@ -146,6 +149,29 @@ TEST_F(PrinceListViewTest, ATuningDragSetsTheRadiusAndLeavesTheTableStill) {
     view->setTouchFunctionToNormal();
     drag({100, 100});
     EXPECT_EQ(events, std::vector<std::string>{"tap"});
+}
+
+// A tuning mode's replacements get the touch and the event each handler was given.
+TEST_F(PrinceListViewTest, TheTuningReplacementsGetTheHandlersEvent) {
+    make({true, true, true});
+    std::vector<std::string> seen;
+    engine::EventTouch event;
+    auto record = [&](const char* step) {
+        return [&seen, &event, step](engine::Touch*, engine::Event* given) {
+            seen.push_back(std::string(step) + (given == &event ? " with the event" : " without"));
+        };
+    };
+    view->touchBeganFunction = record("began");
+    view->touchMovedFunction = record("moved");
+    view->touchEndedFunction = record("ended");
+    engine::Touch touch;
+    touch.setTouchInfo(0, engine::Vec2(100, 200));
+    EXPECT_TRUE(view->onTouchBegan(&touch, &event));
+    view->onTouchMoved(&touch, &event);
+    view->onTouchEnded(&touch, &event);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began with the event", "moved with the event",
+                                              "ended with the event"}));
+    EXPECT_TRUE(events.empty());
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(ResourcePreloaderTest, DownloadsWithProgressToTheEndThenBindsForTheScreen
     EXPECT_FALSE(onDisk(43, CardResourceManager::ACB));
     EXPECT_EQ(FileUtilsVireDarodAra::getOverride()->getStringFromFile("card.txt"), "card art");
     EXPECT_EQ(crm()->getCatalog().count("42"), 1u);
-    EXPECT_TRUE(std::filesystem::exists(crm()->getCatalogPath()));
+    EXPECT_TRUE(std::filesystem::exists(testsupport::TestAccess::catalogPathOf(*crm())));
 
     pre->release(); // the binds go with the preloader
     EXPECT_EQ(bindCount(archive), 0);

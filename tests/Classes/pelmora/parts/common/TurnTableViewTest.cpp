@@ -268,7 +268,14 @@ TEST_F(TurnTableViewTest, AViewAddedToARunningScreenLeavesTheScreenItsDuties) {
     };
     const Case cases[] = {
         {"turntable", [] { return TurnTableView::create(); }, false},
-        {"prince list", [] { return PrinceListView::create(); }, true},
+        {"prince list",
+         [] {
+             auto* view = new PrinceListView(); // made as its screens make it
+             view->init();
+             view->autorelease();
+             return view;
+         },
+         true},
     };
     // The notice's popup is read from its layout.
     const char* src = std::getenv("PELMORA_SOURCE_DIR");

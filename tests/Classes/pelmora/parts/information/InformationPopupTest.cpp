@@ -30,6 +30,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ protected:
     void open() {
         popup->showInformationPopup();
         popup->openPopup();
-        ASSERT_TRUE(pumpUntil([&] { return popup->isOpen() && popup->isListLoaded(); }, 5s));
+        ASSERT_TRUE(
+            pumpUntil([&] { return popup->isOpen() && testsupport::TestAccess::listLoadedOf(*popup); }, 5s));
     }
     void close() {
         popup->closePopup();

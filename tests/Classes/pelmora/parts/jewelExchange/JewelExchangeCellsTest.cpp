@@ -100,6 +100,7 @@ TEST_F(JewelExchangeCellsTest, TheCountShowsTheLimitUnlessThereIsNoneOrTheCatego
         {"a limit", "", 1234, 5, false, ""},
         {"no limit", "", 1234, 0, true, "no limit"},
         {"a no-limit group", "7,x,123", 1234, 5, true, "10528"},
+        {"a no-limit group after an empty piece", "7,,123", 1234, 5, true, "10528"},
         {"another group", "7,124", 1234, 5, false, ""},
     };
     for (const Case& c : cases) {
@@ -121,8 +122,6 @@ TEST_F(JewelExchangeCellsTest, TheCountShowsTheLimitUnlessThereIsNoneOrTheCatego
         else
             EXPECT_EQ(text(*item, "_exchangeCount") + "/" + text(*item, "_exchangeMax"), "2/5");
     }
-    EXPECT_EQ(JewelExchangeCellBase::noLimitGroups("7,x,,123"), (std::vector<int>{7, 123}));
-    EXPECT_TRUE(JewelExchangeCellBase::noLimitGroups("").empty());
 }
 
 TEST_F(JewelExchangeCellsTest, APrizeExchangedOutWhileShortIsTintedOffAndTellsTheNextReset) {

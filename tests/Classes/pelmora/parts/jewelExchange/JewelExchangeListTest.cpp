@@ -145,8 +145,7 @@ TEST_F(JewelExchangeListTest, ARecycledRowShowsOnlyItsNewCellAndTapsReachTheCall
     JewelExchangeTableView* l = list(300, {prize(3, 0), prize(3, 0)});
     engine::TableViewCell* row = l->cellAtIndex(0);
     ASSERT_NE(row, nullptr);
-    auto* first =
-        dynamic_cast<JewelExchangeCellBase*>(row->getChildByName(JewelExchangeTableView::kCellNodeName));
+    auto* first = dynamic_cast<JewelExchangeCellBase*>(row->getChildByName("JewellCellNode"));
     ASSERT_NE(first, nullptr);
     std::vector<JewelExchangeCellBase*> tapped;
     l->setCallbackOnExchange([&](JewelExchangeCellBase* c) { tapped.push_back(c); });
@@ -154,7 +153,7 @@ TEST_F(JewelExchangeListTest, ARecycledRowShowsOnlyItsNewCellAndTapsReachTheCall
     EXPECT_EQ(tapped, std::vector<JewelExchangeCellBase*>{first});
     EXPECT_EQ(first->getTableView(), l);
     for (engine::Node* child : row->getChildren())
-        EXPECT_EQ(child->getName(), JewelExchangeTableView::kCellNodeName);
+        EXPECT_EQ(child->getName(), "JewellCellNode");
 }
 
 TEST_F(JewelExchangeListTest, TheBarFillsOneSlotPerJewelWithThePlayersOwnCount) {

@@ -24,6 +24,7 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(JewelExchangePopupsTest, TheCountIsBoundByTheLimitAndByTheJewelsHeld) {
         hold(kJewel, c.held);
         ReleaseConfirmationPopup* popup = confirm(prize(c.max, c.done, {c.costs}));
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getMaximum(), c.maximum);
+        EXPECT_EQ(testsupport::TestAccess::maximumOf(*popup), c.maximum);
         EXPECT_EQ(popup->getCount(), 1) << "one even when none may be taken";
         EXPECT_FALSE(enabled(popup, "_countDownButton"));
         EXPECT_EQ(enabled(popup, "_countUpButton"), c.maximum > 1);
@@ -171,7 +172,7 @@ TEST_F(JewelExchangePopupsTest, HoldingPlusStepsByTenUpToTheMaximum) {
     hold(kJewel, 37);
     ReleaseConfirmationPopup* popup = confirm(prize(0, 0, {{1}}));
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->getMaximum(), 37);
+    ASSERT_EQ(testsupport::TestAccess::maximumOf(*popup), 37);
     auto* plus = dynamic_cast<CommonPressButton*>(popup->getObject("_countUpButton"));
     ASSERT_NE(plus, nullptr);
     std::vector<int> seen;
@@ -241,7 +242,7 @@ TEST_F(JewelExchangePopupsTest, AResultIsReadByTheFirstKeyOfItsMap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto r = JewelExchangeResultPopup::rewardOf(c.reward, c.count);
+        const auto r = testsupport::TestAccess::rewardOf<JewelExchangeResultPopup>(c.reward, c.count);
         EXPECT_EQ(r.objectType, c.type);
         EXPECT_EQ(r.objectId, c.id);
         EXPECT_EQ(r.amount, c.amount);

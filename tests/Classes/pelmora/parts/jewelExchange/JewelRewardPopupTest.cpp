@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/parts/scoremode/ScoreModePartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ protected:
 };
 
 TEST_F(JewelRewardPopupTest, TheArrowMovesOnByTheDigitsOfTheLargestCountGotUpToFive) {
+    auto offset = [](const std::vector<JewelRewardRow>& rows) {
+        return testsupport::TestAccess::arrowOffsetOf<JewelRewardPopup>(rows);
+    };
     struct Case {
         int base;
         float offset;
@@ -66,22 +70,23 @@ TEST_F(JewelRewardPopupTest, TheArrowMovesOnByTheDigitsOfTheLargestCountGotUpToF
     for (const Case& c : cases) {
         JewelRewardRow row;
         row.baseCount = c.base;
-        EXPECT_FLOAT_EQ(JewelRewardPopup::arrowOffset({row}), c.offset) << c.base;
+        EXPECT_FLOAT_EQ(offset({row}), c.offset) << c.base;
     }
-    EXPECT_FLOAT_EQ(JewelRewardPopup::arrowOffset({}), 0);
+    EXPECT_FLOAT_EQ(offset({}), 0);
 }
 
 TEST_F(JewelRewardPopupTest, EachRowRisesByItsOwnStepAndStopsAtItsBoostedCount) {
     JewelRewardRow small{1, 10, 13, 0, 0}, large{2, 10, 30, 0, 0};
     std::vector<int> seenSmall, seenLarge;
     for (int s = 0; s <= 8; ++s) {
-        seenSmall.push_back(JewelRewardPopup::countAt(small, s, 8));
-        seenLarge.push_back(JewelRewardPopup::countAt(large, s, 8));
+        seenSmall.push_back(testsupport::TestAccess::countAtOf<JewelRewardPopup>(small, s, 8));
+        seenLarge.push_back(testsupport::TestAccess::countAtOf<JewelRewardPopup>(large, s, 8));
     }
     EXPECT_EQ(seenSmall, (std::vector<int>{10, 11, 12, 13, 13, 13, 13, 13, 13}));
     EXPECT_EQ(seenLarge, (std::vector<int>{10, 13, 16, 19, 22, 25, 28, 30, 30}));
-    EXPECT_EQ(JewelRewardPopup::countAt(JewelRewardRow{1, 10, 5, 0, 0}, 0, 8), 5) << "the smaller at step 0";
-    EXPECT_EQ(JewelRewardPopup::countAt(small, 3, 0), 10) << "no steps: no rise";
+    EXPECT_EQ(testsupport::TestAccess::countAtOf<JewelRewardPopup>(JewelRewardRow{1, 10, 5, 0, 0}, 0, 8), 5)
+        << "the smaller at step 0";
+    EXPECT_EQ(testsupport::TestAccess::countAtOf<JewelRewardPopup>(small, 3, 0), 10) << "no steps: no rise";
 }
 
 TEST_F(JewelRewardPopupTest, TheBonusVariantCountsUpInDisplayOrderAndShowsThePlayersCounts) {
@@ -97,7 +102,7 @@ TEST_F(JewelRewardPopupTest, TheBonusVariantCountsUpInDisplayOrderAndShowsThePla
     ASSERT_EQ(popup->getRows().size(), 2u);
     EXPECT_EQ(popup->getRows()[0].itemId, 62) << "by seq";
     EXPECT_EQ(popup->getRows()[0].ownedNum, 2500);
-    EXPECT_EQ(popup->getCountUpSteps(), 8) << "the largest rise, at most 8";
+    EXPECT_EQ(testsupport::TestAccess::countUpStepsOf(*popup), 8) << "the largest rise, at most 8";
     EXPECT_EQ(bonusText(popup, 1), "10" + unit());
     frames(10); // within the 1.1 s wait nothing counts
     EXPECT_EQ(bonusText(popup, 1), "10" + unit());

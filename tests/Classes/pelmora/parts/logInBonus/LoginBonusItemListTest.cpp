@@ -57,7 +57,7 @@ TEST_F(LoginBonusItemListTest, SlotsShowTheirRewardsAndSmallIconsAreFramedOnce) 
         shown.push_back(slot(k)->isVisible());
     EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false, false, false, false, false, false, false}));
     EXPECT_EQ(slot(1)->getText("_txtItemCount"), "×1,234");
-    EXPECT_EQ(icon(3)->getName(), LoginBonusItemList::kCoveredName);
+    EXPECT_EQ(icon(3)->getName(), "covered");
     EXPECT_EQ(laidOver(3), 2); // one picture and one frame, not two pairs
     EXPECT_EQ(laidOver(1), 0);
 

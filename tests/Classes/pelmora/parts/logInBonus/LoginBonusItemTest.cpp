@@ -37,6 +37,10 @@ protected:
                 out.insert({s->getLocalZOrder(), s->getScale()});
         return out;
     }
+    // The count label as the layout bound it.
+    static engine::Label* countLabel(LoginBonusItem& item) {
+        return dynamic_cast<engine::Label*>(item.getObject("_itemCountLabel"));
+    }
 };
 
 TEST_F(LoginBonusItemTest, AMemberOfAnotherKindIsReportedAndStaysEmpty) {
@@ -56,7 +60,7 @@ TEST_F(LoginBonusItemTest, AMemberOfAnotherKindIsReportedAndStaysEmpty) {
         EXPECT_EQ(asserts.lines().size(), 1u);
         EXPECT_EQ(item->getObject(c.member), nullptr);
         item->setData("images/none_s.png", 1500, true);
-        if (engine::Label* count = item->getItemCountLabel()) {
+        if (engine::Label* count = countLabel(*item)) {
             EXPECT_EQ(count->getString(), "×1,500");
         }
     }
@@ -66,8 +70,8 @@ TEST_F(LoginBonusItemTest, AMemberOfAnotherKindIsReportedAndStaysEmpty) {
     EXPECT_TRUE(asserts.lines().empty());
     ASSERT_NE(item->getObject("_itemCountSprite"), nullptr);
     item->setData("images/none.png", 1500, false);
-    ASSERT_NE(item->getItemCountLabel(), nullptr);
-    EXPECT_EQ(item->getItemCountLabel()->getString(), "×1,500");
+    ASSERT_NE(countLabel(*item), nullptr);
+    EXPECT_EQ(countLabel(*item)->getString(), "×1,500");
 }
 
 // A small icon ("_s") stands framed on its tab: tab at 1.5, the icon at 1.3 above it, the frame
@@ -95,11 +99,11 @@ TEST_F(LoginBonusItemTest, ASmallIconIsFramedOnItsTabUnderTheCount) {
         ASSERT_NE(item, nullptr);
         scene->addChild(item);
         engine::Sprite* picture = item->getItemSprite();
-        engine::Sprite* effect = item->getItemEffectSprite();
+        engine::Sprite* effect = dynamic_cast<engine::Sprite*>(item->getObject("_itemEffectSprite"));
         ASSERT_TRUE(picture && effect);
         engine::Texture2D* effectBefore = effect->getTexture();
         item->setData(c.path, 1500, c.withEffect);
-        EXPECT_EQ(item->getItemCountLabel()->getString(), "×1,500");
+        EXPECT_EQ(countLabel(*item)->getString(), "×1,500");
         // Item and effect share a parent: the icons and frames beside them are counted together.
         std::multiset<std::pair<int, float>> icons, borders;
         for (auto [sprite, framed] : {std::pair{picture, c.itemFramed}, std::pair{effect, c.effectFramed}}) {
@@ -114,7 +118,7 @@ TEST_F(LoginBonusItemTest, ASmallIconIsFramedOnItsTabUnderTheCount) {
         if (c.itemFramed) {
             const int z = picture->getLocalZOrder();
             EXPECT_EQ(item->getObject("_itemCountSprite")->getLocalZOrder(), z + 3);
-            EXPECT_EQ(item->getItemCountLabel()->getLocalZOrder(), z + 4);
+            EXPECT_EQ(countLabel(*item)->getLocalZOrder(), z + 4);
         } else {
             EXPECT_EQ(picture->getTexture(), large);
             EXPECT_EQ(effect->getTexture(), large) << "a large picture shows on the effect too";

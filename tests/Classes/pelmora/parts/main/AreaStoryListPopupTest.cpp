@@ -40,6 +40,8 @@ AreaStorySDPrince* figureAt(const AreaStoryListParts* page, int slot) {
 }
 
 constexpr long kAreaGroup = 12;
+// The setting the popup keeps the area group's last seen time under.
+constexpr const char* kLastSeenKey = "pelmora:area_story_list_popup_disp_new_time:12";
 constexpr long kArea = 120;
 
 class AreaStoryListPopupTest : public CustomClassPartsFixture {
@@ -300,10 +302,8 @@ TEST_F(AreaStoryListPopupTest, ButtonsAnswerOnceAndTheNewestStartIsStored) {
     AreaStoryListPopup* popup = open();
     ASSERT_NE(popup, nullptr);
     // Nothing was stored: the newest playable start of the listed stories is.
-    const std::string stored = engine::UserDefault::getInstance()->getStringForKey(
-        AreaStoryListPopup::lastSeenKey(kAreaGroup).c_str());
+    const std::string stored = engine::UserDefault::getInstance()->getStringForKey(kLastSeenKey);
     EXPECT_EQ(stored, DateUtil::format("%Y-%m-%d %H:%M:%S", now - 600));
-    EXPECT_EQ(AreaStoryListPopup::lastSeenKey(kAreaGroup), "pelmora:area_story_list_popup_disp_new_time:12");
 
     int reads = 0, cancels = 0;
     long intoArea = -1;
@@ -356,8 +356,7 @@ TEST_F(AreaStoryListPopupTest, AFirstVisitMarksAgainstTheEarliestStartOnlyWhenTh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         TAreaGroupStatusDao::destroyInstance();
-        engine::UserDefault::getInstance()->deleteValueForKey(
-            AreaStoryListPopup::lastSeenKey(kAreaGroup).c_str());
+        engine::UserDefault::getInstance()->deleteValueForKey(kLastSeenKey);
         if (c.hasStatus) {
             TAreaGroupStatus status;
             status.accountId = 42;

@@ -78,7 +78,7 @@ TEST_F(CompensationPopupTest, OkTappedTwicePlaysOnceAndClosesOnce) {
     engine::Node* ok = popup->getObject("btn_ok");
     ASSERT_NE(ok, nullptr);
     popup->btnEvent(ok, 1); // a touch going down: not a release
-    EXPECT_FALSE(popup->isClosing());
+    EXPECT_TRUE(cues.started().empty()) << "nothing closes on a touch going down";
     popup->btnEvent(ok, PartsBase::kTouchUpInside);
     popup->btnEvent(ok, PartsBase::kTouchUpOutside);
     EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});

@@ -43,6 +43,7 @@
 #include "tests/support/FramePump.h"
 #include "tests/support/NodeSearch.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ protected:
         MDateActivationConditionDao::updateEntity(open);
         MBannerGroup group;
         group.bannerGroupId = 1;
-        group.bannerPlace = MyPageBanner::kPlaceMyPage;
+        group.bannerPlace = 15;
         MBannerGroupDao::updateEntity(group);
         // One banner per group is shown: each banner has a group of its own.
         banner(1, "banner/a.png", 1);
@@ -121,7 +122,7 @@ protected:
     static void banner(int id, const char* image, int group) {
         MBannerGroup g;
         g.bannerGroupId = group;
-        g.bannerPlace = MyPageBanner::kPlaceMyPage;
+        g.bannerPlace = 15;
         g.sortOrder = id;
         MBannerGroupDao::updateEntity(g);
         MBanner b;
@@ -407,7 +408,9 @@ TEST_F(MyPageBannerTest, BonusHoursRunFromTheirStartForThePeriodWithinTheEvent) 
         TEventBonusEffectTime hours;
         hours.firstTime = row.first;
         hours.secondTime = row.second;
-        EXPECT_EQ(MyPageBanner::isBonusTimeRunning(hours, *row.event, at(row.now), 4), row.running);
+        EXPECT_EQ(
+            testsupport::TestAccess::bonusTimeRunningOf<MyPageBanner>(hours, *row.event, at(row.now), 4),
+            row.running);
     }
 }
 
@@ -496,15 +499,14 @@ TEST_F(MyPageBannerTest, ACellCopyShowsTheSameBannerAndReportsToTheSameCallback)
     cell->setBannerData(row);
     int images = 0;
     for (engine::Node* child : cell->getChildren())
-        images += child->getTag() == MyPageBannerCellLayout::kImageTag;
+        images += child->getTag() == 1000;
     EXPECT_EQ(images, 1);
     std::vector<int> reported;
     cell->setCallbackOnBannerTouch([&reported](MBanner& b) { reported.push_back(b.bannerId); });
     auto* copy = dynamic_cast<MyPageBannerCellLayout*>(cell->clone());
     ASSERT_NE(copy, nullptr);
-    ASSERT_NE(copy->getChildByTag(MyPageBannerCellLayout::kImageTag), nullptr);
-    EXPECT_EQ(copy->getChildByTag(MyPageBannerCellLayout::kImageTag)->getContentSize(),
-              cell->getChildByTag(MyPageBannerCellLayout::kImageTag)->getContentSize());
+    ASSERT_NE(copy->getChildByTag(1000), nullptr);
+    EXPECT_EQ(copy->getChildByTag(1000)->getContentSize(), cell->getChildByTag(1000)->getContentSize());
     copy->execProcessOnBannerTouched();
     cell->execProcessOnBannerTouched();
     EXPECT_EQ(reported, (std::vector<int>{7, 7}));
@@ -518,7 +520,7 @@ TEST_F(MyPageBannerTest, TheBannerOverTheStripShowsTheFirstBannerOfItsPlaceOnceI
     for (int id : {21, 22}) {
         MBannerGroup g;
         g.bannerGroupId = id;
-        g.bannerPlace = MyPageBannerOnBanner::kPlace;
+        g.bannerPlace = 20;
         g.sortOrder = 30 - id; // the second group comes first
         MBannerGroupDao::updateEntity(g);
         MBanner b;
@@ -551,7 +553,7 @@ TEST_F(MyPageBannerTest, TheBannerOverTheStripShowsTheFirstBannerOfItsPlaceOnceI
 TEST_F(MyPageBannerTest, TheBannerOverTheStripRefusesAnImageNameOutsideTheCache) {
     MBannerGroup g;
     g.bannerGroupId = 21;
-    g.bannerPlace = MyPageBannerOnBanner::kPlace;
+    g.bannerPlace = 20;
     MBannerGroupDao::updateEntity(g);
     const std::string escaped = tmp->path() + "/escaped.png";
     for (const std::string& name : {std::string("../../escaped.png"), escaped}) {
@@ -594,7 +596,7 @@ TEST_F(MyPageBannerTest, TheHudShowsTheBannerOverTheStripOnlyWithoutTheRaffleNot
     server->mountFiles("/cdn/volatile/", served);
     MBannerGroup g;
     g.bannerGroupId = 21;
-    g.bannerPlace = MyPageBannerOnBanner::kPlace;
+    g.bannerPlace = 20;
     MBannerGroupDao::updateEntity(g);
     struct Case {
         bool raffle;

@@ -105,26 +105,26 @@ TEST_F(MyPageLeftButtonsTest, CountsOnTheButtonsAndTheTabsNAgainstTheCountsLastS
     }
 
     // First run: nothing seen yet, so any count shows the tab's "N".
-    engine::UserDefault::getInstance()->deleteValueForKey(MyPageLeftButtons::kFriendSeenKey);
-    engine::UserDefault::getInstance()->deleteValueForKey(MyPageLeftButtons::kPartySeenKey);
-    engine::UserDefault::getInstance()->deleteValueForKey(MyPageLeftButtons::kCommunitySeenKey);
+    engine::UserDefault::getInstance()->deleteValueForKey("friend_badge_count");
+    engine::UserDefault::getInstance()->deleteValueForKey("party_badge_count");
+    engine::UserDefault::getInstance()->deleteValueForKey("community_badge_count");
     counts(0, 0, 5);
     column->setupBadgeImage();
     EXPECT_EQ(badge("node_badge_communication"), "N");
 
     // Opening the drawer marks the counts as seen; the next update shows no "N".
     tab();
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Opening);
-    EXPECT_EQ(seen(MyPageLeftButtons::kFriendSeenKey), 5);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Opening);
+    EXPECT_EQ(seen("friend_badge_count"), 5);
     frames(15);
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Opened);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Opened);
     column->setupBadgeImage();
     EXPECT_EQ(badge("node_badge_communication"), "-");
 
     // A count that falls lowers what was seen, so growing back to 3 shows "N" again.
     counts(0, 0, 2);
     column->setupBadgeImage();
-    EXPECT_EQ(seen(MyPageLeftButtons::kFriendSeenKey), 2);
+    EXPECT_EQ(seen("friend_badge_count"), 2);
     EXPECT_EQ(badge("node_badge_communication"), "-");
     counts(0, 0, 3);
     column->setupBadgeImage();
@@ -132,7 +132,7 @@ TEST_F(MyPageLeftButtonsTest, CountsOnTheButtonsAndTheTabsNAgainstTheCountsLastS
 
     // Closing hides the "N" at once.
     tab();
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Closing);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Closing);
     EXPECT_EQ(badge("node_badge_communication"), "-");
 }
 
@@ -140,16 +140,16 @@ TEST_F(MyPageLeftButtonsTest, TheTabActsOnlyWhenOpenOrClosedAndTheCallbackWaitsP
     std::vector<std::string> ended;
     column->setAnimCallback([&ended](const char* name) { ended.push_back(name); });
     column->runAnimation(MyPageLeftButtons::Loop);
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Closed);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Closed);
     frames(40); // "loop" ends: closed, the callback still waits
     EXPECT_TRUE(ended.empty());
 
     tab();
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Opening);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Opening);
     tab(); // opening: ignored
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Opening);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Opening);
     frames(15);
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Opened);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Opened);
     EXPECT_EQ(ended, std::vector<std::string>{"open"});
     EXPECT_TRUE(column->checkOpenedTab());
 
@@ -157,9 +157,9 @@ TEST_F(MyPageLeftButtonsTest, TheTabActsOnlyWhenOpenOrClosedAndTheCallbackWaitsP
     std::vector<std::string> closed;
     column->setAnimCallback([&closed](const char* name) { closed.push_back(name); });
     tab();
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Closing);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Closing);
     frames(15);
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Closed);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Closed);
     EXPECT_EQ(closed, std::vector<std::string>{"close"});
     tab();
     frames(15);
@@ -170,9 +170,9 @@ TEST_F(MyPageLeftButtonsTest, TheTabActsOnlyWhenOpenOrClosedAndTheCallbackWaitsP
 
     column->lockAnimation();
     tab(); // locked: ignored
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Locked);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Locked);
     column->unlockAnimation();
-    EXPECT_EQ(column->getTabState(), MyPageLeftButtons::Closed);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*column), MyPageLeftButtons::Closed);
     frames(15);
     EXPECT_EQ(ended.size(), 1u); // called once only
 }
@@ -180,7 +180,7 @@ TEST_F(MyPageLeftButtonsTest, TheTabActsOnlyWhenOpenOrClosedAndTheCallbackWaitsP
 TEST_F(MyPageLeftButtonsTest, APressRecordsItsTimeOnlyWhenSomeoneListens) {
     std::vector<std::string> pressed;
     press("btn_community");
-    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(MyPageLeftButtons::kCommunityDateKey), "");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("pelmora:move_to_community_date"), "");
     column->setCallbackCommunity([&pressed](MyPageLeftButtons*) { pressed.push_back("community"); });
     column->setCallbackParty([&pressed](MyPageLeftButtons*) { pressed.push_back("party"); });
     column->setCallbackFriend([&pressed](MyPageLeftButtons*) { pressed.push_back("friend"); });
@@ -188,8 +188,8 @@ TEST_F(MyPageLeftButtonsTest, APressRecordsItsTimeOnlyWhenSomeoneListens) {
     press("_partyButton");
     press("btn_friend");
     EXPECT_EQ(pressed, (std::vector<std::string>{"community", "party", "friend"}));
-    for (const char* key : {MyPageLeftButtons::kCommunityDateKey, MyPageLeftButtons::kPartyDateKey,
-                            MyPageLeftButtons::kFriendDateKey})
+    for (const char* key :
+         {"pelmora:move_to_community_date", "pelmora:move_to_party_date", "pelmora:move_to_friend_date"})
         EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(key).size(), 19u) << key;
     // Another event than the touch-up-inside does nothing.
     column->pressedParty(nullptr, PartsBase::kTouchUpOutside);
@@ -209,8 +209,8 @@ TEST_F(MyPageLeftButtonsTest, TheDrawersSavesWriteTheFileOnceAndWaitForAnOpenBat
         {"a community press", [&] { press("btn_community"); }},
         {"lowering the seen counts",
          [&] {
-             engine::UserDefault::getInstance()->setIntegerForKey(MyPageLeftButtons::kFriendSeenKey, 9);
-             engine::UserDefault::getInstance()->setIntegerForKey(MyPageLeftButtons::kPartySeenKey, 9);
+             engine::UserDefault::getInstance()->setIntegerForKey("friend_badge_count", 9);
+             engine::UserDefault::getInstance()->setIntegerForKey("party_badge_count", 9);
              column->setupBadgeImage();
          }},
     };
@@ -228,8 +228,8 @@ TEST_F(MyPageLeftButtonsTest, TheDrawersSavesWriteTheFileOnceAndWaitForAnOpenBat
             EXPECT_EQ(written, 1u);
         }
     }
-    EXPECT_EQ(seen(MyPageLeftButtons::kFriendSeenKey), 3);
-    EXPECT_EQ(seen(MyPageLeftButtons::kPartySeenKey), 2);
+    EXPECT_EQ(seen("friend_badge_count"), 3);
+    EXPECT_EQ(seen("party_badge_count"), 2);
 }
 
 TEST_F(MyPageLeftButtonsTest, AClosedGuildShowsTheDisabledCommunityButton) {

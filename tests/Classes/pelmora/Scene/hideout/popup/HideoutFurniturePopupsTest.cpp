@@ -95,8 +95,8 @@ TEST_F(HideoutFurniturePopupsTest, AReleaseNoticeWithoutItsDecisionTimelineClose
 TEST_F(HideoutFurniturePopupsTest, WithoutNewFurnitureTheListIsEmptyAndStillCloses) {
     HideoutReleasedFurnitureListPopup* popup = openPopup<HideoutReleasedFurnitureListPopup>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->getItemList().empty());
-    EXPECT_EQ(popup->getListView(), nullptr);
+    EXPECT_TRUE(testsupport::TestAccess::itemListOf(*popup).empty());
+    EXPECT_EQ(testsupport::TestAccess::listboxOf(*popup), nullptr);
     int closed = 0;
     popup->callbackOnClose = [&] { ++closed; };
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
@@ -139,7 +139,7 @@ protected:
     }
     static std::vector<std::string> names(HideoutReleasedFurnitureListPopup* popup) {
         std::vector<std::string> out;
-        for (const auto& row : popup->getItemList())
+        for (const auto& row : testsupport::TestAccess::itemListOf(*popup))
             out.push_back(row->furnitureName);
         return out;
     }
@@ -176,7 +176,7 @@ TEST_F(HideoutReleasedFurnitureListTest, EachNewPieceIsListedOnceAndStoredInItsO
     // Shown once: the next list has nothing.
     HideoutReleasedFurnitureListPopup* again = openPopup<HideoutReleasedFurnitureListPopup>();
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(again->getItemList().empty());
+    EXPECT_TRUE(testsupport::TestAccess::itemListOf(*again).empty());
 }
 
 TEST_F(HideoutReleasedFurnitureListTest, TheListScrollsOnlyWhenItsRowsPassTheView) {
@@ -201,8 +201,8 @@ TEST_F(HideoutReleasedFurnitureListTest, TheListScrollsOnlyWhenItsRowsPassTheVie
             piece(next++, 1, "piece " + std::to_string(i));
         HideoutReleasedFurnitureListPopup* popup = openPopup<HideoutReleasedFurnitureListPopup>();
         ASSERT_NE(popup, nullptr);
-        ASSERT_EQ(popup->getItemList().size(), static_cast<std::size_t>(rows));
-        auto* list = popup->getListView();
+        ASSERT_EQ(testsupport::TestAccess::itemListOf(*popup).size(), static_cast<std::size_t>(rows));
+        auto* list = testsupport::TestAccess::listboxOf(*popup);
         ASSERT_NE(list, nullptr);
         const bool scrolls = rows > fitting;
         EXPECT_EQ(list->isNeedScrollBar(), scrolls);

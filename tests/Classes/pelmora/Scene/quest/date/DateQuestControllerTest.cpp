@@ -40,6 +40,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
+#include "tests/support/FixtureServer.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
@@ -108,8 +109,12 @@ protected:
         pumpUntil([&] { return model() && model()->state == Model::DateQuestState::Ready; }, 10s);
         return controller;
     }
-    Model* model() const { return controller ? controller->getModel().get() : nullptr; }
-    View* view() const { return controller ? controller->getView() : nullptr; }
+    Model* model() const {
+        return controller ? testsupport::TestAccess::controllerModelOf(*controller) : nullptr;
+    }
+    View* view() const {
+        return controller ? testsupport::TestAccess::controllerViewOf(*controller) : nullptr;
+    }
     void tapAt(const engine::Vec2& at) {
         engine::input::tap(at.x, at.y);
         frames(1);
@@ -275,6 +280,53 @@ TEST_F(DateQuestControllerTest, AFinishThatLeavesNoDateKeepsTheEnding) {
     waitIdle();
     frames(5);
     EXPECT_TRUE(manager->types.empty());
+}
+
+// A refused finish shows the error and keeps the ending; once the popup is closed, a further tap
+// sends the finish again, and its answer opens the date's story.
+TEST_F(DateQuestControllerTest, ARefusedFinishShowsTheErrorAndAFurtherTapSendsItAgain) {
+    fixture::Fault refused;
+    refused.replyStatus = 10;
+    refused.result = R"({"errorCode":10,"closeAble":true})";
+    refused.count = 1;
+    server->setReply("hideout/date/questFinish", R"({"status":0,"result":{}})");
+    server->setFault("hideout/date/questFinish", refused);
+    ASSERT_NE(open(), nullptr);
+    manager->types.clear();
+    controller->sendQuestFinishApi();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return controller->getCurrentPopup() && controller->getCurrentPopup()->isOpen(); }, 10s));
+    frames(5);
+    EXPECT_EQ(count("hideout/date/questFinish"), 1);
+    EXPECT_TRUE(manager->types.empty()) << "the screen stays on the ending";
+    controller->hidePopup(false);
+    frames(30);
+    controller->sendQuestFinishApi();
+    ASSERT_TRUE(pumpUntil([&] { return !manager->types.empty(); }, 10s));
+    EXPECT_EQ(count("hideout/date/questFinish"), 2);
+    EXPECT_EQ(manager->types.back(), SCENE_SCENARIO_PLAY_TOP);
+    EXPECT_EQ(manager->last.storyId, 8002);
+}
+
+// Only the date tutorial's finish starts the start effect, once per answer; the answers of other
+// calls leave the board as it is.
+TEST_F(DateQuestControllerTest, OnlyTheTutorialFinishStartsTheStartEffect) {
+    ASSERT_NE(open(), nullptr);
+    struct Case {
+        const char* path;
+        int starts; // start effects run, each ending in a ready event
+    } cases[] = {
+        {"tutorial/exec/finish", 1},
+        {"hideout/date/questFinish", 0},
+        {"hideout/date/top", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        events.clear();
+        controller->eventConnectionEnd(c.path, nullptr);
+        frames(200);
+        EXPECT_EQ(std::count(events.begin(), events.end(), std::string(View::kEventReadyToPlay)), c.starts);
+    }
 }
 
 // Leaving the date keeps a saved battle's file but still sets the facility bonus back on.

@@ -6,6 +6,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(BeginnerLogInBonusSimpleTest, TheClosedPopupIsForgottenAndOneThatOutlives
         SCOPED_TRACE(c.name);
         int actions = 0;
         BeginnerLogInBonusSimple* part = show(&actions);
-        engine::RefPtr<PelmoraPopupBase> popup = part->getPopup();
+        engine::RefPtr<PelmoraPopupBase> popup = testsupport::TestAccess::heldPopupOf(*part);
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->getParent(), scene) << "on the screen, beside the part";
         ASSERT_TRUE(settle(popup.get(), PelmoraPopupBase::kOpen));
@@ -53,7 +54,7 @@ TEST_F(BeginnerLogInBonusSimpleTest, TheClosedPopupIsForgottenAndOneThatOutlives
         frames(2);
         EXPECT_EQ(popup->getParent(), nullptr);
         if (!c.partGoesFirst) {
-            EXPECT_EQ(part->getPopup(), nullptr);
+            EXPECT_EQ(testsupport::TestAccess::heldPopupOf(*part), nullptr);
             part->removeFromParentAndCleanup(true);
         }
     }
@@ -64,7 +65,7 @@ TEST_F(BeginnerLogInBonusSimpleTest, EnteringAgainKeepsTheOnePopup) {
     int actions = 0;
     BeginnerLogInBonusSimple* part = show(&actions);
     engine::RefPtr<BeginnerLogInBonusSimple> keep(part);
-    engine::RefPtr<PelmoraPopupBase> popup = part->getPopup();
+    engine::RefPtr<PelmoraPopupBase> popup = testsupport::TestAccess::heldPopupOf(*part);
     ASSERT_TRUE(popup);
     part->removeFromParentAndCleanup(false);
     scene->addChild(part);
@@ -73,7 +74,7 @@ TEST_F(BeginnerLogInBonusSimpleTest, EnteringAgainKeepsTheOnePopup) {
     for (engine::Node* child : scene->getChildren())
         popups += child->getName() == BeginnerLogInBonusSimple::kPopupName ? 1 : 0;
     EXPECT_EQ(popups, 1);
-    EXPECT_EQ(part->getPopup(), popup.get());
+    EXPECT_EQ(testsupport::TestAccess::heldPopupOf(*part), popup.get());
     ASSERT_TRUE(settle(popup.get(), PelmoraPopupBase::kOpen));
     popup->pressButton(0);
     frames(2);
@@ -86,7 +87,7 @@ TEST_F(BeginnerLogInBonusSimpleTest, EnteringAgainKeepsTheOnePopup) {
 TEST_F(BeginnerLogInBonusSimpleTest, NoParentNoPopup) {
     engine::RefPtr<BeginnerLogInBonusSimple> part(engine::createAutoreleased<BeginnerLogInBonusSimple>());
     part->onEnter();
-    EXPECT_EQ(part->getPopup(), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::heldPopupOf(*part), nullptr);
     part->onExit();
 }
 

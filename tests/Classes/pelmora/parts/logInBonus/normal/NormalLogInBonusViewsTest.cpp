@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/parts/logInBonus/LoginBonusItem.h"
@@ -14,6 +15,7 @@
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -53,7 +55,8 @@ TEST_F(NormalLogInBonusViewsTest, EachViewHidesOnEntryWhatItShowsWhenItPlays) {
     auto* in = enter<NormalLogInBonusIn>(kIn);
     ASSERT_NE(in, nullptr);
     EXPECT_TRUE(in->isVisible()) << "the In view stays as its layout made it";
-    const std::vector<engine::Node*> hidden{in->getTitleSprite(), in->getFlear(), in->getDayLabel()};
+    const std::vector<engine::Node*> hidden{testsupport::TestAccess::titleSpriteOf(*in),
+                                            testsupport::TestAccess::flearOf(*in), in->getDayLabel()};
     for (engine::Node* node : hidden) {
         ASSERT_NE(node, nullptr);
         EXPECT_FALSE(node->isVisible());
@@ -65,9 +68,11 @@ TEST_F(NormalLogInBonusViewsTest, EachViewHidesOnEntryWhatItShowsWhenItPlays) {
     auto* out = enter<NormalLogInBonusOut>(kOut);
     auto* back = enter<NormalLogInBonusOutReturn>(kOutReturn);
     auto* wait = enter<NormalLogInBonusWait>(kWait);
-    for (LogInBonusViewNode* view : std::vector<LogInBonusViewNode*>{out, back, wait}) {
+    const std::pair<const char*, LogInBonusViewNode*> views[] = {
+        {"out", out}, {"return", back}, {"wait", wait}};
+    for (const auto& [name, view] : views) {
+        SCOPED_TRACE(name);
         ASSERT_NE(view, nullptr);
-        SCOPED_TRACE(view->getTimelineName());
         EXPECT_FALSE(view->isVisible());
         view->playAnimation();
         EXPECT_TRUE(view->isVisible());
@@ -88,7 +93,7 @@ TEST_F(NormalLogInBonusViewsTest, TheDayIndexSetsTheLabelTheMarksAndTheGreyedCel
         in->setDate(c.day);
         EXPECT_EQ(in->getDayLabel()->getString(), std::to_string(c.day + 1));
         for (int i = 0; i < 10; ++i)
-            if (engine::Sprite* effect = in->getIconEffect(i)) {
+            if (engine::Sprite* effect = testsupport::TestAccess::iconEffectOf(*in, i)) {
                 EXPECT_EQ(effect->isVisible(), i == c.day) << i;
             }
         EXPECT_EQ(greyed(in->getItemList()), c.cells);
@@ -119,8 +124,9 @@ TEST_F(NormalLogInBonusViewsTest, TheDayIndexSetsTheLabelTheMarksAndTheGreyedCel
 
     back->setDate(4);
     EXPECT_EQ(back->getDayLabel()->getString(), "5");
-    EXPECT_EQ(greyed(back->getItemList1()), "gggg......");
-    EXPECT_EQ(greyed(back->getItemList2()), "..........") << "the next series is left as filled";
+    EXPECT_EQ(greyed(testsupport::TestAccess::itemListsOf(*back).first), "gggg......");
+    EXPECT_EQ(greyed(testsupport::TestAccess::itemListsOf(*back).second), "..........")
+        << "the next series is left as filled";
 }
 
 TEST_F(NormalLogInBonusViewsTest, OnlyTheViewsOwnTimelineEndCallsItsFinishEveryTime) {
@@ -151,8 +157,8 @@ TEST_F(NormalLogInBonusViewsTest, TheNextMessageNeedsItsLabelAndABareViewIgnores
     auto* out = enter<NormalLogInBonusOut>(kOut);
     ASSERT_NE(out, nullptr);
     out->setNextMessage("See you tomorrow");
-    ASSERT_NE(out->getNextMessage(), nullptr);
-    EXPECT_EQ(out->getNextMessage()->getString(), "See you tomorrow");
+    ASSERT_NE(testsupport::TestAccess::nextMessageOf(*out), nullptr);
+    EXPECT_EQ(testsupport::TestAccess::nextMessageOf(*out)->getString(), "See you tomorrow");
     // A view whose layout lacks its members takes every call without effect.
     auto* bare = new NormalLogInBonusOut();
     bare->autorelease();
@@ -207,8 +213,8 @@ TEST_F(NormalLogInBonusViewsTest, TheWaitViewFramesASmallIconAndKeepsItsPictureO
             }
         }
         EXPECT_EQ(pictures, 2);
-        ASSERT_NE(wait->getGetImageSprite(), nullptr);
-        EXPECT_EQ(wait->getGetImageSprite()->getLocalZOrder(), z + 3);
+        ASSERT_NE(testsupport::TestAccess::getImageSpriteOf(*wait), nullptr);
+        EXPECT_EQ(testsupport::TestAccess::getImageSpriteOf(*wait)->getLocalZOrder(), z + 3);
     }
     // A picture that does not load leaves the view as it was.
     auto* wait = enter<NormalLogInBonusWait>(kWait);

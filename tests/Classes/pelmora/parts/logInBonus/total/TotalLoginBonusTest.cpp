@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ TEST_F(TotalLoginBonusTest, WithoutANextBonusItEndsAtOnceAndAtTheListsEndOnlyThe
         EXPECT_EQ(t->isFinished(), c.finished);
         if (c.next || c.nowCount == 10) { // a day 3 without a next bonus touches no cursor
             for (int k = 0; k < TotalLoginBonus::kSteps; ++k)
-                EXPECT_EQ(t->getStepCursor(k) && t->getStepCursor(k)->isVisible(),
+                EXPECT_EQ(testsupport::TestAccess::stepCursorOf(*t, k) &&
+                              testsupport::TestAccess::stepCursorOf(*t, k)->isVisible(),
                           c.stepCursorsShown && k == 2)
                     << k;
         }
@@ -98,11 +100,12 @@ TEST_F(TotalLoginBonusTest, ACompletedBlockTurnsToTheNextRowAndLaterDaysMoveTheC
         block.nextLoginBonusList.push_back(reward(day + 100));
     TotalLoginBonus* t = shown(block);
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(t->getCursor() && t->getCursorNext() && t->getItemListNext());
+    ASSERT_TRUE(t->getCursor() && testsupport::TestAccess::cursorNextOf(*t) &&
+                testsupport::TestAccess::itemListNextOf(*t));
     EXPECT_FALSE(t->getCursor()->isVisible());
-    engine::Node* first = t->getItemListNext()->getObject("item_node_1");
+    engine::Node* first = testsupport::TestAccess::itemListNextOf(*t)->getObject("item_node_1");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(t->getCursorNext()->getPosition(), first->getPosition());
+    EXPECT_EQ(testsupport::TestAccess::cursorNextOf(*t)->getPosition(), first->getPosition());
     auto* timelines = t->getAnimationManager();
     ASSERT_TRUE(timelines && timelines->getRunningSequenceName());
     EXPECT_STREQ(timelines->getRunningSequenceName(), "return_timeline");
@@ -115,7 +118,10 @@ TEST_F(TotalLoginBonusTest, ACompletedBlockTurnsToTheNextRowAndLaterDaysMoveTheC
     t = shown(tenDays(12, true));
     ASSERT_NE(t, nullptr);
     for (int k = 0; k < TotalLoginBonus::kSteps; ++k)
-        EXPECT_EQ(t->getStepCursor(k) && t->getStepCursor(k)->isVisible(), k == 1) << k;
+        EXPECT_EQ(testsupport::TestAccess::stepCursorOf(*t, k) &&
+                      testsupport::TestAccess::stepCursorOf(*t, k)->isVisible(),
+                  k == 1)
+            << k;
     timelines = t->getAnimationManager();
     ASSERT_TRUE(timelines && timelines->getRunningSequenceName());
     EXPECT_STREQ(timelines->getRunningSequenceName(), "out_timeline");

@@ -14,6 +14,7 @@
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/LanguageLines.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(CN_topShopLimitSaleTest, TheGiftsTakeTheSlotsOfTheirCount) {
     for (const auto& c : cases) {
         CN_topShopLimitSale* popup = open(offer(c.gifts, now - 60, now + 3600));
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->getGifts().size(), static_cast<std::size_t>(c.gifts));
+        EXPECT_EQ(testsupport::TestAccess::giftsOf(*popup).size(), static_cast<std::size_t>(c.gifts));
         for (int slot = 0; slot < 3; ++slot) {
             EXPECT_EQ(shown(popup, pictures[slot]), c.slots[slot]) << c.gifts << " gifts, slot " << slot;
             EXPECT_EQ(shown(popup, counts[slot]), c.slots[slot]) << c.gifts << " gifts, slot " << slot;

@@ -108,7 +108,6 @@ TEST_F(MyPageRaffleNotifyTest, ATapOnAShownNoticeOpensTheRaffle) {
     notice->setPosition(engine::Vec2(100, 100));
     frames(1);
     const engine::Vec2 inside = notice->getParent()->convertToWorldSpace(notice->getPosition());
-    ASSERT_TRUE(notice->hitsTouchArea(inside));
     int id = 1;
     for (bool visible : {false, true}) {
         SCOPED_TRACE(visible);

@@ -172,9 +172,9 @@ TEST_F(MyPageUiManagerTest, AllPrinceViewShowsItsControlsAndStartsTheHideTimer) 
     ui->setupPrinceAllModeView();
     EXPECT_TRUE(shown("node_all_prince_mode"));
     // The left tab stays shut while the all-prince mode is up.
-    EXPECT_EQ(left->getTabState(), MyPageLeftButtons::Locked);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*left), MyPageLeftButtons::Locked);
     ui->setupClosePrinceModeView();
-    EXPECT_EQ(left->getTabState(), MyPageLeftButtons::Closed);
+    EXPECT_EQ(testsupport::TestAccess::tabStateOf(*left), MyPageLeftButtons::Closed);
     ui->setupPrinceAllModeView();
     seconds(3.1f);
     EXPECT_FALSE(shown("node_all_prince_mode"));

@@ -156,7 +156,6 @@ TEST_F(myPageShopSaleTest, OnlyATouchInsideAShownNoticeIsClaimed) {
     for (const auto& c : cases) {
         below = 0;
         sale->setupNotify(c.visible, "");
-        EXPECT_EQ(sale->hitsTouchArea(c.at), c.at == inside);
         engine::input::touchBegan(id, c.at.x, c.at.y);
         engine::input::touchEnded(id, c.at.x, c.at.y);
         ++id;

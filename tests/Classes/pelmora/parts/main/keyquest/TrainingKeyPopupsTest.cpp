@@ -205,7 +205,7 @@ TEST_F(TrainingKeyPopupsTest, NoticeShowsItsTextsAndOkRunsOnlyWhatItWasGiven) {
         scene->addChild(popup);
         popup->setTopText("How to get keys");
         popup->setBottomText("one\ntwo");
-        const testsupport::LayoutMemberNodes members(popup, tall ? KeyquestNoticePopup::kLongLayout
+        const testsupport::LayoutMemberNodes members(popup, tall ? "ccbi/parts/main/KeyquestNoticePopup_long"
                                                                  : KeyquestNoticePopup::kLayout);
         ASSERT_NE(members.label("_topLabel"), nullptr);
         EXPECT_EQ(members.text("_topLabel"), "How to get keys");
