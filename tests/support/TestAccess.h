@@ -200,8 +200,9 @@ struct TestAccess {
     // The member cells a party row has built, in slot order.
     template <class R> static const auto& memberCellsOf(const R& row) { return row.memberCells; }
     // The option popup's sliders (music, sound effects, voice) and its switches as it holds them.
-    template <class P> static auto slidersOf(const P& popup) {
-        return std::array{popup.sliderBgm, popup.sliderSe, popup.sliderVoice};
+    template <class P> static auto slidersOf(P& popup) {
+        const auto fields = popup.sliders();
+        return std::array{*fields[0], *fields[1], *fields[2]};
     }
     template <class P> static bool cutinOnOf(const P& popup) { return popup.cutinOn; }
     template <class P> static bool hideAnimationSpeedOf(const P& popup) { return popup.hideAnimationSpeed; }
@@ -1166,7 +1167,7 @@ struct TestAccess {
     }
     // Whether a battle has a board render waiting for the frame's end.
     template <class B> static bool renderScheduledOf(const B& battle) {
-        return battle.isScheduled("QuestBattle::render");
+        return battle.isScheduled(B::kRenderKey);
     }
     // Whether a battle keeps its resume file when it closes.
     template <class B> static bool keepSaveDataOnExitOf(const B& battle) {

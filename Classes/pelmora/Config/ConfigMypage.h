@@ -136,6 +136,7 @@ public:
 private:
     ConfigMypage() = default;
     const engine::ValueMap* findRestrictEntry(int type) const;
-    // The marked notice: a deferred send builds its body again, after it has left the queue.
+    // The marked notice: a deferred send builds its body again after the id has left the queue;
+    // read from the queue then, it would mark the next notice instead.
     int markedInformationId = -1;
 };

@@ -44,7 +44,6 @@
 
 namespace {
 constexpr unsigned int kTouchUpInside = 32;
-constexpr const char* kRenderKey = "QuestBattle::render";
 } // namespace
 
 QuestBattle* QuestBattle::create() {

@@ -325,7 +325,8 @@ protected:
     static const MemberRow* memberRows(std::size_t* count);
     void releaseLayoutMembers();
     static constexpr std::size_t kMemberRowsMax = 96;
-    // Rows the layout offered: those it never names are reported after loading, the others once.
+    // Rows the layout offered: without it a row offered with the wrong type would be reported
+    // twice, once as it comes and again as missing after loading.
     std::bitset<kMemberRowsMax> _offeredMembers;
     engine::RefPtr<engine::Node>* skillPeaceSlot(int index);
     engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);

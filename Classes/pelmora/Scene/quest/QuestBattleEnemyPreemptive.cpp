@@ -46,6 +46,19 @@ void QuestBattleEnemySkill::beginEnemiesPreemptiveAttack() {
 }
 
 void QuestBattleEnemySkill::beginEnemyPreemptiveAttack() {
+    if (_preemptiveLoopRunning) {
+        _preemptiveNextAsked = true;
+        return;
+    }
+    _preemptiveLoopRunning = true;
+    do {
+        _preemptiveNextAsked = false;
+        beginOneEnemyPreemptiveAttack();
+    } while (_preemptiveNextAsked);
+    _preemptiveLoopRunning = false;
+}
+
+void QuestBattleEnemySkill::beginOneEnemyPreemptiveAttack() {
     if (_preemptiveMonsterList.empty()) {
         postViewEvent("EnemiesPreemptiveAttack");
         return;

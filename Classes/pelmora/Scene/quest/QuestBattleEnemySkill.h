@@ -86,6 +86,7 @@ protected:
                   Done done);
     // An effect part at a prince's skill piece; none when it has no piece.
     void playAtSkillPiece(QuestPlayer* player, int effectId);
+    void beginOneEnemyPreemptiveAttack();
 
     bool enemySkillStrike(EnemySkillCall& c);
     bool enemySkillDrain(EnemySkillCall& c);
@@ -126,6 +127,11 @@ protected:
     std::function<void()> _monsterSkillTutorialNext;
     std::vector<QuestMonster*> _preemptiveMonsterList;
     std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
+    // The preemptive turns run as a loop: an enemy that ends within the events its turn posts
+    // asks for the next turn here. One call deeper per enemy, a resume file with a stage of
+    // thousands of enemies would overflow the stack.
+    bool _preemptiveLoopRunning = false;
+    bool _preemptiveNextAsked = false;
 
     // --- what the enemy skills ask of the battle ---
     virtual BattleMemberLogicManager* memberLogic() const = 0;

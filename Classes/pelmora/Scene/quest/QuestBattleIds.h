@@ -7,6 +7,8 @@
 struct QuestBattleIds {
     // One battle frame as the engine's actions take it.
     static constexpr float kRenderInterval = 0.033333335f;
+    // The key the board render is scheduled under, once per frame at most.
+    static constexpr const char* kRenderKey = "QuestBattle::render";
     // The animation intervals of the player's turn and of the rest of the battle.
     static constexpr double kPlayerTurnInterval = 1.0 / 60.0;
     static constexpr double kNormalInterval = 1.0 / 30.0;

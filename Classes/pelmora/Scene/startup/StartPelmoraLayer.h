@@ -207,7 +207,8 @@ private:
     bool _isCheckingSDKLoginTime = false;
     bool loginInFlight() const;
     std::int64_t _sdkLoginTouchTime = 0;
-    // The title takes the tap once the key is read (a tap sets s_IsAlreadyTouched itself).
+    // The title takes the tap once the key is read (a tap sets s_IsAlreadyTouched itself): a login
+    // before it would go to addresses not yet known.
     bool _keyDataLoaded = false;
 
     engine::Node* _sdk_window = nullptr;

@@ -273,6 +273,7 @@ void PelmoraCoreLayer::onEnter() {
 }
 
 void PelmoraCoreLayer::onEnterTransitionDidFinish() {
+    m_enterTransitionFinished = true;
     if (maintenancePending) {
         maintenancePending = false;
         runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay),
@@ -283,6 +284,7 @@ void PelmoraCoreLayer::onEnterTransitionDidFinish() {
 }
 
 void PelmoraCoreLayer::onExit() {
+    m_enterTransitionFinished = false;
     // A banner request still on its way must not report to a screen that is gone.
     if (NetworkHandleDelegate* banner = NetworkHandleDelegate::s_instance) {
         if (banner->target == this) banner->target = nullptr;
@@ -486,7 +488,7 @@ void PelmoraCoreLayer::eventConnectionUpdateApplication() {
 
 void PelmoraCoreLayer::eventConnectionMaintenance(const engine::ValueMap& reply) {
     ConfigMaintenance::getInstance()->setup(reply);
-    if (isEnterTransitionFinished()) {
+    if (m_enterTransitionFinished) {
         changeSceneWithRotationCheck([] { changeTo(kSceneMaintenance); });
         return;
     }

@@ -378,6 +378,10 @@ private:
     // A cover added for the leave: a dropped change that undoes the leave removes it again.
     void leaveCover(engine::Node* cover);
 
+    // Set as the entry ends, even when a pending maintenance move skips the base's finish: with the
+    // node's own state, a dropped maintenance move would leave the player on a screen whose every
+    // reply says maintenance and nothing moves.
+    bool m_enterTransitionFinished = false;
     // What a leave locked: after a dropped change the screen would have nothing left to press.
     std::vector<std::function<void()>> leaveUndos;
     // A chain's next step whose screen failed: without it the player would have no way on.

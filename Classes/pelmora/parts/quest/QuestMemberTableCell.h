@@ -104,7 +104,8 @@ private:
     std::list<MBonusEffect> pendingBonusEffects;
     bool pendingExpUp = false;
     bool hasPendingHatching = false;
-    // Master card ids, as the callers give them: as user card ids, no prince would be hatched.
+    // Holds master card ids, as the restriction lists give them: compared as user card ids, no
+    // prince would ever be hatched (see applyHatching).
     std::vector<std::int64_t> pendingHatchedUserCardIds;
     bool hasPendingHatchingAll = false;
     bool hasPendingNoMember = false;

@@ -30,8 +30,8 @@ QuestOptionPopup* QuestOptionPopup::createPopup(bool hideAnimationSpeed, bool sh
 }
 
 QuestOptionPopup::~QuestOptionPopup() {
-    for (engine::ControlSlider* slider : {sliderBgm, sliderSe, sliderVoice})
-        if (slider) slider->release();
+    for (engine::ControlSlider** slider : sliders())
+        if (*slider) (*slider)->release();
 }
 
 engine::ControlButton* QuestOptionPopup::button(const char* name) const {
@@ -78,7 +78,7 @@ void QuestOptionPopup::onNodeLoaded() {
     using Handler = void (QuestOptionPopup::*)(engine::Ref*, unsigned int);
     const Handler handlers[3] = {&QuestOptionPopup::changeBgmVolume, &QuestOptionPopup::changeSeVolume,
                                  &QuestOptionPopup::changeVoiceVolume};
-    engine::ControlSlider** const sliders[3] = {&sliderBgm, &sliderSe, &sliderVoice};
+    const auto sliders = this->sliders();
     for (int i = 0; i < 3; ++i) {
         engine::Node* placeholder = getObject(kSliderNames[i]);
         if (!placeholder || !placeholder->getParent()) continue; // the binder has reported it

@@ -2,6 +2,7 @@
 // The battle's options: music, sound-effect and voice volumes, and the cut-in, animation
 // speed and keep-screen switches. Volumes apply at once; everything is stored when the
 // popup closes.
+#include <array>
 #include <functional>
 
 #include "Classes/pelmora/parts/common/AbstractPopupBase.h"
@@ -72,6 +73,8 @@ private:
     engine::ControlSlider* sliderBgm = nullptr;   // retained
     engine::ControlSlider* sliderSe = nullptr;    // retained
     engine::ControlSlider* sliderVoice = nullptr; // retained
+    // Music, sound effects, voice: the order of the layout's names and of the volumes.
+    std::array<engine::ControlSlider**, 3> sliders() { return {&sliderBgm, &sliderSe, &sliderVoice}; }
     bool cutinOn = true;
     bool hideAnimationSpeed = false;
     bool showKeepScreen = false;

@@ -625,8 +625,9 @@ TEST_F(QuestBattleEnemyTest, PreemptiveAttacksGoInStageOrderAndEffectsInSkillOrd
 }
 
 // A full stage of enemies without a start skill: each ends within the events its turn posts,
-// every one has its turn, and the end of the preemptive attacks is posted once.
-TEST_F(QuestBattleEnemyTest, PreemptiveTurnsWithoutSkillsEachEndOnce) {
+// and the next turn is taken by the loop, not one call deeper per enemy (a resumed stage
+// has no bound on its enemies).
+TEST_F(QuestBattleEnemyTest, PreemptiveTurnsWithoutSkillsRunAsALoop) {
     std::string monsters;
     for (std::size_t i = 0; i < replylimits::kMaxStageMonsters; ++i)
         monsters += std::string(i ? "," : "") + R"({"seq":)" + std::to_string(i + 1) +
@@ -641,12 +642,19 @@ TEST_F(QuestBattleEnemyTest, PreemptiveTurnsWithoutSkillsEachEndOnce) {
         dir + "/api/quest/battle/start.json");
     enter(10000, 10000, dir);
     ASSERT_EQ(battle->getMonsterList().size(), replylimits::kMaxStageMonsters);
+    auto depth = std::make_shared<int>(0);
+    auto deepest = std::make_shared<int>(0);
     on("ViewEventEndEnemySkillEffectAll", [this] { battle->beginEnemySkillEffectTutorial(); });
-    on("ViewEventEndEnemySkillEffectTutorialAll", [this] { battle->endEnemyPreemptiveAttack(); });
+    on("ViewEventEndEnemySkillEffectTutorialAll", [this, depth, deepest] {
+        *deepest = std::max(*deepest, ++*depth);
+        battle->endEnemyPreemptiveAttack();
+        --*depth;
+    });
     const int done = count("ViewEventEndEnemiesPreemptiveAttack");
 
     battle->beginEnemiesPreemptiveAttack();
     EXPECT_EQ(counted(done), 1);
+    EXPECT_EQ(*deepest, 1);
     for (QuestMonster* m : battle->getMonsterList())
         EXPECT_EQ(m->getRemainTurnCount(), m->getDefaultTurnCount());
 }

@@ -973,8 +973,12 @@ TEST_F(PelmoraCoreLayerTest, MaintenanceBeforeTheEnterTransitionFinishedWaits) {
     EXPECT_TRUE(sceneManager->built.empty());
     seconds(0.15f);
     EXPECT_EQ(sceneManager->built, (std::vector<int>{SCENE_MAINTENANCE}));
-    layer->eventConnectionMaintenance({});
+    // Had that move been dropped, the next reply still moves at once instead of waiting again.
+    fresh->eventConnectionMaintenance(reply);
+    EXPECT_FALSE(fresh->maintenancePending);
     EXPECT_EQ(sceneManager->built.size(), 2u);
+    layer->eventConnectionMaintenance({});
+    EXPECT_EQ(sceneManager->built.size(), 3u);
 }
 
 TEST_F(PelmoraCoreLayerTest, ResourceUpdateMovesAfterATenthOfASecond) {
