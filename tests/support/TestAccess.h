@@ -1756,6 +1756,22 @@ struct TestAccess {
     template <class L> static constexpr int filledTagOf() { return L::kFilledTag; }
     // How long after the call a tutorial start or finish request goes.
     template <class C> static constexpr float sendDelayOf() { return C::kSendDelay; }
+
+    // How many names a layout owner's member map holds (a node or an empty entry each).
+    template <class P> static std::size_t memberCountOf(const P& owner) {
+        return owner.getMemberMap().size();
+    }
+    // The background sprite a screen binds itself (the last one the layout gave).
+    template <class L> static auto* imgBkOf(const L& layer) { return layer._imgBk.get(); }
+    // A story reader's own layout member by its layout name (the node bound last); null for
+    // another name.
+    template <class R> static engine::Node* readerMemberOf(const R& reader, const std::string& name) {
+        if (name == "_textPlayNode") return reader._textPlayNode.get();
+        if (name == "_characterNode[1]") return reader._characterNode[1].get();
+        if (name == "_bgLongEffectAddNode") return reader._bgLongEffectAddNode.get();
+        if (name == "_stillImage") return reader._stillImage.get();
+        return nullptr;
+    }
 };
 
 } // namespace testsupport

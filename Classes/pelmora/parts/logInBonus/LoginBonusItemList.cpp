@@ -13,7 +13,7 @@ namespace {
 const engine::Color3B kGrey(166, 166, 166);
 
 PartsBase* slotPart(LoginBonusItemList* list, int k) {
-    return dynamic_cast<PartsBase*>(list->getObject("_iconItem" + std::to_string(k)));
+    return dynamic_cast<PartsBase*>(list->getObject(("_iconItem" + std::to_string(k)).c_str()));
 }
 } // namespace
 
