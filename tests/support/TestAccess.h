@@ -1772,6 +1772,8 @@ struct TestAccess {
         if (name == "_stillImage") return reader._stillImage.get();
         return nullptr;
     }
+    // Which presentation a monster's skill cut-in shows (1 raid ... 6 plain).
+    template <class C> static int presentationOf(const C& cutIn) { return cutIn.presentation(); }
 };
 
 } // namespace testsupport
