@@ -15,6 +15,7 @@
 #include "Classes/pelmora/navigation/TakeoverIntegratedLayerParameter.h"
 #include "Classes/pelmora/parts/help/HelpFaqInformation.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TestAccess.h"
 
@@ -133,8 +134,8 @@ TEST_F(HelpFaqTopLayerTest, TheRestoreEntranceOpensItWithoutMenus) {
     auto* entrance = RestoreEntranceLayer::create();
     ASSERT_NE(entrance, nullptr);
     engine::RefPtr<RestoreEntranceLayer> keep(entrance);
-    entrance->onClickedSupportButton(nullptr, 32);
-    entrance->onClickedSupportButton(nullptr, 32); // a second tap changes nothing more
+    testsupport::pressSelector(entrance, "onClickedSupportButton", 32);
+    testsupport::pressSelector(entrance, "onClickedSupportButton", 32); // a second tap changes nothing more
     ConfigHelp* config = ConfigHelp::getInstance();
     EXPECT_EQ(config->startHelpCode, "30");
     EXPECT_EQ(config->returnSceneType, SCENE_RESTORE_ENTRANCE);
