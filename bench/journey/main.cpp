@@ -72,6 +72,16 @@ constexpr const char* kMainRoad = "resources/journeys/main-road";
 // The tour's processes, in order, on one data folder.
 constexpr const char* kTourParts[] = {"resources/journeys/tour"};
 constexpr const char* kResources = "resources/";
+// Waits of the start-up screens, in seconds, that their files keep to themselves: the login
+// sequence's music stop (kStopBgmDelay, LoginSequenceManager.cpp), the loading screen's first
+// poll (kPollDelay, LoadingLayer.cpp), the story start's wait after its text and its title
+// card's time (kAfterLoadDelay and kDefaultPartDuration, StoryOpeningLayer.cpp), the download
+// screen's first try to leave (kLeaveFirstDelay, ResourceDownloadLayer.cpp).
+constexpr float kStopMusicSeconds = 1.0f;
+constexpr float kFirstPollSeconds = 1.0f;
+constexpr float kStoryAfterLoadSeconds = 1.0f;
+constexpr float kStoryCardSeconds = 3.0f;
+constexpr float kDownloadLeaveSeconds = 0.1f;
 // How long a change asked for while a request is out waits (kDeferDelay in
 // PelmoraCoreLayer.cpp, which keeps it to itself).
 constexpr double kDeferredChange = 1.0;
@@ -840,7 +850,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
     // frame after it started, the next started a frame later), polls the preloader and leaves
     // after its delay.
     const long loading =
-        rates.halfFade + framesOf(LoadingLayer::kPollDelay, game) + framesOf(LoadingLayer::kLeaveDelay, game);
+        rates.halfFade + framesOf(kFirstPollSeconds, game) + framesOf(LoadingLayer::kLeaveDelay, game);
     // The battle's start, at the battle's rate, which its layer sets when it is made: the
     // loading screen fades out (masked when the mask picture is there), the battle's
     // preload fetches the princes' files and ends after its delay, the battle fades in;
@@ -936,7 +946,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         {SCENE_LOGIN_BONUS, "node ", W::Change, rates.halfFade, 0, true, false, "login bonus entry"},
         // After the last bonus the login sequence's last reply starts its music's stop delay,
         // then home (LoginSequenceManager::waitForStopBGM).
-        {SCENE_LOGIN_BONUS, "screen 9", W::Request, framesOf(LoginSequenceManager::kStopBgmDelay, game), 0, false,
+        {SCENE_LOGIN_BONUS, "screen 9", W::Request, framesOf(kStopMusicSeconds, game), 0, false,
          false, "stop music delay"},
         // The series bonus after an event's comes on a fresh login-bonus screen (the same
         // screen type, so no change is reported): its change on the frame the tap lands, then
@@ -950,7 +960,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // frame after it started, the next started a frame later, then the downloader's
         // finish delay and the scene's leave delay (as on launch to home).
         {SCENE_RESOURCE_DOWNLOAD, "screen 1 ", W::Tap,
-         1 + framesOf(kDownloadFinishDelay, game) + framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game),
+         1 + framesOf(kDownloadFinishDelay, game) + framesOf(kDownloadLeaveSeconds, game),
          2, false, false, "download leave"},
         // The battles' loading screen.
         {SCENE_LOADING_QUEST_BATTLE, "screen 12", W::Change, loading, 2, false, false, "loading"},
@@ -1049,7 +1059,7 @@ TourFigure tourFigure(const Walk& tour, const std::vector<Wait>& launch, long to
         // time, then changes to the reader (StoryOpeningLayer::waitLoading; the cover's hide
         // between them is not counted).
         {SCENE_SCENARIO_SECOND_TOP, "screen 21", W::Request,
-         framesOf(ScenarioSecondLayer::kAfterLoadDelay, game) + framesOf(ScenarioSecondLayer::kDefaultPartDuration, game) +
+         framesOf(kStoryAfterLoadSeconds, game) + framesOf(kStoryCardSeconds, game) +
              rates.halfFade,
          0, false, true, "story start"},
         // A new draw of the memory-piece mode swaps a slot with its effect once its pieces are
@@ -1264,7 +1274,7 @@ int main(int argc, char** argv) {
     // Launch to the title's tap, where every road starts.
     const std::vector<Wait> launch = {
         {"publisher fade", framesOf(half, game)},
-        {"publisher timeline", framesOf(timelineSeconds(publisher, PublisherLayer::kStartTimeline), game)},
+        {"publisher timeline", framesOf(timelineSeconds(publisher, "start"), game)},
         {"notice fade", framesOf(half, game)},
         {"notice timeline", framesOf(timelineSeconds(notice, autoPlay(notice)), game)},
         {"movie fade", framesOf(half, game)},
@@ -1294,14 +1304,14 @@ int main(int argc, char** argv) {
                      // next one in the frame after that.
                      {"downloads", 2L * run.downloads},
                      {"download finish delay", framesOf(kDownloadFinishDelay, game)},
-                     {"download leave delay", framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game)},
+                     {"download leave delay", framesOf(kDownloadLeaveSeconds, game)},
                      {"title fade", framesOf(half, title)},
                      {"network poll", framesOf(poll, title)},
                      // A wait started by a reply counts the reply's frame: the login's reply starts the
                      // sequence poll, the last sequence reply the music delay.
                      {"login and sequence requests", std::max(0, run.secondTitleRequests - 2)},
                      {"sequence poll", framesOf(poll, title)},
-                     {"stop music delay", framesOf(LoginSequenceManager::kStopBgmDelay, title)},
+                     {"stop music delay", framesOf(kStopMusicSeconds, title)},
                  });
     long minimum = 0;
     for (const Wait& w : waits) {

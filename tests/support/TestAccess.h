@@ -1930,6 +1930,87 @@ struct TestAccess {
     template <class C> static void applyAssetDownloadUrlOf(C& config) { config.applyAssetDownloadUrl(); }
     // A choice screen's choice (`_choice`).
     template <class L> static int choiceOf(const L& layer) { return layer._choice; }
+
+    // How many names a layout owner's member map holds (a node or an empty entry each).
+    template <class P> static std::size_t memberCountOf(const P& owner) {
+        return owner.getMemberMap().size();
+    }
+    // The background sprite a screen binds itself (the last one the layout gave).
+    template <class L> static auto* imgBkOf(const L& layer) { return layer._imgBk.get(); }
+    // A story reader's own layout member by its layout name (the node bound last); null for
+    // another name.
+    template <class R> static engine::Node* readerMemberOf(const R& reader, const std::string& name) {
+        if (name == "_textPlayNode") return reader._textPlayNode.get();
+        if (name == "_characterNode[1]") return reader._characterNode[1].get();
+        if (name == "_bgLongEffectAddNode") return reader._bgLongEffectAddNode.get();
+        if (name == "_stillImage") return reader._stillImage.get();
+        return nullptr;
+    }
+    // Which presentation a monster's skill cut-in shows (1 raid ... 6 plain).
+    template <class C> static int presentationOf(const C& cutIn) { return cutIn.presentation(); }
+    // A reward list's next marks and the opening a fresh entry takes (the list, the scrolls,
+    // the first rows' extra heights, the received count), as the list screen works them out.
+    template <class L, class R>
+    static auto markNextRewardsOf(R& first, R& loop, R& guild, bool loopListGiven) {
+        return L::markNextRewards(first, loop, guild, loopListGiven);
+    }
+    // Where a loader keeps the picture of that name (empty for a name it refuses).
+    template <class L> static std::string closingImagePathOf(const std::string& name) {
+        return L::closingImagePath(name);
+    }
+    // A party screen's decks on offer and the index of the one shown.
+    template <class L> static const auto& deckListOf(const L& layer) { return layer.getDeckList(); }
+    template <class L> static int shownDeckIndexOf(const L& layer) { return layer.getShownDeckIndex(); }
+    // A story preloader's cached text units, prince pictures by character, and the pictures
+    // still to be drawn.
+    template <class P> static const auto& textCacheOf(const P& preloader) { return preloader._textCache; }
+    template <class P> static const auto& characterCacheOf(const P& preloader) {
+        return preloader._characterCache;
+    }
+    template <class P> static const auto& princeQueueOf(const P& preloader) { return preloader._princeQueue; }
+    // The main story episode an opening screen shows (-1: a group of another kind).
+    template <class L> static int episodeNumberOf(const L& layer) { return layer.episodeNumber(); }
+    // A story top's chapters of a root that carry a story, and the line under a part's last clear.
+    template <class L> static auto storyChaptersOf(std::int64_t questRootId) {
+        return L::storyChapters(questRootId);
+    }
+    template <class L> static std::string nextChapterTextOf(std::int64_t questRootId) {
+        return L::nextChapterText(questRootId);
+    }
+    // A story opening's title card once made (null before).
+    template <class L> static auto* startAnimPartsOf(const L& layer) { return layer._startAnimParts.get(); }
+    // The scene a result screen's close leads to, by whether the player overtook someone and
+    // whether title rewards came.
+    template <class L> static int closeTargetOf(bool overtook, bool titleRewards) {
+        return L::closeTarget(overtook, titleRewards);
+    }
+    // The title list's rows in the order the screen sorts them, and the rows it holds.
+    template <class L> static auto sortedTitlesOf() { return L::sortedTitles(); }
+    template <class L> static const auto& titlesOf(const L& layer) { return layer._titles; }
+    // The serial campaigns open at a time (a placeholder of code -1 when none), and the rows a
+    // serial screen lists.
+    template <class L> static auto openCampaignsOf(std::int64_t now) { return L::openCampaigns(now); }
+    template <class L> static const auto& campaignsOf(const L& layer) { return layer._campaigns; }
+    // An item shop's buy steps of the unit at a row (the price check, then the request), the
+    // units it lists, and whether a purchase is on its way.
+    template <class L> static void confirmPurchaseOf(L& shop, std::size_t index) {
+        shop.confirmPurchase(index);
+    }
+    template <class L> static void sendPurchaseOf(L& shop, std::size_t index) { shop.sendPurchase(index); }
+    template <class L> static const auto& unitsOf(const L& shop) { return shop._units; }
+    template <class L> static bool purchaseBusyOf(const L& shop) { return shop._purchaseBusy; }
+    // The loading screen's parameter copy and where its loading stands.
+    template <class L> static const auto& paramOf(const L& layer) { return layer._param; }
+    template <class L> static int loadingStateOf(const L& layer) { return layer._loadingState; }
+    // The first-prince picker's two pages, its loading bar, and its back button's enabling.
+    template <class L> static auto* listPageOf(const L& layer) { return layer._listPage; }
+    template <class L> static auto* detailPageOf(const L& layer) { return layer._detailPage; }
+    template <class L> static auto* loadingBarOf(const L& layer) { return layer._loadingBar; }
+    template <class L> static void setBackEnabled(L& layer, bool on) { layer._backEnabled = on; }
+    // Whether a picker's detail page shows the high-detail picture.
+    template <class P> static bool highDetailOf(const P& page) { return page._highDetail; }
+    // The terms screen's popup while it is made.
+    template <class L> static auto* termsPopupOf(const L& layer) { return layer._termsPopup; }
 };
 
 } // namespace testsupport

@@ -66,9 +66,7 @@ public:
     void hideLoading() override;
     void createSinglePopup(const char* message, std::function<void(CommonSingleButtonPopup*)> onOk) override;
 
-    void pressedAllGet(engine::Ref* sender, unsigned int event);
     void pressedHelp(engine::Ref* sender, unsigned int event);
-    void pressedBanner(engine::Ref* sender, unsigned int event);
 
     void createTableView();
     // Reloads the cells; the scroll bar shows only while the content is taller than the view.
@@ -96,4 +94,6 @@ private:
     void infoReply(const std::string& apiPath, engine::Ref* request);
     // The get-all button off unless a reached level is still to be received.
     void checkGetAll();
+    void pressedAllGet(engine::Ref* sender, unsigned int event);
+    void pressedBanner(engine::Ref* sender, unsigned int event);
 };

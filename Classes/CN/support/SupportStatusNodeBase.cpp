@@ -24,10 +24,12 @@ bool SupportStatusNodeBase::onAssignCCBMemberVariable(engine::Ref* target, const
 
 void SupportStatusNodeBase::showCompared(const std::string& label, const std::string& upMark,
                                          const std::string& downMark, int shown, int baseline) {
-    setText(label, PelmoraFormat::format("%d", shown));
-    colourValue(label, shown > baseline ? kUp : shown < baseline ? kDown : kSame);
-    setNodeVisible(upMark, shown > baseline);
-    setNodeVisible(downMark, shown < baseline);
+    if (auto* text = dynamic_cast<engine::Label*>(memberNode(label))) {
+        text->setString(PelmoraFormat::format("%d", shown));
+        colourValue(text, shown > baseline ? kUp : shown < baseline ? kDown : kSame);
+    }
+    if (engine::Node* up = memberNode(upMark)) up->setVisible(shown > baseline);
+    if (engine::Node* down = memberNode(downMark)) down->setVisible(shown < baseline);
 }
 
 void SupportStatusNodeBase::showHp(int shown, int baseline) {

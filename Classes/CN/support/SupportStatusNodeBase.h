@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/2d/Label.h"
 
 class SupportStatusNodeBase : public CoreCCBNode, public PartsBaseObj {
 public:
@@ -27,9 +28,11 @@ public:
     void showAttrAttack(const AttrValues& shown, const AttrValues& baseline);
 
 protected:
+    // The member of that name: the map's node; a panel that holds its members itself gives its own.
+    virtual engine::Node* memberNode(const std::string& name) const { return getObject(name.c_str()); }
     // The comparison colour goes to the label's text colour; a panel may colour the label's
     // node instead.
-    virtual void colourValue(const std::string& label, const engine::Color3B& colour) {
-        setTextColor(label, colour);
+    virtual void colourValue(engine::Label* label, const engine::Color3B& colour) {
+        setLabelTextColor(label, colour);
     }
 };

@@ -21,8 +21,7 @@ bool SupportTopAssignedSlotNode::onAssignCCBMemberVariable(engine::Ref* target, 
                                                            engine::Node* node) {
     if (target != this) return false;
     // A member bound again takes the later node (the earlier one is released).
-    if (name && layoutmembers::listedMember(this, name) && getObject(name)) forgetMember(name);
-    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+    return DeckTopAssignedSlotNode::onAssignCCBMemberVariable(target, name, node);
 }
 
 static const layoutmembers::Contract* membersOfSupportTopAssignedSlotNode() {

@@ -3,6 +3,7 @@
 // the slot's previous prince, and each attribute's summed attack against a baseline.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Classes/CN/support/SupportStatusNodeBase.h"
@@ -14,12 +15,18 @@ struct SupportAttrAttack {
     std::map<int, int> attrAttack; // card attribute -> attack; absent reads 0
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class SupportTotalStatusNode : public SupportStatusNodeBase {
 public:
     static SupportTotalStatusNode* create();
+    SupportTotalStatusNode();
     const char* getTypeName() const override { return "SupportTotalStatusNode"; }
     using SupportStatusNodeBase::onAssignCCBMemberVariable;
-    // A listed member bound again takes the later node (the earlier one is released).
+    // The 21 members are the panel's own (a label name takes only a label); one bound again
+    // takes the later node and releases the earlier one. Other names are refused.
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     // The cards' own attack by their master attribute; no bonus.
@@ -30,8 +37,26 @@ public:
     void refreshSupportHPAndRecovery(std::int64_t userCardId, std::int64_t baselineUserCardId);
 
 protected:
+    engine::Node* memberNode(const std::string& name) const override;
     // This panel colours the value label's node.
-    void colourValue(const std::string& label, const engine::Color3B& colour) override {
-        setNodeColor(label, colour);
+    void colourValue(engine::Label* label, const engine::Color3B& colour) override {
+        label->setColor(colour);
     }
+
+private:
+    friend struct testsupport::TestAccess;
+    // The field that holds a member of that name; null for another name.
+    const engine::RefPtr<engine::Label>* labelField(const std::string& name) const;
+    const engine::RefPtr<engine::Node>* markField(const std::string& name) const;
+
+    engine::RefPtr<engine::Label> _totalHpLabel;
+    engine::RefPtr<engine::Node> _totalHpUpMark;
+    engine::RefPtr<engine::Node> _totalHpDownMark;
+    engine::RefPtr<engine::Label> _totalRecoveryLabel;
+    engine::RefPtr<engine::Node> _totalRecoveryUpMark;
+    engine::RefPtr<engine::Node> _totalRecoveryDownMark;
+    // By card attribute, the keys 1 to 5 from construction on.
+    std::map<int, engine::RefPtr<engine::Label>> _totalAttrAttackLabel;
+    std::map<int, engine::RefPtr<engine::Node>> _totalAttrAttackUpMark;
+    std::map<int, engine::RefPtr<engine::Node>> _totalAttrAttackDownMark;
 };

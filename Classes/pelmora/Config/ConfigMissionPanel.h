@@ -14,10 +14,12 @@ struct TestAccess;
 }
 
 class ConfigMissionPanel : public ConfigBase {
-public:
-    static constexpr int kSheetCount = 2;
+    // The fixed storage: declared first, the public types below are sized by them.
     static constexpr int kMissionsPerSheet = 9;
     static constexpr int kRewardsPerMission = 20;
+
+public:
+    static constexpr int kSheetCount = 2;
 
     struct RewardInfo {
         std::int64_t objectId = 0;

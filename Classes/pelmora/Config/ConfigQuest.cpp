@@ -1037,8 +1037,10 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
         suddenId = getInt(g, "suddenId");
         suddenTextDate = getStr(g, "textDate");
         hasSuddenQuest = true;
+        // A stored row is told by its key, not by a zero id: a reply that leaves out an id
+        // would otherwise reset the row stored under id 0.
         TQuestGroupStatus group = TQuestGroupStatusDao::selectById(account, suddenQuestGroupId);
-        if (group.questGroupId == 0) {
+        if (!TQuestGroupStatusDao::isById(account, suddenQuestGroupId)) {
             group = TQuestGroupStatus{};
             group.accountId = account;
             group.questGroupId = suddenQuestGroupId;
@@ -1058,7 +1060,7 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
                         "ConfigQuest: sudden quest without a quest id; no quest status");
         }
         TSuddenQuestStatus sudden = TSuddenQuestStatusDao::selectById(account, suddenId, suddenTextDate);
-        if (sudden.suddenId == 0) {
+        if (!TSuddenQuestStatusDao::isById(account, suddenId, suddenTextDate)) {
             sudden = TSuddenQuestStatus{};
             sudden.accountId = account;
             sudden.suddenId = suddenId;
@@ -1072,7 +1074,7 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
         RepetitionTicketLogic::setOwnedCount(getInt(result, "nowRepetitionPlayTicketNum"));
     if (has(result, "lastUseTicketDate") || has(result, "usedTicketCount")) {
         TQuestGroupStatus group = TQuestGroupStatusDao::selectById(account, questGroupId);
-        if (group.questGroupId != 0) {
+        if (TQuestGroupStatusDao::isById(account, questGroupId)) {
             if (has(result, "lastUseTicketDate"))
                 group.lastUseTicketDate = getStr(result, "lastUseTicketDate");
             if (has(result, "usedTicketCount")) group.usedTicketCount = getInt(result, "usedTicketCount");

@@ -73,13 +73,6 @@ engine::Random& randomSource() {
     return engine::random::shared();
 }
 
-const MMonster& findMonster(const ConfigQuest& quest, std::int64_t monsterId) {
-    static const MMonster kDefault;
-    for (const MMonster& m : quest.monsterList)
-        if (m.monsterId == monsterId) return m;
-    return kDefault;
-}
-
 } // namespace
 
 // --- stages ---
@@ -144,10 +137,7 @@ ConfigMonster* ConfigQuestBattle::makeMonster(const ValueMap& map) {
     const ConfigQuest* quest = ConfigQuest::getInstance();
     auto* monster = new ConfigMonster();
     monster->setup(map);
-    std::vector<MMonsterSkill> skills;
-    for (const MMonsterSkill& s : quest->monsterSkillList)
-        if (s.monsterId == monster->getMonsterId()) skills.push_back(s);
-    monster->setupCardSkillList(skills);
+    monster->setupCardSkillList(quest->findMonsterSkill(monster->getMonsterId()));
     monster->setupSpecialLogicStartSkill(
         quest->findMonsterActionPriorityStartSkill(monster->getMonsterId()).skillId);
     const MonsterSpecialAction::MonsterAction action = quest->findMonsterAction(monster->getMonsterId());
@@ -165,7 +155,7 @@ void ConfigQuestBattle::setupMonsters() {
             for (const Value& mv : *list) {
                 const ValueMap& entry = mv.asValueMap();
                 const std::int64_t monsterId = std::strtoll(textOf(entry, "monsterId").c_str(), nullptr, 10);
-                const MMonster& row = findMonster(*quest, monsterId);
+                const MMonster row = quest->findMonster(monsterId);
                 ValueMap m;
                 m["name"] = Value(row.monsterName);
                 m["monsterId"] = Value(std::to_string(static_cast<long long>(monsterId)));

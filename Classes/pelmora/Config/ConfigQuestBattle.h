@@ -110,10 +110,7 @@ public:
     std::string getQuestBackgroundId() const { return backgroundId; }
     std::string getNormalBgmId() const { return normalBgmId; }
     std::string getBossBgmId() const { return bossBgmId; }
-    std::int64_t getQuestId() const { return questId; }
     std::int64_t getQuestGroupId() const { return questGroupId; }
-    RestorePhase getRestorePhase() const { return restorePhase; }
-    void setRestorePhase(RestorePhase phase) { restorePhase = phase; }
     int generatePeaceID() { return genPeaceID++; }
     int getTCoinSum() const { return tCoinSum; }
     void setTCoinSum(int sum) { tCoinSum = sum; }
@@ -184,7 +181,6 @@ public:
                                             const std::vector<QuestMonster*>& monsters) const;
     MonsterSpecialAction::MonsterActionPriority
     findMonsterActionPriorityStartSkillByQuestMonster(const QuestMonster* monster) const;
-    ConfigPuzzle* getPuzzleLib() const { return puzzleLib.get(); }
 
     // --- piece supply ---
     void setupPuzzleLib();

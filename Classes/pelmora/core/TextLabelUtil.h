@@ -24,7 +24,7 @@ public:
         std::vector<engine::Label*> labels;
         labels.reserve(names.size());
         for (const std::string& name : names)
-            labels.push_back(dynamic_cast<engine::Label*>(part->getObject(name)));
+            labels.push_back(dynamic_cast<engine::Label*>(part->getObject(name.c_str())));
         centering(labels);
     }
     static int utf8StrLength(const char* text);

@@ -7,9 +7,10 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/base/Ref.h"
+
 namespace engine {
 class Node;
-class Ref;
 } // namespace engine
 
 namespace layoutmembers {
@@ -57,6 +58,16 @@ struct Contract {
 
 // The engine's assertion line, at error level: "<source> function:<function> line:<line>".
 void reportAssertion(const char* source, int line, const char* function = "onAssignCCBMemberVariable");
+
+// A class's own field of a member: when name is member, the field takes node as a T (a node
+// of another kind leaves it empty; the member table reports it), releasing what it held, so
+// the node bound last is the one the class uses. True when the name was the member's.
+template <class T>
+bool takeField(const char* name, const char* member, engine::RefPtr<T>& field, engine::Node* node) {
+    if (!name || std::string_view(name) != member) return false;
+    field = dynamic_cast<T*>(node);
+    return true;
+}
 
 // The contracts of the classes, registered at static initialisation from each class's own
 // file. A class that registers none is checked with the contract of its nearest registered

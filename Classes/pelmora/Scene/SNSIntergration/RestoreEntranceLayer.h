@@ -30,8 +30,6 @@ public:
     void notifyCaptionEndComplete(Caption* caption) override;
 
     void onClickedSNSButton(engine::Ref* sender, unsigned int event);
-    void onClickedPasswordButton(engine::Ref* sender, unsigned int event);
-    void onClickedSupportButton(engine::Ref* sender, unsigned int event);
 
     bool isButtonPressed = false;
     engine::Node* getSupportNode() const { return _nodeSupport.get(); }
@@ -43,4 +41,6 @@ private:
     friend struct testsupport::TestAccess;
     // Versions up to 2.4.x show the help button.
     static bool showsSupportButton(const std::string& version);
+    void onClickedPasswordButton(engine::Ref* sender, unsigned int event);
+    void onClickedSupportButton(engine::Ref* sender, unsigned int event);
 };

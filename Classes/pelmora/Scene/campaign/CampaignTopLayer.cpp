@@ -247,7 +247,7 @@ void CampaignTopLayer::dispData() {
 void CampaignTopLayer::placeBanners(int bannerGroupId, std::int64_t time) {
     for (const MBanner& banner : BannerLogic::getBannersFromGroupId(bannerGroupId, false)) {
         const std::string member = PelmoraFormat::format("%s%d", std::string("banner_btn"), banner.priority);
-        auto* button = dynamic_cast<engine::ControlButton*>(getObject(member));
+        auto* button = dynamic_cast<engine::ControlButton*>(getObject(member.c_str()));
         if (!button) continue;
         // The tag is the table's priority plus the base: one past the int range is no banner.
         const long long tag = static_cast<long long>(banner.priority) + kBannerTagBase;
@@ -275,8 +275,8 @@ void CampaignTopLayer::setupDispPrince(const ConfigCampaign::Campaign& campaign)
     for (const ConfigCampaign::CampaignTopCard& card : cards) {
         const std::vector<std::string> parts = StrUtil::componentsSeparatedByString(card.nodePrince, ",");
         if (parts.size() < 2) continue;
-        engine::Node* parent = getObject(parts[0]);
-        if (!parent || !dynamic_cast<engine::ControlButton*>(getObject(parts[1]))) continue;
+        engine::Node* parent = getObject(parts[0].c_str());
+        if (!parent || !dynamic_cast<engine::ControlButton*>(getObject(parts[1].c_str()))) continue;
         CampaignTopPrince* prince = CampaignTopPrince::createNode();
         if (!prince) continue;
         parent->addChild(prince);

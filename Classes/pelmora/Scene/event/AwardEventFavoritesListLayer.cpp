@@ -349,7 +349,7 @@ void AwardEventFavoritesListLayer::updatePrince(int slot, long cardId) {
     prince->reload();
     prince->setAnchorPoint(engine::Vec2(prince->getFaceCenterAnchorPoint().x, 0.72f));
     prince->startBlinking();
-    engine::Node* anchor = getObject(PelmoraFormat::format("_princeAnchorPositions[%d]", slot));
+    engine::Node* anchor = getObject((PelmoraFormat::format("_princeAnchorPositions[%d]", slot)).c_str());
     if (!anchor) return;
     anchor->addChild(prince);
     princes[slot] = prince;

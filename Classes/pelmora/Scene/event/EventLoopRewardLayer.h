@@ -24,21 +24,6 @@ public:
     using EventReward = EventRewardRowData;
     enum RewardTabType : int { kSelfTab = 0, kGuildTab = 1 };
 
-    // What a fresh entry opens on: the list, the distance to scroll each list down by, and the
-    // extra height of the first rows.
-    struct Opening {
-        int listType = 0;
-        std::array<float, 3> scroll{0, 0, 0};
-        float firstRowExtraHeight = 0;
-        float guildFirstRowExtraHeight = 0;
-        int receivedCount = 0; // first-time and repeat rows received, before the repeat rows are taken off
-    };
-    // Sets the next marks (one over the first-time then repeat rows, one over the guild rows)
-    // and works out the opening; `loopListGiven`: the reply's repeat list has entries (whether
-    // or not they grant anything).
-    static Opening markNextRewards(std::vector<EventReward>& first, std::vector<EventReward>& loop,
-                                   std::vector<EventReward>& guild, bool loopListGiven);
-
     static EventLoopRewardLayer* create() { return engine::createAutoreleased<EventLoopRewardLayer>(); }
     EventLoopRewardLayer();
     ~EventLoopRewardLayer() override;
@@ -106,4 +91,18 @@ private:
     friend struct testsupport::TestAccess;
     // One row per granted object of each entry, in order.
     static std::vector<EventReward> readRewards(const engine::ValueVector& entries);
+    // What a fresh entry opens on: the list, the distance to scroll each list down by, and the
+    // extra height of the first rows.
+    struct Opening {
+        int listType = 0;
+        std::array<float, 3> scroll{0, 0, 0};
+        float firstRowExtraHeight = 0;
+        float guildFirstRowExtraHeight = 0;
+        int receivedCount = 0; // first-time and repeat rows received, before the repeat rows are taken off
+    };
+    // Sets the next marks (one over the first-time then repeat rows, one over the guild rows)
+    // and works out the opening; `loopListGiven`: the reply's repeat list has entries (whether
+    // or not they grant anything).
+    static Opening markNextRewards(std::vector<EventReward>& first, std::vector<EventReward>& loop,
+                                   std::vector<EventReward>& guild, bool loopListGiven);
 };

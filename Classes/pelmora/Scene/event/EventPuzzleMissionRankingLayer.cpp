@@ -91,9 +91,21 @@ void EventPuzzleMissionRankingLayer::setSceneParameter(EventPuzzleMissionRanking
 bool EventPuzzleMissionRankingLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                                engine::Node* node) {
     if (target != this || !name) return false;
-    // A member bound again takes the later node (the earlier one released).
-    if (layoutmembers::listedMember(this, name) && getObject(name)) forgetMember(name);
-    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    // A member bound again: the screen takes the later node (the earlier one released); the
+    // name map keeps the first.
+    const bool taken = assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    using layoutmembers::takeField;
+    return takeField(name, "node_base", _nodeBase, node) ||
+           takeField(name, "node_jigsaw_base", _nodeJigsawBase, node) ||
+           takeField(name, "node_jigsaw_puzzle_area", _nodeJigsawPuzzleArea, node) ||
+           takeField(name, "node_scroll", _nodeScroll, node) ||
+           takeField(name, "node_position", _nodePosition, node) ||
+           takeField(name, "node_mission", _nodeMission, node) ||
+           takeField(name, "ccb_heart", _ccbHeart, node) ||
+           takeField(name, "node_community", _nodeCommunity, node) ||
+           takeField(name, "node_friend", _nodeFriend, node) ||
+           takeField(name, "ccb_mission_frame", _ccbMissionFrame, node) ||
+           takeField(name, "node_message", _nodeMessage, node) || taken;
 }
 
 // Only these are bound; the two parts of other classes stay empty when the layout gives
@@ -138,7 +150,7 @@ void EventPuzzleMissionRankingLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     if (!_paidReload) _paidReload = std::make_unique<PaidBalanceReload>();
     scoremode::rereadAfterLostRecovery(this, *_paidReload, [this] {
-        if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) heart->dispData();
+        if (ScoreModeHeart* heart = _ccbHeart.get()) heart->dispData();
     });
     auto pick = [this](PelmoraSceneType type) {
         leaveByCaption([type] { changeScene(type, nullptr); });
@@ -147,7 +159,7 @@ void EventPuzzleMissionRankingLayer::onEnter() {
     showGlobalMainMenu(true, 0.4f, 0.2f, pick);
     showStatusBar(true, 0.5f, 0.2f, pick, true);
     setCaption(SCENE_PUZZLE_MISSION_RANKING, true, this);
-    setNodeVisible("node_base", false);
+    if (_nodeBase) _nodeBase->setVisible(false);
     _rankingRequest->setDelegate(this);
     _rankingRequest->sendToRankingApi(ConfigEvent::getInstance()->getEventId());
 }
@@ -178,7 +190,7 @@ void EventPuzzleMissionRankingLayer::eventConnectionEnd(std::string apiPath, eng
 }
 
 void EventPuzzleMissionRankingLayer::rankingReply() {
-    engine::Node* base = getObject("node_jigsaw_base");
+    engine::Node* base = _nodeJigsawBase.get();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     if (base) {
         engine::LayerColor* dim =
@@ -212,7 +224,7 @@ void EventPuzzleMissionRankingLayer::sendReply() {
 
 void EventPuzzleMissionRankingLayer::recoveryReply() {
     _recovering = false;
-    if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) heart->dispData();
+    if (ScoreModeHeart* heart = _ccbHeart.get()) heart->dispData();
     reloadSetDispData();
     viewSingleButtonPopup("", lang("00444"), lang("10001"), engine::CallFunc::create([this] {
                               hidePopup(false);
@@ -229,20 +241,21 @@ void EventPuzzleMissionRankingLayer::onStillLoaded(int stillId, int rows, int co
                     stillId);
         return;
     }
-    const engine::Vec2 at = getNodePosition("node_jigsaw_puzzle_area");
-    const engine::Size size = getNodeContentSize("node_jigsaw_puzzle_area");
+    const engine::Vec2 at = _nodeJigsawPuzzleArea ? _nodeJigsawPuzzleArea->getPosition() : engine::Vec2::ZERO;
+    const engine::Size size =
+        _nodeJigsawPuzzleArea ? _nodeJigsawPuzzleArea->getContentSize() : engine::Size::ZERO;
     const engine::Rect rect(0.5f * texture->getContentSize().width + at.x, at.y, size.width, size.height);
     if (JigsawPuzzleNode* board = JigsawPuzzleNode::createWithRenderTexture(
             texture, rows, cols, ConfigEvent::getInstance()->getOwnedPiecesVector(), rect)) {
         board->reload();
         board->setAnchorPoint(engine::Vec2(0.5f, 0.f));
         board->setName(kBoardName);
-        if (engine::Node* base = getObject("node_jigsaw_base")) {
+        if (engine::Node* base = _nodeJigsawBase.get()) {
             base->removeChildByName(kBoardName);
             base->addChild(board, 0);
         }
     }
-    setNodeVisible("node_mission", ConfigQuest::getInstance()->getPuzzleMissionId() > 0);
+    if (_nodeMission) _nodeMission->setVisible(ConfigQuest::getInstance()->getPuzzleMissionId() > 0);
     setupRankingList();
     DateBoundaryLogic::checkChangeDate();
 }
@@ -250,11 +263,11 @@ void EventPuzzleMissionRankingLayer::onStillLoaded(int stillId, int rows, int co
 void EventPuzzleMissionRankingLayer::setupRankingList() {
     if (_rankingRequest->getGuildRankingList().empty()) {
         _currentTab = kTabFriend;
-        setNodeVisible("node_community", false);
-        setNodeVisible("node_friend", true);
+        if (_nodeCommunity) _nodeCommunity->setVisible(false);
+        if (_nodeFriend) _nodeFriend->setVisible(true);
     }
     createTableView();
-    if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) {
+    if (ScoreModeHeart* heart = _ccbHeart.get()) {
         heart->dispData();
         heart->setCallbackOnItem([this](ScoreModeHeart*) {
             leaveByCaption([] {
@@ -262,7 +275,7 @@ void EventPuzzleMissionRankingLayer::setupRankingList() {
             });
         });
     }
-    if (auto* cell = dynamic_cast<MissionEventCell*>(getObject("ccb_mission_frame"))) {
+    if (MissionEventCell* cell = _ccbMissionFrame.get()) {
         const int missionId = ConfigQuest::getInstance()->getPuzzleMissionId();
         const bool chosen =
             ConfigEvent::getInstance()->getPuzzleEventStillStatusDto().count("selectedMissionStatusDto");
@@ -295,7 +308,7 @@ void EventPuzzleMissionRankingLayer::setupRankingList() {
         }
     }
     hideLoadingLayer(0.2f, 0.2f);
-    setNodeVisible("node_base", true);
+    if (_nodeBase) _nodeBase->setVisible(true);
     showCaption();
     setCaptionEnable(true);
     showList();
@@ -397,9 +410,9 @@ void EventPuzzleMissionRankingLayer::scrollViewDidScroll(engine::ScrollView* vie
 
 void EventPuzzleMissionRankingLayer::onClickedCommunityButton(engine::Ref*, unsigned int) {
     _currentTab = kTabGuild;
-    setNodeVisible("node_community", true);
-    setNodeVisible("node_friend", false);
-    if (_rankingRequest->getGuildRankingList().empty()) setNodeVisible("node_message", true);
+    if (_nodeCommunity) _nodeCommunity->setVisible(true);
+    if (_nodeFriend) _nodeFriend->setVisible(false);
+    if (_nodeMessage && _rankingRequest->getGuildRankingList().empty()) _nodeMessage->setVisible(true);
     se("11001");
     createTableView();
     showList();
@@ -407,9 +420,9 @@ void EventPuzzleMissionRankingLayer::onClickedCommunityButton(engine::Ref*, unsi
 
 void EventPuzzleMissionRankingLayer::onClickedFriendButton(engine::Ref*, unsigned int) {
     _currentTab = kTabFriend;
-    setNodeVisible("node_community", false);
-    setNodeVisible("node_friend", true);
-    setNodeVisible("node_message", false);
+    if (_nodeCommunity) _nodeCommunity->setVisible(false);
+    if (_nodeFriend) _nodeFriend->setVisible(true);
+    if (_nodeMessage) _nodeMessage->setVisible(false);
     se("11001");
     createTableView();
     showList();
@@ -484,7 +497,7 @@ void EventPuzzleMissionRankingLayer::afterOrbSent() {
                               }),
                               "orb-present", PartsBaseObj::_color3BMain);
     }
-    if (auto* heart = dynamic_cast<ScoreModeHeart*>(getObject("ccb_heart"))) heart->dispData();
+    if (ScoreModeHeart* heart = _ccbHeart.get()) heart->dispData();
 }
 
 scoremode::OrbRecoveryWays EventPuzzleMissionRankingLayer::recoveryWays() {

@@ -17,9 +17,11 @@ class ConfigScoreModeOrbCure;
 class ConfigScoreModeOrbPresent;
 class EventPuzzleMissionRankingItem;
 class EventPuzzleMissionRankingLayerParameter;
+class MissionEventCell;
 class PelmoraTableView;
 class PelmoraTableViewDataSource;
 class ScenarioStillLoader;
+class ScoreModeHeart;
 class SpriteBuilderScrollBar;
 namespace scoremode {
 struct OrbRecoveryWays;
@@ -86,6 +88,18 @@ private:
     engine::RefPtr<ConfigPuzzleMissionRanking> _rankingRequest;
     engine::RefPtr<ConfigScoreModeOrbPresent> _orbPresentRequest;
     engine::RefPtr<ConfigScoreModeOrbCure> _orbCureRequest;
+    // The layout members, each the node bound last (the name map keeps the first).
+    engine::RefPtr<engine::Node> _nodeBase;
+    engine::RefPtr<engine::Node> _nodeJigsawBase;
+    engine::RefPtr<engine::Node> _nodeJigsawPuzzleArea;
+    engine::RefPtr<engine::Node> _nodeScroll;
+    engine::RefPtr<engine::Node> _nodePosition;
+    engine::RefPtr<engine::Node> _nodeMission;
+    engine::RefPtr<ScoreModeHeart> _ccbHeart;
+    engine::RefPtr<engine::Node> _nodeCommunity;
+    engine::RefPtr<engine::Node> _nodeFriend;
+    engine::RefPtr<MissionEventCell> _ccbMissionFrame;
+    engine::RefPtr<engine::Node> _nodeMessage;
     std::unique_ptr<PaidBalanceReload> _paidReload;          // the balances read again after a lost recovery
     PelmoraTableView* _tables[2] = {nullptr, nullptr};       // children of node_position
     std::unique_ptr<PelmoraTableViewDataSource> _sources[2]; // owned

@@ -351,7 +351,7 @@ int EventPuzzleMissionSelectLayer::getAvaliableMissionId(int index) {
 void EventPuzzleMissionSelectLayer::initPieceParts() {
     if (!_pieceParts.empty()) return;
     for (int i = 0; i < kPieces; ++i) {
-        auto* part = dynamic_cast<PartsBase*>(getObject(pieceMember(i)));
+        auto* part = dynamic_cast<PartsBase*>(getObject((pieceMember(i)).c_str()));
         _pieceParts.push_back(part);
         if (!part) continue;
         part->setCallFuncCcb([this, i](engine::Node*, PartsBase*) { setPieceInfo(i); });

@@ -148,7 +148,7 @@ void EventPuzzleMissionStillNode::setDispData(const engine::ValueVector& entries
         if (value.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& entry = value.asValueMap();
         // More entries than anchors: the rest have nowhere to stand.
-        engine::Node* anchor = getObject(PelmoraFormat::format("node_pos_%d", i));
+        engine::Node* anchor = getObject((PelmoraFormat::format("node_pos_%d", i)).c_str());
         if (!anchor) {
             engine::log(engine::LogLevel::Warn, "EventPuzzleMissionStillNode: no anchor for still %d of %d",
                         i, n);

@@ -773,7 +773,7 @@ void EventPuzzleMissionTopLayer::flyPieces(PartsBase* effect, const std::vector<
     std::vector<engine::FiniteTimeAction*> slots;
     for (int i = 1; i <= kSlots; ++i) {
         const std::string name = PelmoraFormat::format("_puzzle_%d", i);
-        engine::Node* slot = effect->getObject(name);
+        engine::Node* slot = effect->getObject(name.c_str());
         if (!slot) continue;
         slot->setCascadeOpacityEnabled(true);
         if (i > static_cast<int>(pieces.size())) continue;

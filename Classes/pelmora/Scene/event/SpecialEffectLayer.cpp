@@ -44,9 +44,10 @@ void SpecialEffectLayer::loop(PartsBase* part) {
 void SpecialEffectLayer::prepareMasksAndLoops(PartsBase* part, bool start) {
     for (int i = 1; i <= 4; ++i) {
         const std::string area = "mask_area_" + std::to_string(i), mask = "mask_node_" + std::to_string(i);
-        if (part->getObject(area) && part->getObject(mask))
+        if (part->getObject(area.c_str()) && part->getObject(mask.c_str()))
             part->convertMaskNode(area.c_str(), mask.c_str(), 0.01f);
-        if (auto* looping = dynamic_cast<PartsBase*>(part->getObject("loop_" + std::to_string(i)))) {
+        if (auto* looping =
+                dynamic_cast<PartsBase*>(part->getObject(("loop_" + std::to_string(i)).c_str()))) {
             loop(looping);
             if (start) looping->runAnimationsForSequenceNamed("Default Timeline", 0);
         }
@@ -186,7 +187,8 @@ void SpecialEffectLayer::startCardEffect(float) {
     if (!DispUtils::PartsRunSequenceNamed(basePart, princeIndex == 0 ? "princeInFirst" : "princeIn"))
         runAction(engine::CallFunc::create([this] { playPrinceMessage(); }));
     for (int i = 1; i <= 4; ++i)
-        if (auto* looping = dynamic_cast<PartsBase*>(basePart->getObject("loop_" + std::to_string(i))))
+        if (auto* looping =
+                dynamic_cast<PartsBase*>(basePart->getObject(("loop_" + std::to_string(i)).c_str())))
             looping->runAnimationsForSequenceNamed("Default Timeline", 0);
 }
 

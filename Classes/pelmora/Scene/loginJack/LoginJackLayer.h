@@ -23,6 +23,10 @@ public:
     // fetched must not hold the screen's entry. A name that would leave the cache is
     // not fetched.
     void load(const std::function<void()>& done);
+
+private:
+    friend class LoginJackLayer;
+    friend struct testsupport::TestAccess;
     // Where the closing picture of that name is kept; empty for a name refused.
     static std::string closingImagePath(const std::string& name);
 };

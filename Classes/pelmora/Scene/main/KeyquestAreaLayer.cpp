@@ -828,8 +828,9 @@ void KeyquestAreaLayer::updateArrowIfExist() {
 
 QuestTabParts* KeyquestAreaLayer::tabPart(KeyquestTabType tab) const {
     auto name = s_tabButtonMemberNames.find(tab);
-    return name == s_tabButtonMemberNames.end() ? nullptr
-                                                : dynamic_cast<QuestTabParts*>(getObject(name->second));
+    return name == s_tabButtonMemberNames.end()
+               ? nullptr
+               : dynamic_cast<QuestTabParts*>(getObject(name->second.c_str()));
 }
 
 void KeyquestAreaLayer::autoScrollMainStoryViewToTheBottom() {

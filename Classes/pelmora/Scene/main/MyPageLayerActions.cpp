@@ -1,6 +1,7 @@
 // The home screen's server-sent actions and its one direct purchase, the top-shop sale.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "Classes/pelmora/Config/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+
 #include "Classes/pelmora/base/TimeSyncLogic.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/DateUtil.h"
@@ -36,6 +38,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/UserDefault.h"
+#include <limits>
 
 namespace {
 
@@ -104,10 +107,16 @@ bool MyPageLayer::checkMypageAction() {
     const std::string url = PartsBaseObj::getDataStr(action, "actionUrl");
     const BannerAction link = actionOf(action);
     if (url != "SCENE_SCENARIO_SECOND_TOP" && url != "CHOICE_BASED_SCENARIO") {
-        // Reported before it runs; the reply is not read.
-        queue->setDelegate(nullptr);
-        queue->actionId = PartsBaseObj::getDataInt(action, "mypageActionId");
-        queue->sendTo(ConfigMypageAction::API_UPDATE);
+        // Reported before it runs; the reply is not read. An id beyond the field's range would
+        // be kept at its limit and mark another action as taken: none is sent.
+        const long long id = PartsBaseObj::getDataLL(action, "mypageActionId");
+        if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max()) {
+            engine::log(engine::LogLevel::Error, "home: mypageActionId %lld is out of range", id);
+        } else {
+            queue->setDelegate(nullptr);
+            queue->actionId = static_cast<int>(id);
+            queue->sendTo(ConfigMypageAction::API_UPDATE);
+        }
     }
     // A campaign the client has no data for is fetched first; its reply opens it.
     if (url == "SCENE_CAMPAIGN_TOP") {

@@ -61,20 +61,6 @@ const std::set<std::string>& boundMembers() {
     return names;
 }
 
-const char* tabButtonOf(StoryMode mode) {
-    switch (mode) {
-    case STORY_MODE_PRINCE:
-        return "_princeTab";
-    case STORY_MODE_MEMOPI:
-        return "_memoryTab";
-    case STORY_MODE_CORRELATIVE:
-        return "_correlationTab";
-    case STORY_MODE_SIDE:
-        return "_sideStoryTab";
-    }
-    return nullptr;
-}
-
 bool isTabEvent(unsigned int event) {
     return event == PartsBase::kTouchUpInside || event == PartsBase::kTouchUpOutside;
 }
@@ -148,9 +134,37 @@ bool NewStoryListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name
         layoutmembers::reportAssertion("Classes/pelmora/Scene/main/NewStoryListLayer", __LINE__);
         return false;
     }
-    // A member bound again takes the new node; the old one is let go.
-    if (getObject(name)) forgetMember(name);
-    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    // A member bound again: the screen takes the new node and lets the old one go; the name
+    // map keeps the first.
+    PartsBaseObj::onAssignCCBMemberVariable(name, node);
+    using layoutmembers::takeField;
+    takeField(name, "_nodeBase", _nodeBase, node) || takeField(name, "_nodeScroll", _nodeScroll, node) ||
+        takeField(name, "_nodeBaseScroll", _nodeBaseScroll, node) ||
+        takeField(name, "_princeSortLabel", _princeSortLabel, node) ||
+        takeField(name, "_memorySortLabel", _memorySortLabel, node) ||
+        takeField(name, "_storyLabel", _storyLabel, node) || takeField(name, "_nodeMsg", _nodeMsg, node) ||
+        takeField(name, "_msgLabel", _msgLabel, node) || takeField(name, "_keyLabel", _keyLabel, node) ||
+        takeField(name, "_nodePrinceTab", _nodePrinceTab, node) ||
+        takeField(name, "_nodeMemoryTab", _nodeMemoryTab, node) ||
+        takeField(name, "_nodeCorrelationTab", _nodeCorrelationTab, node) ||
+        takeField(name, "_nodeSideTab", _nodeSideTab, node) ||
+        takeField(name, "_nodeNewPrince", _nodeNewPrince, node) ||
+        takeField(name, "_nodeNewMemory", _nodeNewMemory, node) ||
+        takeField(name, "_nodeNewCorrelation", _nodeNewCorrelation, node) ||
+        takeField(name, "_nodeNewSide", _nodeNewSide, node) ||
+        takeField(name, "_nodeMsgCorrelation", _nodeMsgCorrelation, node) ||
+        takeField(name, "_nodeMsgSideStory", _nodeMsgSideStory, node) ||
+        takeField(name, "_nodeMsgMemory", _nodeMsgMemory, node) ||
+        takeField(name, "_princeSortButton", _princeSortButton, node) ||
+        takeField(name, "_princeBadge", _princeBadge, node) ||
+        takeField(name, "_memoryBadge", _memoryBadge, node) ||
+        takeField(name, "_correlationBadge", _correlationBadge, node) ||
+        takeField(name, "_sideBadge", _sideBadge, node) || takeField(name, "_barRight", _barRight, node) ||
+        takeField(name, "_barLeft", _barLeft, node) || takeField(name, "_princeTab", _princeTab, node) ||
+        takeField(name, "_memoryTab", _memoryTab, node) ||
+        takeField(name, "_correlationTab", _correlationTab, node) ||
+        takeField(name, "_sideStoryTab", _sideStoryTab, node);
+    return true;
 }
 
 engine::SEL_CCControlHandler NewStoryListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -169,7 +183,7 @@ engine::SEL_CCControlHandler NewStoryListLayer::onResolveCCBCCControlSelector(en
 }
 
 void NewStoryListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    setNodeVisible("_nodeBase", false);
+    showNode(_nodeBase.get(), false);
 }
 
 void NewStoryListLayer::buildViews() {
@@ -255,7 +269,7 @@ void NewStoryListLayer::onCardStoryLoaded() {
     if (!pastListed) s_pastPopupUserCardId = 0;
     setupTableContents();
     s_pastPopupUserCardId = 0;
-    setNodeVisible("_nodeBase", true);
+    showNode(_nodeBase.get(), true);
 }
 
 // ---- small parts
@@ -273,11 +287,11 @@ void NewStoryListLayer::setListVisible(bool visible) {
 }
 
 void NewStoryListLayer::setStoryButtonLabel(const std::string& text) {
-    if (auto* label = getObjectAs<engine::Label>("_storyLabel")) label->setString(text);
+    if (_storyLabel) _storyLabel->setString(text);
 }
 
 void NewStoryListLayer::setEmptyStoryLabel(const std::string& text) {
-    if (auto* label = getObjectAs<engine::Label>("_msgLabel")) label->setString(text);
+    if (_msgLabel) _msgLabel->setString(text);
 }
 
 bool NewStoryListLayer::checkBtnEnable() const {
@@ -328,69 +342,72 @@ void NewStoryListLayer::setPartsView() {
     showTabs();
     showEmptyStoryLabel();
     const float half = engine::Director::getInstance()->getWinSize().width / 2;
-    if (engine::Node* right = getObject("_barRight"))
+    if (engine::Node* right = _barRight.get())
         right->setContentSize(engine::Size(half - right->getPositionX(), right->getContentSize().height));
-    if (engine::Node* left = getObject("_barLeft"))
+    if (engine::Node* left = _barLeft.get())
         left->setContentSize(engine::Size(half + left->getPositionX(), left->getContentSize().height));
 }
 
 void NewStoryListLayer::showTabs() {
-    for (const char* node : {"_nodePrinceTab", "_nodeMemoryTab", "_nodeCorrelationTab", "_nodeSideTab"})
-        setNodeVisible(node, false);
+    for (engine::Node* node :
+         {_nodePrinceTab.get(), _nodeMemoryTab.get(), _nodeCorrelationTab.get(), _nodeSideTab.get()})
+        showNode(node, false);
     switch (s_currentStoryMode) {
     case STORY_MODE_PRINCE:
         sortPrinceStory();
-        setText("_princeSortLabel", lang("00761"));
+        putText(_princeSortLabel.get(), lang("00761"));
         setStoryButtonLabel(lang("00782"));
-        setNodeVisible("_nodePrinceTab", true);
+        showNode(_nodePrinceTab.get(), true);
         break;
     case STORY_MODE_MEMOPI:
         sortMemopiStory();
-        setText("_memorySortLabel", getSortTypeAsString());
+        putText(_memorySortLabel.get(), getSortTypeAsString());
         setStoryButtonLabel(lang("02814"));
-        setNodeVisible("_nodeMemoryTab", true);
+        showNode(_nodeMemoryTab.get(), true);
         break;
     case STORY_MODE_CORRELATIVE:
         setStoryButtonLabel(lang("02815"));
-        setNodeVisible("_nodeCorrelationTab", true);
+        showNode(_nodeCorrelationTab.get(), true);
         break;
     case STORY_MODE_SIDE:
         setStoryButtonLabel(lang("00785"));
-        setNodeVisible("_nodeSideTab", true);
+        showNode(_nodeSideTab.get(), true);
         break;
     default:
         return;
     }
-    if (engine::Node* button = getObject(tabButtonOf(s_currentStoryMode))) {
+    engine::Node* const tabButtons[] = {_princeTab.get(), _memoryTab.get(), _correlationTab.get(),
+                                        _sideStoryTab.get()};
+    if (engine::Node* button = tabButtons[s_currentStoryMode - STORY_MODE_PRINCE]) {
         const float x = button->getPositionX(), halfWidth = button->getContentSize().width / 2;
-        setNodePositionX("_barRight", x + halfWidth);
-        setNodePositionX("_barLeft", x - halfWidth);
+        if (_barRight) _barRight->setPositionX(x + halfWidth);
+        if (_barLeft) _barLeft->setPositionX(x - halfWidth);
     }
     if (s_currentStoryMode == STORY_MODE_PRINCE) setPrinceSortButtonColorByFiltering();
 }
 
 void NewStoryListLayer::showEmptyStoryLabel() {
     setEmptyStoryLabel("");
-    setNodeVisible("_nodeMsgCorrelation", false);
-    setNodeVisible("_nodeMsgSideStory", false);
-    setNodeVisible("_nodeMsgMemory", false);
-    const char* node = nullptr;
+    showNode(_nodeMsgCorrelation.get(), false);
+    showNode(_nodeMsgSideStory.get(), false);
+    showNode(_nodeMsgMemory.get(), false);
+    engine::Node* node = nullptr;
     switch (s_currentStoryMode) {
     case STORY_MODE_CORRELATIVE:
-        node = "_nodeMsgCorrelation";
+        node = _nodeMsgCorrelation.get();
         break;
     case STORY_MODE_MEMOPI:
-        node = "_nodeMsgMemory";
+        node = _nodeMsgMemory.get();
         break;
     case STORY_MODE_SIDE:
-        node = "_nodeMsgSideStory";
+        node = _nodeMsgSideStory.get();
         break;
     default:
         return;
     }
     if (!isEmptyStoryModeCellQuestStory(s_currentStoryMode)) return;
     setEmptyStoryLabel(lang("00778"));
-    setNodeVisible(node, true);
+    showNode(node, true);
 }
 
 // ---- table
@@ -411,13 +428,14 @@ void NewStoryListLayer::setupTableContents() {
 }
 
 void NewStoryListLayer::createTable() {
-    engine::Node* host = getObject("_nodeScroll");
+    engine::Node* host = _nodeScroll.get();
     if (!host) {
         engine::log(engine::LogLevel::Error, "NewStoryListLayer: the layout has no _nodeScroll");
         return;
     }
     engine::Size size = host->getContentSize();
-    size.height += getNodeContentSizeHeight("_nodeBase") - getNodeContentSizeHeight("_nodeBaseScroll");
+    size.height += (_nodeBase ? _nodeBase->getContentSize().height : 0.f) -
+                   (_nodeBaseScroll ? _nodeBaseScroll->getContentSize().height : 0.f);
     if (_scrollBar) {
         _scrollBar->removeAllChildren();
         _scrollBar->removeFromParent();

@@ -17,9 +17,12 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 
 class ConfigBeginnerLesson;
+class LabeledAttensionBadge;
 class ConfigPrinceStoryList;
 class ConfigShopRecoverStamina;
 class ConfigStaminaItemRecovery;
@@ -229,7 +232,15 @@ private:
     friend struct testsupport::TestAccess;
     SceneCallback menuCallback();
     void leaveByCaption();
-    void setMarks(StoryMode mode, const char* newNode, const char* badge, bool hasNew, std::size_t count);
+    void setMarks(StoryMode mode, engine::Node* newNode, LabeledAttensionBadge* badge, bool hasNew,
+                  std::size_t count);
+    // A layout member's visibility or text; nothing for one the layout left out.
+    static void showNode(engine::Node* node, bool visible) {
+        if (node) node->setVisible(visible);
+    }
+    static void putText(engine::Label* label, const std::string& text) {
+        if (label) label->setString(text);
+    }
     int findScrollTargetRow() const;
     // Beginner lesson 3 guides its first steps on this list.
     static bool isLessonThreeGuiding(int upToSeq);
@@ -239,4 +250,37 @@ private:
 
     // Replies, one member per request path.
     void tutorialFinishFailed();
+
+    // The layout members, each the node bound last (the name map keeps the first).
+    engine::RefPtr<engine::Node> _nodeBase;
+    engine::RefPtr<engine::Node> _nodeScroll;
+    engine::RefPtr<engine::Node> _nodeBaseScroll;
+    engine::RefPtr<engine::Label> _princeSortLabel;
+    engine::RefPtr<engine::Label> _memorySortLabel;
+    engine::RefPtr<engine::Label> _storyLabel;
+    engine::RefPtr<engine::Node> _nodeMsg;
+    engine::RefPtr<engine::Label> _msgLabel;
+    engine::RefPtr<engine::Label> _keyLabel;
+    engine::RefPtr<engine::Node> _nodePrinceTab;
+    engine::RefPtr<engine::Node> _nodeMemoryTab;
+    engine::RefPtr<engine::Node> _nodeCorrelationTab;
+    engine::RefPtr<engine::Node> _nodeSideTab;
+    engine::RefPtr<engine::Node> _nodeNewPrince;
+    engine::RefPtr<engine::Node> _nodeNewMemory;
+    engine::RefPtr<engine::Node> _nodeNewCorrelation;
+    engine::RefPtr<engine::Node> _nodeNewSide;
+    engine::RefPtr<engine::Node> _nodeMsgCorrelation;
+    engine::RefPtr<engine::Node> _nodeMsgSideStory;
+    engine::RefPtr<engine::Node> _nodeMsgMemory;
+    engine::RefPtr<engine::ControlButton> _princeSortButton;
+    engine::RefPtr<LabeledAttensionBadge> _princeBadge;
+    engine::RefPtr<LabeledAttensionBadge> _memoryBadge;
+    engine::RefPtr<LabeledAttensionBadge> _correlationBadge;
+    engine::RefPtr<LabeledAttensionBadge> _sideBadge;
+    engine::RefPtr<engine::Node> _barRight;
+    engine::RefPtr<engine::Node> _barLeft;
+    engine::RefPtr<engine::Node> _princeTab;
+    engine::RefPtr<engine::Node> _memoryTab;
+    engine::RefPtr<engine::Node> _correlationTab;
+    engine::RefPtr<engine::Node> _sideStoryTab;
 };

@@ -307,13 +307,13 @@ const MItem* NewStoryListLayer::findKeyItem() {
 void NewStoryListLayer::setKeyLabel() {
     const MItem* key = findKeyItem();
     if (!key) {
-        setText("_keyLabel", lang("00769"));
+        putText(_keyLabel.get(), lang("00769"));
         return;
     }
     const int owned = TUserItemDao::isById(_accountId, key->itemId)
                           ? TUserItemDao::selectById(_accountId, key->itemId).num
                           : 0;
-    setText("_keyLabel", PelmoraFormat::format(lang("00768"), owned));
+    putText(_keyLabel.get(), PelmoraFormat::format(lang("00768"), owned));
 }
 
 void NewStoryListLayer::onUseKeyItemReply() {
@@ -378,9 +378,9 @@ bool NewStoryListLayer::showEmtpyNewStoryPopup() {
     if (_isReturnToPrince) {
         _isReturnToPrince = false;
         if (s_currentStoryMode == STORY_MODE_MEMOPI) {
-            setNodeVisible("_nodeMsgCorrelation", false);
-            setNodeVisible("_nodeMsgSideStory", false);
-            setNodeVisible("_nodeMsgMemory", true);
+            showNode(_nodeMsgCorrelation.get(), false);
+            showNode(_nodeMsgSideStory.get(), false);
+            showNode(_nodeMsgMemory.get(), true);
             return true;
         }
         const char* message = s_currentStoryMode == STORY_MODE_CORRELATIVE ? "00776"
@@ -391,12 +391,12 @@ bool NewStoryListLayer::showEmtpyNewStoryPopup() {
         return true;
     }
     setEmptyStoryLabel(lang("00778"));
-    setNodeVisible("_nodeMsgCorrelation", false);
-    setNodeVisible("_nodeMsgSideStory", false);
-    setNodeVisible("_nodeMsgMemory", false);
-    if (s_currentStoryMode == STORY_MODE_CORRELATIVE) setNodeVisible("_nodeMsgCorrelation", true);
-    if (s_currentStoryMode == STORY_MODE_SIDE) setNodeVisible("_nodeMsgSideStory", true);
-    if (s_currentStoryMode == STORY_MODE_MEMOPI) setNodeVisible("_nodeMsgMemory", true);
+    showNode(_nodeMsgCorrelation.get(), false);
+    showNode(_nodeMsgSideStory.get(), false);
+    showNode(_nodeMsgMemory.get(), false);
+    if (s_currentStoryMode == STORY_MODE_CORRELATIVE) showNode(_nodeMsgCorrelation.get(), true);
+    if (s_currentStoryMode == STORY_MODE_SIDE) showNode(_nodeMsgSideStory.get(), true);
+    if (s_currentStoryMode == STORY_MODE_MEMOPI) showNode(_nodeMsgMemory.get(), true);
     return false;
 }
 

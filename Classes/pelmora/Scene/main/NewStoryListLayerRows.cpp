@@ -103,15 +103,15 @@ template <class T> int compareValue(const T& a, const T& b) {
 
 // ---- rows
 
-void NewStoryListLayer::setMarks(StoryMode mode, const char* newNode, const char* badge, bool hasNew,
-                                 std::size_t count) {
+void NewStoryListLayer::setMarks(StoryMode mode, engine::Node* newNode, LabeledAttensionBadge* badge,
+                                 bool hasNew, std::size_t count) {
     if (count == 0) {
-        setNodeVisible(newNode, false);
+        showNode(newNode, false);
         return;
     }
     _hasNewByMode[mode] = hasNew;
-    setNodeVisible(newNode, true);
-    if (auto* b = getObjectAs<LabeledAttensionBadge>(badge)) {
+    showNode(newNode, true);
+    if (auto* b = badge) {
         if (hasNew)
             b->setLabelText("N");
         else
@@ -159,7 +159,7 @@ void NewStoryListLayer::createTableViewStory(bool useFiltered) {
         }
         _princeRows.push_back(princeStoryRow(entry, cardStory));
     }
-    setMarks(STORY_MODE_PRINCE, "_nodeNewPrince", "_princeBadge", NewStoryLogic::hasNewPrinceStory(),
+    setMarks(STORY_MODE_PRINCE, _nodeNewPrince.get(), _princeBadge.get(), NewStoryLogic::hasNewPrinceStory(),
              _princeRows.size());
 }
 
@@ -186,7 +186,7 @@ void NewStoryListLayer::createMemoryStoryList() {
         row.sortText = MMemoryPieceDao::selectById(entry.memoryPieceId).releaseDate;
         _memoryRows.push_back(std::move(row));
     }
-    setMarks(STORY_MODE_MEMOPI, "_nodeNewMemory", "_memoryBadge", NewStoryLogic::hasNewMemopiStory(),
+    setMarks(STORY_MODE_MEMOPI, _nodeNewMemory.get(), _memoryBadge.get(), NewStoryLogic::hasNewMemopiStory(),
              _memoryRows.size());
 }
 
@@ -238,12 +238,12 @@ void NewStoryListLayer::createCorrelationStoryList() {
         _correlationRows.push_back(std::move(row));
     }
     if (_correlationRows.empty()) {
-        setNodeVisible("_nodeNewCorrelation", false);
+        showNode(_nodeNewCorrelation.get(), false);
         return;
     }
     const bool hasNew = NewStoryLogic::hasNewCorrelativeStory();
     _hasNewByMode[STORY_MODE_CORRELATIVE] = hasNew;
-    if (auto* badge = getObjectAs<LabeledAttensionBadge>("_correlationBadge")) {
+    if (auto* badge = _correlationBadge.get()) {
         if (hasNew)
             badge->setLabelText("N");
         else
@@ -262,7 +262,7 @@ void NewStoryListLayer::createSideStoryList() {
         _sideRows.push_back(CellQuestStory::mQuestToCell(group));
         break;
     }
-    setMarks(STORY_MODE_SIDE, "_nodeNewSide", "_sideBadge", NewStoryLogic::hasNewSideStory(),
+    setMarks(STORY_MODE_SIDE, _nodeNewSide.get(), _sideBadge.get(), NewStoryLogic::hasNewSideStory(),
              _sideRows.size());
 }
 
@@ -380,7 +380,7 @@ void NewStoryListLayer::onClickedPrinceSortButton(engine::Ref*, unsigned int) {
 }
 
 void NewStoryListLayer::setPrinceSortButtonColorByFiltering() {
-    auto* button = getObjectAs<engine::ControlButton>("_princeSortButton");
+    auto* button = _princeSortButton.get();
     if (!button) return;
     const char* image = _searchParameter.isDefault() ? kSearchDefaultImage : kSearchActiveImage;
     for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
@@ -452,7 +452,7 @@ void NewStoryListLayer::onClickedMemorySortButton(engine::Ref*, unsigned int) {
     if (_isConnecting) return;
     playSE("11001");
     rotateSortType();
-    setText("_memorySortLabel", getSortTypeAsString());
+    putText(_memorySortLabel.get(), getSortTypeAsString());
 }
 
 // ---- new marks

@@ -253,7 +253,7 @@ void WorldMapLayer::releaseWorldEffect(WorldId world) {
     });
     effect->setCallFuncCcb3([this, button, label](engine::Node*, PartsBase*) {
         for (const std::string& name : {button, label})
-            if (engine::Node* node = getObject(name)) {
+            if (engine::Node* node = getObject(name.c_str())) {
                 node->setOpacity(0);
                 node->runAction(engine::FadeTo::create(0.5f, 255));
             }
@@ -319,7 +319,7 @@ void WorldMapLayer::setDispData() {
 
     _mapNodes.clear();
     for (int i = 0; i < 2; ++i)
-        if (engine::Node* map = getObject(numbered("_map_%d", i))) _mapNodes.push_back(map);
+        if (engine::Node* map = getObject((numbered("_map_%d", i)).c_str())) _mapNodes.push_back(map);
     // Map-wide effects of cleared trigger quests, by page; dates are not looked at.
     std::map<std::int64_t, std::vector<engine::RefPtr<engine::Node>>> pageEffects;
     auto [eit, eend] = MAreaGroupEffectDao::selectAll();
@@ -341,7 +341,7 @@ void WorldMapLayer::setDispData() {
         ++k;
         _areaGroupIds.push_back(group.areaGroupId);
         resetTrainingQuestIcon(k);
-        auto* button = dynamic_cast<engine::ControlButton*>(getObject(numbered("btn_world_%d", k)));
+        auto* button = dynamic_cast<engine::ControlButton*>(getObject((numbered("btn_world_%d", k)).c_str()));
         if (!button) continue;
         listenToButton(button);
         button->setTag(k);
@@ -690,13 +690,14 @@ void WorldMapLayer::showReleaseConditionPopupQoro(WorldId world) {
 
 void WorldMapLayer::resetTrainingQuestIcon(int buttonNo) {
     // Hidden until a training quest group is found.
-    if (auto* marker =
-            dynamic_cast<TrainingQuestAppearNode*>(getObject(numbered("ccb_training_%d", buttonNo))))
+    if (auto* marker = dynamic_cast<TrainingQuestAppearNode*>(
+            getObject((numbered("ccb_training_%d", buttonNo)).c_str())))
         marker->setVisible(false);
 }
 
 void WorldMapLayer::setTrainingQuestIcon(int buttonNo, std::int64_t areaId) {
-    auto* marker = dynamic_cast<TrainingQuestAppearNode*>(getObject(numbered("ccb_training_%d", buttonNo)));
+    auto* marker =
+        dynamic_cast<TrainingQuestAppearNode*>(getObject((numbered("ccb_training_%d", buttonNo)).c_str()));
     // The first training quest group found keeps the marker.
     if (!marker || marker->isVisible()) return;
     if (buttonNo < 1 || static_cast<std::size_t>(buttonNo) > _areaGroupIds.size()) return;

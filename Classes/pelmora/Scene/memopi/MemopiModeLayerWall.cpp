@@ -59,12 +59,13 @@ void listen(engine::Node* image, std::function<bool(engine::Touch*, engine::Even
 
 engine::Node* MemopiModeLayer::findParentNode(int i, bool normal) const {
     if (!wallPart || i < 0 || i >= kSlotCount) return nullptr;
-    return wallPart->getObject(member(normal ? "frame_rare_3_%d" : "frame_rare_5_%d", i + 1));
+    return wallPart->getObject((member(normal ? "frame_rare_3_%d" : "frame_rare_5_%d", i + 1)).c_str());
 }
 
 engine::Node* MemopiModeLayer::findDummyParentNode(int i, bool normal) const {
     if (!wallPart || i < 0 || i >= kSlotCount) return nullptr;
-    return wallPart->getObject(member(normal ? "frame_rare_3_dummy_%d" : "frame_rare_5_dummy_%d", i + 1));
+    return wallPart->getObject(
+        (member(normal ? "frame_rare_3_dummy_%d" : "frame_rare_5_dummy_%d", i + 1)).c_str());
 }
 
 engine::Node* MemopiModeLayer::findParentNode(int i, bool normal, bool twin) const {
@@ -74,13 +75,13 @@ engine::Node* MemopiModeLayer::findParentNode(int i, bool normal, bool twin) con
 engine::Sprite* MemopiModeLayer::findMaskImage(int i, bool normal) const {
     if (!wallPart || i < 0 || i >= kSlotCount) return nullptr;
     return dynamic_cast<engine::Sprite*>(
-        wallPart->getObject(member(normal ? "mask_rare3_%d" : "mask_rare5_%d", i + 1)));
+        wallPart->getObject((member(normal ? "mask_rare3_%d" : "mask_rare5_%d", i + 1)).c_str()));
 }
 
 engine::Sprite* MemopiModeLayer::findDummyMaskImage(int i, bool normal) const {
     if (!wallPart || i < 0 || i >= kSlotCount) return nullptr;
     return dynamic_cast<engine::Sprite*>(
-        wallPart->getObject(member(normal ? "mask_rare3_dummy_%d" : "mask_rare5_dummy_%d", i + 1)));
+        wallPart->getObject((member(normal ? "mask_rare3_dummy_%d" : "mask_rare5_dummy_%d", i + 1)).c_str()));
 }
 
 engine::Sprite* MemopiModeLayer::findMaskImage(int i, bool normal, bool twin) const {

@@ -781,7 +781,7 @@ void PrinceDetailLayer::refreshButtonPosition() {
     for (const char* name : {"_voiceButton", "_galleryButton", "_princeStoryButton"}) {
         engine::Node* button = getObject(name);
         if (!button || !button->isVisible()) continue;
-        engine::Node* place = getObject(PelmoraFormat::format("_nodeButtonPos[%d]", slot));
+        engine::Node* place = getObject((PelmoraFormat::format("_nodeButtonPos[%d]", slot)).c_str());
         if (!place) break;
         button->setPosition(place->getPosition());
         if (++slot >= kButtonPlaces) break;

@@ -391,8 +391,8 @@ void PrinceEvolutionShowLayer::updateMaterials(int index, bool force) {
     // Switching to a target the gold suffices for takes the shortage colour off again.
     if (_hasCostColour) setTextColor("textCostValue", _gold < target.needGold ? kShort : _costColour);
     for (int n = 1; n <= kMaterialSlots; ++n) {
-        auto* item =
-            dynamic_cast<PrinceTrainingListItem*>(getObject("thumbnailMaterial" + std::to_string(n)));
+        auto* item = dynamic_cast<PrinceTrainingListItem*>(
+            getObject(("thumbnailMaterial" + std::to_string(n)).c_str()));
         if (!item) continue;
         item->setCallbackOnClick(
             [this](PrinceTrainingListItem* clicked) { showMaterialGuidePopup(clicked); });

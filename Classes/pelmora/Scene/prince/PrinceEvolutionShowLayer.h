@@ -120,9 +120,7 @@ public:
 
     void onClickInfoDoubleBase(engine::Ref* sender, unsigned int event);
     void onClickDoubleBalanceChange(engine::Ref* sender, unsigned int event);
-    void onClickDoubleEvolved1(engine::Ref* sender, unsigned int event);
     void onClickInfoDoubleEvolved1(engine::Ref* sender, unsigned int event);
-    void onClickDoubleEvolved2(engine::Ref* sender, unsigned int event);
     void onClickInfoDoubleEvolved2(engine::Ref* sender, unsigned int event);
     void onClickInfoSingleBase(engine::Ref* sender, unsigned int event);
     void onClickInfoSingleEvolved(engine::Ref* sender, unsigned int event);
@@ -144,6 +142,8 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void onClickDoubleEvolved1(engine::Ref* sender, unsigned int event);
+    void onClickDoubleEvolved2(engine::Ref* sender, unsigned int event);
     static bool isAllowInput(unsigned int event) { return event == 32 || event == 64; }
     void fillTarget(const EvolutionPrinceInfo& target, const std::string& suffix);
     void selectTarget(int index);

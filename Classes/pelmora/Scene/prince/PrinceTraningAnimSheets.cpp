@@ -60,7 +60,7 @@ void setStars(PartsBase& sheet, int rare) {
     const int shown = sheet.setRarity(rare);
     for (int i = 0; i < 7; ++i) {
         const std::string member = PelmoraFormat::format("img_rare%d", i + 8);
-        if (sheet.getObject(member)) sheet.setNodeVisible(member, i < shown);
+        if (sheet.getObject(member.c_str())) sheet.setNodeVisible(member, i < shown);
     }
 }
 

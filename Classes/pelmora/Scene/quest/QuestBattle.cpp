@@ -441,7 +441,7 @@ void QuestBattle::pause() {
 
 float QuestBattle::boardHeightOnScreen() const {
     // The board geometry of this battle (its puzzle setting), in view units.
-    const ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
+    const ConfigPuzzle* puzzle = _config ? _config->puzzleLib.get() : nullptr;
     const ConfigPeaceBoard* geometry = puzzle ? puzzle->getBoard() : nullptr;
     const float height = _pieceBoard ? _pieceBoard->boardHeight
                          : geometry  ? geometry->boardHeight

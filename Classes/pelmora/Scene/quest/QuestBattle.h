@@ -268,7 +268,7 @@ public:
     float unitViewScale() const { return isExistNavigationBar() ? 0.85f : 1.0f; }
     void playQuestStartCutIn() override;
     // The stage's music: the boss music in the last stage, else the normal music.
-    void playStageBgm() override;
+    void playStageBgm() const override;
     int currentStageIndex() const;
     void removeEffectAction(engine::Node* node) override;
     int getRestorePhase() const override;

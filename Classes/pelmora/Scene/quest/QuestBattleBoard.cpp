@@ -57,7 +57,7 @@ bool QuestBattleBoard::isDisadvantageAttr(int attacker, int defender) {
 
 void QuestBattleBoard::ensurePieceBoard() {
     if (!_pieceBoard) {
-        ConfigPuzzle* puzzle = getConfig() ? getConfig()->getPuzzleLib() : nullptr;
+        ConfigPuzzle* puzzle = getConfig() ? getConfig()->puzzleLib.get() : nullptr;
         PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(puzzle ? puzzle->getBoard() : nullptr);
         if (!board) return;
         constexpr int kPieceBoardZOrder = 14;
@@ -118,7 +118,7 @@ PeaceView* QuestBattleBoard::getPeaceFromCell(int x, int y) const {
 // ---- piece library ----
 
 ConfigPeaceLib* QuestBattleBoard::getNormalPeaceLib(int type) const {
-    ConfigPuzzle* puzzle = getConfig() ? getConfig()->getPuzzleLib() : nullptr;
+    ConfigPuzzle* puzzle = getConfig() ? getConfig()->puzzleLib.get() : nullptr;
     return puzzle ? puzzle->getPeaceLib(type) : nullptr;
 }
 
@@ -129,7 +129,7 @@ ConfigPeaceLib* QuestBattleBoard::getRandomPeaceLib(int recoveryPiecesOnBoard) c
 }
 
 ConfigPeaceLib* QuestBattleBoard::getPeaceLibWithKind(PieceKind kind) const {
-    ConfigPuzzle* puzzle = getConfig() ? getConfig()->getPuzzleLib() : nullptr;
+    ConfigPuzzle* puzzle = getConfig() ? getConfig()->puzzleLib.get() : nullptr;
     if (!puzzle) return nullptr;
     for (const auto& lib : puzzle->getPeaceLibList()) {
         if (lib && lib->kind == kind) return lib.get();

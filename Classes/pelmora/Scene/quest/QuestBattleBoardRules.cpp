@@ -714,7 +714,7 @@ bool hasWalkableSteps(const ConfigPeaceBoard& board) {
 bool canSupplyPieces(const ConfigQuestBattle& battle) {
     // Each check stands for a fill that would never end: without library entries or chances
     // no draw makes a piece, and a walk step below 1 never reaches the board's end.
-    const ConfigPuzzle* puzzle = battle.getPuzzleLib();
+    const ConfigPuzzle* puzzle = battle.puzzleLib.get();
     if (!puzzle || puzzle->getPeaceLibCount() == 0) {
         engine::log(engine::LogLevel::Error, "battle board: the piece library has no pieces");
         return false;
@@ -730,7 +730,7 @@ bool canSupplyPieces(const ConfigQuestBattle& battle) {
         anyChance = anyChance || p.panelProb > 0;
     if (!anyChance) {
         engine::log(engine::LogLevel::Error, "battle board: no piece chances for quest %lld",
-                    static_cast<long long>(battle.getQuestId()));
+                    static_cast<long long>(battle.questId));
         return false;
     }
     return true;

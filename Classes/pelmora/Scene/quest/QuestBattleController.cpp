@@ -200,8 +200,7 @@ void QuestBattleController::viewEventHandlerEndSceneSetup(engine::EventCustom*) 
     if (!_view) return;
     _view->playStageBgm();
     const ConfigQuestBattle* config = _model ? _model->getConfig().get() : nullptr;
-    if (PelmoraSaveDataManager::getInstance()->isExistQuestSaveData() && config &&
-        config->getRestorePhase() != 0)
+    if (PelmoraSaveDataManager::getInstance()->isExistQuestSaveData() && config && config->restorePhase != 0)
         _view->resumeQuestBattle();
     else
         _view->entryPartyBeforeQuestStartPhase();

@@ -96,6 +96,8 @@ void QuestBattleDisplay::updatePlayerHP(float delta) {
     if (delta < 0) {
         _playerHPBarMeter->setScaleX(r);
         if (engine::Sprite* damage = _playerHPBarMeterDamage.get()) {
+            // A second hit within the first one's 2.2 s: the first one's shrink would go on
+            // rescaling the overlay and its end would hide it during the second's animation.
             damage->stopAllActions();
             damage->setScaleX(p);
             damage->setVisible(true);

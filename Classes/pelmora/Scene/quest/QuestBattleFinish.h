@@ -33,5 +33,5 @@ protected:
     // --- what the finish asks of the battle ---
     virtual void changeAnimationInterval(double seconds) = 0;
     virtual void advanceStageCounter() = 0;
-    virtual void playStageBgm() = 0;
+    virtual void playStageBgm() const = 0;
 };

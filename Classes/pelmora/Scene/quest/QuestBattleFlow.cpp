@@ -87,7 +87,7 @@ void QuestBattle::onEnter() {
         ring->setAnimCallback([ring](const char*) {
             for (int i = 0; i < 4; ++i) {
                 const std::string name = "_visibleOnce" + std::to_string(i);
-                if (engine::Node* once = ring->getObject(name)) once->removeFromParent();
+                if (engine::Node* once = ring->getObject(name.c_str())) once->removeFromParent();
             }
         });
     }
@@ -218,7 +218,7 @@ void QuestBattle::setupPuzzleMissionLogic() {
     // The moment the mission is met is kept at once, whatever the turn does next.
     if (!logic->isCleared())
         logic->addClearedObserver(this, [this](PuzzleMissionLogic*) {
-            if (_config) saveQuestData(_config->getRestorePhase());
+            if (_config) saveQuestData(_config->restorePhase);
         });
     _puzzleMissionLogic = logic;
 }
@@ -343,6 +343,7 @@ void QuestBattle::setupHeadUpDisplay() {
     }
     _feverLevel = 0;
     _displayFeverLevel = 0;
+    setupFeverMeterTimer();
     updateFeverMeterImage(0, true);
     // The fever frames show only while a fever runs.
     if (_partsFeverFrame) {
@@ -492,7 +493,7 @@ void QuestBattle::beforeTransformEffectPhase() {
     postViewEvent("PlayEffectBeforeTransformEnemyStartPhase");
 }
 
-void QuestBattle::playStageBgm() {
+void QuestBattle::playStageBgm() const {
     if (!_config) return;
     const bool last = _config->getCurrentStageIndex() == _config->getStageNum();
     const std::string cue = last ? _config->getBossBgmId() : _config->getNormalBgmId();
@@ -542,7 +543,7 @@ void QuestBattle::notify(int eventId, void* data) {
 }
 
 int QuestBattle::getRestorePhase() const {
-    return _config ? _config->getRestorePhase() : _restorePhase;
+    return _config ? _config->restorePhase : _restorePhase;
 }
 
 void QuestBattle::onTouchCancelled(engine::Touch*, engine::Event*) {

@@ -67,7 +67,7 @@ void QuestBattleGauges::updateFeverLevel(bool immediate) {
     }
 }
 
-void QuestBattleGauges::updateFeverMeterImage(float rate, bool immediate) {
+void QuestBattleGauges::setupFeverMeterTimer() {
     if (!_feverMeterTimer && feverMeter() && feverMeter()->getParent()) {
         // The gauge image becomes the bar that shows the level, filling from the bottom.
         engine::Sprite* bar = engine::Sprite::createWithTexture(feverMeter()->getTexture());
@@ -86,6 +86,9 @@ void QuestBattleGauges::updateFeverMeterImage(float rate, bool immediate) {
             _feverMeterTimer = timer;
         }
     }
+}
+
+void QuestBattleGauges::updateFeverMeterImage(float rate, bool immediate) {
     if (!_feverMeterTimer) return;
     const float percent = std::clamp(rate * 100.f, 0.f, 100.f);
     _feverMeterTimer->stopAllActions();

@@ -54,6 +54,8 @@ public:
 
 protected:
     virtual ~QuestBattleGauges();
+    // The gauge's progress display, made once from the fever meter when the view is set up.
+    void setupFeverMeterTimer();
     // Layout members: the fever meter, the score, the menu button.
     engine::RefPtr<engine::Sprite> _feverMeter;
     engine::RefPtr<engine::Label> _numScore;

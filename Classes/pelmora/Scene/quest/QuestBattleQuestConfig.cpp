@@ -12,7 +12,7 @@ QuestBattleQuestConfig::~QuestBattleQuestConfig() = default;
 
 void QuestBattleQuestConfig::setRestorePhase(int phase) {
     _restorePhase = phase;
-    if (_config) _config->setRestorePhase(static_cast<RestorePhase>(phase));
+    if (_config) _config->restorePhase = static_cast<RestorePhase>(phase);
 }
 
 namespace {

@@ -32,11 +32,10 @@
 #include "engine/scene/Director.h"
 
 namespace {
-// The voice of a boss that appears.
+// The voice type the second part's last boss greets with in its first form.
 constexpr int kVoiceBossAppear = 6;
 constexpr const char* kAppearEffect = "ccbi/parts/anim/questEffect/EnemyPrinceIn";
 constexpr const char* kDefeatEffect = "ccbi/parts/anim/questEffect/EnemyPrinceOut";
-constexpr int kVoiceFirstFormAppear = 6; // the voice type the first form greets with
 
 // The figure becomes visible (or hidden) at the effect's call-function; the effect's end
 // callback runs when its timeline ends, at once when the file cannot be read.
@@ -121,11 +120,7 @@ void QuestBattleSmallFigure::appearSDCharaMonster(Done done) {
         // Held: the stage's enemies may be taken away while the effect runs.
         engine::RefPtr<QuestSDCharaMonster> held(figure);
         PartsBase* effect = createSDCharaMonsterAppearEffect(figure, [this, held, heldBefore, done] {
-            if (--pendingActionCount() > 0) return;
-            if (stageboss().isPartTwoLastBossFirstForm())
-                display().playMonsterVoice(held.get(), static_cast<CardVoiceType>(kVoiceFirstFormAppear));
-            setTimeScaleFixed(heldBefore);
-            if (done) done();
+            onEndSDCharaMonsterAppearEffect(held.get(), heldBefore, done);
         });
         if (effect) screenLayer()->addChild(effect, QuestBattleBoard::kEffectZOrder);
     }

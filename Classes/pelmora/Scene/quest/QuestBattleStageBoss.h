@@ -66,7 +66,7 @@ protected:
 
     // --- what the stageboss asks of the battle ---
 
-    virtual void playStageBgm() = 0;
+    virtual void playStageBgm() const = 0;
     // The party's layer (the screen itself without it).
     virtual void advanceStageCounter() = 0;
 

@@ -94,7 +94,7 @@ void QuestBattleStageMission::doPuzzleMissionResult() {
     setQuestMode(QUEST_MODE_TURN_RESULT);
     boardFx().showPuzzleBoardDim(true, 0.15f);
     skills().setTapEnableSkillPeace(false);
-    if (getConfig()) flowSave().saveQuestData(getConfig()->getRestorePhase());
+    if (getConfig()) flowSave().saveQuestData(getConfig()->restorePhase);
     clearQueue();
     pushQueue([this](Done next) {
         runScoreAddSkillPeaceAnimation(chain().getPanelEraseTurn(), next);

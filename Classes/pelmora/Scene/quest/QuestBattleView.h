@@ -14,7 +14,7 @@ public:
     // Puts back the display settings the battle changed (texture format, frame interval).
     virtual void restoreSetting() = 0;
 
-    virtual void playStageBgm() {}
+    virtual void playStageBgm() const {}
     virtual void execReady() = 0;
 
     // The resume of an interrupted battle, in place of the start-up phases.

@@ -23,5 +23,5 @@ protected:
     virtual ~QuestBattleViewRing();
 
     // --- what the ring asks of the battle ---
-    virtual void playStageBgm() = 0;
+    virtual void playStageBgm() const = 0;
 };

@@ -197,7 +197,7 @@ void QuestListLayer::setSceneParameter(QuestListLayerParameter* parameter) {
 
 void QuestListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     // The top bar shows with the quest icons.
-    setNodeVisible("node_base", false);
+    if (_nodeBase) _nodeBase->setVisible(false);
 }
 
 // The screen's own members take the node bound last and let the old one go; every other name
@@ -207,8 +207,20 @@ bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* 
     // Another owner's names are only recorded: the kind check is for the screen's own members.
     if (target != static_cast<PelmoraCoreLayer*>(this))
         return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-    if (layoutmembers::listedMember(this, name) && getObject(name)) forgetMember(name);
-    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    const bool taken = assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    using layoutmembers::takeField;
+    return takeField(name, "node_base", _nodeBase, node) ||
+           takeField(name, "node_scroll", _nodeScroll, node) ||
+           takeField(name, "node_supporter_scroll", _nodeSupporterScroll, node) ||
+           takeField(name, "node_position", _nodePosition, node) ||
+           takeField(name, "node_raid_base", _nodeRaidBase, node) ||
+           takeField(name, "_raidButtonBase", _raidButtonBase, node) ||
+           takeField(name, "node_raidtop_btn_base", _nodeRaidtopBtnBase, node) ||
+           takeField(name, "node_msg", _nodeMsg, node) || takeField(name, "_msgLabel", _msgLabel, node) ||
+           takeField(name, "node_prince", _nodePrince, node) ||
+           takeField(name, "node_talk", _nodeTalk, node) ||
+           takeField(name, "update_supporter_frame", _updateSupporterFrame, node) ||
+           takeField(name, "node_select_attr", _nodeSelectAttr, node) || taken;
 }
 
 // The members the screen reads by name; an empty one or one of another kind is logged and
@@ -290,7 +302,7 @@ void QuestListLayer::onEnter() {
     // A stamina recovery whose reply was lost: the stones and stamina shown are read again.
     _paidReload.listen(
         this, {reqpath::Paying::shopRecoverStamina, reqpath::ConfigStaminaItemRecovery::recover}, false);
-    setNodeVisible("node_select_attr", false);
+    if (_nodeSelectAttr) _nodeSelectAttr->setVisible(false);
     showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
     showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
     setCaption(_sceneType, true, this);
@@ -494,7 +506,7 @@ float QuestListLayer::getHeaderSize() {
     engine::Node* header = getObject("_headerPosNormal");
     if (!header) {
         // Without the marker the rows fill the scroll host as the layout drew it.
-        engine::Node* scroll = getObject("node_scroll");
+        engine::Node* scroll = _nodeScroll.get();
         return scroll ? scroll->getPositionY() + scroll->getContentSize().height : 0.0f;
     }
     const MArea& area = MAreaDao::selectById(_areaId);
@@ -504,7 +516,7 @@ float QuestListLayer::getHeaderSize() {
 }
 
 void QuestListLayer::createTable() {
-    engine::Node* host = getObject("node_scroll");
+    engine::Node* host = _nodeScroll.get();
     if (!host) {
         engine::log(engine::LogLevel::Error, "QuestListLayer: the layout has no node_scroll");
         host = this;

@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "Classes/pelmora/parts/shop/PaidBalanceReload.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
 #include "engine/layout/StockLoaders.h"
 #include "engine/ui/TableView.h"
 
@@ -326,6 +327,20 @@ private:
     void leaveByCaption();
 
     friend struct testsupport::TestAccess;
+    // The screen's own layout members: the node bound last (the name map keeps the first).
+    engine::RefPtr<engine::Node> _nodeBase;
+    engine::RefPtr<engine::Node> _nodeScroll;
+    engine::RefPtr<engine::Node> _nodeSupporterScroll;
+    engine::RefPtr<engine::Node> _nodePosition;
+    engine::RefPtr<engine::Node> _nodeRaidBase;
+    engine::RefPtr<engine::Node> _raidButtonBase;
+    engine::RefPtr<engine::Node> _nodeRaidtopBtnBase;
+    engine::RefPtr<engine::Node> _nodeMsg;
+    engine::RefPtr<engine::Label> _msgLabel;
+    engine::RefPtr<engine::Node> _nodePrince;
+    engine::RefPtr<engine::Node> _nodeTalk;
+    engine::RefPtr<PartsBase> _updateSupporterFrame;
+    engine::RefPtr<engine::Node> _nodeSelectAttr;
     static constexpr const char* kBonusTimePopupName = "QuestListLayer-BonusTimePopup";
     static constexpr const char* kNewRingPrincePopupName = "pelmora-popup-NewRingPrincePopup";
     // Reads the limit-status reply into the status tables, then builds the rows.

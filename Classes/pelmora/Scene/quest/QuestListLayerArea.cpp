@@ -298,7 +298,7 @@ long QuestListLayer::getQuestCount() const {
 }
 
 void QuestListLayer::setEmptyStoryLabel(const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(getObject("_msgLabel"))) label->setString(text);
+    if (_msgLabel) _msgLabel->setString(text);
 }
 
 void QuestListLayer::dispQuestIconWithTopBar() {
@@ -309,7 +309,7 @@ void QuestListLayer::dispQuestIconWithTopBar() {
         loadQuestIcon();
     }
     setNodePositionY("_topBar", getHeaderSize());
-    setNodeVisible("node_base", true);
+    if (_nodeBase) _nodeBase->setVisible(true);
 }
 
 void QuestListLayer::loadQuestIcon() {
@@ -339,9 +339,11 @@ void QuestListLayer::setupCardAndVoice() {
     _headerPrince->setAnchorPointToFaceCenter();
     _headerPrince->setScale(0.7f);
     _headerPrince->startBlinking();
-    addChildObject("node_prince", _headerPrince);
-    setNodeVisible("node_prince", true);
-    engine::Node* talk = getObject("node_talk");
+    if (_nodePrince) {
+        if (!_headerPrince->getParent()) _nodePrince->addChild(_headerPrince);
+        _nodePrince->setVisible(true);
+    }
+    engine::Node* talk = _nodeTalk.get();
     if (!talk) return;
     const MVoice& voice = MVoiceDao::selectById(area.areaVoiceId);
     _talkLabel = CharByCharLabel::createWithTTFData(

@@ -85,11 +85,11 @@ void QuestListLayer::setupSupporterList() {
         if (_supporterListView) _supporterListView->showList();
     };
     auto hideRaidButtons = [this] {
-        engine::Node* raidTop = getObject("node_raidtop_btn_base");
+        engine::Node* raidTop = _nodeRaidtopBtnBase.get();
         if (raidTop && !raidTop->getChildren().empty()) {
-            setNodeVisible("node_raid_base", false);
-            setNodeVisible("_raidButtonBase", false);
-            setNodeVisible("node_raidtop_btn_base", false);
+            if (_nodeRaidBase) _nodeRaidBase->setVisible(false);
+            if (_raidButtonBase) _raidButtonBase->setVisible(false);
+            raidTop->setVisible(false);
         }
     };
 
@@ -187,7 +187,7 @@ void QuestListLayer::showSupporterList() {
     if (caption) caption->setCaptionName(lang("01206"));
     setNodeVisible("node_no_support_message", false);
     if (_supporterListView) _supporterListView->showList();
-    engine::Node* frame = getObject("update_supporter_frame");
+    engine::Node* frame = _updateSupporterFrame.get();
     if (_hasSupporters && _isSupporterFrameShown) {
         _isSupporterFrameShown = false;
         if (auto* part = dynamic_cast<PartsBase*>(frame)) part->runAnimationsForSequenceNamed("hide", 0);
@@ -204,7 +204,7 @@ void QuestListLayer::tabSwitchedAction(int tab) {
 
 void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>& supporters) {
     _hasSupporters = !supporters.empty();
-    engine::Node* scroll = getObject("node_scroll");
+    engine::Node* scroll = _nodeScroll.get();
     const float scrollY = scroll ? scroll->getPositionY() : 0.0f;
     const float h = getHeaderSize() - scrollY;
     const float w = scroll ? scroll->getContentSize().width : kCellWidth;
@@ -284,7 +284,7 @@ void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>
         setNodeVisible("node_no_support_message", !_hasSupporters);
         if (!_hasSupporters && !npcOnly) {
             _isSupporterFrameShown = true;
-            if (auto* frame = dynamic_cast<PartsBase*>(getObject("update_supporter_frame")))
+            if (PartsBase* frame = _updateSupporterFrame.get())
                 frame->runAnimationsForSequenceNamed("show", 0);
         }
     });
@@ -413,7 +413,7 @@ void QuestListLayer::pressedSelectSexy(engine::Ref*, unsigned int) {
 }
 
 void QuestListLayer::updateSelectTab() {
-    setNodeVisible("node_select_attr", _attributeFilterShown);
+    if (_nodeSelectAttr) _nodeSelectAttr->setVisible(_attributeFilterShown);
     for (const char* button : kAttributeButtons)
         setBtnEnable(button, true);
     const int chosen = _attributeFilter >= 1 && _attributeFilter <= 5 ? _attributeFilter : 0;
@@ -447,7 +447,7 @@ void QuestListLayer::SupportListFilter() {
 
 void QuestListLayer::setUpdateSupporterFrame() {
     setNodeVisible("node_update_frame", true);
-    auto* frame = dynamic_cast<PartsBase*>(getObject("update_supporter_frame"));
+    PartsBase* frame = _updateSupporterFrame.get();
     if (!frame) return;
     frame->setCallbackOnClickBtn([this](PartsBase* part, engine::Ref*, unsigned int) {
         _isSupporterFrameShown = false;
@@ -489,7 +489,7 @@ void QuestListLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
 void QuestListLayer::runSupporterUpdateFrameAnimation(engine::Touch* touch) {
     const engine::Vec2 at = touch->getLocation();
     if (!supporterListContains(at)) return;
-    auto* frame = dynamic_cast<PartsBase*>(getObject("update_supporter_frame"));
+    PartsBase* frame = _updateSupporterFrame.get();
     if (_touchStartPoint.y - at.y > kPullDistance && !_isSupporterFrameShown) {
         _isSupporterFrameShown = true;
         if (frame) frame->runAnimationsForSequenceNamed("show", 0);

@@ -608,7 +608,7 @@ void QuestMapLayer::loadBannerInto(const char* slot, MBanner* banner,
                                    std::function<void(engine::Node*)> dress) {
     const std::string name = slot;
     _bannerLoader->load(*banner, [this, name, banner, dress] {
-        auto* node = dynamic_cast<WorldMapBannerNode*>(getObject(name));
+        auto* node = dynamic_cast<WorldMapBannerNode*>(getObject(name.c_str()));
         if (!node) return;
         node->setVisible(true);
         node->setBannerImage(banner->imageId);

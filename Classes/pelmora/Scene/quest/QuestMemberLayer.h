@@ -241,14 +241,15 @@ public:
     void displayMissionWarning(const TUserDeck& deck);
     static bool isMissionCellHiddenByStillStatus();
 
-    const std::vector<TUserDeck>& getDeckList() const { return _deckList; }
-    int getShownDeckIndex() const { return _shownDeckIndex; }
     LoopPageView* getPageView() const { return _pageView; }
 
     static std::int64_t _selectedQuestId;
     static std::int64_t _selectedQuestGroupId;
 
 protected:
+    // The decks offered and the one shown, for the screens built on this one.
+    const std::vector<TUserDeck>& getDeckList() const { return _deckList; }
+    int getShownDeckIndex() const { return _shownDeckIndex; }
     // The back key's popups after the restriction popup, before the caption's back; true when
     // one took the key.
     virtual bool otherPopupTakesBackKey();

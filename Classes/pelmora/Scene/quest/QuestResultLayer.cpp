@@ -345,7 +345,7 @@ void QuestResultLayer::openStoryReleasePopup() {
     // Only the layout's own slots take a picture: a longer list stops at the first one missing.
     for (std::size_t i = 0; i < princes.size(); ++i) {
         const std::string slot = prefix + std::to_string(i);
-        if (!popup->getObject(slot)) break;
+        if (!popup->getObject(slot.c_str())) break;
         popup->setImg(slot,
                       PelmoraResourceUtil::getCardImagePath(TUserCardDao::selectById(princes[i]).cardId, 1));
     }

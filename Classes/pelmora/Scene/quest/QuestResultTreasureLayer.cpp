@@ -252,7 +252,7 @@ void QuestResultTreasureLayer::setupTreasureOnce(const TreasureData& data) {
     const int rows = onceRows(play.size());
     const std::size_t n = std::min<std::size_t>(play.size(), kOnceMax);
     for (std::size_t i = 0; i < n; ++i) {
-        engine::Node* slot = getObject(onceSlot(rows, static_cast<int>(i) + 1));
+        engine::Node* slot = getObject((onceSlot(rows, static_cast<int>(i) + 1)).c_str());
         AbstractQuestResultChest* chest = makeChest(play[i]);
         if (!slot || !chest) continue;
         chest->setTag(static_cast<int>(i));
@@ -313,7 +313,7 @@ engine::Node* QuestResultTreasureLayer::createCellChest(int play, int first, int
     for (int k = 1; k <= count; ++k) {
         const int t = first + k - 1;
         AbstractQuestResultChest* chest = makeChest(treasures[static_cast<std::size_t>(t)]);
-        engine::Node* slot = part->getObject("node_chest_" + std::to_string(k));
+        engine::Node* slot = part->getObject(("node_chest_" + std::to_string(k)).c_str());
         if (!chest || !slot) continue;
         const bool opened = isSkipAll || playIndex >= static_cast<int>(treasureData.size()) ||
                             play < playIndex || (play == playIndex && t < treasureIndex);
@@ -403,12 +403,13 @@ AbstractQuestResultChest* QuestResultTreasureLayer::getTreasureChest(int play, i
         if (!cell || cell->getChildren().empty()) return nullptr;
         auto* part = dynamic_cast<PartsBase*>(cell->getChildren().front());
         engine::Node* slot =
-            part ? part->getObject("node_chest_" + std::to_string(treasure % kChestsPerRow + 1)) : nullptr;
+            part ? part->getObject(("node_chest_" + std::to_string(treasure % kChestsPerRow + 1)).c_str())
+                 : nullptr;
         if (!slot || slot->getChildren().empty()) return nullptr;
         return dynamic_cast<AbstractQuestResultChest*>(slot->getChildren().front());
     }
     if (treasures.size() > kOnceMax) return nullptr;
-    engine::Node* slot = getObject(onceSlot(onceRows(treasures.size()), treasure + 1));
+    engine::Node* slot = getObject((onceSlot(onceRows(treasures.size()), treasure + 1)).c_str());
     return slot ? dynamic_cast<AbstractQuestResultChest*>(slot->getChildByTag(treasure)) : nullptr;
 }
 

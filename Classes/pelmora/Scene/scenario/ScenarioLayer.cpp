@@ -171,8 +171,23 @@ bool ScenarioLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, en
         layoutmembers::reportAssertion("Classes/pelmora/Scene/scenario/ScenarioLayer", __LINE__);
         return false;
     }
-    if (layoutmembers::listedMember(this, name) && getObject(name)) forgetMember(name);
-    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    const bool taken = assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    using layoutmembers::takeField;
+    for (int slot = 0; slot < 3; ++slot)
+        if (takeField(name, ("_characterNode[" + std::to_string(slot) + "]").c_str(), _characterNode[slot],
+                      node))
+            return true;
+    return takeField(name, "_characterBaseNode", _characterBaseNode, node) ||
+           takeField(name, "_stillBalloon", _stillBalloon, node) ||
+           takeField(name, "_stillTextArea", _stillTextArea, node) ||
+           takeField(name, "_textPlayNode", _textPlayNode, node) ||
+           takeField(name, "_stillImage", _stillImage, node) ||
+           takeField(name, "_logButtonNode", _logButtonNode, node) ||
+           takeField(name, "_cutinPartsAddNode", _cutinPartsAddNode, node) ||
+           takeField(name, "_frontCutinPartsAddNode", _frontCutinPartsAddNode, node) ||
+           takeField(name, "_frontSendItemEffectNode", _frontSendItemEffectNode, node) ||
+           takeField(name, "_frontStoryAnimationNode", _frontStoryAnimationNode, node) ||
+           takeField(name, "_bgLongEffectAddNode", _bgLongEffectAddNode, node) || taken;
 }
 
 // The reader's own layout members: a later binding of one replaces the earlier node, and
@@ -218,7 +233,7 @@ engine::SEL_CCControlHandler ScenarioLayer::onResolveCCBCCControlSelector(engine
 void ScenarioLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     _autoPlayInterval = autoPlayIntervalOf(PelmoraOptionManager::getInstance()->getAutoPlaySpeed());
     for (int slot = 0; slot < 3; ++slot) {
-        engine::Node* holder = getObject("_characterNode[" + std::to_string(slot) + "]");
+        engine::Node* holder = _characterNode[slot].get();
         // Without its slot node nothing would hold them: the slot stays empty.
         if (!holder) continue;
         engine::Node* back = engine::Node::create();
@@ -247,7 +262,7 @@ void ScenarioLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     _fader->setPrinceBackEffects(_princeBackEffects);
     _fader->setPrinceFrontEffects(_princeFrontEffects);
     setAutoButtonLabel();
-    if (engine::Node* log = getObject("_logButtonNode")) log->setName("_logButtonNode");
+    if (engine::Node* log = _logButtonNode.get()) log->setName("_logButtonNode");
 }
 
 void ScenarioLayer::onEnter() {
@@ -259,7 +274,7 @@ void ScenarioLayer::onEnter() {
     _story = MStoryDao::isById(storyId) ? MStoryDao::selectById(storyId) : MStory();
     if (_fader) _fader->setStoryDesignVersion(designOf(_story));
     if (StoryDesignVersionLogic::isMessageWindowScalingDesign(designOf(_story), 0) || isBeforeDateStory())
-        setNodeVisible("_textPlayNode", false);
+        showNode(_textPlayNode.get(), false);
     setupMainMessage();
     playScenario();
     // After playScenario's purge: the line effects 15 and 16 take their frames from these sheets.
@@ -272,7 +287,7 @@ void ScenarioLayer::onEnter() {
     _configScenario->choiceUserCardId = _sceneParameter ? _sceneParameter->userCardId : 0;
     _configScenario->isReadBackEndFlg = _sceneParameter && _sceneParameter->isReadBack;
     fitMessageWindowsToScreen();
-    if (engine::Node* text = getObject("_textPlayNode")) _textPlayNodePosition = text->getPosition();
+    if (engine::Node* text = _textPlayNode.get()) _textPlayNodePosition = text->getPosition();
     const int next = _sceneParameter ? _sceneParameter->nextSceneType : 0;
     if (next != 1 && next != 32 && next != 47 && next != 223 && next != 263)
         ConfigQuest::getInstance()->setStoryOnlyStoryId(0);
@@ -287,7 +302,7 @@ void ScenarioLayer::onEnter() {
 }
 
 void ScenarioLayer::fitMessageWindowsToScreen() {
-    engine::Node* text = getObject("_textPlayNode");
+    engine::Node* text = _textPlayNode.get();
     if (!text) return;
     const float width = engine::Director::getInstance()->getWinSize().width;
     if (width >= text->getContentSize().width + 3.f) return;
@@ -553,7 +568,7 @@ bool ScenarioLayer::hasStoryAnimation(int seqNo) const {
 
 bool ScenarioLayer::checkStartStoryAnimation(int seqNo) {
     bool started = false;
-    engine::Node* holder = getObject("_frontStoryAnimationNode");
+    engine::Node* holder = _frontStoryAnimationNode.get();
     for (const MStoryTextAnimation& a : getStoryAnimation(seqNo)) {
         if (a.startSeqNo != seqNo) continue;
         // A part with no node to stand in would be freed while the list still names it.
@@ -570,8 +585,8 @@ bool ScenarioLayer::checkStartStoryAnimation(int seqNo) {
         started = true;
         _playingAnimationParts.push_back(part);
         if (a.frameVisibleFlg == 0) {
-            setNodeVisible("_textPlayNode", false);
-            setNodeVisible("_stillBalloon", false);
+            showNode(_textPlayNode.get(), false);
+            showNode(_stillBalloon.get(), false);
         }
         holder->setVisible(true);
         holder->addChild(part, a.startSeqNo + kStoryAnimationTagBase, a.startSeqNo + kStoryAnimationTagBase);
@@ -587,7 +602,7 @@ bool ScenarioLayer::checkStartStoryAnimation(int seqNo) {
 }
 
 void ScenarioLayer::checkEndStoryAnimation(int seqNo) {
-    engine::Node* holder = getObject("_frontStoryAnimationNode");
+    engine::Node* holder = _frontStoryAnimationNode.get();
     if (!holder) return;
     for (const MStoryTextAnimation& a : _storyAnimations) {
         if (a.endSeqNo != seqNo) continue;
@@ -633,7 +648,7 @@ bool ScenarioLayer::isLoadedSendItemEffect(int seqNo) const {
 
 void ScenarioLayer::updateSendItemEffect() {
     // The line passed last carries the effect: it plays while the next line comes in.
-    engine::Node* holder = getObject("_frontSendItemEffectNode");
+    engine::Node* holder = _frontSendItemEffectNode.get();
     if (!hasSendItemEffect(_shownSeqNo) || (holder && holder->getChildByTag(kSendItemTag))) return;
     // Without its node the part would be freed while the reader still waits on it.
     if (!holder) {
@@ -662,7 +677,7 @@ bool ScenarioLayer::isSendItemEffectFinish() const {
 }
 
 void ScenarioLayer::finalizeSendItemEffect() {
-    if (engine::Node* holder = getObject("_frontSendItemEffectNode")) {
+    if (engine::Node* holder = _frontSendItemEffectNode.get()) {
         holder->setVisible(false);
         if (engine::Node* part = holder->getChildByTag(kSendItemTag)) part->removeFromParentAndCleanup(true);
     } else if (_sendItemEffectPart) {
@@ -738,7 +753,7 @@ void ScenarioLayer::showStoryTextLine(const MStoryText& line) {
             if (slot != 1 && StoryDesignVersionLogic::needToAdjustTwoPrincesPosition(designOf(_story),
                                                                                      l.forceDesignVersion)) {
                 const float x = l.centerCharaImageId.empty() ? 95.f : 108.f;
-                if (engine::Node* holder = getObject("_characterNode[" + std::to_string(slot) + "]"))
+                if (engine::Node* holder = _characterNode[slot].get())
                     holder->setPositionX(slot == 0 ? -x : x);
             }
             if (cutin == 18 || cutin == 5)
@@ -767,7 +782,7 @@ void ScenarioLayer::popMessageWindow(const MStoryText& line, int cutin) {
         _currentTextIndex <= 0 || _currentTextIndex > static_cast<int>(_storyTexts.size()))
         return;
     if (_storyTexts[static_cast<std::size_t>(_currentTextIndex - 1)].speakerName == line.speakerName) return;
-    engine::Node* window = getObject("_textPlayNode");
+    engine::Node* window = _textPlayNode.get();
     if (!window) return;
     if (_messageLabel) {
         _messageLabel->pause();
@@ -804,13 +819,13 @@ void ScenarioLayer::onFinishedLoadingStillImage(const MStoryText& line) {
     const bool hasText = !line.textString.empty();
     if (StoryDesignVersionLogic::needToChangeStillDesign(design, line.forceDesignVersion)) {
         const bool balloon = hasText && ((line.stillId != 0 && line.stillFadeOut != 1) || cutin == 18);
-        setNodeVisible("_stillBalloon", balloon);
-        for (const char* name : {"_stillBalloon", "_stillTextArea"})
-            if (engine::Node* node = getObject(name)) node->setCascadeOpacityEnabled(true);
-        setNodeOpacity("_stillBalloon", 0);
-        setNodeVisible("_textPlayNode", !balloon && hasText);
+        showNode(_stillBalloon.get(), balloon);
+        for (engine::Node* node : {_stillBalloon.get(), _stillTextArea.get()})
+            if (node) node->setCascadeOpacityEnabled(true);
+        if (_stillBalloon) _stillBalloon->setOpacity(0);
+        showNode(_textPlayNode.get(), !balloon && hasText);
     } else {
-        setNodeVisible("_textPlayNode", hasText);
+        showNode(_textPlayNode.get(), hasText);
     }
     updateSendItemEffect();
     updateMessageLabel(line);
@@ -828,8 +843,8 @@ void ScenarioLayer::onFinishedLoadingStillImage(const MStoryText& line) {
         _isTouchEnabled = true;
     setNodeVisible("_uiBaseNode", _eventStillId == -1);
     if (hasSendItemSeqNextCcbAnim(line)) {
-        setNodeVisible("_textPlayNode", false);
-        setNodeVisible("_stillBalloon", false);
+        showNode(_textPlayNode.get(), false);
+        showNode(_stillBalloon.get(), false);
     } else {
         updateCutinCcb(line);
     }
@@ -858,7 +873,7 @@ void ScenarioLayer::setupMainMessage() {
     });
     area->addChild(_messageLabel, 10, kMessageLabelTag);
     // The balloon over a still has its own label; it answers only while the balloon shows.
-    engine::Node* stillArea = getObject("_stillTextArea");
+    engine::Node* stillArea = _stillTextArea.get();
     if (!stillArea || !StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story), 0)) return;
     _stillMessageLabel = TutorialCustomCharByChar::createWithSysData(
         "", kMessageFont, 12, engine::Color4B(255, 255, 255, 255), stillArea->getContentSize(),
@@ -869,7 +884,7 @@ void ScenarioLayer::setupMainMessage() {
     _stillMessageLabel->setAnchorPoint(engine::Vec2(0.f, 1.f));
     _stillMessageLabel->setPosition(engine::Vec2(0.f, stillArea->getContentSize().height));
     _stillMessageLabel->setCallbackOnFinish([this](CharByCharLabel*) {
-        if (getNodeVisible("_stillBalloon") && _textFinishedCallback) _textFinishedCallback();
+        if (isShown(_stillBalloon.get()) && _textFinishedCallback) _textFinishedCallback();
     });
     stillArea->addChild(_stillMessageLabel, 10, kMessageLabelTag);
 }
@@ -895,7 +910,7 @@ void ScenarioLayer::updateMessageLabel(const MStoryText& line) {
                                    dynamic_cast<engine::Label*>(getObject("_dummyMainLabel")));
     const bool balloon =
         StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story), line.forceDesignVersion) &&
-        getNodeVisible("_stillBalloon");
+        isShown(_stillBalloon.get());
     _messageLabel->pause();
     _messageLabel->setString(text);
     if (_stillMessageLabel) {
@@ -946,7 +961,7 @@ void ScenarioLayer::updateSpeaker(const MStoryText& line) {
     setNodeVisible("_speakerNameBackground", named);
     if (named) setText("_speakerNameLabel", speaker);
     if (StoryDesignVersionLogic::needToChangeStillDesign(designOf(_story), line.forceDesignVersion) &&
-        getNodeVisible("_stillBalloon")) {
+        isShown(_stillBalloon.get())) {
         setNodeVisible("_stillSpeakerLine", named);
         setNodeVisible("_stillSpeaker", named);
         if (named) setText("_stillSpeaker", speaker);
@@ -1298,7 +1313,7 @@ void ScenarioLayer::updateSE(const MStoryText& line) {
 }
 
 void ScenarioLayer::updateStillImage(const MStoryText& line) {
-    auto* still = dynamic_cast<engine::Sprite*>(getObject("_stillImage"));
+    auto* still = _stillImage.get();
     if (!still) return;
     if (line.stillId < 1) {
         still->setVisible(false);

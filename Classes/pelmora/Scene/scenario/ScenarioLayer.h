@@ -24,6 +24,7 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/scenario/ScenarioChoicesPopup.h"
 #include "Classes/pelmora/parts/scenario/ScenarioLogPlayGlayScale.h"
+#include "engine/2d/Sprite.h"
 
 class CharByCharLabel;
 class ConfigFacilityVisitConfirm;
@@ -35,6 +36,10 @@ class ScenarioLayerParameter;
 class ScenarioFader;
 class ScenarioPrinceChoice;
 class ScenarioStillLoader;
+
+namespace testsupport {
+struct TestAccess;
+}
 
 class ScenarioLayer : public PelmoraCoreLayer,
                       public ScenarioChoicePopupDelegate,
@@ -310,6 +315,7 @@ public:
     }
 
 private:
+    friend struct testsupport::TestAccess;
     void showEmptyUnitPopup(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly,
                             bool retryAllowed);
     void finishSkip();
@@ -328,7 +334,25 @@ private:
     const char* menuToOpen();
     void stopLineSounds();
     const MStoryText* currentLine() const;
+    // A layout member's visibility, nothing for one the layout left out (hidden).
+    static void showNode(engine::Node* node, bool visible) {
+        if (node) node->setVisible(visible);
+    }
+    static bool isShown(const engine::Node* node) { return node && node->isVisible(); }
 
+    // The reader's own layout members: the node bound last (the name map keeps the first).
+    engine::RefPtr<engine::Node> _characterBaseNode;
+    engine::RefPtr<engine::Node> _characterNode[3];
+    engine::RefPtr<engine::Node> _stillBalloon;
+    engine::RefPtr<engine::Node> _stillTextArea;
+    engine::RefPtr<engine::Node> _textPlayNode;
+    engine::RefPtr<engine::Sprite> _stillImage;
+    engine::RefPtr<engine::Node> _logButtonNode;
+    engine::RefPtr<engine::Node> _cutinPartsAddNode;
+    engine::RefPtr<engine::Node> _frontCutinPartsAddNode;
+    engine::RefPtr<engine::Node> _frontSendItemEffectNode;
+    engine::RefPtr<engine::Node> _frontStoryAnimationNode;
+    engine::RefPtr<engine::Node> _bgLongEffectAddNode;
     std::vector<MStoryText> _storyTexts;
     std::vector<MStoryText> _logTexts;
     int _currentTextIndex = 0;

@@ -116,7 +116,7 @@ void ScenarioLayer::attachCutinTimelines(PartsBase* part) {
 }
 
 PartsBase* ScenarioLayer::getCutinPart(bool front) const {
-    engine::Node* holder = const_cast<ScenarioLayer*>(this)->getObject(front ? kFrontHolder : kBackHolder);
+    engine::Node* holder = (front ? _frontCutinPartsAddNode : _cutinPartsAddNode).get();
     return holder ? dynamic_cast<PartsBase*>(holder->getChildByTag(kCutinTag)) : nullptr;
 }
 
@@ -134,8 +134,8 @@ void ScenarioLayer::setup5thPrinceEnable(int type, int slot) {
 }
 
 void ScenarioLayer::forwardWithoutCutinCcb() {
-    removeCutin(getObject(kBackHolder), true);
-    removeCutin(getObject(kFrontHolder), true);
+    removeCutin(_cutinPartsAddNode.get(), true);
+    removeCutin(_frontCutinPartsAddNode.get(), true);
     _cutinEffectId = 0;
     _cutinTimelineIndex = 1;
     _cutinType = UnusualCutinType{};
@@ -162,8 +162,8 @@ void ScenarioLayer::updateCutinCcb(const MStoryText& line) {
         updateCutinCcbByTimeline(line);
         return;
     }
-    removeCutin(getObject(kBackHolder), false);
-    removeCutin(getObject(kFrontHolder), false);
+    removeCutin(_cutinPartsAddNode.get(), false);
+    removeCutin(_frontCutinPartsAddNode.get(), false);
     _cutinEndCallback = nullptr;
     const std::string file =
         effect.unusualCutinType == 18
@@ -181,7 +181,7 @@ void ScenarioLayer::updateCutinCcb(const MStoryText& line) {
     }
     attachCutinTimelines(part);
     const bool front = effect.showFrontViewFlg == 1;
-    engine::Node* holder = getObject(front ? kFrontHolder : kBackHolder);
+    engine::Node* holder = (front ? _frontCutinPartsAddNode : _cutinPartsAddNode).get();
     if (!holder) {
         // Its holder is not in the layout: nothing to show it in. The window, auto-play and
         // taps stay as they are, since no timeline's end would give them back.
@@ -239,8 +239,8 @@ void ScenarioLayer::settingAnimation(const MStoryText& line) {
     PartsBase* back = getCutinPart(false);
     PartsBase* front = getCutinPart(true);
     auto hideWindow = [this] {
-        setNodeVisible("_textPlayNode", false);
-        setNodeVisible("_stillBalloon", false);
+        showNode(_textPlayNode.get(), false);
+        showNode(_stillBalloon.get(), false);
     };
     switch (_cutinType) {
     case 1:
@@ -362,7 +362,7 @@ void ScenarioLayer::setup5thAnniversaryAnimationTimeline(const MStoryText& line)
 }
 
 void ScenarioLayer::setup5thAnniversaryAnimation(const MStoryText& line) {
-    removeCutin(getObject(kFrontHolder), false);
+    removeCutin(_frontCutinPartsAddNode.get(), false);
     _fifthStillIds.clear();
     const MStoryText copy = line;
     auto build = [this, copy] {
@@ -371,7 +371,7 @@ void ScenarioLayer::setup5thAnniversaryAnimation(const MStoryText& line) {
         const std::string file = MStoryTextEffectDao::isById(effectId)
                                      ? MStoryTextEffectDao::selectById(effectId).ccbFile
                                      : std::string();
-        engine::Node* holder = getObject(kFrontHolder);
+        engine::Node* holder = _frontCutinPartsAddNode.get();
         auto* part = holder && SafePathJoin::isSafeRelativeName(file)
                          ? dynamic_cast<PartsBase*>(PartsBase::loadUI(file.c_str()))
                          : nullptr;
@@ -585,7 +585,7 @@ void ScenarioLayer::runEventStillGetAnim() {
     }
     setNodeVisible("_uiBaseNode", false);
     setNodeVisible("_backgroundImage", false);
-    setNodeVisible("_characterBaseNode", false);
+    showNode(_characterBaseNode.get(), false);
     engine::Node* holder = getObject("node_still_anim");
     // Without its node the animation would never end and the reader would wait for good.
     auto* part = holder ? dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/anim/questEnd/event_still"))
@@ -607,7 +607,7 @@ void ScenarioLayer::runEventStillGetAnim() {
     part->setCallFuncCcb2(play("12003"));
     part->setCallFuncCcb3(play("17016"));
     part->setCallFuncCcb4([this](engine::Node*, PartsBase*) {
-        if (auto* still = dynamic_cast<engine::Sprite*>(getObject("_stillImage"))) {
+        if (auto* still = _stillImage.get()) {
             setImg(still, ScenarioStillLoader::getStillImagePath(_eventStillId).c_str());
             still->setVisible(true);
         }

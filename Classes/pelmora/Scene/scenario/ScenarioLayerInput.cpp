@@ -152,7 +152,7 @@ void ScenarioLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 void ScenarioLayer::handleScreenTapped() {
-    if (getNodeVisible("_textPlayNode") && _messageLabel && !_messageLabel->isDisplayedAll()) {
+    if (isShown(_textPlayNode.get()) && _messageLabel && !_messageLabel->isDisplayedAll()) {
         PelmoraSoundManager::getInstance()->playLimitedSE(kTapSound, false, 0.f);
         _messageLabel->finish();
         // On a choice line the choices come from the text's end; the tap only completes it.
@@ -164,7 +164,7 @@ void ScenarioLayer::handleScreenTapped() {
     if (_stillMessageLabel && !_stillMessageLabel->isDisplayedAll() &&
         StoryDesignVersionLogic::needToChangeStillDesign(_story.designVersion,
                                                          current ? current->forceDesignVersion : 0) &&
-        getNodeVisible("_stillBalloon")) {
+        isShown(_stillBalloon.get())) {
         PelmoraSoundManager::getInstance()->playLimitedSE(kTapSound, false, 0.f);
         _stillMessageLabel->finish();
         _isTouchEnabled = !isChoiceScene();
@@ -185,7 +185,7 @@ void ScenarioLayer::handleScreenTapped() {
         return;
     }
     // Camera moves of the still take the taps before the next line.
-    auto* still = dynamic_cast<engine::Sprite*>(getObject("_stillImage"));
+    auto* still = _stillImage.get();
     const int count = static_cast<int>(_stillCameraWorks.size());
     if (still && _stillCameraWorkIndex < count &&
         (_stillCameraWorkIndex < 1 || still->getNumberOfRunningActions() == 0)) {
@@ -289,7 +289,7 @@ void ScenarioLayer::setAutoButtonLabel() {
 }
 
 void ScenarioLayer::autoNextTalk(float) {
-    auto* still = getObject("_stillImage");
+    auto* still = _stillImage.get();
     if (PelmoraSoundManager::getInstance()->isPlayingVOICE() ||
         (still && still->getNumberOfRunningActions() > 0)) {
         schedule(schedule_selector(ScenarioLayer::waitAutoNextTalk), 0.1f, engine::kRepeatForever, 0.f);
@@ -301,7 +301,7 @@ void ScenarioLayer::autoNextTalk(float) {
 }
 
 void ScenarioLayer::waitAutoNextTalk(float) {
-    auto* still = getObject("_stillImage");
+    auto* still = _stillImage.get();
     if (PelmoraSoundManager::getInstance()->isPlayingVOICE() ||
         (still && still->getNumberOfRunningActions() > 0))
         return;
@@ -447,10 +447,10 @@ const char* ScenarioLayer::menuToOpen() {
             : nullptr;
     const int force = line ? line->forceDesignVersion : 0;
     const auto design = _story.designVersion;
-    if (!StoryDesignVersionLogic::needToChangeStillDesign(design, force) || !getObject("_stillBalloon") ||
+    if (!StoryDesignVersionLogic::needToChangeStillDesign(design, force) || !_stillBalloon.get() ||
         !getObject("_menuTopBaseNode"))
         return "_menuBaseNode";
-    return StoryDesignVersionLogic::isDesignVersionPartTwo(design, force) || getNodeVisible("_stillBalloon")
+    return StoryDesignVersionLogic::isDesignVersionPartTwo(design, force) || isShown(_stillBalloon.get())
                ? "_menuTopBaseNode"
                : "_menuBaseNode";
 }
@@ -1363,7 +1363,7 @@ void ScenarioLayer::placeLogButton(ScenarioChoicesPopup* popup) {
     const MStoryText* line = currentLine();
     const bool top = StoryDesignVersionLogic::needToChangeStillDesign(_story.designVersion,
                                                                       line ? line->forceDesignVersion : 0) &&
-                     getObject("_stillBalloon") && getNodeVisible("_stillBalloon");
+                     _stillBalloon.get() && isShown(_stillBalloon.get());
     engine::Node* own = getObject(top ? "_topStoryLogButton" : "_storyLogButton");
     engine::Node* holder = popup->getObject("_logButtonNode");
     if (!own) return;

@@ -158,8 +158,8 @@ void ScenarioLayer::playStoryMovie(const MStoryMovie& movie, int orientation, st
         node->addFile(file, archive);
         files = true;
     }
-    setNodeVisible("_textPlayNode", false);
-    setNodeVisible("_stillBalloon", false);
+    showNode(_textPlayNode.get(), false);
+    showNode(_stillBalloon.get(), false);
     setNodeVisible("_backgroundImage", false);
     for (int slot = 0; slot < 3; ++slot)
         setPrinceAndPrinceEffectVisible(false, slot);

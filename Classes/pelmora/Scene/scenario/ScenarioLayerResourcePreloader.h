@@ -22,6 +22,10 @@
 
 class MStoryTextLoader;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ScenarioLayerResourcePreloader : public engine::Ref, public INetworkManager, public IWaitManager {
 public:
     using Lines = std::vector<MStoryText>;
@@ -57,10 +61,7 @@ public:
 
     // For the reader and tests.
     bool isTextLoaded() const { return _textLoaded; }
-    bool hasCachedUnit(std::int64_t unitId) const { return _textCache.count(unitId) != 0; }
     const std::list<std::int64_t>& getReservedUnits() const { return _reservedUnits; }
-    const std::map<std::int64_t, Pictures>& getCharacterCache() const { return _characterCache; }
-    std::size_t getPrinceQueueSize() const { return _princeQueue.size(); }
     const ScenarioVoiceLoader& getVoiceLoader() const { return _voiceLoader; }
 
     void eventConnectionStart(std::string apiPath) override;
@@ -85,6 +86,7 @@ public:
     virtual void setMemopiMode(bool mode) { _memopiMode = mode; }
 
 private:
+    friend struct testsupport::TestAccess;
     ScenarioLayerResourcePreloader() = default;
     void unitArrived(const Lines& lines, bool nonResource);
     void onFinishedLoadStoryText();

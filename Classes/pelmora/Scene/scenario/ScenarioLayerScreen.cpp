@@ -18,7 +18,7 @@ void ScenarioLayer::updateMenuDesign(const MStoryText& line) {
     if (!StoryDesignVersionLogic::needToChangeStillDesign(_story.designVersion, line.forceDesignVersion))
         return;
     if (!getObject("_menuBaseNode")) return;
-    const bool balloon = getNodeVisible("_stillBalloon");
+    const bool balloon = isShown(_stillBalloon.get());
     // Only an open menu that no longer fits moves; a closed one stays closed.
     const bool misplaced =
         (getNodeVisible("_menuBaseNode") && balloon) || (getNodeVisible("_menuTopBaseNode") && !balloon);
@@ -29,7 +29,7 @@ void ScenarioLayer::updateMenuDesign(const MStoryText& line) {
 
 void ScenarioLayer::updateWindowAnimation(const MStoryText& line) {
     setPosition(engine::Vec2(0.f, 0.f));
-    if (engine::Node* text = getObject("_textPlayNode")) text->setPosition(_textPlayNodePosition);
+    if (engine::Node* text = _textPlayNode.get()) text->setPosition(_textPlayNodePosition);
     const bool characterFirst =
         line.leftCharaEffectId[0] == 1 || line.centerCharaEffectId[0] == 1 || line.rightCharaEffectId[0] == 1;
     const float delay = characterFirst ? 0.5f : 0.f;
@@ -50,7 +50,7 @@ void ScenarioLayer::updateLongTimeBgEffect(const MStoryText& line) {
             // A swap keeps the caches (the next effect is read at once) and the id: a layout
             // that fails to load leaves the old id naming nothing on screen.
             removeBgLongEffect(false);
-            engine::Node* holder = getObject("_bgLongEffectAddNode");
+            engine::Node* holder = _bgLongEffectAddNode.get();
             auto* part =
                 holder ? dynamic_cast<PartsBase*>(PartsBase::loadUI(effect.ccbFile.c_str())) : nullptr;
             if (!part) {
@@ -76,7 +76,7 @@ void ScenarioLayer::removeBgLongEffectAddNode() {
 }
 
 void ScenarioLayer::removeBgLongEffect(bool purge) {
-    if (engine::Node* holder = getObject("_bgLongEffectAddNode")) {
+    if (engine::Node* holder = _bgLongEffectAddNode.get()) {
         if (engine::Node* effect = holder->getChildByTag(kBgLongEffectTag)) {
             effect->stopAllActions();
             if (auto* part = dynamic_cast<PartsBase*>(effect))

@@ -157,7 +157,7 @@ void ScenarioLayer::animationPartsCheck(engine::Node* node, int effectId, float 
 
 void ScenarioLayer::theEntireAnimation(int type, float delay) {
     if (type == 1) {
-        ScenarioAnimation::animationSelect(getObject("_textPlayNode"), ScenarioAnimation::SHAKE_SMALL, delay);
+        ScenarioAnimation::animationSelect(_textPlayNode.get(), ScenarioAnimation::SHAKE_SMALL, delay);
     } else if (type == 2) {
         setPosition(engine::Vec2(0.f, 0.f));
         ScenarioAnimation::animationSelect(getObject("_nodeBase"), ScenarioAnimation::SHAKE_LARGE, delay);

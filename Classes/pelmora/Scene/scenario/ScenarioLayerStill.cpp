@@ -29,10 +29,10 @@ void fadeFromNothing(engine::Node* node) {
 
 void ScenarioLayer::updateStillCameraWork(const MStoryText& line) {
     if (getUnusualCutinTypeFromStoryText(line) != 18 && line.stillId == 0) return;
-    auto* still = dynamic_cast<engine::Sprite*>(getObject("_stillImage"));
+    auto* still = _stillImage.get();
     const bool stillDesign =
         StoryDesignVersionLogic::needToChangeStillDesign(_story.designVersion, line.forceDesignVersion);
-    engine::Node* balloon = getObject("_stillBalloon");
+    engine::Node* balloon = _stillBalloon.get();
     if (line.stillFadeOut == 1) {
         _stillCameraWorks.clear();
         _stillCameraWorkIndex = 0;
@@ -41,7 +41,7 @@ void ScenarioLayer::updateStillCameraWork(const MStoryText& line) {
             still->setOpacity(255);
             still->runAction(engine::FadeOut::create(kStillFade));
         }
-        if (engine::Node* window = stillDesign ? getObject("_textPlayNode") : nullptr) {
+        if (engine::Node* window = stillDesign ? _textPlayNode.get() : nullptr) {
             window->setCascadeOpacityEnabled(true);
             fadeFromNothing(window);
         }

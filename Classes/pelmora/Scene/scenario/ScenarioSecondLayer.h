@@ -4,6 +4,10 @@
 // reader (SCENE_SCENARIO_PLAY_TOP) with the story's arguments.
 #include "Classes/pelmora/Scene/scenario/StoryOpeningLayer.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ScenarioSecondLayerParameter;
 
 class ScenarioSecondLayer : public StoryOpeningLayer<ScenarioSecondLayer> {
@@ -15,12 +19,13 @@ public:
     const char* getTypeName() const override { return "ScenarioSecondLayer"; }
 
     void setSceneParameter(ScenarioSecondLayerParameter* parameter) { _sceneParameter = parameter; }
-    // The main story's episode: the quest group's place among its root's main groups (0
-    // when it is not found there), fixed numbers for the prologue; -1: a group of another kind.
-    int episodeNumber() const;
 
 private:
     friend class StoryOpeningLayer<ScenarioSecondLayer>;
+    friend struct testsupport::TestAccess;
+    // The main story's episode: the quest group's place among its root's main groups (0
+    // when it is not found there), fixed numbers for the prologue; -1: a group of another kind.
+    int episodeNumber() const;
     std::int64_t openingStoryId() const;
     std::string startPartFile() const;
     void fillStartPart(PartsBase* part);

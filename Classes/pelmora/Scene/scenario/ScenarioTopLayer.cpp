@@ -25,6 +25,8 @@
 #include "engine/layout/LayoutAnimationManager.h"
 
 namespace {
+// The prologue's quest: its stories open the first chapter.
+constexpr std::int64_t kPrologueQuestId = 111;
 constexpr std::size_t kNextChapterTextLimit = 127;
 const std::int64_t kPrologueStories[] = {10000101, 10000104, 10000106};
 
@@ -134,7 +136,7 @@ int ScenarioTopLayer::firstShownIndex(int count, int current) {
 void ScenarioTopLayer::placeChapterLabel(int slot, const std::string& name, int episodeNo, bool white) {
     const std::string file = StoryDesignVersionLogic::findChapterCellCcbFile(_story.designVersion);
     auto* label = dynamic_cast<PartsBase*>(PartsBase::loadUI(file.c_str()));
-    engine::Node* holder = getObject(PelmoraFormat::format("node_choice%d", slot));
+    engine::Node* holder = getObject((PelmoraFormat::format("node_choice%d", slot)).c_str());
     if (!label || !holder) {
         engine::log(engine::LogLevel::Warn, "ScenarioTopLayer: no chapter label for slot %d", slot);
         return;
@@ -145,7 +147,7 @@ void ScenarioTopLayer::placeChapterLabel(int slot, const std::string& name, int 
             text->setColor(engine::Color3B::WHITE);
     if (episodeNo >= 0 && label->getObject("txt_episode"))
         label->setText("txt_episode", episodeText(episodeNo));
-    if (engine::Node* mark = getObject(PelmoraFormat::format("img_active_talks%d", slot)))
+    if (engine::Node* mark = getObject((PelmoraFormat::format("img_active_talks%d", slot)).c_str()))
         label->setPosition(mark->getPosition());
     holder->addChild(label);
 }
@@ -172,14 +174,14 @@ void ScenarioTopLayer::createScenarioTopParts() {
         const MQuestGroup& chapter = chapters[static_cast<std::size_t>(i)];
         auto member = [n](const char* pattern) { return PelmoraFormat::format(pattern, n); };
         setText(member("txt_talkTitle%d"), chapter.questGroupName);
-        if (getObject(member("txt_nonactive_talkTitle%d"))) {
+        if (getObject((member("txt_nonactive_talkTitle%d")).c_str())) {
             setNodeVisible(member("txt_talkTitle%d"), i < current);
             setNodeVisible(member("txt_nonactive_talkTitle%d"), i > current);
             setText(member("txt_nonactive_talkTitle%d"), chapter.questGroupName);
         }
-        if (getObject(member("txt_episode%d")))
+        if (getObject((member("txt_episode%d")).c_str()))
             setText(member("txt_episode%d"), episodeText(chapter.questRootSeqNo));
-        if (getObject(member("txt_nonactive_episode%d"))) {
+        if (getObject((member("txt_nonactive_episode%d")).c_str())) {
             setNodeVisible(member("txt_episode%d"), i < current);
             setNodeVisible(member("txt_nonactive_episode%d"), i > current);
             setText(member("txt_nonactive_episode%d"), episodeText(chapter.questRootSeqNo));
@@ -195,7 +197,7 @@ void ScenarioTopLayer::createScenarioTopParts() {
             scheduleOnce([this](float dt) { setClearAnim(dt); }, kClearAnimDelay, kClearAnimKey);
         }
         setNodeVisible(member("txt_talkTitle%d"), false);
-        if (getObject(member("txt_episode%d"))) setNodeVisible(member("txt_episode%d"), false);
+        if (getObject((member("txt_episode%d")).c_str())) setNodeVisible(member("txt_episode%d"), false);
         placeChapterLabel(n, chapter.questGroupName, chapter.questRootSeqNo, root.partNo != 3);
     }
     for (int j = 1; j <= kSlots; ++j)

@@ -13,12 +13,14 @@
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 #include "engine/layout/StockLoaders.h"
 
+namespace testsupport {
+struct TestAccess;
+}
 class ScenarioTopLayerParameter;
 
 class ScenarioTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioTopLayer";
-    static constexpr std::int64_t kPrologueQuestId = 111;
     static constexpr int kSlots = 5;
     static constexpr float kNextSceneDelay = 2.0f;
     static constexpr float kClearAnimDelay = 2.0f;
@@ -43,13 +45,8 @@ public:
     void onEnter() override;
     void completedAnimationSequenceNamed(const char* name) override;
 
-    // The root's chapters that carry a story, in group id order.
-    static std::vector<MQuestGroup> storyChapters(std::int64_t questRootId);
     // The first index of the slots shown for `count` chapters with `current` among them.
     static int firstShownIndex(int count, int current);
-    // The line under the clear when the cleared chapter ends its part; a text that would not
-    // fit 127 bytes is cut at a character boundary.
-    static std::string nextChapterText(std::int64_t questRootId);
 
     void setFirstChapterView();
     void createScenarioTopParts();
@@ -60,6 +57,12 @@ public:
     std::int64_t getQuestRootId() const { return _questRootId; }
 
 private:
+    friend struct testsupport::TestAccess;
+    // The root's chapters that carry a story, in group id order.
+    static std::vector<MQuestGroup> storyChapters(std::int64_t questRootId);
+    // The line under the clear when the cleared chapter ends its part; a text that would not
+    // fit 127 bytes is cut at a character boundary.
+    static std::string nextChapterText(std::int64_t questRootId);
     // The chapter label at a slot: the current chapter's own part over its mark.
     void placeChapterLabel(int slot, const std::string& name, int episodeNo, bool white);
     void setupBackground();

@@ -24,6 +24,10 @@
 namespace {
 
 constexpr const char* kBackgroundFolder = "images/backgrounds/";
+// After the text has arrived, the wait before the title card; the card's time when its layout
+// gives none.
+constexpr float kAfterLoadDelay = 1.0f;
+constexpr float kDefaultPartDuration = 3.0f;
 
 } // namespace
 

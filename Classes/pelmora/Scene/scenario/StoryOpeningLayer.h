@@ -10,6 +10,10 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 namespace storyopening {
 // The story's start picture (a name inside the backgrounds folder) on the screen's sprite
 // member, blurred where the picture asks for it; a refused or missing name leaves it.
@@ -25,9 +29,6 @@ void showStartPicture(PartsBaseObj& screen, const char* member, const std::strin
 // showOpeningCover. Built for ScenarioSecondLayer and MemopiScenarioTopLayer.
 template <class Screen> class StoryOpeningLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
-    static constexpr float kAfterLoadDelay = 1.0f;
-    static constexpr float kDefaultPartDuration = 3.0f;
-
     ~StoryOpeningLayer() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onEnter() override;
@@ -46,7 +47,6 @@ public:
     }
 
     bool isStoryLoaded() const { return _isStoryLoaded; }
-    PartsBase* getStartAnimParts() const { return _startAnimParts.get(); }
 
 protected:
     // Whether the text waits while the first-run tutorial runs.
@@ -61,6 +61,7 @@ protected:
     MStory _story;
 
 private:
+    friend struct testsupport::TestAccess;
     Screen& screen() { return static_cast<Screen&>(*this); }
     const Screen& screen() const { return static_cast<const Screen&>(*this); }
 

@@ -60,7 +60,7 @@ void ScoreModeRankUpLayer::setRankingData(const engine::ValueMap& row, bool firs
 void ScoreModeRankUpLayer::setPrince(const std::string& anchorName, std::int64_t cardId) {
     if (!MCardDao::isById(cardId) && !MPrinceStyleDao::isById(cardId)) return;
     PartsBase* part = anim();
-    engine::Node* anchor = part ? part->getObject(anchorName) : nullptr;
+    engine::Node* anchor = part ? part->getObject(anchorName.c_str()) : nullptr;
     if (!anchor) return;
     EmotionalPrince* prince = EmotionalPrince::create(CardViewSituationType(1501));
     if (!prince) return;

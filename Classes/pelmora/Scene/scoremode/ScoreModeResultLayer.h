@@ -7,6 +7,10 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraCoreLayer.h"
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ScoreModeResultLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scoremode/ScoreModeResultLayer";
@@ -28,6 +32,9 @@ public:
                                                                const char* name) override;
 
     void dispData();
+
+private:
+    friend struct testsupport::TestAccess;
     // The scene "btn_close" leads to; with title rewards the account's title is updated first.
     static int closeTarget(bool overtook, bool titleRewards);
 };

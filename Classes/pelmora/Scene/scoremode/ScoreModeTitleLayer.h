@@ -12,6 +12,10 @@
 class PelmoraTableView;
 class SpriteBuilderScrollBar;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ScoreModeTitleLayer : public PelmoraCoreLayer,
                             public PartsBaseObj,
                             public engine::TableViewDataSource,
@@ -46,13 +50,13 @@ public:
     void createTableView();
     void showList();
     void hideList();
-    // Every title, lowest rank first; equal ranks by ascending id.
-    static std::vector<MTitle> sortedTitles();
-
-    const std::vector<MTitle>& getTitles() const { return _titles; }
     int getNextScene() const { return _nextScene; }
 
 private:
+    friend struct testsupport::TestAccess;
+    // Every title, lowest rank first; equal ranks by ascending id.
+    static std::vector<MTitle> sortedTitles();
+
     PelmoraTableView* _table = nullptr;           // child of node_position
     SpriteBuilderScrollBar* _scrollBar = nullptr; // child of node_position
     int _nextScene = 0;

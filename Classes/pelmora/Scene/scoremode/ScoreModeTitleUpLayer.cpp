@@ -68,7 +68,7 @@ void ScoreModeTitleUpLayer::onEnter() {
 
 void ScoreModeTitleUpLayer::setPrince(const std::string& spriteName, std::int64_t cardId) {
     PartsBase* part = anim();
-    auto* sprite = part ? dynamic_cast<engine::Sprite*>(part->getObject(spriteName)) : nullptr;
+    auto* sprite = part ? dynamic_cast<engine::Sprite*>(part->getObject(spriteName.c_str())) : nullptr;
     if (!sprite) return;
     part->setImg(sprite, "images/ui/btn_00023.png");
     sprite->setScale(1);

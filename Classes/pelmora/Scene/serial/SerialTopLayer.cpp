@@ -17,6 +17,11 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
 
+namespace {
+// The code of the row shown when no campaign is open; a tap on it does nothing.
+constexpr int kPlaceholderCampaignCd = -1;
+} // namespace
+
 SerialTopLayer* SerialTopLayer::create() {
     return engine::createAutoreleased<SerialTopLayer>();
 }

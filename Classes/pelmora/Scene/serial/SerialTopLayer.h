@@ -14,19 +14,18 @@ namespace engine {
 class Sprite;
 }
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class SerialTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
-    static constexpr int kPlaceholderCampaignCd = -1;
     static constexpr int kHiddenCampaignType = 2;
 
     static SerialTopLayer* create();
     SerialTopLayer();
     ~SerialTopLayer() override;
     const char* getTypeName() const override { return "SerialTopLayer"; }
-
-    // The campaigns shown at `now`: not of type 2, start <= now < end, by "sort" (ties by
-    // "campaignCd"); a placeholder row when none.
-    static std::vector<MCampaign> openCampaigns(std::int64_t now);
 
     void buildViews() override;
     void onEnter() override;
@@ -44,9 +43,12 @@ public:
     // The row tap: the input screen for a real campaign.
     void touchCampaign(const MCampaign& campaign);
     ListboxView<MCampaign>* getListBox() const { return _listBox; }
-    const std::vector<MCampaign>& getCampaigns() const { return _campaigns; }
 
 private:
+    friend struct testsupport::TestAccess;
+    // The campaigns shown at `now`: not of type 2, start <= now < end, by "sort" (ties by
+    // "campaignCd"); a placeholder row when none.
+    static std::vector<MCampaign> openCampaigns(std::int64_t now);
     void buildList();
     void leaveTo(int sceneType);
 

@@ -27,6 +27,9 @@
 
 namespace {
 
+// The popup that asks how many of a unit to buy.
+constexpr const char* kTendingName = "pelmora-popup-ShopTendingPopup";
+
 constexpr int kHiddenShop = 2;
 
 std::string text(const char* key) {

@@ -16,6 +16,10 @@ class PelmoraTableView;
 class ShopListCell;
 class SpriteBuilderScrollBar;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class ShopItemLayer : public PelmoraCoreLayer,
                       public PartsBaseObj,
                       public engine::TableViewDataSource,
@@ -23,7 +27,6 @@ class ShopItemLayer : public PelmoraCoreLayer,
 public:
     static constexpr const char* kLayout = "ccbi/scene/shop/ShopItemPage";
     static constexpr const char* kAfterPurchaseLayout = "ccbi/parts/shop/ShopAfterPurchasePopup";
-    static constexpr const char* kTendingName = "pelmora-popup-ShopTendingPopup";
     static constexpr const char* kRemindName = "pelmora-popup-CommonRemindPopup";
     static constexpr const char* kAfterPurchaseName = "ShopAfterPurchasePopup";
     static constexpr int kItemTag = 100;
@@ -59,11 +62,6 @@ public:
     void hideList();
     // The buy steps of the unit at a position of the list.
     void buyItem(std::size_t index);
-    void confirmPurchase(std::size_t index);
-    void sendPurchase(std::size_t index);
-
-    const std::vector<MShopItemUnit>& getUnits() const { return _units; }
-    bool isPurchaseBusy() const { return _purchaseBusy; }
 
 protected:
     void leave(int sceneType);
@@ -79,4 +77,9 @@ protected:
     int _nextScene = SCENE_SHOP_TOP;
     bool _purchaseBusy = false;
     PaidBalanceReload _paidReload;
+
+private:
+    friend struct testsupport::TestAccess;
+    void confirmPurchase(std::size_t index);
+    void sendPurchase(std::size_t index);
 };

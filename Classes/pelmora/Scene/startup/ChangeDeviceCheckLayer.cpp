@@ -22,6 +22,11 @@
 #include "engine/platform/UserDefault.h"
 
 namespace {
+
+// The names of the screen's popups: the code entry, the success, the same-device notice.
+constexpr const char* kEntryPopupName = "ChangeDeviceCheckPopup";
+constexpr const char* kSuccessPopupName = "ChangeDeviceSuccessPopup";
+constexpr const char* kSameDevicePopupName = "SameDevice";
 const std::string& kLoginPath = reqpath::Account::login;
 
 std::string text(const char* key) {

@@ -12,10 +12,7 @@ class ConfigLogin;
 
 class ChangeDeviceCheckLayer : public PelmoraCoreLayer {
 public:
-    static constexpr const char* kEntryPopupName = "ChangeDeviceCheckPopup";
-    static constexpr const char* kSuccessPopupName = "ChangeDeviceSuccessPopup";
     static constexpr const char* kErrorPopupName = "accountIdPasswordError";
-    static constexpr const char* kSameDevicePopupName = "SameDevice";
     static constexpr int kEntryZOrder = 2147483647;
     static constexpr int kErrorZOrder = 2147483644;
 

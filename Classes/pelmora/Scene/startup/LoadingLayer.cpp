@@ -7,6 +7,8 @@
 #include "engine/base/Scheduler.h"
 
 namespace {
+// Seconds before the first preload poll.
+constexpr float kPollDelay = 1.0f;
 constexpr const char* kPollKey = "LoadingLayer.nextScene";
 constexpr const char* kLeaveKey = "LoadingLayer.leave";
 // Card archives and voice banks of the battle's members.

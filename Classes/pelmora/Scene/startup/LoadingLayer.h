@@ -18,21 +18,22 @@ public:
     int nextSceneType = 0;
 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class LoadingLayer : public PelmoraCoreLayer {
 public:
     // The battle could not be built: home is the way on.
     int sceneAfterDroppedChange() const override { return SCENE_TOP_PAGE; }
     enum LoadingState { DOWNLOADING = 0, PRELOADING = 1, FINISHED = 2 };
-    // Seconds before the first preload poll and after the preload has finished.
-    static constexpr float kPollDelay = 1.0f;
+    // Seconds after the preload has finished (the first preload poll waits as long).
     static constexpr float kLeaveDelay = 1.0f;
 
     static LoadingLayer* create();
     const char* getTypeName() const override { return "LoadingLayer"; }
 
     void setSceneParameter(LoadingLayerParameter* parameter);
-    const LoadingLayerParameter& getParam() const { return _param; }
-    int getLoadingState() const { return _loadingState; }
 
     void onEnter() override;
     void startPreload();
@@ -40,6 +41,7 @@ public:
     void nextScene(float);
 
 private:
+    friend struct testsupport::TestAccess;
     LoadingLayerParameter _param;
     int _loadingState = DOWNLOADING;
 };

@@ -35,6 +35,8 @@
 #include "engine/scene/Director.h"
 
 namespace {
+// Seconds the title music is let fade before the sequence goes on.
+constexpr float kStopBgmDelay = 1.0f;
 
 LoginSequenceManager* s_instance = nullptr;
 

@@ -23,7 +23,6 @@ struct TestAccess;
 
 class LoginSequenceManager : public INetworkManager, public engine::Ref {
 public:
-    static constexpr float kStopBgmDelay = 1.0f;
     static constexpr const char* kWorldMapLayout = "ccbi/scene/main/World2Map";
 
     static LoginSequenceManager* getInstance();

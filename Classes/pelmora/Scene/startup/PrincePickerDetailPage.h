@@ -18,6 +18,10 @@ class EmotionalPrince;
 class PageController;
 class SwipeLeft;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrincePickerDetailPage : public PartsBase {
 public:
     static constexpr float kPageSwipeRate = 0.2f; // of the visible width
@@ -45,7 +49,6 @@ public:
 
     bool isActive() const { return _active; }
     bool isBusy() const { return _busy != 0; }
-    bool isHighDetail() const { return _highDetail; }
     int getCurrentIndex() const { return _currentIndex; }
     PageController* getPageController() const { return _pageController; }
     EmotionalPrince* getEmotionalPrince() const { return _emotionalPrince; }
@@ -54,6 +57,7 @@ protected:
     const std::vector<PrincePickerInfo>& getList() const { return _list; }
 
 private:
+    friend struct testsupport::TestAccess;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);

@@ -17,6 +17,10 @@ class Sprite;
 class PrincePickerDetailPage;
 class PrincePickerListPage;
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class PrincePickerLayer : public PelmoraCoreLayer,
                           protected PrincePickerListPageListener,
                           public PartsBaseObj {
@@ -51,14 +55,11 @@ public:
     int getMode() const { return _mode; }
     bool isChanging() const { return _changing != 0; }
     bool isBackEnabled() const { return _backEnabled; }
-    void setBackEnabled(bool enabled) { _backEnabled = enabled; }
-    PrincePickerListPage* getListPage() const { return _listPage; }
-    PrincePickerDetailPage* getDetailPage() const { return _detailPage; }
     const std::vector<PrincePickerInfo>& getPrinceList() const { return _princeList; }
-    engine::Sprite* getLoadingBar() const { return _loadingBar; }
     std::size_t pausedAnimationTargets() const { return _pausedTargets.size(); }
 
 private:
+    friend struct testsupport::TestAccess;
     void releasePausedTargets();
 
     int _changing = 0;

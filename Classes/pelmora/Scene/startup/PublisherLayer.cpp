@@ -19,6 +19,8 @@
 #include "engine/scene/Director.h"
 
 namespace {
+// The timeline whose end leads on.
+constexpr const char* kStartTimeline = "start";
 constexpr const char* kSource = "Classes/pelmora/Scene/startup/PublisherLayer";
 constexpr const char* kRotatedEvent = "ROTATED";
 

@@ -20,7 +20,6 @@ struct TestAccess;
 
 class PublisherLayer : public PelmoraCoreLayer {
 public:
-    static constexpr const char* kStartTimeline = "start";
     static constexpr float kVoiceDelay = 0.2f;
 
     static PublisherLayer* create();

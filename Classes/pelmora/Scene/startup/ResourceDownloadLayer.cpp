@@ -30,6 +30,8 @@
 #include "engine/base/Scheduler.h"
 
 namespace {
+// Seconds before the first try to leave once the download has finished.
+constexpr float kLeaveFirstDelay = 0.1f;
 constexpr const char* kStatusKey = "checkDownloadStatus";
 constexpr const char* kProgressKey = "updateProgress";
 constexpr const char* kVoiceKey = "playNaviVoice";

@@ -13,7 +13,6 @@ public:
     static constexpr long kNaviVoiceId = 6649;
     static constexpr float kRetryPollInterval = 1.f;
     static constexpr float kLeavePollInterval = 0.2f;
-    static constexpr float kLeaveFirstDelay = 0.1f;
     static constexpr const char* kPrincePickerFileText = "10175";
 
     static ResourceDownloadLayer* create();

@@ -26,6 +26,10 @@ public:
 
 enum class TermsAnimType { Prompt = 1, Text = 2, Declined = 3 };
 
+namespace testsupport {
+struct TestAccess;
+}
+
 class TermsLayer : public PelmoraCoreLayer, public PartsBaseObj, public engine::ScrollViewDelegate {
 public:
     static constexpr int kPanelTag = 100;
@@ -60,12 +64,12 @@ public:
     void pressedDisAgree(engine::Ref* sender, unsigned int event);
     void pressedBack(engine::Ref* sender, unsigned int event);
 
-    TermsPopupBase* getTermsPopup() const { return _termsPopup; }
     ZelkWebView* getWebView() const { return _webView; }
-    // The scene's "node_base", holder of the current panel and its background.
-    engine::Node* getNodeBase() const { return getObject("node_base"); }
 
 private:
+    friend struct testsupport::TestAccess;
+    // The scene's "node_base", holder of the current panel and its background.
+    engine::Node* getNodeBase() const { return getObject("node_base"); }
     // Closes the frame and shows the panel of another anim type.
     void switchTo(TermsAnimType type, const char* sound);
     void closeFrame();

@@ -38,14 +38,14 @@ public:
     void setCutInImageId(const std::string& path) { _cutInImageId = path; }
     void setVoiceId(std::int64_t id) { _voiceId = id; }
     engine::Node* createSkillLabel(const std::string& text, const engine::Vec2& position);
-    // Which presentation startAnimation shows: 1 raid ... 6 plain.
-    int presentation() const;
 
 private:
     friend struct testsupport::TestAccess;
 
     QuestSkillMonsterCutIn();
     void playVoiceLater(float delay, bool onlyWithRow);
+    // Which presentation startAnimation shows: 1 raid ... 6 plain.
+    int presentation() const;
 
     bool _enableCutinData = false;
     bool _raid = false;

@@ -54,13 +54,15 @@ void QuestSkillRelationCutIn::startAnimation() {
                 part->setImg(numbered("_charaBgA%d", k), bg);
                 part->setImg(numbered("_charaBgB%d", k), bg);
             }
-            auto* mask = dynamic_cast<engine::Sprite*>(part->getObject(numbered("_charaMask%d", k)));
-            auto* img = dynamic_cast<engine::Sprite*>(part->getObject(numbered("_charaImg%d", k)));
-            auto* shadow = dynamic_cast<engine::Sprite*>(part->getObject(numbered("_charaShadow%d", k)));
+            auto* mask =
+                dynamic_cast<engine::Sprite*>(part->getObject((numbered("_charaMask%d", k)).c_str()));
+            auto* img = dynamic_cast<engine::Sprite*>(part->getObject((numbered("_charaImg%d", k)).c_str()));
+            auto* shadow =
+                dynamic_cast<engine::Sprite*>(part->getObject((numbered("_charaShadow%d", k)).c_str()));
             engine::Node* parent = CutInSteps::clipUnderMask(mask, img, shadow);
             if (!parent) break;
             for (const char* bar : {"_charaBarUpper%d", "_charaBarLower%d"}) {
-                auto* b = dynamic_cast<engine::Sprite*>(part->getObject(numbered(bar, k)));
+                auto* b = dynamic_cast<engine::Sprite*>(part->getObject((numbered(bar, k)).c_str()));
                 if (!b) continue;
                 engine::RefPtr<engine::Node> keep(b);
                 b->removeFromParentAndCleanup(false);
@@ -68,7 +70,7 @@ void QuestSkillRelationCutIn::startAnimation() {
             }
         }
         for (int j = 1; j <= 10; ++j) {
-            engine::Node* effect = part->getObject(numbered("_charaBarEffect%d", j));
+            engine::Node* effect = part->getObject((numbered("_charaBarEffect%d", j)).c_str());
             if (!effect || !effect->getParent()) continue;
             engine::Node* parent = effect->getParent();
             engine::RefPtr<engine::Node> keep(effect);

@@ -44,15 +44,14 @@ std::function<void()> FavoritePrinceStudioLogic::getReturnLoaderFunc(PelmoraCore
         cover->setBackGroundColor(engine::Color4B(0, 0, 0, 255));
         cover->setTag(kReturnCoverTag);
         layer->addChild(cover, kReturnCoverZOrder);
-        auto member = cover->getMemberMap().find("node_loading");
-        if (member == cover->getMemberMap().end() || !member->second) {
+        engine::Node* spinner = cover->getObject("node_loading");
+        if (!spinner) {
             // Without its indicator the cover still lifts after the same half second.
             cover->runAction(engine::Sequence::create(
                 engine::DelayTime::create(0.5f),
                 engine::CallFunc::create([layer] { layer->removeChildByTag(kReturnCoverTag, true); })));
             return;
         }
-        engine::Node* spinner = member->second.get();
         spinner->setRotation(90.f);
         spinner->runAction(engine::Sequence::create(
             engine::RotateTo::create(0.5f, 0.f),

@@ -98,7 +98,7 @@ engine::Node* PartsBaseObj::getObject(const char* name) const {
 }
 
 engine::Node* PartsBaseObj::getChildObjectByName(const std::string& member, const std::string& child) {
-    engine::Node* node = getObject(member);
+    engine::Node* node = getObject(member.c_str());
     if (!node) return nullptr;
     for (engine::Node* c : node->getChildren())
         if (c->getName() == child) return c;
@@ -106,17 +106,17 @@ engine::Node* PartsBaseObj::getChildObjectByName(const std::string& member, cons
 }
 
 void PartsBaseObj::addChildObject(const std::string& member, engine::Node* node) {
-    engine::Node* parent = getObject(member);
+    engine::Node* parent = getObject(member.c_str());
     if (parent && node && !node->getParent()) parent->addChild(node);
 }
 
 void PartsBaseObj::removeChildObject(const std::string& member, engine::Node* node) {
-    engine::Node* parent = getObject(member);
+    engine::Node* parent = getObject(member.c_str());
     if (parent && node) parent->removeChild(node, true);
 }
 
 void PartsBaseObj::removeAllChildrenObject(const std::string& member) {
-    removeAllChildrenObject(getObject(member));
+    removeAllChildrenObject(getObject(member.c_str()));
 }
 
 void PartsBaseObj::removeAllChildrenObject(engine::Node* node) {
@@ -124,17 +124,17 @@ void PartsBaseObj::removeAllChildrenObject(engine::Node* node) {
 }
 
 void PartsBaseObj::setNodeStopAllActions(const std::string& member) {
-    if (engine::Node* node = getObject(member)) node->stopAllActions();
+    if (engine::Node* node = getObject(member.c_str())) node->stopAllActions();
 }
 
 void PartsBaseObj::setNodeAction(const std::string& member, engine::Action* action) {
-    engine::Node* node = getObject(member);
+    engine::Node* node = getObject(member.c_str());
     if (node && action) node->runAction(action);
 }
 
 engine::Vec2 PartsBaseObj::getConvertedPositionByName(const std::string& member, const engine::Vec2& point) {
     if (member.empty()) return engine::Vec2::ZERO;
-    engine::Node* node = getObject(member);
+    engine::Node* node = getObject(member.c_str());
     return node ? node->convertToNodeSpace(point) : engine::Vec2::ZERO;
 }
 
@@ -150,18 +150,18 @@ void PartsBaseObj::setText(const std::string& member, const std::string& text) {
 }
 
 void PartsBaseObj::setTextFontSize(const std::string& member, float size) {
-    if (engine::Label* label = asTextLabel(getObject(member))) label->setSystemFontSize(size);
+    if (engine::Label* label = asTextLabel(getObject(member.c_str()))) label->setSystemFontSize(size);
 }
 
 void PartsBaseObj::setTextDimensions(const std::string& member, float width, float height) {
-    if (engine::Label* label = asTextLabel(getObject(member))) label->setDimensions(width, height);
+    if (engine::Label* label = asTextLabel(getObject(member.c_str()))) label->setDimensions(width, height);
 }
 
 void PartsBaseObj::setTextColor(const std::string& member, const engine::Color3B& colour) {
-    setTextColor(getObjectAs<engine::Label>(member), colour);
+    setLabelTextColor(getObjectAs<engine::Label>(member), colour);
 }
 
-void PartsBaseObj::setTextColor(engine::Label* label, const engine::Color3B& colour) {
+void setLabelTextColor(engine::Label* label, const engine::Color3B& colour) {
     if (!label) return;
     if (isBitmapFont(label))
         label->setColor(colour);
@@ -188,7 +188,7 @@ void PartsBaseObj::setShortenText(engine::Label* label, const std::string& text,
 }
 
 void PartsBaseObj::setShortenText(const std::string& member, const std::string& text, int lines) {
-    setShortenText(asTextLabel(getObject(member)), text, lines);
+    setShortenText(asTextLabel(getObject(member.c_str())), text, lines);
 }
 
 void PartsBaseObj::setEllipsisText(engine::Label* label, const std::string& text, int lines) {
@@ -197,12 +197,12 @@ void PartsBaseObj::setEllipsisText(engine::Label* label, const std::string& text
 }
 
 void PartsBaseObj::setEllipsisText(const std::string& member, const std::string& text, int lines) {
-    setEllipsisText(asTextLabel(getObject(member)), text, lines);
+    setEllipsisText(asTextLabel(getObject(member.c_str())), text, lines);
 }
 
 bool PartsBaseObj::setEllipsisTextWithIsTextOverBoxWidth(const std::string& member, const std::string& text,
                                                          int lines) {
-    engine::Label* label = asTextLabel(getObject(member));
+    engine::Label* label = asTextLabel(getObject(member.c_str()));
     if (!label) return false;
     setEllipsisText(label, text, lines);
     static const std::string kEllipsis = "\xE2\x80\xA6";
@@ -316,80 +316,80 @@ void PartsBaseObj::setBtnEnableWithColor(const std::string& member, bool enable,
 // --- node properties ---
 
 void PartsBaseObj::setNodeVisible(const std::string& member, bool visible) {
-    if (engine::Node* n = getObject(member)) n->setVisible(visible);
+    if (engine::Node* n = getObject(member.c_str())) n->setVisible(visible);
 }
 bool PartsBaseObj::getNodeVisible(const std::string& member) {
-    engine::Node* n = getObject(member);
+    engine::Node* n = getObject(member.c_str());
     return n && n->isVisible();
 }
 void PartsBaseObj::setNodeColor(const std::string& member, const engine::Color3B& colour) {
-    if (engine::Node* n = getObject(member)) n->setColor(colour);
+    if (engine::Node* n = getObject(member.c_str())) n->setColor(colour);
 }
 void PartsBaseObj::setNodeOpacity(const std::string& member, int opacity) {
-    if (engine::Node* n = getObject(member)) n->setOpacity(static_cast<uint8_t>(opacity));
+    if (engine::Node* n = getObject(member.c_str())) n->setOpacity(static_cast<uint8_t>(opacity));
 }
 void PartsBaseObj::setNodeScale(const std::string& member, float scaleX, float scaleY) {
-    if (engine::Node* n = getObject(member)) n->setScale(scaleX, scaleY);
+    if (engine::Node* n = getObject(member.c_str())) n->setScale(scaleX, scaleY);
 }
 float PartsBaseObj::getNodeScale(const char* member) {
     engine::Node* n = getObject(member);
     return n ? n->getScale() : 0.f;
 }
 void PartsBaseObj::setNodeScaleX(const std::string& member, float scale) {
-    if (engine::Node* n = getObject(member)) n->setScaleX(scale);
+    if (engine::Node* n = getObject(member.c_str())) n->setScaleX(scale);
 }
 void PartsBaseObj::setNodeScaleY(const std::string& member, float scale) {
-    if (engine::Node* n = getObject(member)) n->setScaleY(scale);
+    if (engine::Node* n = getObject(member.c_str())) n->setScaleY(scale);
 }
 float PartsBaseObj::getNodeScaleX(const std::string& member) {
-    engine::Node* n = getObject(member);
+    engine::Node* n = getObject(member.c_str());
     return n ? n->getScaleX() : 0.f;
 }
 float PartsBaseObj::getNodeScaleY(const std::string& member) {
-    engine::Node* n = getObject(member);
+    engine::Node* n = getObject(member.c_str());
     return n ? n->getScaleY() : 0.f;
 }
 void PartsBaseObj::setNodeRotation(const std::string& member, float degrees) {
-    if (engine::Node* n = getObject(member)) n->setRotation(degrees);
+    if (engine::Node* n = getObject(member.c_str())) n->setRotation(degrees);
 }
 float PartsBaseObj::getNodeRotation(const std::string& member) {
-    engine::Node* n = getObject(member);
+    engine::Node* n = getObject(member.c_str());
     return n ? n->getRotation() : 0.f;
 }
 void PartsBaseObj::setNodePosition(const std::string& member, float x, float y) {
-    if (engine::Node* n = getObject(member)) n->setPosition(engine::Vec2(x, y));
+    if (engine::Node* n = getObject(member.c_str())) n->setPosition(engine::Vec2(x, y));
 }
 engine::Vec2 PartsBaseObj::getNodePosition(const std::string& member) {
-    engine::Node* n = getObject(member);
+    engine::Node* n = getObject(member.c_str());
     return n ? n->getPosition() : engine::Vec2::ZERO;
 }
 void PartsBaseObj::setNodePositionX(const std::string& member, float x) {
-    if (engine::Node* n = getObject(member)) n->setPositionX(x);
+    if (engine::Node* n = getObject(member.c_str())) n->setPositionX(x);
 }
 void PartsBaseObj::setNodePositionY(const std::string& member, float y) {
-    if (engine::Node* n = getObject(member)) n->setPositionY(y);
+    if (engine::Node* n = getObject(member.c_str())) n->setPositionY(y);
 }
 float PartsBaseObj::getNodePositionX(const std::string& member) {
-    engine::Node* n = getObject(member);
+    engine::Node* n = getObject(member.c_str());
     return n ? n->getPositionX() : 0.f;
 }
 float PartsBaseObj::getNodePositionY(const std::string& member) {
-    engine::Node* n = getObject(member);
+    engine::Node* n = getObject(member.c_str());
     return n ? n->getPositionY() : 0.f;
 }
 void PartsBaseObj::setNodeContentSize(const std::string& member, const engine::Size& size) {
-    if (engine::Node* n = getObject(member)) n->setContentSize(size);
+    if (engine::Node* n = getObject(member.c_str())) n->setContentSize(size);
 }
 engine::Size PartsBaseObj::getNodeContentSize(const std::string& member) {
-    engine::Node* n = getObject(member);
+    engine::Node* n = getObject(member.c_str());
     return n ? n->getContentSize() : engine::Size::ZERO;
 }
 void PartsBaseObj::setNodeContentWidth(const std::string& member, float width) {
-    if (engine::Node* n = getObject(member))
+    if (engine::Node* n = getObject(member.c_str()))
         n->setContentSize(engine::Size(width, n->getContentSize().height));
 }
 void PartsBaseObj::setNodeContentHeight(const std::string& member, float height) {
-    if (engine::Node* n = getObject(member))
+    if (engine::Node* n = getObject(member.c_str()))
         n->setContentSize(engine::Size(n->getContentSize().width, height));
 }
 float PartsBaseObj::getNodeContentSizeWidth(const std::string& member) {
@@ -399,7 +399,7 @@ float PartsBaseObj::getNodeContentSizeHeight(const std::string& member) {
     return getNodeContentSize(member).height;
 }
 void PartsBaseObj::setNodeAnchorPoint(const std::string& member, float x, float y) {
-    if (engine::Node* n = getObject(member)) n->setAnchorPoint(engine::Vec2(x, y));
+    if (engine::Node* n = getObject(member.c_str())) n->setAnchorPoint(engine::Vec2(x, y));
 }
 void PartsBaseObj::setScale9SpriteContentSize(const std::string& member, const engine::Size& size) {
     if (auto* s = getObjectAs<engine::Scale9Sprite>(member)) s->setContentSize(size);
@@ -424,6 +424,8 @@ int PartsBaseObj::setRarity(int rarity) {
 
 // --- shared helpers ---
 
+const engine::ValueVector& PartsBaseObj::_retVec = palette::PartsBaseObj::_retVec;
+const engine::ValueMap& PartsBaseObj::_retMap = palette::PartsBaseObj::_retMap;
 const engine::Color3B& PartsBaseObj::_color3BSun = palette::PartsBaseObj::_color3BSun;
 const engine::Color3B& PartsBaseObj::_color3BMoon = palette::PartsBaseObj::_color3BMoon;
 const engine::Color3B& PartsBaseObj::_color3BMain = palette::PartsBaseObj::_color3BMain;
@@ -563,7 +565,7 @@ void PartsBaseObj::nodeCentering(const std::vector<engine::Node*>& given, float 
 void PartsBaseObj::nodeCentering(const std::vector<std::string>& members, float spacing) {
     std::vector<engine::Node*> nodes;
     for (const std::string& m : members)
-        if (engine::Node* n = getObject(m)) nodes.push_back(n);
+        if (engine::Node* n = getObject(m.c_str())) nodes.push_back(n);
     nodeCentering(nodes, spacing);
 }
 

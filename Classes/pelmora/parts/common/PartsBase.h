@@ -37,8 +37,17 @@ bool assignListedMember(PartsBaseObj& members, const layoutmembers::Contract* co
 // The map's recording without the check, for a binder that reports a missing node itself.
 bool assignUncheckedMember(PartsBaseObj& members, const char* name, engine::Node* node);
 
-// The typed reads and text helpers come from PartsBaseReader, which has no virtuals.
-class PartsBaseObj : public PartsBaseReader {
+namespace testsupport {
+struct TestAccess;
+}
+
+// A bitmap-font label takes the colour as its node's, a text label as its text's (alpha 255);
+// nothing for null. For labels a class holds outside its member map.
+void setLabelTextColor(engine::Label* label, const engine::Color3B& colour);
+
+template <class T> bool registerMemberContract(layoutmembers::ContractSource contract);
+
+class PartsBaseObj {
 public:
     PartsBaseObj() = default;
     PartsBaseObj(const PartsBaseObj&) = delete;
@@ -50,8 +59,6 @@ public:
     // The first node reported under a name stays; later reports return false.
     bool onAssignCCBMemberVariable(const char* name, engine::Node* node);
     engine::Node* getObject(const char* name) const;
-    engine::Node* getObject(const std::string& name) const { return getObject(name.c_str()); }
-    const std::map<std::string, engine::RefPtr<engine::Node>>& getMemberMap() const { return m_members; }
 
     // Children of members.
     engine::Node* getChildObjectByName(const std::string& member, const std::string& child);
@@ -70,8 +77,6 @@ public:
     void setTextDimensions(const std::string& member, float width, float height);
     void setTextColor(const std::string& member, const engine::Color3B& colour);
     void setTextColor(const std::string& member, const char* part, const engine::Color3B& colour);
-    // A bitmap-font label takes the colour as its node's, a text label as its text's.
-    static void setTextColor(engine::Label* label, const engine::Color3B& colour);
     void setShortenText(engine::Label* label, const std::string& text, int lines);
     void setShortenText(const std::string& member, const std::string& text, int lines);
     void setEllipsisText(engine::Label* label, const std::string& text, int lines);
@@ -134,6 +139,16 @@ public:
     // Shows "img_rare1".."img_rare7" up to the rarity; returns the stars shown.
     int setRarity(int rarity);
 
+    // The shared statics. The empty answers and the palette name the constants' one copy; the
+    // reads and text helpers are PartsBaseReader's, on the tables' floor, so that requests,
+    // rules and tables use the same code without reaching up to the views.
+    static const engine::ValueVector& _retVec;
+    static const engine::ValueMap& _retMap;
+    static const engine::Color3B &_color3BSun, &_color3BMoon, &_color3BMain, &_color3BSub, &_color3BSubBeige,
+        &_color3BGreen, &_color3BCool, &_color3BPassion, &_color3BGentle, &_color3BCute, &_color3BSexy,
+        &_color3BGray, &_color3BYellow, &_color3BWhite, &_color3BAttention, &_color3BBtnEnable,
+        &_color3BBtnDisable, &_color3BPopupBeige, &_color3BPopupBrown, &_color3BPopupGreen;
+
     // Composition: clip by a mask, tile a sprite over an area, centre a row.
     static void createClipNode(engine::Node* stencil, engine::Node* content, float alphaThreshold);
     void convertMaskNode(const char* maskMember, const char* contentMember, float alphaThreshold);
@@ -144,22 +159,61 @@ public:
     static void nodeCentering(const std::vector<engine::Node*>& nodes, float spacing);
     void nodeCentering(const std::vector<std::string>& members, float spacing);
 
-    // The shared palette; it names the constants' one copy.
-    static const engine::Color3B &_color3BSun, &_color3BMoon, &_color3BMain, &_color3BSub, &_color3BSubBeige,
-        &_color3BGreen, &_color3BCool, &_color3BPassion, &_color3BGentle, &_color3BCute, &_color3BSexy,
-        &_color3BGray, &_color3BYellow, &_color3BWhite, &_color3BAttention, &_color3BBtnEnable,
-        &_color3BBtnDisable, &_color3BPopupBeige, &_color3BPopupBrown, &_color3BPopupGreen;
+    // Text helpers. long long, not long: see PartsBaseReader.
+    static std::string longToStringWithComma(long long value, bool withSign) {
+        return PartsBaseReader::longToStringWithComma(value, withSign);
+    }
+    static std::string trim(const std::string& text) { return PartsBaseReader::trim(text); }
+    static std::string Dastrel_TrimSpaceString(const std::string& text) {
+        return PartsBaseReader::Dastrel_TrimSpaceString(text);
+    }
+    static int Dastrel_CheckInputString(const char* text, int maxLength) {
+        return PartsBaseReader::Dastrel_CheckInputString(text, maxLength);
+    }
+    static std::string insertNewLine(const char* text, int count) {
+        return PartsBaseReader::insertNewLine(text, count);
+    }
+    static int wlen(const char* text) { return PartsBaseReader::wlen(text); }
+    static int wlentobyte(const char* text, unsigned count) {
+        return PartsBaseReader::wlentobyte(text, count);
+    }
+
+    // Typed reads with defaults.
+    static int getDataInt(const engine::ValueMap& map, const std::string& key) {
+        return PartsBaseReader::getDataInt(map, key);
+    }
+    static long long getDataLL(const engine::ValueMap& map, const std::string& key) {
+        return PartsBaseReader::getDataLL(map, key);
+    }
+    static float getDataFloat(const engine::ValueMap& map, const std::string& key) {
+        return PartsBaseReader::getDataFloat(map, key);
+    }
+    static bool getDataBool(const engine::ValueMap& map, const std::string& key) {
+        return PartsBaseReader::getDataBool(map, key);
+    }
+    static std::string getDataStr(const engine::ValueMap& map, const std::string& key) {
+        return PartsBaseReader::getDataStr(map, key);
+    }
+    static const engine::ValueVector& getDataVec(const engine::ValueMap& map, const std::string& key) {
+        return PartsBaseReader::getDataVec(map, key);
+    }
+    static const engine::ValueMap& getDataMap(const engine::ValueMap& map, const std::string& key) {
+        return PartsBaseReader::getDataMap(map, key);
+    }
+    static void dispValueMap(const engine::ValueMap& map) { PartsBaseReader::dispValueMap(map); }
 
 protected:
     template <class T> T* getObjectAs(const std::string& name) const {
         return dynamic_cast<T*>(getObject(name.c_str()));
     }
-    // Forgets what a name holds (released), so that the next binding of it is taken.
-    void forgetMember(const char* name) { m_members.erase(name ? name : ""); }
 
 private:
     // A member table's check may leave an entry without a node.
     friend bool assignUncheckedMember(PartsBaseObj&, const char*, engine::Node*);
+    template <class T> friend bool registerMemberContract(layoutmembers::ContractSource contract);
+    friend struct testsupport::TestAccess;
+    const std::map<std::string, engine::RefPtr<engine::Node>>& getMemberMap() const { return m_members; }
+
     bool m_isMovePage = false;
     std::map<std::string, engine::RefPtr<engine::Node>> m_members; // each node retained
 };

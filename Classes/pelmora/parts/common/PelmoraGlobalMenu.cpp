@@ -182,12 +182,12 @@ void PelmoraGlobalMenu::setAllMenuEnable(bool enable, bool grayOutWhenDisabled) 
 }
 
 void PelmoraGlobalMenu::setGrayOut(const std::string& name, bool gray) {
-    if (auto* button = dynamic_cast<engine::ControlButton*>(getObject(name)))
+    if (auto* button = dynamic_cast<engine::ControlButton*>(getObject(name.c_str())))
         button->setColor(gray ? kGray : engine::Color3B(255, 255, 255));
 }
 
 engine::Rect PelmoraGlobalMenu::getMenuRect(const std::string& name) {
-    auto* button = dynamic_cast<engine::ControlButton*>(getObject(name));
+    auto* button = dynamic_cast<engine::ControlButton*>(getObject(name.c_str()));
     if (!button || !button->getParent()) return engine::Rect(0, 0, 0, 0);
     // The menu's buttons stand on their bottom centre (the layout's anchor), so the rectangle
     // rises from the position by the height.
@@ -326,7 +326,7 @@ std::string PelmoraGlobalMenu::convertEnumToString(AnimationType type) {
 void PelmoraGlobalMenu::setEffectAnimation(AnimationType type) {
     const char* sequence = (type == ALL_MODE_CLOSE || type == CUT_IN_CLOSE) ? "open" : "close";
     for (const MenuRow& row : kMenuRows)
-        if (auto* effect = dynamic_cast<PartsBase*>(getObject(effectOf(row))))
+        if (auto* effect = dynamic_cast<PartsBase*>(getObject((effectOf(row)).c_str())))
             DispUtils::PartsRunSequenceNamed(effect, sequence);
 }
 

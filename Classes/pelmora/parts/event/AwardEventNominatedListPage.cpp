@@ -54,7 +54,7 @@ AwardEventNominatedListPage* AwardEventNominatedListPage::createFromFile() {
 void AwardEventNominatedListPage::setDispData(VotingType votingType,
                                               const std::vector<NominatedCardDto>& entries) {
     for (int i = 0; i < getMaxItemCount(); ++i) {
-        engine::Node* slot = getObject(PelmoraFormat::format("_pageItem[%d]", i));
+        engine::Node* slot = getObject((PelmoraFormat::format("_pageItem[%d]", i)).c_str());
         if (!slot) continue;
         if (static_cast<std::size_t>(i) >= entries.size()) {
             slot->setVisible(false);

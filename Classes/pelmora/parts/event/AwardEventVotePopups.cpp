@@ -114,10 +114,10 @@ bool AwardEventVoteNamedPopupBase::assignOwnMember(engine::Ref* target, const ch
     const layoutmembers::Contract* contract = layoutmembers::contractOf(this);
     if (target != this || !name || !contract || !contract->find(name))
         return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
-    if (node && getObject(name) == node) return true;
-    // A later node of the name takes the place of the one held before.
-    forgetMember(name);
-    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    // The table reports a missing node or one of another kind; the map keeps the first node.
+    // The popup's own field takes a later one (its onAssignCCBMemberVariable).
+    assignListedMember(*this, contract, name, node);
+    return true;
 }
 
 template <class T> T* AwardEventVotePopupBase::readPopup(const char* layout) {
@@ -175,21 +175,40 @@ static const layoutmembers::Contract* membersOfAwardEventVoteCountingPopup() {
 [[maybe_unused]] const bool kAwardEventVoteCountingPopupRegistered =
     registerMemberContract<AwardEventVoteCountingPopup>(&membersOfAwardEventVoteCountingPopup);
 
-void AwardEventVoteCountingPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    if (CommonPressButton* down = pressButton("_downButton")) down->setLabel("-");
-    if (CommonPressButton* add = pressButton("_addButton")) add->setLabel("+");
-    setCallBackButton();
+AwardEventVoteCountingPopup::AwardEventVoteCountingPopup() = default;
+AwardEventVoteCountingPopup::~AwardEventVoteCountingPopup() = default;
+
+bool AwardEventVoteCountingPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                            engine::Node* node) {
+    const bool taken = AwardEventVoteNamedPopupBase::onAssignCCBMemberVariable(target, name, node);
+    if (target != this) return taken;
+    using layoutmembers::takeField;
+    takeField(name, "_categoryLabel", _categoryLabel, node) ||
+        takeField(name, "_roseSprite", _roseSprite, node) ||
+        takeField(name, "_roseSpriteSmall", _roseSpriteSmall, node) ||
+        takeField(name, "_allVoteButton", _allVoteButton, node) ||
+        takeField(name, "_ownRoseNumLabel", _ownRoseNumLabel, node) ||
+        takeField(name, "_voteRoseNumLabel", _voteRoseNumLabel, node) ||
+        takeField(name, "_afterVoteNumLabel", _afterVoteNumLabel, node) ||
+        takeField(name, "_addButton", _addButton, node) ||
+        takeField(name, "_downButton", _downButton, node) ||
+        takeField(name, "_allVoteLabel", _allVoteLabel, node) ||
+        takeField(name, "_warningLabel", _warningLabel, node) ||
+        takeField(name, "_backgroundImage", _backgroundImage, node);
+    return taken;
 }
 
-CommonPressButton* AwardEventVoteCountingPopup::pressButton(const char* name) const {
-    return dynamic_cast<CommonPressButton*>(getObject(name));
+void AwardEventVoteCountingPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (_downButton) _downButton->setLabel("-");
+    if (_addButton) _addButton->setLabel("+");
+    setCallBackButton();
 }
 
 void AwardEventVoteCountingPopup::initialize(VotingType type, VotingSubType subType) {
     initRemovingPopup();
     votingSubType = subType;
     votingType = type;
-    const GapKeeper gap(getObject("_roseSpriteSmall"), getObject("_ownRoseNumLabel"));
+    const GapKeeper gap(_roseSpriteSmall.get(), _ownRoseNumLabel.get());
     initDispInfo();
     updateDispInfo();
     gap.restore();
@@ -204,18 +223,18 @@ void AwardEventVoteCountingPopup::initDispInfo() {
     if (static_cast<int>(votingType) == 0) return;
     const VotingItemInfo info = itemInfo(votingType);
     const std::string path = PelmoraResourceUtil::getItemImagePath(MItemDao::selectById(info.itemId));
-    setImg("_roseSprite", path);
+    if (!path.empty()) setImg(_roseSprite.get(), path.c_str());
     ownedCount = info.possessionCount;
     // Never more than is held: with none, 0 to spend, which OK refuses.
     voteCount = std::min(1, std::max(0, ownedCount));
     afterVoteCount = ownedCount - voteCount;
-    setImg("_roseSpriteSmall", smallImagePath(path));
+    setImg(_roseSpriteSmall.get(), smallImagePath(path).c_str());
     const bool main = votingType == VotingType::Main;
-    setNodeVisible("_warningLabel", main);
-    setText("_categoryLabel", categoryText(votingType, votingSubType));
+    if (_warningLabel) _warningLabel->setVisible(main);
+    putText(_categoryLabel.get(), categoryText(votingType, votingSubType));
     if (!main) return;
     // The panel grows by size, not by the scale the timeline gives it.
-    if (engine::Node* background = getObject("_backgroundImage")) {
+    if (engine::Node* background = _backgroundImage.get()) {
         const float h = background->getContentSize().height;
         // Not on the stage yet: the layout's own timelines, not the base's entered manager.
         if (auto* timelines = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject()))
@@ -226,32 +245,35 @@ void AwardEventVoteCountingPopup::initDispInfo() {
     }
     const SubItemRule rule;
     const VotingItemInfo sub = itemInfo(VotingType::Category);
-    setText("_warningLabel", PelmoraFormat::format(text("01842"), rule.per, info.unitName, info.itemName,
-                                                   rule.add, sub.unitName, sub.itemName));
+    putText(_warningLabel.get(), PelmoraFormat::format(text("01842"), rule.per, info.unitName, info.itemName,
+                                                       rule.add, sub.unitName, sub.itemName));
 }
 
 void AwardEventVoteCountingPopup::updateDispInfo() {
     const std::string format = text("01839");
-    setText("_voteRoseNumLabel", PelmoraFormat::format(format, comma(voteCount)));
-    setText("_ownRoseNumLabel", PelmoraFormat::format(format, comma(ownedCount)));
-    setText("_afterVoteNumLabel", PelmoraFormat::format(format, comma(afterVoteCount)));
-    if (CommonPressButton* down = pressButton("_downButton")) {
+    putText(_voteRoseNumLabel.get(), PelmoraFormat::format(format, comma(voteCount)));
+    putText(_ownRoseNumLabel.get(), PelmoraFormat::format(format, comma(ownedCount)));
+    putText(_afterVoteNumLabel.get(), PelmoraFormat::format(format, comma(afterVoteCount)));
+    if (CommonPressButton* down = _downButton.get()) {
         if (voteCount >= 2)
             down->enableButton();
         else
             down->disableButton();
     }
     const bool more = voteCount < ownedCount;
-    if (CommonPressButton* add = pressButton("_addButton")) {
+    if (CommonPressButton* add = _addButton.get()) {
         if (more)
             add->enableButton();
         else
             add->disableButton();
     }
     const engine::Color3B& state = more ? _color3BBtnEnable : _color3BBtnDisable;
-    setBtnEnableWithColor("_allVoteButton", more, state);
-    setTextColor("_allVoteLabel", state);
-    setNodeColor("_voteRoseNumLabel", more ? _color3BPopupBrown : _color3BAttention);
+    if (_allVoteButton) {
+        _allVoteButton->setEnabled(more);
+        _allVoteButton->setColor(state);
+    }
+    setLabelTextColor(_allVoteLabel.get(), state);
+    if (_voteRoseNumLabel) _voteRoseNumLabel->setColor(more ? _color3BPopupBrown : _color3BAttention);
 }
 
 void AwardEventVoteCountingPopup::voteRose(int delta) {
@@ -264,7 +286,7 @@ void AwardEventVoteCountingPopup::voteRose(int delta) {
 
 void AwardEventVoteCountingPopup::setCallBackButton() {
     // The buttons are this popup's children: they hold it plainly.
-    if (CommonPressButton* add = pressButton("_addButton")) {
+    if (CommonPressButton* add = _addButton.get()) {
         add->setCallbackOnButton([this](CommonPressButton*) {
             if (voteCount < ownedCount) voteRose(1);
         });
@@ -272,7 +294,7 @@ void AwardEventVoteCountingPopup::setCallBackButton() {
             if (voteCount < ownedCount) voteRose(10);
         });
     }
-    if (CommonPressButton* down = pressButton("_downButton")) {
+    if (CommonPressButton* down = _downButton.get()) {
         down->setCallbackOnButton([this](CommonPressButton*) {
             if (voteCount >= 2) voteRose(-1);
         });
@@ -619,7 +641,7 @@ void AwardEventCategorySelectPopup::initialize() {
     // The category buttons lie in the scroll view and come before it: their touches go on to
     // it, or a drag that starts on one would never scroll the list.
     for (const std::string& name : names::AwardEventCategorySelectPopup::CATEGORIES)
-        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject(name)))
+        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject(name.c_str())))
             if (engine::EventListenerTouchOneByOne* listener = button->getTouchListener())
                 listener->setSwallowTouches(false);
     // The buttons lie in a scroll view: a touch that slid is a scroll, not a choice. This
@@ -734,15 +756,28 @@ engine::SEL_CCControlHandler AwardEventEndRewardPopup::onResolveCCBCCControlSele
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
+AwardEventEndRewardPopup::AwardEventEndRewardPopup() = default;
+AwardEventEndRewardPopup::~AwardEventEndRewardPopup() = default;
+
+bool AwardEventEndRewardPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                         engine::Node* node) {
+    const bool taken = AwardEventVoteNamedPopupBase::onAssignCCBMemberVariable(target, name, node);
+    if (target != this) return taken;
+    layoutmembers::takeField(name, "_itemSprite", _itemSprite, node) ||
+        layoutmembers::takeField(name, "_princeNamesLabel", _princeNamesLabel, node);
+    return taken;
+}
+
 void AwardEventEndRewardPopup::setDispData(const std::vector<ConfigAwardTop::EndRewardInfo>& list) {
     if (list.empty()) return;
-    setImg("_itemSprite", PelmoraResourceUtil::getItemImagePath(MItemDao::selectById(list.front().itemId)));
+    const std::string path = PelmoraResourceUtil::getItemImagePath(MItemDao::selectById(list.front().itemId));
+    if (!path.empty()) setImg(_itemSprite.get(), path.c_str());
     std::string names;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (i > 0) names += "\n";
         names += MCardDao::selectById(list[i].cardId).name + text("01834");
     }
-    setText("_princeNamesLabel", names);
+    putText(_princeNamesLabel.get(), names);
 }
 
 void AwardEventEndRewardPopup::onClickedOkButton(engine::Ref*, unsigned int) {

@@ -22,6 +22,7 @@ namespace testsupport {
 struct TestAccess;
 }
 namespace engine {
+class ControlButton;
 class Label;
 class Sprite;
 } // namespace engine
@@ -64,7 +65,13 @@ public:
     }
     static AwardEventVoteCountingPopup* createPopup(VotingType votingType, VotingSubType votingSubType);
     const char* getTypeName() const override { return "AwardEventVoteCountingPopup"; }
+    // Out of line: the RefPtr members hold classes declared only here.
+    AwardEventVoteCountingPopup();
+    ~AwardEventVoteCountingPopup() override;
 
+    // The twelve members are the popup's own fields (the node bound last); the name map keeps
+    // the first for the owners' reads.
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -91,8 +98,18 @@ public:
     static std::string smallImagePath(const std::string& path);
 
 private:
-    CommonPressButton* pressButton(const char* name) const;
-
+    engine::RefPtr<engine::Label> _categoryLabel;
+    engine::RefPtr<engine::Sprite> _roseSprite;
+    engine::RefPtr<engine::Sprite> _roseSpriteSmall;
+    engine::RefPtr<engine::ControlButton> _allVoteButton;
+    engine::RefPtr<engine::Label> _ownRoseNumLabel;
+    engine::RefPtr<engine::Label> _voteRoseNumLabel;
+    engine::RefPtr<engine::Label> _afterVoteNumLabel;
+    engine::RefPtr<CommonPressButton> _addButton;
+    engine::RefPtr<CommonPressButton> _downButton;
+    engine::RefPtr<engine::Label> _allVoteLabel;
+    engine::RefPtr<engine::Label> _warningLabel;
+    engine::RefPtr<engine::Node> _backgroundImage;
     VotingType votingType{};
     VotingSubType votingSubType{};
     int ownedCount = 0;
@@ -274,7 +291,12 @@ public:
     }
     static AwardEventEndRewardPopup* createPopup();
     const char* getTypeName() const override { return "AwardEventEndRewardPopup"; }
+    // Out of line: the RefPtr members hold classes declared only here.
+    AwardEventEndRewardPopup();
+    ~AwardEventEndRewardPopup() override;
 
+    // "_itemSprite" and "_princeNamesLabel" are the popup's own fields (the node bound last).
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     // Nothing for an empty list.
@@ -284,5 +306,7 @@ public:
     void keyBackClicked() { onClickedOkButton(nullptr, 0); }
 
 private:
+    engine::RefPtr<engine::Sprite> _itemSprite;
+    engine::RefPtr<engine::Label> _princeNamesLabel;
     Callback callbackOnOk;
 };

@@ -93,7 +93,7 @@ EventPuzzleMissionExchangeCell::onResolveCCBCCControlSelector(engine::Ref* targe
 
 void EventPuzzleMissionExchangeCell::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     for (const char* suffix : {"prince", "memopi", "item", "fairy"}) {
-        engine::Node* count = getObject(std::string("node_count_") + suffix);
+        engine::Node* count = getObject((std::string("node_count_") + suffix).c_str());
         if (!count) continue;
         const engine::Vec2 at = count->getPosition();
         countPositions[suffix]["normal"] = at;
@@ -272,11 +272,11 @@ void EventPuzzleMissionExchangeCell::setupExchangeNode(const JewelExchangePrize&
     setNodeVisible("exchange_button_node_" + s, enabled);
     setNodeVisible("not_achieved_node_" + s, !enabled);
     if (!p.conditionText.empty()) {
-        if (auto* label = dynamic_cast<engine::Label*>(getObject("txt_still_count_" + s)))
+        if (auto* label = dynamic_cast<engine::Label*>(getObject(("txt_still_count_" + s).c_str())))
             label->setLineHeight(18);
         setText("txt_still_count_" + s, p.conditionText);
     }
-    if (auto* price = dynamic_cast<MedalNecessary*>(getObject("medal_necessary_" + s))) {
+    if (auto* price = dynamic_cast<MedalNecessary*>(getObject(("medal_necessary_" + s).c_str()))) {
         if (!p.needItemList.empty()) {
             const JewelExchangeNeed& need = p.needItemList.front();
             setText("_needItem",

@@ -53,10 +53,17 @@ bool EventPuzzleMissionRewardDispPopup::onAssignCCBMemberVariable(engine::Ref* t
                                                                   engine::Node* node) {
     if (target != this || !name || !layoutmembers::listedMember(this, name))
         return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
-    if (node && getObject(name) == node) return true;
-    // A later node of the name takes the place of the one held before.
-    forgetMember(name);
-    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    // The member table reports a missing node or one of another kind; the map keeps the first.
+    // The popup's own field takes a later node of the name in place of the one held before.
+    assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    using layoutmembers::takeField;
+    takeField(name, "_imgBack", _imgBack, node) || takeField(name, "_titleLabel", _titleLabel, node) ||
+        takeField(name, "_messageLabel", _messageLabel, node) ||
+        takeField(name, "_rewardItemLabel", _rewardItemLabel, node) ||
+        takeField(name, "_itemSprite", _itemSprite, node) ||
+        takeField(name, "imgLabStyle", _imgLabStyle, node) || takeField(name, "node_head", _nodeHead, node) ||
+        takeField(name, "node_bottom", _nodeBottom, node);
+    return true;
 }
 
 engine::SEL_CCControlHandler
@@ -76,44 +83,47 @@ void EventPuzzleMissionRewardDispPopup::onClickedOkButton(engine::Ref*, unsigned
 }
 
 void EventPuzzleMissionRewardDispPopup::modifyLayout() {
-    if (getObject("_imgBack")) {
-        const engine::Size size = getNodeContentSize("_imgBack");
-        setNodeContentSize("_imgBack", engine::Size(size.width, size.height + 10.f));
+    if (_imgBack) {
+        const engine::Size size = _imgBack->getContentSize();
+        _imgBack->setContentSize(engine::Size(size.width, size.height + 10.f));
     }
-    auto moveY = [this](const char* member, float dy) {
-        if (getObject(member)) setNodePositionY(member, getNodePositionY(member) + dy);
+    auto moveY = [](engine::Node* node, float dy) {
+        if (node) node->setPositionY(node->getPositionY() + dy);
     };
-    moveY("node_head", 5.f * _decorationSign);
-    moveY("node_bottom", -5.f * _decorationSign);
-    moveY("_itemSprite", 5.f);
-    moveY("imgLabStyle", 5.f);
+    moveY(_nodeHead.get(), 5.f * _decorationSign);
+    moveY(_nodeBottom.get(), -5.f * _decorationSign);
+    moveY(_itemSprite.get(), 5.f);
+    moveY(_imgLabStyle.get(), 5.f);
 }
 
 void EventPuzzleMissionRewardDispPopup::showReward(int type, std::int64_t id, int count) {
-    setNodeVisible("_itemSprite", false);
-    setNodeVisible("imgLabStyle", false);
+    if (_itemSprite) _itemSprite->setVisible(false);
+    if (_imgLabStyle) _imgLabStyle->setVisible(false);
     if (type == kStyle || type == kMemoryPiece || type == kCard) modifyLayout();
     const std::string path = PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), id);
     engine::Texture2D* texture = path.empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
     if (texture) {
-        if (type == kStyle && getObject("imgLabStyle") && getObject("_itemSprite")) {
-            const engine::Size now = getNodeContentSize("_itemSprite");
+        if (type == kStyle && _imgLabStyle && _itemSprite) {
+            const engine::Size now = _itemSprite->getContentSize();
             const engine::Size picture = texture->getContentSize();
-            const engine::Vec2 at = getNodePosition("imgLabStyle");
-            setNodePosition("imgLabStyle", at.x - (picture.width - now.width) / 2.f,
-                            at.y - (picture.height - now.height) / 2.f);
-            setNodeVisible("imgLabStyle", true);
+            const engine::Vec2 at = _imgLabStyle->getPosition();
+            _imgLabStyle->setPosition(engine::Vec2(at.x - (picture.width - now.width) / 2.f,
+                                                   at.y - (picture.height - now.height) / 2.f));
+            _imgLabStyle->setVisible(true);
         }
-        setImg("_itemSprite", path);
-        setNodeVisible("_itemSprite", true);
+        if (_itemSprite) {
+            setImg(_itemSprite.get(), path.c_str());
+            _itemSprite->setVisible(true);
+        }
     }
-    setText("_rewardItemLabel", PelmoraResourceUtil::createItemNameAndCountString(
-                                    static_cast<GameObjectType>(type), count, id, "", false));
+    if (_rewardItemLabel)
+        _rewardItemLabel->setString(PelmoraResourceUtil::createItemNameAndCountString(
+            static_cast<GameObjectType>(type), count, id, "", false));
 }
 
 void EventPuzzleMissionRewardDispPopup::setLabels(const char* title, const char* message) {
-    if (getObject("_titleLabel")) setText("_titleLabel", lang(title));
-    if (getObject("_messageLabel")) setText("_messageLabel", lang(message));
+    if (_titleLabel) _titleLabel->setString(lang(title));
+    if (_messageLabel) _messageLabel->setString(lang(message));
 }
 
 EventPuzzleMissionNewStillPopup* EventPuzzleMissionNewStillPopup::createFromFile() {
@@ -155,10 +165,11 @@ bool EventPuzzleMissionChangeNewStillPopup::onAssignCCBMemberVariable(engine::Re
                                                                       engine::Node* node) {
     if (target != this || !name || !layoutmembers::listedMember(this, name))
         return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
-    if (node && getObject(name) == node) return true;
-    // A later node of the name takes the place of the one held before.
-    forgetMember(name);
-    return assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    // As the announcing popups: the map keeps the first, the field takes a later node.
+    assignListedMember(*this, layoutmembers::contractOf(this), name, node);
+    layoutmembers::takeField(name, "item_img", _itemImg, node) ||
+        layoutmembers::takeField(name, "item_name", _itemName, node);
+    return true;
 }
 
 engine::SEL_CCControlHandler
@@ -174,7 +185,9 @@ EventPuzzleMissionChangeNewStillPopup::onResolveCCBCCControlSelector(engine::Ref
 }
 
 void EventPuzzleMissionChangeNewStillPopup::setDispData(int type, std::int64_t id, int count) {
-    setImg("item_img", PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), id));
-    setText("item_name", PelmoraResourceUtil::createItemNameAndCountString(static_cast<GameObjectType>(type),
-                                                                           count, id, "", false));
+    const std::string path = PelmoraResourceUtil::getObjectImagePath(static_cast<GameObjectType>(type), id);
+    if (!path.empty()) setImg(_itemImg.get(), path.c_str());
+    if (_itemName)
+        _itemName->setString(PelmoraResourceUtil::createItemNameAndCountString(
+            static_cast<GameObjectType>(type), count, id, "", false));
 }

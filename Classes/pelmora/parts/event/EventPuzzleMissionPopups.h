@@ -6,6 +6,9 @@
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 
 // The new-still and puzzle-complete popups: one reward shown with its picture, name and count
 // on a panel that grows for a tall picture.
@@ -26,6 +29,14 @@ protected:
     void setLabels(const char* title, const char* message);
 
 private:
+    engine::RefPtr<engine::Scale9Sprite> _imgBack;
+    engine::RefPtr<engine::Label> _titleLabel;
+    engine::RefPtr<engine::Label> _messageLabel;
+    engine::RefPtr<engine::Label> _rewardItemLabel;
+    engine::RefPtr<engine::Sprite> _itemSprite;
+    engine::RefPtr<engine::Sprite> _imgLabStyle;
+    engine::RefPtr<engine::Node> _nodeHead;
+    engine::RefPtr<engine::Node> _nodeBottom;
     float _decorationSign;
     Callback _onOk;
 };
@@ -79,6 +90,8 @@ public:
     }
 
 private:
+    engine::RefPtr<engine::Sprite> _itemImg;
+    engine::RefPtr<engine::Label> _itemName;
     Callback _onOk;
     Callback _onCancel;
 };

@@ -35,7 +35,7 @@ void JewelBarItem::setup(const JewelInfo& jewel) {
 }
 
 JewelBarItem* JewelBar::slot(std::size_t number) {
-    return dynamic_cast<JewelBarItem*>(getObject("_jewel" + std::to_string(number)));
+    return dynamic_cast<JewelBarItem*>(getObject(("_jewel" + std::to_string(number)).c_str()));
 }
 
 void JewelBar::setup(const std::vector<JewelInfo>& jewels) {

@@ -80,7 +80,8 @@ void JewelExchangeCellBase::onClickedVoice(engine::Ref*, unsigned int event) {
 
 void JewelExchangeCellBase::setCallbackOnJewelIcon(const std::function<void(JewelNecessary*)>& fn) {
     for (int i = 0; i < kNecessaryCount; ++i) {
-        auto* necessary = dynamic_cast<JewelNecessary*>(getObject("_necessary" + std::to_string(i)));
+        auto* necessary =
+            dynamic_cast<JewelNecessary*>(getObject(("_necessary" + std::to_string(i)).c_str()));
         if (!necessary) continue;
         necessary->setFilterNode(tableView);
         necessary->setCallbackOnJewelIcon(fn);

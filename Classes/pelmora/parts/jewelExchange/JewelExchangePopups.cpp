@@ -144,7 +144,8 @@ void ReleaseConfirmationPopup::onEnter() {
     const int needs = static_cast<int>(prize.needItemList.size());
     int limit = maximum;
     for (int i = 0; i < kRowCount; ++i) {
-        auto* row = dynamic_cast<JewelConsumptionItem*>(getObject("_consumption" + std::to_string(i)));
+        auto* row =
+            dynamic_cast<JewelConsumptionItem*>(getObject(("_consumption" + std::to_string(i)).c_str()));
         if (!row) continue;
         if (i >= needs) {
             row->setVisible(false);
@@ -210,7 +211,8 @@ void ReleaseConfirmationPopup::refreshCount() {
     setText("_num", PelmoraFormat::format(lang("02131"), count));
     const int rows = std::min(static_cast<int>(prize.needItemList.size()), kRowCount);
     for (int i = 0; i < rows; ++i)
-        if (auto* row = dynamic_cast<JewelConsumptionItem*>(getObject("_consumption" + std::to_string(i))))
+        if (auto* row =
+                dynamic_cast<JewelConsumptionItem*>(getObject(("_consumption" + std::to_string(i)).c_str())))
             row->updateUseCount(count);
     if (auto* down = dynamic_cast<CommonPressButton*>(getObject("_countDownButton")))
         count < 2 ? down->disableButton() : down->enableButton();

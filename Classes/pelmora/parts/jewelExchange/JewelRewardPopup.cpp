@@ -118,7 +118,7 @@ void JewelRewardPopup::setDispInfo() {
 void JewelRewardPopup::setDispJewelResultInfo(int step) {
     const float offset = step == 0 ? arrowOffset(rows) : 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto* item = dynamic_cast<PartsBase*>(getObject("_item" + std::to_string(i + 1)));
+        auto* item = dynamic_cast<PartsBase*>(getObject(("_item" + std::to_string(i + 1)).c_str()));
         if (!item) continue;
         const JewelRewardRow& row = rows[i];
         if (step == 0) {

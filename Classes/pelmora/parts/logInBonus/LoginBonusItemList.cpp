@@ -15,7 +15,7 @@ constexpr const char* kCoveredName = "covered";
 const engine::Color3B kGrey(166, 166, 166);
 
 PartsBase* slotPart(LoginBonusItemList* list, int k) {
-    return dynamic_cast<PartsBase*>(list->getObject("_iconItem" + std::to_string(k)));
+    return dynamic_cast<PartsBase*>(list->getObject(("_iconItem" + std::to_string(k)).c_str()));
 }
 } // namespace
 

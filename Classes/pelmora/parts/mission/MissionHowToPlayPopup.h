@@ -36,7 +36,7 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
 
-    engine::Node* getMember(const std::string& name) const { return getObject(name); }
+    engine::Node* getMember(const std::string& name) const { return getObject(name.c_str()); }
 
 private:
     void setLabel(const char* name, const std::string& text);

@@ -30,6 +30,19 @@ DeckTopAssignedSlotNode* DeckTopAssignedSlotNode::createNode() {
 
 DeckTopAssignedSlotNode::~DeckTopAssignedSlotNode() = default;
 
+bool DeckTopAssignedSlotNode::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    const bool taken = PartsBase::onAssignCCBMemberVariable(target, name, node);
+    if (target != this) return taken;
+    using layoutmembers::takeField;
+    return takeField(name, "_cardSprite", _cardSprite, node) ||
+           takeField(name, "_clipParent", _clipParent, node) ||
+           takeField(name, "memoryPiece", _memoryPiece, node) ||
+           takeField(name, "levelNode", _levelNode, node) ||
+           takeField(name, "leaderImage", _leaderImage, node) ||
+           takeField(name, "_gradientNode", _gradientNode, node) || taken;
+}
+
 // The slot's six members of their kinds; a missing or mistyped one is reported.
 static const layoutmembers::Contract* membersOfDeckTopAssignedSlotNode() {
     static constexpr layoutmembers::Member kMembers[] = {
@@ -54,13 +67,13 @@ void DeckTopAssignedSlotNode::setUserData(const TUserCard& card, const TUserMemo
 
 void DeckTopAssignedSlotNode::onEnter() {
     PartsBase::onEnter();
-    auto* placeholder = getObjectAs<engine::Sprite>("_cardSprite");
+    engine::Sprite* placeholder = _cardSprite.get();
     engine::Texture2D* texture = placeholder ? placeholder->getTexture() : nullptr;
     if (placeholder) placeholder->setVisible(false);
     const float width = placeholder ? placeholder->getContentSize().width : 0.0f;
 
     // A page that comes back enters again: the clip of the last visit goes first.
-    engine::Node* clipParent = getObject("_clipParent");
+    engine::Node* clipParent = _clipParent.get();
     if (clipParent) {
         if (engine::Node* old = clipParent->getChildByTag(kClipTag)) clipParent->removeChild(old);
     }
@@ -83,11 +96,10 @@ void DeckTopAssignedSlotNode::onEnter() {
         clip->setPositionX(placeholder ? placeholder->getPositionX() : 0.0f);
     }
 
-    if (engine::Node* gradient = getObject("_gradientNode")) gradient->setScale(_spriteScale);
-    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memoryPiece"))
-        thumbnail->setDelegate(_delegate);
+    if (_gradientNode) _gradientNode->setScale(_spriteScale);
+    if (_memoryPiece) _memoryPiece->setDelegate(_delegate);
     showEmptyThumbnail();
-    if (engine::Node* levelNode = getObject("levelNode")) {
+    if (engine::Node* levelNode = _levelNode.get()) {
         if (engine::Node* old = levelNode->getChildByTag(kLevelBadgeTag)) levelNode->removeChild(old);
         if (PrinceSmallLevelBadge* badge = PrinceSmallLevelBadge::createNode()) {
             badge->setUserCard(_userCard);
@@ -99,16 +111,15 @@ void DeckTopAssignedSlotNode::onEnter() {
         }
         levelNode->setVisible(true);
     }
-    setNodeVisible("leaderImage", _slotNo == 1);
+    if (_leaderImage) _leaderImage->setVisible(_slotNo == 1);
 }
 
 void DeckTopAssignedSlotNode::scaleSprite(float scale) {
-    if (getObject("_cardSprite")) _spriteScale = scale;
+    if (_cardSprite) _spriteScale = scale;
 }
 
 engine::ClippingNode* DeckTopAssignedSlotNode::getClippingNode() const {
-    engine::Node* clipParent = getObject("_clipParent");
-    return clipParent ? dynamic_cast<engine::ClippingNode*>(clipParent->getChildByTag(kClipTag)) : nullptr;
+    return _clipParent ? dynamic_cast<engine::ClippingNode*>(_clipParent->getChildByTag(kClipTag)) : nullptr;
 }
 
 engine::Sprite* DeckTopAssignedSlotNode::getCardPicture() const {
@@ -121,18 +132,18 @@ std::string DeckTopAssignedSlotNode::picturePath() const {
 }
 
 void DeckTopAssignedSlotNode::showEmptyThumbnail() {
-    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memoryPiece"))
-        thumbnail->setStatus(MemopiThumbnailViewItem::Status::createEmptyStatus(true, 0, _slotNo));
+    if (_memoryPiece)
+        _memoryPiece->setStatus(MemopiThumbnailViewItem::Status::createEmptyStatus(true, 0, _slotNo));
 }
 
 void DeckTopAssignedSlotNode::setSlotTexture(engine::Texture2D* texture) {
-    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memoryPiece"))
-        thumbnail->setStatus(MemopiThumbnailViewItem::Status::createDeckTopStatus(
+    if (_memoryPiece)
+        _memoryPiece->setStatus(MemopiThumbnailViewItem::Status::createDeckTopStatus(
             _userMemoryPiece.userMemoryPieceId, _userCard.userCardId, true, _slotNo));
     engine::ClippingNode* clip = getClippingNode();
     if (!clip) return;
     if (engine::Node* stencil = clip->getStencil()) stencil->setScaleX(_spriteScale);
-    if (engine::Node* gradient = getObject("_gradientNode")) gradient->setScale(_spriteScale);
+    if (_gradientNode) _gradientNode->setScale(_spriteScale);
     if (engine::Sprite* picture = getCardPicture()) {
         // A texture that did not load leaves the engine's blank one; only its size is unknown.
         picture->setTexture(texture);
@@ -165,5 +176,5 @@ void DeckTopAssignedSlotNode::releaseTexture(bool keepPicture) {
 }
 
 bool DeckTopAssignedSlotNode::isMemopiThumbnailItem(const ThumbnailViewItem* item) const {
-    return item && item == getObject("memoryPiece");
+    return item && item == _memoryPiece.get();
 }

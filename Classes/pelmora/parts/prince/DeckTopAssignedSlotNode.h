@@ -6,11 +6,12 @@
 
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Sprite.h"
 
 namespace engine {
 class ClippingNode;
-class Sprite;
 class Texture2D;
 } // namespace engine
 class ThumbnailViewItem;
@@ -32,6 +33,9 @@ public:
     ~DeckTopAssignedSlotNode() override;
     const char* getTypeName() const override { return "DeckTopAssignedSlotNode"; }
     void onEnter() override;
+    // The six members are the slot's own fields (the node bound last); other names go to the map.
+    using PartsBase::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     void setUserData(const TUserCard& card, const TUserMemoryPiece& piece,
                      ThumbnailViewItemDelegate* delegate, int slotNo);
@@ -61,6 +65,12 @@ private:
     std::string picturePath() const;
     void showEmptyThumbnail();
 
+    engine::RefPtr<engine::Sprite> _cardSprite;
+    engine::RefPtr<engine::Node> _clipParent;
+    engine::RefPtr<MemopiThumbnailViewItem> _memoryPiece;
+    engine::RefPtr<engine::Node> _levelNode;
+    engine::RefPtr<engine::Sprite> _leaderImage;
+    engine::RefPtr<engine::Node> _gradientNode;
     TUserCard _userCard;
     ThumbnailViewItemDelegate* _delegate = nullptr; // not owned: the screen holding the slot
     TUserMemoryPiece _userMemoryPiece;

@@ -55,12 +55,19 @@ void PrinceTopMainMenus::onClickedGoodbyeButton(engine::Ref*, unsigned int) {
     run(_onGoodbye);
 }
 
-// A listed name bound again releases its node and takes the new one.
+// The six members are the block's own: one bound again releases its node and takes the new
+// one (the name map keeps the first).
 bool PrinceTopMainMenus::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                    engine::Node* node) {
-    if (target == this && name && layoutmembers::listedMember(this, name) && getObject(name))
-        forgetMember(name);
-    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+    const bool taken = PartsBase::onAssignCCBMemberVariable(target, name, node);
+    if (target != this) return taken;
+    using layoutmembers::takeField;
+    return takeField(name, kCountLabel, _princeCountLabel, node) ||
+           takeField(name, kListButton, _memberListButton, node) ||
+           takeField(name, kDeckButton, _memberDeckButton, node) ||
+           takeField(name, kTrainingButton, _memberTrainingButton, node) ||
+           takeField(name, kGoodbyeButton, _memberGoodbyeButton, node) ||
+           takeField(name, kEvolutionButton, _memberEvolutionButton, node) || taken;
 }
 
 // The label and the five buttons, of their kinds; no other name is bound.
@@ -81,32 +88,32 @@ static const layoutmembers::Contract* membersOfPrinceTopMainMenus() {
     registerMemberContract<PrinceTopMainMenus>(&membersOfPrinceTopMainMenus);
 
 void PrinceTopMainMenus::setCardCount(int count, int limit) {
-    setText(kCountLabel, PelmoraFormat::format("%d/%d", count, limit));
-    if (count >= limit) setTextColor(kCountLabel, kLimitReachedColour);
+    if (!_princeCountLabel) return;
+    _princeCountLabel->setString(PelmoraFormat::format("%d/%d", count, limit));
+    if (count >= limit) setLabelTextColor(_princeCountLabel.get(), kLimitReachedColour);
 }
 
 engine::Rect PrinceTopMainMenus::getDeckButtonRect() const {
-    return worldRect(kDeckButton);
+    return worldRect(_memberDeckButton.get());
 }
 
 engine::Rect PrinceTopMainMenus::getTrainingButtonRect() const {
-    return worldRect(kTrainingButton);
+    return worldRect(_memberTrainingButton.get());
 }
 
 engine::Rect PrinceTopMainMenus::getEvolutionButtonRect() const {
-    return worldRect(kEvolutionButton);
+    return worldRect(_memberEvolutionButton.get());
 }
 
 engine::Rect PrinceTopMainMenus::getGoodbyeButtonRect() const {
-    return worldRect(kGoodbyeButton);
+    return worldRect(_memberGoodbyeButton.get());
 }
 
 engine::Rect PrinceTopMainMenus::getPrinceListButtonRect() const {
-    return worldRect(kListButton);
+    return worldRect(_memberListButton.get());
 }
 
-engine::Rect PrinceTopMainMenus::worldRect(const char* member) const {
-    engine::Node* button = getObject(member);
+engine::Rect PrinceTopMainMenus::worldRect(const engine::Node* button) {
     if (!button || !button->getParent()) return engine::Rect();
     const engine::Size size = button->getContentSize();
     // Every button, training included, goes through its own parent: a training button placed

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
 
 class PrinceTopMainMenus : public PartsBase {
 public:
@@ -42,11 +44,17 @@ public:
     engine::Rect getPrinceListButtonRect() const;
 
 private:
-    engine::Rect worldRect(const char* member) const;
+    static engine::Rect worldRect(const engine::Node* button);
     static void run(const Callback& callback) {
         if (callback) callback();
     }
 
+    engine::RefPtr<engine::Label> _princeCountLabel;
+    engine::RefPtr<engine::ControlButton> _memberListButton;
+    engine::RefPtr<engine::ControlButton> _memberDeckButton;
+    engine::RefPtr<engine::ControlButton> _memberTrainingButton;
+    engine::RefPtr<engine::ControlButton> _memberGoodbyeButton;
+    engine::RefPtr<engine::ControlButton> _memberEvolutionButton;
     Callback _onTraining;
     Callback _onEvolution;
     Callback _onDeck;

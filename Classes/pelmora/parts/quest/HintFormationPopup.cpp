@@ -59,7 +59,8 @@ void ScoreAttackHintCell::setDispData(const BadgeQuestReferenceDeck& deck, int i
         const BadgeQuestReferenceDeck::Card& card = deck.cardList[i];
         const int slot = slots[i];
         if (slot > kSlots) continue; // one past the supporter's slot
-        auto* face = dynamic_cast<PrinceTrainingListItem*>(getObject("prince" + std::to_string(slot)));
+        auto* face =
+            dynamic_cast<PrinceTrainingListItem*>(getObject(("prince" + std::to_string(slot)).c_str()));
         if (!face) continue;
         face->setVisible(true);
         face->setCardId(card.cardId);

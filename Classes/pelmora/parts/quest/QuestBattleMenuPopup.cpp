@@ -100,7 +100,7 @@ engine::SEL_CCControlHandler QuestBattleMenuPopup::onResolveCCBCCControlSelector
 }
 
 engine::Node* QuestBattleMenuPopup::getMember(const std::string& name) const {
-    return getObject(name);
+    return getObject(name.c_str());
 }
 
 void QuestBattleMenuPopup::show(engine::Node* anyNode) {

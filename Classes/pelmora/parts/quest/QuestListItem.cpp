@@ -76,12 +76,7 @@ QuestListItem* QuestListItem::createNode() {
 QuestListItem::~QuestListItem() = default;
 
 namespace {
-template <class T>
-bool takeField(const char* name, const char* member, engine::RefPtr<T>& field, engine::Node* node) {
-    if (std::strcmp(name, member) != 0) return false;
-    field = dynamic_cast<T*>(node);
-    return true;
-}
+using layoutmembers::takeField;
 template <class T, std::size_t N>
 bool takeListField(const char* name, const char* prefix, engine::RefPtr<T> (&fields)[N], engine::Node* node) {
     for (std::size_t i = 0; i < N; ++i)
@@ -129,14 +124,13 @@ void QuestListItem::takeLayoutField(const char* name, engine::Node* node) {
 }
 
 // The cell's own members: each is checked for its kind by the member table below, and a missing
-// one is logged; the field takes what the check let through. A name bound again takes the new
-// node and lets the old one go.
+// one is logged; the field takes a node of its kind. A name bound again: the field takes the
+// new node and lets the old one go, the name map keeps the first.
 bool QuestListItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     const bool listed = target == this && name && layoutmembers::listedMember(this, name);
-    if (listed && getObject(name)) forgetMember(name);
     const bool taken = PartsBase::onAssignCCBMemberVariable(target, name, node);
-    if (listed) takeLayoutField(name, getObject(name));
-    return taken;
+    if (listed) takeLayoutField(name, node);
+    return listed || taken;
 }
 
 static const layoutmembers::Contract* membersOfQuestListItem() {

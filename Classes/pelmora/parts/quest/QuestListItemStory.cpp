@@ -66,7 +66,7 @@ void QuestListItem::dispCardStoryInfo() {
     questlistitem::setVisible(_nodeStoryCount.get(), true);
     if (love) {
         questlistitem::setText(_txtStoryCount.get(), lang("02398"));
-        setTextColor(_txtStoryCount.get(), kWhite);
+        setLabelTextColor(_txtStoryCount.get(), kWhite);
         if (loads(kCounterLove)) questlistitem::setImg(_imgStoryCount.get(), kCounterLove);
     } else {
         const MCardStory& story = MCardStoryDao::selectById(record.cardId, record.cardStorySeqNo);
@@ -75,7 +75,7 @@ void QuestListItem::dispCardStoryInfo() {
         else
             questlistitem::setText(_txtStoryCount.get(),
                                    PelmoraFormat::format(lang("02400"), story.cardStoryTotalSeqNo));
-        setTextColor(_txtStoryCount.get(), _color3BMain);
+        setLabelTextColor(_txtStoryCount.get(), _color3BMain);
         if (loads(kCounter)) questlistitem::setImg(_imgStoryCount.get(), kCounter);
     }
     questlistitem::setVisible(_imgDropitem.get(), false);
@@ -354,7 +354,7 @@ void QuestListItem::dispPrinceDetailStoryInfo() {
     const MCardStory& story = MCardStoryDao::selectById(record.cardId, record.cardStorySeqNo);
     questlistitem::setText(_txtStoryCount.get(),
                            PelmoraFormat::format(lang("02400"), story.cardStoryTotalSeqNo));
-    setTextColor(_txtStoryCount.get(), _color3BMain);
+    setLabelTextColor(_txtStoryCount.get(), _color3BMain);
     questlistitem::setImg(_imgStoryCount.get(), kCounter);
 }
 

@@ -215,14 +215,14 @@ engine::ControlButton* QuestMapDetail::setupArea(const MArea& area, int number, 
                                                  bool eventCountry) {
     const MAreaEffect effect = currentAreaEffect(area, now);
     if (area.areaType == 4) {
-        if (auto* figure =
-                dynamic_cast<AreaStorySDPrince*>(getObject("outdoor_prince_" + std::to_string(number)))) {
+        if (auto* figure = dynamic_cast<AreaStorySDPrince*>(
+                getObject(("outdoor_prince_" + std::to_string(number)).c_str()))) {
             figure->setVisible(false);
             outdoorPrinceMap[area.areaId] = figure;
         }
         return nullptr;
     }
-    auto* button = dynamic_cast<engine::ControlButton*>(getObject(buttonName(number)));
+    auto* button = dynamic_cast<engine::ControlButton*>(getObject(buttonName(number).c_str()));
     if (!button) return nullptr;
     button->setTag(number);
     areaBtnIdMap.emplace(area.areaId, number);
@@ -568,7 +568,7 @@ void QuestMapDetail::showClearRewardIcon(engine::ControlButton* button, GameObje
 }
 
 void QuestMapDetail::setImageTargetArea(int btnNo, const std::string& image) {
-    auto* button = dynamic_cast<engine::ControlButton*>(getObject(buttonName(btnNo)));
+    auto* button = dynamic_cast<engine::ControlButton*>(getObject((buttonName(btnNo)).c_str()));
     if (!button) return;
     btnImageChange(image, button, false, false);
     if (auto* label = dynamic_cast<engine::Label*>(button->getChildByTag(kTagAreaName)))
@@ -576,7 +576,7 @@ void QuestMapDetail::setImageTargetArea(int btnNo, const std::string& image) {
 }
 
 void QuestMapDetail::setImageTargetIcon(int btnNo) {
-    engine::Node* button = getObject(buttonName(btnNo));
+    engine::Node* button = getObject((buttonName(btnNo)).c_str());
     if (!button) return;
     if (engine::Sprite* target = engine::Sprite::create("images/ui/ico_00025.png")) {
         target->setPosition(engine::Vec2(button->getContentSize().width * 0.5f, 0));
@@ -585,7 +585,7 @@ void QuestMapDetail::setImageTargetIcon(int btnNo) {
 }
 
 void QuestMapDetail::setAreaVisible(int btnNo, bool visible) {
-    engine::Node* button = getObject(buttonName(btnNo));
+    engine::Node* button = getObject((buttonName(btnNo)).c_str());
     if (!button) return;
     button->setAnchorPoint(engine::Vec2(0.5f, 0));
     button->setVisible(visible);
@@ -735,9 +735,9 @@ void QuestMapDetail::selectArea(std::int64_t areaId, engine::ControlButton* butt
 void QuestMapDetail::selectHiddenArea(std::int64_t areaId, engine::ControlButton* button) {
     if (button) {
         const int n = button->getTag();
-        if (engine::Node* node = getObject("efe_node_area_" + std::to_string(n))) {
+        if (engine::Node* node = getObject(("efe_node_area_" + std::to_string(n)).c_str())) {
             node->setVisible(true);
-            if (auto* effect = dynamic_cast<PartsBase*>(getObject("efe_area_" + std::to_string(n))))
+            if (auto* effect = dynamic_cast<PartsBase*>(getObject(("efe_area_" + std::to_string(n)).c_str())))
                 effect->runAnimationsForSequenceNamed("Default Timeline", 0);
         }
         button->setEnabled(false);

@@ -181,8 +181,8 @@ void QuestMapDetail::addAreaAnimSetting(const MAreaEffect& effect) {
     setNodeVisible("area_back_ground", true);
     auto number = areaBtnIdMap.find(effect.targetAreaId);
     if (number == areaBtnIdMap.end()) return;
-    auto* button =
-        dynamic_cast<engine::ControlButton*>(getObject("btn_area_" + std::to_string(number->second)));
+    auto* button = dynamic_cast<engine::ControlButton*>(
+        getObject(("btn_area_" + std::to_string(number->second)).c_str()));
     if (!button) return;
     addAreaParam.targetButton = button;
     hideChild(button, kTagNextIcon);
@@ -229,8 +229,9 @@ bool QuestMapDetail::showIconChangeAnim() {
     setNodeVisible("area_back_ground", true);
     engine::Node* holder = getObject("node_area_effect");
     auto number = areaBtnIdMap.find(iconChangeParam.areaId);
-    engine::Node* button =
-        number == areaBtnIdMap.end() ? nullptr : getObject("btn_area_" + std::to_string(number->second));
+    engine::Node* button = number == areaBtnIdMap.end()
+                               ? nullptr
+                               : getObject(("btn_area_" + std::to_string(number->second)).c_str());
     auto* part = holder && button ? dynamic_cast<PartsBase*>(PartsBase::loadUI(kIconChangeLayout)) : nullptr;
     if (!part) {
         // Without the animation the new icon shows at once and the map stays usable.
@@ -283,11 +284,11 @@ void QuestMapDetail::moveToNewOpenedArea() {
 
 void QuestMapDetail::showDetailMapEffectAreaPointOpenAfterMove() {
     const MDetailMapEffect& e = addAreaParam.detailMapEffect;
-    if (engine::Node* moveTo = getObject(e.moveToNodeName)) {
+    if (engine::Node* moveTo = getObject(e.moveToNodeName.c_str())) {
         moveTo->setVisible(false);
         moveTo->removeAllChildren();
     }
-    engine::Node* at = getObject(e.effectAddNodeName);
+    engine::Node* at = getObject(e.effectAddNodeName.c_str());
     if (!at) {
         showAreaAnim();
         return;

@@ -155,7 +155,7 @@ engine::Node* effectHolder(PartsBaseObj* map, const MDetailMapEffect& e) {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     if (!DateUtil::isStillValidNow(now, e.effectStartDate, e.effectEndDate)) return nullptr;
     if (e.effectCcbPath.empty() || e.effectAddNodeName.empty()) return nullptr;
-    return map->getObject(e.effectAddNodeName);
+    return map->getObject(e.effectAddNodeName.c_str());
 }
 // A layout named by a master row, inside the layouts' folder; "" (which loads nothing, and so
 // ends the effect at once) for one outside it.

@@ -41,7 +41,7 @@ engine::FiniteTimeAction* call(std::function<void()> f) {
 } // namespace
 
 engine::Rect QuestMapDetail::getAreaRect(std::int64_t areaBtnId) {
-    auto* button = dynamic_cast<engine::ControlButton*>(getObject(areaButtonName(areaBtnId)));
+    auto* button = dynamic_cast<engine::ControlButton*>(getObject((areaButtonName(areaBtnId)).c_str()));
     if (!button || !button->getParent()) return engine::Rect(0, 0, 0, 0);
     const engine::Vec2 p = button->getParent()->convertToWorldSpace(button->getPosition());
     const engine::Size size = button->getContentSize();
@@ -57,12 +57,12 @@ void QuestMapDetail::changeMapPosition(std::int64_t areaGroupId, MArea area, boo
     const std::int64_t areaId = getAreaId(areaGroupId, area, useGivenArea);
     if (!animate) focusedAreaId = areaId;
     focusedAreaBtnId = convertAreaIdToAreaBtnId(areaId);
-    engine::Node* target = getObject(areaButtonName(focusedAreaBtnId));
+    engine::Node* target = getObject((areaButtonName(focusedAreaBtnId)).c_str());
     const MDetailMapEffect& effect = addAreaParam.detailMapEffect;
     if (MDetailMapEffectDao::isById(effect.detailMapEffectId, effect.priority)) {
         if (animate)
-            if (engine::Node* centre = getObject(effect.viewCenterNodeName)) target = centre;
-        if (engine::Node* holder = getObject(effect.moveToNodeName)) {
+            if (engine::Node* centre = getObject(effect.viewCenterNodeName.c_str())) target = centre;
+        if (engine::Node* holder = getObject(effect.moveToNodeName.c_str())) {
             holder->setVisible(true);
             // The master row names the layout: one outside the layouts' folder loads nothing.
             const std::string path = resourcenames::inside(
@@ -122,7 +122,8 @@ void QuestMapDetail::setBeginnerLessonMapPosition(std::int64_t areaId) {
 
 void QuestMapDetail::showAreaFocusIn(bool withPrinceAction, bool afterAreaOpen) {
     // The focused member is a button; a node of another kind gets no sequence (the fallback below).
-    engine::Node* button = dynamic_cast<engine::ControlButton*>(getObject(areaButtonName(focusedAreaBtnId)));
+    engine::Node* button =
+        dynamic_cast<engine::ControlButton*>(getObject((areaButtonName(focusedAreaBtnId)).c_str()));
     if (engine::Action* sequence =
             createShowAreaFocusInSequence(button, withPrinceAction, afterAreaOpen, true)) {
         runAction(sequence);
@@ -182,7 +183,7 @@ engine::Action* QuestMapDetail::createShowAreaFocusInSequence(engine::Node* butt
 
 void QuestMapDetail::showAreaFocusOut() {
     auto* button = dynamic_cast<engine::ControlButton*>(
-        getObject(areaButtonName(convertAreaIdToAreaBtnId(lastSelectedAreaId))));
+        getObject((areaButtonName(convertAreaIdToAreaBtnId(lastSelectedAreaId))).c_str()));
     if (!button) return;
     engine::Node* h105 = button->getChildByTag(kTagHolderA);
     engine::Node* h106 = button->getChildByTag(kTagHolderB);
@@ -234,7 +235,7 @@ void QuestMapDetail::showAreaFocusInWithQuestClearEffect(bool withPrinceAction, 
             continue;
         if (TQuestStatusDao::selectById(accountId, e.triggerQuestId).playStatus != 2) continue;
         if (!DateUtil::isStillValidNow(now, e.effectStartDate, e.effectEndDate)) continue;
-        if (e.effectCcbPath.empty() || e.effectAddNodeName.empty() || !getObject(e.effectAddNodeName))
+        if (e.effectCcbPath.empty() || e.effectAddNodeName.empty() || !getObject(e.effectAddNodeName.c_str()))
             continue;
         ++n;
     }

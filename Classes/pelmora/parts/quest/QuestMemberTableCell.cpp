@@ -16,7 +16,8 @@ namespace {
 constexpr int kSupporterSlot = 5;
 // Member `index` of the row's layout ("ccb_member1" is 0); null when the layout lacks it.
 QuestMemberCell* memberAt(const QuestMemberTableCell& row, int index) {
-    return dynamic_cast<QuestMemberCell*>(row.getObject(PelmoraFormat::format("ccb_member%d", index + 1)));
+    return dynamic_cast<QuestMemberCell*>(
+        row.getObject((PelmoraFormat::format("ccb_member%d", index + 1)).c_str()));
 }
 
 // Fills member `index` (0 to 4 the deck's slots, 5 the supporter) with the deck. With

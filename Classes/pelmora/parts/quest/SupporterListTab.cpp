@@ -84,7 +84,7 @@ void SupporterListTab::setTabFrameBorder(AttributeSupportTab tab) {
 void SupporterListTab::setEmptyTab(AttributeSupportTab tab) {
     auto* button = getObjectAs<engine::ControlButton>(member("btn_tab_", tab));
     if (!button) return;
-    if (engine::Node* icon = getObject(member("img_icon_", tab))) {
+    if (engine::Node* icon = getObject((member("img_icon_", tab)).c_str())) {
         icon->setScale(kPlainScale);
         icon->setColor(_color3BGray);
     }
@@ -92,7 +92,7 @@ void SupporterListTab::setEmptyTab(AttributeSupportTab tab) {
     if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(kEmptyTabSprite))
         button->setBackgroundSpriteForState(sprite, engine::Control::State::DISABLED);
     button->setColor(_color3BGray);
-    if (engine::Node* caption = getObject(member("txt_tab_", tab))) caption->setColor(_color3BGray);
+    if (engine::Node* caption = getObject((member("txt_tab_", tab)).c_str())) caption->setColor(_color3BGray);
 }
 
 void SupporterListTab::btnEvent(engine::Ref* sender, unsigned int event) {

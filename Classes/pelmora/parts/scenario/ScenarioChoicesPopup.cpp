@@ -103,7 +103,7 @@ int ScenarioChoicesPopup::savedChoice(int saved) const {
 
 void ScenarioChoicesPopup::refreshLabels(int i, const MStoryText& line) {
     const int k = i + 1;
-    auto* label = dynamic_cast<engine::Label*>(getObject(nameOf("txt_choices%d", k)));
+    auto* label = dynamic_cast<engine::Label*>(getObject((nameOf("txt_choices%d", k)).c_str()));
     if (!label) return;
     if (!line.choiceText[i].empty())
         label->setString(line.choiceText[i]);
@@ -199,7 +199,7 @@ void ScenarioChoicesPopup::setDispData(const std::vector<std::int64_t>& dateSpot
     int j = 0;
     for (std::int64_t id : dateSpotIds) {
         _dateSpotIds.push_back(id);
-        engine::Node* holder = getObject(nameOf("node_choices%d", j));
+        engine::Node* holder = getObject((nameOf("node_choices%d", j)).c_str());
         if (!holder) continue;
         addDateSpotLabel(holder, j + 1, id);
         setNodeVisible(buttonName(j + 1), true);
@@ -264,10 +264,10 @@ void ScenarioChoicesPopup::showEvolutionConfirmPopup(int n) {
         confirmedWithoutConfirmation();
         return;
     }
-    auto* text = dynamic_cast<engine::Label*>(getObject(nameOf("txt_choices%d", n)));
-    auto* icon = dynamic_cast<engine::Sprite*>(getObject(nameOf("img_SunSndMouth%d", n)));
-    auto* points = dynamic_cast<engine::Label*>(getObject(nameOf("txt_SunSndMouth%d", n)));
-    engine::Node* area = getObject(nameOf("node_SunSndMouth%d", n));
+    auto* text = dynamic_cast<engine::Label*>(getObject((nameOf("txt_choices%d", n)).c_str()));
+    auto* icon = dynamic_cast<engine::Sprite*>(getObject((nameOf("img_SunSndMouth%d", n)).c_str()));
+    auto* points = dynamic_cast<engine::Label*>(getObject((nameOf("txt_SunSndMouth%d", n)).c_str()));
+    engine::Node* area = getObject((nameOf("node_SunSndMouth%d", n)).c_str());
     if (!text || !icon || !points || !area) {
         engine::log(engine::LogLevel::Error, "ScenarioChoicesPopup: choice %d lacks a part of its layout", n);
         backToChoices();

@@ -247,8 +247,8 @@ engine::TableViewCell* ScenarioPrinceChoice::tableCellAtIndex(engine::TableView*
             openConfirm(candidate);
         });
         if (_rowTemplate)
-            if (engine::Node* place =
-                    _rowTemplate->getObject(PelmoraFormat::format("cellPosition%d", static_cast<int>(k))))
+            if (engine::Node* place = _rowTemplate->getObject(
+                    (PelmoraFormat::format("cellPosition%d", static_cast<int>(k))).c_str()))
                 prince->setPosition(place->getPosition());
         cell->addChild(prince);
     }

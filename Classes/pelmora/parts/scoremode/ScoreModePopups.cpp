@@ -148,7 +148,7 @@ void ScoreModeHighScorePopup::setDispData() {
             setText(label, rewardText(reward));
         // The image fills its slot exactly.
         auto* sprite = getObjectAs<engine::Sprite>(image);
-        engine::Node* holder = getObject(slot("node_item", i));
+        engine::Node* holder = getObject((slot("node_item", i)).c_str());
         if (sprite && holder && sprite->getTexture()) {
             const engine::Size texture = sprite->getTexture()->getContentSize();
             if (texture.width > 0 && texture.height > 0) {

@@ -28,6 +28,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/ErrorLines.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(ShopPrinceFundPageLayerTest, WhileTheFundIsNotBoughtAReceiveOpensThePromp
     TestAccess::infoRequestOf(*layer)->isPurchase = true;
     TestAccess::setEntries(*layer, entries({{10, 1}}));
     layer->receive(0);
-    layer->pressedAllGet(nullptr, 32);
+    testsupport::pressSelector(layer, "pressedAllGet:", 32);
     int prompts = 0;
     for (engine::Node* child : layer->getChildren())
         if (dynamic_cast<PrinceFoundIsPurchase*>(child)) ++prompts;
@@ -209,7 +210,7 @@ TEST_F(ShopPrinceFundPageLayerTest, ASecondTapBeforeTheAnswerSendsNothingMore) {
     layer->receive(0);
     ASSERT_NE(TestAccess::receiveRequestOf(*layer), nullptr);
     layer->receive(0);
-    layer->pressedAllGet(nullptr, 32);
+    testsupport::pressSelector(layer, "pressedAllGet:", 32);
     EXPECT_FALSE(engine::Director::getInstance()->getScheduler()->isScheduled(
         schedule_selector(ConfigBase::checkRetryRequest), TestAccess::receiveRequestOf(*layer)))
         << "the request was sent once";
@@ -223,7 +224,7 @@ TEST_F(ShopPrinceFundPageLayerTest, TheGetAllButtonAsksForEveryLevelAtOnce) {
     ShopPrinceFundPageLayer* layer = load();
     ASSERT_NE(layer, nullptr);
     TestAccess::setEntries(*layer, entries({{20, 1}}));
-    layer->pressedAllGet(nullptr, 32);
+    testsupport::pressSelector(layer, "pressedAllGet:", 32);
     ASSERT_NE(TestAccess::receiveRequestOf(*layer), nullptr);
     EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->lv, 10);
     EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->type, 0);
@@ -370,7 +371,7 @@ TEST_F(ShopPrinceFundPageLayerTest, ARefusedListShowsTheErrorAndBuildsNoTable) {
     EXPECT_FALSE(layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen());
     EXPECT_EQ(childOf<PelmoraTableView>(layer->getObject("node_baseScroll")), nullptr);
     // The get-all button kept its layout's state: a tap still asks for everything reached.
-    layer->pressedAllGet(nullptr, 32);
+    testsupport::pressSelector(layer, "pressedAllGet:", 32);
     ASSERT_NE(TestAccess::receiveRequestOf(*layer), nullptr);
     EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->lv, 10);
     EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->type, 0);
@@ -437,7 +438,7 @@ TEST_F(ShopPrinceFundPageLayerTest, AFailedReceiptSaysWhyAndTheGetButtonsAskAgai
     ASSERT_TRUE(popup && popup->isOpen());
     popup->execSingleButtonPressed();
     frames(30);
-    layer->pressedAllGet(nullptr, 32);
+    testsupport::pressSelector(layer, "pressedAllGet:", 32);
     EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->lv, 10) << "the get-all tap asked for its own";
     EXPECT_EQ(TestAccess::receiveRequestOf(*layer)->type, 0);
     TestAccess::receiveRequestOf(*layer)->setDelegate(nullptr);

@@ -21,6 +21,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ErrorLines.h"
 #include "tests/support/MemberBinding.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -199,18 +200,31 @@ TEST_F(SupportTotalsTest, TheSinglePanelBindsItsOwnMembersOfTheirKind) {
     auto* single = dynamic_cast<SupportTotalStatusNode*>(
         PartsBase::loadUI("ccbi/cn/scene/support/SupportTotalStatusNode"));
     ASSERT_NE(single, nullptr);
-    EXPECT_EQ(single->getMemberMap().size(), 21u);
+    EXPECT_EQ(testsupport::TestAccess::memberCountOf(*single), 21u);
     for (const std::string& line : errors.lines)
         EXPECT_EQ(line.find("SupportTotalStatusNode"), std::string::npos) << line;
-    // A member bound again takes the later node and lets the earlier one go.
+    // A member bound again: the panel draws on the later node and lets the earlier one go (the
+    // name map keeps the first).
     engine::RefPtr<engine::Node> earlier(single->getObject("_totalHpUpMark"));
+    engine::RefPtr<engine::Node> earlierLabel(single->getObject("_totalHpLabel"));
     const unsigned held = earlier->getReferenceCount();
     engine::Label* later = engine::Label::create();
-    EXPECT_TRUE(single->onAssignCCBMemberVariable(single, "_totalHpUpMark", later));
-    EXPECT_EQ(single->getObject("_totalHpUpMark"), later);
+    engine::Node* laterMark = engine::Node::create();
+    laterMark->setVisible(false);
+    EXPECT_TRUE(single->onAssignCCBMemberVariable(single, "_totalHpUpMark", laterMark));
     EXPECT_EQ(earlier->getReferenceCount(), held - 1);
     EXPECT_TRUE(single->onAssignCCBMemberVariable(single, "_totalHpLabel", later));
-    EXPECT_EQ(single->getObject("_totalHpLabel"), later);
+    EXPECT_EQ(single->getObject("_totalHpUpMark"), earlier.get());
+    earlier->setVisible(false);
+    single->showHp(10, 5);
+    EXPECT_EQ(later->getString(), "10");
+    EXPECT_TRUE(laterMark->isVisible());
+    EXPECT_FALSE(earlier->isVisible());
+    EXPECT_NE(dynamic_cast<engine::Label*>(earlierLabel.get())->getString(), "10");
+    // A label name given another kind draws nothing there.
+    EXPECT_TRUE(single->onAssignCCBMemberVariable(single, "_totalRecoveryLabel", laterMark));
+    single->showRecovery(3, 3);
+    EXPECT_EQ(later->getString(), "10");
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 

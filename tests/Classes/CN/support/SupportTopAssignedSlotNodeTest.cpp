@@ -76,8 +76,8 @@ TEST_F(SupportTopAssignedSlotNodeTest, TheWindowIsTheLargerOneAndTheLeaderMarkSt
     EXPECT_FLOAT_EQ(stencil->getContentSize().width * stencil->getScaleX(), w * 1.44f);
 }
 
-// A member the layout names again takes the later node and lets the earlier one go; a node of
-// another kind still binds as none.
+// A member the layout names again: the slot takes the later node and lets the earlier one go
+// (the name map keeps the first); a node of another kind binds as none.
 TEST_F(SupportTopAssignedSlotNodeTest, AMemberBoundAgainTakesTheLaterNode) {
     engine::RefPtr<SupportTopAssignedSlotNode> slot(SupportTopAssignedSlotNode::createNode());
     ASSERT_NE(slot, nullptr);
@@ -86,11 +86,22 @@ TEST_F(SupportTopAssignedSlotNodeTest, AMemberBoundAgainTakesTheLaterNode) {
     const unsigned held = earlier->getReferenceCount();
     engine::Node* later = engine::Node::create();
     EXPECT_TRUE(slot->onAssignCCBMemberVariable(slot.get(), "levelNode", later));
-    EXPECT_EQ(slot->getObject("levelNode"), later);
     EXPECT_EQ(earlier->getReferenceCount(), held - 1);
+    EXPECT_EQ(slot->getObject("levelNode"), earlier.get()) << "the map's first node stays";
     EXPECT_TRUE(slot->onAssignCCBMemberVariable(slot.get(), "_cardSprite", later));
-    EXPECT_EQ(slot->getObject("_cardSprite"), nullptr) << "no sprite";
     EXPECT_FALSE(slot->onAssignCCBMemberVariable(slot.get(), "someOtherName", later));
+    slot->scaleSprite(2.0f);
+    TUserCard card;
+    card.userCardId = 7;
+    card.cardId = kCardId;
+    slot->setUserCard(card, TUserMemoryPiece(), nullptr, 2);
+    scene->addChild(slot.get());
+    EXPECT_NE(later->getChildByTag(100004), nullptr) << "the level badge goes to the later node";
+    EXPECT_TRUE(later->isVisible());
+    EXPECT_EQ(earlier->getChildByTag(100004), nullptr);
+    EXPECT_FLOAT_EQ(testsupport::TestAccess::cardPictureOf(slot.get())->getScale(), 1.2f)
+        << "without a sprite the scale is not taken";
+    slot->removeFromParent();
 }
 
 // The outfit's picture is the one loaded; dropping it hides the picture and leaves the

@@ -87,9 +87,9 @@ TEST_F(ConfigMissionPanelTest, AReplyPastTheStorageIsCutAndTheSheetStaysInRange)
           R"(]}]}]},)" + sheet + "," + sheet + "]}");
     ConfigMissionPanel* panel = ConfigMissionPanel::getInstance();
     EXPECT_EQ(panel->getMissionCount(), 1);
-    EXPECT_EQ(panel->getMissionList()[0].rewardCount, ConfigMissionPanel::kRewardsPerMission);
+    EXPECT_EQ(panel->getMissionList()[0].rewardCount, 20);
     panel->setNextSheet();
-    EXPECT_EQ(panel->getMissionCount(), ConfigMissionPanel::kMissionsPerSheet);
+    EXPECT_EQ(panel->getMissionCount(), 9);
     panel->setNextSheet();
     panel->setNextSheet();
     EXPECT_EQ(testsupport::TestAccess::currentSheetOf(*panel), 1);

@@ -200,7 +200,7 @@ TEST_F(ConfigQuestBattleTest, SetupBuildsPartyStagesAndChances) {
     ConfigQuestBattle battle;
     battle.setup();
 
-    EXPECT_EQ(battle.getQuestId(), 1001);
+    EXPECT_EQ(battle.questId, 1001);
     EXPECT_EQ(battle.getQuestBackgroundId(), "bg_1");
     EXPECT_EQ(battle.getBossBgmId(), "bgm_b");
     EXPECT_EQ(battle.getTCoinSum(), 10);
@@ -227,14 +227,14 @@ TEST_F(ConfigQuestBattleTest, SetupBuildsPartyStagesAndChances) {
     EXPECT_TRUE(battle.getMonsterList(-1).empty());
 
     ASSERT_EQ(battle.configPanelProbs.size(), 5u);
-    ASSERT_NE(battle.getPuzzleLib(), nullptr);
-    EXPECT_EQ(battle.getPuzzleLib()->getPeaceLibCount(), 3);
+    ASSERT_NE(battle.puzzleLib.get(), nullptr);
+    EXPECT_EQ(battle.puzzleLib.get()->getPeaceLibCount(), 3);
 
     battle.destroy();
     EXPECT_EQ(battle.getStageNum(), 0);
-    EXPECT_EQ(battle.getPuzzleLib(), nullptr);
+    EXPECT_EQ(battle.puzzleLib.get(), nullptr);
     EXPECT_TRUE(battle.configPanelProbs.empty());
-    EXPECT_EQ(battle.getQuestId(), 1001);
+    EXPECT_EQ(battle.questId, 1001);
 }
 
 TEST_F(ConfigQuestBattleTest, EmptyStageListBuildsNoStage) {
@@ -271,8 +271,8 @@ TEST_F(ConfigQuestBattleTest, ResumeFileRoundTrip) {
     ConfigQuest::destroyInstance();
     ConfigQuestBattle back;
     ASSERT_TRUE(back.loadFromData(loaded));
-    EXPECT_EQ(back.getRestorePhase(), 2);
-    EXPECT_EQ(back.getQuestId(), 1001);
+    EXPECT_EQ(back.restorePhase, 2);
+    EXPECT_EQ(back.questId, 1001);
     EXPECT_EQ(back.rankingPoint, 5000000000LL);
     EXPECT_EQ(back.totalDamage, 9000000000LL);
     EXPECT_EQ(back.scoreModeInfo.score, 4000000000LL);
@@ -292,7 +292,7 @@ TEST_F(ConfigQuestBattleTest, ResumeFileRoundTrip) {
     EXPECT_EQ(back.getTotalPlayerHP(), 800);
     EXPECT_EQ(back.getFriendPlayer()->userCardId, 7000001);
     EXPECT_EQ(ConfigQuest::getInstance()->questId, 1001);
-    EXPECT_NE(back.getPuzzleLib(), nullptr);
+    EXPECT_NE(back.puzzleLib.get(), nullptr);
     // The day-boundary check goes on from the interrupted battle's last check.
     EXPECT_EQ(DateBoundaryLogic::getPreviousCheckTime(), 1798761600L);
 }
@@ -578,7 +578,7 @@ TEST_F(ConfigQuestBattleTest, UnfillableBoardsAreRefused) {
 TEST_F(ConfigQuestBattleTest, LibraryEntriesSkipEmptyObjects) {
     ConfigQuestBattle battle;
     battle.setupPuzzleLib();
-    ConfigPuzzle* lib = battle.getPuzzleLib();
+    ConfigPuzzle* lib = battle.puzzleLib.get();
     ASSERT_NE(lib, nullptr);
     ASSERT_EQ(lib->getPeaceLibCount(), 3);
     EXPECT_EQ(lib->getPeaceLib(1)->colorType, 1);

@@ -912,6 +912,46 @@ TEST_F(ConfigQuestTest, RowsGivenAsNoObjectStoreNothing) {
         destroy();
 }
 
+// A sudden quest whose reply leaves out an id reads it as 0: a row stored under that id is
+// the player's row, and keeps its plays and its score.
+TEST_F(ConfigQuestTest, ASuddenQuestWithoutAnIdKeepsTheRowsStoredUnderZero) {
+    const struct {
+        const char* name;
+        const char* dto;
+        std::int64_t groupId;
+        int suddenId;
+    } cases[] = {
+        {"no sudden id", R"({"questGroupId":"900","questId":"9001","textDate":"d"})", 900, 0},
+        {"no group id", R"({"questId":"9001","suddenId":3,"textDate":"d"})", 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSuddenQuestStatusDao::destroyInstance();
+        TQuestGroupStatusDao::destroyInstance();
+        TSuddenQuestStatus played;
+        played.accountId = 42;
+        played.suddenId = c.suddenId;
+        played.textDate = "d";
+        played.playCount = 5;
+        TSuddenQuestStatusDao::updateEntity(played);
+        TQuestGroupStatus group;
+        group.accountId = 42;
+        group.questGroupId = c.groupId;
+        group.score = 77;
+        group.usedTicketCount = 2;
+        TQuestGroupStatusDao::updateEntity(group);
+        quest->apiType = ConfigQuest::BATTLE_FINISH;
+        quest->fromJSON(std::string(R"({"status":0,"result":{"suddenQuestGroupDto":)") + c.dto + "}}");
+        EXPECT_EQ(TSuddenQuestStatusDao::selectById(42, c.suddenId, "d").playCount, 5);
+        EXPECT_EQ(TQuestGroupStatusDao::selectById(42, c.groupId).score, 77);
+        EXPECT_EQ(TQuestGroupStatusDao::selectById(42, c.groupId).usedTicketCount, 2);
+        EXPECT_EQ(TQuestGroupStatusDao::selectById(42, c.groupId).playStatus, 0);
+    }
+    for (auto* destroy : {&TQuestStatusDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
+                          &TSuddenQuestStatusDao::destroyInstance})
+        destroy();
+}
+
 // A battle finish's "questStatus": a clear (3) over a row not yet cleared (2), or over no row,
 // is a new clear; the row takes the reply's status and keeps its running-battle flag (a new
 // row has none). A sudden quest offered again goes back to 0 and keeps its flag too.

@@ -76,7 +76,7 @@ engine::Size DreamPrinceSelectLayer::listSize() {
 // --- the slots ---
 
 PartsBase* DreamPrinceSelectLayer::slotPart(int index) {
-    return dynamic_cast<PartsBase*>(getObject(slotName(index)));
+    return dynamic_cast<PartsBase*>(getObject((slotName(index)).c_str()));
 }
 
 void DreamPrinceSelectLayer::initSelectedPrinces() {

@@ -93,20 +93,22 @@ void PickupPrinceSelectLayer::onEnter() {
     _candidatesByAttr =
         PickupCustomGachaLogic::getMPickupCustomGachaPrinceMap(_sceneParameter.pickupCustomGachaDto);
     setAttrButton(getObject("btn_attr_passion"));
-    if (auto* bk = dynamic_cast<engine::Sprite*>(getObject("img_bk")))
-        if (DefineFunc::getInstance()->isFullScreen()) bk->setScale(1.2f);
+    if (_imgBk && DefineFunc::getInstance()->isFullScreen()) _imgBk->setScale(1.2f);
 }
 
 bool PickupPrinceSelectLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                         engine::Node* node) {
+    // The background is the screen's own: a later sprite replaces the earlier one. Every other
+    // name goes to the name map.
     if (name && node && std::string(name) == "img_bk") {
-        if (!dynamic_cast<engine::Sprite*>(node)) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (!sprite) {
             layoutmembers::reportAssertion("Classes/pelmora/Scene/Gacha/PickupCustom/PickupPrinceSelectLayer",
                                            149);
             return false;
         }
-        // A later "img_bk" replaces the earlier one, which the name map would keep.
-        forgetMember("img_bk");
+        _imgBk = sprite;
+        return true;
     }
     return PrincePickerLayerBase::onAssignCCBMemberVariable(target, name, node);
 }
@@ -118,7 +120,7 @@ void PickupPrinceSelectLayer::initSelectPrince() {
     const float d = std::fabs(getNodePositionX("prince_1") - getNodePositionX("prince_2"));
     float x = -d / 2;
     for (int k = 1; k <= total; ++k) {
-        auto* slot = dynamic_cast<PartsBase*>(getObject("prince_" + std::to_string(k)));
+        auto* slot = dynamic_cast<PartsBase*>(getObject(("prince_" + std::to_string(k)).c_str()));
         if (!slot) continue;
         slot->setVisible(true);
         if (total != 3) {
@@ -167,7 +169,7 @@ bool PickupPrinceSelectLayer::setSelectPrince(std::int64_t cardId) {
     // registered as a stray entry.
     if (slot < 1 || slot > total) return false;
     if (_selectPrinceMap[slot] != 0) return false;
-    auto* part = dynamic_cast<PartsBase*>(getObject("prince_" + std::to_string(slot)));
+    auto* part = dynamic_cast<PartsBase*>(getObject(("prince_" + std::to_string(slot)).c_str()));
     if (!part) return false;
     part->setImg("img_prince", PelmoraResourceUtil::getCardImagePath(cardId, 1));
     part->setNodeVisible("img_prince", true);
@@ -194,7 +196,7 @@ bool PickupPrinceSelectLayer::setSelectPrince(std::int64_t cardId) {
 }
 
 bool PickupPrinceSelectLayer::removeSelectPrince(int slot) {
-    auto* part = dynamic_cast<PartsBase*>(getObject("prince_" + std::to_string(slot)));
+    auto* part = dynamic_cast<PartsBase*>(getObject(("prince_" + std::to_string(slot)).c_str()));
     if (!part) return false;
     _selectPrinceMap[slot] = 0;
     const Slots slots =

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "Classes/pelmora/Scene/gacha/PickupCustom/PrincePickerLayerBase.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Ref.h"
 
 class PickupPrinceSelectLayer : public PrincePickerLayerBase {
 public:
@@ -44,4 +46,5 @@ private:
     void openConfirmation();
 
     std::map<int, std::int64_t> _selectPrinceMap;
+    engine::RefPtr<engine::Sprite> _imgBk; // "img_bk"
 };

@@ -54,7 +54,7 @@ HideoutDateHistoryPageView* HideoutDateHistoryPageView::createFromCcb() {
 
 void HideoutDateHistoryPageView::setDispData(const std::vector<HideoutDateHistoryPageViewItem*>& cells) {
     for (int i = 0; i < getMaxItemCount(); ++i) {
-        engine::Node* slot = getObject(PelmoraFormat::format("_pageItem[%d]", i));
+        engine::Node* slot = getObject((PelmoraFormat::format("_pageItem[%d]", i)).c_str());
         if (!slot) continue;
         const bool filled = i < static_cast<int>(cells.size()) && cells[static_cast<std::size_t>(i)];
         slot->setVisible(filled);

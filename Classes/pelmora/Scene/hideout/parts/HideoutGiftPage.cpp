@@ -80,7 +80,7 @@ HideoutGiftPage* HideoutGiftPage::createFromCcb() {
 
 void HideoutGiftPage::setDispData(const std::vector<HideoutGiftPageItem*>& items) {
     for (int i = 0; i < kMaxItemCount; ++i) {
-        engine::Node* slot = getObject(PelmoraFormat::format("_pageItem[%d]", i));
+        engine::Node* slot = getObject((PelmoraFormat::format("_pageItem[%d]", i)).c_str());
         if (!slot) continue;
         const bool filled = static_cast<std::size_t>(i) < items.size() && items[static_cast<std::size_t>(i)];
         slot->setVisible(filled);

@@ -82,7 +82,7 @@ void HideoutDateHistoryDetailPopup::setupAllItemNodePositionAndVisible() {
     if (!first) return;
     const int n = HideoutWork::getDatePresentKindCount(first->dateSpotId, first->dateTimeType);
     for (int i = 1; i <= n; ++i) {
-        engine::Node* slot = getObject(slotName(i));
+        engine::Node* slot = getObject((slotName(i)).c_str());
         if (!slot) continue;
         const float x = (320.0f / static_cast<float>(n + 1)) * static_cast<float>(i) - 184.0f;
         slot->setPositionX(x);

@@ -341,7 +341,7 @@ void FavoritePrinceStudioLayer::slideIn(MenuType type, const std::string& left, 
 
 void FavoritePrinceStudioLayer::slideNode(const std::string& name, SlideDirection direction,
                                           std::function<void()> done) {
-    engine::Node* node = name.empty() ? nullptr : getObject(name);
+    engine::Node* node = name.empty() ? nullptr : getObject(name.c_str());
     if (!node) return; // its completion never runs
     const float width = node->getContentSize().width;
     auto* move = engine::EaseOut::create(
@@ -354,7 +354,7 @@ void FavoritePrinceStudioLayer::slideNode(const std::string& name, SlideDirectio
 }
 
 bool FavoritePrinceStudioLayer::containsPointInMenu(const engine::Vec2& point) {
-    engine::Node* menu = getObject(getRightSideMenuNodeNameByMenuType(currentMenuType));
+    engine::Node* menu = getObject((getRightSideMenuNodeNameByMenuType(currentMenuType)).c_str());
     return menu && menu->getBoundingBox().containsPoint(point);
 }
 

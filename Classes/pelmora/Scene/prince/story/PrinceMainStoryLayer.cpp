@@ -128,7 +128,7 @@ void PrinceMainStoryLayer::updateMainQuestGroupData() {
 void PrinceMainStoryLayer::updateTab() {
     for (int i = 0; i < kTabCount; ++i)
         setNodeVisible(kTabParts[i], i == _dispType);
-    engine::Node* tab = getObject("img_tab_" + std::to_string(_dispType + 1));
+    engine::Node* tab = getObject(("img_tab_" + std::to_string(_dispType + 1)).c_str());
     engine::Node* right = getObject("_barRight");
     engine::Node* left = getObject("_barLeft");
     if (!tab || !right || !left) return;

@@ -53,7 +53,7 @@ void show(engine::Node* node, bool visible) {
 PrinceStoryDetailLayerThumbnail::PrinceStoryDetailLayerThumbnail(PrinceStoryDetailLayer* layer,
                                                                  std::string suffix) {
     auto member = [layer, &suffix](const char* prefix) {
-        return layer ? layer->getObject(prefix + suffix) : nullptr;
+        return layer ? layer->getObject((prefix + suffix).c_str()) : nullptr;
     };
     _frame = dynamic_cast<engine::Sprite*>(member("frame"));
     _frameComplete = member("frameComplete");
@@ -130,7 +130,7 @@ void PrinceStoryDetailLayerThumbnail::setCard(std::int64_t cardId) {
     const bool complete = _readCount >= _storyCount;
     if (_labelStory) {
         _labelStory->setString(PelmoraFormat::format("%d/%d", _readCount + _secretReadCount, _storyCount));
-        if (complete) PartsBaseObj::setTextColor(_labelStory, PartsBaseObj::_color3BYellow);
+        if (complete) setLabelTextColor(_labelStory, PartsBaseObj::_color3BYellow);
     }
     show(_complete, complete);
     const bool secrets = _secretCount >= 1;

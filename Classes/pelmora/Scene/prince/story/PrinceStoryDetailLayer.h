@@ -101,6 +101,14 @@ public:
     void gotoPrinceDetail(std::int64_t cardId);
     void gotoPrinceStoryList(std::int64_t cardId);
 
+    std::int64_t getCardId() const { return _cardId; }
+    const std::vector<std::pair<int, std::int64_t>>& getEvolutions() const { return _evolutions; }
+    const PrinceStoryDetailLayerThumbnail* getThumbnail(Thumb t) const { return _thumbnails[t].get(); }
+
+private:
+    // The card of a button: -1 the base, else the index of the evolution; -1 when it has none.
+    std::int64_t cardOf(int evolution) const;
+    void press(unsigned int event, bool story, int evolution);
     void onClickPrinceDoubleBase(engine::Ref* sender, unsigned int event);
     void onClickStoryDoubleBase(engine::Ref* sender, unsigned int event);
     void onClickPrinceDoubleEvolved1(engine::Ref* sender, unsigned int event);
@@ -111,15 +119,6 @@ public:
     void onClickStorySingleBase(engine::Ref* sender, unsigned int event);
     void onClickPrinceSingleEvolved(engine::Ref* sender, unsigned int event);
     void onClickStorySingleEvolved(engine::Ref* sender, unsigned int event);
-
-    std::int64_t getCardId() const { return _cardId; }
-    const std::vector<std::pair<int, std::int64_t>>& getEvolutions() const { return _evolutions; }
-    const PrinceStoryDetailLayerThumbnail* getThumbnail(Thumb t) const { return _thumbnails[t].get(); }
-
-private:
-    // The card of a button: -1 the base, else the index of the evolution; -1 when it has none.
-    std::int64_t cardOf(int evolution) const;
-    void press(unsigned int event, bool story, int evolution);
 
     std::int64_t _cardId = -1;
     std::vector<std::pair<int, std::int64_t>> _evolutions; // character type, card, by type

@@ -63,7 +63,6 @@ public:
 
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedClearButton(engine::Ref* sender, unsigned int event);
-    void onClickedAllSelectButton(engine::Ref* sender, unsigned int event);
     void onClickedReplaceButton(engine::Ref* sender, unsigned int event);
     void onClickedTabAButton(engine::Ref* sender, unsigned int event);
     void onClickedTabBButton(engine::Ref* sender, unsigned int event);
@@ -74,6 +73,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void onClickedAllSelectButton(engine::Ref* sender, unsigned int event);
     // The start of a move of the selection into box `target` (from 1): false when nothing is
     // selected, the screen is busy, or the box has no room (the capacity popup shows).
     bool startMoveInto(int target, std::vector<TUserCard>& selection);

@@ -101,7 +101,7 @@ void JewelEventFrameNode::setItemList(const engine::ValueVector& jewels) {
         setNodeVisible(slot("node_jewel%d", i), false);
     auto moveBy = [this](int index, float dx, float dy) {
         const std::string member = slot("node_jewel%d", index);
-        if (!getObject(member)) return;
+        if (!getObject(member.c_str())) return;
         setNodePosition(member, getNodePositionX(member) + dx, getNodePositionY(member) + dy);
     };
     if (n == 3) {

@@ -23,8 +23,7 @@ constexpr int kLeaderSkill = 2;
 
 // The description cut to the label's first line, "…" in place of its last character when
 // more lines follow.
-void setOneLine(PartsBase& part, const char* member, const std::string& text) {
-    auto* label = dynamic_cast<engine::Label*>(part.getObject(member));
+void setOneLine(engine::Label* label, const std::string& text) {
     if (!label) return;
     label->setHorizontalAlignment(engine::TextHAlignment::LEFT);
     label->setString(TextLabelUtil::trimLineCount(TextLabelUtil::convertLineBreakedString(label, text, false),
@@ -48,13 +47,15 @@ void TicketExchangeCell::setDispData(GameObjectType, long objectId, bool exchang
     setImg("img_prince", image);
     setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 1));
     setRarity(card.rare);
-    setText("_targetName", card.name);
+    if (_targetName) _targetName->setString(card.name);
     setText("txt_prince_title", card.shortDetail);
     auto [it, end] = MCvInsideDao::selectAll();
     for (; it != end; ++it) {
         if (it->second.cardId != objectId) continue;
-        setText("_targetCv", "CV:" + std::string(MCvDao::selectById(it->second.cvId).cvName));
-        setNodeVisible("_targetCv", true);
+        if (_targetCv) {
+            _targetCv->setString("CV:" + std::string(MCvDao::selectById(it->second.cvId).cvName));
+            _targetCv->setVisible(true);
+        }
         break;
     }
     showSkills(objectId);
@@ -72,11 +73,11 @@ void TicketExchangeCell::showSkills(std::int64_t cardId) {
     for (const MCardHaveSkill& have : skills) {
         const MCardSkill& skill = MCardSkillDao::selectById(have.skillId);
         if (have.skillDivision == kLeaderSkill) {
-            setText("_leaderSkillNameLabel", skill.skillName);
-            setOneLine(*this, "_leaderSkillDetailLabel", skill.skillDetail);
+            if (_leaderSkillNameLabel) _leaderSkillNameLabel->setString(skill.skillName);
+            setOneLine(_leaderSkillDetailLabel.get(), skill.skillDetail);
         } else if (have.skillDivision == kBattleSkill) {
-            setText("_battleSkillNameLabel", skill.skillName);
-            setOneLine(*this, "_battleSkillDetailLabel", skill.skillDetail);
+            if (_battleSkillNameLabel) _battleSkillNameLabel->setString(skill.skillName);
+            setOneLine(_battleSkillDetailLabel.get(), skill.skillDetail);
         }
     }
 }
@@ -111,8 +112,11 @@ bool TicketExchangeCell::onAssignCCBMemberVariable(engine::Ref* target, const ch
                 engine::log(engine::LogLevel::Error, "TicketExchangeCell: %s is not a text label", name);
             this->*t.label = label;
         }
-        // The map's first node would stay: the newer one takes its place there too.
-        if (own) forgetMember(name);
+        // The fields take the newer node; the name map keeps the first.
+        if (own) {
+            PartsBase::onAssignCCBMemberVariable(target, name, node);
+            return true;
+        }
     }
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }

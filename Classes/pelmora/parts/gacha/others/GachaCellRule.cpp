@@ -133,7 +133,7 @@ GachaCellRarity* GachaCellRarity::create() {
 }
 
 void GachaCellRarity::setDispData(int rarity, bool showNotes, bool otherNote) {
-    engine::Node* anchor = getObject("node_rarity_" + std::to_string(rarity));
+    engine::Node* anchor = getObject(("node_rarity_" + std::to_string(rarity)).c_str());
     if (!anchor) return;
     engine::Vec2 p = anchor->getPosition();
     for (int i = 1; i <= 6; ++i) {

@@ -48,7 +48,7 @@ void Dream10ConfirmPopup::setDispCardDataDetail(const std::vector<std::int64_t>&
         const MCard& card = MCardDao::selectById(cardIds[static_cast<std::size_t>(j)]);
         for (int type : {NODE_THUMBNAIL, NODE_NICKNAME, NODE_NAME})
             setNodeVisible(getNodeName(type, j), true);
-        auto* thumbnail = dynamic_cast<PartsBase*>(getObject(getNodeName(NODE_THUMBNAIL, j)));
+        auto* thumbnail = dynamic_cast<PartsBase*>(getObject((getNodeName(NODE_THUMBNAIL, j)).c_str()));
         if (!thumbnail) continue;
         thumbnail->setImg("img_prince", PelmoraResourceUtil::getCardImagePath(card.cardId, 1));
         thumbnail->setText("txt_rare", PelmoraFormat::format("\u2605 %d", card.rare));
@@ -66,19 +66,19 @@ void Dream10ConfirmPopup::adjustNicknameAndNameLabel(const std::vector<std::int6
     float nicknames = 0;
     float names = 0;
     for (int j = 0; j < count; ++j) {
-        if (engine::Node* n = getObject(getNodeName(NODE_NICKNAME, j)))
+        if (engine::Node* n = getObject((getNodeName(NODE_NICKNAME, j)).c_str()))
             nicknames = std::max(nicknames, n->getContentSize().width);
-        if (engine::Node* n = getObject(getNodeName(NODE_NAME, j)))
+        if (engine::Node* n = getObject((getNodeName(NODE_NAME, j)).c_str()))
             names = std::max(names, n->getContentSize().width);
     }
     const float nicknameX = -(nicknames + kColumnGap + names) / 2;
     const float nameX = nicknameX + nicknames + kColumnGap;
     for (int j = 0; j < count; ++j) {
-        if (engine::Node* n = getObject(getNodeName(NODE_NICKNAME, j))) {
+        if (engine::Node* n = getObject((getNodeName(NODE_NICKNAME, j)).c_str())) {
             n->setAnchorPoint(engine::Vec2::ZERO);
             n->setPositionX(nicknameX);
         }
-        if (engine::Node* n = getObject(getNodeName(NODE_NAME, j))) {
+        if (engine::Node* n = getObject((getNodeName(NODE_NAME, j)).c_str())) {
             n->setAnchorPoint(engine::Vec2::ZERO);
             n->setPositionX(nameX);
         }

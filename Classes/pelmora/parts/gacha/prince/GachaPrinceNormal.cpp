@@ -874,8 +874,8 @@ void GachaPrinceNormal::readCovers() {
 
 void GachaPrinceNormal::readStones() {
     const engine::ValueMap& user = ConfigGachaList::getInstance()->getUserGachaDto();
-    _paidStones = getDataCount(user, "coin");
-    _freeStones = getDataCount(user, "fCoin");
+    _paidStones = PartsBaseReader::getDataCount(user, "coin");
+    _freeStones = PartsBaseReader::getDataCount(user, "fCoin");
     _totalStones = saturate::add(_paidStones, _freeStones);
 }
 
@@ -952,8 +952,8 @@ PartsBase* GachaPrinceNormal::buildPickupHeader(const std::map<std::int64_t, eng
         const auto anchor = anchors.find(card);
         const float anchorY = anchor == anchors.end() ? 0.f : anchor->second.y;
         if (subType == 90) {
-            auto* prince =
-                dynamic_cast<PartsBase*>(header->getObject(PelmoraFormat::format("header_prince_%d", seq)));
+            auto* prince = dynamic_cast<PartsBase*>(
+                header->getObject((PelmoraFormat::format("header_prince_%d", seq)).c_str()));
             if (!prince) continue;
             prince->setImg(std::string("prince"), PelmoraResourceUtil::getCardImagePath(card, 2));
             prince->setNodeAnchorPoint("prince", 0.5f, anchorY);
@@ -1120,7 +1120,7 @@ void GachaPrinceNormal::showDreamGachaBannerPrincesAnim(const std::string& name)
         if (value.getType() != engine::Value::Type::MAP) continue;
         const int seq = getDataInt(value.asValueMap(), "seqNo");
         if (auto* prince = dynamic_cast<PartsBase*>(
-                _staticHeader->getObject(PelmoraFormat::format("header_prince_%d", seq))))
+                _staticHeader->getObject((PelmoraFormat::format("header_prince_%d", seq)).c_str())))
             prince->runAnimationsForSequenceNamedTweenDuration(name.c_str(), 0);
     }
 }

@@ -65,7 +65,7 @@ void GachaStampCard::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 GachaStampCardItem* GachaStampCard::itemAt(int index) const {
-    return dynamic_cast<GachaStampCardItem*>(getObject(kItemPrefix + std::to_string(index)));
+    return dynamic_cast<GachaStampCardItem*>(getObject((kItemPrefix + std::to_string(index)).c_str()));
 }
 
 void GachaStampCard::setData(const Parameter& p) {

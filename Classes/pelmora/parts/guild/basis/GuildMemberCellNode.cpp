@@ -101,7 +101,7 @@ void GuildMemberCellNode::setDispData(const GuildMemberDto& member) {
     for (int i = 1; i <= 7; ++i) {
         const std::string name =
             PelmoraFormat::format(limitBreak ? "img_limit_break_rare%d" : "img_rare%d", i);
-        if (getObject(name)) setNodeVisible(name, i <= card.rare);
+        if (getObject(name.c_str())) setNodeVisible(name, i <= card.rare);
     }
     if (getObject("img_heart")) setNodeVisible("img_heart", _member.isLove);
     if (getObject("_dearnessLevelLabel")) {

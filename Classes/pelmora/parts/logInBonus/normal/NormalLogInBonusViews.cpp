@@ -94,7 +94,7 @@ void NormalLogInBonusIn::setDate(int day) {
         if (_iconEffects[i]) _iconEffects[i]->setVisible(static_cast<int>(i) == day);
     if (_itemList) _itemList->grayOutObtainedItems(day);
     if (static_cast<std::uint32_t>(day) >= _dayCount || !_itemList || !_cursor) return;
-    if (engine::Node* anchor = _itemList->getObject("item_node_" + std::to_string(day + 1)))
+    if (engine::Node* anchor = _itemList->getObject(("item_node_" + std::to_string(day + 1)).c_str()))
         _cursor->setPosition(anchor->getPosition());
 }
 

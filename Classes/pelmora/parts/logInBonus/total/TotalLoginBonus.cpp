@@ -150,7 +150,7 @@ void TotalLoginBonus::build(bool second) {
 void TotalLoginBonus::setCursorPosition(int index, bool nextRow) {
     LoginBonusItemList* row = nextRow ? _itemListNext : _itemList;
     engine::Node* cursor = nextRow ? _cursorNext : _cursor;
-    engine::Node* slot = row ? row->getObject("item_node_" + std::to_string(index + 1)) : nullptr;
+    engine::Node* slot = row ? row->getObject(("item_node_" + std::to_string(index + 1)).c_str()) : nullptr;
     if (slot && cursor) cursor->setPosition(slot->getPosition());
 }
 

@@ -337,8 +337,8 @@ void KeyquestCellNode::updateDisplayByNeedKey() {
 }
 
 void KeyquestCellNode::alignLabel(const std::string& anchor, const std::string& label) {
-    engine::Node* a = getObject(anchor);
-    engine::Node* l = getObject(label);
+    engine::Node* a = getObject(anchor.c_str());
+    engine::Node* l = getObject(label.c_str());
     if (a && l) l->setPositionX(a->getPositionX() - a->getContentSize().width);
 }
 

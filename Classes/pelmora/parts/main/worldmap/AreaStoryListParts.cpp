@@ -50,7 +50,7 @@ bool AreaStoryListParts::onAssignCCBMemberVariable(engine::Ref*, const char* nam
 }
 
 AreaStorySDPrince* AreaStoryListParts::figureAt(int slot) const {
-    return dynamic_cast<AreaStorySDPrince*>(getObject(slotName(slot)));
+    return dynamic_cast<AreaStorySDPrince*>(getObject((slotName(slot)).c_str()));
 }
 
 void AreaStoryListParts::setDispData(long group, const std::vector<long>& ids, long markTime,

@@ -59,7 +59,7 @@ void PrinceStyleReleasePopup::setDispData(std::list<std::int64_t> styleIds) {
         const std::string background = "_imgStyleBackground" + suffix;
         // A slot written again (a third id lands on slot 2) keeps its background where the first
         // move left it: moved a second time, that background would sit half its size off its card.
-        if (getObject(background) && _movedBackgrounds.insert(background).second) {
+        if (getObject(background.c_str()) && _movedBackgrounds.insert(background).second) {
             const engine::Size size = getNodeContentSize(background);
             const engine::Vec2 at = getNodePosition(background);
             setNodePosition(background, at.x - size.width / 2, at.y - size.height / 2);

@@ -35,6 +35,7 @@
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TestAccess.h"
 
@@ -302,8 +303,8 @@ TEST_F(SNSIntegrationScreensTest, EntranceTakesOnePressAndStaysInertAfterAFailed
     EXPECT_TRUE(entrance->isButtonPressed);
     server->clearRequests();
     entrance->onClickedSNSButton(nullptr, 32);
-    entrance->onClickedPasswordButton(nullptr, 32);
-    entrance->onClickedSupportButton(nullptr, 32);
+    testsupport::pressSelector(entrance.get(), "onClickedPasswordButton", 32);
+    testsupport::pressSelector(entrance.get(), "onClickedSupportButton", 32);
     entrance->keyBackClicked(nullptr);
     frames(60);
     EXPECT_TRUE(server->apiPaths().empty());
@@ -340,7 +341,7 @@ TEST_F(SNSIntegrationScreensTest, EntranceBackClosesAPopupFirstThenLeavesOnce) {
     entrance->keyBackClicked(nullptr);
     EXPECT_TRUE(entrance->isButtonPressed);
     entrance->pressedBack(nullptr);
-    entrance->onClickedPasswordButton(nullptr, 32);
+    testsupport::pressSelector(entrance.get(), "onClickedPasswordButton", 32);
     EXPECT_EQ(sound.started(), std::vector<std::string>{"11002"});
     ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
     EXPECT_EQ(opened, (std::vector<int>{SCENE_TOP_PAGE, SCENE_TOP_PAGE}));

@@ -201,7 +201,8 @@ TEST_F(ArchivePrinceSelectLayerTest, AStillOfTheStillPagesOpensTheViewerWithTheW
     engine::Layout* holder = l->getPageView()->getPage(0);
     auto* page = holder ? dynamic_cast<PrinceGallerySelectPage*>(holder->getChildByTag(0)) : nullptr;
     ASSERT_TRUE(page);
-    auto* item = dynamic_cast<PrinceGalleryItem*>(page->getObject(PrinceGallerySelectPage::itemName(2)));
+    auto* item =
+        dynamic_cast<PrinceGalleryItem*>(page->getObject((PrinceGallerySelectPage::itemName(2)).c_str()));
     ASSERT_TRUE(item && item->getCallbackOnClick());
     item->getCallbackOnClick()(item);
     item->getCallbackOnClick()(item); // a second tap while leaving
@@ -289,7 +290,8 @@ TEST_F(ArchivePrinceSelectLayerTest, AfterAPrinceSearchAStillOpensTheViewerInPag
     engine::Layout* page0 = l->getPageView()->getPage(0);
     auto* page = page0 ? dynamic_cast<PrinceGallerySelectPage*>(page0->getChildByTag(0)) : nullptr;
     ASSERT_TRUE(page);
-    auto* item = dynamic_cast<PrinceGalleryItem*>(page->getObject(PrinceGallerySelectPage::itemName(0)));
+    auto* item =
+        dynamic_cast<PrinceGalleryItem*>(page->getObject((PrinceGallerySelectPage::itemName(0)).c_str()));
     ASSERT_TRUE(item && item->getCallbackOnClick());
     item->getCallbackOnClick()(item);
     ASSERT_TRUE(reach(SCENE_PRINCE_GALLERY_DETAIL));

@@ -128,8 +128,8 @@ protected:
             for (int i = 0; page && i < AwardEventNominatedListPage::getMaxItemCount(); ++i) {
                 const std::string slot = "_pageItem[" + std::to_string(i) + "]";
                 if (!page->getNodeVisible(slot.c_str())) continue;
-                if (auto* cell =
-                        dynamic_cast<AwardEventNominatedCellNode*>(page->getObject(slot)->getChildByTag(i)))
+                if (auto* cell = dynamic_cast<AwardEventNominatedCellNode*>(
+                        page->getObject(slot.c_str())->getChildByTag(i)))
                     out.push_back(cell->getCardId());
             }
         }

@@ -62,8 +62,8 @@ TEST(EventLoopRewardLayerRules, OneNextMarkAndTheOpeningScroll) {
     };
     for (const Case& c : cases) {
         std::vector<Reward> first = rows(c.first), loop = rows(c.loop), guild = rows(c.guild);
-        const EventLoopRewardLayer::Opening o =
-            EventLoopRewardLayer::markNextRewards(first, loop, guild, c.loopListGiven || !loop.empty());
+        const auto o = testsupport::TestAccess::markNextRewardsOf<EventLoopRewardLayer>(
+            first, loop, guild, c.loopListGiven || !loop.empty());
         const std::string what = std::string(c.first) + "/" + c.loop + "/" + c.guild;
         EXPECT_EQ(o.listType, c.listType) << what;
         EXPECT_FLOAT_EQ(o.scroll[0], c.scroll0) << what;

@@ -125,8 +125,9 @@ TEST_F(EventPuzzleMissionRankingLayerTest, OnlyItsMembersAreBoundAndTheLaterNode
     const unsigned held = first->getReferenceCount();
     EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "node_base", first.get()));
     EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "node_base", later.get()));
-    EXPECT_EQ(fresh->getObject("node_base"), later.get());
-    EXPECT_EQ(first->getReferenceCount(), held) << "the earlier node is released";
+    EXPECT_EQ(fresh->getObject("node_base"), first.get()) << "the name map keeps the first";
+    EXPECT_EQ(first->getReferenceCount(), held + 1) << "the screen's own member lets the earlier node go";
+    EXPECT_GT(later->getReferenceCount(), 1u) << "and holds the later one";
     EXPECT_TRUE(errors.lines.empty());
 
     EXPECT_TRUE(fresh->onAssignCCBMemberVariable(fresh.get(), "ccb_heart", engine::Node::create()));

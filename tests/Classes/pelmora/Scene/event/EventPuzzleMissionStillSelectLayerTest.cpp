@@ -475,7 +475,7 @@ TEST_F(EventPuzzleMissionStillSelectLayerTest, ALockedStillTellsWhenItOpensAndBa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.still);
         auto* tile = dynamic_cast<Still*>(
-            grid->getObject(PelmoraFormat::format("node_pos_%d", c.still))->getChildren().front());
+            grid->getObject((PelmoraFormat::format("node_pos_%d", c.still)).c_str())->getChildren().front());
         ASSERT_NE(tile, nullptr);
         tile->btnEvent(tile->getObject("btn_select"), PartsBase::kTouchUpInside);
         frames(20);

@@ -96,7 +96,7 @@ protected:
         return layer;
     }
     static std::string rareText(PickupPrinceSelectLayer* layer, int slot) {
-        return dynamic_cast<PartsBase*>(layer->getObject("prince_" + std::to_string(slot)))
+        return dynamic_cast<PartsBase*>(layer->getObject(("prince_" + std::to_string(slot)).c_str()))
             ->getText("txt_rare");
     }
     // The candidate cells of the list: "id" plus "*" when chosen, "-" when greyed.
@@ -303,9 +303,10 @@ TEST_F(PickupPrinceSelectLayerTest, ALaterBackgroundSpriteReplacesTheEarlierOne)
     });
     engine::Sprite* later = engine::Sprite::create();
     EXPECT_TRUE(layer->onAssignCCBMemberVariable(nullptr, "img_bk", later));
-    EXPECT_EQ(layer->getObject("img_bk"), later);
+    EXPECT_EQ(testsupport::TestAccess::imgBkOf(*layer), later);
     EXPECT_FALSE(layer->onAssignCCBMemberVariable(nullptr, "img_bk", engine::Node::create()));
-    EXPECT_EQ(layer->getObject("img_bk"), later);
+    EXPECT_EQ(testsupport::TestAccess::imgBkOf(*layer), later);
+    EXPECT_EQ(layer->getObject("img_bk"), nullptr) << "the background is the screen's own, not the map's";
     engine::removeLogSink(sink);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("PickupPrinceSelectLayer"), std::string::npos) << errors[0];

@@ -19,6 +19,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/support/FakeJava.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TestAccess.h"
 
@@ -165,8 +166,8 @@ TEST_F(HelpFaqTopLayerTest, TheRestoreEntranceOpensItWithoutMenus) {
     auto* entrance = RestoreEntranceLayer::create();
     ASSERT_NE(entrance, nullptr);
     engine::RefPtr<RestoreEntranceLayer> keep(entrance);
-    entrance->onClickedSupportButton(nullptr, 32);
-    entrance->onClickedSupportButton(nullptr, 32); // a second tap changes nothing more
+    testsupport::pressSelector(entrance, "onClickedSupportButton", 32);
+    testsupport::pressSelector(entrance, "onClickedSupportButton", 32); // a second tap changes nothing more
     ConfigHelp* config = ConfigHelp::getInstance();
     EXPECT_EQ(config->startHelpCode, "30");
     EXPECT_EQ(config->returnSceneType, SCENE_RESTORE_ENTRANCE);

@@ -259,9 +259,10 @@ TEST(LoginJackLineBreaks, WrittenBreaksBecomeRealOnesAndRealOnesStay) {
 }
 
 TEST(LoginJackClosingImage, ANameThatLeavesTheCacheHasNoPlace) {
-    EXPECT_FALSE(LoginJackImageLoader::closingImagePath("images/loginjack/c.png").empty());
+    using testsupport::TestAccess;
+    EXPECT_FALSE(TestAccess::closingImagePathOf<LoginJackImageLoader>("images/loginjack/c.png").empty());
     for (const char* name : {"../c.png", "/etc/passwd", "images/../../c.png", ""})
-        EXPECT_TRUE(LoginJackImageLoader::closingImagePath(name).empty()) << name;
+        EXPECT_TRUE(TestAccess::closingImagePathOf<LoginJackImageLoader>(name).empty()) << name;
 }
 
 } // namespace

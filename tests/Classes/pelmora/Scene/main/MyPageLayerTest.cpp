@@ -823,6 +823,50 @@ TEST_F(MyPageLayerTest, AnUnknownCampaignActionAsksForTheCampaignsFirst) {
     ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
 }
 
+// The id reported as taken is the action's own: one beyond the request field's range is not
+// sent at all (kept at the limit it would mark another action), and said.
+TEST_F(MyPageLayerTest, AnActionIdBeyondTheFieldsRangeIsNotReported) {
+    startServer("startup");
+    reachHome();
+    MyPageLayer* layer = home();
+    const struct {
+        const char* name;
+        engine::Value id;
+        std::vector<std::string> reported;
+        bool logged;
+    } cases[] = {
+        {"an id in range", engine::Value(5), {"5"}, false},
+        {"an id as text", engine::Value("6"), {"6"}, false},
+        {"past the int's limit", engine::Value(3000000000LL), {}, true},
+        {"past it as text", engine::Value("3000000000"), {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->clearRequests();
+        ErrorLines errors;
+        ConfigMypageAction::getInstance()->setMypageActionList(
+            {engine::Value(engine::ValueMap{{"actionUrl", engine::Value("SCENE_CAMPAIGN_TOP")},
+                                            {"actionParam", engine::Value("987654")},
+                                            {"mypageActionId", c.id}})});
+        EXPECT_TRUE(layer->checkMypageAction());
+        auto reported = [this] {
+            std::vector<std::string> ids;
+            for (const fixture::RecordedRequest& r : server->requests())
+                if (r.apiPath == ConfigMypageAction::API_UPDATE)
+                    ids.push_back(r.paramValue("actionId").value_or("?"));
+            return ids;
+        };
+        // The report is sent without waiting for its answer.
+        pumpUntil([&] { return !reported().empty(); }, 2s);
+        ASSERT_TRUE(pumpUntil([&] { return idle(); }, 5s));
+        EXPECT_EQ(reported(), c.reported);
+        bool said = false;
+        for (const std::string& line : errors.lines)
+            said = said || line.find("mypageActionId") != std::string::npos;
+        EXPECT_EQ(said, c.logged);
+    }
+}
+
 // The two story links are never reported as taken; every other link is, once, before it runs.
 TEST_F(MyPageLayerTest, StoryLinksGoUnreported) {
     recordScreen(SCENE_SCENARIO_SECOND_TOP);

@@ -201,16 +201,22 @@ protected:
 
 // ---- which prince stories are listed
 
-// A member bound again takes the new node and lets the old one go; a name the screen does not
-// bind is refused.
+// A member bound again: the screen writes the new node and lets the old one go (the name map
+// keeps the first); a name the screen does not bind is refused.
 TEST_F(NewStoryListLayerTest, AMemberBoundAgainTakesTheNewNode) {
-    engine::RefPtr<engine::Node> first(engine::Node::create());
-    engine::RefPtr<engine::Node> second(engine::Node::create());
+    engine::RefPtr<engine::Label> first(engine::Label::create());
+    engine::RefPtr<engine::Label> second(engine::Label::create());
+    engine::Node* layouts = layer->getObject("_msgLabel");
     const auto held = first->getReferenceCount();
-    EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "_nodeMsg", first.get()));
-    EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "_nodeMsg", second.get()));
-    EXPECT_EQ(layer->getObject("_nodeMsg"), second.get());
-    EXPECT_EQ(first->getReferenceCount(), held);
+    EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "_msgLabel", first.get()));
+    EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, "_msgLabel", second.get()));
+    EXPECT_EQ(first->getReferenceCount(), layouts ? held : held + 1) << "the screen lets it go";
+    layer->setEmptyStoryLabel("none");
+    EXPECT_EQ(second->getString(), "none");
+    EXPECT_EQ(first->getString(), "");
+    if (layouts) {
+        EXPECT_EQ(layer->getObject("_msgLabel"), layouts) << "the name map keeps the first";
+    }
     EXPECT_FALSE(layer->onAssignCCBMemberVariable(layer, "_notAMember", first.get()));
     EXPECT_EQ(layer->getObject("_notAMember"), nullptr);
 }

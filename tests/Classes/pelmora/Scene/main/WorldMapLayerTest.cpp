@@ -140,7 +140,8 @@ protected:
         return nullptr;
     }
     engine::ControlButton* button(int k) const {
-        return dynamic_cast<engine::ControlButton*>(map()->getObject("btn_world_" + std::to_string(k)));
+        return dynamic_cast<engine::ControlButton*>(
+            map()->getObject(("btn_world_" + std::to_string(k)).c_str()));
     }
     // The count the badge on a country's button shows ("" without a badge).
     std::string shownCount(int k) const {

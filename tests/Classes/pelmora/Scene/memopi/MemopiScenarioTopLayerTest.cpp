@@ -9,6 +9,7 @@
 #include "Classes/pelmora/navigation/MemopiDetailLayerParameter.h"
 #include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -35,10 +36,13 @@ TEST_F(MemopiScenarioTopLayerTest, TheTextIsCachedAndTheReaderGetsTheSameStoryPi
     startRoad();
     open();
     ASSERT_TRUE(pumpUntil(
-        [&] { return top<MemopiScenarioTopLayer>() && top<MemopiScenarioTopLayer>()->getStartAnimParts(); },
+        [&] {
+            return top<MemopiScenarioTopLayer>() &&
+                   testsupport::TestAccess::startAnimPartsOf(*top<MemopiScenarioTopLayer>());
+        },
         20s));
     EXPECT_TRUE(ScenarioLayerResourcePreloader::getInstance()->getMemopiMode());
-    PartsBase* card = top<MemopiScenarioTopLayer>()->getStartAnimParts();
+    PartsBase* card = testsupport::TestAccess::startAnimPartsOf(*top<MemopiScenarioTopLayer>());
     auto* subtitle = dynamic_cast<engine::Label*>(card->getObject("txt_ChapterNumber2"));
     ASSERT_NE(subtitle, nullptr);
     EXPECT_TRUE(subtitle->isVisible());
@@ -50,7 +54,9 @@ TEST_F(MemopiScenarioTopLayerTest, TheTextIsCachedAndTheReaderGetsTheSameStoryPi
     EXPECT_EQ(handed.storyId, kStory);
     EXPECT_EQ(handed.memopiId, 42);
     EXPECT_EQ(handed.parentSceneType, SCENE_MEMOPI_DETAIL);
-    EXPECT_TRUE(ScenarioLayerResourcePreloader::getInstance()->hasCachedUnit(700101));
+    EXPECT_TRUE(
+        testsupport::TestAccess::textCacheOf(*ScenarioLayerResourcePreloader::getInstance()).count(700101) !=
+        0);
 }
 
 TEST_F(MemopiScenarioTopLayerTest, ATitleCardNameLeavingItsFolderIsRefusedAndTheReaderStillFollows) {

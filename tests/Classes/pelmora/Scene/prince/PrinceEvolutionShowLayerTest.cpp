@@ -390,10 +390,10 @@ TEST_F(PrinceEvolutionTest, TheCostColourFollowsTheChosenTarget) {
     ASSERT_EQ(cost->getString(), "1000");
     const engine::Color3B laidOut = colour();
     ASSERT_NE(laidOut, engine::Color3B(255, 0, 0));
-    layer->onClickDoubleEvolved2(nullptr, PartsBase::kTouchUpInside);
+    testsupport::pressSelector(layer, "onClickDoubleEvolved2");
     EXPECT_EQ(cost->getString(), "9000");
     EXPECT_EQ(colour(), engine::Color3B(255, 0, 0));
-    layer->onClickDoubleEvolved1(nullptr, PartsBase::kTouchUpInside);
+    testsupport::pressSelector(layer, "onClickDoubleEvolved1");
     EXPECT_EQ(cost->getString(), "1000");
     EXPECT_EQ(colour(), laidOut);
 }
@@ -417,7 +417,7 @@ TEST_F(PrinceEvolutionTest, TheChosenFrameAnimatesAndMaterialsShowNoTrainingMark
     for (const char* mark : {"ccb_skill1", "ccb_skill2", "ccb_limit_break", "node_select"})
         EXPECT_FALSE(item->getNodeVisible(mark)) << mark;
 
-    layer->onClickDoubleEvolved2(nullptr, PartsBase::kTouchUpInside);
+    testsupport::pressSelector(layer, "onClickDoubleEvolved2");
     EXPECT_FALSE(layer->getNodeVisible("selectDoubleEvolved1"));
     EXPECT_TRUE(layer->getNodeVisible("selectDoubleEvolved2"));
     EXPECT_EQ(running("selectDoubleEvolved2"), "Default Timeline");
@@ -462,9 +462,9 @@ TEST_F(PrinceEvolutionTest, TheBalanceDecidesTheIndicatorAndTheFirstChoice) {
         // The other form: wrong only when the prince leans away from it.
         const int other = 1 - c.chosen;
         if (other == 0)
-            layer->onClickDoubleEvolved1(nullptr, PartsBase::kTouchUpInside);
+            testsupport::pressSelector(layer, "onClickDoubleEvolved1");
         else
-            layer->onClickDoubleEvolved2(nullptr, PartsBase::kTouchUpInside);
+            testsupport::pressSelector(layer, "onClickDoubleEvolved2");
         const bool wrong = c.sun != c.moon;
         EXPECT_EQ(layer->isWrongBalance(other), wrong);
         EXPECT_EQ(layer->getObject("buttonEvolution")->getColor() == grey, wrong);

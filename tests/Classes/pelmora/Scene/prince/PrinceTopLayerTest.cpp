@@ -297,8 +297,17 @@ TEST_F(PrinceTopTest, TheMainMenusRebindAListedMemberToTheNewNode) {
     EXPECT_TRUE(menus->onAssignCCBMemberVariable(menus.get(), "_memberListButton", first.get()));
     const unsigned held = first->getReferenceCount();
     EXPECT_TRUE(menus->onAssignCCBMemberVariable(menus.get(), "_memberListButton", second));
-    EXPECT_EQ(menus->getObject("_memberListButton"), second);
     EXPECT_EQ(first->getReferenceCount(), held - 1);
+    // The rectangle is the new button's (the old one has no parent, so it would give none).
+    engine::RefPtr<engine::Node> holder(engine::Node::create());
+    holder->addChild(second);
+    second->setContentSize(engine::Size(40, 20));
+    second->setPosition(engine::Vec2(100, 50));
+    const engine::Rect rect = menus->getPrinceListButtonRect();
+    EXPECT_FLOAT_EQ(rect.origin.x, 80);
+    EXPECT_FLOAT_EQ(rect.origin.y, 40);
+    EXPECT_FLOAT_EQ(rect.size.width, 40);
+    EXPECT_FLOAT_EQ(rect.size.height, 20);
     // A name the block does not list is not bound.
     EXPECT_FALSE(menus->onAssignCCBMemberVariable(menus.get(), "_other", engine::Node::create()));
 }

@@ -135,7 +135,7 @@ protected:
         config->setupPuzzleLib();
         for (int type = 0; type < 5; ++type)
             config->configPanelProbs.push_back({type, 2000});
-        PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
+        PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(config->puzzleLib.get()->getBoard());
         engine::Node* container = engine::Node::create();
         board->addChild(container);
         scene->addChild(board);

@@ -96,7 +96,7 @@ protected:
             config->configPanelProbs.push_back({type, 2000});
         battle.reset(QuestBattle::create());
         battle->setConfig(config);
-        board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
+        board = PeaceBoardLayer::createWithConfig(config->puzzleLib.get()->getBoard());
         container = engine::Node::create();
         board->addChild(container);
         scene->addChild(board);

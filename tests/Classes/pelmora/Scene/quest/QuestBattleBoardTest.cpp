@@ -55,7 +55,7 @@ protected:
             config->configPanelProbs.push_back({type, 2000});
         battle.reset(QuestBattle::create());
         battle->setConfig(config);
-        board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
+        board = PeaceBoardLayer::createWithConfig(config->puzzleLib.get()->getBoard());
         container = engine::Node::create();
         board->addChild(container);
         scene->addChild(board);
@@ -201,12 +201,12 @@ TEST_F(QuestBattleBoardTest, ASavedKindWithoutItsDefinitionLeavesTheCellEmpty) {
          {Case{-1, true, true}, Case{PIECE_KIND_BOMB, false, true}, Case{PIECE_KIND_RECOVERY, true, false}}) {
         SCOPED_TRACE(c.undefinedKind);
         config->setupPuzzleLib();
-        engine::ValueMap library = config->getPuzzleLib()->putBack();
+        engine::ValueMap library = config->puzzleLib.get()->putBack();
         for (Value& entry : library["peacelist"].asValueVector()) {
             engine::ValueMap& fields = entry.asValueMap();
             if (fields["kind"].asInt() == c.undefinedKind) fields["kind"] = Value(99);
         }
-        config->getPuzzleLib()->setup(library);
+        config->puzzleLib.get()->setup(library);
         battle->loadPuzzlePeaceFromData(text, ids, {});
         EXPECT_EQ(battle->getPeaceViewList().size(), (c.bombThere && c.recoveryThere) ? 39u : 38u);
         EXPECT_EQ(at(0, 2) != nullptr, c.bombThere);
@@ -388,7 +388,7 @@ TEST_F(QuestBattleBoardTest, HideoutPiecesComeByTheirChanceTableUpToTheMaximum) 
         {"no hideout piece in the library", 2, {10000}, false, {0, 0}},
     };
     // The shipped library has no hideout piece: a copy with one added at its end.
-    ValueVector withHideout = config->getPuzzleLib()->putBack()["peacelist"].asValueVector();
+    ValueVector withHideout = config->puzzleLib.get()->putBack()["peacelist"].asValueVector();
     const ValueVector shipped = withHideout;
     withHideout.push_back(Value(ValueMap{
         {"colorType", Value(PEACE_COLOR_NONE)},
@@ -399,7 +399,7 @@ TEST_F(QuestBattleBoardTest, HideoutPiecesComeByTheirChanceTableUpToTheMaximum) 
     battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        config->getPuzzleLib()->setup(
+        config->puzzleLib.get()->setup(
             ValueMap{{"peacelist", Value(c.libraryHasOne ? withHideout : shipped)}});
         config->_hideoutPieceInfo = ConfigQuestBattle::HideoutPieceInfo{};
         config->_hideoutPieceInfo._max = c.max;

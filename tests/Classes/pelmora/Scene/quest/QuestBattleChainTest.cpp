@@ -117,7 +117,7 @@ protected:
         battle = ChainBattle::make();
         battle->setConfig(config);
         scene->addChild(battle.get());
-        board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
+        board = PeaceBoardLayer::createWithConfig(config->puzzleLib.get()->getBoard());
         container = engine::Node::create();
         board->addChild(container);
         scene->addChild(board);

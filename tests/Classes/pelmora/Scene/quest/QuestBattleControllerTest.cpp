@@ -37,7 +37,7 @@ public:
         v->autorelease();
         return v;
     }
-    std::vector<std::string> calls;
+    mutable std::vector<std::string> calls; // the music cue is asked of a const view too
     std::shared_ptr<ConfigQuestBattle> config;
     int preemptiveMonsters = 0;
     int restored = 0;
@@ -52,7 +52,7 @@ public:
     }
     void setConfig(std::shared_ptr<ConfigQuestBattle> c) override { config = std::move(c); }
     void restoreSetting() override { ++restored; }
-    void playStageBgm() override { calls.emplace_back("playStageBgm"); }
+    void playStageBgm() const override { calls.emplace_back("playStageBgm"); }
     void resumeQuestBattle() override { step("resume", 0); }
     void entryPartyBeforeQuestStartPhase() override { step("entryPartyBefore", 2); }
     void entryEnemyBeforeQuestStartPhase() override { step("entryEnemyBefore", 3); }
@@ -237,8 +237,8 @@ TEST_F(QuestBattleControllerTest, ResumeDecisionAtSceneSetup) {
             PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
         QuestBattleController* c = open(SCENE_QUEST_BATTLE);
         ASSERT_NE(c, nullptr);
-        view->config->setRestorePhase(
-            static_cast<RestorePhase>(k.phase)); // the view reads it from the file on entry
+        view->config->restorePhase =
+            static_cast<RestorePhase>(k.phase); // the view reads it from the file on entry
         view->post(1);
         ASSERT_GE(view->calls.size(), 2u);
         EXPECT_EQ(view->calls[0], "playStageBgm");

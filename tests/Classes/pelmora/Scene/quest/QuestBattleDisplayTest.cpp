@@ -104,6 +104,26 @@ protected:
     std::vector<std::string> oldPaths;
 };
 
+// A second hit while the first one's overlay still shrinks: the overlay follows the second
+// alone, so it stays shown, from the second hit's start down to its rate, until that ends.
+TEST_F(QuestBattleDisplayTest, ASecondHitWithinTheAnimationKeepsTheOverlayShownToItsEnd) {
+    battle->setPlayerHPMax(1000);
+    battle->setPlayerHP(700);
+    battle->updatePlayerHP(-300);
+    frames(60); // 1 s into the first hit's 2.2 s
+    battle->setPlayerHP(500);
+    battle->updatePlayerHP(-200);
+    EXPECT_FLOAT_EQ(battle->_playerHPBarMeterDamage->getScaleX(), 0.7f);
+    frames(90); // past the first hit's end, inside the second's
+    EXPECT_TRUE(battle->_playerHPBarMeterDamage->isVisible()) << "the first hit's end must not hide it";
+    const float mid = battle->_playerHPBarMeterDamage->getScaleX();
+    EXPECT_LT(mid, 0.7f);
+    EXPECT_GT(mid, 0.5f);
+    frames(60);
+    EXPECT_FALSE(battle->_playerHPBarMeterDamage->isVisible());
+    EXPECT_NEAR(battle->_playerHPBarMeterDamage->getScaleX(), 0.5f, 1e-4);
+}
+
 TEST_F(QuestBattleDisplayTest, DamageDropsTheGaugeAtOnceAndTheOverlayFollows) {
     battle->setPlayerHPMax(1000);
     battle->setPlayerHP(700);

@@ -554,7 +554,7 @@ TEST_F(QuestBattleEnemyTest, TheMonsterSkillCutInTakesTheFirstStyleThatFits) {
             EXPECT_EQ(ended, 1) << "the skill goes on at once";
         } else {
             ASSERT_NE(cutIn, nullptr);
-            EXPECT_EQ(cutIn->presentation(), c.style);
+            EXPECT_EQ(testsupport::TestAccess::presentationOf(*cutIn), c.style);
             EXPECT_EQ(ended, 0) << "the skill waits for the cut-in";
             cutIn->removeFromParent();
         }
@@ -958,7 +958,7 @@ TEST_F(QuestBattleEnemyTest, TheRestoredPhasePicksTheResumeStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
         stepped->steps.clear();
-        config->setRestorePhase(static_cast<RestorePhase>(c.phase));
+        config->restorePhase = static_cast<RestorePhase>(c.phase);
         battle->resumeQuestBattle();
         EXPECT_EQ(stepped->steps, *c.step ? std::vector<std::string>{c.step} : std::vector<std::string>{});
     }

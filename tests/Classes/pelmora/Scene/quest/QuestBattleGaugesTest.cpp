@@ -44,6 +44,7 @@ public:
     void giveScoreLabel(engine::Label* label) { _numScore = label; }
     bool inFever() const { return _groupSelect; }
     engine::ProgressTimer* meterTimer() const { return _feverMeterTimer.get(); }
+    void buildMeterTimer() { setupFeverMeterTimer(); }
     void giveFeverBack(engine::Node* node) { _feverBackLayer = node; }
     engine::Node* countdownParent() const { return _countdownParent.get(); }
     engine::Node* feverTextContainer() const { return _feverTextContainer.get(); }
@@ -122,6 +123,12 @@ TEST_F(QuestBattleGaugesTest, GaugeImageFollowsTheLevelAsAShareOfTheMaximum) {
         engine::Sprite::createWithTexture(engine::TextureCache::getInstance()->addImage(&image, "meter"));
     battle->addChild(meter);
     battle->giveMeter(meter);
+    // Without the progress display the level changes nothing on screen: the display is made
+    // when the view is set up, never by a level.
+    battle->setFeverLevel(30, true);
+    EXPECT_EQ(battle->meterTimer(), nullptr);
+    EXPECT_TRUE(meter->isVisible());
+    battle->buildMeterTimer();
     battle->setFeverLevel(60, true);
     ASSERT_NE(battle->meterTimer(), nullptr);
     EXPECT_FALSE(meter->isVisible());

@@ -2946,7 +2946,7 @@ TEST_F(QuestBattleSkillTest, PieceLibraryLookUpsAndTheHideoutDraw) {
     files->setSearchPaths(paths);
     files->purgeCachedEntries();
     config->setupPuzzleLib();
-    ASSERT_NE(config->getPuzzleLib(), nullptr);
+    ASSERT_NE(config->puzzleLib.get(), nullptr);
 
     EXPECT_EQ(battle->getNormalPeaceLib(-1), nullptr);
     EXPECT_EQ(battle->getNormalPeaceLib(5), nullptr); // one past the list

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,19 @@ TEST_F(QuestListRowsTest, TheAreaBackgroundComesFromTheChangeOrTheFirstClearedEf
     MDetailAreaChangeDao::destroyInstance();
 }
 
+// The area's prince speaks only with both a card and a voice: a card without a voice line
+// shows no prince and no line.
+TEST_F(QuestListRowsTest, AnAreaPrinceWithoutAVoiceIsNotShown) {
+    MArea area;
+    area.areaId = kArea;
+    area.areaCardId = 5;
+    area.areaVoiceId = 0;
+    MAreaDao::updateEntity(area);
+    layer->setupCardAndVoice();
+    EXPECT_EQ(layer->_areaPrince, nullptr);
+    EXPECT_EQ(layer->_talkLabel, nullptr);
+}
+
 // Only a cleared effect of range 3 in force picks the music.
 TEST_F(QuestListRowsTest, TheMusicEffectIsTheFirstClearedRangeThreeEffect) {
     ConfigQuest::getInstance()->areaGroupId = 4;
@@ -378,6 +392,11 @@ TEST_F(QuestListRowsTest, TheMusicEffectIsTheFirstClearedRangeThreeEffect) {
     effect(3, 3, 5, 9002); // higher, but its trigger quest is not cleared
     layer->setupAreaGroupEffect();
     EXPECT_EQ(layer->_areaGroupEffectId, 2);
+    // Two cleared ones of equal priority: the lower id decides.
+    effect(7, 3, 6, 9001);
+    effect(6, 3, 6, 9001);
+    layer->setupAreaGroupEffect();
+    EXPECT_EQ(layer->_areaGroupEffectId, 6);
     MAreaGroupEffectDao::destroyInstance();
     ConfigQuest::destroyInstance();
 }
@@ -597,21 +616,31 @@ TEST_F(QuestListRowsTest, TheRowsFillTheHostFromItsOrigin) {
     EXPECT_EQ(layer->_pageView->getBoundingBox(), engine::Rect(0, 0, 400, 300));
 }
 
-// A member of the screen's own bound again takes the new node and lets the old one go; any
-// other name keeps the first node it was given.
+// A member of the screen's own bound again: the screen uses the new node and lets the old one
+// go (the name map keeps the first); any other name keeps the first node it was given.
 TEST_F(QuestListRowsTest, TheScreensOwnMembersTakeTheNodeBoundLast) {
+    std::map<std::string, engine::RefPtr<engine::Node>> later;
     for (const char* name : {"node_scroll", "node_talk", "_msgLabel"}) {
         SCOPED_TRACE(name);
         const bool label = std::string(name) == "_msgLabel";
         engine::RefPtr<engine::Node> first(label ? engine::Label::create() : engine::Node::create());
         engine::RefPtr<engine::Node> second(label ? engine::Label::create() : engine::Node::create());
-        const auto held = first->getReferenceCount();
         EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, name, first.get()));
-        EXPECT_GT(first->getReferenceCount(), held);
+        const auto held = first->getReferenceCount();
         EXPECT_TRUE(layer->onAssignCCBMemberVariable(layer, name, second.get()));
-        EXPECT_EQ(layer->getObject(name), second.get());
-        EXPECT_EQ(first->getReferenceCount(), held) << "the old node is let go";
+        EXPECT_EQ(layer->getObject(name), first.get());
+        EXPECT_EQ(first->getReferenceCount(), held - 1) << "the screen lets the old node go";
+        later[name] = second;
     }
+    layer->setEmptyStoryLabel("none");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(later["_msgLabel"].get())->getString(), "none");
+    later["node_scroll"]->setContentSize(engine::Size(400, 300));
+    layer->createTable();
+    ASSERT_NE(layer->getQuestTable(), nullptr);
+    engine::Node* up = layer->getQuestTable();
+    while (up && up != later["node_scroll"].get())
+        up = up->getParent();
+    EXPECT_NE(up, nullptr) << "the table goes into the later host";
     engine::Node* first = engine::Node::create();
     engine::Node* second = engine::Node::create();
     layer->onAssignCCBMemberVariable(layer, "node_talkarea", first);

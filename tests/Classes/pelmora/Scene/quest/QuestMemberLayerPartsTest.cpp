@@ -771,7 +771,7 @@ TEST_F(PartyPartsTest, TheArrowPartsTurnTheDeckPages) {
     for (const auto& t : taps) {
         t.arrow->btnEvent(t.arrow->getButton(), PartsBase::kTouchUpInside);
         frames(60);
-        EXPECT_EQ(layer->getShownDeckIndex(), t.shown);
+        EXPECT_EQ(testsupport::TestAccess::shownDeckIndexOf(*layer), t.shown);
     }
 }
 
@@ -788,8 +788,8 @@ TEST_F(PartyPartsTest, TheChallengesPagesLoopAndAnArrowWaitsForTheTurn) {
     }
     layer = openScreen<QuestMemberLayer_Ultimate>(QuestMemberLayer_Ultimate::kLayout);
     ASSERT_NE(layer, nullptr);
-    ASSERT_EQ(layer->getDeckList().size(), 3u);
-    ASSERT_EQ(layer->getShownDeckIndex(), 0);
+    ASSERT_EQ(testsupport::TestAccess::deckListOf(*layer).size(), 3u);
+    ASSERT_EQ(testsupport::TestAccess::shownDeckIndexOf(*layer), 0);
     const struct {
         int step;
         int shown;
@@ -798,17 +798,17 @@ TEST_F(PartyPartsTest, TheChallengesPagesLoopAndAnArrowWaitsForTheTurn) {
         layer->pressedArrow(t.step);
         layer->pressedArrow(t.step); // while the first turn runs: not taken
         frames(60);
-        EXPECT_EQ(layer->getShownDeckIndex(), t.shown) << "step " << t.step;
+        EXPECT_EQ(testsupport::TestAccess::shownDeckIndexOf(*layer), t.shown) << "step " << t.step;
     }
     // A start request switches the controls off: the arrows turn nothing until they are back.
     layer->disableControll();
     layer->pressedArrow(+1);
     frames(60);
-    EXPECT_EQ(layer->getShownDeckIndex(), 0);
+    EXPECT_EQ(testsupport::TestAccess::shownDeckIndexOf(*layer), 0);
     layer->enableControll();
     layer->pressedArrow(+1);
     frames(60);
-    EXPECT_EQ(layer->getShownDeckIndex(), 1);
+    EXPECT_EQ(testsupport::TestAccess::shownDeckIndexOf(*layer), 1);
 }
 
 // The places are built one a run: the shown deck first, then the decks after it, wrapping
@@ -825,7 +825,7 @@ TEST_F(PartyPartsTest, PlacesFillFromTheShownDeckOnwardsPastAPageWithoutCell) {
     layer = openScreen<QuestMemberLayer_Ultimate>(QuestMemberLayer_Ultimate::kLayout);
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(testsupport::TestAccess::deckCellsOf(*layer).size(), 3u);
-    ASSERT_EQ(layer->getShownDeckIndex(), 1);
+    ASSERT_EQ(testsupport::TestAccess::shownDeckIndexOf(*layer), 1);
     auto built = [this](std::size_t deck) {
         auto* cell =
             dynamic_cast<QuestMemberTableCellCN*>(testsupport::TestAccess::deckCellsOf(*layer)[deck]);
@@ -915,7 +915,7 @@ protected:
                     found = testsupport::TestAccess::memberCellsOf(*cell)[member];
                 } else {
                     found = dynamic_cast<QuestMemberCell*>(
-                        row->getObject("ccb_member" + std::to_string(member + 1)));
+                        row->getObject(("ccb_member" + std::to_string(member + 1)).c_str()));
                 }
                 return found != nullptr;
             },
@@ -1465,7 +1465,8 @@ TEST_F(PartyPartsTest, AutomaticBuildingSavesAndRemembersTheChoice) {
     EXPECT_EQ(PelmoraOptionManager::getInstance()->getAutoEditTarget(), std::make_pair(true, false));
     waitIdle();
     EXPECT_EQ(lastApiPath(), "card/deck/exec");
-    ASSERT_TRUE(pumpUntil([&] { return layer->getDeckList()[0].deckCardList.size() == 2; }, 5s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return testsupport::TestAccess::deckListOf(*layer)[0].deckCardList.size() == 2; }, 5s));
     EXPECT_EQ(TUserDeckCustomDao::selectByDeckNo(1).deckCardList.size(), 2u);
 }
 
@@ -1783,7 +1784,7 @@ TEST_F(PartyPartsTest, WithTwoDecksEveryPageTurnedToShowsItsParty) {
         ASSERT_NE(page, nullptr);
         auto* cell = dynamic_cast<QuestMemberTableCell*>(page->getChildByTag(QuestMemberLayer::kCellTag));
         ASSERT_NE(cell, nullptr) << "an empty page on screen";
-        EXPECT_EQ(layer->getShownDeckIndex(), turn % 2);
+        EXPECT_EQ(testsupport::TestAccess::shownDeckIndexOf(*layer), turn % 2);
         view->scrollToPage(view->getCurPageIndex() + 1);
         frames(120);
     }

@@ -453,10 +453,10 @@ TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
             return party && idle();
         },
         10s));
-    ASSERT_EQ(party->getDeckList().size(), 1u);
-    EXPECT_EQ(party->getShownDeckIndex(), 0);
+    ASSERT_EQ(testsupport::TestAccess::deckListOf(*party).size(), 1u);
+    EXPECT_EQ(testsupport::TestAccess::shownDeckIndexOf(*party), 0);
     EXPECT_EQ(ConfigQuest::getInstance()->deckNo, 1);
-    EXPECT_EQ(party->getText("txt_team"), party->getDeckList().front().deckName);
+    EXPECT_EQ(party->getText("txt_team"), testsupport::TestAccess::deckListOf(*party).front().deckName);
 
     // Start: the play start, 0.1 s after its reply the battle start, then the loading scene.
     server->clearRequests();
@@ -484,8 +484,8 @@ TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
 
     LoadingLayer* loading = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (loading = findOfType<LoadingLayer>(scene())) != nullptr; }, 5s));
-    EXPECT_EQ(loading->getParam().tipsPlaceType, 3);
-    EXPECT_EQ(loading->getParam().nextSceneType, SCENE_QUEST_BATTLE);
+    EXPECT_EQ(testsupport::TestAccess::paramOf(*loading).tipsPlaceType, 3);
+    EXPECT_EQ(testsupport::TestAccess::paramOf(*loading).nextSceneType, SCENE_QUEST_BATTLE);
     // A poll a second after the download and a second after the preload: two seconds of frames at least.
     engine::Director* director = engine::Director::getInstance();
     double shown = 0;
@@ -518,8 +518,8 @@ TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
             return party && idle();
         },
         10s));
-    EXPECT_TRUE(party->getDeckList().empty());
-    EXPECT_EQ(party->getShownDeckIndex(), 0);
+    EXPECT_TRUE(testsupport::TestAccess::deckListOf(*party).empty());
+    EXPECT_EQ(testsupport::TestAccess::shownDeckIndexOf(*party), 0);
     EXPECT_FALSE(party->getBtnEnable("btn_start"));
     server->clearRequests();
     party->pageScrollStarted(1, 0); // no page to move to
@@ -931,7 +931,7 @@ TEST_F(PartyRoadTest, ARefusedAutomaticBuildingKeepsTheDeckAndFreesTheScreen) {
             return currentType() == SCENE_QUEST_MEMBER && party && idle();
         },
         10s));
-    const TUserDeck before = party->getDeckList().front();
+    const TUserDeck before = testsupport::TestAccess::deckListOf(*party).front();
     server->setReply("card/deck/exec", R"({"status":2,"result":{}})");
     server->clearRequests();
     party->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory,
@@ -940,7 +940,8 @@ TEST_F(PartyRoadTest, ARefusedAutomaticBuildingKeepsTheDeckAndFreesTheScreen) {
     frames(30);
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"card/deck/exec"});
     EXPECT_TRUE(testsupport::TestAccess::controlsEnabledOf(*party));
-    EXPECT_EQ(party->getDeckList().front().deckCardList.size(), before.deckCardList.size());
+    EXPECT_EQ(testsupport::TestAccess::deckListOf(*party).front().deckCardList.size(),
+              before.deckCardList.size());
     EXPECT_EQ(TUserDeckCustomDao::selectByDeckNo(1).deckCardList.front().userCardId,
               before.deckCardList.front().userCardId);
     std::size_t popups = 0;
@@ -1153,7 +1154,7 @@ TEST_F(PartyRoadTest, MemberCellsAreBuiltOneAtATimeFromTheShownDeck) {
     QuestMemberLayer* party = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (party = findOfType<QuestMemberLayer>(scene())) != nullptr; }, 10s));
     ASSERT_EQ(testsupport::TestAccess::deckCellsOf(*party).size(), 3u);
-    ASSERT_EQ(party->getShownDeckIndex(), 1);
+    ASSERT_EQ(testsupport::TestAccess::shownDeckIndexOf(*party), 1);
 
     auto built = [&](size_t deck) {
         auto* cell =

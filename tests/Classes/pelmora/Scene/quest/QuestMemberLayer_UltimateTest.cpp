@@ -589,7 +589,7 @@ TEST_F(QuestMemberLayer_UltimateScreen, TheEntryLeavesTheEventMarksOff) {
 
 TEST_F(QuestMemberLayer_UltimateScreen, TheShownDecksTotalsRaiseOnlyTheAttributeTheQuestRaises) {
     ASSERT_NE(open(), nullptr);
-    ASSERT_EQ(layer->getShownDeckIndex(), 1);
+    ASSERT_EQ(testsupport::TestAccess::shownDeckIndexOf(*layer), 1);
     EXPECT_EQ(layer->getText("txt_team"), "Team 2");
     EXPECT_EQ(layer->getText("_totalCostLabel"), "3");
     EXPECT_EQ(layer->getText("_maxCostLabel"), "40");

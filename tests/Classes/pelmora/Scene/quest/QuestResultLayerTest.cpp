@@ -490,7 +490,8 @@ TEST_P(QuestResultStoryTest, ReleasedStoriesOpenTheirPopupWhichStartsTheChainOnc
     EXPECT_TRUE(popup->getNodeVisible("nodeEven")) << "two princes";
     EXPECT_FALSE(popup->getNodeVisible("nodeOdd")) << "the layout shows both at first";
     for (int i = 0; i < 2; ++i) {
-        auto* picture = dynamic_cast<engine::Sprite*>(popup->getObject("evenPrince" + std::to_string(i)));
+        auto* picture =
+            dynamic_cast<engine::Sprite*>(popup->getObject(("evenPrince" + std::to_string(i)).c_str()));
         ASSERT_NE(picture, nullptr) << i;
         EXPECT_EQ(picture->getTexture(), engine::TextureCache::getInstance()->getTextureForKey(
                                              PelmoraResourceUtil::getCardImagePath(10001 + i, 1)))

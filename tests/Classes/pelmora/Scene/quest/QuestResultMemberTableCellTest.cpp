@@ -105,7 +105,8 @@ protected:
         return row;
     }
     static QuestResultMemberCell* cell(QuestResultMemberTableCell* row, int i) {
-        return dynamic_cast<QuestResultMemberCell*>(row->getObject("ccb_member" + std::to_string(i)));
+        return dynamic_cast<QuestResultMemberCell*>(
+            row->getObject(("ccb_member" + std::to_string(i)).c_str()));
     }
     // Drawn: the member and every node above it inside the part are visible.
     static bool shown(PartsBase* part, const char* member) {

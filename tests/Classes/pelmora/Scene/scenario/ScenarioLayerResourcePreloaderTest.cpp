@@ -15,6 +15,7 @@
 #include "engine/renderer/Image.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(ScenarioLayerResourcePreloaderTest, PicturesReloadOneAtATimeAndAFailedOne
     preloader->addCharacterCacheInfo(1, 0, 1);     // an empty slot: none
     preloader->addCharacterCacheInfo(2, 10001, 1); // another unit: a picture of its own
     frames(1);                                     // only the cache holds them now
-    const auto& cache = preloader->getCharacterCache();
+    const auto& cache = testsupport::TestAccess::characterCacheOf(*preloader);
     ASSERT_EQ(cache.at(1).size(), 2u);
     ASSERT_EQ(cache.at(2).size(), 1u);
     std::vector<EmotionalPrince*> pictures{cache.at(1)[0].get(), cache.at(1)[1].get(), cache.at(2)[0].get()};
@@ -82,7 +83,7 @@ TEST_F(ScenarioLayerResourcePreloaderTest, PicturesReloadOneAtATimeAndAFailedOne
 
     preloader->loadCharacterCache(1);
     preloader->loadCharacterCache(2);
-    EXPECT_EQ(preloader->getPrinceQueueSize(), 3u) << "queued, not started";
+    EXPECT_EQ(testsupport::TestAccess::princeQueueOf(*preloader).size(), 3u) << "queued, not started";
     for (EmotionalPrince* p : pictures)
         EXPECT_EQ(p->getReferenceCount(), 1u);
 
@@ -98,7 +99,7 @@ TEST_F(ScenarioLayerResourcePreloaderTest, PicturesReloadOneAtATimeAndAFailedOne
             if (started.empty() || started.back() != p) started.push_back(p);
         }
         EXPECT_LE(inFlight, 1);
-        return preloader->getPrinceQueueSize() == 0;
+        return testsupport::TestAccess::princeQueueOf(*preloader).size() == 0;
     });
     ASSERT_TRUE(drained) << "the queue stopped at the picture whose texture is missing";
     EXPECT_EQ(preloader->getReferenceCount(), 1u);
@@ -113,8 +114,10 @@ TEST_F(ScenarioLayerResourcePreloaderTest, ADestroyedPreloaderStopsAfterTheReloa
     preloader->addCharacterCacheInfo(1, 10001, 1);
     preloader->addCharacterCacheInfo(1, 10002, 1);
     frames(1);
-    engine::RefPtr<EmotionalPrince> first(preloader->getCharacterCache().at(1)[0].get());
-    engine::RefPtr<EmotionalPrince> second(preloader->getCharacterCache().at(1)[1].get());
+    engine::RefPtr<EmotionalPrince> first(
+        testsupport::TestAccess::characterCacheOf(*preloader).at(1)[0].get());
+    engine::RefPtr<EmotionalPrince> second(
+        testsupport::TestAccess::characterCacheOf(*preloader).at(1)[1].get());
     preloader->loadCharacterCache(1);
     preloader->processPrinceQueue();
     ASSERT_EQ(first->getReferenceCount(), 3u) << "ours, the cache's and the reload's own";

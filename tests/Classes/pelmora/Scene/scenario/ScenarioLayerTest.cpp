@@ -256,7 +256,7 @@ TEST_F(ScenarioLayerTest, TheStoryBeforeADateEndsInTheChosenDateSpot) {
     EXPECT_EQ(testsupport::TestAccess::dateSpotIdsOf(*popup), (std::vector<std::int64_t>{901, 902}));
     EXPECT_EQ(count("quest/story/finish"), 0) << "the spot comes first";
     auto spotName = [&](int holder) {
-        engine::Node* node = popup->getObject("node_choices" + std::to_string(holder));
+        engine::Node* node = popup->getObject(("node_choices" + std::to_string(holder)).c_str());
         if (!node) return std::string();
         // The spot's label is added last, after the holder's own choice text.
         std::string name;
@@ -1287,17 +1287,20 @@ TEST_F(ScenarioLayerTest, TheReadersMembersTakeTheLaterNodeAndTheStillOnlyASprit
     ScenarioLayer* r = openReader();
     ASSERT_NE(r, nullptr);
     engine::RefPtr<engine::Node> first(engine::Node::create()), second(engine::Node::create());
+    using testsupport::TestAccess;
     for (const char* name : {"_textPlayNode", "_characterNode[1]", "_bgLongEffectAddNode"}) {
         SCOPED_TRACE(name);
+        engine::Node* layouts = r->getObject(name);
         EXPECT_TRUE(r->onAssignCCBMemberVariable(r, name, first.get()));
         EXPECT_TRUE(r->onAssignCCBMemberVariable(r, name, second.get()));
-        EXPECT_EQ(r->getObject(name), second.get());
+        EXPECT_EQ(TestAccess::readerMemberOf(*r, name), second.get());
+        EXPECT_EQ(r->getObject(name), layouts) << "the name map keeps the first";
     }
     r->onAssignCCBMemberVariable(r, "_stillImage", first.get());
-    EXPECT_EQ(r->getObject("_stillImage"), nullptr) << "a plain node is no still";
+    EXPECT_EQ(TestAccess::readerMemberOf(*r, "_stillImage"), nullptr) << "a plain node is no still";
     engine::RefPtr<engine::Sprite> still(engine::Sprite::create());
     r->onAssignCCBMemberVariable(r, "_stillImage", still.get());
-    EXPECT_EQ(r->getObject("_stillImage"), still.get());
+    EXPECT_EQ(TestAccess::readerMemberOf(*r, "_stillImage"), still.get());
     r->onAssignCCBMemberVariable(r, "someOtherPart", first.get());
     r->onAssignCCBMemberVariable(r, "someOtherPart", second.get());
     EXPECT_EQ(r->getObject("someOtherPart"), first.get());

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "engine/base/Ref.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(ScenarioSecondLayerEpisodeTest, TheEpisodeIsTheGroupsPlaceInItsRoot) {
         ScenarioSecondLayerParameter parameter;
         parameter.questId = c.questId;
         layer->setSceneParameter(&parameter);
-        EXPECT_EQ(layer->episodeNumber(), c.episode);
+        EXPECT_EQ(testsupport::TestAccess::episodeNumberOf(*layer), c.episode);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/renderer/Image.h"
 #include "tests/Classes/pelmora/Scene/scenario/ScenarioRoadFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ TEST_F(ScenarioSecondLayerTest, EveryUnitAheadIsFetchedInTurnBeforeTheReaderOpen
     EXPECT_EQ(handed.cardId, 10001);
     EXPECT_EQ(handed.cardStorySeqNo, 1);
     EXPECT_EQ(handed.nextSceneType, SCENE_TOP_PAGE);
-    EXPECT_TRUE(ScenarioLayerResourcePreloader::getInstance()->hasCachedUnit(700103));
+    EXPECT_TRUE(
+        testsupport::TestAccess::textCacheOf(*ScenarioLayerResourcePreloader::getInstance()).count(700103) !=
+        0);
 }
 
 // A story with a start picture asks for its script only once the picture is on the
@@ -100,8 +103,12 @@ TEST_F(ScenarioSecondLayerTest, TheDefaultStartPartShowsTheSubtitleOfAStoryOffTh
     startRoad();
     openStory();
     ASSERT_TRUE(pumpUntil(
-        [&] { return top<ScenarioSecondLayer>() && top<ScenarioSecondLayer>()->getStartAnimParts(); }, 20s));
-    PartsBase* part = top<ScenarioSecondLayer>()->getStartAnimParts();
+        [&] {
+            return top<ScenarioSecondLayer>() &&
+                   testsupport::TestAccess::startAnimPartsOf(*top<ScenarioSecondLayer>());
+        },
+        20s));
+    PartsBase* part = testsupport::TestAccess::startAnimPartsOf(*top<ScenarioSecondLayer>());
     auto* subtitle = dynamic_cast<engine::Label*>(part->getObject("txt_ChapterNumber2"));
     ASSERT_NE(subtitle, nullptr);
     EXPECT_EQ(subtitle->getString(), "ep1");
@@ -119,9 +126,13 @@ TEST_F(ScenarioSecondLayerTest, TheStorysOwnStartPartIsTheLayoutItsRowNames) {
     MStoryDao::updateEntity(story);
     openStory();
     ASSERT_TRUE(pumpUntil(
-        [&] { return top<ScenarioSecondLayer>() && top<ScenarioSecondLayer>()->getStartAnimParts(); }, 20s));
+        [&] {
+            return top<ScenarioSecondLayer>() &&
+                   testsupport::TestAccess::startAnimPartsOf(*top<ScenarioSecondLayer>());
+        },
+        20s));
     // The own part shows the title only: the default part's subtitle is not written into it.
-    PartsBase* part = top<ScenarioSecondLayer>()->getStartAnimParts();
+    PartsBase* part = testsupport::TestAccess::startAnimPartsOf(*top<ScenarioSecondLayer>());
     auto* subtitle = dynamic_cast<engine::Label*>(part->getObject("txt_ChapterNumber2"));
     if (subtitle) {
         EXPECT_NE(subtitle->getString(), "ep1");

@@ -23,6 +23,7 @@
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/RecordedScreenFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ protected:
         frames(1);
     }
     bool visible(const std::string& name) const {
-        engine::Node* n = layer->getObject(name);
+        engine::Node* n = layer->getObject(name.c_str());
         return n && n->isVisible();
     }
 
@@ -113,7 +114,7 @@ TEST_F(ScenarioTopLayerTest, TheSlotsFollowTheCurrentChapterPastTheFifth) {
     chapter(14, 4, 41, 0, 2);  // a free group
     chapter(15, 5, 51, 0, 17); // a main group of the other kind
     Ids ids;
-    for (const MQuestGroup& g : ScenarioTopLayer::storyChapters(1))
+    for (const MQuestGroup& g : testsupport::TestAccess::storyChaptersOf<ScenarioTopLayer>(1))
         ids.push_back(g.questGroupId);
     EXPECT_EQ(ids, (Ids{11, 13, 15}));
 }
@@ -162,7 +163,7 @@ TEST_F(ScenarioTopLayerTest, ThePrologueShowsItsThreeTalks) {
         MStoryDao::updateEntity(s);
     }
     root(1, 1, "Prologue");
-    open(ScenarioTopLayer::kPrologueQuestId, 10000104);
+    open(111, 10000104); // the prologue quest
     EXPECT_EQ(textOf(layer->getObject("txt_Title")), "Prologue");
     EXPECT_TRUE(visible("img_active_talks1"));
     EXPECT_FALSE(visible("txt_talkTitle2"));
@@ -178,13 +179,13 @@ TEST_F(ScenarioTopLayerTest, TheNextChapterLineNamesWhatFollowsTheLastChapterOfA
     root(1, 1, "One");
     root(2, 1, "Two");
     root(3, 2, "Three");
-    EXPECT_EQ(ScenarioTopLayer::nextChapterText(1),
+    EXPECT_EQ(testsupport::TestAccess::nextChapterTextOf<ScenarioTopLayer>(1),
               PelmoraFormat::format(texts->getCNLang("01352"), "Two") + texts->getCNLang("01348"));
-    EXPECT_EQ(ScenarioTopLayer::nextChapterText(2),
+    EXPECT_EQ(testsupport::TestAccess::nextChapterTextOf<ScenarioTopLayer>(2),
               PelmoraFormat::format(texts->getCNLang("01353"), 2) + texts->getCNLang("01348"));
-    EXPECT_EQ(ScenarioTopLayer::nextChapterText(3), texts->getCNLang("01348"));
+    EXPECT_EQ(testsupport::TestAccess::nextChapterTextOf<ScenarioTopLayer>(3), texts->getCNLang("01348"));
     root(2, 1, std::string(300, 'x'));
-    EXPECT_LE(ScenarioTopLayer::nextChapterText(1).size(), 127u);
+    EXPECT_LE(testsupport::TestAccess::nextChapterTextOf<ScenarioTopLayer>(1).size(), 127u);
 }
 
 // A story of the first designs shows its title for 2 s, then goes on to its start screen with
@@ -259,7 +260,8 @@ TEST_F(ScenarioTopLayerTest, TheClearOfTheLastChapterNamesWhatFollowsAndAnEarlie
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->isVisible(), c.next);
         if (c.next) {
-            EXPECT_EQ(effect->getText("txt_nextChapter"), ScenarioTopLayer::nextChapterText(1));
+            EXPECT_EQ(effect->getText("txt_nextChapter"),
+                      testsupport::TestAccess::nextChapterTextOf<ScenarioTopLayer>(1));
         }
         std::vector<std::string> cues;
         for (const auto& started : middleware::inspect::soundStartLog())

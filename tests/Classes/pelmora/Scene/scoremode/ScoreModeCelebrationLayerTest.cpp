@@ -23,6 +23,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/renderer/Texture2D.h"
 #include "tests/Classes/pelmora/Scene/scoremode/ScoreModeScreenTestBase.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -30,10 +31,14 @@ using namespace scoremodescreentest;
 using namespace std::chrono_literals;
 
 TEST(ScoreModeResultRules, WhereTheCloseLeads) {
-    EXPECT_EQ(ScoreModeResultLayer::closeTarget(true, true), SCENE_SCORE_MODE_RANK_UP);
-    EXPECT_EQ(ScoreModeResultLayer::closeTarget(true, false), SCENE_SCORE_MODE_RANK_UP);
-    EXPECT_EQ(ScoreModeResultLayer::closeTarget(false, true), SCENE_SCORE_MODE_TITLE_UP);
-    EXPECT_EQ(ScoreModeResultLayer::closeTarget(false, false), SCENE_SCORE_MODE_TOP);
+    EXPECT_EQ(testsupport::TestAccess::closeTargetOf<ScoreModeResultLayer>(true, true),
+              SCENE_SCORE_MODE_RANK_UP);
+    EXPECT_EQ(testsupport::TestAccess::closeTargetOf<ScoreModeResultLayer>(true, false),
+              SCENE_SCORE_MODE_RANK_UP);
+    EXPECT_EQ(testsupport::TestAccess::closeTargetOf<ScoreModeResultLayer>(false, true),
+              SCENE_SCORE_MODE_TITLE_UP);
+    EXPECT_EQ(testsupport::TestAccess::closeTargetOf<ScoreModeResultLayer>(false, false),
+              SCENE_SCORE_MODE_TOP);
 }
 
 engine::ValueMap rankRow(long long account, int rank) {

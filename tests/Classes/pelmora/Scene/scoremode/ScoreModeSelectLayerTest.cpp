@@ -293,7 +293,7 @@ TEST_F(ScoreModeSelectLayerTest, TheTitlesInRankOrderAndRecycledCellsClean) {
         MTitleDao::updateEntity(m);
     }
     std::vector<int> order;
-    for (const MTitle& t : ScoreModeTitleLayer::sortedTitles())
+    for (const MTitle& t : testsupport::TestAccess::sortedTitlesOf<ScoreModeTitleLayer>())
         order.push_back(t.titleId);
     EXPECT_EQ(order, (std::vector<int>{2, 4, 3, 1}));
 
@@ -308,7 +308,7 @@ TEST_F(ScoreModeSelectLayerTest, TheTitlesInRankOrderAndRecycledCellsClean) {
     EXPECT_NE(item->getText("txt_item"), "");
     // The same part filled with a title without reward shows none of the last one's.
     item->clearDispData();
-    item->setDispData(list->getTitles()[1]);
+    item->setDispData(testsupport::TestAccess::titlesOf(*list)[1]);
     EXPECT_EQ(item->getText("txt_title"), "T4");
     EXPECT_EQ(item->getText("txt_item"), "");
     // The back key leaves for the previous screen, once.

@@ -17,6 +17,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void campaign(int cd, int type, const char* start, const char* end, int sort) {
 
 std::vector<int> shown(std::int64_t now) {
     std::vector<int> ids;
-    for (const MCampaign& row : SerialTopLayer::openCampaigns(now))
+    for (const MCampaign& row : testsupport::TestAccess::openCampaignsOf<SerialTopLayer>(now))
         ids.push_back(row.campaignCd);
     return ids;
 }
@@ -54,10 +55,10 @@ TEST(SerialTopLayerCampaigns, FilterAndOrder) {
 TEST(SerialTopLayerCampaigns, NoneOpenGivesThePlaceholder) {
     EXPECT_EQ(shown(DateUtil::timeValueOf("2026-06-01 12:00:00")), (std::vector<int>{-1}));
     campaign(502, 2, "2026-01-01 00:00:00", "2027-01-01 00:00:00", 1);
-    const std::vector<MCampaign> rows =
-        SerialTopLayer::openCampaigns(DateUtil::timeValueOf("2026-06-01 12:00:00"));
+    const std::vector<MCampaign> rows = testsupport::TestAccess::openCampaignsOf<SerialTopLayer>(
+        DateUtil::timeValueOf("2026-06-01 12:00:00"));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].campaignCd, SerialTopLayer::kPlaceholderCampaignCd);
+    EXPECT_EQ(rows[0].campaignCd, -1);
 }
 
 using namespace std::chrono_literals;
@@ -99,8 +100,8 @@ TEST_F(SerialTopLayerTest, TheBackLeavesOnceForTheMenuAndNoRowLeadsAfterIt) {
     open.endDate = "2099-12-31 23:59:59";
     MCampaignDao::updateEntity(open);
     ASSERT_NE(this->open(), nullptr);
-    ASSERT_EQ(screen->getCampaigns().size(), 1u);
-    ASSERT_EQ(screen->getCampaigns()[0].campaignCd, 501);
+    ASSERT_EQ(testsupport::TestAccess::campaignsOf(*screen).size(), 1u);
+    ASSERT_EQ(testsupport::TestAccess::campaignsOf(*screen)[0].campaignCd, 501);
 
     screen->viewSingleButtonPopup("message", "OK", nullptr, "SerialTopMessage");
     frames(30);
@@ -120,8 +121,8 @@ TEST_F(SerialTopLayerTest, TheBackLeavesOnceForTheMenuAndNoRowLeadsAfterIt) {
 
 TEST_F(SerialTopLayerTest, ThePlaceholderRowLeadsNowhere) {
     ASSERT_NE(open(), nullptr);
-    ASSERT_EQ(screen->getCampaigns().size(), 1u);
-    ASSERT_EQ(screen->getCampaigns()[0].campaignCd, SerialTopLayer::kPlaceholderCampaignCd);
+    ASSERT_EQ(testsupport::TestAccess::campaignsOf(*screen).size(), 1u);
+    ASSERT_EQ(testsupport::TestAccess::campaignsOf(*screen)[0].campaignCd, -1);
     touchRow(0);
     touchRow(0);
     frames(60);
@@ -145,8 +146,8 @@ TEST_F(SerialTopLayerTest, AnotherEntryBuildsTheListOnceMore) {
     screen->onExit();
     screen->onEnter();
     frames(30);
-    ASSERT_EQ(screen->getCampaigns().size(), 1u);
-    EXPECT_EQ(screen->getCampaigns()[0].campaignCd, 502);
+    ASSERT_EQ(testsupport::TestAccess::campaignsOf(*screen).size(), 1u);
+    EXPECT_EQ(testsupport::TestAccess::campaignsOf(*screen)[0].campaignCd, 502);
     int lists = 0;
     for (engine::Node* child : area->getChildren())
         lists += dynamic_cast<ListboxView<MCampaign>*>(child) != nullptr;

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(ShopItemLayerTest, EveryShopButTheSecondInSortOrder) {
     auto* shop = openScreen<ShopItemLayer>(ShopItemLayer::kLayout);
     ASSERT_NE(shop, nullptr);
     std::vector<std::int64_t> ids;
-    for (const MShopItemUnit& u : shop->getUnits())
+    for (const MShopItemUnit& u : testsupport::TestAccess::unitsOf(*shop))
         ids.push_back(u.shopItemUnitId);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{14, 13, 11}));
     shop->removeFromParent();
@@ -88,7 +89,7 @@ TEST_F(ShopItemLayerTest, TheDetailPopupNamesTheUnitItsPriceAndTheStonesHeld) {
     frames(30);
     shop->buyItem(0);
     frames(2);
-    engine::Node* popup = find(root(), ShopItemLayer::kTendingName);
+    engine::Node* popup = find(root(), "pelmora-popup-ShopTendingPopup");
     ASSERT_NE(popup, nullptr);
     std::vector<std::string> texts;
     testsupport::labelTexts(popup, texts);
@@ -121,7 +122,7 @@ TEST_F(ShopItemLayerTest, TooFewStonesSaysHowManyAreMissingAndEnoughAsksFirst) {
         ASSERT_NE(shop, nullptr);
         waitIdle();
         frames(30);
-        shop->confirmPurchase(0);
+        testsupport::TestAccess::confirmPurchaseOf(*shop, 0);
         frames(30);
         const std::string shortText =
             PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("01401"), c.missing);
@@ -146,15 +147,15 @@ TEST_F(ShopItemLayerTest, APurchaseSpendsOnceAndTheShopStaysBusyUntilItsPopupClo
     frames(30);
     server->reset();
     server->setReply(kBuyItem, R"({"status":0,"result":{"coin":50,"fCoin":0}})");
-    shop->confirmPurchase(0);
+    testsupport::TestAccess::confirmPurchaseOf(*shop, 0);
     frames(30);
     auto* remind = dynamic_cast<CommonRemindPopup*>(find(root(), ShopItemLayer::kRemindName));
     ASSERT_NE(remind, nullptr);
     remind->onClickedOkButton(nullptr, 32);
     remind->onClickedOkButton(nullptr, 32);
-    EXPECT_TRUE(shop->isPurchaseBusy());
+    EXPECT_TRUE(testsupport::TestAccess::purchaseBusyOf(*shop));
     shop->buyItem(0); // a tap meanwhile
-    EXPECT_EQ(find(root(), ShopItemLayer::kTendingName), nullptr) << "no second purchase opens";
+    EXPECT_EQ(find(root(), "pelmora-popup-ShopTendingPopup"), nullptr) << "no second purchase opens";
     ASSERT_TRUE(pumpUntil(
         [shop] { return shop->getChildByName(ShopItemLayer::kAfterPurchaseName) != nullptr; }, 10s));
     waitIdle();
@@ -163,10 +164,10 @@ TEST_F(ShopItemLayerTest, APurchaseSpendsOnceAndTheShopStaysBusyUntilItsPopupClo
     auto* bought =
         dynamic_cast<CommonDoubleButtonPopup*>(shop->getChildByName(ShopItemLayer::kAfterPurchaseName));
     ASSERT_NE(bought, nullptr);
-    EXPECT_TRUE(shop->isPurchaseBusy()) << "busy until the popup is closed";
+    EXPECT_TRUE(testsupport::TestAccess::purchaseBusyOf(*shop)) << "busy until the popup is closed";
     frames(30);
     bought->onClickedCloseButton(nullptr, 32);
-    EXPECT_FALSE(shop->isPurchaseBusy());
+    EXPECT_FALSE(testsupport::TestAccess::purchaseBusyOf(*shop));
     frames(30);
     shop->removeFromParent();
 }

@@ -81,7 +81,7 @@ protected:
         ChangeDeviceCheckPopup* entry = nullptr;
         pumpUntil(
             [&] {
-                entry = popupNamed<ChangeDeviceCheckPopup>(ChangeDeviceCheckLayer::kEntryPopupName);
+                entry = popupNamed<ChangeDeviceCheckPopup>("ChangeDeviceCheckPopup");
                 return entry != nullptr;
             },
             10s);
@@ -119,9 +119,8 @@ TEST_F(ChangeDeviceTest, TheSequenceLogsInAsksForTheStatusAndOpensTheCheckOrTheR
         std::vector<std::string> expected = {"account/login", "account/change-device/status"};
         if (!c.linkingActive) {
             // The check screen logs in again before the entry popup.
-            ASSERT_TRUE(pumpUntil(
-                [&] { return popupNamed<ChangeDeviceCheckPopup>(ChangeDeviceCheckLayer::kEntryPopupName); },
-                10s));
+            ASSERT_TRUE(
+                pumpUntil([&] { return popupNamed<ChangeDeviceCheckPopup>("ChangeDeviceCheckPopup"); }, 10s));
             expected.push_back("account/login");
         }
         EXPECT_EQ(calls(), expected);
@@ -218,17 +217,14 @@ TEST_F(ChangeDeviceTest, AccountIdsAreCheckedBeforeAnythingIsSent) {
             // Once the entry popup has finished closing: the key during its closing leaves for
             // the title.
             ASSERT_TRUE(pumpUntil(
-                [&] {
-                    return checkLayer()->getChildByName(ChangeDeviceCheckLayer::kEntryPopupName) == nullptr;
-                },
-                5s));
+                [&] { return checkLayer()->getChildByName("ChangeDeviceCheckPopup") == nullptr; }, 5s));
             checkLayer()->keyBackClicked(nullptr);
         } else
             findButton(error, "Back")->sendActionsForControlEvents(32u);
         ChangeDeviceCheckPopup* fresh = nullptr;
         ASSERT_TRUE(pumpUntil(
             [&] {
-                fresh = popupNamed<ChangeDeviceCheckPopup>(ChangeDeviceCheckLayer::kEntryPopupName);
+                fresh = popupNamed<ChangeDeviceCheckPopup>("ChangeDeviceCheckPopup");
                 return fresh != nullptr && fresh != entry;
             },
             5s));
@@ -244,7 +240,7 @@ TEST_F(ChangeDeviceTest, TheBackKeyWhileTheEntryCloses) {
     ASSERT_NE(entry, nullptr);
     type(entry, "12a3", "pw");
     findButton(entry, "OK")->sendActionsForControlEvents(32u);
-    ASSERT_NE(checkLayer()->getChildByName(ChangeDeviceCheckLayer::kEntryPopupName), nullptr);
+    ASSERT_NE(checkLayer()->getChildByName("ChangeDeviceCheckPopup"), nullptr);
     engine::input::keyBack();
     EXPECT_TRUE(reach(SCENE_APP_TOP));
 }
@@ -311,7 +307,7 @@ TEST_F(ChangeDeviceTest, ASuccessfulMoveWipesTheDeviceAndLeadsToTheTitle) {
         ChangeDeviceSuccessPopup* success = nullptr;
         ASSERT_TRUE(pumpUntil(
             [&] {
-                success = popupNamed<ChangeDeviceSuccessPopup>(ChangeDeviceCheckLayer::kSuccessPopupName);
+                success = popupNamed<ChangeDeviceSuccessPopup>("ChangeDeviceSuccessPopup");
                 return success != nullptr;
             },
             10s));
@@ -350,8 +346,7 @@ TEST_F(ChangeDeviceTest, SameDeviceNoticeAndTheBackKeys) {
     ASSERT_TRUE(pumpUntil(
         [&] {
             PelmoraPopupBase* p = layer->getCurrentPopup();
-            return p && p->getName() == ChangeDeviceCheckLayer::kSameDevicePopupName &&
-                   p->getState() == PelmoraPopupBase::kOpen;
+            return p && p->getName() == "SameDevice" && p->getState() == PelmoraPopupBase::kOpen;
         },
         10s));
     EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "This is the device the account is on already.");
@@ -361,7 +356,7 @@ TEST_F(ChangeDeviceTest, SameDeviceNoticeAndTheBackKeys) {
     ChangeDeviceCheckPopup* fresh = nullptr;
     ASSERT_TRUE(pumpUntil(
         [&] {
-            fresh = popupNamed<ChangeDeviceCheckPopup>(ChangeDeviceCheckLayer::kEntryPopupName);
+            fresh = popupNamed<ChangeDeviceCheckPopup>("ChangeDeviceCheckPopup");
             return fresh != nullptr;
         },
         5s));

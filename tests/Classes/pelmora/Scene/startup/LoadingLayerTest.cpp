@@ -16,6 +16,7 @@
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/StartupRoadFixture.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -42,10 +43,12 @@ TEST_F(LoadingSceneTest, AFinishedPreloadShowsAFullGaugeForASecondThenOpensTheNe
         SceneBuildInfo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(0, "", SCENE_TOP_PAGE)));
     ASSERT_TRUE(pumpUntil([&] { return loading() && idle(); }, 5s));
     LoadingLayer* layer = loading();
-    ASSERT_TRUE(pumpUntil([&] { return layer->getLoadingState() == LoadingLayer::PRELOADING; }, 5s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return testsupport::TestAccess::loadingStateOf(*layer) == LoadingLayer::PRELOADING; }, 5s));
     EXPECT_LE(layer->getProgress(), 0.5f);
     // The first poll finds the preload done.
-    ASSERT_TRUE(pumpUntil([&] { return layer->getLoadingState() == LoadingLayer::FINISHED; }, 3s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return testsupport::TestAccess::loadingStateOf(*layer) == LoadingLayer::FINISHED; }, 3s));
     EXPECT_FLOAT_EQ(layer->getProgress(), 1.0f);
     frames(framesFor(0.8f));
     EXPECT_TRUE(opened.empty()) << "the full gauge stays a second";
@@ -151,7 +154,8 @@ TEST_F(LoadingSceneTest, OnlyABattleFetchesItsDeckAndSupporterAndTheGaugeIsHalfT
         if (!c.files.empty()) {
             ResourcePreloader* preloader = layer->getResourcePreloader();
             ASSERT_TRUE(pumpUntil([&] { return preloader->getProgressAll() > 0.6f; }, 5s));
-            ASSERT_EQ(layer->getLoadingState(), LoadingLayer::DOWNLOADING) << "the supporter's is on its way";
+            ASSERT_EQ(testsupport::TestAccess::loadingStateOf(*layer), LoadingLayer::DOWNLOADING)
+                << "the supporter's is on its way";
             EXPECT_FLOAT_EQ(preloader->getProgressAll(), 2.0f / 3.0f);
             EXPECT_FLOAT_EQ(layer->getProgress(), 1.0f / 3.0f);
         }

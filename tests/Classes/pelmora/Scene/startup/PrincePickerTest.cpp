@@ -21,6 +21,7 @@
 #include "engine/ui/ControlButton.h"
 #include "tests/support/StartupRoadFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -257,40 +258,40 @@ TEST_F(PrincePickerLayerTest, EntersInProfileModeWithBackDisabled) {
     PrincePickerLayer* layer = open(princes({301, 302}));
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->getMode(), PrincePickerLayer::PROFILE);
-    EXPECT_FALSE(layer->getListPage()->isVisible());
-    EXPECT_TRUE(layer->getDetailPage()->isActive());
+    EXPECT_FALSE(testsupport::TestAccess::listPageOf(*layer)->isVisible());
+    EXPECT_TRUE(testsupport::TestAccess::detailPageOf(*layer)->isActive());
     EXPECT_TRUE(layer->getNodeVisible("loadingGage"));
     EXPECT_FALSE(layer->getNodeVisible("finishedLoading"));
     engine::input::keyBack();
     layer->onClickBackButton(nullptr, 32);
     frames(30);
     EXPECT_EQ(layer->getMode(), PrincePickerLayer::PROFILE);
-    EXPECT_TRUE(layer->getDetailPage()->isActive());
+    EXPECT_TRUE(testsupport::TestAccess::detailPageOf(*layer)->isActive());
 }
 
 TEST_F(PrincePickerLayerTest, ModeSwitchesRefuseASecondSwitchAndUnknownPrinceShowsTheFirst) {
     PrincePickerLayer* layer = open(princes({301, 302, 303}));
     ASSERT_TRUE(layer);
-    waitIdle([&] { return layer->getDetailPage()->isBusy(); });
-    layer->setBackEnabled(true);
+    waitIdle([&] { return testsupport::TestAccess::detailPageOf(*layer)->isBusy(); });
+    testsupport::TestAccess::setBackEnabled(*layer, true);
     layer->onClickBackButton(nullptr, 32);
     EXPECT_TRUE(layer->isChanging());
     layer->changeToProfile(302); // refused while the fade runs
     waitIdle([&] { return layer->isChanging(); });
     EXPECT_EQ(layer->getMode(), PrincePickerLayer::SELECTOR);
-    EXPECT_TRUE(layer->getListPage()->isVisible());
-    EXPECT_FALSE(layer->getDetailPage()->isActive());
+    EXPECT_TRUE(testsupport::TestAccess::listPageOf(*layer)->isVisible());
+    EXPECT_FALSE(testsupport::TestAccess::detailPageOf(*layer)->isActive());
     layer->changeToProfile(999);
-    waitIdle([&] { return layer->isChanging() || layer->getDetailPage()->isBusy(); });
+    waitIdle([&] { return layer->isChanging() || testsupport::TestAccess::detailPageOf(*layer)->isBusy(); });
     EXPECT_EQ(layer->getMode(), PrincePickerLayer::PROFILE);
-    EXPECT_EQ(layer->getDetailPage()->getCardId(), 301);
+    EXPECT_EQ(testsupport::TestAccess::detailPageOf(*layer)->getCardId(), 301);
     EXPECT_TRUE(layer->getNodeVisible("backButtonLabel"));
 }
 
 TEST_F(PrincePickerLayerTest, GaugeCutsTheBarAndHidesTheMegabytesWithoutATotal) {
     PrincePickerLayer* layer = open(princes({301}));
     ASSERT_TRUE(layer);
-    engine::Sprite* bar = layer->getLoadingBar();
+    engine::Sprite* bar = testsupport::TestAccess::loadingBarOf(*layer);
     ASSERT_TRUE(bar);
     struct Case {
         float fraction;
@@ -310,10 +311,10 @@ TEST_F(PrincePickerLayerTest, OnePrinceWithoutItsFaceSheetMakesEveryPortraitStil
         files.write(std::string("images/prince/") + name, "{}");
     PrincePickerLayer* high = open(princes({301}));
     ASSERT_TRUE(high);
-    EXPECT_TRUE(high->getDetailPage()->isHighDetail());
+    EXPECT_TRUE(testsupport::TestAccess::highDetailOf(*testsupport::TestAccess::detailPageOf(*high)));
     PrincePickerLayer* low = open(princes({301, 302}));
     ASSERT_TRUE(low);
-    EXPECT_FALSE(low->getDetailPage()->isHighDetail());
+    EXPECT_FALSE(testsupport::TestAccess::highDetailOf(*testsupport::TestAccess::detailPageOf(*low)));
 }
 
 } // namespace

@@ -45,8 +45,8 @@ protected:
         return nullptr;
     }
     engine::Node* panel() const {
-        return terms() && terms()->getNodeBase()
-                   ? terms()->getNodeBase()->getChildByTag(TermsLayer::kPanelTag)
+        return terms() && terms()->getObject("node_base")
+                   ? terms()->getObject("node_base")->getChildByTag(TermsLayer::kPanelTag)
                    : nullptr;
     }
     // Opens the scene and waits for the prompt; the notice is a stand-in unless asked for.
@@ -101,7 +101,7 @@ TEST_F(TermsSceneTest, PanelsFollowTheButtonsAndTheBackKey) {
         EXPECT_EQ(layer->getTermsAnimType(), s.shown);
         EXPECT_EQ(layer->getWebView() != nullptr, s.webView);
         // One panel and its background, however often the panels changed.
-        EXPECT_EQ(layer->getNodeBase()->getChildren().size(), 2u);
+        EXPECT_EQ(layer->getObject("node_base")->getChildren().size(), 2u);
         EXPECT_NE(panel(), nullptr);
         // One frame too: an old one whose panel went cannot finish closing, and would stay.
         frames(30);
@@ -158,8 +158,8 @@ TEST_F(TermsSceneTest, APanelThatCannotBeReadFallsBackToThePromptOrGoesOn) {
             EXPECT_EQ(layer->getTermsAnimType(), TermsAnimType::Prompt);
             ASSERT_NE(panel(), nullptr);
             EXPECT_NE(findButton(panel(), "Agree"), nullptr);
-            ASSERT_NE(layer->getTermsPopup(), nullptr);
-            EXPECT_TRUE(layer->getTermsPopup()->isOpen());
+            ASSERT_NE(testsupport::TestAccess::termsPopupOf(*layer), nullptr);
+            EXPECT_TRUE(testsupport::TestAccess::termsPopupOf(*layer)->isOpen());
             // The back key works again: it declines.
             layer->keyBackClicked(nullptr);
             frames(2);

@@ -377,7 +377,8 @@ TEST_F(BattleCutInsTest, AFantasticTurnShowsThePartyInTheMiddleSlots) {
     PartsBase* grade = partOf(run);
     ASSERT_NE(grade, nullptr);
     for (int k = 1; k <= 6; ++k) {
-        auto* slot = dynamic_cast<engine::Node*>(grade->getObject("_charaSlot" + std::to_string(k)));
+        auto* slot =
+            dynamic_cast<engine::Node*>(grade->getObject(("_charaSlot" + std::to_string(k)).c_str()));
         ASSERT_NE(slot, nullptr) << k;
         EXPECT_EQ(slot->isVisible(), k >= 2 && k <= 5) << k;
     }
@@ -517,7 +518,7 @@ TEST_F(BattleCutInsTest, MemoryPieceRowIsCentred) {
         PartsBase* part = partOf(run);
         ASSERT_NE(part, nullptr);
         for (int i = 0; i < 6; ++i) {
-            engine::Node* thumb = part->getObject("img_thumb" + std::to_string(i));
+            engine::Node* thumb = part->getObject(("img_thumb" + std::to_string(i)).c_str());
             ASSERT_NE(thumb, nullptr) << i;
             EXPECT_FLOAT_EQ(thumb->getPositionX(), c.first + 70.0f * static_cast<float>(i)) << i;
             EXPECT_EQ(thumb->isVisible(), static_cast<std::size_t>(i) < c.ids) << i;
@@ -546,7 +547,7 @@ TEST_F(BattleCutInsTest, EnemySkillPresentationAndText) {
         cutIn->setLastBoss(c.lastBoss);
         cutIn->setSDChara(c.sd);
         cutIn->setSkillEffect(c.effect);
-        EXPECT_EQ(cutIn->presentation(), c.presentation);
+        EXPECT_EQ(testsupport::TestAccess::presentationOf(*cutIn), c.presentation);
     }
     QuestSkillMonsterCutIn* cutIn = QuestSkillMonsterCutIn::create(nullptr);
     cutIn->setSkillInfo("first\\nsecond\\");
@@ -790,7 +791,7 @@ protected:
     }
     // The picture a member shows: its file, or the one asked for when the art is missing.
     static std::string picture(PartsBase* part, const std::string& member) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(part->getObject(member));
+        auto* sprite = dynamic_cast<engine::Sprite*>(part->getObject(member.c_str()));
         if (!sprite) return "(none)";
         if (!sprite->getMissingArt().empty()) return sprite->getMissingArt();
         return sprite->getTexture()
@@ -902,8 +903,8 @@ TEST_F(SkillCutInLayoutTest, TheRelationCutInFillsAPrinceAtATimeUpToTheLayoutsSi
         PartsBase* part = partOf(run);
         ASSERT_NE(part, nullptr);
         const std::size_t slots = std::min<std::size_t>(c.cards.size(), 6);
-        EXPECT_NE(part->getObject("node_chara" + std::to_string(slots)), nullptr);
-        EXPECT_EQ(part->getObject("node_chara" + std::to_string(slots + 1)), nullptr);
+        EXPECT_NE(part->getObject(("node_chara" + std::to_string(slots)).c_str()), nullptr);
+        EXPECT_EQ(part->getObject(("node_chara" + std::to_string(slots + 1)).c_str()), nullptr);
         int pictured = 0, backgrounds = 0;
         for (std::size_t i = 0; i < slots; ++i) {
             const std::string k = std::to_string(i + 1);

@@ -132,15 +132,20 @@ TEST_F(EventPuzzleMissionPopupsTest, AMemberLeftOutOrOfAnotherKindIsReportedOnce
         if (auto* added = dynamic_cast<EventPuzzleMissionChangeNewStillPopup*>(node.get()))
             added->setDispData(2, 4002, 1);
     }
-    // Offered again, a name takes the later node and lets the earlier one go.
-    auto* popup = EventPuzzleMissionChangeNewStillPopup::create();
+    // Offered again, a name: the popup writes the later node and lets the earlier one go (the
+    // name map keeps the first).
+    engine::RefPtr<EventPuzzleMissionChangeNewStillPopup> popup(
+        EventPuzzleMissionChangeNewStillPopup::create());
     engine::RefPtr<engine::Label> first(engine::Label::create()), later(engine::Label::create());
-    const unsigned unbound = first->getReferenceCount();
-    EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup, "item_name", first.get()));
-    EXPECT_EQ(first->getReferenceCount(), unbound + 1);
-    EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup, "item_name", later.get()));
-    EXPECT_EQ(popup->getObject("item_name"), later.get());
-    EXPECT_EQ(first->getReferenceCount(), unbound);
+    EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup.get(), "item_name", first.get()));
+    const unsigned bound = first->getReferenceCount();
+    EXPECT_TRUE(popup->onAssignCCBMemberVariable(popup.get(), "item_name", later.get()));
+    EXPECT_EQ(first->getReferenceCount(), bound - 1);
+    EXPECT_EQ(popup->getObject("item_name"), first.get());
+    popup->setDispData(2, 4002, 1);
+    EXPECT_EQ(later->getString(), PelmoraResourceUtil::createItemNameAndCountString(
+                                      static_cast<GameObjectType>(2), 1, 4002, "", false));
+    EXPECT_EQ(first->getString(), "");
 }
 
 } // namespace

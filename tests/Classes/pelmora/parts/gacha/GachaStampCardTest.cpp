@@ -80,7 +80,7 @@ protected:
     }
     static GachaStampCardItem* slot(GachaStampCard* card, int i) {
         return dynamic_cast<GachaStampCardItem*>(
-            card->getObject(GachaStampCard::kItemPrefix + std::to_string(i)));
+            card->getObject((GachaStampCard::kItemPrefix + std::to_string(i)).c_str()));
     }
     // The card a card part shows, told by its first slot's icon: card 1 gives an item, card 2
     // nothing (both icons hidden), card 3 clothes; -1 when the slot lacks an icon.

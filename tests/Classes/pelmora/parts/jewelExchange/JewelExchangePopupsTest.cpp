@@ -82,8 +82,8 @@ protected:
         return button && button->isEnabled();
     }
     static std::string after(ReleaseConfirmationPopup* popup, int row) {
-        auto* item =
-            dynamic_cast<JewelConsumptionItem*>(popup->getObject("_consumption" + std::to_string(row)));
+        auto* item = dynamic_cast<JewelConsumptionItem*>(
+            popup->getObject(("_consumption" + std::to_string(row)).c_str()));
         return item ? text(*item, "_txtAfter") : "<none>";
     }
     static std::string units(std::int64_t n, long long itemId = kJewel) {

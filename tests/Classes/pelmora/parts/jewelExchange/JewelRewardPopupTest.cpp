@@ -52,7 +52,7 @@ protected:
         return popup;
     }
     static std::string bonusText(JewelRewardPopup* popup, int item) {
-        auto* part = dynamic_cast<PartsBase*>(popup->getObject("_item" + std::to_string(item)));
+        auto* part = dynamic_cast<PartsBase*>(popup->getObject(("_item" + std::to_string(item)).c_str()));
         auto* label = part ? dynamic_cast<engine::Label*>(part->getObject("_bonus")) : nullptr;
         return label ? label->getString() : "<none>";
     }

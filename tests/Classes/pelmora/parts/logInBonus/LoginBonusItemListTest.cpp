@@ -32,7 +32,7 @@ protected:
         StartupRoadFixture::TearDown();
     }
     PartsBase* slot(int k) const {
-        return dynamic_cast<PartsBase*>(list->getObject("_iconItem" + std::to_string(k)));
+        return dynamic_cast<PartsBase*>(list->getObject(("_iconItem" + std::to_string(k)).c_str()));
     }
     engine::Node* icon(int k) const { return slot(k)->getObject("_icon"); }
     int laidOver(int k) const {

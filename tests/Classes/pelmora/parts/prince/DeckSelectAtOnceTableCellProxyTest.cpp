@@ -234,7 +234,7 @@ TEST_F(DeckSelectAtOnceTableCellProxyTest, ADeckDrawsItsSlotsAndTheirEmptyOnes) 
         SCOPED_TRACE((c.prince ? "prince slot " : "piece slot ") + std::to_string(c.slot));
         if (c.prince) {
             auto* item = dynamic_cast<PrinceThumbnailViewItem*>(
-                cell->getObject("prince_thumbnail" + std::to_string(c.slot)));
+                cell->getObject(("prince_thumbnail" + std::to_string(c.slot)).c_str()));
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(item->getStatus().userCardId, c.shownId);
             EXPECT_EQ(item->getStatus().slotNo, c.statusSlot);
@@ -242,7 +242,7 @@ TEST_F(DeckSelectAtOnceTableCellProxyTest, ADeckDrawsItsSlotsAndTheirEmptyOnes) 
             EXPECT_EQ(item->getDelegate()->getPageView(), pager);
         } else {
             auto* item = dynamic_cast<MemopiThumbnailViewItem*>(
-                cell->getObject("memopi_thumbnail" + std::to_string(c.slot)));
+                cell->getObject(("memopi_thumbnail" + std::to_string(c.slot)).c_str()));
             ASSERT_NE(item, nullptr);
             EXPECT_EQ(item->getStatus().userMemoryPieceId, c.shownId);
             EXPECT_EQ(item->getStatus().slotNo, c.statusSlot);

@@ -53,8 +53,8 @@ TEST_F(SupporterEditListTest, TheRowsChangePlacesAndBackExactly) {
     EXPECT_EQ(memopiNode->getLocalZOrder(), 100);
     EXPECT_EQ(princeNode->getLocalZOrder(), 0);
     for (int n = 1; n <= 7; ++n) {
-        EXPECT_FLOAT_EQ(list->getObject("_deckMemberNode" + std::to_string(n))->getScaleX(), 0.5f);
-        EXPECT_FLOAT_EQ(list->getObject("_deckMemopiNode" + std::to_string(n))->getScaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(list->getObject(("_deckMemberNode" + std::to_string(n)).c_str())->getScaleX(), 0.5f);
+        EXPECT_FLOAT_EQ(list->getObject(("_deckMemopiNode" + std::to_string(n)).c_str())->getScaleX(), 1.0f);
     }
     list->changeView(true);
     EXPECT_EQ(princeNode->getPosition(), front);

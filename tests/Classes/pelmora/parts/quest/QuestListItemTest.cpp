@@ -164,7 +164,7 @@ TEST_F(QuestListItemTest, OnlyExchangeItemsNumberedOneToFourAreShownInTheirOrder
     item->questId = 1001;
     item->setExchangeItemIcom();
     const auto dump = [&](int n) {
-        engine::Node* node = item->getObject("_imgExchangeItem" + std::to_string(n));
+        engine::Node* node = item->getObject(("_imgExchangeItem" + std::to_string(n)).c_str());
         return node && node->isVisible() ? engine::dumpSceneText(node) : std::string();
     };
     EXPECT_NE(dump(1).find("images/ui/ex_1.png"), std::string::npos) << dump(1);

@@ -224,7 +224,7 @@ protected:
             n += p == path;
         return n;
     }
-    engine::Node* button(int n) { return map->getObject("btn_area_" + std::to_string(n)); }
+    engine::Node* button(int n) { return map->getObject(("btn_area_" + std::to_string(n)).c_str()); }
 
     RecordingScenes scenes;
     std::unique_ptr<fixture::FixtureServer> server;

@@ -45,7 +45,7 @@ protected:
         return popup;
     }
     static bool shown(PartsBase* p, const std::string& member) {
-        engine::Node* n = p->getObject(member);
+        engine::Node* n = p->getObject(member.c_str());
         return n && n->isVisible();
     }
 };

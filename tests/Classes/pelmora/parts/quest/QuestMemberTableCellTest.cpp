@@ -253,7 +253,8 @@ TEST_F(QuestMemberTableCellCNTest, ASixthCardTakesTheSupportersPlaceUntilTheTuto
         scene->addChild(full);
         full->setDispData(six, kShowLevel, 101, nullptr, nullptr);
         for (int i = 1; i <= 6; ++i) {
-            auto* member = dynamic_cast<QuestMemberCell*>(full->getObject("ccb_member" + std::to_string(i)));
+            auto* member =
+                dynamic_cast<QuestMemberCell*>(full->getObject(("ccb_member" + std::to_string(i)).c_str()));
             ASSERT_NE(member, nullptr) << i;
             if (i == 6 && finished) {
                 EXPECT_TRUE(member->isSupporterCell);
@@ -322,8 +323,8 @@ TEST_F(QuestMemberTableCellCNTest, TheFullRowIsHatchedLikeTheLightOne) {
         full->setBonusEffectDisp({MBonusEffect()}, false);
         full->setSpecialUpEffectDisp(101);
         for (int i = 0; i < 6; ++i) {
-            auto* member =
-                dynamic_cast<QuestMemberCell*>(full->getObject("ccb_member" + std::to_string(i + 1)));
+            auto* member = dynamic_cast<QuestMemberCell*>(
+                full->getObject(("ccb_member" + std::to_string(i + 1)).c_str()));
             ASSERT_NE(member, nullptr) << i;
             EXPECT_EQ(shownAs(member, "hatched"), c.hatched[static_cast<size_t>(i)])
                 << c.all << " member " << i;
@@ -386,7 +387,7 @@ TEST_F(QuestMemberTableCellCNTest, HatchingMatchesTheMasterCardOfEachSlot) {
                 QuestMemberCell* member =
                     light ? testsupport::TestAccess::memberCellsOf(*light)[static_cast<size_t>(i)]
                           : dynamic_cast<QuestMemberCell*>(
-                                row->getObject("ccb_member" + std::to_string(i + 1)));
+                                row->getObject(("ccb_member" + std::to_string(i + 1)).c_str()));
                 ASSERT_NE(member, nullptr) << layout << " " << i;
                 EXPECT_EQ(shownAs(member, "hatched"), c.hatched[static_cast<size_t>(i)])
                     << layout << " member " << i;
@@ -405,8 +406,8 @@ TEST_F(QuestMemberTableCellCNTest, HidingTheMembersLeavesTheSupporterUnlessAsked
         row->setDispData(deck(), kShowLevel, 101, nullptr, nullptr);
         row->hideQuestMemberCell(false, false, withSupporter);
         for (int i = 0; i < 6; ++i) {
-            auto* member =
-                dynamic_cast<QuestMemberCell*>(row->getObject("ccb_member" + std::to_string(i + 1)));
+            auto* member = dynamic_cast<QuestMemberCell*>(
+                row->getObject(("ccb_member" + std::to_string(i + 1)).c_str()));
             ASSERT_NE(member, nullptr);
             EXPECT_EQ(shownAs(member, "noMember"), i < 5 || withSupporter)
                 << withSupporter << " member " << i;

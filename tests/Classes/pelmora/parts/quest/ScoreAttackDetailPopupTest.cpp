@@ -66,7 +66,7 @@ protected:
         return popup;
     }
     static bool shown(PartsBase* p, const std::string& member) {
-        engine::Node* n = p->getObject(member);
+        engine::Node* n = p->getObject(member.c_str());
         return n && n->isVisible();
     }
     static QuestRankingAccountDto::AccountScore score(std::int64_t account, std::int64_t value) {
@@ -195,7 +195,8 @@ TEST_F(ScoreAttackDetailPopupTest, HintSlotsPutTheLeaderFirstAndTheSupporterLast
     ASSERT_NE(cell, nullptr);
     cell->setDispData(deckOf({1, 0, 0}), 0);
     for (int slot = 1; slot <= 6; ++slot) {
-        auto* face = dynamic_cast<PrinceTrainingListItem*>(cell->getObject("prince" + std::to_string(slot)));
+        auto* face =
+            dynamic_cast<PrinceTrainingListItem*>(cell->getObject(("prince" + std::to_string(slot)).c_str()));
         ASSERT_NE(face, nullptr) << slot;
         EXPECT_EQ(face->isVisible(), slot <= 3) << slot;
         if (slot <= 3) {

@@ -60,7 +60,7 @@ protected:
         return r;
     }
     static bool shown(PartsBase* p, const std::string& member) {
-        engine::Node* n = p->getObject(member);
+        engine::Node* n = p->getObject(member.c_str());
         return n && n->isVisible();
     }
     testsupport::TempDir texts{"badge-texts"};

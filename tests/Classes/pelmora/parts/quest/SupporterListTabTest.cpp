@@ -27,7 +27,8 @@ protected:
         return bar;
     }
     static engine::ControlButton* button(SupporterListTab* bar, int tab) {
-        return dynamic_cast<engine::ControlButton*>(bar->getObject("btn_tab_" + std::to_string(tab + 1)));
+        return dynamic_cast<engine::ControlButton*>(
+            bar->getObject(("btn_tab_" + std::to_string(tab + 1)).c_str()));
     }
     static std::vector<SupporterListTab::TabInfo> infos(int selected, int effective, bool eventEmpty) {
         std::vector<SupporterListTab::TabInfo> out(7);

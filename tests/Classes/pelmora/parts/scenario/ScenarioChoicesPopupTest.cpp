@@ -70,8 +70,8 @@ protected:
     static std::array<bool, 3> enabled(ScenarioChoicesPopup* popup) {
         std::array<bool, 3> on{};
         for (int k = 1; k <= 3; ++k) {
-            auto* button =
-                dynamic_cast<engine::ControlButton*>(popup->getObject("btn_choices" + std::to_string(k)));
+            auto* button = dynamic_cast<engine::ControlButton*>(
+                popup->getObject(("btn_choices" + std::to_string(k)).c_str()));
             on[static_cast<std::size_t>(k - 1)] = button && button->isEnabled();
         }
         return on;

@@ -27,6 +27,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/Classes/pelmora/parts/shop/ShopGateSteps.h"
+#include "tests/support/TestAccess.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(PaidBalanceReloadTest, TheItemShopsOwnErrorPopupSendsTheEventAndTheCounts
             heard.push_back(info->apiPath);
         });
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
-    shop->sendPurchase(0);
+    testsupport::TestAccess::sendPurchaseOf(*shop, 0);
     waitIdle();
     ASSERT_NE(shop->getCurrentPopup(), nullptr) << "the 01406 message";
     frames(30); // opening animation
@@ -167,7 +168,7 @@ TEST_F(PaidBalanceReloadTest, TheItemShopsOwnErrorPopupSendsTheEventAndTheCounts
     EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string(kAccount)), 1);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), std::string(kItems)), 1);
     EXPECT_EQ(coins().coin, 7);
-    EXPECT_FALSE(shop->isPurchaseBusy());
+    EXPECT_FALSE(testsupport::TestAccess::purchaseBusyOf(*shop));
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
     shop->removeFromParent();
 }
@@ -201,12 +202,12 @@ TEST_F(PaidBalanceReloadTest, ARefusedPurchaseIsNeverToldAsBought) {
     server->setReply(kBuyItem, R"({"status":40,"result":{"errorCode":40}})");
     auto* shop = openScreen<ShopItemLayer>(ShopItemLayer::kLayout);
     ASSERT_NE(shop, nullptr);
-    shop->sendPurchase(0);
+    testsupport::TestAccess::sendPurchaseOf(*shop, 0);
     waitIdle();
     frames(5);
     EXPECT_EQ(shop->getChildByName(ShopItemLayer::kAfterPurchaseName), nullptr) << "nothing was bought";
     ASSERT_NE(shop->getCurrentPopup(), nullptr) << "the 01406 message";
-    EXPECT_FALSE(shop->isPurchaseBusy());
+    EXPECT_FALSE(testsupport::TestAccess::purchaseBusyOf(*shop));
     shop->hidePopup(false);
     frames(10);
     shop->removeFromParent();

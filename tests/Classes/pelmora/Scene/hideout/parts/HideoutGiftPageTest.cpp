@@ -79,7 +79,7 @@ TEST_F(HideoutGiftPageTest, APageFillsItsFirstSlotsAndHidesTheRest) {
         items.push_back(HideoutGiftPageItem::createFromCcb());
     page->setDispData(items);
     for (int i = 0; i < HideoutGiftPage::getMaxItemCount(); ++i) {
-        engine::Node* slot = page->getObject("_pageItem[" + std::to_string(i) + "]");
+        engine::Node* slot = page->getObject(("_pageItem[" + std::to_string(i) + "]").c_str());
         ASSERT_NE(slot, nullptr) << i;
         EXPECT_EQ(slot->isVisible(), i < 5) << i;
         if (i < 5) {

@@ -125,7 +125,8 @@ protected:
         engine::Layout* p = layer->pageView ? layer->pageView->getPage(page) : nullptr;
         if (!p || p->getChildren().empty()) return nullptr;
         auto* view = dynamic_cast<HideoutDateHistoryPageView*>(p->getChildren().front());
-        engine::Node* s = view ? view->getObject("_pageItem[" + std::to_string(slot) + "]") : nullptr;
+        engine::Node* s =
+            view ? view->getObject(("_pageItem[" + std::to_string(slot) + "]").c_str()) : nullptr;
         if (!s || !s->isVisible() || s->getChildren().empty()) return nullptr;
         return dynamic_cast<HideoutDateHistoryPageViewItem*>(s->getChildren().front());
     }
@@ -299,7 +300,7 @@ TEST_F(HideoutDateHistoryLayerTest, ReminisceReplaysTheStoryAndComesBackHere) {
     const std::vector<float> xs = {-104.0f, -24.0f, 56.0f};
     for (int i = 1; i <= 5; ++i) {
         auto* item = dynamic_cast<HideoutDateHistoryItem*>(
-            detail->getObject("_dateHistoryItem[" + std::to_string(i) + "]"));
+            detail->getObject(("_dateHistoryItem[" + std::to_string(i) + "]").c_str()));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->isVisible(), i <= 3) << i;
         if (i <= 3) {

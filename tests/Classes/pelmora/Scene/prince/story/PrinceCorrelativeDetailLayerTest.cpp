@@ -346,7 +346,7 @@ protected:
         return layer;
     }
     static std::string picture(Layer* layer, const std::string& member) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(layer->getObject(member));
+        auto* sprite = dynamic_cast<engine::Sprite*>(layer->getObject(member.c_str()));
         if (!sprite) return "?";
         if (!sprite->isVisible()) return "-";
         return sprite->getMissingArt();

@@ -23,6 +23,7 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/TestAccess.h"
 
 namespace {
@@ -269,23 +270,22 @@ TEST_F(PrinceStoryDetailBackTest, EachButtonOpensItsFormsDetailOrStoriesOnce) {
     card(300);
     evolution(100, 2, 300); // the moon form first in the table, second by type
     evolution(100, 1, 200);
-    using Handler = void (PrinceStoryDetailLayer::*)(engine::Ref*, unsigned int);
     const struct {
         const char* name;
-        Handler handler;
+        const char* handler; // the layout's selector
         bool stories;
         std::int64_t card;
     } cases[] = {
-        {"prince, double base", &PrinceStoryDetailLayer::onClickPrinceDoubleBase, false, 100},
-        {"prince, single base", &PrinceStoryDetailLayer::onClickPrinceSingleBase, false, 100},
-        {"prince, double first", &PrinceStoryDetailLayer::onClickPrinceDoubleEvolved1, false, 200},
-        {"prince, single evolved", &PrinceStoryDetailLayer::onClickPrinceSingleEvolved, false, 200},
-        {"prince, double second", &PrinceStoryDetailLayer::onClickPrinceDoubleEvolved2, false, 300},
-        {"stories, double base", &PrinceStoryDetailLayer::onClickStoryDoubleBase, true, 100},
-        {"stories, single base", &PrinceStoryDetailLayer::onClickStorySingleBase, true, 100},
-        {"stories, double first", &PrinceStoryDetailLayer::onClickStoryDoubleEvolved1, true, 200},
-        {"stories, single evolved", &PrinceStoryDetailLayer::onClickStorySingleEvolved, true, 200},
-        {"stories, double second", &PrinceStoryDetailLayer::onClickStoryDoubleEvolved2, true, 300},
+        {"prince, double base", "onClickPrinceDoubleBase", false, 100},
+        {"prince, single base", "onClickPrinceSingleBase", false, 100},
+        {"prince, double first", "onClickPrinceDoubleEvolved1", false, 200},
+        {"prince, single evolved", "onClickPrinceSingleEvolved", false, 200},
+        {"prince, double second", "onClickPrinceDoubleEvolved2", false, 300},
+        {"stories, double base", "onClickStoryDoubleBase", true, 100},
+        {"stories, single base", "onClickStorySingleBase", true, 100},
+        {"stories, double first", "onClickStoryDoubleEvolved1", true, 200},
+        {"stories, single evolved", "onClickStorySingleEvolved", true, 200},
+        {"stories, double second", "onClickStoryDoubleEvolved2", true, 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,9 +297,9 @@ TEST_F(PrinceStoryDetailBackTest, EachButtonOpensItsFormsDetailOrStoriesOnce) {
         screen->initialize(100);
         engine::Director::getInstance()->getRunningScene()->addChild(screen);
         frames(2);
-        (screen->*c.handler)(nullptr, PartsBase::kTouchUpInside);
-        (screen->*c.handler)(nullptr, PartsBase::kTouchUpInside);
-        (screen->*cases[0].handler)(nullptr, PartsBase::kTouchUpInside);
+        testsupport::pressSelector(screen, c.handler);
+        testsupport::pressSelector(screen, c.handler);
+        testsupport::pressSelector(screen, cases[0].handler);
         ASSERT_EQ(history->types.size(), 1u) << "one press acts";
         if (c.stories) {
             EXPECT_EQ(history->types[0], SCENE_PRINCE_PRINCE_STORY_LIST);

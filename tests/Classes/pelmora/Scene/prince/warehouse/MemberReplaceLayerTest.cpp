@@ -47,6 +47,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameRequestFixture.h"
 #include "tests/support/NodeSearch.h"
+#include "tests/support/PressSelector.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestAccess.h"
 
@@ -436,7 +437,7 @@ TEST_F(MemberReplaceLayerTest, SelectAllStopsAtTheCapacityAndSkipsTheProtectedPr
         ASSERT_NE(layer, nullptr);
         PrinceTableView* table = testsupport::TestAccess::tabATableOf(*layer);
         ASSERT_NE(table, nullptr);
-        layer->onClickedAllSelectButton(nullptr, PartsBase::kTouchUpInside);
+        testsupport::pressSelector(layer, "onClickedAllSelectButton");
         EXPECT_EQ(table->getSelectionNum(), c.selected);
         for (std::int64_t id : {kDeck, kFavourite, kProfile, kSupporter})
             EXPECT_EQ(table->getSelectionBadgeNo(static_cast<long>(id)), 0) << id;

@@ -143,7 +143,7 @@ TEST_F(TicketExchangeCellTest, ASpecialTextAssignedAgainWritesTheNewerLabel) {
     EXPECT_EQ(second->getString(), "x");
     EXPECT_FALSE(second->isVisible());
     EXPECT_EQ(first->getString(), "");
-    EXPECT_EQ(cell->getObject("_specialtxt"), second.get());
+    EXPECT_EQ(cell->getObject("_specialtxt"), first.get()) << "the name map keeps the first";
 
     engine::RefPtr<engine::Node> plain(engine::Node::create());
     cell->onAssignCCBMemberVariable(cell.get(), "_specialtxt", plain.get());

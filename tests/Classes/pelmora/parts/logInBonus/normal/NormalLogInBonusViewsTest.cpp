@@ -37,7 +37,8 @@ protected:
         std::string out;
         for (int k = 1; k <= LoginBonusItemList::kSlotCount; ++k) {
             auto* slot =
-                list ? dynamic_cast<PartsBase*>(list->getObject("_iconItem" + std::to_string(k))) : nullptr;
+                list ? dynamic_cast<PartsBase*>(list->getObject(("_iconItem" + std::to_string(k)).c_str()))
+                     : nullptr;
             engine::Node* icon = slot ? slot->getObject("_icon") : nullptr;
             out += icon && icon->getColor() == kGrey ? 'g' : '.';
         }
@@ -97,7 +98,8 @@ TEST_F(NormalLogInBonusViewsTest, TheDayIndexSetsTheLabelTheMarksAndTheGreyedCel
                 EXPECT_EQ(effect->isVisible(), i == c.day) << i;
             }
         EXPECT_EQ(greyed(in->getItemList()), c.cells);
-        engine::Node* anchor = in->getItemList()->getObject("item_node_" + std::to_string(c.day + 1));
+        engine::Node* anchor =
+            in->getItemList()->getObject(("item_node_" + std::to_string(c.day + 1)).c_str());
         ASSERT_NE(anchor, nullptr);
         EXPECT_EQ(in->getCursor()->getPosition(), anchor->getPosition());
     }

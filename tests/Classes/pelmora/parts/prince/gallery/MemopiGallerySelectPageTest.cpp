@@ -28,7 +28,8 @@ protected:
         engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
     }
     static MemopiThumbnailViewItem* thumbnail(MemopiGallerySelectPage* page, int i) {
-        return dynamic_cast<MemopiThumbnailViewItem*>(page->getObject(PrinceGallerySelectPage::itemName(i)));
+        return dynamic_cast<MemopiThumbnailViewItem*>(
+            page->getObject((PrinceGallerySelectPage::itemName(i)).c_str()));
     }
     static void owned(std::int64_t userId, std::int64_t pieceId) {
         TUserMemoryPiece mine;

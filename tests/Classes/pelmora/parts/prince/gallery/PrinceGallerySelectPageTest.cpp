@@ -28,7 +28,8 @@ protected:
         PlatformUtils::set64AccoutId("5");
     }
     PrinceGalleryItem* item(PrinceGallerySelectPage* page, int i) {
-        return dynamic_cast<PrinceGalleryItem*>(page->getObject(PrinceGallerySelectPage::itemName(i)));
+        return dynamic_cast<PrinceGalleryItem*>(
+            page->getObject((PrinceGallerySelectPage::itemName(i)).c_str()));
     }
 };
 

@@ -62,7 +62,7 @@ protected:
         TStoryStatusDao::updateEntity(t);
     }
     std::string picture(const std::string& member) const {
-        auto* sprite = dynamic_cast<engine::Sprite*>(item->getObject(member));
+        auto* sprite = dynamic_cast<engine::Sprite*>(item->getObject(member.c_str()));
         if (!sprite) return "?";
         if (!sprite->getMissingArt().empty()) return sprite->getMissingArt();
         return engine::TextureCache::getInstance()->getTextureFilePath(sprite->getTexture());
