@@ -447,8 +447,36 @@ void SupportSelectAtOnceLayer::showPrinceSimpleDetailPopup(const TUserCard& card
 }
 
 void SupportSelectAtOnceLayer::showMemopiSimpleDetailPopup(std::int64_t userMemoryPieceId) {
-    princedetailpopup::showMemopiPopup(this, static_cast<long>(userMemoryPieceId), kPopupZOrder,
-                                       [this](long id) { transitionMemopiDetail(id); });
+    if (memopiDetailPopup) return;
+    memopiDetailPopup = MemopiSimpleDetailPopup::createPopup(static_cast<long>(userMemoryPieceId));
+    if (!memopiDetailPopup) return;
+    memopiDetailPopup->setName(MemopiSimpleDetailPopup::kNodeName);
+    memopiDetailPopup->callbackOnDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup*) {
+        playSound("11001");
+        transitionMemopiDetail(userMemoryPieceId);
+    };
+    memopiDetailPopup->callbackOnSkillDetail = [this, userMemoryPieceId](MemopiSimpleDetailPopup* shown) {
+        playSound("11001");
+        showMemopiSkillPopup(userMemoryPieceId);
+        memopiDetailPopup = nullptr;
+        deckedit::removeKeepingAlive(shown);
+    };
+    memopiDetailPopup->callbackOnClosed = [this](MemopiSimpleDetailPopup* shown) {
+        memopiDetailPopup = nullptr;
+        deckedit::removeKeepingAlive(shown);
+    };
+    addChild(memopiDetailPopup, kPopupZOrder);
+}
+
+void SupportSelectAtOnceLayer::showMemopiSkillPopup(std::int64_t userMemoryPieceId) {
+    memopiSkillPopup = MemopiSkillPopup::createPopup(static_cast<long>(userMemoryPieceId));
+    if (!memopiSkillPopup) return;
+    memopiSkillPopup->setName(MemopiSkillPopup::kNodeName);
+    memopiSkillPopup->setCallbackOnClosed([this](MemopiSkillPopup* shown) {
+        memopiSkillPopup = nullptr;
+        deckedit::removeKeepingAlive(shown);
+    });
+    addChild(memopiSkillPopup, kPopupZOrder);
 }
 
 void SupportSelectAtOnceLayer::transitionPrinceDetail(std::int64_t userCardId) {
@@ -483,11 +511,18 @@ bool SupportSelectAtOnceLayer::closePopup() {
         deckedit::removeKeepingAlive(popup);
         return true;
     }
-    for (const std::string* name : {&MemopiSimpleDetailPopup::kNodeName, &MemopiSkillPopup::kNodeName})
-        if (engine::Node* popup = getChildByName(*name)) {
-            deckedit::removeKeepingAlive(popup);
-            return true;
-        }
+    if (memopiDetailPopup) {
+        MemopiSimpleDetailPopup* popup = memopiDetailPopup;
+        memopiDetailPopup = nullptr;
+        deckedit::removeKeepingAlive(popup);
+        return true;
+    }
+    if (memopiSkillPopup) {
+        MemopiSkillPopup* popup = memopiSkillPopup;
+        memopiSkillPopup = nullptr;
+        deckedit::removeKeepingAlive(popup);
+        return true;
+    }
     return false;
 }
 

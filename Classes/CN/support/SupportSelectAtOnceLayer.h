@@ -11,6 +11,8 @@
 #include "Classes/pelmora/logic/ConfigSortPrince.h"
 #include "Classes/pelmora/navigation/SupportSceneParameters.h"
 
+class MemopiSimpleDetailPopup;
+class MemopiSkillPopup;
 class MemopiSortPopup;
 class PrinceSimpleDetailPopup;
 class PrinceSortPopup;
@@ -74,6 +76,7 @@ public:
     void createMemopiSortPopup();
     void showPrinceSimpleDetailPopup(const TUserCard& card);
     void showMemopiSimpleDetailPopup(std::int64_t userMemoryPieceId);
+    void showMemopiSkillPopup(std::int64_t userMemoryPieceId);
     // Shows nothing: the detail popup's skill button only closes it.
     void showPrinceSkillPopup(const TUserCard&) {}
     void transitionPrinceDetail(std::int64_t userCardId);
@@ -116,4 +119,6 @@ private:
     PrinceSortPopup* princeSortPopup = nullptr;           // a child while open
     MemopiSortPopup* memopiSortPopup = nullptr;           // a child while open
     PrinceSimpleDetailPopup* princeDetailPopup = nullptr; // a child while open
+    MemopiSimpleDetailPopup* memopiDetailPopup = nullptr; // a child while open
+    MemopiSkillPopup* memopiSkillPopup = nullptr;         // a child while open
 };

@@ -43,6 +43,10 @@ public:
     // from the popup's own button or timeline callbacks.
     void removeFromScreen();
 
+private:
+    std::int64_t _userCardId = 0;
+
+public:
     Callback callbackOnDetail;
     Callback callbackOnSkillDetail;
     Callback callbackOnClose;
@@ -50,6 +54,4 @@ public:
 
 private:
     void toggleLock();
-
-    std::int64_t _userCardId = 0;
 };

@@ -13,10 +13,14 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/support/TUserSupportDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/ScreenRequestFixture.h"
 #include "tests/support/TestAccess.h"
@@ -25,6 +29,7 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr std::int64_t kAccount = 100001;
+constexpr std::int64_t kPiece = 7001;
 
 class SupportSelectAtOnceLayerTest : public screenfixture::ScreenRequestTest {
 protected:
@@ -52,10 +57,20 @@ protected:
         row.cardList[0].userCardId = 1001;
         row.memoryPieceList.resize(1);
         TUserSupportDao::updateEntity(row);
+        MMemoryPiece master;
+        master.memoryPieceId = 500;
+        master.deckAssignType = 1;
+        MMemoryPieceDao::updateEntity(master);
+        TUserMemoryPiece piece;
+        piece.userMemoryPieceId = kPiece;
+        piece.memoryPieceId = 500;
+        TUserMemoryPieceDao::updateEntity(piece);
     }
     void TearDown() override {
         if (layer) layer->removeFromParent();
         frames(1);
+        MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
         ScreenRequestTest::TearDown();
     }
     SupportSelectAtOnceLayer* open(int slot, bool princeTab) {
@@ -213,6 +228,40 @@ TEST_F(SupportSelectAtOnceLayerTest, TheFirstPieceAddsAnEntryAndLaterOnesReplace
     layer->onClickedOkButton(ok(), 0);
     waitIdle();
     EXPECT_EQ(lastBody(), R"({"userCardId":"1001","userMemoryPieceId":"79"})");
+}
+
+// The back key takes the memory piece's detail popup, then the skill popup its skill button
+// opens, each on its own press, before it leaves the screen.
+TEST_F(SupportSelectAtOnceLayerTest, TheBackKeyClosesTheMemoryPiecesPopupsBeforeLeaving) {
+    ASSERT_NE(open(1, false), nullptr);
+    auto shown = [&](const std::string& name) { return layer->getChildByName(name) != nullptr; };
+    layer->showMemopiSimpleDetailPopup(kPiece);
+    ASSERT_TRUE(shown(MemopiSimpleDetailPopup::kNodeName));
+    layer->showMemopiSimpleDetailPopup(kPiece); // a second long tap opens no second popup
+    int detailPopups = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (child->getName() == MemopiSimpleDetailPopup::kNodeName) ++detailPopups;
+    EXPECT_EQ(detailPopups, 1);
+    layer->keyBackClicked(nullptr);
+    EXPECT_FALSE(shown(MemopiSimpleDetailPopup::kNodeName));
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+
+    layer->showMemopiSimpleDetailPopup(kPiece);
+    auto* detail =
+        dynamic_cast<MemopiSimpleDetailPopup*>(layer->getChildByName(MemopiSimpleDetailPopup::kNodeName));
+    ASSERT_NE(detail, nullptr);
+    detail->invokeButtonEvent("btn_skill_detail");
+    frames(1);
+    EXPECT_FALSE(shown(MemopiSimpleDetailPopup::kNodeName));
+    ASSERT_NE(testsupport::TestAccess::memopiSkillPopupOf(*layer), nullptr);
+    frames(30);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(testsupport::TestAccess::memopiSkillPopupOf(*layer), nullptr);
+    EXPECT_FALSE(shown(MemopiSkillPopup::kNodeName));
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->hasCaptionEndAction());
 }
 
 } // namespace

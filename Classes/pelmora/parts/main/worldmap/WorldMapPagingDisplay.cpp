@@ -2,6 +2,12 @@
 
 #include "engine/events/Touch.h"
 
+namespace {
+
+constexpr float kMoveThresholdSquared = 100.0f; // 10 points
+
+} // namespace
+
 WorldMapPagingDisplay* WorldMapPagingDisplay::create() {
     auto* view = new WorldMapPagingDisplay();
     if (!view->init()) {
@@ -28,4 +34,12 @@ void WorldMapPagingDisplay::onTouchMoved(engine::Touch* touch, engine::Event* ev
         if (d.x * d.x + d.y * d.y > kMoveThresholdSquared) _isMoved = true;
     }
     if (_callbackHandleMove) _callbackHandleMove(touch);
+}
+
+void WorldMapPagingDisplay::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    ImprovedPageView::onTouchEnded(touch, event);
+}
+
+void WorldMapPagingDisplay::doLayout() {
+    ImprovedPageView::doLayout();
 }

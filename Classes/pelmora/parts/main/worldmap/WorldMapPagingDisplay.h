@@ -7,16 +7,18 @@
 
 class WorldMapPagingDisplay : public ImprovedPageView {
 public:
-    static constexpr float kMoveThresholdSquared = 100.0f; // 10 points
-
     static WorldMapPagingDisplay* create();
     const char* getTypeName() const override { return "WorldMapPagingDisplay"; }
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-
-    const std::function<void(engine::Touch*)>& getCallbackHandleMove() const { return _callbackHandleMove; }
-    void setCallbackHandleMove(const std::function<void(engine::Touch*)>& callback) {
+    // The page view's own release and layout, unchanged.
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void doLayout() override;
+    virtual const std::function<void(engine::Touch*)>& getCallbackHandleMove() const {
+        return _callbackHandleMove;
+    }
+    virtual void setCallbackHandleMove(const std::function<void(engine::Touch*)>& callback) {
         _callbackHandleMove = callback;
     }
     bool isMoved() const { return _isMoved; }
