@@ -13,11 +13,11 @@
 #include "engine/base/Selectors.h"
 #include "engine/base/Value.h"
 
-// One row of the stored asset list in memory.
 namespace testsupport {
 struct TestAccess;
 }
 
+// One row of the stored asset list in memory.
 struct FileData_Jsma {
     std::string file;
     std::string md5 = "nil";

@@ -3,6 +3,7 @@
 
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/ResourceBinder.h"
+#include "middleware/CriFs.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 #include "tests/support/TestAccess.h"
 
@@ -24,19 +25,34 @@ protected:
             if (b.path == archive) return b.refCount;
         return 0;
     }
+    // The priority the archive's bind was given; -1 when it is not bound.
+    int priorityOf(const std::string& archive) {
+        for (const auto& b : VireDarodAraCommon::getInstance()->getBinderInfoList())
+            if (b.path == archive) {
+                CriSint32 priority = 0;
+                criFsBinder_GetPriority(b.bindId, &priority);
+                return static_cast<int>(priority);
+            }
+        return -1;
+    }
 };
 
 TEST_F(ResourceBinderTest, ReleasesExactlyWhatItBound) {
     pack("src", "x.cpk");
+    pack("src", "y.cpk");
     const std::string x = path("x.cpk");
+    ResourceBinder first;
+    ASSERT_TRUE(first.bindCpk(path("y.cpk")));
+    const int before = priorityOf(path("y.cpk"));
     {
         ResourceBinder a;
         EXPECT_FALSE(a.bindCpk(path("missing.cpk")));
-        // A file that is there but no archive is not kept.
+        // A file that is there but no archive uses up its priority and is not kept.
         fltest::writeFile(path("broken.cpk"), "not an archive");
         EXPECT_FALSE(a.bindCpk(path("broken.cpk")));
         EXPECT_TRUE(testsupport::TestAccess::boundArchivesOf(a).empty());
         EXPECT_TRUE(a.bindCpk(x));
+        EXPECT_EQ(priorityOf(x), before + 2) << "a missing file passes none, a broken one one";
         EXPECT_TRUE(a.bindCpk(x));
         EXPECT_EQ(testsupport::TestAccess::boundArchivesOf(a).size(), 2u);
         EXPECT_EQ(count(x), 2);
