@@ -35,8 +35,8 @@ public:
     static void destroyInstance();
 
     bool request(int houseId, const std::string& houseName);
-    void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
 
     int houseId = 0;
     std::string houseName;
@@ -66,10 +66,10 @@ public:
     static ConfigWarehousePutIn* peekInstance(); // never creates it
     static void destroyInstance();
 
-    void setup(const engine::ValueMap& reply) override;
-    engine::ValueMap putBack() override;
-    virtual bool getAnyMove() const { return anyMove; }
     bool request(const TUserCardWarehouse& box, const std::vector<TUserCard>& cards);
+    virtual bool getAnyMove() const { return anyMove; }
+    engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
 
     TUserCardWarehouse warehouse;
     std::vector<TUserCard> userCardList;
@@ -87,10 +87,10 @@ public:
     static ConfigWarehouseMove* peekInstance(); // never creates it
     static void destroyInstance();
 
-    void setup(const engine::ValueMap& reply) override;
-    engine::ValueMap putBack() override;
-    virtual bool getAnyMove() const { return anyMove; }
     bool request(int fromHouseId, const std::vector<TUserCard>& cards, int toHouseId);
+    virtual bool getAnyMove() const { return anyMove; }
+    engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
 
     int fromHouseId = 0;
     std::vector<TUserCard> userCardList;
@@ -109,10 +109,10 @@ public:
     static ConfigWarehouseTakeOut* peekInstance(); // never creates it
     static void destroyInstance();
 
-    void setup(const engine::ValueMap& reply) override;
-    engine::ValueMap putBack() override;
-    virtual bool getAnyMove() const { return anyMove; }
     bool request(const TUserCardWarehouse& box, const std::vector<TUserCard>& cards);
+    virtual bool getAnyMove() const { return anyMove; }
+    engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
 
     TUserCardWarehouse warehouse;
     std::vector<TUserCard> userCardList;

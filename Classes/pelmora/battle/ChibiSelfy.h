@@ -28,13 +28,13 @@ public:
     void doVictoryAction();
     // Run once when the current motion ends, then emptied.
     void setAnimEndedCallback(std::function<void()> action) { m_animEnded = std::move(action); }
+    void setTouchEnable(bool enabled) { setUseTouchEvent(enabled); }
     // Called with the figure when a touch ends inside its body's bounding box.
     virtual TouchCallback getonTouchCallback() const { return m_onTouch; }
     virtual void setonTouchCallback(TouchCallback callback) { m_onTouch = std::move(callback); }
-    void setTouchEnable(bool enabled) { setUseTouchEvent(enabled); }
 
-    void onAnimationEnded() override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onAnimationEnded() override;
     void dumpProperties(engine::DumpWriter& out) const override;
 
 private:

@@ -20,7 +20,6 @@ class LayoutClassLoaderLibrary {
 public:
     // The shared registry, built with a new loader for every row on first use.
     static LayoutClassLoaderLibrary* getInstance();
-    static void purgeSharedCustomClassLoaderLibrary();
 
     // The game's table.
     LayoutClassLoaderLibrary();
@@ -33,11 +32,12 @@ public:
     // Registers every entry in table order. The library keeps the first loader
     // registered under a name, so a name's first row wins.
     void registerCustomClassLoader();
-    // Unregisters every entry's name; the table is left as it is.
-    void unregisterCustomClassLoader();
     // Puts nodeLoader under the first entry named className (exact, case-sensitive)
     // and re-registers it; an unknown name changes nothing.
     void changeRegisterCustomClassLoader(const char* className, engine::NodeLoader* nodeLoader);
+    // Unregisters every entry's name; the table is left as it is.
+    void unregisterCustomClassLoader();
+    static void purgeSharedCustomClassLoaderLibrary();
 
     const std::vector<CustomClassLoaderEntry>& getEntries() const { return m_entries; }
 

@@ -22,13 +22,6 @@ public:
     // The gacha top in a mode with the given gachas listed; back to the home screen.
     static BannerAction changeGachaScceneByModeAndGachaId(GachaKinds::GachaMode mode,
                                                           std::vector<long> gachaIds);
-    // The campaign top of a campaign (its layout path as far as it is known).
-    static void moveToCampaignTop(int campaignId);
-    // Closes the layer's notice-board popup, if it has one.
-    static void closeInformationPopup(PelmoraCoreLayer* layer);
-    // Claims an incentive; the address opens once the server has recorded the claim.
-    static void sendIncentiveRequest(int incentiveId, int incentiveSeq, const std::string& url,
-                                     PelmoraCoreLayer* layer);
     // One banner per group (a shown banner of display type 3 lets the next one in too), groups
     // by sort order, banners by ascending priority; ties keep key order.
     static std::list<MBanner> findBannerList(BannerPlaceType place);
@@ -43,6 +36,13 @@ public:
     static bool isVisibleBanner(const DisplayControlType& type, const std::string& param);
     // A row for the incentive (the parameter as a number) with sequence 1, of any account.
     static bool isExistTIncentiveStatus(const std::string& param);
+    // The campaign top of a campaign (its layout path as far as it is known).
+    static void moveToCampaignTop(int campaignId);
+    // Closes the layer's notice-board popup, if it has one.
+    static void closeInformationPopup(PelmoraCoreLayer* layer);
+    // Claims an incentive; the address opens once the server has recorded the claim.
+    static void sendIncentiveRequest(int incentiveId, int incentiveSeq, const std::string& url,
+                                     PelmoraCoreLayer* layer);
 
 private:
     // Whether the home reply listed a beginner gacha; read from the home request, so it is

@@ -11,8 +11,8 @@ public:
     // Only a card that is the result of an evolution has a last story: the episode whose
     // number is the count of its stories that are not secret ones (sub types 3-5).
     static bool isLastCardStory(std::int64_t cardId, int seqNo);
-    // The user card's status rows, by card id and then episode number.
-    static std::vector<TUserCardStoryStatus> getAvailableCardStoryList(std::int64_t userCardId);
-    // The same, only those with playStatus 2 or more.
+    // The user card's status rows with playStatus 2 or more, by card id and then episode number.
     static std::vector<TUserCardStoryStatus> getFinishedCardStoryList(std::int64_t userCardId);
+    // All of the user card's status rows, in the same order.
+    static std::vector<TUserCardStoryStatus> getAvailableCardStoryList(std::int64_t userCardId);
 };

@@ -50,12 +50,12 @@ public:
     };
 
     // Volumes: 0.5 each until either is first set, which pins the other at 0.5.
-    bool isBGMVolumeKeyExist();
-    bool isSEVolumeKeyExist();
     float getBGMVolume();
     void setBGMVolume(float volume, bool flush);
+    bool isBGMVolumeKeyExist();
     float getSEVolume();
     void setSEVolume(float volume, bool flush);
+    bool isSEVolumeKeyExist();
     float getVoiceVolume();
     void setVoiceVolume(float volume, bool flush);
 

@@ -25,10 +25,10 @@ public:
     float getProgress() const;
 
     void loadStableMasterData();
-    void loadVolatileMasterData();
     void loadUserData(const std::string& schema);
     void loadTesterData();
     void loadNextData();
+    void loadVolatileMasterData();
     static std::string getStableMasterDataPath();
 
     // INetworkManager

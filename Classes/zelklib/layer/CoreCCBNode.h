@@ -26,14 +26,13 @@ public:
     virtual engine::Node* readObjectFromFile(const char* path, engine::NodeLoader* loader);
     virtual engine::Node* readObjectFromFile(const char* path, const char* className,
                                              engine::NodeLoader* loader);
+    engine::LayoutAnimationManager* getAnimationManager() const { return m_animationManager; }
     // Depth first by the node's description text.
     virtual engine::Node* getUIItemByName(const std::string& name, engine::Node* parent, bool flag);
     // Whether this node is a UI part (the game's part base, a layer above, answers true). A
     // table row's show and hide look for it: without it they would toggle the row's first
     // layout node instead of its UI part.
     virtual bool isPartsBase() const { return false; }
-
-    engine::LayoutAnimationManager* getAnimationManager() const { return m_animationManager; }
 
 protected:
     engine::LayoutAnimationManager* m_animationManager = nullptr; // not owned

@@ -24,20 +24,19 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void pressedBack(Caption* caption) override;
     void setupTableContents() override;
+    void createQuestList();
     float getHeaderSize() override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     void playQuestBgm() override;
     // The first return popup that applies; true when one was shown.
     bool dispAdditionalPopup() override;
+    bool showReachLimitPopup();
+    bool showTimeoverPopup();
+    bool showNoPlayablePopup();
     // The beginner lesson's arrow on the first quest row.
     void setupBeginnerLesson() override;
     float getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown) override;
     float getScaleForAttentionMessage(bool bannerShown, bool tabsShown) override;
-
-    void createQuestList();
-    bool showReachLimitPopup();
-    bool showTimeoverPopup();
-    bool showNoPlayablePopup();
 
 private:
     void leaveToScene(int sceneType, bool toParent);

@@ -42,14 +42,14 @@ public:
     void popRecoveryPointToFade(PartsBase*& part, int& valueRef, int value);
     void execRecoveryToPlayerHP(float amount, Done done);
     void execRecoveryToScore(float amount, Done done);
+    // The controller's recovery phase at a stage start (the battle forwards its view override).
+    void beginRecoveryByStage();
     bool isRecoveryByTurn() const;
     void execRecoveryByTurn(Done done);
     void setPlayerHPLevel(float hp);
     void applyRecoveryToPlayerHP(float amount);
     void updatePlayerHPMax(float change);
     int getPlayerTotalHP() const;
-    // The controller's recovery phase at a stage start (the battle forwards its view override).
-    void beginRecoveryByStage();
 
 protected:
     virtual ~QuestBattleSoul();

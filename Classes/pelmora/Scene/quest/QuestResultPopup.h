@@ -23,13 +23,12 @@ public:
     static QuestResultPopup* create();
     const char* getTypeName() const override { return "QuestResultPopup"; }
 
-    void onEnter() override;
-    void btnEvent(engine::Ref* sender, unsigned int event) override;
-    void completedAnimationSequenceNamed(const char* sequence) override;
-
     void setQuestResultPopupDelegate(QuestResultPopupDelegate* d) { popupDelegate = d; }
     QuestResultPopupDelegate* getQuestResultPopupDelegate() const { return popupDelegate; }
+    void onEnter() override;
     void setLimitText(int row, int increase, const std::string& label);
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+    void completedAnimationSequenceNamed(const char* sequence) override;
 
     QuestResultPopupDelegate* popupDelegate = nullptr; // not owned
 

@@ -16,8 +16,6 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void buildViews() override {}
     void startAnimation() override;
-    virtual bool getEnableSound() const { return _enableSound; }
-    virtual void setEnableSound(bool on) { _enableSound = on; }
 
     void setSkillInfo(std::int64_t cardId, std::int64_t imageCardId, const char* skillName);
     // Not owned: the battle keeps one label per prince and lends it to each cut-in.
@@ -28,6 +26,8 @@ public:
     void execEffectCallback();
     void execEffectCallback3();
     void execEffectCallback4();
+    virtual bool getEnableSound() const { return _enableSound; }
+    virtual void setEnableSound(bool on) { _enableSound = on; }
     static engine::Node* createSkillLabelNode(const std::string& text);
     static void destroySkillLabelNode(engine::Node* label);
     void removeSkillCutIn(engine::Node* node);

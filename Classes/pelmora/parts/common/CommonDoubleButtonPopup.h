@@ -28,7 +28,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     virtual Callback getCallbackOnNext() const { return m_onNext; }
     virtual void setCallbackOnNext(Callback f) { m_onNext = std::move(f); }
@@ -44,6 +43,7 @@ public:
     void onClickedButton(engine::Ref* sender, unsigned int event);
     // Called by the owning screen's back-key handling; does not close the popup.
     void keyBackClicked();
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
     Callback m_onNext;

@@ -30,15 +30,15 @@ public:
     ~ExchangeSelectPopup() override;
     const char* getTypeName() const override { return "ExchangeSelectPopup"; }
 
+    void initialize(Callback callback);
     using PartsBaseObj::onAssignCCBMemberVariable;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
-    void initialize(Callback callback);
-    void showEventBannerList();
     void onClickedCloseButton(engine::Ref* sender, unsigned int event);
     void btnEvent(engine::Ref* sender, unsigned int event);
+    void showEventBannerList();
 
 private:
     friend struct testsupport::TestAccess;

@@ -20,12 +20,12 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    virtual bool getOpenFlg() const { return m_openFlg; }
-    virtual void setOpenFlg(bool open) { m_openFlg = open; }
 
     void setCallbackOnButton(std::function<void()> callback) { m_onButton = std::move(callback); }
     void setCallbackOnOpen(engine::CallFunc* action);
     void setCallbackOnClose(engine::CallFunc* action);
+    virtual bool getOpenFlg() const { return m_openFlg; }
+    virtual void setOpenFlg(bool open) { m_openFlg = open; }
     void onClickedButton(engine::Ref* sender, unsigned int event);
     void runCallbackOnTouchedOutsideFrame(engine::Touch* touch);
 

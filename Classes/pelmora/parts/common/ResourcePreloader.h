@@ -38,34 +38,34 @@ public:
     // 64-bit: a card id through a 32-bit long would preload another card.
     void registerCard(std::int64_t cardId, unsigned flags, bool force);
     void registerMainDeckCard(unsigned flags);
-    void registerFavoriteCard(unsigned flags);
-    void registerDeckMemberAll(unsigned flags);
     // The deck chosen for the quest in play and its supporter's card.
     void registerQuestMember(unsigned flags);
-    // The monsters of every stage of the quest in play that are cards of the card table.
-    void registerQuestMonster(unsigned flags);
+    void registerFavoriteCard(unsigned flags);
+    void registerDeckMemberAll(unsigned flags);
     void registerUserCardAll(unsigned flags);
     void registerMemopi(long memoryPieceId);
-    void registerHideoutPrince(const std::string& characterId);
     // Loose images of the asset server, by the names the master data gives.
     void registerBackgroundImage(const std::string& name);
     void registerForegroundImage(const std::string& name);
     void registerMissionBanner(const std::string& name);
     void registerPhotoStamp(int stampId);
-    // The backgrounds (story and daily tabs) and banners of the key quests shown.
-    void registerKeyQuestImages(const std::map<KeyquestTabType, std::list<MKeyquest>>& quests);
+    // Every prince of the current event, all of its archives.
+    void registerEventCard();
     // The background and introduction pictures of a plan event.
     void registerEventImages(); // the running event's
     void registerEventImages(std::int64_t planEventId);
+    void registerHideoutPrince(const std::string& characterId);
     // The header covers of every gacha tab (the first gacha of each list), and the pictures
     // that the gachas of one tab show (0 prince, 1 memory piece, 2 event, 3 friend point).
     void registerGachaHeader();
     void registerGachaImages(GachaKinds::GachaMode mode);
-    // Every prince of the current event, all of its archives.
-    void registerEventCard();
+    // The backgrounds (story and daily tabs) and banners of the key quests shown.
+    void registerKeyQuestImages(const std::map<KeyquestTabType, std::list<MKeyquest>>& quests);
     // What the login bonus screen shows for the parameter: the princes of the beginner and
     // series blocks and, for every event, its princes and its pictures.
     void registerLoginBonusResource(const LogInBonusParameter* parameter);
+    // The monsters of every stage of the quest in play that are cards of the card table.
+    void registerQuestMonster(unsigned flags);
 
     long download(std::function<void()> callback, bool showLoading, bool bind);
     void bindResources(const std::list<DownloadCardInfo>& infos);

@@ -58,6 +58,7 @@ public:
                      const std::string& currentName);
     void setTextbox();
     void setCallbackOnClick(Callback callback) { _callbackOnClick = std::move(callback); }
+    std::int64_t getItemListIndex(const std::string& name) const;
 
     void filter();
     void refleshTableView();
@@ -67,7 +68,6 @@ public:
     void selectButton(const std::string& buttonName);
     void pressedToggleButton(std::vector<KanaRowType>& rowList, KanaRowType row,
                              const std::string& buttonName);
-    std::int64_t getItemListIndex(const std::string& name) const;
     static std::string findButtonNameByKanaRowType(KanaRowType row);
     static bool hasElement(const std::vector<KanaRowType>& rowList, KanaRowType row);
     void updateFilteringListBySelectCondition(const std::vector<CardSelectCondtion>& conditions);

@@ -32,14 +32,14 @@ public:
     const char* getTypeName() const override { return "PrinceSkillPopup"; }
 
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    virtual Callback getCallbackOnClose() const { return callbackOnClose; }
-    virtual void setCallbackOnClose(Callback callback) { callbackOnClose = std::move(callback); }
 
     // userCard: the player's copy, or the empty row (user card id 0) for a card not owned.
     void setupSkillInfo(long cardId, const TUserCard& userCard, bool isSupporter);
     void dispOneData(DispType dispType);
     void keyBackClicked();
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    virtual Callback getCallbackOnClose() const { return callbackOnClose; }
+    virtual void setCallbackOnClose(Callback callback) { callbackOnClose = std::move(callback); }
     using PartsBaseObj::getObject;
 
     Callback callbackOnClose;

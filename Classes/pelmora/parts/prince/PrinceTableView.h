@@ -45,13 +45,8 @@ public:
     bool setCardData(const std::list<TUserCard>& cards, const ConfigSortPrince& state);
     // The state, or the fallback when the state's filters leave no card (answering false).
     bool applySortAndFilterByEnabledConfig(const ConfigSortPrince& state, const ConfigSortPrince& fallback);
-    void setVisible(bool visible) override;
-    // A scroll bar when the rows are taller than the view, and the view that far below the top.
-    void setupScrollBar(float distance);
-
     int getCardCount() const { return _container ? _container->getCardCount() : 0; }
     int getCardAllCount() const { return _container ? _container->getCardAllCount() : 0; }
-    bool isBattleMember(long userCardId) const;
 
     // 1-based position in the selection, 0 when the card is not selected.
     int getSelectionBadgeNo(long userCardId) const;
@@ -60,6 +55,10 @@ public:
     void setSelectedCardList(const std::list<TUserCard>& cards) { selectedCardList = cards; }
     // The shown cards in order, skipping the protected kinds, up to the box capacity.
     void setAllSelectedCardList();
+    bool isBattleMember(long userCardId) const;
+    // A scroll bar when the rows are taller than the view, and the view that far below the top.
+    void setupScrollBar(float distance);
+    void setVisible(bool visible) override;
     // A tap on the icon's card: the enable rule, the toggle, then the display and click callbacks.
     void onClickPrince(PrinceBookItem* icon);
     void onLongClickPrince(PrinceBookItem* icon);

@@ -56,10 +56,6 @@ public:
     virtual Callback getCallbackOnLongClick() const { return callbackOnLongClick; }
     virtual void setCallbackOnLongClick(Callback c) { callbackOnLongClick = std::move(c); }
 
-    void onEnter() override;
-    void onExit() override;
-    void btnEvent(engine::Ref* sender, unsigned int event) override;
-
     // `view` may be null (a stand-alone item shows fewer marks); not owned.
     void setDispData(const TUserCard& card, engine::TableView* view);
     void setDispDataCard(long cardId, bool isMaxLimitBreak, bool isLove, int dearnessLevel, int itemAmount);
@@ -72,6 +68,9 @@ public:
     void setUnVisibleSelectIcon();
     void changeDispType(DispType type);
     void updateCardInfo();
+    void onEnter() override;
+    void onExit() override;
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
 
 private:
     PrinceFaceMini* face() const;

@@ -24,13 +24,13 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
+    // skillPopupName: the node name of the skill popup this one opens itself.
+    void setupDispData(std::int64_t cardId, const std::string& skillPopupName);
     virtual Callback getCallbackOnClose() const { return _callbackOnClose; }
     virtual void setCallbackOnClose(Callback callback) { _callbackOnClose = std::move(callback); }
     virtual Callback getSkillDetailPopup() const { return _callbackSkillDetail; }
     virtual void setSkillDetailPopup(Callback callback) { _callbackSkillDetail = std::move(callback); }
 
-    // skillPopupName: the node name of the skill popup this one opens itself.
-    void setupDispData(std::int64_t cardId, const std::string& skillPopupName);
     void skillDetailPopupShow();
     void btnEvent(engine::Ref* sender, unsigned int event);
 

@@ -23,7 +23,6 @@ public:
     static SupporterEditList* create();
     ~SupporterEditList() override;
     const char* getTypeName() const override { return "SupporterEditList"; }
-    void onEnter() override;
 
     // The player's own slots: one id per slot (0: empty); a shorter list leaves the rest empty.
     void setDispData(const std::vector<std::int64_t>& princeIds, const std::vector<std::int64_t>& memopiIds,
@@ -41,6 +40,7 @@ public:
     bool isLayerTouchEnable() const { return _isLayerTouchEnable; }
     void runSequenceNamed(const char* name);
     void setDefaultPosition();
+    void onEnter() override;
 
     PrinceThumbnailViewItem* getPrinceThumbnail(int slotNumber) const;
     MemopiThumbnailViewItem* getMemopiThumbnail(int slotNumber) const;

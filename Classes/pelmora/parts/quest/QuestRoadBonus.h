@@ -16,6 +16,9 @@ public:
     ~QuestRoadBonus() override;
     const char* getTypeName() const override { return "QuestRoadBonus"; }
 
+    // 1 to 3; any other design leaves the layout's pictures.
+    void setTreasureBoxImg(TreasureBoxImgType type);
+    void setupData(const std::string& rewardText, const std::string& rewardImage);
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -23,9 +26,6 @@ public:
     virtual Callback getCallbackBonus() const { return callbackBonus; }
     virtual void setCallbackBonus(Callback f) { callbackBonus = std::move(f); }
 
-    // 1 to 3; any other design leaves the layout's pictures.
-    void setTreasureBoxImg(TreasureBoxImgType type);
-    void setupData(const std::string& rewardText, const std::string& rewardImage);
     void pressedBonus(engine::Ref* sender, unsigned int event);
     void playSeOpenTreasureBox(engine::Node* node);
     void playSeGetTreasureBox(engine::Node* node);

@@ -42,14 +42,6 @@ private:
     void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
 
 public:
-    // True when the back key acted on one of the module's popups; the host stops there.
-    bool keyBackClicked(engine::Event* event);
-    // Buys one more box; renames a box (an unchanged name is sent too).
-    void requestExpand();
-    void requestRename(int houseId, const std::string& name);
-    // The box at a 0-based position among the boxes by house id; the null row outside them.
-    TUserCardWarehouse getTUserCardWarehouseByIndex(int boxIndex) const;
-
     // The box list in a mode of PrinceWarehouseItem::DispType; currentIndex is the box the
     // host shows, -1 for the card box.
     void openWarehousePopup(PrinceWarehouseItem::DispType dispType, int currentIndex);
@@ -65,6 +57,13 @@ public:
     void openExpandResultPopup2nd();
     void openExpandResultPresentGetPopup1st();
     void openExpandResultPresentGetPopup2nd();
+    // Buys one more box; renames a box (an unchanged name is sent too).
+    void requestExpand();
+    void requestRename(int houseId, const std::string& name);
+    // The box at a 0-based position among the boxes by house id; the null row outside them.
+    TUserCardWarehouse getTUserCardWarehouseByIndex(int boxIndex) const;
+    // True when the back key acted on one of the module's popups; the host stops there.
+    bool keyBackClicked(engine::Event* event);
 
     using Callback = std::function<void()>;
     using IndexCallback = std::function<void(int)>;

@@ -16,6 +16,9 @@ public:
     static PrinceWarehouseNameEditPopup* createPopup();
     PrinceWarehouseNameEditPopup();
     const char* getTypeName() const override { return "PrinceWarehouseNameEditPopup"; }
+    void setText(const std::string& text);
+    std::string getText() const;
+    void refreshTextLengthLabel();
 
     void onEnter() override;
     void onExit() override;
@@ -33,10 +36,6 @@ public:
     virtual void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
     virtual Callback getCallbackOnClosed() const { return _onClosed; }
     virtual void setCallbackOnClosed(Callback f) { _onClosed = std::move(f); }
-
-    void setText(const std::string& text);
-    std::string getText() const;
-    void refreshTextLengthLabel();
 
 private:
     engine::EditBox* field() const;

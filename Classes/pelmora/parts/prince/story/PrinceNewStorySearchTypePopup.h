@@ -18,10 +18,10 @@ public:
     static constexpr const char* kUnsetImage = "images/ui/btn_00090.png";
     enum TextSearchPopupType : int { TEXT_SEARCH_PRINCE = 0, TEXT_SEARCH_CV = 1, TEXT_SEARCH_EVENT = 2 };
 
-    static PrinceNewStorySearchTypePopup* create();
     // Null when the layout cannot be read or its root is another class.
     static PrinceNewStorySearchTypePopup* createFromFile(INewStorySearchPopupScene* scene,
                                                          const CardStorySearchParameter& parameter);
+    static PrinceNewStorySearchTypePopup* create();
     PrinceNewStorySearchTypePopup();
     const char* getTypeName() const override { return "PrinceNewStorySearchTypePopup"; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,

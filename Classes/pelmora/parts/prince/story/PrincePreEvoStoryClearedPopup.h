@@ -13,12 +13,12 @@ public:
     static constexpr const char* POPUP_NAME = "PrincePreEvoStoryClearedPopup";
     static constexpr int kZOrder = 2147483646;
 
-    static PrincePreEvoStoryClearedPopup* create();
     // Null when the layout cannot be read; the caller adds and opens it.
     static PrincePreEvoStoryClearedPopup*
     createWithBalancePoint(std::int64_t cardId, int sunPoint, int moonPoint, std::function<void()> onClose);
     static PrincePreEvoStoryClearedPopup* createWithoutBalancePoint(std::int64_t cardId,
                                                                     std::function<void()> onClose);
+    static PrincePreEvoStoryClearedPopup* create();
     const char* getTypeName() const override { return "PrincePreEvoStoryClearedPopup"; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
