@@ -34,7 +34,6 @@ public:
     void onClickedSupportButton(engine::Ref* sender, unsigned int event);
 
     bool isButtonPressed = false;
-    engine::Node* getSupportNode() const { return _nodeSupport.get(); }
 
 private:
     bool accept();

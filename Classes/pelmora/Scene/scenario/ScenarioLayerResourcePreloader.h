@@ -58,10 +58,8 @@ public:
     // For the reader and tests.
     bool isTextLoaded() const { return _textLoaded; }
     bool hasCachedUnit(std::int64_t unitId) const { return _textCache.count(unitId) != 0; }
-    const std::list<std::int64_t>& getReservedUnits() const { return _reservedUnits; }
     const std::map<std::int64_t, Pictures>& getCharacterCache() const { return _characterCache; }
     std::size_t getPrinceQueueSize() const { return _princeQueue.size(); }
-    const ScenarioVoiceLoader& getVoiceLoader() const { return _voiceLoader; }
 
     void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;

@@ -57,7 +57,6 @@ public:
     virtual void goNextScene(float);
 
     bool isClearAnimSet() const { return _isClearAnimSet; }
-    std::int64_t getQuestRootId() const { return _questRootId; }
 
 private:
     // The chapter label at a slot: the current chapter's own part over its mark.

@@ -50,13 +50,10 @@ public:
 
     int getMode() const { return _mode; }
     bool isChanging() const { return _changing != 0; }
-    bool isBackEnabled() const { return _backEnabled; }
     void setBackEnabled(bool enabled) { _backEnabled = enabled; }
     PrincePickerListPage* getListPage() const { return _listPage; }
     PrincePickerDetailPage* getDetailPage() const { return _detailPage; }
-    const std::vector<PrincePickerInfo>& getPrinceList() const { return _princeList; }
     engine::Sprite* getLoadingBar() const { return _loadingBar; }
-    std::size_t pausedAnimationTargets() const { return _pausedTargets.size(); }
 
 private:
     void releasePausedTargets();

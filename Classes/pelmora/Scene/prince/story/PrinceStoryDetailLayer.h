@@ -113,8 +113,6 @@ public:
     void onClickStorySingleEvolved(engine::Ref* sender, unsigned int event);
 
     std::int64_t getCardId() const { return _cardId; }
-    const std::vector<std::pair<int, std::int64_t>>& getEvolutions() const { return _evolutions; }
-    const PrinceStoryDetailLayerThumbnail* getThumbnail(Thumb t) const { return _thumbnails[t].get(); }
 
 private:
     // The card of a button: -1 the base, else the index of the evolution; -1 when it has none.
