@@ -77,10 +77,7 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index,
                                             const engine::ValueVector& rows);
 
-    int getRankingTab() const { return _currentTab; }
     int getNextSceneType() const { return _nextScene; }
-    int getRemainSeconds() const { return remainSeconds; }
-    ConfigScoreUltimate* getConfigScoreUltimate() const { return configScoreUltimate.get(); }
 
 private:
     void setChallengeOpen(bool open);

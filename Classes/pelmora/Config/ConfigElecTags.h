@@ -8,7 +8,6 @@ public:
     static void destroyInstance();
     // Empty until the menus have set it.
     static std::string getTags() { return getInstance()->_tags; }
-    void setTags(std::string tags) { _tags = std::move(tags); }
 
 private:
     ConfigElecTags() = default;

@@ -49,7 +49,6 @@ public:
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
     void setGuildInviteId(std::int64_t id) { _guildInviteId = id; }
-    std::int64_t getGuildInviteId() const { return _guildInviteId; }
 
 private:
     std::int64_t _guildInviteId = 0;

@@ -68,7 +68,6 @@ public:
     void setNextSheet();
     static int setRewardObjectType(const std::string& text);
     void setReturnPanel(bool flag) { _returnPanel = flag; }
-    const std::string& getClearStatus() const { return _clearStatus; }
 
 private:
     friend struct testsupport::TestAccess;

@@ -10,9 +10,6 @@ public:
 
     void setup(const engine::ValueMap& map) override;
 
-    bool isFreeDataAll() const { return m_freedataAll; }
-    bool isFreeDataCDN() const { return m_freedataCDN; }
-    bool isFreeDataServer() const { return m_freedataServer; }
     bool isSplitMasterAll() const { return m_splitMasterAll; }
     int getSplitMasterAllNum() const { return m_splitMasterAllNum; }
     // Seconds the title's tap lock holds; 0 when the reply had none.

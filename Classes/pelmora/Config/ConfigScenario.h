@@ -27,8 +27,6 @@ enum StoryRewardType : int { STORY_REWARD_NONE = 0, STORY_REWARD_SECRET = 2, STO
 class ConfigScenario : public ConfigBase {
 public:
     static const std::string& kFinishPath; // "quest/story/finish"
-    static constexpr const char* kChoiceInfoKey = "choiceInfo";
-    static constexpr const char* kEventChoiceInfoKey = "pelmora:eventChoiceInfo";
     using CompleteReward = std::pair<StoryRewardType, std::vector<StoryCompleteRewardInfo>>;
 
     static ConfigScenario* getInstance();

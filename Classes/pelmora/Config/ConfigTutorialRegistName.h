@@ -18,8 +18,6 @@ public:
     bool send();
 
     void setNames(std::string nickname, std::string characterName);
-    const std::string& getNickname() const { return _nickname; }
-    const std::string& getCharacterName() const { return _characterName; }
     // Writes both names into the player's account row.
     void storeNames() const;
 

@@ -55,9 +55,6 @@ public:
     std::function<void()> callbackOnTap;
     std::function<void(State, State)> callbackOnStateChanged;
 
-    bool isFitInside() const { return _fitInside; }
-    void setFitInside(bool fit) { _fitInside = fit; }
-
 private:
     friend struct testsupport::TestAccess;
 

@@ -36,7 +36,6 @@ public:
     void applyIn(float duration, float distance);
     void applyOut(float duration, float distance);
     void setOrigPos(const engine::Vec2& position) { _origPos = position; }
-    const engine::Vec2& getOrigPos() const { return _origPos; }
     void reset();
     // One grey map serves every number.
     void setTexNo(int texNo);

@@ -35,7 +35,6 @@ public:
                engine::FiniteTimeAction* endCall);
     void reset();
 
-    engine::Sprite* getLight() const { return _light; }
     float getDuration() const { return _duration; }
 
 private:

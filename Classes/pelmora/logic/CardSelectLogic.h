@@ -58,7 +58,6 @@ public:
     static constexpr const char* kAgeCaption = shared::kSearchCaptionTexts[4];
     static constexpr const char* kStoryStateCaption = shared::kSearchCaptionTexts[5];
     static constexpr const char* kCardBookStateCaption = shared::kSearchCaptionTexts[6];
-    static constexpr const char* kVoteStateCaption = shared::kSearchCaptionTexts[7];
     static constexpr const char* kBattleSkillCaption = shared::kSearchCaptionTexts[8];
     static constexpr const char* kLeaderSkillCaption = shared::kSearchCaptionTexts[9];
     static constexpr const char* kStoryPrinceNameCaption = shared::kSearchCaptionTexts[10];

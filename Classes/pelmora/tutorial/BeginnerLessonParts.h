@@ -41,8 +41,6 @@ public:
     int getSceneType() const { return _sceneType; }
     static const char* sceneNameOf(int sceneType);
 
-    TutorialMessageParts* getMessageParts() const { return _messageParts; }
-
     void eventConnectionStart(std::string) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;

@@ -17,9 +17,6 @@ public:
 
     // Takes the lesson's distributed items from the lesson repository.
     void setupPopup();
-    const std::vector<BeginnerLessonInfoRepository::DistributionInformation>& getDispList() const {
-        return _dispList;
-    }
 
 private:
     std::vector<BeginnerLessonInfoRepository::DistributionInformation> _dispList;

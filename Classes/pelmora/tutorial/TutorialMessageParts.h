@@ -168,7 +168,6 @@ public:
     int getMessageIndex() const { return _messageIndex; }
     const std::vector<MStoryText>& getMessageList() const { return _messageList; }
     int getSectionTutorialId() const { return _tutorialId; }
-    std::int64_t getStoryUnitId() const { return _storyUnitId; }
     const std::vector<engine::Rect>& getTouchEnableAreas() const { return _touchEnableAreas; }
     engine::Node* getGuideArrow(int index) const { return getChildByTag(kArrowTag + index); }
     // Advances as a tap on the overlay does: shows the whole line, then the next one,

@@ -76,7 +76,6 @@ public:
     void attach(ISubject* subject, int eventId) override;
     void detach(ISubject* subject, int eventId) override;
     void update(ISubject*, int, void*) override {}
-    engine::Node* getNode() const { return m_node; }
     virtual ~ObserverController() = default;
 
 private:

@@ -55,7 +55,6 @@ public:
     // Builds this node under the parent, and the children under it; the node or null.
     engine::Node* createNode(engine::Node* parent);
 
-    const std::string& getClassName() const { return m_className; }
     const std::string& getName() const { return m_name; }
     const std::vector<engine::RefPtr<ConfigWidget>>& getChildren() const { return m_children; }
     ConfigWidgetOptions* getOptions() const { return m_options.get(); }

@@ -82,7 +82,6 @@ public:
     // Whether a request of that sender is on its way (sent and not yet answered).
     bool isQueued(const engine::Ref* target) const;
     int getInFlightCount() const { return _inFlight; }
-    float getElapsedTime() const { return _elapsed; }
 
 private:
     HttpRequestCommon();

@@ -32,7 +32,6 @@ public:
     void onClickedSNSButton(engine::Ref* sender, unsigned int event);
 
     bool isButtonPressed = false;
-    engine::Node* getSupportNode() const { return _nodeSupport.get(); }
 
 private:
     bool accept();

@@ -65,7 +65,6 @@ public:
     int getCurrentTab() const { return _currentTab; }
     VoiceArchiveTableView* getVoiceList() const { return _voiceList; }
     EmotionalPrince* getPicture() const { return _picture; }
-    ConfigCardArchiveInfo* getArchiveInfo() const { return _archiveInfo; }
 
 private:
     ArchiveType _archiveType = ArchiveType::Card;

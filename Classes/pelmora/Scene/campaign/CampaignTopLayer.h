@@ -66,7 +66,6 @@ public:
     bool onTouchBeganButton(engine::Touch* touch, engine::Event* event);
 
     std::int64_t getStoryIdToPlay() const { return _storyIdToPlay; }
-    const std::list<MBanner>& getShownBanners() const { return _shownBanners; }
     const std::map<std::string, CampaignTopPrince*>& getPrinces() const { return _princeByButtonName; }
 
 private:

@@ -54,7 +54,6 @@ public:
     void setupArrowButton();
     void setVisibleArrowButton();
     std::int64_t getIndex() const { return _index; }
-    const std::vector<int>& getComicIds() const { return _comicIds; }
 
 private:
     std::function<void()> _pendingCaptionAction;

@@ -83,7 +83,6 @@ public:
     void setBanner();
 
     int getEventStatus() const { return _eventStatus; }
-    std::int64_t getPendingStoryId() const { return _pendingStoryId; }
     int getEscortStatus() const { return _escortStatus; }
 
 private:

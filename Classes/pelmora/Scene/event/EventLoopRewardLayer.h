@@ -48,8 +48,6 @@ public:
     void showList();
     void hideList() override;
 
-    const std::vector<EventReward>& getLoopRewards() const { return _loopRewards; }
-    const std::vector<EventReward>& getGuildRewards() const { return _guildRewards; }
     PelmoraTableView* getTableView(int listType) const { return _tableViews[listType]; }
     static float getScrollOffsetY(int listType) { return _scrollOffsetY[listType]; }
 

@@ -96,7 +96,6 @@ public:
     void showStillViewPopup(int puzzleEventStillId);
 
     // --- read by tests ---
-    const std::vector<PuzzleReward>& getStillRewards() const { return stillRewards; }
     PelmoraTableView* getTableView() const { return table; }
     ConfigPuzzleMissionReward* getRequest() const { return request.get(); }
 

@@ -93,7 +93,6 @@ public:
         _numOfCols = cols;
     }
     bool isTapEnabled() const { return _tapEnabled; }
-    bool isUiShown() const { return _uiShown; }
     int getNextSceneType() const { return _nextSceneType; }
     int getLastResultCode() const { return _lastResultCode; }
     std::int64_t getStoryIdToPlay() const { return _storyIdToPlay; }

@@ -82,8 +82,6 @@ public:
     bool isMemoryWallReady() const { return _isMemoryWallReady; }
     int getNextSceneType() const { return _nextSceneType; }
     bool isAnimating() const { return _isAnimating; }
-    const engine::ValueVector& getAnimResultList() const { return _animResultList; }
-    const engine::ValueMap& getCurrentResult() const { return _currentResult; }
 
 private:
     void changeTo(int sceneType, SceneParameter* parameter);

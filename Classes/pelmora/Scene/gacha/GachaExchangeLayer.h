@@ -80,7 +80,6 @@ public:
 
     // --- read by tests ---
     PelmoraTableView* getTableView() const { return _tableView; }
-    const std::vector<Entry>& getPrinceItemList() const { return _princeItemList; }
     const MBanner& getBanner() const { return _banner; }
 
 private:

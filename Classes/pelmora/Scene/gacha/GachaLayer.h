@@ -122,11 +122,9 @@ public:
     bool isTabLoading() const { return _isTabLoading; }
     bool isReady() const { return _isReady; }
     int getNextSceneType() const { return _nextSceneType; }
-    int getListAllRequests() const { return _listAllRequests; }
     PelmoraTableView* getTableView() const { return getTableView(_gachaMode); }
     PelmoraTableView* getTableView(int mode) const;
     ImprovedPageView* getPageView(int index) const;
-    const MBanner& getGachaBanner() const { return _gachaBanner; }
 
     // Runs the action of the banner above the list.
     void touchGachaBanner();

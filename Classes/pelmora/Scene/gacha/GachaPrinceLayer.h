@@ -110,7 +110,6 @@ public:
     bool canOpenRules() const { return _canOpenRules; }
     int getNextSceneType() const { return _nextSceneType; }
     PelmoraTableView* getTableView() const { return _tableView; }
-    const engine::ValueVector& getStyleList() const { return _styleList; }
 
     // What the global main menu and the status bar call with the picked scene type.
     SceneCallback menuCallback();

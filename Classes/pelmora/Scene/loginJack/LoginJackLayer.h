@@ -82,7 +82,6 @@ public:
     static std::string convertLineBreaks(const std::string& text);
 
     int getState() const { return _state; }
-    int getEntryIndex() const { return _entryIndex; }
 
 private:
     friend struct testsupport::TestAccess;

@@ -52,7 +52,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/main/MyPage.ccbi";
     static constexpr const char* kSource = "Classes/pelmora/Scene/main/MyPageLayer";
     static constexpr const char* kBannerTapSe = "11001";
-    static constexpr const char* kBannerHistoryText = "00725";
     static constexpr const char* kApiShopGiftPack = "mypage/top/shopgiftpack";
     static const std::string& kApiSpecialEffect; // "event/banner/specialEffect"
     static constexpr float kSwipeThreshold = 80.0f;

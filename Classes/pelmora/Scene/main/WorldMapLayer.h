@@ -115,7 +115,6 @@ public:
     void setWorld2OpenedTutorial();
     void setupBeginnerLesson();
     void setTutorialParts();
-    bool isWaitingGuideSeqReply() const { return _isWaitingGuideSeqReply; }
 
     const std::vector<std::int64_t>& getAreaGroupIds() const { return _areaGroupIds; }
     bool isTouchEnabled() const { return _isTouchEnabled; }

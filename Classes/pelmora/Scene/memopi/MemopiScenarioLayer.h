@@ -103,13 +103,9 @@ public:
     bool isEndReached() const { return _isEndReached; }
     bool isPageComplete() const { return _isPageComplete; }
     bool isEndTextRight() const { return _isEndTextRight != 0; }
-    int getPageLineCount() const { return _pageLineCount; }
-    const std::string& getCarryOverText() const { return _carryOverText; }
-    const std::vector<MStoryText>& getStoryLines() const { return _storyLines; }
     CharByCharLabel* getMessageLabel() const { return _messageLabel; }
     // Lines to read without the text unit's request, as the loader would hand them over.
     void setStoryLines(std::vector<MStoryText> lines);
-    void setUserName(const std::string& name) { _userName = name; }
 
 private:
     friend struct testsupport::TestAccess;

@@ -93,7 +93,6 @@ public:
 
     bool isConnecting() const { return _isConnecting; }
     bool isBusy() const { return _isBusy; }
-    float getSavedScrollPosition() const { return _savedScrollPosition; }
 
 private:
     friend struct testsupport::TestAccess;

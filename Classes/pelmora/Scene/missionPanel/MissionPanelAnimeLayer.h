@@ -34,7 +34,6 @@ public:
     void notifyCaptionEndComplete(Caption* caption) override;
 
     void showRewardPopup();
-    MissionPanelSheetAnime* getSheetAnime() const { return _sheetAnime.get(); }
 
 private:
     void setupView();

@@ -46,9 +46,6 @@ public:
         int longest = 0;
         int count = 0;
     };
-    static constexpr const char* kAutoModeKey = "pelmora:auto";
-    static constexpr const char* kAutoSkillKey = "pelmora:auto_skill";
-    static constexpr const char* kKeepScreenKey = "pelmora:keep_screen_on_flag";
     // Frames between two actions (in group-select mode the shorter one).
     static constexpr float kActionFrames = 14.0f;
     static constexpr float kGroupSelectActionFrames = 6.0f;

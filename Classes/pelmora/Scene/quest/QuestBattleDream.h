@@ -41,7 +41,6 @@ public:
     void setDreamCount(int count, bool immediate);
     void moveSoulToDreamBall(const engine::Vec2& from);
     void setupStageClear();
-    engine::Node* getDreamGaugeNode() const { return _dreamGaugeNode.get(); }
 
 private:
     friend struct testsupport::TestAccess;

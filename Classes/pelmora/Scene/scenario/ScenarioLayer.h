@@ -290,7 +290,6 @@ public:
     // The prince choice applied without asking at the current line; 0 for none.
     int findAppliedPrinceChoice();
     ScenarioPrinceChoice* getPrinceChoice() const { return _princeChoice; }
-    std::int64_t getChoicePrinceCardId() const { return _choicePrinceCardId; }
 
     // For the screens that follow and for tests.
     const std::vector<MStoryText>& getStoryTexts() const { return _storyTexts; }
@@ -303,13 +302,10 @@ public:
     bool isStoryFinishSent() const { return _isStoryFinishSent; }
     bool isLinePresented() const { return _isLinePresented; }
     const std::vector<std::int64_t>& getGroupStoryIds() const { return _groupStoryIds; }
-    const MStory& getStory() const { return _story; }
     ScenarioChoicesPopup* getChoicesPopup() const { return _choicesPopup; }
     std::int64_t getSelectedDateSpotId() const { return _selectedDateSpotId; }
-    ScenarioFader* getFader() const { return _fader.get(); }
     CharByCharLabel* getMessageLabel() const { return _messageLabel; }
     CharByCharLabel* getStillMessageLabel() const { return _stillMessageLabel; }
-    const std::string& getReservedBgmId() const { return _reservedBgmId; }
     EmotionalPrince* getEmotionalPrince(int slot) const {
         return slot >= 0 && slot < 3 ? _emotionalPrinces[static_cast<std::size_t>(slot)] : nullptr;
     }

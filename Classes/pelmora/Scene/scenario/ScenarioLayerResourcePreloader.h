@@ -61,8 +61,6 @@ public:
 
     // For the reader and tests.
     bool isTextLoaded() const { return _textLoaded; }
-    const std::list<std::int64_t>& getReservedUnits() const { return _reservedUnits; }
-    const ScenarioVoiceLoader& getVoiceLoader() const { return _voiceLoader; }
 
     void eventConnectionStart(std::string apiPath) override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;

@@ -54,7 +54,6 @@ public:
     virtual void goNextScene(float);
 
     bool isClearAnimSet() const { return _isClearAnimSet; }
-    std::int64_t getQuestRootId() const { return _questRootId; }
 
 private:
     friend struct testsupport::TestAccess;

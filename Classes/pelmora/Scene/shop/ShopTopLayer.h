@@ -12,7 +12,6 @@
 class ShopTopLayer : public PelmoraCoreLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/shop/ShopTopPage2";
-    static constexpr const char* kMonthCardLayout = "ccbi/cn/scene/shop/ShopTopPageForMonthCard";
     static ShopTopLayer* create();
     ShopTopLayer();
     ~ShopTopLayer() override;
@@ -45,7 +44,6 @@ public:
     void showStaminaRecoveryItemPopup(long itemId, int count);
     void showStaminaRecoveryCoinPopup();
 
-    int getPendingTarget() const { return _pendingTarget; }
     // The text of a beginner mark for the seconds left of the term ("10287"/"10288" in hours
     // above an hour, else "10289"/"10290" in minutes).
     static std::string remainTimeText(long long secondsLeft, bool second);

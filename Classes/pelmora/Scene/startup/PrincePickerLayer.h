@@ -54,9 +54,6 @@ public:
 
     int getMode() const { return _mode; }
     bool isChanging() const { return _changing != 0; }
-    bool isBackEnabled() const { return _backEnabled; }
-    const std::vector<PrincePickerInfo>& getPrinceList() const { return _princeList; }
-    std::size_t pausedAnimationTargets() const { return _pausedTargets.size(); }
 
 private:
     friend struct testsupport::TestAccess;

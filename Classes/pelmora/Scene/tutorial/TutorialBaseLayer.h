@@ -29,7 +29,6 @@ public:
     // What the base is waiting for (tests read it).
     enum class Phase { Idle, CheckPointStart, CheckPointFinish, LastFinish, Reloading };
     Phase getPhase() const { return _phase; }
-    int getOpeningScene() const { return _openingScene; }
 
     // The rows whose screen reports its own check point (the quest map and the deck screen).
     static bool isCheckPointOfScreen(int row);

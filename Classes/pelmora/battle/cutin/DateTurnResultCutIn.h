@@ -42,7 +42,6 @@ public:
     const std::deque<std::string>& getVoiceQueue() const { return _voiceQueue; }
     // The points number's pop, result and fade.
     engine::FiniteTimeAction* createPointNumberAction();
-    HitImageNumber* getPointNumber() const { return _pointNumber; }
 
 private:
     explicit DateTurnResultCutIn(int points);

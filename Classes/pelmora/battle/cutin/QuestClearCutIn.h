@@ -26,7 +26,6 @@ public:
     void timeUpActionHandle(engine::Node*) { finish(); }
     void removeEffectAction(engine::Node* node);
     void showKiraKiraEffect(int effectKind, const engine::Vec2& position, float delay, bool flip);
-    const std::vector<engine::Sprite*>& getLetters() const { return _letters; }
 
 protected:
     QuestClearCutIn();

@@ -21,7 +21,6 @@ public:
     void timeUpActionHandle(engine::Node*) { finish(); }
     void removeEffectAction(engine::Node* node);
     void showKiraKiraEffect(int effectKind, const engine::Vec2& position, float delay, bool flip);
-    engine::Sprite* getTextSprite() const { return _text; }
 
 protected:
     StageClearCutIn();

@@ -32,7 +32,6 @@ public:
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
     engine::Label* getTextLabel() const { return m_text; }
     engine::Label* getAttentionLabel() const { return m_attention; }
-    engine::Label* getSecondTitle() const { return m_title2; }
 
     bool raiseForAttention = false;
 

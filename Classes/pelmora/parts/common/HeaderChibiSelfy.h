@@ -89,7 +89,6 @@ public:
     static engine::Rect adjustChibiSelfyTouchRect(const engine::Rect& rect, engine::Node* body);
 
     void setSwipeReaction(int reaction) { m_swipeReaction = reaction; }
-    int getSwipeReaction() const { return m_swipeReaction; }
 
     void dumpProperties(engine::DumpWriter& out) const override;
 

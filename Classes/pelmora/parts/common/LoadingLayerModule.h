@@ -71,7 +71,6 @@ public:
     void hideLoadingLayerWithDelay(float delay, Callback callback);
 
     PartsBase* getLoadingPart() const { return m_part; }
-    HideoutUICharacterViewController* getCharacter() const { return m_character; }
 
 private:
     friend struct testsupport::TestAccess;

@@ -23,8 +23,6 @@ public:
     // piece's), attack, recovery, HP, cost, limit break (5); other types leave it as it was.
     void setStatusForSort(int sortType, const TUserMemoryPiece& piece, int level, int maxLevel, int count);
 
-    const MMemoryPiece& getMemoryPiece() const { return m_piece; }
-
 protected:
     bool isMaterial() const override { return m_piece.enhanceType != 0; }
     int getCost() const override { return m_piece.cost; }

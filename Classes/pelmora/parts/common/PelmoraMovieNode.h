@@ -44,7 +44,6 @@ public:
 
     // 0..3 quarter turns.
     void setScreenOrientation(int orientation);
-    int getScreenOrientation() const { return orientation; }
     float getMovieSpriteScale(int orientation) const;
     void updateSpriteTexture();
     void createLoading();
@@ -63,7 +62,6 @@ public:
     void onExit() override;
     void update(float delta) override;
 
-    PelmoraMoviePlayer* getPlayer() const { return player; }
     engine::Sprite* getMovieSprite() const { return movieSprite; }
 
     std::function<void(PelmoraMovieNode*)> onTap;

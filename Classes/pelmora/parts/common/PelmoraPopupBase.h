@@ -80,7 +80,6 @@ public:
     void open();
     void close();
     void setAnimationType(DialogAnimationType type) { m_animationType = type; }
-    int getAnimationType() const { return m_animationType; }
     void setFadeTo(unsigned char from, unsigned char to, float duration);
     void runAnimationsForSequenceNamed(const char* sequence, float tween);
     void setLandscape();

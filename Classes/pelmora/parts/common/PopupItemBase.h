@@ -37,7 +37,6 @@ public:
     virtual void setEnable(bool enabled) { m_enabled = enabled; }
 
     bool isEnable() const { return m_enabled; }
-    DialogItemAlignment getDialogAlignment() const { return m_alignment; }
     const int* getInsets() const { return m_insets; }
     // The gap the popup leaves above this item.
     float getTopSpacing() const { return m_topSpacing; }

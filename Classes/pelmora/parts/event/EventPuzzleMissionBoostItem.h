@@ -21,7 +21,6 @@ public:
 
     void setDispData(std::vector<MPuzzleBonusEffect> effects);
     void setCostType(PuzzleBonusCostType type) { _costType = type; }
-    PuzzleBonusCostType getCostType() const { return _costType; }
     void setUseBoostItem(bool use) { _useBoostItem = use; }
     bool isUseBoostItem() const { return _useBoostItem; }
     // The row of the current currency, or the table's empty row.

@@ -60,10 +60,8 @@ public:
 
     void setNumOfRows(int rows);
     void setNumOfCols(int columns);
-    int getNumOfRows() const { return _numOfRows; }
     int getNumOfCols() const { return _numOfCols; }
     void setPuzzleRect(const engine::Rect& rect);
-    const engine::Rect& getPuzzleRect() const { return _puzzleRect; }
     void resetPieceStatus();
     void setTexture(engine::Texture2D* texture);
     void setTextureRect(const engine::Rect& rect);

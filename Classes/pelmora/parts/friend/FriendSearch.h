@@ -35,7 +35,6 @@ public:
     void setReviewVisible(bool visible);
     void setSearchBtnEnabled(bool enabled);
     engine::EditBox* getInputBox() const;
-    std::int64_t getMyAccountId() const { return _myAccountId; }
 
     virtual Callback getCallbackSearch() const { return _onSearch; }
     virtual void setCallbackSearch(Callback f) { _onSearch = std::move(f); }

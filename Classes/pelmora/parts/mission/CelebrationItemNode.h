@@ -18,7 +18,6 @@ public:
     void setData(int gameObjectType, std::int64_t objectId, int amount, bool received, bool unlocked);
 
     int getObjectType() const { return _objectType; }
-    std::int64_t getObjectId() const { return _objectId; }
     int getAmount() const { return _amount; }
 
 private:

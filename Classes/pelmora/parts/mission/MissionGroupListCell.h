@@ -42,7 +42,6 @@ public:
     virtual void setCallbackRewardListButtonTouched(Callback callback) {
         _onRewardList = std::move(callback);
     }
-    bool hasReceivable() const { return _receivable; }
 
 private:
     void setupUnder();

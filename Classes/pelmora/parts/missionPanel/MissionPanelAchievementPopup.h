@@ -47,8 +47,6 @@ public:
     static std::string withLineBreaks(const std::string& text);
 
     engine::Label* getTitleLabel() const { return _titleLabel.get(); }
-    engine::Label* getDetailLabel() const { return _detailLabel.get(); }
-    engine::Label* getLinkButtonLabel() const { return _linkLabel.get(); }
 
 private:
     friend struct testsupport::TestAccess;

@@ -73,7 +73,6 @@ public:
     void setupParts(std::int64_t cardId);
     void setCallbackClickedSoundButton(std::function<void()> callback);
 
-    engine::Label* getPrinceSecondNameLabel() const { return _princeSecondNameLabel.get(); }
     PrinceRarityStars* getRarityStars() const { return _rarityStars.get(); }
 
 private:

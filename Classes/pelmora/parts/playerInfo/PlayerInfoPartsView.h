@@ -27,7 +27,6 @@ public:
     void onClickTapArea(engine::Ref* sender, unsigned int event);
 
     engine::Label* getTitleLabel() const { return _titleLabel.get(); }
-    engine::ControlButton* getTapButton() const { return _tapButton.get(); }
 
 private:
     engine::RefPtr<engine::Label> _titleLabel;

@@ -49,8 +49,6 @@ public:
     void onClickZoomButton(engine::Ref* sender, unsigned int event);
 
     int getSelectedIndex() const { return selectedIndex; }
-    const std::vector<std::pair<CharacterType, std::int64_t>>& getFamily() const { return family; }
-    EmotionalPrince* getPrincePicture() const { return princePicture; }
 
 private:
     bool isThreeTabs() const { return family.size() >= 3; }

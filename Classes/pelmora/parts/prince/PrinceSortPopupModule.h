@@ -65,9 +65,6 @@ public:
         _popupZOrder = zOrder;
         _popupName = std::move(name);
     }
-    // OK hands the result to the screen even when nothing was changed, for screens that
-    // rebuild their list from the tables on every OK.
-    void setAppliesUnchanged(bool applies) { _appliesUnchanged = applies; }
     // The category button state handed to each popup it opens (none by default).
     void setCategoryBtnState(bool state) { _categoryBtnState = state; }
     PrinceSortPopup* getSortPopup() const { return _sortPopup.get(); }

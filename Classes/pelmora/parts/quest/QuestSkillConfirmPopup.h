@@ -40,7 +40,6 @@ public:
     void show(engine::Node* node);
     void close(bool notify);
     void updateCharaView(float dt);
-    int getResult() const { return _result; }
 
     void onClickedCloseBox(engine::Ref* sender, unsigned int event);
     void onClickedConfirmButton(engine::Ref* sender, unsigned int event);

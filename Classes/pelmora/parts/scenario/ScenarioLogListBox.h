@@ -59,7 +59,6 @@ public:
     void setVoiceButtonCallback(std::function<void(ScenarioLogListItem*)> cb) { _onVoice = std::move(cb); }
     void onClickedVoiceButton(engine::Ref* sender, unsigned int event);
     void playVoiceLog();
-    const std::string& getVoice() const { return _voice; }
 
 private:
     engine::Size _cellSize;

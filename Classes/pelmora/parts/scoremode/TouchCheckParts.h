@@ -32,7 +32,6 @@ public:
 
     void setTouchHitArea(const engine::Rect& area) { _hitArea = area; }
     void clearTouchHitArea() { _hitArea = engine::Rect(0, 0, 0, 0); }
-    const engine::Rect& getTouchHitArea() const { return _hitArea; }
     bool isTouchEnableArea(const engine::Vec2& point) const { return _hitArea.containsPoint(point); }
     bool isTouchInArea() const { return _touchInArea; }
 

@@ -27,7 +27,6 @@ public:
     virtual Callback getCallbackOnExpandWarehouse() const { return _onExpandWarehouse; }
     virtual void setCallbackOnExpandWarehouse(Callback f) { _onExpandWarehouse = std::move(f); }
 
-    int getHaveCoin() const { return _haveCoin; }
     int getUseCoin() const { return _useCoin; }
     int getCardMaxAfter() const { return _cardMaxAfter; }
     using PartsBaseObj::getObject;

@@ -42,8 +42,6 @@ public:
     void onClickedSettingButton(engine::Ref* sender, unsigned int event);
     void onClickedSendMailButton(engine::Ref* sender, unsigned int event);
 
-    bool isPassDisp() const { return _isPassDisp; }
-
 private:
     friend struct testsupport::TestAccess;
     void showMode();

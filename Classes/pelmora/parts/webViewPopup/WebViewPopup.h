@@ -48,7 +48,6 @@ public:
     void setSingleButtonEnable(bool enabled);
     void addPopup(engine::Node* anchor);
     void removeWebView();
-    bool hasWebView() const { return m_webView != nullptr; }
 
     void onClickedSingleButton(engine::Ref* sender, unsigned int event);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event);

@@ -72,9 +72,6 @@ public:
     void pressedBack(Caption* caption) override;
     void keyBackClicked(engine::Event* event) override;
 
-    ConfigRaffle* getRaffle() const { return _raffle; }
-    const std::deque<ResultInfo>& getResultQueue() const { return _resultInfoList; }
-
 private:
     void addPopup(PelmoraPopupBase* popup, const char* name);
     void toHome();

@@ -34,8 +34,6 @@ public:
     void onClickedHistoryButton(engine::Ref* sender, unsigned int event);
     void keyBackClicked(engine::Event* event) override;
 
-    engine::Node* getListArea() const { return _listArea.get(); }
-
 private:
     friend GuildListScreenBase;
     friend struct testsupport::TestAccess;

@@ -35,8 +35,6 @@ public:
     void onClickedAgreementPolicyEditButton(engine::Ref* sender, unsigned int event);
     void onClickedSearchButton(engine::Ref* sender, unsigned int event);
 
-    const GuildEntrySearchTopLayerParameter& getCriteria() const { return *_criteria; }
-
 private:
     engine::RefPtr<engine::EditBox> _guildNameField;
     engine::RefPtr<engine::Label> _playingPolicyLabel;

@@ -35,7 +35,6 @@ public:
     // The rows the list box holds; none before it is built.
     const std::vector<std::shared_ptr<HideoutLifeTimeSelectItemData>>& getRows() const;
     ListboxView<std::shared_ptr<HideoutLifeTimeSelectItemData>>* getListView() const { return _listView; }
-    const std::shared_ptr<HideoutLifeTimeData>& getSelectedTime() const { return _selectedTime; }
 
     std::function<void(std::shared_ptr<HideoutLifeTimeData>)> callbackOnClose;
 

@@ -60,8 +60,6 @@ public:
 
     HideoutImageFurnitureViewController* getDearnessFountain() const { return _dearnessFountain; }
     const std::shared_ptr<HideoutSpineFurnitureController>& getBed() const { return _bed; }
-    HideoutCharacterActionAlertIcon* getBedActionAlert() const { return _bedActionAlert; }
-    HideoutWakeUpTimeLabel* getWakeUpLabel() const { return _wakeUpLabel; }
 
 private:
     std::vector<engine::RefPtr<HideoutFurnitureNodeView>> _furnitureNodes;

@@ -51,7 +51,6 @@ public:
     void onTouchStill(PrinceGalleryItem* item);
 
     const std::vector<Entry>& getEntries() const { return _entries; }
-    unsigned int getAcquiredCount() const { return _acquiredCount; }
     std::int64_t getBaseCardId() const { return _baseCardId; }
 
     // The page memory, shared by every gallery of the run.

@@ -59,7 +59,6 @@ public:
     void showQuestListRecoverStaminaPopup();
     void showStaminaRecoveryItemPopup(long itemId, int count);
 
-    const std::vector<MStory>& getStories() const { return stories; }
     PelmoraTableView* getTableView() const { return tableView; }
 
 private:

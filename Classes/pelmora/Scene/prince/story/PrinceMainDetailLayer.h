@@ -33,7 +33,6 @@ public:
     static std::vector<Row> createFirstChapterStoryList();
     // A row per group whose required items are held and whose stories are all read.
     static std::vector<Row> createPlayableStoryList(const std::vector<MQuestGroup>& groups);
-    const std::vector<MQuestGroup>& getChapterGroups() const { return _chapterGroups; }
 
     void pressedBack(Caption* caption) override;
 

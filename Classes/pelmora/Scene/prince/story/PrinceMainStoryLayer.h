@@ -72,7 +72,6 @@ public:
 
     DispType getDispType() const { return _dispType; }
     PelmoraTableView* getTableView(DispType tab) const { return _tableViews[tab]; }
-    float getSavedOffsetY(DispType tab) const { return _savedOffsetY[tab]; }
 
 private:
     friend struct testsupport::TestAccess;

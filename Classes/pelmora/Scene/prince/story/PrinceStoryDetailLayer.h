@@ -102,8 +102,6 @@ public:
     void gotoPrinceStoryList(std::int64_t cardId);
 
     std::int64_t getCardId() const { return _cardId; }
-    const std::vector<std::pair<int, std::int64_t>>& getEvolutions() const { return _evolutions; }
-    const PrinceStoryDetailLayerThumbnail* getThumbnail(Thumb t) const { return _thumbnails[t].get(); }
 
 private:
     // The card of a button: -1 the base, else the index of the evolution; -1 when it has none.

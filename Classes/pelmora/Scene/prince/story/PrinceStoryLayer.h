@@ -26,8 +26,6 @@ public:
 
     // The menu rows in their order; the event row only with event groups in the tables.
     static std::vector<Row> buildRows();
-    // The rows that are listed (state below 2), in order.
-    const std::vector<Row>& getStoryRows() const { return _storyRows; }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;

@@ -145,7 +145,6 @@ public:
     void setDispData(std::int64_t userMemoryPieceId);
     // The back key presses "btn_close".
     void keyBackClicked();
-    std::int64_t getUserMemoryPieceId() const { return _userMemoryPieceId; }
 
     Callback callbackOnDetail;
     Callback callbackOnSkillDetail;

@@ -97,7 +97,6 @@ public:
     void showDreamGachaBannerPrincesAnim(const std::string& name);
 
     unsigned int getDrawKind() const { return _drawKind; }
-    bool isTouchBeganInside() const { return _isTouchBeganInside; }
     bool isPaidOnly() const { return _isPaidOnly; }
     int getTotalStones() const { return _totalStones; }
     ImprovedPageView* getPageView() const { return _pageView; }

@@ -42,7 +42,6 @@ public:
     // Takes the popup off its parent at once, alive to the end of the frame: owners call it
     // from the popup's own button or timeline callbacks.
     void removeFromScreen();
-    bool getIsMaxParamView() const { return isMaxParamView; }
 
     Callback callbackOnDetail;
     Callback callbackOnSkillDetail;
