@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/shop/ShopGateFlow.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -104,8 +105,13 @@ void ShopCardPageBase::changeReceiveBtnByType(int type) {
 void ShopCardPageBase::beginPurchase(const MPaymentItem* item, const char* noItemText) {
     // A second tap while the first one's purchase runs buys nothing. The manager refuses a start
     // while any purchase runs, without a word back, so the page must not cover itself then. A page
-    // that has not entered has no manager to buy through.
-    if (_grayedOut || !_purchaseManager || _purchaseManager->isBusy()) return;
+    // that has not entered has no manager to buy through: say so, a silent refusal hides the cause.
+    if (!_purchaseManager) {
+        engine::log(engine::LogLevel::Warn,
+                    "ShopCardPageBase: a buy before the page has entered, no purchase manager");
+        return;
+    }
+    if (_grayedOut || _purchaseManager->isBusy()) return;
     setGrayedOut(true);
     setCaptionEnable(false);
     setAllGlobalMenuEnable(false, false);

@@ -145,6 +145,19 @@ TEST_F(ShopMonthCardLayerTest, ABuyWithoutAMonthCardItemIsRefusedAndTheCoverLift
     layer->removeFromParent();
 }
 
+// A page that has not entered has no manager to buy through: the tap is refused with a warning,
+// nothing is sent and the page stays uncovered.
+TEST_F(ShopMonthCardLayerTest, ABuyBeforeThePageHasEnteredIsRefusedWithAWarning) {
+    LogLines warned("no purchase manager", engine::LogLevel::Warn);
+    ShopMonthCardLayer* layer = load();
+    ASSERT_NE(layer, nullptr);
+    PelmoraPurchaseManager::getInstance()->setSendPayment(SendPayment{});
+    layer->onClickedBtnBuy(nullptr, 32);
+    EXPECT_EQ(warned.lines().size(), 1u);
+    EXPECT_TRUE(PelmoraPurchaseManager::getInstance()->getSendPayment().productId.empty());
+    EXPECT_EQ(layer->getChildByTag(ShopMonthCardLayer::kGrayCoverTag), nullptr);
+}
+
 // Two month card items: the one first in display order is paid for, once; the manager refuses
 // here (the edition's payment is off) and its message's button lifts the cover and builds the
 // screen anew.
@@ -239,10 +252,7 @@ TEST_F(ShopMonthCardLayerTest, AFinishedPurchaseShowsTheManagersCheckingMessageA
 // A refused receipt is checked again 2 s later, once however often it was asked for meanwhile,
 // and not at all once dropped. The idle manager answers each check with its warning.
 TEST_F(ShopMonthCardLayerTest, TheReceiptIsCheckedOnceTwoSecondsLaterUnlessDropped) {
-    int checks = 0;
-    const int sink = engine::addLogSink([&checks](engine::LogLevel, const std::string& line) {
-        checks += line.find("no registration to send now") != std::string::npos;
-    });
+    LogLines checks("no registration to send now");
     ShopMonthCardLayer* layer = load();
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
@@ -251,16 +261,15 @@ TEST_F(ShopMonthCardLayerTest, TheReceiptIsCheckedOnceTwoSecondsLaterUnlessDropp
     seconds(1.f);
     layer->sendPurchaseAgain(""); // within the 2 s
     seconds(0.9f);
-    EXPECT_EQ(checks, 0) << "not before 2 s";
+    EXPECT_EQ(checks.lines().size(), 0u) << "not before 2 s";
     seconds(1.5f);
-    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(checks.lines().size(), 1u);
     seconds(5.f);
-    EXPECT_EQ(checks, 1) << "once";
+    EXPECT_EQ(checks.lines().size(), 1u) << "once";
     layer->sendPurchaseAgain("");
     layer->cancelSendPurchaseAgain("");
     seconds(3.f);
-    EXPECT_EQ(checks, 1) << "dropped";
-    engine::removeLogSink(sink);
+    EXPECT_EQ(checks.lines().size(), 1u) << "dropped";
     layer->removeFromParent();
 }
 
