@@ -362,7 +362,7 @@ TEST_F(QuestListRowsTest, AnAreaPrinceWithoutAVoiceIsNotShown) {
     area.areaVoiceId = 0;
     MAreaDao::updateEntity(area);
     layer->setupCardAndVoice();
-    EXPECT_EQ(layer->_areaPrince, nullptr);
+    EXPECT_EQ(layer->_headerPrince, nullptr);
     EXPECT_EQ(layer->_talkLabel, nullptr);
 }
 
