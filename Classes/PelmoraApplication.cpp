@@ -89,6 +89,14 @@
 
 namespace {
 
+constexpr int kStateBackground = 1002;
+constexpr int kStateForeground = 1003;
+constexpr const char* kClientName = "Orvanel";
+
+} // namespace
+
+namespace {
+
 constexpr const char* kEventAppStateChange = "APP_STATE_CHANGE";
 constexpr const char* kEventAppUnlock = "APP_UNLOCK";
 constexpr const char* kEventRotated = "ROTATED";

@@ -8,10 +8,7 @@ class ApplicationEventListener;
 
 class PelmoraApplication : private engine::Application, private engine::Ref {
 public:
-    static constexpr int kStateBackground = 1002;
-    static constexpr int kStateForeground = 1003;
     static constexpr int kFirstSceneType = 63; // SCENE_PUBLISHER, the publisher logo
-    static constexpr const char* kClientName = "Orvanel";
 
     PelmoraApplication();
     ~PelmoraApplication() override;

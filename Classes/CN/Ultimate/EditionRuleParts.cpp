@@ -10,6 +10,12 @@
 
 namespace {
 
+constexpr const char* kCurrencyIcon = "images/ui/ico_00254_zadu.png";
+
+} // namespace
+
+namespace {
+
 const engine::Color3B kRed(244, 71, 62);
 const engine::Color3B kBrown(180, 129, 66);
 const engine::Color3B kDarkBrown(64, 38, 0);

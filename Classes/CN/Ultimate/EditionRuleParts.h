@@ -33,7 +33,6 @@ private:
 
 class GachaPopupConfirmZaDu : public PartsBase {
 public:
-    static constexpr const char* kCurrencyIcon = "images/ui/ico_00254_zadu.png";
     static GachaPopupConfirmZaDu* create() { return engine::createAutoreleased<GachaPopupConfirmZaDu>(); }
     const char* getTypeName() const override { return "GachaPopupConfirmZaDu"; }
 

@@ -16,6 +16,12 @@
 
 namespace {
 
+constexpr int kMaxAmount = 99;
+
+} // namespace
+
+namespace {
+
 using cnlang::lang;
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

@@ -20,7 +20,6 @@ std::string getActionLabel(GameObjectType objectType, std::int64_t objectId);
 class RingExchangePopupZaDu : public PelmoraPopupBase, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/cn/RingExchangePopup2";
-    static constexpr int kMaxAmount = 99;
     static RingExchangePopupZaDu* create() { return engine::createAutoreleased<RingExchangePopupZaDu>(); }
     // Closed and hidden; null (logged) when the layout does not load as this popup.
     static RingExchangePopupZaDu* createFromFile();

@@ -45,6 +45,12 @@
 
 namespace {
 
+constexpr int kRankShownMax = 5000;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kTickKey = "ScoreModeTopLayer_Ultimate.updateTime";
 constexpr const char* kTutorialKey = "ScoreModeTopLayer_Ultimate.tutorial";
 constexpr const char* kRulePopupName = "pelmora-popup-RulePopup";

@@ -28,7 +28,6 @@ public:
     static constexpr const char* kLayout = "ccbi/cn/ScoreModeTopLayer_Ultimate";
     static constexpr const char* kGotItemPopupName = "pelmora-popup-UltimateSerialGotItemPopup";
     static constexpr int kPopupZOrder = 2147483647;
-    static constexpr int kRankShownMax = 5000;
 
     // The reward panel's states, decided anew by every updateUI.
     enum class Panel { HIDDEN, CLOSED, RELOAD, READY, COUNTDOWN, NO_SCORE };
@@ -44,8 +43,6 @@ public:
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     // Before the base class's error popup, each request lets go of what it held.
     void tutorialFinishError();
-    void presentReceiveError();
-    void dispInfoError();
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -62,9 +59,6 @@ public:
     static int getWhatDayIsToday();
     static std::string getWhatdayInWeek();
     void resetTodayTheme();
-    // Hands today's theme to the quest in play: quest, its group, the score-mode stage of orb
-    // cost 3 (else 1) and the theme's slot.
-    static void setUpChallenge();
 
     // --- rank and reward panel
     void resetMyRanking();
@@ -80,6 +74,11 @@ public:
     int getNextSceneType() const { return _nextScene; }
 
 private:
+    void presentReceiveError();
+    void dispInfoError();
+    // Hands today's theme to the quest in play: quest, its group, the score-mode stage of orb
+    // cost 3 (else 1) and the theme's slot.
+    static void setUpChallenge();
     void setChallengeOpen(bool open);
     void showGotItems();
 

@@ -36,6 +36,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace {
+
+constexpr int kResultCodeRefused = 61;
+
+} // namespace
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;

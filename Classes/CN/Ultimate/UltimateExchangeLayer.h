@@ -21,7 +21,6 @@ public:
     static constexpr const char* kPopupName = EditionExchangeDialog::kPopupName;
     static constexpr float kCellWidth = 300;
     static constexpr float kCellHeight = 130;
-    static constexpr int kResultCodeRefused = 61;
     using Row = std::pair<engine::ValueMap, bool>; // exchange row, open
 
     static UltimateExchangeLayer* create() { return engine::createAutoreleased<UltimateExchangeLayer>(); }

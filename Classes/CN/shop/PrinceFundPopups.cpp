@@ -14,6 +14,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr const char* kItemImage = "images/ui/ite_90000001.png";
+
+} // namespace
+
+namespace {
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

@@ -10,7 +10,6 @@
 class PrincesFoundPopup : public PelmoraPopupBase, public engine::ScrollViewDelegate, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/cn/parts/shop/PrinceFoundPopup";
-    static constexpr const char* kItemImage = "images/ui/ite_90000001.png";
     using Callback = std::function<void(PrincesFoundPopup*)>;
 
     static PrincesFoundPopup* create();

@@ -25,9 +25,6 @@ public:
     void setDispData(int lv, int type, int state, int index, const std::vector<LvFoundInfoRewardDto>& entries,
                      bool isPurchase);
     void setCallbackOnClickedBtn(Callback callback) { _onClick = std::move(callback); }
-    void onClickedBtnGet(engine::Ref*, unsigned int) {
-        if (_onClick) _onClick(this);
-    }
     // The first level of the ascending list above `level`, else its last; -1 for none.
     static int findNextTargetLevel(int level, const std::vector<int>& levels);
     // The reward picture of an amount (10, 25, else the 5 picture).
@@ -40,6 +37,9 @@ public:
     int getIndex() const { return _index; }
 
 private:
+    void onClickedBtnGet(engine::Ref*, unsigned int) {
+        if (_onClick) _onClick(this);
+    }
     int _index = 0;
     std::vector<LvFoundInfoRewardDto> _entries;
     Callback _onClick;

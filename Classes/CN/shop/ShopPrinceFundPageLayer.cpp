@@ -28,6 +28,13 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+
+constexpr const char* kGetAllOffImage = "images/ui/cn_fund_btn_getall_off.png";
+constexpr int kGetAllLevel = 10;
+
+} // namespace
+
+namespace {
 constexpr int kPromptZOrder = 2147483646;
 constexpr int kReceivedZOrder = 2147483647;
 constexpr int kGrayCoverZOrder = 2147483643;

@@ -25,9 +25,7 @@ class ShopPrinceFundPageLayer : public PelmoraCoreLayer,
                                 public ShopCoinBase {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/shop/PrincessFundPage";
-    static constexpr const char* kGetAllOffImage = "images/ui/cn_fund_btn_getall_off.png";
     static constexpr int kCellTag = 900;
-    static constexpr int kGetAllLevel = 10;
 
     static ShopPrinceFundPageLayer* create();
     ~ShopPrinceFundPageLayer() override;
@@ -38,9 +36,6 @@ public:
     void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void receiveRewardReply(const std::string& apiPath, engine::Ref* request);
-    void infoError(const std::string& apiPath, engine::Ref* request);
-    void receiveRewardError(const std::string& apiPath, engine::Ref* request);
     // True when the server refused the request, after its error is shown.
     bool refusalShown(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
@@ -76,6 +71,9 @@ public:
     const std::vector<LvFoundInfoRewardDto>& getEntries() const { return _entries; }
 
 private:
+    void receiveRewardReply(const std::string& apiPath, engine::Ref* request);
+    void infoError(const std::string& apiPath, engine::Ref* request);
+    void receiveRewardError(const std::string& apiPath, engine::Ref* request);
     void showError(const std::string& apiPath, engine::Ref* request);
     void makeReceiveRequest();
     void showReceived();

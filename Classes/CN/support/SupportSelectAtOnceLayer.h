@@ -92,10 +92,10 @@ public:
     std::int64_t getDeckSelectUserMemoryPieceId() const { return deckSelectUserMemoryPieceId; }
     SupportPrinceThumbnailView* getPrinceView() const { return princeView; }
     SupportMemopiThumbnailView* getMemopiView() const { return memopiView; }
-    static bool isPrinceTabShown();
 
 private:
     friend struct testsupport::TestAccess;
+    static bool isPrinceTabShown();
     void saved() override;
     int slotNo() const { return sceneParameter ? sceneParameter->slotNo : 0; }
     void removePrinceSortPopup();

@@ -37,6 +37,12 @@
 
 namespace {
 
+constexpr float kTouchBandHeight = 260.0f;
+
+} // namespace
+
+namespace {
+
 constexpr unsigned kCardResourceKind = 7;
 const engine::Color4B kSerifColour(64, 38, 0, 255);
 

@@ -26,7 +26,6 @@ struct TestAccess;
 class SupportTopLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/support/SupportTopLayer2";
-    static constexpr float kTouchBandHeight = 260.0f;
     static constexpr int kSerifVoiceType = 19;
 
     static SupportTopLayer* create();

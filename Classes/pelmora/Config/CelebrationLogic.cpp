@@ -13,6 +13,12 @@
 
 namespace {
 
+constexpr const char* kBoxImageDir = "images/anniversary/boxImage/";
+
+} // namespace
+
+namespace {
+
 constexpr const char* kNumberImageDir = "images/anniversary/numbder/";
 CelebrationLogic* s_instance = nullptr;
 

@@ -17,8 +17,6 @@ class Node;
 
 class CelebrationLogic {
 public:
-    static constexpr const char* kBoxImageDir = "images/anniversary/boxImage/";
-
     static CelebrationLogic* getInstance();
     // Tests: the next getInstance starts with fresh request objects.
     static void destroyInstance();

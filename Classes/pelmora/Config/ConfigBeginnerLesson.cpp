@@ -10,6 +10,13 @@
 #include "Classes/zelklib/utils/Saturate.h"
 #include "engine/base/Log.h"
 
+namespace {
+
+// A distribution reply with this status: the items were received before.
+constexpr int kStatusAlreadyReceived = 78;
+
+} // namespace
+
 const std::string& ConfigBeginnerLesson::API_LESSON_TOP = reqpath::ConfigBeginnerLesson::API_LESSON_TOP;
 const std::string& ConfigBeginnerLesson::API_SELECT_REWARD = reqpath::ConfigBeginnerLesson::API_SELECT_REWARD;
 const std::string& ConfigBeginnerLesson::API_UPDATE_GUIDE_SEQ =
@@ -153,7 +160,7 @@ namespace {
         auto* self = dynamic_cast<ConfigBeginnerLesson*>(&request);
         if (!self) return false;
         if (request.getApiPath() != ConfigBeginnerLesson::API_GET_DISTRIBUTION) return false;
-        if (request.ConfigBase::getResultCode() != ConfigBeginnerLesson::kStatusAlreadyReceived) return false;
+        if (request.ConfigBase::getResultCode() != kStatusAlreadyReceived) return false;
         self->setup(reply);
         return true;
     });

@@ -12,8 +12,6 @@ public:
     static const std::string& API_SELECT_REWARD;
     static const std::string& API_UPDATE_GUIDE_SEQ;
     static const std::string& API_GET_DISTRIBUTION;
-    // A distribution reply with this status: the items were received before.
-    static constexpr int kStatusAlreadyReceived = 78;
 
     static ConfigBeginnerLesson* create();
 

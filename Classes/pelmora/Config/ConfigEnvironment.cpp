@@ -8,6 +8,12 @@
 #include "engine/platform/FileUtils.h"
 
 namespace {
+
+constexpr const char* kNetworkConfigFile = "networkConfig.plist";
+
+} // namespace
+
+namespace {
 ConfigEnvironment* s_instance = nullptr;
 std::string& localServerBaseUrl() {
     static std::string url;

@@ -13,7 +13,6 @@
 
 class ConfigEnvironment : public ConfigBase {
 public:
-    static constexpr const char* kNetworkConfigFile = "networkConfig.plist";
     static constexpr const char* kBaseUrlPlaceholder = "${BASE_URL}";
 
     static ConfigEnvironment* getInstance();
@@ -21,7 +20,6 @@ public:
 
     // The value put in place of "${BASE_URL}" (re-read at the next selection).
     static void setLocalServerBaseUrl(const std::string& url);
-    static const std::string& getLocalServerBaseUrl();
 
     engine::ValueMap getNetworkConfig();
     void setUpEnvironment();
@@ -61,6 +59,7 @@ public:
     engine::ValueMap environmentConfig;
 
 private:
+    static const std::string& getLocalServerBaseUrl();
     ConfigEnvironment() = default;
     void select(const std::string& key, const engine::ValueMap& file);
     std::string entryValue(const char* key) const;

@@ -6,6 +6,12 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
+namespace {
+
+constexpr const char* kHelpInfoFile = "pelmora/data/helpInfoList.plist";
+
+} // namespace
+
 ConfigHelp* ConfigHelp::_instance = nullptr;
 
 ConfigHelp* ConfigHelp::getInstance() {

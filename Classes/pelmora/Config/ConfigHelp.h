@@ -13,8 +13,6 @@
 
 class ConfigHelp : public ConfigBase {
 public:
-    static constexpr const char* kHelpInfoFile = "pelmora/data/helpInfoList.plist";
-
     struct HelpSceneType {
         int sceneType = 0;
         std::string caption;

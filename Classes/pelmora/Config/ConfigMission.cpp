@@ -5,6 +5,12 @@
 #include "Classes/pelmora/data/PartsBaseReader.h"
 #include "Classes/pelmora/data/ValueAsMap.h"
 
+namespace {
+
+constexpr const char* kRewardAdAction = "REWARD_AD";
+
+} // namespace
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;

@@ -54,7 +54,6 @@ public:
         int totalMissionPoint = 0;
         bool missionPassRewardFlg = false;
     };
-    static constexpr const char* kRewardAdAction = "REWARD_AD";
 
     static ConfigMission* create();
 

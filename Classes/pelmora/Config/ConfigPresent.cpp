@@ -10,6 +10,14 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+// The "limit" each request asks for: the whole box comes in one page of at most these.
+constexpr int kListLimit = 200;
+constexpr int kHistoryLimit = 50;
+
+} // namespace
+
+namespace {
 ConfigPresent* s_instance = nullptr;
 using R = PartsBaseReader;
 } // namespace

@@ -16,9 +16,6 @@ struct TestAccess;
 class ConfigPresent : public ConfigBase {
 public:
     static constexpr int kObjectTypeOrb = 7;
-    // The "limit" each request asks for: the whole box comes in one page of at most these.
-    static constexpr int kListLimit = 200;
-    static constexpr int kHistoryLimit = 50;
 
     // One present, copied by value into every list, cell and popup of the box.
     struct PresentInfo {
@@ -76,10 +73,9 @@ public:
     int getPresentCount() const { return presentCount; }
     int getOrbCount() const { return orbCount; }
 
+private:
     // A date cut before its last ":" (hours and minutes kept); a text without one unchanged.
     static std::string cutSeconds(const std::string& date);
-
-private:
     std::vector<PresentInfo> allPresentList;
     std::vector<PresentInfo> presentList;
     std::vector<PresentInfo> orbList;

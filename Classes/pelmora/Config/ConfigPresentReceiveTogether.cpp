@@ -14,6 +14,12 @@
 #include "Classes/zelklib/utils/Saturate.h"
 
 namespace {
+
+constexpr int kReceiveInfoSize = 40;
+
+} // namespace
+
+namespace {
 using R = PartsBaseReader;
 constexpr int kStatusNotReceived = ConfigPresentReceive::kStatusNotReceived;
 } // namespace

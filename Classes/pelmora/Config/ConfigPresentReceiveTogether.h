@@ -12,7 +12,6 @@
 
 class ConfigPresentReceiveTogether : public ConfigBase {
 public:
-    static constexpr int kReceiveInfoSize = 40;
     static constexpr int kEntryNone = -1;
 
     static ConfigPresentReceiveTogether* getInstance();
@@ -29,11 +28,6 @@ public:
     int getReceiveCount() const { return receiveCount; }
     int getDidNotReceiveCount() const { return didNotReceiveCount; }
 
-    // The summary entry of an item of that itemType, kEntryNone when it is counted nowhere.
-    static int entryOfItemType(int itemType);
-    // The summary entry of a present of that objectType that is no item, card or style.
-    static int entryOfObjectType(int objectType);
-
     std::vector<std::int64_t> receiveInfo;
     std::vector<std::string> receiveInfoStr;
     int receiveCount = 0;
@@ -44,6 +38,10 @@ public:
     std::vector<std::int64_t> receivedCardIdList;
 
 private:
+    // The summary entry of an item of that itemType, kEntryNone when it is counted nowhere.
+    static int entryOfItemType(int itemType);
+    // The summary entry of a present of that objectType that is no item, card or style.
+    static int entryOfObjectType(int objectType);
     void receiveSelected(const engine::ValueMap& reply);
     void receiveOrbs(const engine::ValueMap& reply);
     void add(int entry, std::int64_t count);

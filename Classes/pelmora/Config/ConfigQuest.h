@@ -72,8 +72,6 @@ public:
     void setupPlayFinish(const engine::ValueMap& reply);
     engine::ValueMap putBackBattleStart();
     void setupBattleStart(const engine::ValueMap& reply);
-    // What a battle start reads, back to none.
-    void clearBattleStart();
     // The puzzle mission's start reply reads as a battle start's.
     void setupPuzzleMissionStart(const engine::ValueMap& reply) { setupBattleStart(reply); }
     engine::ValueMap putBackBattleFinish();
@@ -84,8 +82,6 @@ public:
     engine::ValueMap putBackBattleStart_Ultimate();
     engine::ValueMap putBackBattleFinish_Ultimate();
     engine::ValueMap getQuestData_Ultimate() { return putBackBattleFinish_Ultimate(); }
-    // Today's plays of the challenge, up to the season's limit.
-    static void countUltimatePlay();
     void setupBattleRetire(const engine::ValueMap& reply);
 
     // Reply readers shared by several requests; each takes the "result" map.
@@ -375,12 +371,6 @@ public:
     // The badges a score attack's finish brought.
     std::vector<QuestBadgeRewardDto> questBadgeRewardDtoList;
     std::vector<AreaBagdeReward> areaBagdeRewardList;
-    // The high score, the badges and the area's badge count of a score-attack finish.
-    void applyScoreAttackResult(const engine::ValueMap& result);
-    void applyPuzzleMissionResult(const engine::ValueMap& result);
-    // The score mode's part of the battle start and finish replies.
-    void applyScoreModeStart(const engine::ValueMap& reply, const engine::ValueMap& result);
-    void applyScoreModeResult(const engine::ValueMap& reply, const engine::ValueMap& result);
 
     // --- what the screens after the battle ask ---
     // The return scene; 271 (no scene) gives the home screen.
@@ -427,13 +417,6 @@ public:
         return monsterSpecialAction.putBackMonsterActionPriorityList();
     }
     bool hasCardExpUprated(std::int64_t userCardId) const;
-    // The prince stories a finish card entry releases.
-    void collectReleasedStories(const engine::ValueMap& entry);
-    // The finish reply's status rows: limits, items, card quests, sudden quests, tickets.
-    void applyFinishStatusRows(const engine::ValueMap& result);
-    // Clears the results of the last finish, also when a finish failed; the stages stay
-    // for the finish's retry.
-    void resetBattleFinishResults();
     engine::ValueMap putBackPuzzleMissionStart() const;
     engine::ValueMap putBackPuzzleMissionFinish();
     engine::ValueMap putBackRankingBattleResult() const;
@@ -463,7 +446,6 @@ public:
     };
     MemoryPieceInfo memoryPieceInfo;
     std::vector<MissionResult> missionResultList;
-    std::string makeBattleParamHash(const engine::ValueMap& body) const;
     std::vector<TUserCardStoryStatus> tUserCardStoryStatusList;
     std::string suddenPopupMonsterImageId, suddenLimitPlayableDate, suddenTextDate;
     int suddenPlayableMin = 0, suddenId = 0;
@@ -471,6 +453,24 @@ public:
     bool hasSuddenQuest = false;
 
 private:
+    // What a battle start reads, back to none.
+    void clearBattleStart();
+    // Today's plays of the challenge, up to the season's limit.
+    static void countUltimatePlay();
+    // The high score, the badges and the area's badge count of a score-attack finish.
+    void applyScoreAttackResult(const engine::ValueMap& result);
+    void applyPuzzleMissionResult(const engine::ValueMap& result);
+    // The score mode's part of the battle start and finish replies.
+    void applyScoreModeStart(const engine::ValueMap& reply, const engine::ValueMap& result);
+    void applyScoreModeResult(const engine::ValueMap& reply, const engine::ValueMap& result);
+    // The prince stories a finish card entry releases.
+    void collectReleasedStories(const engine::ValueMap& entry);
+    // The finish reply's status rows: limits, items, card quests, sudden quests, tickets.
+    void applyFinishStatusRows(const engine::ValueMap& result);
+    // Clears the results of the last finish, also when a finish failed; the stages stay
+    // for the finish's retry.
+    void resetBattleFinishResults();
+    std::string makeBattleParamHash(const engine::ValueMap& body) const;
     // The stage summaries of the finish and retire bodies.
     engine::ValueVector stageSummaries(bool lotteryIdAsInt = false) const;
     static ConfigQuest* s_instance;

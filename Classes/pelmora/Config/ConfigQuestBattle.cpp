@@ -33,6 +33,13 @@
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 
+namespace {
+
+// The recovery piece's type in the piece library.
+constexpr int kRecoveryPanelType = 5;
+
+} // namespace
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
@@ -595,7 +602,7 @@ std::vector<float> panelWeights(const std::vector<PanelProb>& chances, int recov
                                 bool puzzleMission) {
     int recovery = 0;
     for (const PanelProb& p : chances)
-        if (p.panelType == ConfigQuestBattle::kRecoveryPanelType) recovery = p.panelProb;
+        if (p.panelType == kRecoveryPanelType) recovery = p.panelProb;
     float c = static_cast<float>(recovery);
     if (recoveryPiecesOnBoard == 1) c *= 0.5f;
     if (recoveryPiecesOnBoard > 1) c *= 0.25f;
@@ -604,7 +611,7 @@ std::vector<float> panelWeights(const std::vector<PanelProb>& chances, int recov
     weights.reserve(chances.size());
     const long long rest = 10000LL - recovery; // a damaged negative chance would overflow an int
     for (const PanelProb& p : chances) {
-        if (p.panelType == ConfigQuestBattle::kRecoveryPanelType) {
+        if (p.panelType == kRecoveryPanelType) {
             weights.push_back(c);
         } else if (rest <= 0) {
             // The recovery piece holds every part: the others keep the chances as given

@@ -34,8 +34,6 @@ public:
         DAMAGE_RATE_PANEL_SKILL = 2, // while a target-kind-27 correction is active
         DAMAGE_RATE_PANEL_MISSION = 3,
     };
-    // The recovery piece's type in the piece library.
-    static constexpr int kRecoveryPanelType = 5;
 
     struct PanelProb {
         int panelType = 0;

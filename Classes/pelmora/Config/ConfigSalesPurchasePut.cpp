@@ -9,6 +9,13 @@
 #include "Classes/zelklib/utils/DictUtil.h"
 #include "engine/base/Log.h"
 
+namespace {
+
+// A reply without "remainBuyCount": the sale has no limit.
+constexpr int kUnlimitedBuyCount = 10000;
+
+} // namespace
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;

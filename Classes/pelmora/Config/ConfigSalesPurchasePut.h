@@ -7,9 +7,6 @@
 
 class ConfigSalesPurchasePut : public ConfigBase {
 public:
-    // A reply without "remainBuyCount": the sale has no limit.
-    static constexpr int kUnlimitedBuyCount = 10000;
-
     static ConfigSalesPurchasePut* create();
 
     engine::ValueMap putBack() override;

@@ -88,12 +88,11 @@ public:
     CompleteReward popNextStoryCompleteReward();
     void clearReleasedStyleIdList() { releasedStyleIds.clear(); }
 
+private:
     // One saved-answer entry, "<id>-<unit>-<answer>,".
     static std::string choiceEntry(std::int64_t id, std::int64_t unitId, int answer);
     // The answer of the first whole entry of (id, unit) in a saved-answer text, 0 when none.
     static int savedAnswerIn(const std::string& text, std::int64_t id, std::int64_t unitId);
-
-private:
     ConfigScenario() = default;
     void applyCardStory(const engine::ValueMap& result);
 };

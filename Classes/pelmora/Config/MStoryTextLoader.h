@@ -59,7 +59,6 @@ public:
     bool isLoading() const { return _loading; }
 
     std::int64_t getUnitId() const { return _request ? _request->unitId : 0; }
-    const std::vector<MStoryText>& getStoryTextList() const;
     MStoryTextSendItem getSendItem() const;
     std::vector<MStoryTextAnimation> getStoryTextAnimationList() const;
     ConfigStoryTextLoad* getRequest() const { return _request.get(); }
@@ -81,6 +80,7 @@ public:
     void waitChangePreviousScene() override;
 
 private:
+    const std::vector<MStoryText>& getStoryTextList() const;
     MStoryTextLoader() = default;
     void dropRequest();
 

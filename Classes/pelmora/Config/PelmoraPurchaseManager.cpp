@@ -31,6 +31,13 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+// A registration is sent at most this often per purchase (the first and the re-sends).
+constexpr int kMaxRegistrations = 15;
+
+} // namespace
+
 using engine::LogLevel;
 
 namespace {

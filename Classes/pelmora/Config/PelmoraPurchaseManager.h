@@ -33,9 +33,6 @@ struct TestAccess;
 
 class PelmoraPurchaseManager : public StoreUtil, public INetworkManager, public IWaitManager {
 public:
-    // A registration is sent at most this often per purchase (the first and the re-sends).
-    static constexpr int kMaxRegistrations = 15;
-
     static PelmoraPurchaseManager* getInstance();
     // Leaves kept orders in the store; clears it only when none is kept.
     static void destroyInstance();

@@ -26,8 +26,6 @@ public:
     static std::string getEffectPlistName(int kind);
     // The frame must be in the cache already; none otherwise.
     static engine::Sprite* getEffectSprite(int kind, int frameIndex);
-    // The cached frame getEffectSprite would show; none when it is not in the cache.
-    static engine::SpriteFrame* getEffectFrame(int kind, int frameIndex);
     static void preloadSpriteSheet(int kind);
     static void unloadSpriteSheet(int kind);
     // The kind's frames at 1/30 s each, played once (without any frame, an animate that shows
@@ -35,4 +33,8 @@ public:
     static engine::Animate* getSpriteSheetEffect(int kind);
     // As above; a kind whose sheet is loaded plays the frames the run found first.
     static engine::Animate* getSpriteSheetEffect(int kind, EffectSheetRun& run);
+
+private:
+    // The cached frame getEffectSprite would show; none when it is not in the cache.
+    static engine::SpriteFrame* getEffectFrame(int kind, int frameIndex);
 };

@@ -7,6 +7,13 @@
 #include "engine/2d/SpriteFrameCache.h"
 
 namespace {
+
+constexpr const char* kSheetPath = "pelmora/images/quest/quest_number.plist";
+constexpr std::size_t kSpritePoolLimit = 32;
+
+} // namespace
+
+namespace {
 // "<prefix>_NN.png": digit pictures are numbered 01 to 10.
 std::string digitFrameName(const std::string& prefix, int n) {
     std::string name;

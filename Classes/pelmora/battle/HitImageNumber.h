@@ -12,7 +12,6 @@
 
 class HitImageNumber : public ImageNumberBase {
 public:
-    static constexpr const char* kSheetPath = "pelmora/images/quest/quest_number.plist";
     static constexpr const char* kDigitName = "remainCount";
 
     static HitImageNumber* create(const char* prefix);
@@ -39,7 +38,6 @@ public:
     // Sprites of numbers taken down, for the numbers set up after them: the chain's guide
     // number is made again on every trace step.
     using SpritePool = ::SpritePool;
-    static constexpr std::size_t kSpritePoolLimit = 32;
     // The next setNumber takes its sprites from pool while it has any; nullptr makes new ones.
     void setSpritePool(SpritePool* pool) { _pool = pool; }
     // Takes the sprites off the number into pool.

@@ -41,7 +41,6 @@ public:
     // Row by row (y by evenColumnRowUnit, x from the row's start by its column unit): the
     // order in which a new board is filled. Steps below 1 walk by 1.
     std::vector<Cell> rowWalk() const;
-    int columnRowUnit() const { return evenColumnRowUnit > 0 ? evenColumnRowUnit : 1; }
 
     int column = 6;
     int row = 5;
@@ -63,4 +62,7 @@ public:
     int oddColumnRowUnit = 2;
     int evenColumnStartIndex = 0;
     int evenColumnRowUnit = 2;
+
+private:
+    int columnRowUnit() const { return evenColumnRowUnit > 0 ? evenColumnRowUnit : 1; }
 };

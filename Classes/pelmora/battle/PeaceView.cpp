@@ -21,6 +21,12 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"
 
+namespace {
+
+constexpr std::size_t kImagePoolLimit = 64;
+
+} // namespace
+
 using engine::Sprite;
 using engine::SpriteFrame;
 using engine::Texture2D;

@@ -59,18 +59,11 @@ public:
     // Takes the picture off a piece that has left the board into pool, for a later piece: every
     // refill makes as many pieces as the chain took away.
     void recycleImage(SpritePool& pool);
-    static constexpr std::size_t kImagePoolLimit = 64;
     void setSelHilightImage(engine::Sprite* sprite);
     void setSelHilightImagePath(const std::string& path) { selHilightImagePath = path; }
     void setupSelHilightImagePath(const ConfigPeaceLib* lib);
     // Takes the entry's colour, kind and picture of `index`; the same colour and kind change nothing.
     void changePeace(const ConfigPeaceLib* lib, int index, bool enhanced);
-    // Takes a new picture (frame first, else texture), colour and kind; the same colour and
-    // kind change nothing. The highlight comes from highlightFrame / highlightTexture.
-    void changePeaceImage(int newColorType, int newKind, engine::SpriteFrame* frame,
-                          engine::Texture2D* texture, const std::string& highlightPath,
-                          engine::SpriteFrame* highlightFrame, engine::Texture2D* highlightTexture,
-                          bool enhanced);
     void applyProperPeaceSize(const engine::Size& size, float scale);
     engine::Size getContentBodySize() const;
     engine::Rect getBoundingBodyBox() const;
@@ -116,7 +109,6 @@ public:
     // --- date-puzzle looks (kinds 6 to 8; other kinds give empty paths) ---
     static std::string getDatePieceImagePath(PieceKind kind);
     static std::string getDatePieceEffectCcbPath(PieceKind kind);
-    static std::string getDatePieceTwinkleCcbPath(PieceKind kind);
     static std::string getDateHeartEffectImgePath(PieceKind kind);
     static std::string getDatePieceStarEffectImagePath(PieceKind kind);
     static std::string getDateRingEffectImgePath(PieceKind kind);
@@ -140,6 +132,13 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // Takes a new picture (frame first, else texture), colour and kind; the same colour and
+    // kind change nothing. The highlight comes from highlightFrame / highlightTexture.
+    void changePeaceImage(int newColorType, int newKind, engine::SpriteFrame* frame,
+                          engine::Texture2D* texture, const std::string& highlightPath,
+                          engine::SpriteFrame* highlightFrame, engine::Texture2D* highlightTexture,
+                          bool enhanced);
+    static std::string getDatePieceTwinkleCcbPath(PieceKind kind);
 
     PartsBase* loadLook(const char* path, int z, engine::Node* parent);
     void dropLook(PartsBase*& part);

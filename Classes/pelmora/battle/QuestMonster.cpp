@@ -37,6 +37,12 @@
 #include "engine/scene/SceneDump.h"
 
 namespace {
+
+constexpr int kWaitActionTag = 14;
+
+} // namespace
+
+namespace {
 // The tag of the damage-limit effect in the front-effect container.
 constexpr int kDamageLimitEffectTag = 36;
 // The picture of a monster whose own picture is missing.

@@ -34,7 +34,6 @@ public:
     using MonsterHook = std::function<void(QuestMonster*)>;
 
     static constexpr int kBodyTag = 1;
-    static constexpr int kWaitActionTag = 14;
     static constexpr const char* kEventMonsterShow = "EVENT_MONSTER_SHOW";
 
     static QuestMonster* create(ConfigMonster* config);

@@ -12,6 +12,12 @@
 #include "engine/base/Ref.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
+namespace {
+
+constexpr const char* kNumberName = "turn";
+
+} // namespace
+
 QuestMonsterRemainTurn* QuestMonsterRemainTurn::createQuestMonsterRemainTurn(int count, float scale,
                                                                              const engine::Vec2& position) {
     HitImageNumber* number = HitImageNumber::create("turn");

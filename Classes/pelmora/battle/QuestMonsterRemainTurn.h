@@ -8,8 +8,6 @@ class HitImageNumber;
 
 class QuestMonsterRemainTurn : public engine::Node {
 public:
-    static constexpr const char* kNumberName = "turn";
-
     static QuestMonsterRemainTurn* createQuestMonsterRemainTurn(int count, float scale,
                                                                 const engine::Vec2& position);
     const char* getTypeName() const override { return "QuestMonsterRemainTurn"; }

@@ -24,6 +24,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr const char* kMaskPath = "pelmora/images/quest/skill_peace_mask.png";
+
+} // namespace
+
+namespace {
 // The gauge's frame.
 constexpr const char* kFramePath = "images/ui/q109_prince_gage2.png";
 

@@ -24,7 +24,6 @@ public:
     enum SkillEffectType { kSeal = 0, kParalysis = 1 };
     using Callback = std::function<void()>;
     using TapCheckCallback = std::function<bool()>;
-    static constexpr const char* kMaskPath = "pelmora/images/quest/skill_peace_mask.png";
 
     // None when the portrait or the mask picture is missing.
     static QuestSkillPeace* createWithCardId(std::int64_t cardId, int attr);

@@ -19,6 +19,13 @@
 #include "engine/scene/SceneDump.h"
 
 namespace {
+
+constexpr const char* kEventIconSwitch = "QuestSkillStatusIcon_IconSwitch";
+constexpr const char* kEventFadeOut = "QuestSkillStatusIcon_FadeOut";
+
+} // namespace
+
+namespace {
 // The tag of the shared node's blink action.
 constexpr int kAnimActionTag = 123;
 engine::Sprite* s_animNode = nullptr; // one reference kept for the class

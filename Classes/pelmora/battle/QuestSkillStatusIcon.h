@@ -49,8 +49,6 @@ public:
     enum AdjustType : int { kAdjustPlayer = 0, kAdjustBig = 1, kAdjustMiddle = 2, kAdjustSmall = 3 };
 
     static constexpr const char* kEventAnimChange = "IconAnimChange";
-    static constexpr const char* kEventIconSwitch = "QuestSkillStatusIcon_IconSwitch";
-    static constexpr const char* kEventFadeOut = "QuestSkillStatusIcon_FadeOut";
 
     static QuestSkillStatusIcon* create();
     ~QuestSkillStatusIcon() override;
@@ -63,7 +61,6 @@ public:
     void dumpProperties(engine::DumpWriter& out) const override;
 
     static const char* layoutPath(QuestSkillStatusIconType type);
-    static float adjustOffset(int adjustType);
 
     void adjustIconPosition(AdjustType type, float scale);
     void updateStatus(const std::set<QuestSkillStatusIconType>& types);
@@ -88,6 +85,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    static float adjustOffset(int adjustType);
 
     // Slot kinds copied without the skill types that never show an icon.
     static SkillCorrectTable filteredTable(const SkillCorrectTable& table, std::initializer_list<int> slots);

@@ -16,6 +16,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr const char* kShaderName = "RenderEffectNodeDisplace";
+
+} // namespace
+
+namespace {
 // The mask laid over the board's copy.
 constexpr const char* kMaskImage = "images/quest/skill_peace_mask.png";
 // The stencil picture of the inverted clip.

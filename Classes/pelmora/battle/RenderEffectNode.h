@@ -21,8 +21,6 @@ struct TestAccess;
 
 class RenderEffectNode : public engine::Node {
 public:
-    static constexpr const char* kShaderName = "RenderEffectNodeDisplace";
-
     static RenderEffectNode* create(int texNo, const std::string& stencilImagePath, float scale);
     ~RenderEffectNode() override;
     const char* getTypeName() const override { return "RenderEffectNode"; }

@@ -6,6 +6,12 @@
 #include "Classes/zelklib/utils/Saturate.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 
+namespace {
+
+constexpr int kHintFrames = 60;
+
+} // namespace
+
 TurnTimer::TurnTimer(double turnSeconds, double feverSeconds, double feverExtensionSeconds) {
     initialTurnFrames = turnFrames = secondsToFrames(turnSeconds);
     feverFrames = secondsToFrames(feverSeconds);

@@ -8,7 +8,6 @@ class AutoBattleController;
 class TurnTimer {
 public:
     static constexpr int kFps = 30;
-    static constexpr int kHintFrames = 60;
 
     TurnTimer(double turnSeconds, double feverSeconds, double feverExtensionSeconds);
     virtual ~TurnTimer() = default;

@@ -56,11 +56,13 @@ public:
 class AndroidPermissionUtil {
 public:
     enum PermissionType : int { WRITE_EXTERNAL_STORAGE = 0, CAMERA = 1 };
-    static const char* permissionName(PermissionType type);
     static bool isObsoletedWriteExternalStoragePermission() { return false; }
     static bool verifyPermission(PermissionType type);
     // The answer comes later as "PERMISSION_GRANTED" or "PERMISSION_DENIED".
     static void requestPermission(PermissionType type);
+
+private:
+    static const char* permissionName(PermissionType type);
 };
 
 class ZelkNotification {

@@ -15,6 +15,12 @@
 #include "file-magic-pro/SafePathJoin.h"
 
 namespace {
+
+constexpr int kStatusPlaying = 5;
+
+} // namespace
+
+namespace {
 // The local file of a pair and what the movie player is given.
 struct Names {
     std::string local;

@@ -63,8 +63,6 @@ public:
     std::function<void()> onCompletion;
     std::function<void()> onError;
 
-    static constexpr int kStatusPlaying = 5;
-
 private:
     // Hands every file that is already here to the movie player and fetches the next one.
     void feed();

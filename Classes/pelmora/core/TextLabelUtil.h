@@ -41,6 +41,8 @@ public:
     // Taking each character as one font size wide, against a width.
     static std::string convertLineBreakedString(float width, float fontSize, const std::string& text,
                                                 bool forward);
+
+private:
     static bool isNoLineStart(char16_t c);
     static bool isNoLineEnd(char16_t c);
 };

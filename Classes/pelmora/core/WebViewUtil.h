@@ -20,7 +20,6 @@ class WebViewUtil {
 public:
     WebViewUtil() = delete;
 
-    static const char* htmlFoot() { return "<br></div></body></html>"; }
     // & < > " ' as entities.
     static std::string escapeHtml(const std::string& text);
 
@@ -42,6 +41,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    static const char* htmlFoot() { return "<br></div></body></html>"; }
 
     static const std::string& htmlHead();
 };

@@ -26,6 +26,13 @@
 #include "file-magic-pro/SafePathJoin.h"
 
 namespace {
+
+// In pause mode the installer is resumed this long after each failure.
+constexpr float kResumeDelaySeconds = 2.0f;
+
+} // namespace
+
+namespace {
 // A failed file is tried this many times in all before it counts as done (not stored).
 constexpr int kMaxFailedTries = 3;
 

@@ -42,8 +42,6 @@ public:
         std::size_t remaining = 0; // targets not done yet
     };
     enum RetryMode : int { RETRY_COUNT_AS_DONE = 0, RETRY_PAUSE = 1, RETRY_AT_ONCE = 2 };
-    // In pause mode the installer is resumed this long after each failure.
-    static constexpr float kResumeDelaySeconds = 2.0f;
 
     // The PLDL keystream's start words (shared with the producer of such files).
     static constexpr std::uint64_t kPldlSeed[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull,
@@ -88,7 +86,6 @@ public:
     // Descrambles a PLDL file in place; a file that fails its digest is deleted.
     // Returns false when the file was PLDL and failed (or could not be rewritten).
     static bool decodePldl(const std::string& path);
-    static bool isPldl(const std::string& path);
     // Applies the keystream from its start words to the bytes; state carries across calls.
     struct PldlStream {
         std::uint64_t x = kPldlSeed[0], y = kPldlSeed[1], z = kPldlSeed[2], w = kPldlSeed[3];
@@ -97,6 +94,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    static bool isPldl(const std::string& path);
 
     static std::string getCacheInfoPath();
     DownloadGroup* findGroup(long groupId);

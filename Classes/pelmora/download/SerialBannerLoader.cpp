@@ -5,6 +5,12 @@
 #include "engine/base/Log.h"
 #include "file-magic-pro/SafePathJoin.h"
 
+namespace {
+
+constexpr const char* kFolder = "images/ui/";
+
+} // namespace
+
 std::string SerialBannerLoader::bannerName(const MCampaign& campaign) {
     const std::string name = std::string(kFolder) + std::string(campaign.tieupImage);
     return SafePathJoin::isSafeRelativeName(name) ? name : std::string();

@@ -11,8 +11,6 @@
 // Destroying the loader cancels its pending groups: no completion runs afterwards.
 class SerialBannerLoader : public PelmoraDownloader {
 public:
-    static constexpr const char* kFolder = "images/ui/";
-
     // The completion runs once for the whole call, at once when nothing needs fetching.
     void load(const MCampaign& campaign, const std::function<void()>& done);
     void load(const std::vector<MCampaign>& campaigns, const std::function<void()>& done);

@@ -2,6 +2,12 @@
 
 #include "engine/platform/UserDefault.h"
 
+namespace {
+
+constexpr const char* kHasOnlyKey = "pelmora:HideoutPrinceItemSearchParameter:hasOnly";
+
+} // namespace
+
 bool HideoutPrinceItemSearchParameter::isDefault() const {
     return *this == HideoutPrinceItemSearchParameter();
 }

@@ -10,7 +10,6 @@ public:
     static constexpr const char* kNameKey = "pelmora:HideoutPrinceItemSearchParameter:name";
     static constexpr const char* kSortKey = "pelmora:HideoutPrinceItemSearchParameter:sort";
     static constexpr const char* kOrderStateKey = "pelmora:HideoutPrinceItemSearchParameter:orderState";
-    static constexpr const char* kHasOnlyKey = "pelmora:HideoutPrinceItemSearchParameter:hasOnly";
     // Sort keys.
     static constexpr int kSortName = 0;
     static constexpr int kSortCount = 1;

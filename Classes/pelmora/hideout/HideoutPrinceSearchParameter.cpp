@@ -2,6 +2,12 @@
 
 #include "engine/platform/UserDefault.h"
 
+namespace {
+
+constexpr int kSortLevel = 1;
+
+} // namespace
+
 bool HideoutPrinceSearchParameter::isDefault() const {
     return *this == HideoutPrinceSearchParameter();
 }

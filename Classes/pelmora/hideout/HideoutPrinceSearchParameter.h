@@ -22,7 +22,6 @@ public:
     static constexpr const char* kOrderStateKey = "pelmora:HideoutPrinceSearchParameter:orderState";
     // Sort keys; name is the default.
     static constexpr int kSortName = 0;
-    static constexpr int kSortLevel = 1;
 
     void reset() override;
     bool isDefault() const override;

@@ -16,6 +16,12 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+constexpr float kScale = 0.55f;
+
+} // namespace
+
 HideoutUICharacterViewController* HideoutUICharacterViewController::create(const std::string& characterId) {
     auto* figure = new (std::nothrow) HideoutUICharacterViewController(characterId, 0);
     return figure ? autoreleased::ifInitialized(figure, figure->init()) : nullptr;

@@ -20,8 +20,6 @@ class Touch;
 
 class HideoutUICharacterViewController : public engine::Node {
 public:
-    static constexpr float kScale = 0.55f;
-
     // The prince as he is dressed now; null when no figure can be made.
     static HideoutUICharacterViewController* create(const std::string& characterId);
     // The prince in those clothes (0: his body alone); null when no figure can be made.

@@ -8,6 +8,14 @@
 #include <cstdlib>
 
 namespace {
+
+constexpr const char* kActionListKey = "monsterActionList";
+constexpr const char* kPatternProbListKey = "monsterActionPatternProbList";
+constexpr const char* kPriorityListKey = "monsterActionPriorityList";
+
+} // namespace
+
+namespace {
 const engine::Value& field(const engine::ValueMap& map, const char* key) {
     auto it = map.find(key);
     return it == map.end() ? engine::Value::Null : it->second;

@@ -32,10 +32,6 @@ public:
         std::string skillEffectFile;
     };
 
-    static constexpr const char* kActionListKey = "monsterActionList";
-    static constexpr const char* kPatternProbListKey = "monsterActionPatternProbList";
-    static constexpr const char* kPriorityListKey = "monsterActionPriorityList";
-
     void setupMonsterActionInfo(const engine::ValueMap& map);
     MonsterAction findMonsterAction(std::int64_t monsterId) const;
     MonsterActionPatternProb findMonsterActionPatternProb(std::int64_t monsterId, int hpRate) const;

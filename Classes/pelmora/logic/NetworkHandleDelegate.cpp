@@ -4,6 +4,12 @@
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+constexpr float kCompletionDelay = 0.1f;
+
+} // namespace
+
 NetworkHandleDelegate* NetworkHandleDelegate::s_instance = nullptr;
 
 namespace {

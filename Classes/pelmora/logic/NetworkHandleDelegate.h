@@ -17,7 +17,6 @@ struct TestAccess;
 class NetworkHandleDelegate : public engine::Ref, public INetworkManager, public IWaitManager {
 public:
     using Completion = std::function<void(const std::string& apiPath)>;
-    static constexpr float kCompletionDelay = 0.1f;
 
     static NetworkHandleDelegate* s_instance;
     static NetworkHandleDelegate* getInstance();

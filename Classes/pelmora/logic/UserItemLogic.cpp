@@ -5,7 +5,14 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
-constexpr ItemType kStaminaRecoveryType = static_cast<ItemType>(UserItemLogic::kStaminaRecoveryItemType);
+
+// The item type of stamina recovery items.
+constexpr int kStaminaRecoveryItemType = 10;
+
+} // namespace
+
+namespace {
+constexpr ItemType kStaminaRecoveryType = static_cast<ItemType>(kStaminaRecoveryItemType);
 } // namespace
 
 int UserItemLogic::itemCount(std::int64_t itemId) {

@@ -8,8 +8,6 @@ class TUserItem;
 class UserItemLogic {
 public:
     UserItemLogic() = delete;
-    // The item type of stamina recovery items.
-    static constexpr int kStaminaRecoveryItemType = 10;
 
     // 0 for an item the player never had.
     static int itemCount(std::int64_t itemId);

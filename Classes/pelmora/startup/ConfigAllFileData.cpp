@@ -28,6 +28,13 @@
 #include "file-magic-pro/SafePathJoin.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 
+namespace {
+
+constexpr float kNetworkConfigTick = 0.3f;
+constexpr float kNetworkConfigTimeout = 8.f;
+
+} // namespace
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;

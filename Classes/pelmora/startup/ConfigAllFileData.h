@@ -31,15 +31,12 @@ public:
 
     static constexpr const char* kSelectedLineKey = "CN_GGMenuPopup_Key";
     static constexpr const char* kFallbackRequestTime = "20251210150626";
-    static constexpr float kNetworkConfigTick = 0.3f;
-    static constexpr float kNetworkConfigTimeout = 8.f;
 
     static ConfigAllFileData* getInstance();
     static void destroyInstance();
 
     // Scheme and host of the network-configuration endpoint (a build setting).
     static void setNetworkConfigHost(const std::string& host);
-    static const std::string& getNetworkConfigHost();
 
     // ---- line table
     int getSelectedServerListIndex() const;
@@ -125,6 +122,7 @@ public:
     bool netConfigFinished = false;
 
 private:
+    static const std::string& getNetworkConfigHost();
     ConfigAllFileData() = default;
     ~ConfigAllFileData() override;
 

@@ -8,6 +8,12 @@
 #include "Classes/pelmora/tutorial/TutorialMessageParts.h"
 #include "engine/base/Log.h"
 
+namespace {
+
+constexpr int kMessagePartsTag = 200;
+
+} // namespace
+
 namespace names::BeginnerLessonParts {
 const std::vector<std::string> TARGET_SCENES = {"SCENE_QUEST_LIST", "SCENE_SELECT_SUPPORTER",
                                                 "SCENE_KEYQUEST_QUEST_LIST"};

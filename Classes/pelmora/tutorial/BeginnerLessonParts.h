@@ -24,7 +24,6 @@ public:
         BEGINNER_SCENE_SELECT_SUPPORTER = 1,
         BEGINNER_SCENE_KEYQUEST_QUEST_LIST = 2,
     };
-    static constexpr int kMessagePartsTag = 200;
     using ErrorCallback = std::function<void(const std::string& apiPath, engine::Ref* request)>;
 
     static BeginnerLessonParts* create();
@@ -39,7 +38,6 @@ public:
     void nextAction();
     void hideParts();
     int getSceneType() const { return _sceneType; }
-    static const char* sceneNameOf(int sceneType);
 
     void eventConnectionStart(std::string) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
@@ -51,6 +49,7 @@ public:
     void eventConnectionRetryNotify(engine::Ref*, bool) override {}
 
 private:
+    static const char* sceneNameOf(int sceneType);
     void showMessages(const std::vector<MStoryText>& lines);
     void showArrow();
     void sendGuideSeq();

@@ -14,6 +14,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr int kTotalLessonStatusRewardChosen = 2;
+
+} // namespace
+
+namespace {
 // The choice: the left prince, the right prince, and the reward taken.
 constexpr int kChoiceLeft = 2;
 constexpr int kChoiceRight = 3;

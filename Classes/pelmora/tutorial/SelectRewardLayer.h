@@ -17,7 +17,6 @@ struct TestAccess;
 class SelectRewardLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/beginnerLesson/SelectRewardLayer";
-    static constexpr int kTotalLessonStatusRewardChosen = 2;
 
     static SelectRewardLayer* createWithSpriteBuilderFile(const char* file);
     ~SelectRewardLayer() override;

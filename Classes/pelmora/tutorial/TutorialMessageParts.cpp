@@ -40,6 +40,18 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr float kStoryRequestDelay = 0.1f;
+constexpr int kTraceTagBase = 300;
+constexpr float kFingerMoveTime = 0.8f;
+// Follow-up requests go this long after a reply.
+constexpr float kFollowUpDelay = 0.1f;
+// The prince the debug road's clear sends.
+constexpr long long kForceClearCardId = 46;
+
+} // namespace
+
+namespace {
 constexpr const char* kLayout = "ccbi/parts/tutorial/TutorialMessageParts";
 constexpr const char* kArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
 constexpr const char* kStoryRequestKey = "TutorialMessageParts::requestStoryText";

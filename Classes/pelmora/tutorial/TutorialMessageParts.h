@@ -35,14 +35,7 @@ public:
     static constexpr int kArrowTag = 100;
     static constexpr float kAreaInset = 10;
     static constexpr std::uint8_t kAllGrayOpacity = 128; // half-dark: the screen shows through
-    static constexpr float kStoryRequestDelay = 0.1f;
     static constexpr int kFingerTag = 110;
-    static constexpr int kTraceTagBase = 300;
-    static constexpr float kFingerMoveTime = 0.8f;
-    // Follow-up requests go this long after a reply.
-    static constexpr float kFollowUpDelay = 0.1f;
-    // The prince the debug road's clear sends.
-    static constexpr long long kForceClearCardId = 46;
 
     using PartsCallback = std::function<void(TutorialMessageParts*)>;
     using TouchBeganCallback = std::function<bool(engine::Touch*, engine::Event*)>;
@@ -62,8 +55,6 @@ public:
     // The replies to this overlay's own section request.
     void sectionStartReply();
     void sectionFinishReply();
-    // Runs step a moment later, after the reply that asked for it is done.
-    void followUp(void (TutorialMessageParts::*step)(float));
     void eventConnectionReview() override {}
     void eventConnectionUpdateApplication() override {}
     void eventConnectionUpdateResource() override {}
@@ -154,9 +145,6 @@ public:
     // --- the forced tutorial's own requests (the debug road's skip and its clear) ---
     void requestStartForceTutorial(float elapsed);
     void requestClearForceTutorial(float elapsed);
-    // The section's finish on the overlay's own request object: after its own start reply,
-    // and when the last message of a section whose screen installed no finish callback is read.
-    void requestFinishSectionTutorial(float elapsed);
     // Marks the account registered and reloads the game data, then opens the title.
     void requestDataAll(float elapsed);
     ConfigSectionTutorial* getSectionRequest() const { return _sectionRequest.get(); }
@@ -175,6 +163,11 @@ public:
     void advanceMessage();
 
 private:
+    // Runs step a moment later, after the reply that asked for it is done.
+    void followUp(void (TutorialMessageParts::*step)(float));
+    // The section's finish on the overlay's own request object: after its own start reply,
+    // and when the last message of a section whose screen installed no finish callback is read.
+    void requestFinishSectionTutorial(float elapsed);
     void requestStoryText(float elapsed);
     void reportInitialError();
     // The reload's player data could not be applied: the screen's data-load error popup, whose

@@ -95,8 +95,6 @@ public:
     virtual engine::Node* getTopLayer();
     virtual engine::Node* getUIItemByName(const std::string& name, engine::Node* parent, bool flag);
     static int getDispViewCount(engine::Node* node);
-    // True for the studio UI widget kinds that the studio search looks at.
-    static bool isStudioWidget(const engine::Node* node);
 
     virtual void keyBackClicked(engine::Event* event) {}
 
@@ -131,6 +129,8 @@ protected:
     void setRootNode(engine::Node* root, int kind);
 
 private:
+    // True for the studio UI widget kinds that the studio search looks at.
+    static bool isStudioWidget(const engine::Node* node);
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
     engine::EventListenerKeyboard* m_keyboardListener = nullptr;
     bool m_inEngineStep = false; // the engine's enter/exit call pause() and resume()

@@ -38,9 +38,8 @@ public:
     void removeAllCookie();
     void registerForKeyboardNotifications();
 
+private:
     // Design units to the GL view's pixels, as the Java side places the view.
     static void toPixels(float x, float y, float width, float height, int out[4]);
-
-private:
     ZelkWebView_objc() = default;
 };

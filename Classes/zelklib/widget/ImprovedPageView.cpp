@@ -3,6 +3,13 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/LayoutWidget.h"
 
+namespace {
+
+constexpr float kSettleConstant = 0.2f;
+constexpr float kSettleStopping = 0.1f;
+
+} // namespace
+
 ImprovedPageView* ImprovedPageView::create() {
     return engine::createAutoreleased<ImprovedPageView>();
 }

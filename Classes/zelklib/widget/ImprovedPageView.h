@@ -10,9 +10,6 @@
 
 class ImprovedPageView : public engine::PageView {
 public:
-    static constexpr float kSettleConstant = 0.2f;
-    static constexpr float kSettleStopping = 0.1f;
-
     static ImprovedPageView* create();
     const char* getTypeName() const override { return "ImprovedPageView"; }
 

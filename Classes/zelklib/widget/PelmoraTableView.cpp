@@ -10,6 +10,14 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+constexpr float kMoveTime = 0.2f;
+constexpr float kSlideInStagger = 0.02f;
+constexpr float kSlideOutStagger = 0.017f;
+
+} // namespace
+
 using engine::Node;
 using engine::TableViewCell;
 
@@ -306,17 +314,15 @@ void slideRows(std::vector<TableViewCell*>& cells, int origin, float extent, boo
             row->setVisible(true);
             row->setPosition(engine::Vec2(x, start));
             row->runAction(engine::Sequence::create(
-                engine::DelayTime::create(PelmoraTableView::kSlideInStagger *
-                                          static_cast<float>(cell->getIdx() - first)),
+                engine::DelayTime::create(kSlideInStagger * static_cast<float>(cell->getIdx() - first)),
                 engine::EaseQuadraticActionOut::create(
-                    engine::MoveTo::create(PelmoraTableView::kMoveTime, engine::Vec2(x, rest)))));
+                    engine::MoveTo::create(kMoveTime, engine::Vec2(x, rest)))));
         } else {
             row->setPosition(engine::Vec2(x, rest));
-            row->runAction(
-                engine::Sequence::create(engine::DelayTime::create(PelmoraTableView::kSlideOutStagger *
-                                                                   static_cast<float>(last - cell->getIdx())),
-                                         engine::EaseQuadraticActionIn::create(engine::MoveTo::create(
-                                             PelmoraTableView::kMoveTime, engine::Vec2(x, start)))));
+            row->runAction(engine::Sequence::create(
+                engine::DelayTime::create(kSlideOutStagger * static_cast<float>(last - cell->getIdx())),
+                engine::EaseQuadraticActionIn::create(
+                    engine::MoveTo::create(kMoveTime, engine::Vec2(x, start)))));
         }
     }
 }

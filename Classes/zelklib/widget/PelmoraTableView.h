@@ -56,9 +56,6 @@ class PelmoraTableView : public engine::TableView {
 public:
     // Fixed int: callers hand an int; values other than 0 and 1 rest at 0.
     enum CellOrigin : int { kCellOriginCenter = 0, kCellOriginLeft = 1 };
-    static constexpr float kMoveTime = 0.2f;
-    static constexpr float kSlideInStagger = 0.02f;
-    static constexpr float kSlideOutStagger = 0.017f;
 
     static PelmoraTableView* create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize,
                                     engine::Node* container);

@@ -3,6 +3,12 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
+
+constexpr std::int64_t kLongTapMs = 500;
+
+} // namespace
+
+namespace {
 std::function<std::int64_t()>& buttonClock() {
     static std::function<std::int64_t()> c = [] { return PlatformUtils::getTimeMilliSeconds(); };
     return c;

@@ -22,8 +22,6 @@ protected:
 
 class SpriteButtonBase : public engine::Sprite {
 public:
-    static constexpr std::int64_t kLongTapMs = 500;
-
     static SpriteButtonBase* create(const char* file);
     static SpriteButtonBase* create();
     ~SpriteButtonBase() override;

@@ -21,6 +21,13 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+// Pages on this domain get an opaque white background.
+constexpr const char* kSnsDomain = "twitter.com";
+
+} // namespace
+
+namespace {
 engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
 }

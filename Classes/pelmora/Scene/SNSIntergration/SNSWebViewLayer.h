@@ -24,8 +24,6 @@ public:
     static constexpr int kCodeSuccessRestore = 1004;
     static constexpr int kCodeSameAccount = 1005;
     static constexpr int kCodeNotFoundBackup = 1006;
-    // Pages on this domain get an opaque white background.
-    static constexpr const char* kSnsDomain = "twitter.com";
 
     SNSWebViewLayer();
     ~SNSWebViewLayer() override;

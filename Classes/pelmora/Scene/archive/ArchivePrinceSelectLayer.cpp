@@ -39,6 +39,17 @@
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
+
+constexpr const char* kPrincePageLayout = "ccbi/parts/archive/top/ArchivePrinceSelectPage";
+constexpr const char* kStillPageLayout = "ccbi/parts/prince/gallery/PrinceGallerySelectPage";
+constexpr const char* kMemopiPageLayout = "ccbi/parts/prince/gallery/MemopiGallerySelectPage";
+constexpr int kPrincesPerPage = 20;
+constexpr int kStillsPerPage = 25;
+constexpr int kMemopisPerPage = 25;
+
+} // namespace
+
+namespace {
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

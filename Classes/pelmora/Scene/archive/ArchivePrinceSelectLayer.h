@@ -28,13 +28,7 @@ struct TestAccess;
 class ArchivePrinceSelectLayer : public PelmoraCoreLayer, private PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/archive/top/ArchivePrinceSelectLayer";
-    static constexpr const char* kPrincePageLayout = "ccbi/parts/archive/top/ArchivePrinceSelectPage";
-    static constexpr const char* kStillPageLayout = "ccbi/parts/prince/gallery/PrinceGallerySelectPage";
-    static constexpr const char* kMemopiPageLayout = "ccbi/parts/prince/gallery/MemopiGallerySelectPage";
     static constexpr const char* kSearchPopupName = "popup-search";
-    static constexpr int kPrincesPerPage = 20;
-    static constexpr int kStillsPerPage = 25;
-    static constexpr int kMemopisPerPage = 25;
     enum ViewState { PRINCE = 1, STILL = 2, MEMOPI = 3 };
     enum OrderState { ASCENDING = 0, DESCENDING = 1 };
     using PageWillChangeCallback = std::function<void(std::int64_t page, int moveCode)>;
@@ -106,8 +100,6 @@ public:
     void onClickedOrder();
     void btnEvent(engine::Ref* sender, unsigned int event);
     void onClickedPrince(long cardId);
-    void onClickedStill(PrinceGalleryItem* item);
-    void onClickedMemopi(MemopiThumbnailViewItem* item);
     PageWillChangeCallback createPageWillChangeCallback();
     PageChangeCallback createOnPageChangeCallback();
 
@@ -121,6 +113,8 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void onClickedStill(PrinceGalleryItem* item);
+    void onClickedMemopi(MemopiThumbnailViewItem* item);
     // The view's owned and listed counts.
     int getOwnCount(ViewState view) const;
     int getListCount(ViewState view) const;

@@ -55,18 +55,18 @@ public:
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
-    // The tab selectors, one per tab number: nothing for the tab shown, else "11001" and the tab.
-    void selectTab(int tab);
-    void onClickTab0(engine::Ref*, unsigned int) { selectTab(0); }
-    void onClickTab1(engine::Ref*, unsigned int) { selectTab(1); }
-    void onClickTab2(engine::Ref*, unsigned int) { selectTab(2); }
-    void onClickTab3(engine::Ref*, unsigned int) { selectTab(3); }
 
     int getCurrentTab() const { return _currentTab; }
     VoiceArchiveTableView* getVoiceList() const { return _voiceList; }
     EmotionalPrince* getPicture() const { return _picture; }
 
 private:
+    // The tab selectors, one per tab number: nothing for the tab shown, else "11001" and the tab.
+    void selectTab(int tab);
+    void onClickTab0(engine::Ref*, unsigned int) { selectTab(0); }
+    void onClickTab1(engine::Ref*, unsigned int) { selectTab(1); }
+    void onClickTab2(engine::Ref*, unsigned int) { selectTab(2); }
+    void onClickTab3(engine::Ref*, unsigned int) { selectTab(3); }
     ArchiveType _archiveType = ArchiveType::Card;
     std::int64_t _styleId = 0;
     std::vector<TabEntry> _tabEntries;

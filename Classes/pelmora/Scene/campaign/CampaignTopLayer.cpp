@@ -46,6 +46,13 @@
 
 namespace {
 
+constexpr int kBannerTagBase = 1000;
+constexpr int kResultGoHome = 63;
+
+} // namespace
+
+namespace {
+
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }

@@ -28,8 +28,6 @@ class Touch;
 class CampaignTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr int kPopupZOrder = 2147483646;
-    static constexpr int kBannerTagBase = 1000;
-    static constexpr int kResultGoHome = 63;
     static constexpr const char* kTouchParticle =
         "pelmora/images/effects/particles/particle_deleff_coin.plist";
 

@@ -26,6 +26,13 @@
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
+
+constexpr const char* kThumbnailLayout = "ccbi/parts/comicArchive/Comicthumbnail";
+constexpr const char* kPagePopupName = "ComicPagePopup";
+
+} // namespace
+
+namespace {
 constexpr int kViewerSceneType = 229;
 constexpr std::int64_t kNewSeconds = 604800;
 constexpr const char* kFilterPopupName = "comicArchivePopup";

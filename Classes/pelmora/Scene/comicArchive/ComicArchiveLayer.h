@@ -21,8 +21,6 @@ struct TestAccess;
 class ComicArchiveLayer : public PelmoraCoreLayer, PartsBaseObj {
 public:
     static constexpr int kSceneType = 228;
-    static constexpr const char* kThumbnailLayout = "ccbi/parts/comicArchive/Comicthumbnail";
-    static constexpr const char* kPagePopupName = "ComicPagePopup";
     static constexpr const char* kTouchParticle =
         "pelmora/images/effects/particles/particle_deleff_coin.plist";
 
@@ -58,12 +56,12 @@ public:
     void setupArrowButton();
     void onClickSearchButton(engine::Ref* sender, unsigned int event);
     void onClickMoveButton(engine::Ref* sender, unsigned int event);
-    // A tap on the thumbnail of entry k placed on page p.
-    void openComic(std::size_t k, long p);
     ImprovedPageView* getPageView() const { return _pageView; }
     std::int64_t getPageCount() const { return _pageCount; }
 
 private:
+    // A tap on the thumbnail of entry k placed on page p.
+    void openComic(std::size_t k, long p);
     void leave(std::function<void()> change);
 
     PelmoraDownloader* _downloader = nullptr; // owned

@@ -17,6 +17,13 @@
 #include "engine/events/Touch.h"
 
 namespace {
+
+constexpr int kCaptionType = 228;
+constexpr float kShortPictureHeight = 500.f;
+
+} // namespace
+
+namespace {
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false);
 }

@@ -23,8 +23,6 @@ struct TestAccess;
 class ComicMoredetailLayer : public PelmoraCoreLayer, PartsBaseObj {
 public:
     static constexpr int kSceneType = 229;
-    static constexpr int kCaptionType = 228;
-    static constexpr float kShortPictureHeight = 500.f;
     static constexpr float kMinZoom = 1.0f;
     static constexpr float kMaxZoom = 1.7f;
     static constexpr const char* kTouchParticle =

@@ -36,6 +36,12 @@
 
 namespace {
 
+constexpr int kCategories = 10;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kNoVotePopup = "pelmora-popup-no-vote";
 constexpr const char* kNoItemPopup = "pelmora-popup-no-item";
 constexpr const char* kOutOfDatePopup = "pelmora-popup-out-of-date";

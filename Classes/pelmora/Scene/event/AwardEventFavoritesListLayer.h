@@ -19,7 +19,6 @@ struct TestAccess;
 class AwardEventFavoritesListLayer : public AwardEventVoteScreenBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/AwardEventFavoritesListLayer";
-    static constexpr int kCategories = 10;
 
     static AwardEventFavoritesListLayer* create() {
         return engine::createAutoreleased<AwardEventFavoritesListLayer>();

@@ -29,8 +29,6 @@ public:
     ~AwardEventNominatedListLayer() override;
     const char* getTypeName() const override { return "AwardEventNominatedListLayer"; }
     static AwardEventNominatedListLayerParameter createDefaultSceneParam() { return {}; }
-    // The state every list shares.
-    static PrinceAwardSearchParameter& searchState();
     static bool isAscending(VotingType type, VotingSubType subType);
 
     void setSceneParameter(AwardEventNominatedListLayerParameter* parameter) { sceneParameter = parameter; }
@@ -74,6 +72,8 @@ public:
     void onPageChangeCallback(long, long);
 
 private:
+    // The state every list shares.
+    static PrinceAwardSearchParameter& searchState();
     std::function<void()> pendingAction;
     ImprovedPageView* pageView = nullptr;                            // a child of "_viewArea"
     AwardEventNominatedListLayerParameter* sceneParameter = nullptr; // not owned

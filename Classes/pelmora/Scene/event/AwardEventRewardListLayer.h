@@ -68,8 +68,6 @@ public:
     void showList();
     void hideList();
     void onClickedRewardTabButton(RewardTabType tab);
-    void onClickedTotalRewardTabButton(engine::Ref* sender, unsigned int event);
-    void onClickedPartRewardTabButton(engine::Ref* sender, unsigned int event);
     void setRewardStory(PartsBase* part, const EventReward& row);
     void setRewardEventPoint(PartsBase* part, const EventReward& row);
     void setRewardCard(PartsBase* part, const EventReward& row);
@@ -88,6 +86,8 @@ public:
     PelmoraTableView* getTableView(RewardTabType tab) const { return tableViews[tab]; }
 
 private:
+    void onClickedTotalRewardTabButton(engine::Ref* sender, unsigned int event);
+    void onClickedPartRewardTabButton(engine::Ref* sender, unsigned int event);
     static int typeIndex(VotingType type) { return type == VotingType::Category ? 1 : 0; }
     VotingType shownType() const {
         return currentTab == REWARD_TAB_PART ? VotingType::Category : VotingType::Main;

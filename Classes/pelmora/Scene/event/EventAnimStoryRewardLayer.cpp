@@ -19,6 +19,12 @@
 
 namespace {
 
+constexpr const char* kGuidanceLayout = "ccbi/parts/event/EventStoryPlayablePopup";
+
+} // namespace
+
+namespace {
+
 constexpr const char* kGuidanceName = "EventStoryPlayablePopup";
 
 using R = PartsBaseReader;

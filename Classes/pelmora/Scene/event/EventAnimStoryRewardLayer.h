@@ -17,7 +17,6 @@ class EventAnimStoryRewardLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventAnimStoryRewardLayer";
     static constexpr const char* kPopupLayout = "ccbi/parts/event/EventShortRewardStoryPopup";
-    static constexpr const char* kGuidanceLayout = "ccbi/parts/event/EventStoryPlayablePopup";
     static constexpr const char* kRewardName = "EventRewardPopup";
 
     static EventAnimStoryRewardLayer* create() {

@@ -8,6 +8,12 @@
 #include "Classes/pelmora/logic/EventRewardLogic.h"
 #include "Classes/pelmora/parts/event/EventRankingItem.h"
 
+namespace {
+
+constexpr int kNearTab = 5;
+
+} // namespace
+
 const engine::ValueVector& EventCommunityRankingLayer::listOf(int tab) const {
     static const engine::ValueVector kNone;
     if (!_ranking) return kNone;

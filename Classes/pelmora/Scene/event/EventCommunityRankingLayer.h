@@ -7,7 +7,6 @@ class EventCommunityRankingLayer : public EventRankingLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventCommunityRankingLayer";
     static constexpr int kTotalTab = 4;
-    static constexpr int kNearTab = 5;
 
     static EventCommunityRankingLayer* create() {
         return engine::createAutoreleased<EventCommunityRankingLayer>();

@@ -49,7 +49,6 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index);
     static engine::Size cellSizeOf(const JewelExchangePrize& prize);
 
-    void displayStep();
     void createTableView();
     void changeDispTab(int type);
     void changeTabNode();
@@ -58,12 +57,8 @@ public:
     void configureMedalBar(std::int64_t itemId);
     void onClickedEventButton(engine::Ref* sender, unsigned int event);
     void onClickedFairyButton(engine::Ref* sender, unsigned int event);
-    void onClickedOtherButton(engine::Ref* sender, unsigned int event);
 
-    void onExchangePressed(EventPuzzleMissionExchangeCell* cell);
     void openPrizeExchangePopup(const JewelExchangePrize& prize);
-    void openNotEnoughMedalMessage(const JewelExchangePrize& prize);
-    void openTermFinishedMessage();
     void openJewelDetailPopup(std::int64_t itemId);
 
     // --- read by tests ---
@@ -72,6 +67,11 @@ public:
     int getLastResultCode() const { return lastResultCode; }
 
 private:
+    void displayStep();
+    void onClickedOtherButton(engine::Ref* sender, unsigned int event);
+    void onExchangePressed(EventPuzzleMissionExchangeCell* cell);
+    void openNotEnoughMedalMessage(const JewelExchangePrize& prize);
+    void openTermFinishedMessage();
     const JewelExchangePrize* prizeAt(int tab, ssize_t index) const;
     const JewelExchangeCategory* categoryOf(int tab) const;
     // The lists after an exchange and at the end of the memory-piece chain.

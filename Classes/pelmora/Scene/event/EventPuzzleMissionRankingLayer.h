@@ -49,7 +49,6 @@ public:
     void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void orbSendError();
     void recoveryError();
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -75,6 +74,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void orbSendError();
     void onStillLoaded(int stillId, int rows, int cols);
     void onHeart(EventPuzzleMissionRankingItem* row);
     void afterOrbSent();

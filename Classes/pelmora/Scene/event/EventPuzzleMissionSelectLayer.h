@@ -54,7 +54,6 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
-    static int indexOfType(int type);
     bool isGroupMisssionAllCleared(int index) const;
     std::vector<int> getTargetMissionIdList(int index) const;
     void initTargetMissionIndex(int index, int missionId);
@@ -74,6 +73,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    static int indexOfType(int type);
     void showSectionTutorial();
     const MissionStatusInfo* statusOf(int missionId) const;
     int selectedIdAt(int index) const;

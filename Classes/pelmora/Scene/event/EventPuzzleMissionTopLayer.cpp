@@ -50,6 +50,15 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kPieceFitEffect = "ccbi/parts/quest/puzzleMission/MissionCrear";
+constexpr const char* kCompleteEffect = "ccbi/parts/quest/puzzleMission/Mission_complete";
+constexpr const char* kScanStars = "ccbi/parts/anim/particleEffect/StarRightStill";
+constexpr int kHowToZ = 2147483647;
+
+} // namespace
+
 namespace names::EventPuzzleMissionTopLayer {
 const std::string PUZZLE_NODE = "puzzleNode";
 const std::string POPUP_PUZZLE_COMP = "popup_puzzle_comp";

@@ -29,11 +29,7 @@ struct TestAccess;
 class EventPuzzleMissionTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventPuzzleMissionTopLayer";
-    static constexpr const char* kPieceFitEffect = "ccbi/parts/quest/puzzleMission/MissionCrear";
-    static constexpr const char* kCompleteEffect = "ccbi/parts/quest/puzzleMission/Mission_complete";
-    static constexpr const char* kScanStars = "ccbi/parts/anim/particleEffect/StarRightStill";
     static constexpr int kPopupZ = 2147483646;
-    static constexpr int kHowToZ = 2147483647;
     static constexpr int kSlots = 10;
     enum EffectStage { kIdle = 0, kScan = 1, kPiecesFit = 2, kComplete = 3 };
 
@@ -86,12 +82,6 @@ public:
     void showNextReleasePuzzleStillPopup();
     void startIdling();
 
-    // The current still's master row, as dispData takes it.
-    void setStill(int stillImageId, int rows, int cols) {
-        _stillImageId = stillImageId;
-        _numOfRows = rows;
-        _numOfCols = cols;
-    }
     bool isTapEnabled() const { return _tapEnabled; }
     int getNextSceneType() const { return _nextSceneType; }
     int getLastResultCode() const { return _lastResultCode; }
@@ -100,6 +90,12 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // The current still's master row, as dispData takes it.
+    void setStill(int stillImageId, int rows, int cols) {
+        _stillImageId = stillImageId;
+        _numOfRows = rows;
+        _numOfCols = cols;
+    }
 
     void changeScene(int sceneType, SceneParameter* parameter);
     void openStory(std::int64_t storyId);

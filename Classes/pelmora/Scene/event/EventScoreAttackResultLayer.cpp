@@ -23,6 +23,14 @@
 
 namespace {
 
+constexpr const char* kHighScoreIconLayout = "ccbi/parts/quest/puzzleMission/ResultHighScoreIcon";
+constexpr int kQuestBadgeTag = 101;
+constexpr int kAreaBadgeTag = 102;
+
+} // namespace
+
+namespace {
+
 constexpr int kPopupZOrder = 2147483646;
 
 void sound(const char* cue) {

@@ -15,9 +15,6 @@ struct TestAccess;
 class EventScoreAttackResultLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventScoreAttackResultLayer";
-    static constexpr const char* kHighScoreIconLayout = "ccbi/parts/quest/puzzleMission/ResultHighScoreIcon";
-    static constexpr int kQuestBadgeTag = 101;
-    static constexpr int kAreaBadgeTag = 102;
 
     static EventScoreAttackResultLayer* create() {
         return engine::createAutoreleased<EventScoreAttackResultLayer>();

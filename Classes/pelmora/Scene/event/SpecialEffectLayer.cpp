@@ -22,6 +22,12 @@
 
 namespace {
 
+constexpr int kStartPartTag = 1000;
+
+} // namespace
+
+namespace {
+
 constexpr auto kSituation = static_cast<CardViewSituationType>(2801);
 
 } // namespace

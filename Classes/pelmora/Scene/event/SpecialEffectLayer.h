@@ -19,7 +19,6 @@ struct TestAccess;
 class SpecialEffectLayer : public PelmoraCoreLayer, private PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/event/specialEffect/SpecialEffectLayer";
-    static constexpr int kStartPartTag = 1000;
 
     static SpecialEffectLayer* create() { return engine::createAutoreleased<SpecialEffectLayer>(); }
     const char* getTypeName() const override { return "SpecialEffectLayer"; }

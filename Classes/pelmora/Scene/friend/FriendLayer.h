@@ -67,7 +67,6 @@ public:
     static constexpr const char* kFavoriteKey = "CN_FriendLayerToOtherFavoritePrinceLayer_Key";
     static constexpr const char* kSupporterPopupName = "pelmora-popup-SupporterInfoPopup";
     static constexpr int kCellTag = 100;
-    static constexpr int kSearchZOrder = 100;
     static constexpr int kSupporterZOrder = 2147483646;
     static constexpr int kTutorialTag = 101;
     static constexpr int kTutorialZOrder = 2147483643;
@@ -153,7 +152,6 @@ public:
     void showSupporterInfoPopup();
     void confirmRemove(const FriendData& entry);
     void requestSupporters(std::int64_t accountId);
-    void searchReplied();
 
     // --- what tests read ---
     bool isConnecting() const { return _isConnecting; }
@@ -162,6 +160,7 @@ public:
     PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
+    void searchReplied();
     // The request object of a field, made on first use and kept.
     template <class T> T* request(T*& field) {
         if (!field) {

@@ -31,6 +31,12 @@
 
 namespace {
 
+constexpr int kSearchZOrder = 100;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kRequestPopupName = "friend-request";
 
 void play(const char* cue) {

@@ -54,6 +54,14 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kResultStarBase = "ccbi/parts/anim/gacha/GachaResultStar";
+constexpr const char* kMemoryStarBase = "ccbi/parts/anim/gacha/MemoryResultStar";
+constexpr std::size_t kMemoryWallTiles = 18;
+
+} // namespace
+
 namespace names::GachaAnimLayer {
 const std::vector<std::string> BACKGROUNDS = {
     "images/backgrounds/bgs_00175_02.jpg", "images/backgrounds/bgs_00049_01.jpg",

@@ -23,8 +23,6 @@ public:
     int sceneAfterDroppedChange() const override { return SCENE_GACHA_TOP; }
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaAnimLayer";
     static constexpr int kAnimTag = 100;
-    static constexpr const char* kResultStarBase = "ccbi/parts/anim/gacha/GachaResultStar";
-    static constexpr const char* kMemoryStarBase = "ccbi/parts/anim/gacha/MemoryResultStar";
 
     static GachaAnimLayer* createWithSpriteBuilderFile(const char* file);
     GachaAnimLayer();
@@ -74,7 +72,6 @@ public:
         std::string imagePath;
         float scale = 1.0f;
     };
-    static constexpr std::size_t kMemoryWallTiles = 18;
     // The pictures that fill the wall where the drawn pieces do not.
     static const std::vector<std::string>& memoryWallBackgroundList();
 

@@ -47,6 +47,12 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace {
+
+constexpr int kResultCodeSoldOut = 61;
+
+} // namespace
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;

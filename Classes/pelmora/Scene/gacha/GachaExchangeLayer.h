@@ -27,7 +27,6 @@ public:
     static constexpr const char* kSkillPopupName = "pelmora-popup-skill-detail";
     static constexpr const char* kProfilePopupName = "pelmora-popup-prince-profile";
     static constexpr int kCellTag = 100;
-    static constexpr int kResultCodeSoldOut = 61;
     using Entry = std::pair<engine::ValueMap, bool>; // entry map, record open
 
     // Kept while the screen is away.

@@ -61,7 +61,6 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void keyBackClicked(engine::Event* event) override;
-    void showCardLimitOver();
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
@@ -69,7 +68,6 @@ public:
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     // Each calls the base class's error popup where the request shows one.
     void tutorialFinishError(const std::string& apiPath, engine::Ref* request);
-    void giveDrawButtonsBack(const std::string& apiPath, engine::Ref* request);
     void lessonStepError(const std::string& apiPath, engine::Ref* request);
 
     void tableCellTouched(engine::TableView*, engine::TableViewCell*) override {}
@@ -86,13 +84,9 @@ public:
     void createTableView();
     void setupGachaData(const engine::ValueVector& list);
     void updateDispScene(float);
-    void preloadGachaImages();
     void updateVisibleSwipeDown();
-    std::function<void(int)> informationCallback(GachaCellNode* cell);
     // The preloader's progress of the current tab's pictures, which the loading screen shows.
     float getLoadingProgress();
-    // Loads each pickup-custom prince of the prince list unseen, for his face-centre anchor.
-    void setupPickupFaceAnchors();
     bool dispPopup();
     bool showMeetPopup();
     bool showEventExpiredPopup();
@@ -130,6 +124,12 @@ public:
     void touchGachaBanner();
 
 private:
+    void showCardLimitOver();
+    void giveDrawButtonsBack(const std::string& apiPath, engine::Ref* request);
+    void preloadGachaImages();
+    std::function<void(int)> informationCallback(GachaCellNode* cell);
+    // Loads each pickup-custom prince of the prince list unseen, for his face-centre anchor.
+    void setupPickupFaceAnchors();
     // The banner above the prince and friend lists, with the prince banner's ticket time.
     void setupTabBanner(int mode);
     void sendListAll();

@@ -50,6 +50,13 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace {
+
+constexpr int kLessonZOrder = 2147483643;
+constexpr int kBannerCellTag = 202;
+
+} // namespace
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;

@@ -35,10 +35,8 @@ class GachaPrinceLayer : public PelmoraCoreLayer,
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaPrinceLayer";
     static constexpr int kPopupZOrder = 2147483646;
-    static constexpr int kLessonZOrder = 2147483643;
     static constexpr const char* kProfilePopupName = "popup_prince_profile_detail";
     static constexpr int kLessonTag = 101;
-    static constexpr int kBannerCellTag = 202;
     static constexpr int kPartTag = 100;
     static constexpr const char* kGuideSceneName = "SCENE_GACHA_PRINCE";
 
@@ -93,9 +91,6 @@ public:
     GachaCellRarity* createGachaCellRarity(engine::TableView* table, bool showNotes, long cardId,
                                            long memoryPieceId, bool memoryPiece);
 
-    // Fills the groups from a gacha map of the current mode's list.
-    void groupContents(const engine::ValueMap& gacha);
-
     void showProfilePopup(long cardId);
     void showPrinceSkillPopup(long cardId);
     void showMemopiSkillPopup(long memoryPieceId);
@@ -115,6 +110,8 @@ public:
     SceneCallback menuCallback();
 
 private:
+    // Fills the groups from a gacha map of the current mode's list.
+    void groupContents(const engine::ValueMap& gacha);
     bool isMemoryMode() const;
     void openRates();
     void playPrologue(const engine::ValueMap& info);

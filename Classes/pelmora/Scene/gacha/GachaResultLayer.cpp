@@ -49,6 +49,12 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace {
+
+constexpr float kAutoPopupDelay = 1.5f;
+
+} // namespace
+
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;

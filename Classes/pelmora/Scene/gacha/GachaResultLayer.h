@@ -35,7 +35,6 @@ class GachaResultLayer : public PelmoraCoreLayer,
 public:
     static constexpr const char* kLayout = "ccbi/scene/gacha/GachaResultLayer";
     static constexpr int kCellTag = 100;
-    static constexpr float kAutoPopupDelay = 1.5f;
 
     static GachaResultLayer* createWithSpriteBuilderFile(const char* file);
     GachaResultLayer();

@@ -44,12 +44,12 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView*) override {}
 
-    void onClickedInquiryButton(engine::Ref* sender, unsigned int event);
     PelmoraTableView* getTableView() const { return tableView; }
     SpriteBuilderScrollBar* getScrollBar() const { return scrollBar; }
 
 private:
     friend struct testsupport::TestAccess;
+    void onClickedInquiryButton(engine::Ref* sender, unsigned int event);
 
     // A row's tap: its child entry's scene once the caption has hidden.
     void openEntry(const std::string& code);

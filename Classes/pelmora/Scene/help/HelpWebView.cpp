@@ -20,6 +20,13 @@
 
 namespace {
 
+constexpr const char* kTermsHelpCode = "1-15-6";
+constexpr float kBottomWithMenu = 160.f;
+
+} // namespace
+
+namespace {
+
 void se(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

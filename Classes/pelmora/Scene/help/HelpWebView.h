@@ -16,9 +16,7 @@ class Sprite;
 class HelpWebView : public HelpScreenBase {
 public:
     static constexpr const char* kInquiryHelpCode = "30";
-    static constexpr const char* kTermsHelpCode = "1-15-6";
     static constexpr float kTopMargin = 95.f;
-    static constexpr float kBottomWithMenu = 160.f;
 
     static HelpWebView* create();
     ~HelpWebView() override;

@@ -13,6 +13,12 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+constexpr const char* kHtmlFile = "html/policy_of_external_send_android.html";
+
+} // namespace
+
 PolicyOfExternalSendLayer* PolicyOfExternalSendLayer::create() {
     return engine::createAutoreleased<PolicyOfExternalSendLayer>();
 }

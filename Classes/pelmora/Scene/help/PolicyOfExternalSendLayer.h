@@ -8,7 +8,6 @@ class ZelkWebView;
 class PolicyOfExternalSendLayer : public PelmoraCoreLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/help/PolicyOfExternalSendLayer";
-    static constexpr const char* kHtmlFile = "html/policy_of_external_send_android.html";
     static constexpr float kTopMargin = 95.f;
 
     // Null when the layout's root is of another class.

@@ -17,6 +17,13 @@
 
 namespace {
 
+constexpr int kDetailZOrder = 2147483647;
+constexpr int kHiddenPlatform = 2;
+
+} // namespace
+
+namespace {
+
 void se(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

@@ -27,9 +27,6 @@ enum SuggestionboxTabStatus : int {
 
 class SuggestionboxListLayer : public SuggestionboxLayerBase {
 public:
-    static constexpr int kDetailZOrder = 2147483647;
-    static constexpr int kHiddenPlatform = 2;
-
     static SuggestionboxListLayer* create();
     ~SuggestionboxListLayer() override;
     const char* getTypeName() const override { return "SuggestionboxListLayer"; }

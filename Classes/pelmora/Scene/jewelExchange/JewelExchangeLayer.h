@@ -52,8 +52,6 @@ public:
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void topError(const std::string& apiPath, engine::Ref* request);
-    void exchangeError(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void pressedBack(Caption* caption) override;
@@ -100,6 +98,8 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void topError(const std::string& apiPath, engine::Ref* request);
+    void exchangeError(const std::string& apiPath, engine::Ref* request);
     void topReply(engine::Ref* request);
     void exchangeReply(engine::Ref* request);
     SceneCallback sceneChangeHook();

@@ -13,6 +13,14 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+constexpr float kSkipDelay = 2.5f;
+// More logins than this show the simple beginner popup.
+constexpr int kBeginnerAnimatedDays = 10;
+
+} // namespace
+
+namespace {
 constexpr const char* kBeginnerLayout = "ccbi/parts/loginbonus/beginner/BeginnerLoginBonus";
 constexpr const char* kBeginnerSimpleLayout = "ccbi/parts/loginbonus/beginner/BeginnerLoginBonusSimple";
 constexpr const char* kNormalLayout = "ccbi/parts/loginbonus/normal/NormalLoginBonus";

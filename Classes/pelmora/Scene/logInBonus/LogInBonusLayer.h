@@ -15,10 +15,6 @@ struct TestAccess;
 
 class LogInBonusLayer : public PelmoraCoreLayer {
 public:
-    static constexpr float kSkipDelay = 2.5f;
-    // More logins than this show the simple beginner popup.
-    static constexpr int kBeginnerAnimatedDays = 10;
-
     static LogInBonusLayer* create();
     ~LogInBonusLayer() override;
     const char* getTypeName() const override { return "LogInBonusLayer"; }

@@ -35,6 +35,15 @@
 #include "file-magic-pro/SafePathJoin.h"
 
 namespace {
+
+constexpr int kEventTopSceneType = 141;
+constexpr const char* kClosingLayout = "ccbi/parts/anim/loginJack/loginJackClosing";
+constexpr const char* kFrameDefault3Layout = "ccbi/parts/prince/memopi/MemopiStillFrameDefault3";
+constexpr const char* kFrameDefault5Layout = "ccbi/parts/prince/memopi/MemopiStillFrameDefault5";
+
+} // namespace
+
+namespace {
 constexpr unsigned kAllCardKinds = 7;
 constexpr unsigned kPictureKind = 1;
 constexpr const char* kDefaultTimeline = "Default Timeline";

@@ -34,14 +34,10 @@ private:
 class LoginJackLayer : public PelmoraCoreLayer {
 public:
     static constexpr int kSceneType = 168;
-    static constexpr int kEventTopSceneType = 141;
     static constexpr int kFullImageSituation = 1902;
     static constexpr float kFullScreenScale = 1.4f;
-    static constexpr const char* kClosingLayout = "ccbi/parts/anim/loginJack/loginJackClosing";
     static constexpr const char* kChangeEffectLayout =
         "ccbi/parts/prince/memopi/MemopiStillFrameChangeEffect";
-    static constexpr const char* kFrameDefault3Layout = "ccbi/parts/prince/memopi/MemopiStillFrameDefault3";
-    static constexpr const char* kFrameDefault5Layout = "ccbi/parts/prince/memopi/MemopiStillFrameDefault5";
     static constexpr const char* kTouchParticle =
         "pelmora/images/effects/particles/particle_deleff_coin.plist";
 

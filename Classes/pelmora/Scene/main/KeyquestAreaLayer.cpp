@@ -68,6 +68,13 @@
 
 namespace {
 
+constexpr const char* kDefaultTabTime = "2010-01-01 00:00:00";
+constexpr const char* kCellNamePrefix = "keyquest_cell_";
+
+} // namespace
+
+namespace {
+
 constexpr const char* kNewWorldReleasedLayout = "ccbi/parts/anim/country/NewWorldReleased";
 constexpr const char* kSeConfirm = "11001";
 constexpr const char* kSeBack = "11002";

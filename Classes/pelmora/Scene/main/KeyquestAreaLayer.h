@@ -60,8 +60,6 @@ public:
 
     static constexpr const char* kLayout = "ccbi/scene/main/KeyquestAreaLayer";
     static constexpr const char* kCurrentWorldKey = "pelmora:current_world_id";
-    static constexpr const char* kDefaultTabTime = "2010-01-01 00:00:00";
-    static constexpr const char* kCellNamePrefix = "keyquest_cell_";
 
     static int s_previoutSceneId;
     static KeyquestTabType s_keyquestTabType;
@@ -109,14 +107,12 @@ public:
     void setCaptionName(int keyquestAreaId);
     bool checkClickNg(bool withList);
     void sceneChangeHide();
-    void setCaptionEndAction(std::function<void()> action);
     void btnQstBanner(engine::Ref* sender, unsigned int event);
     // The score-challenge button: open or greyed by the restricted functions, with the
     // one-time release notice.
     void setScoreChallenge();
     void btnScoreChallenge(engine::Ref* sender, unsigned int event);
     void setBackground();
-    void setEventBackground();
     void runBackgroundAnimation(KeyquestTabType tab, bool open);
 
     // --- lists and tabs ---
@@ -132,9 +128,6 @@ public:
     // guide arrow keeps it.
     void updateArrowIfExist();
     void showNewWorldReleasedAnim();
-    ListboxView<MKeyquest>* currentListbox() const;
-    void descendToSubArea(const MKeyquest& parent, int subAreaId);
-    void goUpHierarchy();
 
     // --- selection and entry ---
     void selectKeyquest(const MKeyquest& keyquest);
@@ -144,7 +137,6 @@ public:
     void requestEnterAPI();
 
     // --- popups ---
-    void showWorldNotAddedPopup(int worldId);
     void showKeyquestOpenPopup();
     void showFreeTimeNowPopup();
     void showNoPlayablePopup();
@@ -173,6 +165,12 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void setCaptionEndAction(std::function<void()> action);
+    void setEventBackground();
+    ListboxView<MKeyquest>* currentListbox() const;
+    void descendToSubArea(const MKeyquest& parent, int subAreaId);
+    void goUpHierarchy();
+    void showWorldNotAddedPopup(int worldId);
 
     static constexpr int kTopZOrder = 2147483647;
     static constexpr int kTutorialPopupZOrder = kTopZOrder - 1;

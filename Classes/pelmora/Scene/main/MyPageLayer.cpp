@@ -80,6 +80,15 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
+namespace {
+
+constexpr const char* kApiShopGiftPack = "mypage/top/shopgiftpack";
+constexpr float kSwipeThreshold = 80.0f;
+constexpr float kBannerShift = 148.0f;
+constexpr const char* kShowSwitchUiEffectKey = "pelmora:show_switch_ui_effect";
+
+} // namespace
+
 const std::string& MyPageLayer::kApiSpecialEffect = reqpath::BannerAction::specialEffect;
 
 namespace {

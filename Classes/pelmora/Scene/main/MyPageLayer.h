@@ -52,10 +52,7 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/main/MyPage.ccbi";
     static constexpr const char* kSource = "Classes/pelmora/Scene/main/MyPageLayer";
     static constexpr const char* kBannerTapSe = "11001";
-    static constexpr const char* kApiShopGiftPack = "mypage/top/shopgiftpack";
     static const std::string& kApiSpecialEffect; // "event/banner/specialEffect"
-    static constexpr float kSwipeThreshold = 80.0f;
-    static constexpr float kBannerShift = 148.0f;
 
     static MyPageLayer* create();
     static MyPageLayer* createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
@@ -162,27 +159,17 @@ public:
     bool startBannerRotation();
     bool playSwitchUIEffect();
     void eventConnectionEndTop();
-    void openFetchedCampaign();
 
     // --- back key and cover ---
     static constexpr int kCoverTag = 255;
-    static constexpr const char* kShowSwitchUiEffectKey = "pelmora:show_switch_ui_effect";
     void keyBackClicked(engine::Event* event) override;
 
     // --- HUD buttons ---
     void setupSubButtonCallbacks();
-    // A change of screen from a HUD button; nothing while the screen is locked.
-    void guardedChangeScene(int sceneType, SceneParameter* parameter);
-    // An open left drawer starts closing.
-    void closeLeftTab();
-    void onBeginnerLessonPressed();
 
     // --- princes: the shown list, touches, voices and the cut-in ---
     enum VoiceType { kVoiceTimeSlot = 0, kVoiceHome = 1 };
     static constexpr float kHoldSeconds = 0.5f;
-    static constexpr float kTapWindowSeconds = 1.0f;
-    static constexpr float kBubbleOffSeconds = 1.0f;
-    static constexpr int kTutorialGuideTag = 102;
     static std::vector<std::int64_t> findShownUserCardIdList();
     int selectNextShownIndex() const;
     int selectPrevShownIndex() const;
@@ -190,8 +177,6 @@ public:
     void changeEmotionalPrinceEffect();
     void changeEmotionalPrince(int from, int to, std::function<void()> done);
     void updatePrinceEffect(bool hide);
-    // The change to the next (dx > 0) or previous prince; unlock: clear uiLocked at its end.
-    void startPrinceChange(int to, bool unlock);
     void onTouchMovedAllScreenPrinceMode(engine::Touch* touch);
     void updateTapHold(float dt);
     void onTouchPrince();
@@ -207,8 +192,6 @@ public:
     void setupCallbackOnVoiceStopped();
     void executeCallbackOnVoiceStopped();
     void princeCutinEffect();
-    std::int64_t playCutinPrinceVoice();
-    void updateCutinTimer(float dt);
 
     static float pressScale; // one value for every home screen
 
@@ -276,6 +259,16 @@ public:
     bool memoryModeButtonArmed = false;
 
 private:
+    void openFetchedCampaign();
+    // A change of screen from a HUD button; nothing while the screen is locked.
+    void guardedChangeScene(int sceneType, SceneParameter* parameter);
+    // An open left drawer starts closing.
+    void closeLeftTab();
+    void onBeginnerLessonPressed();
+    // The change to the next (dx > 0) or previous prince; unlock: clear uiLocked at its end.
+    void startPrinceChange(int to, bool unlock);
+    std::int64_t playCutinPrinceVoice();
+    void updateCutinTimer(float dt);
     // Replies, one member per request path.
     void topReply();
     void apiShopGiftPackReply();

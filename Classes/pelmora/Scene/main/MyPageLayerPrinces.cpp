@@ -50,6 +50,14 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+constexpr float kTapWindowSeconds = 1.0f;
+constexpr float kBubbleOffSeconds = 1.0f;
+constexpr int kTutorialGuideTag = 102;
+
+} // namespace
+
 float MyPageLayer::pressScale = 0;
 
 namespace {

@@ -106,7 +106,6 @@ public:
     void showEmptyStoryLabel();
     virtual void setupTableContents();
     void createTable();
-    void onCardStoryLoaded();
 
     // --- table ---
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
@@ -150,13 +149,6 @@ public:
                         std::vector<long> storyIdList, int cardStorySeqNo, long pastUserCardId,
                         bool isReadBack);
     void setKeyLabel();
-    void onUseKeyItemReply();
-    void onQuestFinishReply();
-    // The question before a memory piece's story; read opens its opening (235).
-    void showMemoryStoryConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId);
-    void moveToSupporterChoice();
-    // A locked prince-to-prince row: its keys, else coins, through "story/item/usekeyitem".
-    void useStoryKeyItem(const MStory& story);
 
     // --- popups and tutorials ---
     void dispPopup();
@@ -230,6 +222,14 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void onCardStoryLoaded();
+    void onUseKeyItemReply();
+    void onQuestFinishReply();
+    // The question before a memory piece's story; read opens its opening (235).
+    void showMemoryStoryConfirmPopup(std::int64_t memoryPieceId, std::int64_t storyId);
+    void moveToSupporterChoice();
+    // A locked prince-to-prince row: its keys, else coins, through "story/item/usekeyitem".
+    void useStoryKeyItem(const MStory& story);
     SceneCallback menuCallback();
     void leaveByCaption();
     void setMarks(StoryMode mode, engine::Node* newNode, LabeledAttensionBadge* badge, bool hasNew,

@@ -49,6 +49,12 @@
 
 namespace {
 
+constexpr int kCellButtonTag = 101;
+
+} // namespace
+
+namespace {
+
 constexpr unsigned int kTouchUpInside = 32;
 const engine::Color3B kUnopenedTint(60, 60, 60);
 

@@ -46,9 +46,6 @@ public:
     static constexpr const char* kBadgeRewardPopupName = "pelmora-popup-BadgeGetRewardPopup";
     static constexpr float kCellWidth = 70.25f;
     static constexpr float kCellHeight = 56.25f;
-    static constexpr int kCellButtonTag = 101;
-    static constexpr float kSwipeDistance = 10.0f;
-    static constexpr int kGreetingVoiceId = 6652;
 
     // Class-wide: the worlds served and, per world, the country selected last in this run.
     static const std::vector<WorldId> _worldIdList;
@@ -106,8 +103,6 @@ public:
     // World switch, new countries, prologue and badge rewards.
     void setupWorldSwitchButtons();
     bool isSwitchButtonTouchable(engine::Ref* sender, unsigned int event);
-    // A switch that cannot go: the pressed button and the screen take touches again.
-    void freeSwitchButtons();
     void onClickedSwitch1(engine::Ref* sender, unsigned int event);
     void onClickedSwitch2(engine::Ref* sender, unsigned int event);
     void switchToWorld(WorldId target);
@@ -119,10 +114,12 @@ public:
     void showBadgeRewardPopup(int index);
 
     PelmoraTableView* getTableView() const { return _tableView; }
-    VignetteButtonCell* getButtonCell(int index) const;
     int getSceneType() const { return _sceneType; }
 
 private:
+    // A switch that cannot go: the pressed button and the screen take touches again.
+    void freeSwitchButtons();
+    VignetteButtonCell* getButtonCell(int index) const;
     void playMove(int target);
     void openRoad();
     void onTapVignette();

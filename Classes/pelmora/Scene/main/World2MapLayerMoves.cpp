@@ -28,6 +28,12 @@
 
 namespace {
 
+constexpr float kSwipeDistance = 10.0f;
+
+} // namespace
+
+namespace {
+
 constexpr unsigned int kTouchUpInside = 32;
 constexpr float kStripRightMargin = 14.0f;
 

@@ -32,6 +32,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kGreetingVoiceId = 6652;
+
+} // namespace
+
+namespace {
 constexpr const char* kTransitionBlueLayout = "ccbi/parts/main/worldmap/MapTransitionBlue";
 
 constexpr unsigned int kTouchUpInside = 32;

@@ -60,6 +60,12 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kNextIconLayout = "ccbi/parts/anim/country/CountryNextIcon";
+
+} // namespace
+
 namespace names::WorldMapLayer {
 const std::vector<std::string> ARROW_NODES = {"arrow_left", "arrow_right", "slide_right", "slide_left"};
 } // namespace names::WorldMapLayer

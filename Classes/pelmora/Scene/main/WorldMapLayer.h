@@ -42,7 +42,6 @@ class WorldMapLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/main/WorldMap";
     static constexpr const char* kCurrentWorldKey = "pelmora:current_world_id";
-    static constexpr const char* kNextIconLayout = "ccbi/parts/anim/country/CountryNextIcon";
     static constexpr const char* kArrowLayout = "ccbi/parts/anim/common/Arrow";
     static constexpr int kCountLimit = 99;
     static constexpr int kTouchUpInside = 32;
@@ -99,8 +98,6 @@ public:
     bool isWorldAdded(WorldId world) const;
     void switchToWorld(WorldId world);
     void moveToMainStoryList(WorldId world);
-    // A switch or story move that finds nothing to play gives the screen back.
-    void cancelWorldMove(WorldId world);
     void showReleaseConditionPopupQoro(WorldId world);
     void addNewWorlds();
     void releaseWorldsEffect();
@@ -121,6 +118,8 @@ public:
     WorldMapPagingDisplay* getPagingDisplay() const { return _pagingDisplay; }
 
 private:
+    // A switch or story move that finds nothing to play gives the screen back.
+    void cancelWorldMove(WorldId world);
     static bool isQuestCleared(std::int64_t accountId, std::int64_t questId);
     // The first effect of the country that its time and trigger quest allow, around its button.
     void applyAreaEffect(std::int64_t areaGroupId, engine::Node* button, std::int64_t now);

@@ -13,6 +13,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+namespace {
+
+constexpr const char* kTapParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
+
+} // namespace
+
 MemopiFirstGetLayer* MemopiFirstGetLayer::create() {
     return engine::createAutoreleased<MemopiFirstGetLayer>();
 }

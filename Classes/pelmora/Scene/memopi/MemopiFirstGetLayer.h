@@ -15,7 +15,6 @@ class MemopiFirstGetLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/memopi/MemopiFirstGetLayer";
     static constexpr const char* kTimeline = "FirstGetTimeline";
-    static constexpr const char* kTapParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
 
     static MemopiFirstGetLayer* create();
     MemopiFirstGetLayer() = default;

@@ -32,6 +32,16 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kWallLayout = "ccbi/parts/common/memopi/MemorymodeBG";
+constexpr const char* kActiveModeImage = "images/ui/btn_00254.png";
+constexpr const char* kOtherModeImage = "images/ui/btn_00255.png";
+constexpr const char* kTitleDecoration = "images/ui/dec_00060.png";
+constexpr float kUiHideDelay = 2.0f;
+
+} // namespace
+
 namespace names::MemopiModeLayer {
 const std::string FIRST_MEMORY_MODE_POPUP = "pelmora-popup-FirstMemoryModePopup";
 const std::string SEARCH_POPUP = "pelmora-popup-SearchMemopi";

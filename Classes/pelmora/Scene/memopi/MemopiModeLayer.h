@@ -47,22 +47,13 @@ public:
         Leaving = 10,
     };
 
-    static constexpr const char* kWallLayout = "ccbi/parts/common/memopi/MemorymodeBG";
     static constexpr const char* kDefaultFrame3 = "ccbi/parts/prince/memopi/MemopiStillFrameDefault3";
     static constexpr const char* kDefaultFrame5 = "ccbi/parts/prince/memopi/MemopiStillFrameDefault5";
     static constexpr const char* kChangeEffectLayout =
         "ccbi/parts/prince/memopi/MemopiStillFrameChangeEffect";
-    static constexpr const char* kActiveModeImage = "images/ui/btn_00254.png";
-    static constexpr const char* kOtherModeImage = "images/ui/btn_00255.png";
-    static constexpr const char* kTitleDecoration = "images/ui/dec_00060.png";
     static constexpr int kSlotCount = 5;
     static constexpr int kScrollViewTag = 100;
-    static constexpr int kStillZOrder = 2147483639;
-    static constexpr float kUiHideDelay = 2.0f;
     static constexpr double kRefreshInterval = 5.0;
-    static constexpr float kFocusZoom = 1.22f;
-    static constexpr float kFocusRise = 140.f;
-    static constexpr double kFocusMoveTime = 0.2;
     static constexpr float kMinZoom = 1.0f;
     static constexpr float kMaxZoom = 1.58f;
 
@@ -134,7 +125,6 @@ public:
     void adjustFocus();
     void updateFocusIndex(engine::Node* frame);
     void updateFullScreenIndex(engine::Node* frame);
-    void returnFullScreen();
 
     // --- change effect and automatic refresh ---
     engine::ClippingNode* createEffectClip(engine::Node* slot, engine::Sprite* stencil,
@@ -147,7 +137,6 @@ public:
     void startScheduleRefresh();
     void resumeScheduleRefresh();
     void endScheduleRefresh();
-    void dropPendingRefresh();
     void checkRefresh();
     void refreshMemopiFromTime();
     bool changeEffectFromAutoRefresh(int i, bool normal, long newId);
@@ -162,6 +151,8 @@ public:
     bool isAttentionShown() const { return attentionShown; }
 
 private:
+    void returnFullScreen();
+    void dropPendingRefresh();
     static bool isShown(int s) { return s == MySet || s == Random; }
     // Known ids of both sets, normal first: what the loader fetches.
     std::vector<std::int64_t> loadList() const;

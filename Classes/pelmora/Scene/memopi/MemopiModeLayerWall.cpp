@@ -19,6 +19,15 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 
+namespace {
+
+constexpr int kStillZOrder = 2147483639;
+constexpr float kFocusZoom = 1.22f;
+constexpr float kFocusRise = 140.f;
+constexpr double kFocusMoveTime = 0.2;
+
+} // namespace
+
 namespace modeNames = names::MemopiModeLayer;
 
 namespace {

@@ -26,6 +26,13 @@
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kStartAnimPart = "ccbi/parts/anim/scenario/storystartanimation_memopi";
+constexpr const char* kEndAnimPart = "ccbi/parts/anim/scenario/storyend_memopi";
+
+} // namespace
+
 namespace names::MemopiScenarioLayer {
 const std::string USER_NAME_PLACEHOLDER = "${USER_NAME}";
 } // namespace names::MemopiScenarioLayer

@@ -30,12 +30,7 @@ struct TestAccess;
 class MemopiScenarioLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/MemopiScenarioLayer";
-    static constexpr const char* kStartAnimPart = "ccbi/parts/anim/scenario/storystartanimation_memopi";
-    static constexpr const char* kEndAnimPart = "ccbi/parts/anim/scenario/storyend_memopi";
     static inline const std::string& kUserNameMark = names::MemopiScenarioLayer::USER_NAME_PLACEHOLDER;
-    static constexpr const char* kPageEndCode = "\xC2\xA5\xC2\xA5pe";
-    static constexpr const char* kEndSideCode = "\xC2\xA5\xC2\xA5se";
-    static constexpr int kPageLines = 12;
     static constexpr float kPreloadPoll = 0.1f;
 
     static MemopiScenarioLayer* create();
@@ -104,11 +99,11 @@ public:
     bool isPageComplete() const { return _isPageComplete; }
     bool isEndTextRight() const { return _isEndTextRight != 0; }
     CharByCharLabel* getMessageLabel() const { return _messageLabel; }
-    // Lines to read without the text unit's request, as the loader would hand them over.
-    void setStoryLines(std::vector<MStoryText> lines);
 
 private:
     friend struct testsupport::TestAccess;
+    // Lines to read without the text unit's request, as the loader would hand them over.
+    void setStoryLines(std::vector<MStoryText> lines);
     bool isTypewriterMode() const;
     void beginPage();
     void sendStoryFinish();

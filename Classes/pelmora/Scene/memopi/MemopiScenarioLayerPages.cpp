@@ -14,6 +14,14 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr const char* kPageEndCode = "\xC2\xA5\xC2\xA5pe";
+constexpr const char* kEndSideCode = "\xC2\xA5\xC2\xA5se";
+constexpr int kPageLines = 12;
+
+} // namespace
+
+namespace {
 constexpr const char* kMessageFont = "fonts/ModeMinAStd-B.ttf";
 constexpr float kMessageFontSize = 12.f;
 constexpr int kMessageLabelTag = 23;

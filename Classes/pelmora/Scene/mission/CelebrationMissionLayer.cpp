@@ -45,6 +45,14 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+
+constexpr int kOfferZOrder = 2147483641;
+constexpr int kReceivePopupZOrder = 2147483646;
+constexpr float kProgressWidth = 109.0f;
+
+} // namespace
+
+namespace {
 constexpr const char* kOfferPopupName = "select_celebration_popup";
 
 using cnlang::lang;

@@ -34,10 +34,7 @@ public:
     static constexpr int kCellTag = 100;
     static constexpr int kGrayCoverTag = 255;
     static constexpr int kGrayCoverZOrder = 2147483642;
-    static constexpr int kOfferZOrder = 2147483641;
-    static constexpr int kReceivePopupZOrder = 2147483646;
     static constexpr int kPackPopupZOrder = 2147483647;
-    static constexpr float kProgressWidth = 109.0f;
 
     static CelebrationMissionLayer* create();
     // The screen and its parts are not in the game's layout class list: their loaders are
@@ -79,11 +76,9 @@ public:
     void failPurchase(const char* message) override;
     void finishCoinPackBuy(const ConfigSalesPurchasePut* put) override;
 
-    void onClickedTaskButton(engine::Ref* sender, unsigned int event);
     void onClickedReceiveButton(engine::Ref* sender, unsigned int event);
     void onClickedHelpButton(engine::Ref* sender, unsigned int event);
     void onClickedPayButton(engine::Ref* sender, unsigned int event);
-    void onClickedCoinButton(engine::Ref* sender, unsigned int event);
 
     // The progress toward the next level: collected over needed, within 0-1 (full when nothing
     // is needed).
@@ -96,6 +91,8 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void onClickedTaskButton(engine::Ref* sender, unsigned int event);
+    void onClickedCoinButton(engine::Ref* sender, unsigned int event);
     void bpInfoReply();
     void bpReceiveReply();
     void bpPurchaseReply();

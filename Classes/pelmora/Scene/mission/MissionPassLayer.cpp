@@ -49,6 +49,12 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+
+constexpr const char* kReceivedAllPopupName = "pelmora-mission-received-all-popup";
+
+} // namespace
+
+namespace {
 constexpr const char* kHelpShownKey = "pelmora:show_mission_pass_help_popup";
 constexpr const char* kReceiveAllPopupName = "pelmora-mission-receive-all-popup";
 constexpr const char* kHelpPopupName = "pelmora-mission-help-popup";

@@ -28,7 +28,6 @@ class MissionPassLayer : public MissionScreenBase<PelmoraCoreLayer>,
 public:
     static constexpr const char* kLayout = "ccbi/scene/mission/MissionPassLayer";
     static constexpr const char* kReceivedPopupName = "pelmora-mission-reward-received-popup";
-    static constexpr const char* kReceivedAllPopupName = "pelmora-mission-received-all-popup";
     static constexpr int kCellTag = 100;
     static constexpr int kScrollBarTag = 201;
     static constexpr float kRowHeight = 56.0f;

@@ -44,6 +44,12 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace {
+
+constexpr int kGroupCellTag = 101;
+
+} // namespace
+
 namespace names::MissionTopLayer {
 const std::string RECEIVE_POPUP = "pelmora-mission-receivepop";
 const std::string CLEAR_POPUP = "pelmora-mission-clearpop";

@@ -43,12 +43,8 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/mission/MissionTopLayer";
     static inline const std::string& kReceivePopupName = names::MissionTopLayer::RECEIVE_POPUP;
     static inline const std::string& kDetailPopupName = names::MissionTopLayer::DETAIL_POPUP;
-    static constexpr const char* kReceiveAllLayout = "ccbi/parts/mission/MissionRewardReceiveAllPopup";
-    static constexpr const char* kReceivedAllLayout = "ccbi/parts/mission/MissionRewardReceivedAllPopup";
-    static constexpr int kGroupCellTag = 101;
     static constexpr MissionListType kNoListType =
         static_cast<MissionListType>(MissionTopLayerParameter::kListUnchosen);
-    static constexpr int kDirectRewardType = 4;
 
     static MissionTopLayer* create();
     MissionTopLayer();
@@ -101,10 +97,10 @@ public:
     // Read by tests.
     int getLevel() const { return _level; }
     bool isBusy() const { return _busy; }
-    int getReceivableCount(int listType) const;
     PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
+    int getReceivableCount(int listType) const;
     bool menusLocked() const override { return _busy; }
     void buildScreen();
     void createDispData();

@@ -31,6 +31,14 @@
 
 namespace {
 
+constexpr const char* kReceiveAllLayout = "ccbi/parts/mission/MissionRewardReceiveAllPopup";
+constexpr const char* kReceivedAllLayout = "ccbi/parts/mission/MissionRewardReceivedAllPopup";
+constexpr int kDirectRewardType = 4;
+
+} // namespace
+
+namespace {
+
 using cnlang::lang;
 
 void playSE(const char* cue) {

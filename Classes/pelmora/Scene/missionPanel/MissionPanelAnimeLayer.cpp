@@ -24,6 +24,12 @@
 
 namespace {
 
+constexpr long long kEnterVoiceId = 6650;
+
+} // namespace
+
+namespace {
+
 void sound(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

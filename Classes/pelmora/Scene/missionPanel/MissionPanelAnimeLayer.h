@@ -14,7 +14,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/missionPanel/MissionPanelAnimeLayer";
     static constexpr int kEffectTag = 101;
     static constexpr int kRewardPopupTag = 102;
-    static constexpr long long kEnterVoiceId = 6650;
 
     static MissionPanelAnimeLayer* create();
     ~MissionPanelAnimeLayer() override;

@@ -15,6 +15,12 @@
 #include "engine/platform/FileUtils.h"
 #include "middleware/CriMana.h"
 
+namespace {
+
+constexpr const char* kMovieStepKey = "MovieBaseLayer.movie";
+
+} // namespace
+
 namespace names::MovieBaseLayer {
 const std::string ATTENTION_POPUP = "MovieAttentionPopup";
 const std::string SKIP_POPUP = "MovieSkipPopup";

@@ -23,7 +23,6 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
 
     static constexpr int kMovieZOrder = 1; // over the layout's backdrop
-    static constexpr const char* kMovieStepKey = "MovieBaseLayer.movie";
 
     MovieBaseLayer();
     ~MovieBaseLayer() override;

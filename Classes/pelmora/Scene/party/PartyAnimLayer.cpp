@@ -31,6 +31,13 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kAnimationLayout = "ccbi/parts/anim/party/KangeiParty";
+constexpr int kAnimationTag = 100;
+
+} // namespace
+
 using R = PartsBaseReader;
 
 namespace {

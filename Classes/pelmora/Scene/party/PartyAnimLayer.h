@@ -19,8 +19,6 @@ struct TestAccess;
 class PartyAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/party/PartyAnimLayer";
-    static constexpr const char* kAnimationLayout = "ccbi/parts/anim/party/KangeiParty";
-    static constexpr int kAnimationTag = 100;
     static constexpr int kTutorialTag = 101;
     static constexpr int kTutorialZOrder = 2147483643;
 

@@ -46,6 +46,12 @@
 #include "engine/ui/ScrollView.h"
 
 namespace {
+
+constexpr int kBirthdayRow = 7;
+
+} // namespace
+
+namespace {
 constexpr const char* kBirthdayPopupName = "pelmora-popup-PlayerInfoBirthdaySetPopup";
 constexpr const char* kBirthdayConfirmName = "pelmora-popup-PlayerInfoBirthdaySetPopup-confirm";
 void play(const char* cue) {

@@ -27,7 +27,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/playerInfo/PlayerInfoLayer2";
     static constexpr const char* kEditPopupName = "pelmora-popup-CommonEditPopup";
     static constexpr int kRowCount = 11;
-    static constexpr int kBirthdayRow = 7;
     static constexpr int kTutorialTag = 101;
     static constexpr int kLessonTag = 100; // the lesson's overlay and its arrow
     static constexpr int kLessonId = 7;

@@ -18,6 +18,12 @@
 
 namespace {
 
+constexpr float kChangeSceneInterval = 0.1f;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kSource = "Classes/pelmora/Scene/present/PresentBaseLayer";
 constexpr const char* kTabOn = "images/ui/btn_00091.png";
 constexpr const char* kTabOff = "images/ui/btn_00090.png";

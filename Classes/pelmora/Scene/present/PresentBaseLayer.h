@@ -27,7 +27,6 @@ public:
     // Fixed to int: a parameter's tab may hold another value, which changes only the images.
     enum PresentTab : int { kItemTab = 0, kOrbTab = 1 };
     static constexpr int kBadgeTag = 1001;
-    static constexpr float kChangeSceneInterval = 0.1f;
 
     struct _TabStruct {
         engine::ControlButton* button = nullptr; // _itemTab or _orbTab

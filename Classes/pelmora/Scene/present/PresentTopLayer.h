@@ -65,7 +65,6 @@ public:
     void checkOpenParty();
     void createDidNotReceivePresentPopup(int messageTemplateId);
     void createReceiveGuidePopup();
-    void retryWarehouseWhenFree();
     void sendPresentToWarehouse(int warehouseIndex);
 
     bool isConnecting() const { return _isConnecting; }
@@ -73,6 +72,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void retryWarehouseWhenFree();
     void listReply();
     void receiveOneReply();
     void receiveTogetherReply();

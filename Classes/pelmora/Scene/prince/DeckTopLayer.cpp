@@ -66,6 +66,15 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr float kTutorialRequestDelay = 0.1f;
+constexpr float kTouchAreaAbove = 180.0f;
+constexpr float kTouchAreaBelow = 50.0f;
+constexpr float kSpriteScale = 1.2f;
+
+} // namespace
+
+namespace {
 constexpr int kDeckNamePopupZOrder = 2147483647;
 constexpr const char* kDeckNamePopupName = "pelmora-popup-DeckNameEditPopup";
 const std::string& kPrinceSkillPopupName = names::PrinceListAllLayer::PRINCE_SKILL_POPUP;

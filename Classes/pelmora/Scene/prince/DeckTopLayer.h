@@ -39,10 +39,6 @@ public:
     static constexpr int kTutorialTag = 100;
     static constexpr int kTutorialZOrder = 2147483647;
     static constexpr int kSectionTutorialZOrder = 2147483643;
-    static constexpr float kTutorialRequestDelay = 0.1f;
-    static constexpr float kTouchAreaAbove = 180.0f;
-    static constexpr float kTouchAreaBelow = 50.0f;
-    static constexpr float kSpriteScale = 1.2f;
     static constexpr int kSerifVoiceType = 19;
     static constexpr const char* kPrinceDetailPopupName = "pelmora-popup-PrinceDetailPopup";
     // Crossed with kMemopiSkillPopupName in the .cpp on purpose: the back key looks them up so.
@@ -78,8 +74,6 @@ public:
 
     // --- buttons ---
     void onClickedAssignMainButton(engine::Ref* sender, unsigned int event);
-    // Deck mainNo becomes the only main deck, in the page list and the table.
-    void applyMainDeck(int mainNo);
     void onClickedDeckNameEditButton(engine::Ref* sender, unsigned int event);
     void onClickedDeckAtOnceButton(engine::Ref* sender, unsigned int event);
     void onClickedAutoEditButton(engine::Ref* sender, unsigned int event);
@@ -129,6 +123,8 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // Deck mainNo becomes the only main deck, in the page list and the table.
+    void applyMainDeck(int mainNo);
     void leaveWith(std::function<void()> change);
     // Step 18's deck: the tutorial's three princes and the player's first deck.
     void showTutorialDeck();

@@ -76,6 +76,13 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr float kStillScale = 0.75f; // a material's still
+constexpr int kLockPopupZOrder = 2147483646;
+
+} // namespace
+
 namespace names::PrinceDetailLayer {
 const std::string PROFILE_POPUP = "pelmora-popup-PrinceProfilePopup";
 const std::string SKILL_POPUP = "pelmora-popup-PrinceSkillPopup";

@@ -44,11 +44,9 @@ public:
     static constexpr CardViewSituationType kPictureSituationType = CardViewSituationType(kPictureSituation);
     static constexpr int kBalloonSituation = 1107;
     static constexpr float kPictureScale = 0.9375f;
-    static constexpr float kStillScale = 0.75f; // a material's still
     static constexpr int kTopZOrder = 2147483647;
     static constexpr const char* kLockedImage = "images/ui/ico_00081.png";
     static constexpr const char* kUnlockedImage = "images/ui/ico_00080.png";
-    static constexpr int kLockPopupZOrder = 2147483646;
     static const engine::Color3B kMaxColour;  // (21, 227, 116)
     static const engine::Color3B kLoveColour; // (255, 119, 170)
     enum Tab { kTabA = 0, kTabB = 1, kTabC = 2 };
@@ -111,7 +109,6 @@ public:
 
     // --- buttons ---
     void onClickedLockButton(engine::Ref* sender, unsigned int event);
-    void onClickedSkillDetailButton(engine::Ref* sender, unsigned int event);
     void onClickedProfileDetailButton(engine::Ref* sender, unsigned int event);
     void onClickedExpandButton(engine::Ref* sender, unsigned int event);
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
@@ -170,6 +167,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void onClickedSkillDetailButton(engine::Ref* sender, unsigned int event);
     void setUpPickupGauge();
     bool isDeckPrince() const { return _mCard.deckAssignType != 0; }
     void buildPreviewCard(std::int64_t cardId);

@@ -21,9 +21,6 @@ public:
     // The end popups, children of the running scene.
     static constexpr const char* kStoryPopupName = "GachaStoryPopup";
 
-    // The form animation of a form 1-4; null for any other.
-    static const char* formAnimation(CharacterType type);
-
     static PrinceEvolutionAnimLayer* create();
     PrinceEvolutionAnimLayer();
     const char* getTypeName() const override { return "PrinceEvolutionAnimLayer"; }
@@ -48,11 +45,13 @@ public:
     // Evolved cards whose pictures sit lower in their art: the form pictures rise and the result
     // uses a sprite of its own (while "cn_prince_hight_position" is on).
     enum class PictureGroup { Ordinary, A, B, C };
-    static PictureGroup pictureGroup(std::int64_t cardId);
-    static float pictureRise(PictureGroup group);
 
 private:
     friend struct testsupport::TestAccess;
+    // The form animation of a form 1-4; null for any other.
+    static const char* formAnimation(CharacterType type);
+    static PictureGroup pictureGroup(std::int64_t cardId);
+    static float pictureRise(PictureGroup group);
     void fillForm(PartsBase* part);
     void fillResult(PartsBase* part);
     void playEvolvedVoice();

@@ -62,6 +62,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kMaterialSlots = 8;
+
+} // namespace
+
+namespace {
 constexpr const char* kGoldShortageName = "GoldShotagePopup"; // on the screen's parent
 void play(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);

@@ -76,7 +76,6 @@ class PrinceEvolutionShowLayer : public PelmoraCoreLayer,
                                  public IPrinceEvolutionPopupDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceEvolutionShowLayer";
-    static constexpr int kMaterialSlots = 8;
     static constexpr int kPopupZOrder = 2147483647;
     static constexpr int kLessonTag = 201;
     static constexpr int kLessonId = 10;
@@ -96,7 +95,6 @@ public:
     void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void evolutionError();
     void tutorialFinishError();
     void lessonStepError();
     void keyBackClicked(engine::Event* event) override;
@@ -118,13 +116,6 @@ public:
     bool isWrongBalance(int index) const;
     void changeScene(PelmoraSceneType sceneType);
 
-    void onClickInfoDoubleBase(engine::Ref* sender, unsigned int event);
-    void onClickDoubleBalanceChange(engine::Ref* sender, unsigned int event);
-    void onClickInfoDoubleEvolved1(engine::Ref* sender, unsigned int event);
-    void onClickInfoDoubleEvolved2(engine::Ref* sender, unsigned int event);
-    void onClickInfoSingleBase(engine::Ref* sender, unsigned int event);
-    void onClickInfoSingleEvolved(engine::Ref* sender, unsigned int event);
-    void onClickHint(engine::Ref* sender, unsigned int event);
     void onClickEvolution(engine::Ref* sender, unsigned int event);
 
     int getSelectedIndex() const { return _selectedIndex; }
@@ -142,6 +133,14 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void evolutionError();
+    void onClickInfoDoubleBase(engine::Ref* sender, unsigned int event);
+    void onClickDoubleBalanceChange(engine::Ref* sender, unsigned int event);
+    void onClickInfoDoubleEvolved1(engine::Ref* sender, unsigned int event);
+    void onClickInfoDoubleEvolved2(engine::Ref* sender, unsigned int event);
+    void onClickInfoSingleBase(engine::Ref* sender, unsigned int event);
+    void onClickInfoSingleEvolved(engine::Ref* sender, unsigned int event);
+    void onClickHint(engine::Ref* sender, unsigned int event);
     void onClickDoubleEvolved1(engine::Ref* sender, unsigned int event);
     void onClickDoubleEvolved2(engine::Ref* sender, unsigned int event);
     static bool isAllowInput(unsigned int event) { return event == 32 || event == 64; }

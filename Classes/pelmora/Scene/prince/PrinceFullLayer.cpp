@@ -20,6 +20,12 @@
 #include "engine/events/Touch.h"
 
 namespace {
+
+constexpr float kTapDistanceSquared = 36.0f;
+
+} // namespace
+
+namespace {
 constexpr const char* kHeart = "pelmora/images/effects/particles/pd_heart.plist";
 constexpr int kPictureSituation = 1102;
 constexpr int kTouchVoiceType = 5;

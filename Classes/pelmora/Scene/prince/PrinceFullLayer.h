@@ -13,7 +13,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceFullLayer";
     static constexpr const char* kSource = "Classes/pelmora/Scene/prince/PrinceFullLayer";
     static constexpr float kMaxZoom = 2.25f;
-    static constexpr float kTapDistanceSquared = 36.0f;
 
     static PrinceFullLayer* create();
     PrinceFullLayer();

@@ -77,8 +77,6 @@ public:
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void goodbyeReply();
-    void goodbyeError();
     void distributionError();
     void lessonStepError();
     void keyBackClicked(engine::Event* event) override;
@@ -111,10 +109,7 @@ public:
     // A tap on a listed prince: choose it, one more copy, or release a prince card. A tapped
     // item whose detail popup just freed its prince chooses it afresh with one copy.
     void tapPrince(const TUserCard& card, PrinceBookItem* item = nullptr);
-    // The princes outside the warehouse again under the list's sort (the lesson's first).
-    void reloadPrinces();
     void setSortButtonColorByFiltering();
-    bool isListDragged() const;
     // Every built item that shows no chosen copy, filled again.
     void updateUnselectedPrinceBookItem();
     void onClickedGoodbyeButton(engine::Ref* sender, unsigned int event);
@@ -127,11 +122,16 @@ public:
     int getListedCount() const;
 
     // --- beginner lesson 8, taught here ---
-    bool isGuidingLesson() const;
     void setupBeginnerLesson();
 
 private:
     friend struct testsupport::TestAccess;
+    void goodbyeReply();
+    void goodbyeError();
+    // The princes outside the warehouse again under the list's sort (the lesson's first).
+    void reloadPrinces();
+    bool isListDragged() const;
+    bool isGuidingLesson() const;
     void showLessonDistribution();
     void afterLessonDistribution();
     void putLessonPrinceFirst();

@@ -50,6 +50,14 @@
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr int kAllGuardZOrder = 2147483639;
+constexpr const char* kFilteredSortImage = "images/ui/btn_00253.png";
+constexpr const char* kSortImage = "images/ui/btn_00254.png";
+
+} // namespace
+
 namespace names::PrinceListAllLayer {
 const std::string PRINCE_SORT_POPUP = "pelmora-popup-PrinceSortPopup";
 const std::string PRINCE_SIMPLE_DETAIL_POPUP = "pelmora-popup-PrinceSimpleDetailPopup";

@@ -29,10 +29,7 @@ struct TestAccess;
 class PrinceListAllLayer : public PrinceScreenLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceListAllLayer";
-    static constexpr int kAllGuardZOrder = 2147483639;
     static constexpr int kPopupZOrder = 2147483646;
-    static constexpr const char* kFilteredSortImage = "images/ui/btn_00253.png";
-    static constexpr const char* kSortImage = "images/ui/btn_00254.png";
     enum DisplayState { kSettingUp = 0, kReady = 1, kLeaving = 2 };
 
     // Shared by every visit for the whole run.

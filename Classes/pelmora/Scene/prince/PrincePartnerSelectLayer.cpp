@@ -38,6 +38,13 @@
 #include "file-magic-pro/SafePathJoin.h"
 
 namespace {
+
+constexpr int kBlockerZOrder = 2147483644;
+constexpr int kEscortStateRelease = 2;
+
+} // namespace
+
+namespace {
 constexpr int kBlockerTag = 1010;
 constexpr int kFaceTapped = 8;
 constexpr int kFaceDefault = 1;

@@ -25,8 +25,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/event/EventEscortPartnerSelectLayer";
     static constexpr int kSlotCount = 6;
     static constexpr CardViewSituationType kPictureSituation = CardViewSituationType(1701);
-    static constexpr int kBlockerZOrder = 2147483644;
-    static constexpr int kEscortStateRelease = 2;
 
     static PrincePartnerSelectLayer* create() {
         return engine::createAutoreleased<PrincePartnerSelectLayer>();

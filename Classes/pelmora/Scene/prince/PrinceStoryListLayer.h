@@ -30,9 +30,6 @@ public:
     ~PrinceStoryListLayer() override;
     const char* getTypeName() const override { return "PrinceStoryListLayer"; }
 
-    // The first quest of a chapter with a quest id, and the story its quests tell (0 for none).
-    static bool firstQuestOf(std::int64_t questGroupId, MQuest& quest, std::int64_t& storyId);
-
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
@@ -65,6 +62,8 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // The first quest of a chapter with a quest id, and the story its quests tell (0 for none).
+    static bool firstQuestOf(std::int64_t questGroupId, MQuest& quest, std::int64_t& storyId);
     void trimHistory();
     void startQuest(const MQuest& quest);
     void goToSupporters();

@@ -68,9 +68,7 @@ public:
     void moveToPrinceDetail(std::int64_t cardId);
 
     // The cell callbacks, as a press of that cell's button.
-    void onUse(PrinceTendingListItem* cell);
     void onBuy(PrinceTendingListItem* cell);
-    void onLack(PrinceTendingListItem* cell);
 
     const std::vector<MItem>& getItems() const { return items; }
     const TUserCard& getUserCard() const { return userCard; }
@@ -80,6 +78,8 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void onUse(PrinceTendingListItem* cell);
+    void onLack(PrinceTendingListItem* cell);
     // The cell pressed; a cell whose side is not the lower one opens its explanation instead.
     bool select(PrinceTendingListItem* cell);
     void showSide(CharacterType type, const char* picture, const char* possess, const char* info,

@@ -60,6 +60,15 @@
 
 namespace {
 
+constexpr float kSectionStartDelay = 0.1f;
+constexpr float kFirstFade = 0.2f;
+constexpr const char* kFavoriteReturnKey = "CN_FriendLayerToOtherFavoritePrinceLayer_Key";
+constexpr const char* kFavoriteLockedImage = "images/ui/btn_00306.png";
+
+} // namespace
+
+namespace {
+
 // Binds a layout member of the screen, retained; a missing one is logged and stays null.
 template <class T> bool bind(const char* name, const char* wanted, engine::Node* node, T*& member, int line) {
     if (std::strcmp(name, wanted) != 0) return false;

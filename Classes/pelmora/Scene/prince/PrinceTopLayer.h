@@ -31,15 +31,11 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTopLayer2";
     static constexpr int kSectionTutorialTag = 101;
     static constexpr int kGuideZOrder = 2147483643;
-    static constexpr float kSectionStartDelay = 0.1f;
     static constexpr int kSerifVoiceType = 16;
     static constexpr int kSerifLineLength = 19;
     static constexpr CardViewSituationType kPictureSituation = CardViewSituationType(1100);
     static constexpr float kTextureScale = 0.5f;
     static constexpr float kDefaultPictureScale = 0.425f;
-    static constexpr float kFirstFade = 0.2f;
-    static constexpr const char* kFavoriteReturnKey = "CN_FriendLayerToOtherFavoritePrinceLayer_Key";
-    static constexpr const char* kFavoriteLockedImage = "images/ui/btn_00306.png";
 
     static PrinceTopLayer* create();
     PrinceTopLayer();

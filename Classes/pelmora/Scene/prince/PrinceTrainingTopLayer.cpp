@@ -92,6 +92,15 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kTouchAllGuardZOrder = 2147483639;
+constexpr int kErrorNotEnoughMaterial = 12007;
+constexpr const char* kMemopiCutInLayout = "ccbi/parts/anim/training/TrainigCutin_mp";
+constexpr int kCutInStillTag = 1000;
+
+} // namespace
+
+namespace {
 constexpr const char* kCutInTimeline = "play";
 
 void play(const char* cue) {

@@ -98,17 +98,11 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr const char* kDistributionName = "lessonDistributionPopup";
     static constexpr const char* kDistributionReceivedName = "lessonDistributionReceicedPopup";
-    static constexpr int kTouchAllGuardZOrder = 2147483639;
-    static constexpr int kErrorNotEnoughMaterial = 12007;
     static constexpr const char* kCutInLayout = "ccbi/parts/anim/training/TrainigCutin";
-    static constexpr const char* kMemopiCutInLayout = "ccbi/parts/anim/training/TrainigCutin_mp";
-    static constexpr int kCutInStillTag = 1000;
     static constexpr int kTutorialTag = 100;
     static constexpr int kLessonTag = 99;
-    static constexpr float kSectionGuideDelay = 0.1f;
     static constexpr int kGuideZOrder = 2147483643; // below the popups
     static constexpr int kLessonId = 4;
-    static constexpr int kLessonBorderLevel = 15;
     static constexpr const char* kLessonSceneName = "SCENE_PRINCE_TRAINING_TOP";
 
     // The screen's states; the touch guards follow them each frame.
@@ -145,9 +139,6 @@ public:
     void buildViews() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    // Before the base class's error popup, each request lets go of what it held.
-    void enhanceError(engine::Ref* request);
-    void memopiEnhanceError(engine::Ref* request);
     void tutorialFinishError(engine::Ref* request);
     void distributionError(engine::Ref* request);
     void lessonStepError(engine::Ref* request);
@@ -180,8 +171,6 @@ public:
     void changeToPrinceDetail(long userCardId, const std::vector<std::int64_t>& materialUserCardIds);
     void changeToPrinceTrainingAnimScene(const ConfigCardEnhance::Result& result);
     void changeToPrinceGoodbyeScene();
-    // The leaving state, recorded for the leave.
-    void markLeaving();
     void backupParameter();
     void restoreParameter();
     bool isPrinceIconTouchable() const;
@@ -191,16 +180,10 @@ public:
     void touchedThumbnailCard(const TUserCard& card);
     void doubleTouchedThumbnailCard(const TUserCard& card);
     void longTouchedThumbnailCard(const TUserCard& card);
-    void touchedBaseIconCard();
     void touchedMaterialIconCard(int index);
     void touchedThumbnailPiece(const TUserMemoryPiece& piece);
-    void doubleTouchedThumbnailPiece(const TUserMemoryPiece& piece) { touchedThumbnailPiece(piece); }
-    void longTouchedThumbnailPiece(const TUserMemoryPiece& piece);
     void touchedThumbnailMaterial(const TUserMemoryPiece& piece);
     void doubleTouchedThumbnailMaterial(const TUserMemoryPiece& piece);
-    void longTouchedThumbnailMaterial(const TUserMemoryPiece& piece) { longTouchedThumbnailPiece(piece); }
-    void touchedBaseIconMemopi();
-    void touchedMaterialIconMemopi(int index);
     void touchedClearButton();
     void touchedSelectButton();
     void touchedSortButton();
@@ -250,15 +233,10 @@ public:
     // --- the double-tap introduction (section tutorial 71, option 0) ---
     bool setupDoubleTapIntroGuide(const std::function<void()>& onEnd);
     void showDoubleTapIntroGuide(float elapsed);
-    void scheduleDoubleTapIntroGuide();
-    // The memory-piece introduction: first the tab is pointed at, then, once the player has
-    // switched to it, the explanation of the mode.
-    bool memopiIntroAllowed() const;
     bool setupMemopiIntroFirstGuide();
     void showMemopiIntroFirstGuide(float elapsed);
     bool setupMemopiIntroSecondGuide();
     void showMemopiIntroSecondGuide(float elapsed);
-    void scheduleMemopiIntroSecondGuide();
 
     // The trained prince's cut-in, then `onEnd` (at once when it cannot be shown).
     void showTrainingPrinceCutIn(long userCardId, const std::function<void()>& onEnd);
@@ -285,13 +263,6 @@ public:
     void redraw();
     void setSortButtonColorByFiltering();
     void drawButtons();
-    void drawInfoText();
-    void drawIcons();
-    void drawBaseInfo();
-    void drawNeedGold();
-    void drawGetExp();
-    void drawSkillUp();
-    void drawLimitBreak();
     void dispMemopiEmptyInfo();
     void setupTab();
 
@@ -302,24 +273,47 @@ public:
     // --- look-ups for the icon managers and popups (position 0 when absent) ---
     int getSortedCardIndex(std::int64_t userCardId) const;
     PrinceThumbnailViewItem* getCardThumbnailViewItem(std::int64_t userCardId) const;
-    int getSortedMemopiPieceIndex(std::int64_t userMemoryPieceId) const;
     MemopiThumbnailViewItem* getMemopiPieceThumbnailViewItem(std::int64_t userMemoryPieceId) const;
-    int getSortedMemopiMaterialIndex(std::int64_t userMemoryPieceId) const;
     MemopiThumbnailViewItem* getMemopiMaterialThumbnailViewItem(std::int64_t userMemoryPieceId) const;
 
     // --- grid helpers ---
-    void updateCardThumbnailViewItem(PrinceThumbnailView* grid, PrinceThumbnailViewItem* item,
-                                     const TUserCard& card);
     void updateMemopiThumbnailViewItem(MemopiThumbnailView* grid, MemopiThumbnailViewItem* item,
                                        const TUserMemoryPiece& piece);
+
+private:
+    friend struct testsupport::TestAccess;
+    // Before the base class's error popup, each request lets go of what it held.
+    void enhanceError(engine::Ref* request);
+    void memopiEnhanceError(engine::Ref* request);
+    // The leaving state, recorded for the leave.
+    void markLeaving();
+    void touchedBaseIconCard();
+    void doubleTouchedThumbnailPiece(const TUserMemoryPiece& piece) { touchedThumbnailPiece(piece); }
+    void longTouchedThumbnailPiece(const TUserMemoryPiece& piece);
+    void longTouchedThumbnailMaterial(const TUserMemoryPiece& piece) { longTouchedThumbnailPiece(piece); }
+    void touchedBaseIconMemopi();
+    void touchedMaterialIconMemopi(int index);
+    void scheduleDoubleTapIntroGuide();
+    // The memory-piece introduction: first the tab is pointed at, then, once the player has
+    // switched to it, the explanation of the mode.
+    bool memopiIntroAllowed() const;
+    void scheduleMemopiIntroSecondGuide();
+    void drawInfoText();
+    void drawIcons();
+    void drawBaseInfo();
+    void drawNeedGold();
+    void drawGetExp();
+    void drawSkillUp();
+    void drawLimitBreak();
+    int getSortedMemopiPieceIndex(std::int64_t userMemoryPieceId) const;
+    int getSortedMemopiMaterialIndex(std::int64_t userMemoryPieceId) const;
+    void updateCardThumbnailViewItem(PrinceThumbnailView* grid, PrinceThumbnailViewItem* item,
+                                     const TUserCard& card);
     void reloadCardThumbnailViewData();
     void reloadMemopiPieceThumbnailViewData();
     void reloadMemopiMaterialThumbnailViewData();
     // Locks or frees the prince grid's scrolling, for the lesson guides.
     void setCardThumbnailViewScrollLocl(bool lock);
-
-private:
-    friend struct testsupport::TestAccess;
     void cardMaterialReply(engine::Ref* request);
     void cardEnhanceReply(engine::Ref* request);
     void memopiEnhanceReply(engine::Ref* request);

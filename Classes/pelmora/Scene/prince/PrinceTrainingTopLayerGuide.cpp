@@ -41,6 +41,13 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+constexpr float kSectionGuideDelay = 0.1f;
+constexpr int kLessonBorderLevel = 15;
+
+} // namespace
+
+namespace {
 constexpr std::int64_t kTutorialPrince = 1;
 constexpr std::int64_t kTutorialPrinceCard = 46;
 constexpr int kTutorialLevel = 4;

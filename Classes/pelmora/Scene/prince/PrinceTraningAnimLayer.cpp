@@ -29,6 +29,13 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr double kInputBlockMs = 1000;
+constexpr double kQuestionBlockMs = 500;
+
+} // namespace
+
+namespace {
 constexpr int kCardResource = 7;
 constexpr const char* kSkillLevelUp = "ccbi/parts/anim/training/SkillLevelUp21";
 constexpr const char* kLimitBreakResult = "ccbi/parts/anim/training/LoveLimitBreakResult";

@@ -27,8 +27,6 @@ class PrinceTraningAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/PrinceTraningAnimLayer";
     static constexpr int kAnimTag = 100;
-    static constexpr double kInputBlockMs = 1000;
-    static constexpr double kQuestionBlockMs = 500;
 
     static PrinceTraningAnimLayer* create();
     PrinceTraningAnimLayer() = default;

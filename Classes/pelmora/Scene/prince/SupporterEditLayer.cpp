@@ -53,6 +53,12 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
+
+constexpr const char* kMemopiWithoutPrinceMessage = "存在未设定王子的记忆碎片";
+
+} // namespace
+
+namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/prince/SupporterEditLayer";
 
 std::int64_t accountId() {

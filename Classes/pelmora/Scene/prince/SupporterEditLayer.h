@@ -33,7 +33,6 @@ class SupporterEditLayer : public DeckEditLayerBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/SupporterEditLayer";
     static constexpr int kSlotCount = 7;
-    static constexpr const char* kMemopiWithoutPrinceMessage = "存在未设定王子的记忆碎片";
     static constexpr const char* kOkLabel = "OK";
 
     enum class SupportSelectType : int { None = 0, SupportFrame = 1, MemberList = 2 };

@@ -37,6 +37,14 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+// Frames between two actions (in group-select mode the shorter one).
+constexpr float kActionFrames = 14.0f;
+constexpr float kGroupSelectActionFrames = 6.0f;
+
+} // namespace
+
+namespace {
 // Dead ends a path search may meet before it stops looking further.
 constexpr int kPathDeadEndLimit = 30;
 

@@ -46,9 +46,6 @@ public:
         int longest = 0;
         int count = 0;
     };
-    // Frames between two actions (in group-select mode the shorter one).
-    static constexpr float kActionFrames = 14.0f;
-    static constexpr float kGroupSelectActionFrames = 6.0f;
 
     // The buttons and marks are the battle's layout members (not owned; may be null).
     AutoBattleController(QuestBattle* battle, TurnTimer* timer, engine::ControlButton* autoButton,

@@ -118,8 +118,6 @@ public:
     using Cells = QuestBattleBoard::Cells;
 
     static constexpr const char* kLayout = "ccbi/scene/quest/QuestBattleImproved";
-    static constexpr const char* kAppStateEvent = "APP_STATE_CHANGE";
-    static constexpr int kAppStatePause = 1001;
 
     static QuestBattle* create();
     QuestBattle();
@@ -165,8 +163,6 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    // The members the battle's layouts bind, each with its kind.
-    static const layoutmembers::Contract* memberContract();
     engine::NodeLoader* getLoader() override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
     // Each member the battle's layout left out writes the engine's assertion line; called by
@@ -281,10 +277,6 @@ public:
     // turn, 3 quest clear, 4 quest lose, 5 stage end; others none).
     void resumeQuestBattle() override;
 
-    // --- entry steps (onEnter calls them; tests may too) ---
-    // Restores the resume file when it reads, else starts a new battle saved at phase 0.
-    void enterBattle();
-
     int getStageCounter() const override { return _stageCounter; }
 
     // --- resume data ---
@@ -370,6 +362,20 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // The members the battle's layouts bind, each with its kind.
+    static const layoutmembers::Contract* memberContract();
+    // --- entry steps (onEnter calls them; tests may too) ---
+    // Restores the resume file when it reads, else starts a new battle saved at phase 0.
+    void enterBattle();
+    void warmUpParts();
+    // The header, gauges and counters as a battle starts.
+    void setupHeadUpDisplay();
+    // The header of the battle's mode, and a puzzle mission's logic, plate and boost items.
+    void setupBattleModeHeader();
+    // What the last bosses' and small-figure battles hold back as they start.
+    void holdSpecialBattleStart();
+    void setupPuzzleMissionLogic();
+    void applyPuzzleMissionBonusEffects();
     // Each type of effect runs through one member per step, found in one table by the type
     // (QuestBattle.cpp): a prince's skill (the skill room's), its board effect (the skill
     // board's), and an enemy's skill with its hit and end.
@@ -399,15 +405,6 @@ public:
     // The battle's animation speed, from the options unless the time scale is held.
     void updateAnimationSpeed();
 
-    void warmUpParts();
-    // The header, gauges and counters as a battle starts.
-    void setupHeadUpDisplay();
-    // The header of the battle's mode, and a puzzle mission's logic, plate and boost items.
-    void setupBattleModeHeader();
-    // What the last bosses' and small-figure battles hold back as they start.
-    void holdSpecialBattleStart();
-    void setupPuzzleMissionLogic();
-    void applyPuzzleMissionBonusEffects();
     using QuestBattleAttack::doKnockBackMonsterWithCallback;
 };
 

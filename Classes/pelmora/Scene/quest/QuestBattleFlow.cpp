@@ -46,6 +46,13 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr const char* kAppStateEvent = "APP_STATE_CHANGE";
+constexpr int kAppStatePause = 1001;
+
+} // namespace
+
+namespace {
 // A first touch in the ready state starts the turn only below this line.
 constexpr float kReadyTouchLimitY = 360.0f;
 constexpr int kDebugPrimitiveZOrder = 37;

@@ -19,6 +19,12 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
+
+constexpr const char* kFriendMaxPopup = "friend_max";
+
+} // namespace
+
+namespace {
 using cnlang::lang;
 } // namespace
 

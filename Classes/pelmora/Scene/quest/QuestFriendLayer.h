@@ -11,8 +11,6 @@ class EmotionalPrince;
 
 class QuestFriendLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
-    static constexpr const char* kFriendMaxPopup = "friend_max";
-
     static QuestFriendLayer* create();
     QuestFriendLayer();
     ~QuestFriendLayer() override;

@@ -98,6 +98,13 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+
+constexpr const char* kQuestEmptyPopupName = "pelmora-popup-QuestEmptyPopup";
+constexpr float kSupporterCoverTime = 0.5f;
+
+} // namespace
+
+namespace {
 // A refused limit update is read by its reply handler.
 [[maybe_unused]] const bool kLimitStatusRefusalsRead = refusalscreens::add({QuestListLayer::kApiLimitStatus});
 using cnlang::lang;

@@ -76,7 +76,6 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
-    void leaveEmptyList();
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -107,8 +106,6 @@ public:
     virtual void setupBeginnerLesson();
 
     void recievedEventQuestList(float dt);
-    // The reply whose status is not 0: the rows come from the tables as they are.
-    void onLimitStatusFailed();
     void createQuestLayer();
     void createTableViewQuest();
     void setCellQuestStoryList(const std::list<CellQuestStory>& rows) {
@@ -172,7 +169,6 @@ public:
     void setupCardAndVoice();
 
     // Bonus hours of an event, chosen by the player and registered with the server.
-    static constexpr const char* kBonusTimeCompleteLayout = "ccbi/parts/event/EventChangedBonusTimePopup";
     using BonusTimeDone = std::function<void(int, int)>;
     bool showBonusTimePopup();
     bool isBonusTimeEvent() const;
@@ -182,12 +178,7 @@ public:
     void showChangePopup(int first, int second, const MPlanEvent& event, BonusTimeDone done);
     void showChoosePopup(int slot, int first, int second, const MPlanEvent& event, BonusTimeDone done);
     void showConfirmPopup(int first, int second, const MPlanEvent& event, BonusTimeDone done);
-    // The confirmation's OK: sends the two hours under the connecting indicator.
-    void registerBonusTime(int first, int second, const MPlanEvent& event);
-    void onBonusTimeRegistered(engine::Ref* request);
     void showCompletePopup();
-    bool bonusTimeBackKey();
-    static constexpr const char* kQuestEmptyPopupName = "pelmora-popup-QuestEmptyPopup";
     // The previous screen, kept in ConfigQuest so that it outlives a rebuild after a battle.
     static void setBeforeSceneId(PelmoraSceneType sceneId);
     static PelmoraSceneType getBeforeSceneId();
@@ -202,8 +193,6 @@ public:
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr const char* kRestrictionMessageLayout =
         "ccbi/parts/quest/QuestSupporterRestrictionMessage";
-    static constexpr const char* kSupporterCellLayout = "ccbi/parts/quest/QuestSupporterListCell";
-    static constexpr float kSupporterCoverTime = 0.5f;
     static constexpr float kPullDistance = 6.0f;
     void setupSupporterList();
     void createSupporterListView(const std::vector<ConfigSupporter*>& supporters);
@@ -308,6 +297,13 @@ public:
     engine::Vec2 _touchStartPoint;
 
 private:
+    void leaveEmptyList();
+    // The reply whose status is not 0: the rows come from the tables as they are.
+    void onLimitStatusFailed();
+    // The confirmation's OK: sends the two hours under the connecting indicator.
+    void registerBonusTime(int first, int second, const MPlanEvent& event);
+    void onBonusTimeRegistered(engine::Ref* request);
+    bool bonusTimeBackKey();
     void limitStatusReply(engine::Ref* request);
     void supporterListReply(engine::Ref* request);
     void supporterInfoReply(engine::Ref* request);

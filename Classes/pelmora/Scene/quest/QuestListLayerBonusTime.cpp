@@ -28,6 +28,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr const char* kBonusTimeCompleteLayout = "ccbi/parts/event/EventChangedBonusTimePopup";
+
+} // namespace
+
+namespace {
 constexpr const char* kBonusTimeSelectPopupName = "QuestListLayer-BonusTimeSelectPopup";
 constexpr const char* kBonusTimeConfirmPopupName = "QuestListLayer-BonusTimeConfirmPopup";
 

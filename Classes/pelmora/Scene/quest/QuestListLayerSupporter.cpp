@@ -45,6 +45,12 @@
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
+
+constexpr const char* kSupporterCellLayout = "ccbi/parts/quest/QuestSupporterListCell";
+
+} // namespace
+
+namespace {
 constexpr float kBannerTabDrop = 43.0f;
 
 constexpr const char* kReceiveSupporterKey = "QuestListLayer.receiveSupporterList";

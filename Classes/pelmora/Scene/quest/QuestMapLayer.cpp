@@ -95,6 +95,13 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kTutorialMapPopupName = "tutorial-scene-map-02";
+constexpr const char* kWhiteInLayout = "ccbi/parts/anim/scenario/WhiteIn";
+
+} // namespace
+
 bool QuestMapLayer::_isAreaStoryRedirectPending = false;
 
 namespace {

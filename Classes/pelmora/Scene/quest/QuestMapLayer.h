@@ -63,8 +63,6 @@ public:
     void eventConnectionStart(std::string) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void eventMapReply();
-    void badgeRewardReply();
     void tutorialStartReply();
     void tutorialFinishReply();
     void keyBackClicked(engine::Event* event) override;
@@ -89,18 +87,14 @@ public:
     // The section tutorial that points at the area of its quest.
     void setupSectionTutorialGoToQuestList(int tutorialId);
     // First-run tutorial steps 6 and 13 on the map.
-    static constexpr const char* kTutorialMapPopupName = "tutorial-scene-map-02";
     void setTutorialParts();
     // The next beginner-lesson step of this map: messages or arrows on area buttons.
     void setupBeginnerLesson();
     void createMsgParts(int c);
-    // Adds a tutorial message part in place of the one shown, if any.
-    void addMessageParts(TutorialMessageParts* parts);
     engine::Rect getTutorialTouchRect();
     void setTutorialLastScene(int c, TutorialMessageParts* parts);
     void requestTutorialStart(float dt);
     void requestTutorialFinish(float dt);
-    static constexpr const char* kWhiteInLayout = "ccbi/parts/anim/scenario/WhiteIn";
 
     // Banners: place 8 on normal maps; 9, 10 and 18 on event maps.
     void setBanner();
@@ -117,7 +111,6 @@ public:
     void showCardLimitOverPopup();
     void showQuestListRecoverStaminaPopup();
     void showStaminaRecoveryItemPopup(long itemId, int count);
-    void onEnteringAnimFinished(bool again);
     void onClickedStory(engine::Ref* sender, unsigned int event);
     void onClickedReward(engine::Ref* sender, unsigned int event);
     static constexpr const char* kBadgeRewardPopupName = "pelmora-popup-BadgeRewardPopup";
@@ -159,6 +152,11 @@ public:
     static bool _isAreaStoryRedirectPending;
 
 private:
+    void eventMapReply();
+    void badgeRewardReply();
+    // Adds a tutorial message part in place of the one shown, if any.
+    void addMessageParts(TutorialMessageParts* parts);
+    void onEnteringAnimFinished(bool again);
     // Hides the caption; without one the change happens at once.
     void leaveByCaption();
     void setupMapDetail(int prefix, std::int64_t areaGroupId);

@@ -85,6 +85,15 @@
 
 namespace {
 
+constexpr float kMinimumCellOffset = 70.0f;
+constexpr float kBattleStartDelay = 0.1f;
+constexpr float kCellBuildDelay = 0.1f;
+constexpr float kCellBuildInterval = 0.2f;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kOrbCurePopupName = "pelmora-popup-PuzzleMissionOrbCurePopup";
 constexpr const char* kPlayStartKey = "QuestMemberLayer.requestPlayStart";
 constexpr const char* kBattleStartKey = "QuestMemberLayer.battleStart";

@@ -53,12 +53,7 @@ public:
     static constexpr const char* kDownLoadModeKey = "CN_DownLoadMode";
     static constexpr int kCellTag = 10002;
     static constexpr int kOptionPopupTag = 10001;
-    static constexpr float kMinimumCellOffset = 70.0f;
-    static constexpr float kBattleStartDelay = 0.1f;
-    static constexpr int kMissionHintZ = 2147483646;
     static constexpr int kResultDataErrorCode = 50000;
-    static constexpr const char* kRestrictionPlateLayout = "ccbi/parts/quest/QuestMemberRestriction";
-    static constexpr const char* kTicketConfirmLayout = "ccbi/parts/quest/RepetitionTicketConfirmPopup";
     static constexpr const char* kStaminaItemLayout =
         "ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopup";
     // The start's refusals, in the order they are checked.
@@ -92,19 +87,10 @@ public:
     void createTableView();
     QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, const std::list<MBonusEffect>& bonus,
                                                 std::int64_t questGroupId);
-    // The deck's cell with the quest's restriction and the puzzle mission's hatching applied.
-    QuestMemberTableCell* createRestrictedCell(const TUserDeck& deck, const std::list<MBonusEffect>& bonus,
-                                               const MQuestRestriction& restriction,
-                                               std::int64_t questGroupId);
-    // A slot tap opens the bulk editor on it, a long tap the member's detail popup.
-    void setMemberCallbacks(QuestMemberTableCell* cell);
     // Either mode's row, by its own class: special-up marks, bonus effects, the callbacks.
     template <class Row>
     void dressRow(Row* cell, const TUserDeck& deck, const std::list<MBonusEffect>& bonusEffects,
                   std::int64_t questGroupId);
-    // The page cell's two thumbnail delegates: the deck's memory pieces and the supporter's.
-    ThumbnailViewItemDelegate* createMemberThumbnailDelegate();
-    ThumbnailViewItemDelegate* createSupporterThumbnailDelegate();
     // The edition's page cell, whose member cells the timer builds one at a time.
     QuestMemberTableCellCN* createQuestMemberCellCN(const TUserDeck& deck,
                                                     const std::list<MBonusEffect>& bonusEffects,
@@ -113,16 +99,12 @@ public:
     void regSchedule(int deckIndex);
     // One timer run: the next member cell still to build, the current deck's first.
     void scheduleUpdateCell(float);
-    static constexpr float kCellBuildDelay = 0.1f;
-    static constexpr float kCellBuildInterval = 0.2f;
     virtual void updateDeckDisp();
     void showTotalStatus(const TUserDeck& deck);
     // The plain totals alone, each in its plain label; no group is shown or hidden.
     void showTotalStatus(const DeckTotalStatus& status);
     void pageScrollStarted(std::int64_t newPage, std::int64_t previousPage);
     void pageTurned();
-    // With two decks the deck's one cell goes to the page that comes on screen.
-    void placeCellOnPage(std::int64_t pageIndex, int deckIndex);
     void pressedArrow(int step);
     // The deck shown first: ConfigQuest's deck number, else the last main deck, else page 0.
     static int firstShownIndex(const std::vector<TUserDeck>& decks, int deckNo);
@@ -141,8 +123,6 @@ public:
     bool showOrbLackPopup();
     bool showBoostItemSelectPopup();
     void battleStart();
-    // The start once every check and confirmation has passed: controls off, then the request.
-    void startAfterChecks();
     virtual void sendApiPlayStart();
     void requestPlayStart(float);
     void sendApiBattleStart();
@@ -150,9 +130,6 @@ public:
     // --- guides: section tutorials and the beginner lesson ---
     static constexpr int kGuideZOrder = 2147483643;
     static constexpr int kBeginnerLessonTag = 101;
-    // After the entry transition: the beginner lesson here, else the section tutorial.
-    void startGuides();
-    bool isBeginnerLessonHere() const;
     void setSectionTutorialParts();
     void setPuzzleMissionSectionTutorialParts(float);
     // The current guide of the lesson on this screen, when there is one.
@@ -187,8 +164,6 @@ public:
     void changeSceneToPrinceDetail(long userCardId);
     // Whether a memory-piece thumbnail belongs to the cell of the page shown.
     bool isCurrentThumbnailItem(const ThumbnailViewItem* item) const;
-    // No page move under way, the thumbnail on the page shown and the screen not leaving.
-    bool thumbnailTouchAllowed(const ThumbnailViewItem* item) const;
     std::list<MBonusEffect> getBonusEffectList(std::int64_t accountId, std::int64_t questGroupId) const;
     // The arrows show only with a page to turn to.
     virtual void setSwipeBtn();
@@ -231,7 +206,6 @@ public:
     // The screen's one validity test of a deck.
     virtual bool checkDeck(int deckIndex, QuestMemberRestrictionPopup::RestrictionInvalidInfo* info);
     static int getMemoryPieceCost(const std::vector<TUserDeckMemoryPiece>& pieces);
-    static int ageBand(const std::string& age);
     float getMessageCenteringY();
     void applyRestriction(int deckIndex, QuestMemberTableCell* cell, const MQuestRestriction& restriction);
     void applyRestriction(int deckIndex, QuestMemberTableCellCN* cell, const MQuestRestriction& restriction);
@@ -239,7 +213,6 @@ public:
     void applyPuzzleMissionRestriction(QuestMemberTableCellCN* cell, const TUserDeck& deck);
     void setRestriction();
     void displayMissionWarning(const TUserDeck& deck);
-    static bool isMissionCellHiddenByStillStatus();
 
     LoopPageView* getPageView() const { return _pageView; }
 
@@ -323,6 +296,26 @@ protected:
 
 private:
     friend struct testsupport::TestAccess;
+    // The deck's cell with the quest's restriction and the puzzle mission's hatching applied.
+    QuestMemberTableCell* createRestrictedCell(const TUserDeck& deck, const std::list<MBonusEffect>& bonus,
+                                               const MQuestRestriction& restriction,
+                                               std::int64_t questGroupId);
+    // A slot tap opens the bulk editor on it, a long tap the member's detail popup.
+    void setMemberCallbacks(QuestMemberTableCell* cell);
+    // The page cell's two thumbnail delegates: the deck's memory pieces and the supporter's.
+    ThumbnailViewItemDelegate* createMemberThumbnailDelegate();
+    ThumbnailViewItemDelegate* createSupporterThumbnailDelegate();
+    // With two decks the deck's one cell goes to the page that comes on screen.
+    void placeCellOnPage(std::int64_t pageIndex, int deckIndex);
+    // The start once every check and confirmation has passed: controls off, then the request.
+    void startAfterChecks();
+    // After the entry transition: the beginner lesson here, else the section tutorial.
+    void startGuides();
+    bool isBeginnerLessonHere() const;
+    // No page move under way, the thumbnail on the page shown and the screen not leaving.
+    bool thumbnailTouchAllowed(const ThumbnailViewItem* item) const;
+    static int ageBand(const std::string& age);
+    static bool isMissionCellHiddenByStillStatus();
 
     static constexpr const char* kTicketConfirmPopupName = "pelmora-popup-RepetitionTicketConfirmPopup";
     static constexpr const char* kStaminaRecoverPopupName =

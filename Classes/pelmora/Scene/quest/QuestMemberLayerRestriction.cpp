@@ -32,6 +32,13 @@
 
 namespace {
 
+constexpr int kMissionHintZ = 2147483646;
+constexpr const char* kRestrictionPlateLayout = "ccbi/parts/quest/QuestMemberRestriction";
+
+} // namespace
+
+namespace {
+
 enum RestrictionKind {
     kAttrSet = 1,
     kExactRarity = 2,

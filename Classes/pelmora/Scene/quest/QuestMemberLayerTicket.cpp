@@ -26,6 +26,12 @@
 
 namespace {
 
+constexpr const char* kTicketConfirmLayout = "ccbi/parts/quest/RepetitionTicketConfirmPopup";
+
+} // namespace
+
+namespace {
+
 constexpr int kPopupZOrder = 2147483646;
 constexpr const char* kStaminaCoinLayout =
     "ccbi/parts/quest/RepetitionTicketStaminaRecoverConfirmPopupWithASCT";

@@ -42,6 +42,13 @@
 
 namespace {
 
+constexpr const char* kStoryReleasePopup = "ccbi/parts/quest/result/QuestStoryReleasePopup";
+constexpr int kCountSteps = 15;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kGauge = "img_gaugeBar";
 constexpr int kCardVoiceResult = 7;
 
@@ -53,7 +60,7 @@ std::int64_t me() {
 // kept within the int for the gold steps by their callers.
 std::int64_t stepOf(double gain) {
     return saturate::clamp<std::int64_t>(
-        std::ceil(static_cast<float>(gain) / static_cast<float>(QuestResultLayer::kCountSteps)));
+        std::ceil(static_cast<float>(gain) / static_cast<float>(kCountSteps)));
 }
 
 } // namespace

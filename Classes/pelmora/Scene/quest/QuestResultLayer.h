@@ -19,9 +19,7 @@ class QuestResultMemberTableCell;
 
 class QuestResultLayer : public PelmoraCoreLayer, public PartsBaseObj, public QuestResultPopupDelegate {
 public:
-    static constexpr const char* kStoryReleasePopup = "ccbi/parts/quest/result/QuestStoryReleasePopup";
     static constexpr int kPopupTag = 101;
-    static constexpr int kCountSteps = 15;
 
     static QuestResultLayer* create();
     ~QuestResultLayer() override;
@@ -51,7 +49,6 @@ public:
     void endPlayerExp();
     void dispRankUpPopUp();
     void animPrinceExp();
-    void markBeginnerLessonQuestCleared();
     void animEnd();
 
     int resultStep = 0;
@@ -76,6 +73,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void markBeginnerLessonQuestCleared();
 
     QuestResultMemberTableCell* getMemberCell() const;
     void updateGauge();

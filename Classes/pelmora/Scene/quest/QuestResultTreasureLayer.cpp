@@ -43,6 +43,15 @@
 
 namespace {
 
+constexpr int kOnceMax = 15;
+constexpr int kChestsPerRow = 4;
+constexpr const char* kCellTitle = "ccbi/parts/quest/resultTreasure/QuestResultTreasureCellTitle";
+constexpr const char* kCellChest = "ccbi/parts/quest/resultTreasure/QuestResultTreasureCellChest";
+
+} // namespace
+
+namespace {
+
 constexpr int kTypeCard = 1;
 constexpr int kTypeMemoryPiece = 16;
 constexpr float kPlainChestWait = 1.0f / 6.0f;
@@ -50,12 +59,11 @@ constexpr int kDetailVoiceType = 16; // a new prince introducing itself
 constexpr const char* kScrollEndKey = "checkTableViewScrollEnd";
 
 int rowsOf(std::size_t n) {
-    return static_cast<int>((n + QuestResultTreasureLayer::kChestsPerRow - 1) /
-                            QuestResultTreasureLayer::kChestsPerRow);
+    return static_cast<int>((n + kChestsPerRow - 1) / kChestsPerRow);
 }
 
 int onceRows(std::size_t count) {
-    const int n = static_cast<int>(std::min<std::size_t>(count, QuestResultTreasureLayer::kOnceMax));
+    const int n = static_cast<int>(std::min<std::size_t>(count, kOnceMax));
     return n == 0 ? 1 : (n - 1) / 3 + 1;
 }
 

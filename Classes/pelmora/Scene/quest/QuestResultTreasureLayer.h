@@ -19,12 +19,8 @@ class TableViewCell;
 
 class QuestResultTreasureLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
-    static constexpr int kOnceMax = 15;
-    static constexpr int kChestsPerRow = 4;
     static constexpr int kTableTag = 100;
     static constexpr int kPopupTag = 101;
-    static constexpr const char* kCellTitle = "ccbi/parts/quest/resultTreasure/QuestResultTreasureCellTitle";
-    static constexpr const char* kCellChest = "ccbi/parts/quest/resultTreasure/QuestResultTreasureCellChest";
 
     struct Treasure {
         int objectType = 0;
@@ -82,8 +78,6 @@ public:
 
     // --- presentation ---
     void setupPrince(long cardId);
-    void showCaptionIfHidden();
-    void hideCaptionIfShown();
     void hideAnimation();
     void showTouchAnnounce();
     // A prince's appear animation and detail card; a memory piece has neither and goes on at once.
@@ -95,7 +89,6 @@ public:
     void showMemopiAnimation(std::function<void()> onEnd);
     void showJewelRewardPopup(std::function<void()> onEnd);
     void openHideoutPieceLimitPopup();
-    const Treasure* currentTreasure() const;
 
     std::int64_t voiceCardId = 0;
     TreasureData treasureData;
@@ -110,6 +103,9 @@ public:
     PelmoraTableViewDelegate* tableDelegate = nullptr;     // owned
 
 private:
+    void showCaptionIfHidden();
+    void hideCaptionIfShown();
+    const Treasure* currentTreasure() const;
     void stepNextChest();
     void stepEndPresentation();
     void stepAllOpened();

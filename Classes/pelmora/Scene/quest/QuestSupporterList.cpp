@@ -50,6 +50,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kDefaultTab = 5;
+
+} // namespace
+
+namespace {
 // The loading cover stays up at least this long, so that it does not flash.
 constexpr float kMinimumCoverTime = 0.5f;
 

@@ -32,7 +32,6 @@ public:
     static constexpr const char* kSupporterInfoPopupName = "pelmora-popup-SupporterInfoPopup";
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr float kPullDistance = 6.0f;
-    static constexpr int kDefaultTab = 5;
 
     static QuestSupporterList* create();
     QuestSupporterList();

@@ -61,6 +61,13 @@
 #include "engine/ui/Control.h"
 #include "file-magic-pro/SafePathJoin.h"
 
+namespace {
+
+constexpr int kStoryAnimationTagBase = 100000;
+constexpr int kSendItemTag = 91;
+
+} // namespace
+
 namespace names::ScenarioLayer {
 const std::string USER_NAME_PLACEHOLDER = "${USER_NAME}";
 } // namespace names::ScenarioLayer

@@ -47,19 +47,12 @@ class ScenarioLayer : public PelmoraCoreLayer,
                       public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioLayer";
-    static constexpr const char* kChoicesPopupLayout = "ccbi/scene/scenario/ScenarioChoicesPopup";
-    static constexpr const char* kLogLayout = "ccbi/scene/scenario/ScenarioLogPlayGlayScale";
     static inline const std::string& kUserNameMark = names::ScenarioLayer::USER_NAME_PLACEHOLDER;
-    static constexpr const char* kTapSound = "14005";
-    static constexpr int kStoryAnimationTagBase = 100000;
     static constexpr int kDelayedSeTag = 1000;
     static constexpr int kFaceChangeTag = 1001;
     static constexpr int kEffectChildTag = 10000;
-    static constexpr int kCutinTag = 101;
-    static constexpr int kSendItemTag = 91;
     static constexpr int kMovieZOrder = 2147483645;
     static constexpr float kPreloadPoll = 0.1f;
-    static constexpr float kSkipEndDelay = 0.1f;
 
     static ScenarioLayer* create();
     static ScenarioLayer* createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
@@ -101,8 +94,6 @@ public:
     void onFaderAnimationEnd(const MStoryText& line);
     void onFinishedLoadingStillImage(const MStoryText& line);
     void setupMainMessage();
-    // A screen narrower than the message block shrinks the four message windows to it.
-    void fitMessageWindowsToScreen();
     void updateMessageLabel(const MStoryText& line);
     // text with line breaks inserted where label would wrap it; measured on measure, or on a
     // fresh 192 x 46 label without one.
@@ -114,23 +105,19 @@ public:
     void updateBackground(const MStoryText& line);
     void updateCharacter(const MStoryText& line, int slot);
     static UnusualCutinType getUnusualCutinTypeFromStoryText(const MStoryText& line);
-    void showFixedBackground();
     void setPrinceAndPrinceEffectVisible(bool visible, int slot);
     void setEmotionalPrincePosition(int slot, const engine::Vec2& pos);
     static bool existsFadeInOutEffect(const MStoryText& line, int slot);
     void updateVoice(const MStoryText& line);
     void updateKeepScreenState(float);
     void setVisibleVoiceImage(bool visible);
-    void popMessageWindow(const MStoryText& line, int cutin);
     void updateBGM(const MStoryText& line);
     void updateBgmById(std::string bgmId);
     void updateSE(const MStoryText& line);
     void stopSeCheck();
     void updateStillImage(const MStoryText& line);
-    void onTextFinished();
     void setUnDisplayButtonEnable(bool enable);
     void getAppearedCharaIds(const MStoryText& line);
-    std::string replaceUserName(const std::string& text) const;
     void removeEffectAction(engine::Node* node);
 
     // --- characters and their effects
@@ -147,9 +134,6 @@ public:
     void updateWindowAnimation(const MStoryText& line);
     void updateLongTimeBgEffect(const MStoryText& line);
     void removeBgLongEffectAddNode();
-    // The effect tagged 401 taken off, its id left as it is; purge: the engine's caches
-    // (fonts kept) go too.
-    void removeBgLongEffect(bool purge);
     int getBgLongEffectId() const { return _bgLongEffectId; }
 
     // --- stills
@@ -189,8 +173,6 @@ public:
     // --- movies
     bool isStoryMovie(const MStoryText& line) const;
     bool playStoryMovie(const MStoryText& line);
-    bool openMovieAttention(const MStoryMovie& movie, std::function<void()> onEnd,
-                            std::function<void()> onError);
     void playStoryMovie(const MStoryMovie& movie, int orientation, std::function<void()> onEnd,
                         std::function<void()> onError);
     void showStoryMovieSkipPopup(std::function<void()> onCancel, std::function<void()> onSkip);
@@ -202,7 +184,6 @@ public:
     void setTutorialMessageParts();
     static constexpr int kTutorialProgressStep = 23;
     static constexpr const char* kProgressPopupName = "pelmora-popup-PrinceStoryProgress";
-    bool isTutorialProgressStep() const;
 
     // --- story animations and the send item
     bool hasStoryAnimation(int seqNo) const;
@@ -256,39 +237,23 @@ public:
     void showEscortEventClearPopup();
     bool showEscortEventSelectPrincePopup(std::function<void()> action);
     bool showEscortEventAllClearPopup(std::function<void()> action);
-    bool showEscortFollowUpPopup(const char* layout, std::function<void()> action);
     // The story is the one that closes its quest's group (the before-story of a story-only
     // chapter, else the after-story of the group's last quest).
     bool isShowClearEffect() const;
     void setupQuestClearMark();
-    void backToSupporterChoice();
-    // Every story of the card read, and not a reading again: the cleared popup, whose close
-    // leaves for next.
-    bool showPreEvoStoryClearedPopup(std::int64_t userCardId, std::int64_t cardId, std::size_t evolutions,
-                                     int next);
 
     // --- choices and log
     void choicePopupCheck();
     void showChoicesPopup(ChoicePointFlg kind);
-    // A choice whose popup could not open: the player is told and the reading left for home.
-    void choiceNotShown();
-    // The chosen line (ConfigScenario's choice) read on, or the date story finished.
-    void goOnWithChoice();
     // The date spots of the story before a date; false when there is nothing to offer.
     bool showDateSpotChoicesPopup();
-    void placeLogButton(ScenarioChoicesPopup* popup);
     void touchUpRightBtn(ScenarioChoicesPopup* popup) override;
     void touchUpLeftBtn(ScenarioChoicesPopup*) override {}
     void touchUpLogBtn(ScenarioLogPlayGlayScale* log) override;
-    void openLog();
     void showPrinceChoicesPopup();
     // A prince confirmed in the prince choice: the story follows his unit.
     void touchUpRightBtn(ScenarioPrinceChoice* popup);
-    // Opened from the story archive or an event's story groups: choices are asked, never kept.
-    bool isArchiveReading() const;
     bool isOpenAllChoices() const;
-    // The prince choice applied without asking at the current line; 0 for none.
-    int findAppliedPrinceChoice();
     ScenarioPrinceChoice* getPrinceChoice() const { return _princeChoice; }
 
     // For the screens that follow and for tests.
@@ -312,6 +277,34 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // A screen narrower than the message block shrinks the four message windows to it.
+    void fitMessageWindowsToScreen();
+    void showFixedBackground();
+    void popMessageWindow(const MStoryText& line, int cutin);
+    void onTextFinished();
+    std::string replaceUserName(const std::string& text) const;
+    // The effect tagged 401 taken off, its id left as it is; purge: the engine's caches
+    // (fonts kept) go too.
+    void removeBgLongEffect(bool purge);
+    bool openMovieAttention(const MStoryMovie& movie, std::function<void()> onEnd,
+                            std::function<void()> onError);
+    bool isTutorialProgressStep() const;
+    bool showEscortFollowUpPopup(const char* layout, std::function<void()> action);
+    void backToSupporterChoice();
+    // Every story of the card read, and not a reading again: the cleared popup, whose close
+    // leaves for next.
+    bool showPreEvoStoryClearedPopup(std::int64_t userCardId, std::int64_t cardId, std::size_t evolutions,
+                                     int next);
+    // A choice whose popup could not open: the player is told and the reading left for home.
+    void choiceNotShown();
+    // The chosen line (ConfigScenario's choice) read on, or the date story finished.
+    void goOnWithChoice();
+    void placeLogButton(ScenarioChoicesPopup* popup);
+    void openLog();
+    // Opened from the story archive or an event's story groups: choices are asked, never kept.
+    bool isArchiveReading() const;
+    // The prince choice applied without asking at the current line; 0 for none.
+    int findAppliedPrinceChoice();
     void showEmptyUnitPopup(std::int64_t unitId, std::function<void()> onLoaded, bool textOnly,
                             bool retryAllowed);
     void finishSkip();

@@ -28,13 +28,19 @@
 
 namespace {
 
+constexpr int kCutinTag = 101;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kBackHolder = "_cutinPartsAddNode";
 constexpr const char* kFrontHolder = "_frontCutinPartsAddNode";
 constexpr std::size_t kFifthStillCount = 4;
 
 void removeCutin(engine::Node* holder, bool purge) {
     if (!holder) return;
-    auto* part = dynamic_cast<PartsBase*>(holder->getChildByTag(ScenarioLayer::kCutinTag));
+    auto* part = dynamic_cast<PartsBase*>(holder->getChildByTag(kCutinTag));
     if (!part) return;
     part->stopAllActions();
     part->setAnimCallback(nullptr);

@@ -89,6 +89,15 @@
 
 namespace {
 
+constexpr const char* kChoicesPopupLayout = "ccbi/scene/scenario/ScenarioChoicesPopup";
+constexpr const char* kLogLayout = "ccbi/scene/scenario/ScenarioLogPlayGlayScale";
+constexpr const char* kTapSound = "14005";
+constexpr float kSkipEndDelay = 0.1f;
+
+} // namespace
+
+namespace {
+
 // The number the result-data error popup names.
 constexpr int kResultDataErrorCode = 50000;
 

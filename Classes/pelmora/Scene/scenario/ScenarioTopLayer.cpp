@@ -25,6 +25,14 @@
 #include "engine/layout/LayoutAnimationManager.h"
 
 namespace {
+
+constexpr float kClearAnimDelay = 2.0f;
+constexpr const char* kNextSceneKey = "scenario-top-next";
+constexpr const char* kClearAnimKey = "scenario-top-clear";
+
+} // namespace
+
+namespace {
 // The prologue's quest: its stories open the first chapter.
 constexpr std::int64_t kPrologueQuestId = 111;
 constexpr std::size_t kNextChapterTextLimit = 127;

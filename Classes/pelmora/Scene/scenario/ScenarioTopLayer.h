@@ -23,9 +23,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioTopLayer";
     static constexpr int kSlots = 5;
     static constexpr float kNextSceneDelay = 2.0f;
-    static constexpr float kClearAnimDelay = 2.0f;
-    static constexpr const char* kNextSceneKey = "scenario-top-next";
-    static constexpr const char* kClearAnimKey = "scenario-top-clear";
 
     static ScenarioTopLayer* create();
     // The layout of the story's design version when the parameter names a story.

@@ -43,6 +43,13 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace {
+
+constexpr const char* kOrbPresentName = "orb-present";
+constexpr int kSendAllTag = 101;
+
+} // namespace
+
 int Level_Limit = 0;
 bool ScoreModeTopLayer::_isDispTodaysMission = false;
 

@@ -29,9 +29,7 @@ extern int Level_Limit;
 class ScoreModeTopLayer : public ScoreModeRankingLayerBase<ScoreModeTopLayer, SCENE_SCORE_MODE_TOP> {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scoremode/ScoreModeTopLayer";
-    static constexpr const char* kOrbPresentName = "orb-present";
     static constexpr int kTabGuild = 0;
-    static constexpr int kSendAllTag = 101;
     // The daily missions opened by themselves once in this run of the process.
     static bool _isDispTodaysMission;
 
@@ -47,7 +45,6 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void recoveryError(const std::string& apiPath, engine::Ref* request);
-    void sendAllRequestError(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -63,7 +60,6 @@ public:
     static void showOrbSendableInvalidReceivedPopup(PelmoraCoreLayer* layer);
 
     // The ranking week's end after local midnight, by weekday (0 Sunday): the next Monday 00:00.
-    static std::int64_t weekEndAfterMidnight(int weekday);
     // Seconds from `now` (Unix seconds) to the week's end in the device's local time.
     static std::int64_t rankingRemaining(std::int64_t now);
     // The remaining-time text: hours and minutes on the last day, else the days.
@@ -71,7 +67,6 @@ public:
 
     // --- orb gifts and recovery
     void onHeartTouched(ScoreModeItem* row);
-    void sendOrb(std::int64_t accountId);
     void confirmSendAll();
     void offerOrbRecovery();
     // The visible row part of an account on the current tab, found again for each use: the
@@ -85,6 +80,9 @@ public:
     bool isUltimateAllowed() const { return _ultimateAllowed; }
 
 private:
+    void sendAllRequestError(const std::string& apiPath, engine::Ref* request);
+    static std::int64_t weekEndAfterMidnight(int weekday);
+    void sendOrb(std::int64_t accountId);
     void afterSingleGift();
     void afterSendAll();
     void openMissionCleared();

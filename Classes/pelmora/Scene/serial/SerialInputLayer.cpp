@@ -22,6 +22,12 @@
 
 namespace {
 
+constexpr int kGotItemPopupZOrder = 2147483647;
+
+} // namespace
+
+namespace {
+
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }

@@ -19,7 +19,6 @@ class Sprite;
 class SerialInputLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kGotItemPopupName = "pelmora-popup-SerialGotItemPopup";
-    static constexpr int kGotItemPopupZOrder = 2147483647;
 
     static SerialInputLayer* create();
     SerialInputLayer();

@@ -18,6 +18,12 @@
 #include "engine/2d/Sprite.h"
 
 namespace {
+
+constexpr int kHiddenCampaignType = 2;
+
+} // namespace
+
+namespace {
 // The code of the row shown when no campaign is open; a tap on it does nothing.
 constexpr int kPlaceholderCampaignCd = -1;
 } // namespace

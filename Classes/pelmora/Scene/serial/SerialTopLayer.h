@@ -20,8 +20,6 @@ struct TestAccess;
 
 class SerialTopLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
-    static constexpr int kHiddenCampaignType = 2;
-
     static SerialTopLayer* create();
     SerialTopLayer();
     ~SerialTopLayer() override;
@@ -40,12 +38,12 @@ public:
     void keyBackClicked(engine::Event* event) override;
 
     void createListBox();
-    // The row tap: the input screen for a real campaign.
-    void touchCampaign(const MCampaign& campaign);
     ListboxView<MCampaign>* getListBox() const { return _listBox; }
 
 private:
     friend struct testsupport::TestAccess;
+    // The row tap: the input screen for a real campaign.
+    void touchCampaign(const MCampaign& campaign);
     // The campaigns shown at `now`: not of type 2, start <= now < end, by "sort" (ties by
     // "campaignCd"); a placeholder row when none.
     static std::vector<MCampaign> openCampaigns(std::int64_t now);

@@ -112,15 +112,15 @@ public:
     // The spending-limit gate's popups.
     void showBirthRegisterPopup();
     void showUnablePaymentPopup(bool closeOnDetail);
-    // The alert after a purchase when it is due; then (or at once) `next`.
-    void showPaymentAlertOr(int amount, std::function<void()> next,
-                            const std::function<void()>& closeMessage);
     // The age confirmation; nothing of the screen's own opens it.
     void showShopAgeLimitConfirmPopup();
     void changeHelpScene(ShopAgeLimitConfirmPopup* popup);
     void AgeCheckRegisterCallback(AgeCheckStatusType ageCheckStatusType);
 
 private:
+    // The alert after a purchase when it is due; then (or at once) `next`.
+    void showPaymentAlertOr(int amount, std::function<void()> next,
+                            const std::function<void()>& closeMessage);
     void onStatusReply();
     void onBirthRegistered();
     void birthReply(const std::string& apiPath, engine::Ref* request);

@@ -35,8 +35,6 @@ public:
     bool isTitle(ssize_t row) const;
     std::size_t getIndex(ssize_t row) const;
     void buyLimitedItem(std::size_t index);
-    void confirmLimitedItem(std::size_t index, long long coins, bool bothCoins);
-    void sendLimitedPurchase(std::size_t index);
 
     const std::vector<ConfigSalesShopList::ShopLimitedItemInfo>& getItemList() const { return itemList; }
 
@@ -49,6 +47,8 @@ public:
     bool hasBeginnerSection = false;
 
 private:
+    void confirmLimitedItem(std::size_t index, long long coins, bool bothCoins);
+    void sendLimitedPurchase(std::size_t index);
     void showCoins();
     void reenter();
 

@@ -32,23 +32,23 @@ public:
     void showSaleIcons();
     // Leaves for the coin shop; the caller plays the sound.
     void toCoinShopCallback();
-    void onClickedBtnToCoinShop(engine::Ref* sender, unsigned int event);
     void onClickedBtnToItemShop(engine::Ref* sender, unsigned int event);
-    void onClickedBtnToLimitedItemShop(engine::Ref* sender, unsigned int event);
-    void onClickedBtnToMonthCard(engine::Ref* sender, unsigned int event);
     void onClickedBtnCureStamina(engine::Ref* sender, unsigned int event);
-    void onClickedBtnExpandCardLimit(engine::Ref* sender, unsigned int event);
 
     // The stamina recovery: the item first, else coins, else the way to the coin shop.
     void cureStaminaCallback();
     void showStaminaRecoveryItemPopup(long itemId, int count);
-    void showStaminaRecoveryCoinPopup();
 
     // The text of a beginner mark for the seconds left of the term ("10287"/"10288" in hours
     // above an hour, else "10289"/"10290" in minutes).
     static std::string remainTimeText(long long secondsLeft, bool second);
 
 private:
+    void onClickedBtnToCoinShop(engine::Ref* sender, unsigned int event);
+    void onClickedBtnToLimitedItemShop(engine::Ref* sender, unsigned int event);
+    void onClickedBtnToMonthCard(engine::Ref* sender, unsigned int event);
+    void onClickedBtnExpandCardLimit(engine::Ref* sender, unsigned int event);
+    void showStaminaRecoveryCoinPopup();
     void leaveFor(int sceneType);
     void hideCaptionThenLeave();
     void setMember(const char* name, bool visible);

@@ -18,6 +18,14 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr int kMessageTag = 1000;
+constexpr float kDefaultScale = 0.69f;
+constexpr int kBirthdayVoice = 21;
+
+} // namespace
+
+namespace {
 constexpr unsigned kCardResource = 7;
 
 // The card ids of the first favourite set, else those of the main deck, in their order.

@@ -25,12 +25,9 @@ class BirthDayAnimLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     enum BirthAnimType : int { TEXT = 1, PRINCE = 2 };
     static constexpr int kAnimTag = 10000;
-    static constexpr int kMessageTag = 1000;
     static constexpr int kMessageZOrder = 2000;
     static constexpr int kSituation = 1901;
     static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
-    static constexpr float kDefaultScale = 0.69f;
-    static constexpr int kBirthdayVoice = 21;
     static constexpr const char* kTouchTextLayout = "ccbi/parts/anim/common/TouchText";
 
     static BirthDayAnimLayer* create();

@@ -23,6 +23,13 @@
 
 namespace {
 
+constexpr int kEntryZOrder = 2147483647;
+constexpr int kErrorZOrder = 2147483644;
+
+} // namespace
+
+namespace {
+
 // The names of the screen's popups: the code entry, the success, the same-device notice.
 constexpr const char* kEntryPopupName = "ChangeDeviceCheckPopup";
 constexpr const char* kSuccessPopupName = "ChangeDeviceSuccessPopup";

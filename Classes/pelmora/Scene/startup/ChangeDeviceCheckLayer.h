@@ -13,8 +13,6 @@ class ConfigLogin;
 class ChangeDeviceCheckLayer : public PelmoraCoreLayer {
 public:
     static constexpr const char* kErrorPopupName = "accountIdPasswordError";
-    static constexpr int kEntryZOrder = 2147483647;
-    static constexpr int kErrorZOrder = 2147483644;
 
     static ChangeDeviceCheckLayer* create();
     ~ChangeDeviceCheckLayer() override;

@@ -35,6 +35,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr const char* kWorldMapLayout = "ccbi/scene/main/World2Map";
+
+} // namespace
+
+namespace {
 // Seconds the title music is let fade before the sequence goes on.
 constexpr float kStopBgmDelay = 1.0f;
 

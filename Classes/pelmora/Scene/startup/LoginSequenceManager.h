@@ -23,8 +23,6 @@ struct TestAccess;
 
 class LoginSequenceManager : public INetworkManager, public engine::Ref {
 public:
-    static constexpr const char* kWorldMapLayout = "ccbi/scene/main/World2Map";
-
     static LoginSequenceManager* getInstance();
 
     void startSequence(INetworkManager* delegate);

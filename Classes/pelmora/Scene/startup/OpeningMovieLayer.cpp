@@ -5,6 +5,12 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Scheduler.h"
 
+namespace {
+
+constexpr const char* kMovie = "movie/op.usm";
+
+} // namespace
+
 OpeningMovieLayer* OpeningMovieLayer::create() {
     auto* layer = new OpeningMovieLayer();
     if (!layer->init()) {

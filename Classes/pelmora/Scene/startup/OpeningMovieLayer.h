@@ -4,7 +4,6 @@
 
 class OpeningMovieLayer : public MovieBaseLayer {
 public:
-    static constexpr const char* kMovie = "movie/op.usm";
     static constexpr float kNextSceneDelay = 0.1f;
 
     static OpeningMovieLayer* create();

@@ -36,6 +36,13 @@
 #include "engine/scene/Scene.h"
 
 namespace {
+
+constexpr float kPressScale = 0.75f;
+constexpr float kRestScale = 0.8f;
+
+} // namespace
+
+namespace {
 constexpr CardVoiceType kTapVoice = static_cast<CardVoiceType>(4);
 constexpr CardVoiceType kStillVoice = static_cast<CardVoiceType>(16);
 constexpr int kPictureScaleTag = 1700;

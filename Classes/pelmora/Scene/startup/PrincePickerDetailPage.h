@@ -26,8 +26,6 @@ class PrincePickerDetailPage : public PartsBase {
 public:
     static constexpr float kPageSwipeRate = 0.2f; // of the visible width
     static constexpr float kSlideTime = 0.3f;
-    static constexpr float kPressScale = 0.75f;
-    static constexpr float kRestScale = 0.8f;
     static constexpr CardViewSituationType kSituation = CardViewSituationType(1700);
     static constexpr const char* kHeartParticle = "pelmora/images/effects/particles/pd_heart.plist";
 

@@ -23,6 +23,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr float kFadeTime = 0.2f;
+
+} // namespace
+
+namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/startup/PrincePickerLayer";
 constexpr unsigned kTouchUpInside = static_cast<unsigned>(engine::Control::EventType::TOUCH_UP_INSIDE);
 } // namespace

@@ -26,7 +26,6 @@ class PrincePickerLayer : public PelmoraCoreLayer,
                           public PartsBaseObj {
 public:
     enum Mode : int { SELECTOR = 0, PROFILE = 1 };
-    static constexpr float kFadeTime = 0.2f;
 
     static PrincePickerLayer* create();
     PrincePickerLayer() = default;

@@ -20,6 +20,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr float kTapLimit = 10.f; // drag distance below which a press is a tap
+
+} // namespace
+
+namespace {
 float visibleWidth() {
     return engine::Director::getInstance()->getVisibleSize().width;
 }

@@ -18,7 +18,6 @@ class PageController;
 class PrincePickerListPage : public PartsBase {
 public:
     static constexpr int kPerPage = 5;
-    static constexpr float kTapLimit = 10.f;      // drag distance below which a press is a tap
     static constexpr float kPageSwipeRate = 0.2f; // of the visible width
     static constexpr float kSlideTime = 0.3f;
     static constexpr long kFallbackCardId = 3;

@@ -19,6 +19,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr float kVoiceDelay = 0.2f;
+
+} // namespace
+
+namespace {
 // The timeline whose end leads on.
 constexpr const char* kStartTimeline = "start";
 constexpr const char* kSource = "Classes/pelmora/Scene/startup/PublisherLayer";

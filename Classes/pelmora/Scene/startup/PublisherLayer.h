@@ -20,8 +20,6 @@ struct TestAccess;
 
 class PublisherLayer : public PelmoraCoreLayer {
 public:
-    static constexpr float kVoiceDelay = 0.2f;
-
     static PublisherLayer* create();
     ~PublisherLayer() override;
     const char* getTypeName() const override { return "PublisherLayer"; }

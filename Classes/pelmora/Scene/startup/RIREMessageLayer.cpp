@@ -13,6 +13,12 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
+
+constexpr const char* kAntiAddictionImage = "images/ui/qoro_anti_addiction3.jpg";
+
+} // namespace
+
+namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/startup/RIREMessageLayer";
 }
 

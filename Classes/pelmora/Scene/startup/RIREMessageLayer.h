@@ -21,7 +21,6 @@ public:
 
 class RIREMessageLayer : public PelmoraCoreLayer {
 public:
-    static constexpr const char* kAntiAddictionImage = "images/ui/qoro_anti_addiction3.jpg";
     static constexpr float kFullScreenScale = 1.2f;
 
     static RIREMessageLayer* create();

@@ -30,6 +30,14 @@
 #include "engine/base/Scheduler.h"
 
 namespace {
+
+constexpr float kVoiceInterval = 30.f;
+constexpr float kRetryPollInterval = 1.f;
+constexpr float kLeavePollInterval = 0.2f;
+
+} // namespace
+
+namespace {
 // Seconds before the first try to leave once the download has finished.
 constexpr float kLeaveFirstDelay = 0.1f;
 constexpr const char* kStatusKey = "checkDownloadStatus";

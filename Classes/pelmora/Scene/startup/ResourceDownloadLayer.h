@@ -9,10 +9,7 @@
 class ResourceDownloadLayer : public PrincePickerLayer {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/startup/StartLoading";
-    static constexpr float kVoiceInterval = 30.f;
     static constexpr long kNaviVoiceId = 6649;
-    static constexpr float kRetryPollInterval = 1.f;
-    static constexpr float kLeavePollInterval = 0.2f;
     static constexpr const char* kPrincePickerFileText = "10175";
 
     static ResourceDownloadLayer* create();

@@ -68,6 +68,17 @@
 #include "file-magic-pro/CCBFileCache.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 
+namespace {
+
+constexpr float kTitleCallDelay = 1.0f;
+constexpr int kTitleReadTimeout = 60;
+constexpr int kFreeDataReadTimeout = 10;
+constexpr int kDefaultTapLockSeconds = 5;
+constexpr long kLayoutCacheLimit = 1048576;
+constexpr const char* kSocialPageUrl = "https://weibo.com/pelmora";
+
+} // namespace
+
 bool StartPelmoraLayer::s_IsAlreadyTouched = false;
 bool StartPelmoraLayer::s_IsCallingSDK = false;
 bool StartPelmoraLayer::_IsSendLogin = false;

@@ -40,14 +40,9 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/startup/StartPelmora";
     static constexpr const char* kSource = "Classes/pelmora/Scene/startup/StartPelmoraLayer";
     static constexpr float kPollInterval = 0.1f;
-    static constexpr float kTitleCallDelay = 1.0f;
-    static constexpr int kTitleReadTimeout = 60;
-    static constexpr int kFreeDataReadTimeout = 10;
     static constexpr int kVersionCheckReadTimeout = 10;
     static constexpr double kTitleFrameInterval = 1.0 / 60;
     static constexpr double kGameFrameInterval = 1.0 / 30;
-    static constexpr int kDefaultTapLockSeconds = 5;
-    static constexpr long kLayoutCacheLimit = 1048576;
 
     static StartPelmoraLayer* create();
     // The title takes no extra data: `extra` is ignored.
@@ -80,8 +75,6 @@ public:
     void setupScene();
     void checkNetworkEnded(float dt);
     void checkQoroFreeData();
-    // Asks the server about this client's version; a review answer selects the review entry.
-    void checkAppVersion();
     void loadUserKeyData();
     void checkSDKLoginState(float dt);
     void checkSDKLoginStateTime(float dt);
@@ -91,7 +84,6 @@ public:
     void loadData();
     void loadGuildData();
     void checkFinishDownloadResourceList(float dt);
-    void showResourceBrokenPopup(const std::string& message);
     void checkQuestSaveData();
     void saveDataRestoreConfirm();
     void saveDataDiscardConfirm();
@@ -120,16 +112,12 @@ public:
     void onClickedSet(engine::Ref* sender, unsigned int event);
     void onClickTapArea1(engine::Ref* sender, unsigned int event);
     void onClickTapArea2(engine::Ref* sender, unsigned int event);
-    // The hidden account id (1) or UUID (2) entry: a text popup that fills the value and its
-    // stored copy.
-    void openPlayerInfoPopup(int area);
     void onClickedQQ(engine::Ref* sender, unsigned int event);
     void onClickedWeChat(engine::Ref* sender, unsigned int event);
     void onClickedElecTags(engine::Ref* sender, unsigned int event);
     void onClickedTwitter(engine::Ref* sender, unsigned int event);
     void onClickedDev(engine::Ref* sender, unsigned int event);
     static constexpr const char* kSupportHelpCode = "30";
-    static constexpr const char* kSocialPageUrl = "https://weibo.com/pelmora";
     static constexpr const char* kPlayerInfoKey1 = "_playerInfoLabel1";
     static constexpr const char* kPlayerInfoKey2 = "_playerInfoLabel2";
 
@@ -160,6 +148,12 @@ public:
     static std::string s_playerInfoUuid;
 
 private:
+    // Asks the server about this client's version; a review answer selects the review entry.
+    void checkAppVersion();
+    void showResourceBrokenPopup(const std::string& message);
+    // The hidden account id (1) or UUID (2) entry: a text popup that fills the value and its
+    // stored copy.
+    void openPlayerInfoPopup(int area);
     // One of the menu's two deletions of downloaded archives.
     struct ArchiveCleaning {
         const char* prefix;

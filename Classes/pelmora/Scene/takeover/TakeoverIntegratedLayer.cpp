@@ -22,6 +22,12 @@
 #include "engine/ui/ScrollView.h"
 
 namespace {
+
+constexpr int kInputErrorZOrder = 2147483644;
+
+} // namespace
+
+namespace {
 const TakeoverIntegratedLayer::PanelRow kPanels[] = {
     {SCENE_TAKEOVER_INTEGRATED_TOP, "ccbi/parts/takeover/TakeoverTopNode", "01531"},
     {SCENE_TAKEOVER_INTEGRATED_GUID, "ccbi/parts/takeover/TakeoverGuideText", "01532"},

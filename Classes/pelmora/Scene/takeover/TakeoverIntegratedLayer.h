@@ -15,15 +15,12 @@ class ScrollView;
 class TakeoverIntegratedLayer : public PelmoraCoreLayer {
 public:
     static constexpr const char* kLayout = "ccbi/scene/takeover/TakeoverIntegratedLayer";
-    static constexpr int kInputErrorZOrder = 2147483644;
 
     struct PanelRow {
         int sceneType;
         const char* layout;
         const char* caption;
     };
-    // The panel of a scene type; a type without a row gets the top panel's.
-    static const PanelRow& panelRowOf(int sceneType);
 
     static TakeoverIntegratedLayer* create();
     const char* getTypeName() const override { return "TakeoverIntegratedLayer"; }
@@ -42,14 +39,16 @@ public:
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
-    void showPanel(int sceneType);
     TakeoverIntegratedNode* getPanel() const { return _panel; }
+
+private:
+    // The panel of a scene type; a type without a row gets the top panel's.
+    static const PanelRow& panelRowOf(int sceneType);
+    void showPanel(int sceneType);
     // The named popups of the password setting panel.
     void showCommonPopup(const char* name);
     // Before a link, the invitation to link an SNS account while its reward is on offer.
     void offerSnsLink();
-
-private:
     int _sceneType = 0;
     bool _isLeaving = false;
     bool _isVisibleMenu = true;

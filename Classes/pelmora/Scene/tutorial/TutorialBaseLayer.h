@@ -30,10 +30,9 @@ public:
     enum class Phase { Idle, CheckPointStart, CheckPointFinish, LastFinish, Reloading };
     Phase getPhase() const { return _phase; }
 
+private:
     // The rows whose screen reports its own check point (the quest map and the deck screen).
     static bool isCheckPointOfScreen(int row);
-
-private:
     void enterStep();
     void openStep();
     void sendLastFinish();

@@ -9,6 +9,12 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 
+namespace {
+
+constexpr const char* kPageLayout = "ccbi/parts/tutorial/TutorialPrinceSelectDetailPage";
+
+} // namespace
+
 TutorialPrinceSelectLayer* TutorialPrinceSelectLayer::create() {
     return engine::createAutoreleased<TutorialPrinceSelectLayer>();
 }

@@ -11,7 +11,6 @@ class TutorialPrinceSelectDetailPage;
 
 class TutorialPrinceSelectLayer : public PelmoraCoreLayer {
 public:
-    static constexpr const char* kPageLayout = "ccbi/parts/tutorial/TutorialPrinceSelectDetailPage";
     // The picker file's name, a language text.
     static constexpr const char* kPrincePickerFileText = "10175";
     // The prince offered when the picker file names none: the tutorial's own first prince.

@@ -16,6 +16,14 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kGuideOverlayTag = 101;
+constexpr int kGuideOverlayZOrder = 2147483643;
+constexpr const char* kGuidePieceName = "_guidePiece";
+
+} // namespace
+
+namespace {
 constexpr float kDefeatDelay = 1.25f;
 } // namespace
 

@@ -25,10 +25,6 @@ struct TestAccess;
 
 class TutorialQuestBattleCommon : public QuestBattle {
 public:
-    static constexpr int kGuideOverlayTag = 101;
-    static constexpr int kGuideOverlayZOrder = 2147483643;
-    static constexpr const char* kGuidePieceName = "_guidePiece";
-
     ~TutorialQuestBattleCommon() override;
 
     void onEnter() override;
@@ -71,8 +67,6 @@ public:
     // Makes the guide overlay once (a tutorial without its overlay ends without its guide).
     virtual void setTutorialParts();
     bool isGuideSkipHidden() const;
-    // Moves to the next step of the table; false past its last row.
-    bool advanceGuideRow();
     bool isReturnedToBase() const { return _returnedToBase; }
 
     // What the step on screen waits for.
@@ -90,6 +84,8 @@ protected:
 
 private:
     friend struct testsupport::TestAccess;
+    // Moves to the next step of the table; false past its last row.
+    bool advanceGuideRow();
 
     static bool isTraceRow(const tutorial::GuideRow& row) { return row.targets > 0; }
     static bool isTapRow(const tutorial::GuideRow& row) { return row.windowVisible || row.tapAdvances; }

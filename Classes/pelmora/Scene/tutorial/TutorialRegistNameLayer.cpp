@@ -19,6 +19,13 @@
 #include "engine/ui/EditBox.h"
 
 namespace {
+
+// The longest name, in UTF-16 units (the profile screen's limit).
+constexpr int kNameMaxLength = 10;
+
+} // namespace
+
+namespace {
 constexpr const char* kBackKey = "TutorialRegistNameLayer.back";
 // The reply status of a name the server refuses as an NG word.
 constexpr int kStatusNgWord = 17;

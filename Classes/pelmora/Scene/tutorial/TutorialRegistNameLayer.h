@@ -18,9 +18,6 @@ struct TestAccess;
 
 class TutorialRegistNameLayer : public PelmoraCoreLayer {
 public:
-    // The longest name, in UTF-16 units (the profile screen's limit).
-    static constexpr int kNameMaxLength = 10;
-
     static TutorialRegistNameLayer* create();
     ~TutorialRegistNameLayer() override;
     const char* getTypeName() const override { return "TutorialRegistNameLayer"; }

@@ -29,6 +29,12 @@
 #include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
 
+namespace {
+
+constexpr int kMovieSceneType = 196;
+
+} // namespace
+
 namespace names::WebAnimationTopLayer {
 const std::string POPUP = "pelmora-webanimation-popup";
 const std::string INFO_POPUP = "pelmora-webanimation-info-popup";

@@ -26,7 +26,6 @@ class WebAnimationTopLayer : public PartsBaseObj,
                              public engine::TableViewDelegate {
 public:
     static constexpr int kSceneType = 195;
-    static constexpr int kMovieSceneType = 196;
     static constexpr float kRowWidth = 320.f;
     static constexpr float kHeaderHeight = 35.f;
     static constexpr float kRowHeight = 135.f;

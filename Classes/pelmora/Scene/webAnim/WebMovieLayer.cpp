@@ -19,6 +19,14 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+constexpr const char* kPagePath = "pelmora/html/web_movie.html";
+constexpr int kAllOrientations = 30;
+constexpr int kPortraitOnly = 2;
+
+} // namespace
+
 namespace names::WebMovieLayer {
 const std::string VIDEO_ID_PLACEHOLDER = "@YOUTUBE_VIDEO_ID@";
 const std::string& baseUrl() {

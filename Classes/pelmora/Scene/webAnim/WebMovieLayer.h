@@ -19,10 +19,6 @@ struct TestAccess;
 
 class WebMovieLayer : public PelmoraCoreLayer, PartsBaseObj {
 public:
-    static constexpr const char* kPagePath = "pelmora/html/web_movie.html";
-    static constexpr int kAllOrientations = 30;
-    static constexpr int kPortraitOnly = 2;
-
     static WebMovieLayer* create();
     WebMovieLayer();
     ~WebMovieLayer() override;

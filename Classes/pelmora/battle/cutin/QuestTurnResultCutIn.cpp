@@ -23,6 +23,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr const char* kNoChainPath = "pelmora/images/quest/q023_chainHyoukaNo.png";
+
+} // namespace
+
+namespace {
 constexpr CardVoiceType kFantasticVoice = CardVoiceType{13};
 struct GradeLook {
     const char* layout;

@@ -32,7 +32,6 @@ public:
         int excellent = 0;
         int fantastic = 0;
     };
-    static constexpr const char* kNoChainPath = "pelmora/images/quest/q023_chainHyoukaNo.png";
 
     static QuestTurnResultCutIn* create(int chainCount, std::int64_t cardId,
                                         const std::vector<QuestPlayer*>& party,
@@ -52,7 +51,6 @@ public:
     engine::Sequence* createNoChainAction();
     // The pop of the chain number: the grade at its peak, the voices 0.5 s later, then away.
     engine::Sequence* createChainNumberAction();
-    void showGrade();
     // A random voice row's text, "" when the row has no voice file.
     static std::string getVoiceText(std::int64_t cardId, CardVoiceType type);
     // A random voice row's file, "" when it has none.
@@ -69,6 +67,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void showGrade();
 
     QuestTurnResultCutIn(int chainCount, std::int64_t cardId, const std::vector<QuestPlayer*>& party);
 

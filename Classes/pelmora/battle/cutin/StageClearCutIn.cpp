@@ -8,6 +8,12 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+constexpr const char* kTextPath = "pelmora/images/quest/q034_clear_text.png";
+
+} // namespace
+
 StageClearCutIn* StageClearCutIn::create(const std::function<void(int)>& onComplete) {
     return make(new StageClearCutIn(), onComplete);
 }

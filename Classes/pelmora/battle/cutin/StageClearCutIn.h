@@ -14,7 +14,6 @@ class StageClearCutIn : public CutInLayer {
 public:
     static StageClearCutIn* create(const std::function<void(int)>& onComplete);
     const char* getTypeName() const override { return "StageClearCutIn"; }
-    static constexpr const char* kTextPath = "pelmora/images/quest/q034_clear_text.png";
     void buildViews() override;
     void startAnimation() override;
     void endAnimation() override;

@@ -36,9 +36,9 @@ public:
     void setCallBackOnTerms(const Callback& f) { callBackOnTerms = f; }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
-    void onClickedTermsButton(engine::Ref* sender, unsigned int event);
 
 private:
+    void onClickedTermsButton(engine::Ref* sender, unsigned int event);
     engine::RefPtr<engine::Label> _rewardText;
     engine::RefPtr<engine::Sprite> _rewardIcon;
     Callback callBackOnOk;

@@ -3,6 +3,12 @@
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
+namespace {
+
+constexpr const char* kHelpCode = "1-15-9";
+
+} // namespace
+
 ASCTPopupSection* ASCTPopupSection::create() {
     return engine::createAutoreleased<ASCTPopupSection>();
 }

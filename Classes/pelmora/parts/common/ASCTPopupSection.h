@@ -6,7 +6,6 @@
 class ASCTPopupSection : public PartsBase, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/ASCTPopupSection";
-    static constexpr const char* kHelpCode = "1-15-9";
 
     static ASCTPopupSection* create();
     // Null when the layout cannot be read or its root is another class.

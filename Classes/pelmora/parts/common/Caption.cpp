@@ -13,6 +13,12 @@
 
 namespace {
 
+constexpr float kTitleFitWidth = 154.f;
+
+} // namespace
+
+namespace {
+
 // Keeps the member when it is of the expected kind; any other node is logged as the
 // layout's fault and leaves the field empty. The binding counts as handled either way.
 template <class T> void bindMember(T*& field, engine::Node* node, int line) {

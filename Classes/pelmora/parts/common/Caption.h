@@ -32,7 +32,6 @@ struct TestAccess;
 class Caption : public CoreLayer, public CCBInterfaceHandler {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/Caption";
-    static constexpr float kTitleFitWidth = 154.f;
     static Caption* create();
     ~Caption() override;
     const char* getTypeName() const override { return "Caption"; }

@@ -4,6 +4,13 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr float kRepeatDelay = 0.6f;
+constexpr float kRepeatInterval = 0.3f;
+
+} // namespace
+
 CommonPressButton* CommonPressButton::create() {
     return engine::createAutoreleased<CommonPressButton>();
 }

@@ -8,8 +8,6 @@
 class CommonPressButton : public PartsBase, public engine::LayoutNodeLoaderListener {
 public:
     using Callback = std::function<void(CommonPressButton*)>;
-    static constexpr float kRepeatDelay = 0.6f;
-    static constexpr float kRepeatInterval = 0.3f;
     static CommonPressButton* create();
     ~CommonPressButton() override;
     const char* getTypeName() const override { return "CommonPressButton"; }

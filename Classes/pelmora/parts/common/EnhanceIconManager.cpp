@@ -5,6 +5,15 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Node.h"
 
+namespace {
+
+constexpr int kBaseIconTag = 1;
+constexpr int kMaterialIconCount = 10;
+constexpr float kMaterialScale = 0.63f;
+constexpr float kMoveDuration = 0.2f;
+
+} // namespace
+
 const std::vector<std::int64_t> EnhanceIconManagerDelegate::s_nullMaterialIds;
 
 EnhanceIconManagerDelegate* EnhanceIconManagerDelegate::create() {

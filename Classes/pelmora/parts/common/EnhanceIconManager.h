@@ -37,11 +37,6 @@ struct TestAccess;
 
 class EnhanceIconManager {
 public:
-    static constexpr int kBaseIconTag = 1;
-    static constexpr int kMaterialIconCount = 10;
-    static constexpr float kMaterialScale = 0.63f;
-    static constexpr float kMoveDuration = 0.2f;
-
     struct RequestMoveIcon {
         std::int64_t cardId = 0;
         int iconIndex = 0; // -1 the base icon, 0 to 9 a material icon

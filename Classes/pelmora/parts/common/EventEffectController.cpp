@@ -25,6 +25,12 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+constexpr const char* kMarkLayout = "ccbi/parts/anim/quest/QuestMemberPointUp";
+
+} // namespace
+
+namespace {
 // The tags of the mark part and of the mark picture on a thumbnail.
 constexpr int kMarkPartTag = 201;
 constexpr int kMarkImageTag = 10201;

@@ -13,8 +13,6 @@ class EventEffectController {
 public:
     using UpEffectMap = std::map<int, int>; // special-up type -> rate
 
-    static constexpr const char* kMarkLayout = "ccbi/parts/anim/quest/QuestMemberPointUp";
-
     static EventEffectController* getInstance();
     // Tests: start from a fresh controller.
     static void destroyInstance();

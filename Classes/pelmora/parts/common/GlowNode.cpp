@@ -9,6 +9,12 @@
 #include "engine/renderer/GLProgramState.h"
 
 namespace {
+
+constexpr const char* kFragmentFile = "shader/glow.fsh";
+
+} // namespace
+
+namespace {
 // The key of the glow shader in the program cache.
 constexpr const char* kProgramKey = "pelmora-glow-shader-program";
 } // namespace

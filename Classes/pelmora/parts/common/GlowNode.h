@@ -13,8 +13,6 @@ class Texture2D;
 
 class GlowNode : public CoreCCBSprite {
 public:
-    static constexpr const char* kFragmentFile = "shader/glow.fsh";
-
     static GlowNode* create();
     static GlowNode* create(engine::Texture2D* texture, const ShaderColor& glowColor);
     ~GlowNode() override;

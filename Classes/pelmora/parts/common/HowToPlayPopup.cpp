@@ -19,6 +19,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kRuleTextTag = 100;
+
+} // namespace
+
+namespace {
 // Each member with its kind; a row's line is the one the assertion names.
 constexpr layoutmembers::Member kMembers[] = {
     LAYOUT_MEMBER("img_howtoplay", engine::Sprite),

@@ -31,7 +31,6 @@ class HowToPlayPopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/HowToPlayPopup";
     static constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
-    static constexpr int kRuleTextTag = 100;
 
     using HowToInformation = ::HowToInformation;
 

@@ -27,6 +27,13 @@
 
 namespace {
 
+constexpr int kFadeZOrder = 2147483645;
+constexpr const char* kBandTile = "images/ui/dec_00069.png";
+
+} // namespace
+
+namespace {
+
 const char* layoutOf(LoadingLayerModule::LoadingDispType type) {
     switch (type) {
     case LoadingLayerModule::DISP_TIPS:

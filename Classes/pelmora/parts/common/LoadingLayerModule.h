@@ -34,8 +34,6 @@ public:
         DISP_CHIBI_MOVING = 8,
     };
     static constexpr int kLoadingZOrder = 2147483644;
-    static constexpr int kFadeZOrder = 2147483645;
-    static constexpr const char* kBandTile = "images/ui/dec_00069.png";
 
     using Callback = std::function<void()>;
     using Progress = std::function<float()>;

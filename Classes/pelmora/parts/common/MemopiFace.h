@@ -25,9 +25,9 @@ public:
     void setInfoButtonVisible(bool visible);
 
     void btnInfo(engine::Ref* sender, unsigned int event);
-    void btnIcon(engine::Ref* sender, unsigned int event);
 
 private:
+    void btnIcon(engine::Ref* sender, unsigned int event);
     Callback m_callbackInfo;
     Callback m_callbackIcon;
 };

@@ -20,6 +20,12 @@
 
 namespace {
 
+constexpr int kPageItemCount = 15;
+
+} // namespace
+
+namespace {
+
 bool anyRarity(const std::map<MemoryPieceRarityType, bool>& flags) {
     return std::any_of(flags.begin(), flags.end(), [](const auto& f) { return f.second; });
 }

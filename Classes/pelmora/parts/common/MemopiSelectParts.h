@@ -24,7 +24,6 @@ struct TestAccess;
 
 class MemopiSelectParts : public PartsBase {
 public:
-    static constexpr int kPageItemCount = 15;
     using PageMap = std::map<int, std::vector<TUserMemoryPiece>>;
 
     static MemopiSelectParts* create();

@@ -2,6 +2,13 @@
 
 #include "engine/2d/Sprite.h"
 
+namespace {
+
+constexpr const char* kOnImage = "images/ui/ico_00087.png";
+constexpr const char* kOffImage = "images/ui/ico_00088.png";
+
+} // namespace
+
 PageGuidePoint* PageGuidePoint::create() {
     return engine::createAutoreleased<PageGuidePoint>();
 }

@@ -8,8 +8,6 @@ class Sprite;
 
 class PageGuidePoint : public engine::Node {
 public:
-    static constexpr const char* kOnImage = "images/ui/ico_00087.png";
-    static constexpr const char* kOffImage = "images/ui/ico_00088.png";
     static PageGuidePoint* create();
     const char* getTypeName() const override { return "PageGuidePoint"; }
     bool init() override;

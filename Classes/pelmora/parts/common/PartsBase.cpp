@@ -25,6 +25,12 @@
 
 namespace {
 
+constexpr double kMaxTiles = 4096;
+
+} // namespace
+
+namespace {
+
 const std::string kEmpty;
 constexpr engine::ControlButton::State kButtonStates[] = {
     engine::ControlButton::State::NORMAL, engine::ControlButton::State::HIGH_LIGHTED,

@@ -98,7 +98,6 @@ public:
 
     // --- global menu and status bar (each call does nothing while the part is absent) ---
     using SceneCallback = std::function<bool(PelmoraSceneType)>;
-    static constexpr int kStatusBarShownEvent = 270;
     // The first bool and the two numbers are not read.
     void showGlobalMainMenu(bool shown, float delay, float duration, SceneCallback callback);
     void showStatusBar(bool shown, float delay, float duration, SceneCallback callback,
@@ -119,7 +118,6 @@ public:
 
     // --- standard popups: one at a time, named by the caller ---
     static constexpr const char* kPopupLayout = "ccbi/parts/common/PelmoraPopupBase";
-    static constexpr const char* kHintPopupLayout = "ccbi/parts/common/PelmoraHintPopup";
     static constexpr const char* kPositiveButtonImage = "images/ui/btn_00004.png";
     static constexpr const char* kNegativeButtonImage = "images/ui/btn_00007.png";
     // A CallFunc* passed below is retained by its popup button and released once pressed or gone.
@@ -211,9 +209,6 @@ public:
     void toAppTopPageWithoutUserDataLoading(float);
     void moveMaintenenceScene();
 
-    // --- leaving: what a leave locks comes back when the change to the next screen is dropped ---
-    // The text of the popup that says the next screen could not be opened.
-    static constexpr const char* kSceneNotOpenedText = "10990";
     // Records how to undo a lock the screen takes on its way out; undone latest first.
     void lockForLeave(std::function<void()> undo);
     // Sets the field for the leave and records its value before.
@@ -222,10 +217,6 @@ public:
         field = value;
         lockForLeave([&field, before] { field = before; });
     }
-    // The usual locks of a leave, each recorded: the global menu and status bar hidden or their
-    // buttons off, a cover added (it goes again). A caption hidden and a page marked as moving
-    // come back without a record.
-    void leaveHideMenus();
     void leaveDisableMenus();
     // The global menu and status bar buttons on again, but for the current screen's own.
     void enableMenusAgain();
@@ -266,8 +257,6 @@ public:
     void setPreRetryCallback(std::function<void()> callback) { preRetryCallback = std::move(callback); }
 
     // --- purchase cover and name checks ---
-    static constexpr int kPurchaseCoverZOrder = 2147483644;
-    static constexpr const char* kPurchaseCoverLayout = "ccbi/parts/common/PelmoraPurchaseLoading";
     void showPurchaseLoading();
     void hidePurchaseLoading();
     static bool IsContainOne(const std::string& text, const std::string& part);
@@ -357,6 +346,10 @@ protected:
 
 private:
     friend struct testsupport::TestAccess;
+    // The usual locks of a leave, each recorded: the global menu and status bar hidden or their
+    // buttons off, a cover added (it goes again). A caption hidden and a page marked as moving
+    // come back without a record.
+    void leaveHideMenus();
 
     // Ends the app on an integrity failure; tests replace it.
     static std::function<void(const char*)>& terminateHook();

@@ -15,6 +15,12 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
+namespace {
+
+constexpr const char* kHintPopupLayout = "ccbi/parts/common/PelmoraHintPopup";
+
+} // namespace
+
 using engine::CallFunc;
 
 namespace {

@@ -6,6 +6,12 @@
 #include "engine/actions/Action.h"
 
 namespace {
+
+constexpr float kDefaultSize = 15.f;
+
+} // namespace
+
+namespace {
 // The piece that breaks the line.
 constexpr const char* kNewLine = "__NEWLINE__";
 const engine::Color3B kWhite(255, 255, 255);

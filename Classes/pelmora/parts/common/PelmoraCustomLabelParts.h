@@ -17,7 +17,6 @@ struct TestAccess;
 class PelmoraCustomLabelParts : public engine::Node {
 public:
     static constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
-    static constexpr float kDefaultSize = 15.f;
 
     PelmoraCustomLabelParts() = default;
     ~PelmoraCustomLabelParts() override;

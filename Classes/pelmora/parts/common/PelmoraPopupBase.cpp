@@ -19,6 +19,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr float kBodyMargin = 25.f;
+
+} // namespace
+
+namespace {
 engine::Size designSize() {
     auto* view = engine::Director::getInstance()->getOpenGLView();
     return view ? view->getDesignResolutionSize() : engine::Director::getInstance()->getWinSize();

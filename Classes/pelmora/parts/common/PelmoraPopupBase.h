@@ -47,7 +47,6 @@ public:
     static constexpr float kDefaultButtonWidth = 140.f;
     static constexpr float kButtonHeight = 43.f;
     static constexpr float kBodyWidth = 300.f;
-    static constexpr float kBodyMargin = 25.f;
 
     static PelmoraPopupBase* create();
     ~PelmoraPopupBase() override;

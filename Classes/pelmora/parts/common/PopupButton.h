@@ -27,7 +27,6 @@ public:
     static PopupButton* createWithoutLayout();
     // While true, a pressed button keeps its one-shot action so it can be pressed again.
     static void set_DoNowDeleteCallBack(bool keep);
-    static bool get_DoNowDeleteCallBack();
 
     ~PopupButton() override;
     const char* getTypeName() const override { return "PopupButton"; }
@@ -64,6 +63,7 @@ public:
     void dumpProperties(engine::DumpWriter& out) const override;
 
 private:
+    static bool get_DoNowDeleteCallBack();
     static void hold(engine::CallFunc*& field, engine::CallFunc* action);
 
     engine::ControlButton* m_button = nullptr; // retained

@@ -9,6 +9,12 @@
 #include "engine/events/Input.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+constexpr float kInterval = 0.1f;
+
+} // namespace
+
 ScreenOrientation::~ScreenOrientation() {
     if (m_listener) {
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_listener);

@@ -13,7 +13,6 @@ class Event;
 
 class ScreenOrientation : public PelmoraCoreLayerModule {
 public:
-    static constexpr float kInterval = 0.1f;
     ScreenOrientation() = default;
     ~ScreenOrientation() override;
     bool init(PelmoraCoreLayer* layer) override;

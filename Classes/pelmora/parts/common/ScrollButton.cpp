@@ -4,6 +4,12 @@
 #include "engine/events/Touch.h"
 #include "engine/ui/ScrollView.h"
 
+namespace {
+
+constexpr float kDragDistance = 25.f;
+
+} // namespace
+
 ScrollButton* ScrollButton::create() {
     return engine::createAutoreleased<ScrollButton>();
 }

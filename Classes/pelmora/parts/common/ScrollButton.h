@@ -5,7 +5,6 @@
 
 class ScrollButton : public ClipButton {
 public:
-    static constexpr float kDragDistance = 25.f;
     static ScrollButton* create();
     const char* getTypeName() const override { return "ScrollButton"; }
 

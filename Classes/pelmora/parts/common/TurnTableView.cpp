@@ -6,6 +6,12 @@
 #include "engine/events/Touch.h"
 
 namespace {
+
+constexpr float kLongTapSeconds = 0.5f;
+
+} // namespace
+
+namespace {
 constexpr const char* kLongTapKey = "TurnTableView.invokeLongTap";
 constexpr const char* kRotationKey = "TurnTableView.autoRotating";
 } // namespace

@@ -17,7 +17,6 @@ class Touch;
 class TurnTableView : public TurnTableRing {
 public:
     using Callback = std::function<void(TurnTableView*)>;
-    static constexpr float kLongTapSeconds = 0.5f;
     static constexpr float kDragThreshold = 5.0f;
 
     static TurnTableView* create();

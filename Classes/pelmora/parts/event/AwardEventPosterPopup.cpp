@@ -14,6 +14,12 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+constexpr const char* kTemplate = "html/award_event_poster.html";
+
+} // namespace
+
 AwardEventPosterPopup* AwardEventPosterPopup::createFromFile() {
     auto* popup = dynamic_cast<AwardEventPosterPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) engine::log(engine::LogLevel::Error, "AwardEventPosterPopup: %s does not load", kLayout);

@@ -14,7 +14,6 @@ class ZelkWebView;
 class AwardEventPosterPopup : public CoreCCBLayer, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/AwardEventPosterPopup";
-    static constexpr const char* kTemplate = "html/award_event_poster.html";
     using DownloadCallback = std::function<void(AwardEventPosterPopup*)>;
     using CloseCallback = std::function<void()>;
     struct Rect {

@@ -6,6 +6,12 @@
 #include "Classes/pelmora/parts/common/PrinceFace.h"
 #include "engine/base/Log.h"
 
+namespace {
+
+constexpr const char* kCategoryShareLayout = "ccbi/parts/event/AwardEventRankingCellNode_bl2";
+
+} // namespace
+
 engine::SEL_CCControlHandler AwardEventVoteButton::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                                  const char* name) {
     static constexpr handlertable::Button<AwardEventVoteButton> kButtons[] = {

@@ -38,7 +38,6 @@ class AwardEventRankingCellNode : public PartsBase,
 public:
     static constexpr const char* kMainLayout = "ccbi/parts/event/AwardEventRankingCellNode_rd";
     static constexpr const char* kCategoryLayout = "ccbi/parts/event/AwardEventRankingCellNode_bl";
-    static constexpr const char* kCategoryShareLayout = "ccbi/parts/event/AwardEventRankingCellNode_bl2";
     static AwardEventRankingCellNode* create() {
         return engine::createAutoreleased<AwardEventRankingCellNode>();
     }

@@ -33,6 +33,12 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr float kSlop = 6.f; // a touch that moved further selects nothing
+
+} // namespace
+
 namespace names::AwardEventCategorySelectPopup {
 const std::vector<std::string> CATEGORIES = {
     "category_teach_study",   "category_good_store",   "category_relay_anchor", "category_throw_kiss",

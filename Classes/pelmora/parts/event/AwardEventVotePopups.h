@@ -242,7 +242,6 @@ private:
 class AwardEventCategorySelectPopup : public AwardEventVoteNamedPopupBase, public engine::ScrollViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/AwardEventCategorySelectPopup";
-    static constexpr float kSlop = 6.f; // a touch that moved further selects nothing
     using Callback = std::function<void(VotingSubType, AwardEventCategorySelectPopup*)>;
     static AwardEventCategorySelectPopup* create() {
         return engine::createAutoreleased<AwardEventCategorySelectPopup>();

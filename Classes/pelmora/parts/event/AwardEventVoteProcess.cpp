@@ -30,6 +30,12 @@
 
 namespace {
 
+constexpr const char* kRankingInfoPopup = "pelmora-popup-ContributionRankingInfo";
+
+} // namespace
+
+namespace {
+
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }

@@ -29,7 +29,6 @@ public:
     static constexpr const char* kRewardPopup = "pelmora-popup-AwardEventRewardPopup";
     static constexpr const char* kSubItemPopup = "pelmora-popup-AwardEventGetSubItemPopup";
     static constexpr const char* kCategoryPopup = "pelmora-popup-AwardEventCategorySelectPopup";
-    static constexpr const char* kRankingInfoPopup = "pelmora-popup-ContributionRankingInfo";
     static constexpr const char* kVotedAnimLayout = "ccbi/parts/anim/Event/AwardEventVotedAnim";
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr int kVotedAnimZOrder = 2147483643;

@@ -54,17 +54,16 @@ public:
     void setupExchangeNode(const JewelExchangePrize& prize);
     void showMemopiSkillPopup(std::int64_t id);
 
-    void onClickedPrinceInfoButton(engine::Ref* sender, unsigned int event);
     void onClickedMemopiInfoButton(engine::Ref* sender, unsigned int event);
     void onClickedSetInfoButton(engine::Ref* sender, unsigned int event);
-    void onClickedFairyInfoButton(engine::Ref* sender, unsigned int event);
     void onClickedVoiceButton(engine::Ref* sender, unsigned int event);
 
+private:
+    void onClickedPrinceInfoButton(engine::Ref* sender, unsigned int event);
+    void onClickedFairyInfoButton(engine::Ref* sender, unsigned int event);
     // The look's member suffix and the reset time's.
     static const char* suffixOf(int dispType);
     static const char* resetSuffixOf(int dispType);
-
-private:
     void showGroup(const char* group, bool setInfo, bool frame);
     void addPopup(engine::Node* popup, const char* name);
 

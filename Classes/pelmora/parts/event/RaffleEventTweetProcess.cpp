@@ -29,6 +29,12 @@
 
 namespace {
 
+constexpr const char* kLoginPagePath = "account/twitter-oauth/login?code=";
+
+} // namespace
+
+namespace {
+
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }

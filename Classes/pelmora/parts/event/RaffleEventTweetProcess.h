@@ -25,7 +25,6 @@ public:
     static constexpr const char* kTweetPopup = "pelmora-popup-EventRaffleTweetPopup";
     static constexpr const char* kEditPopup = "pelmora-popup-EventRaffleCommentEditPopup";
     static constexpr const char* kCompletedPopup = "pelmora-popup-RaffleApplyCompPopup";
-    static constexpr const char* kLoginPagePath = "account/twitter-oauth/login?code=";
     static constexpr int kPopupZOrder = 2147483647;
 
     RaffleEventTweetProcess(PelmoraCoreLayer* screen, ConfigRaffle* raffle);

@@ -9,6 +9,12 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+constexpr const char* kOpenOrCloseKey = "CN_FriendOpenOrClose_Key";
+
+} // namespace
+
+namespace {
 engine::Node* findNamed(engine::Node* node, const std::string& name) {
     for (engine::Node* child : node->getChildren()) {
         if (child->getName() == name) return child;

@@ -12,7 +12,6 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/friend/FriendApplicationPopup";
     static constexpr const char* kNodeName = "pelmora-popup-FriendApplicationPopup";
     static constexpr const char* kYesOrNoKey = "CN_FriendYesOrNo_Key";
-    static constexpr const char* kOpenOrCloseKey = "CN_FriendOpenOrClose_Key";
     static constexpr int kZOrder = 2147483647;
 
     static FriendApplicationPopup* create();
@@ -44,9 +43,9 @@ public:
     void onClickedSwitch(engine::Ref* sender, unsigned int event);
     void onClickedClose(engine::Ref* sender, unsigned int event);
     void onClickedPopupOk(engine::Ref* sender, unsigned int event);
-    void onClickedPopupCancel(engine::Ref* sender, unsigned int event);
 
 private:
+    void onClickedPopupCancel(engine::Ref* sender, unsigned int event);
     void showChoice(bool yes);
     // The popup's own buttons while the sub-popup is hidden, the sub-popup's while it shows.
     void run(const Callback& callback, bool fromSubPopup);

@@ -48,14 +48,14 @@ public:
     virtual Callback getCallbackRelieve() const { return _onRelieve; }
     virtual void setCallbackRelieve(Callback f) { _onRelieve = std::move(f); }
 
+    void btnInfo(engine::Ref* sender, unsigned int event);
+
+private:
     void btnMotion(engine::Ref* sender, unsigned int event);
     void btnCheck(engine::Ref* sender, unsigned int event);
-    void btnInfo(engine::Ref* sender, unsigned int event);
     void btnSupportDetail(engine::Ref* sender, unsigned int event);
     void btnCell(engine::Ref* sender, unsigned int event);
     void btnRelieve(engine::Ref* sender, unsigned int event);
-
-private:
     void press(engine::Ref* sender, const Callback& callback);
 
     engine::Node* _tableView = nullptr; // not owned

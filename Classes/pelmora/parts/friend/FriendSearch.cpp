@@ -8,6 +8,12 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kInputName = "txtFld_id_search";
+
+} // namespace
+
 FriendSearch* FriendSearch::create() {
     return engine::createAutoreleased<FriendSearch>();
 }

@@ -16,7 +16,6 @@ class FriendSearch : public PartsBase,
 public:
     using Callback = std::function<void(FriendSearch*)>;
     static constexpr const char* kLayout = "ccbi/parts/friend/FriendSearch2";
-    static constexpr const char* kInputName = "txtFld_id_search";
 
     static FriendSearch* create();
     const char* getTypeName() const override { return "FriendSearch"; }
@@ -49,11 +48,11 @@ public:
 
     void btnSearch(engine::Ref* sender, unsigned int event);
     void btnReset(engine::Ref* sender, unsigned int event);
-    void btnCopy(engine::Ref* sender, unsigned int event);
-    void btnReview(engine::Ref* sender, unsigned int event);
     void btnSwitch(engine::Ref* sender, unsigned int event);
 
 private:
+    void btnCopy(engine::Ref* sender, unsigned int event);
+    void btnReview(engine::Ref* sender, unsigned int event);
     void press(engine::Ref* sender, const char* sound, const Callback& callback);
     void setShown(const char* name, bool shown);
 

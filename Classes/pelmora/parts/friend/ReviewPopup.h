@@ -45,13 +45,13 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedLaterButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
-    void onClickedBtn1(engine::Ref* sender, unsigned int event);
-    void onClickedBtn2(engine::Ref* sender, unsigned int event);
     void onClickedBtn3(engine::Ref* sender, unsigned int event);
-    void onClickedBtn4(engine::Ref* sender, unsigned int event);
-    void onClickedBtn5(engine::Ref* sender, unsigned int event);
 
 private:
+    void onClickedBtn1(engine::Ref* sender, unsigned int event);
+    void onClickedBtn2(engine::Ref* sender, unsigned int event);
+    void onClickedBtn4(engine::Ref* sender, unsigned int event);
+    void onClickedBtn5(engine::Ref* sender, unsigned int event);
     void run(const Callback& callback);
     void choose(int option);
 

@@ -8,6 +8,12 @@
 #include "Classes/pelmora/hideout/HideoutWork.h"
 
 namespace {
+
+constexpr const char* kPlaceholderImage = "images/ui/ite_90000005.png";
+
+} // namespace
+
+namespace {
 constexpr int kItemObjectType = 19;
 } // namespace
 

@@ -47,7 +47,6 @@ struct HideoutPrinceItemTableViewItemData {
 class HideoutPrinceItemTableViewItem : public ThumbnailViewItem, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/HideoutPrinceItemTableViewItem";
-    static constexpr const char* kPlaceholderImage = "images/ui/ite_90000005.png";
     static HideoutPrinceItemTableViewItem* create();
     static HideoutPrinceItemTableViewItem* createFromCcb(ThumbnailViewItemDelegate* delegate);
     HideoutPrinceItemTableViewItem();

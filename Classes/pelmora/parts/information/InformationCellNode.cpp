@@ -12,6 +12,12 @@
 #include "engine/platform/FileUtils.h"
 
 namespace {
+
+constexpr const char* kImportantLayout = "ccbi/parts/information/InformationCellNode_important";
+
+} // namespace
+
+namespace {
 constexpr const char* kBannerKey = "InformationCellNode.banner";
 
 std::string withLineBreaks(std::string text) {

@@ -11,7 +11,6 @@ class InformationCellNode : public PartsBase,
                             public ListboxCell<InformationListItemDto> {
 public:
     static constexpr const char* kNormalLayout = "ccbi/parts/information/InformationCellNode_normal";
-    static constexpr const char* kImportantLayout = "ccbi/parts/information/InformationCellNode_important";
     static constexpr float kLineHeight = 15.f;
     static constexpr float kPictureHeight = 58.f;
 
@@ -27,10 +26,10 @@ public:
     void setDispData(const InformationListItemDto& item) override;
     void updateView();
     const InformationListItemDto& getItem() const { return _item; }
-    // The kind label's layout of a notice class; empty for none.
-    static const char* labelLayoutOf(int informationClass);
 
 private:
+    // The kind label's layout of a notice class; empty for none.
+    static const char* labelLayoutOf(int informationClass);
     void setCellSize(const InformationListItemDto& item);
     void setCellLabel();
     void setBanner();

@@ -28,6 +28,13 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr int kPlainBannerTag = 1000;
+constexpr int kHeadBannerTag = 2000;
+
+} // namespace
+
 std::set<std::int64_t> InformationPopup::s_headBannerIds;
 
 namespace {

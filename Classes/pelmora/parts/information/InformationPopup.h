@@ -31,8 +31,6 @@ public:
     enum AnimationType { OPEN_ANIMATION = 0, CLOSE_ANIMATION = 1 };
     static constexpr const char* kLayout = "ccbi/parts/information/InformationPopup";
     static constexpr const char* kDetailName = "detailLayout";
-    static constexpr int kPlainBannerTag = 1000;
-    static constexpr int kHeadBannerTag = 2000;
 
     static InformationPopup* create();
     static InformationPopup* createFromFile();
@@ -84,7 +82,6 @@ public:
     void interfaceClickedMotion(const InformationListItemDto& item);
     bool enableTouchCell() const { return _popupStatus == OPEN; }
     void execDelayed(std::function<void()> function, float delay);
-    bool isDelayedPending() const;
 
     bool isDisplayableInfo(const InformationListItemDto& item) const;
     void updateContentToList();
@@ -95,8 +92,6 @@ public:
     void onClickedMalfunctionTabButton(engine::Ref*, unsigned int);
     void onClickedEventTabButton(engine::Ref*, unsigned int);
     void onClickedCloseButton(engine::Ref*, unsigned int);
-    void onClickedTwiiterButton(engine::Ref*, unsigned int);
-    void onClickedOfficialSiteButton(engine::Ref*, unsigned int);
 
     ListboxView<InformationListItemDto>* getListView(TabType tab) const;
     ConfigInformation* getConfigInformation() const { return _configInformation.get(); }
@@ -105,6 +100,9 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    bool isDelayedPending() const;
+    void onClickedTwiiterButton(engine::Ref*, unsigned int);
+    void onClickedOfficialSiteButton(engine::Ref*, unsigned int);
     // Notices and mission groups share no id space: details are cached by both.
     enum class DetailKind { NOTICE, MISSION_GROUP };
     using DetailKey = std::pair<DetailKind, std::int64_t>;

@@ -17,6 +17,12 @@
 
 namespace {
 
+constexpr int kNecessaryCount = 5;
+
+} // namespace
+
+namespace {
+
 using cnlang::lang;
 
 std::tm localOf(std::int64_t seconds) {

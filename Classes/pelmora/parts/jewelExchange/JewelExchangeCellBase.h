@@ -14,7 +14,6 @@ class JewelNecessary;
 class JewelExchangeCellBase : public PartsBase {
 public:
     using Callback = std::function<void(JewelExchangeCellBase*)>;
-    static constexpr int kNecessaryCount = 5;
     ~JewelExchangeCellBase() override = default;
     const char* getTypeName() const override { return "JewelExchangeCellBase"; }
 

@@ -28,6 +28,12 @@
 
 namespace {
 
+constexpr int kNoLimitMaximum = 99;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kOrbImage = "images/ui/ite_94000033.png";
 
 using cnlang::lang;

@@ -42,7 +42,6 @@ class ReleaseConfirmationPopup : public PelmoraPopupBase,
 public:
     static constexpr const char* kLayout = "ccbi/parts/jewelExchange/ReleaseConfirmationPopup2";
     static constexpr int kRowCount = 5;
-    static constexpr int kNoLimitMaximum = 99;
     using Callback = std::function<void(ReleaseConfirmationPopup*)>;
     static ReleaseConfirmationPopup* create() {
         return engine::createAutoreleased<ReleaseConfirmationPopup>();
@@ -181,10 +180,10 @@ public:
     virtual void setCallbackOnClose(Callback f) { callbackOnClose = std::move(f); }
 
     void setDispInfo(const JewelExchangePrize& prize);
-    void onClickedBackBtn(engine::Ref* sender, unsigned int event);
     void keyBackClicked();
 
 private:
+    void onClickedBackBtn(engine::Ref* sender, unsigned int event);
     Callback callbackOnClose;
 };
 

@@ -22,6 +22,12 @@
 
 namespace {
 
+constexpr const char* kBonusLayout = "ccbi/parts/jewelExchange/JewelRewardBonusPopup";
+
+} // namespace
+
+namespace {
+
 constexpr const char* kTickKey = "JewelRewardPopup::countUp";
 constexpr float kCountUpDelay = 1.1f;
 

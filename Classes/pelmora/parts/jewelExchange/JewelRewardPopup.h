@@ -24,7 +24,6 @@ struct JewelRewardRow {
 class JewelRewardPopup : public PelmoraPopupBase, private PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/jewelExchange/JewelRewardPopup";
-    static constexpr const char* kBonusLayout = "ccbi/parts/jewelExchange/JewelRewardBonusPopup";
     static constexpr int kMaxCountUpSteps = 8;
     using Callback = std::function<void(JewelRewardPopup*)>;
     static JewelRewardPopup* create() { return engine::createAutoreleased<JewelRewardPopup>(); }

@@ -38,6 +38,13 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
+
+constexpr std::size_t kStoriesPerPage = 10;
+constexpr std::size_t kAppearanceSlots = 7;
+
+} // namespace
+
+namespace {
 constexpr const char* kLastSeenKeyBase = "pelmora:area_story_list_popup_disp_new_time";
 constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 constexpr const char* kMaskLines[] = {"release_txt1", "release_txt2", "release_txt3", "release_txt4"};

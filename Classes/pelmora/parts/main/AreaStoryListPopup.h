@@ -18,8 +18,6 @@ class PageController;
 class AreaStoryListPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/main/worldmap/AreaStoryListPopup";
-    static constexpr std::size_t kStoriesPerPage = 10;
-    static constexpr std::size_t kAppearanceSlots = 7;
     using Callback = std::function<void(AreaStoryListPopup*)>;
     using IntoQuestCallback = std::function<void(AreaStoryListPopup*, long)>;
 
@@ -43,7 +41,6 @@ public:
     void refreshPrinceInfo(long questGroupId);
     void setupMask(long questGroupId);
     void setupScrollUi(int page);
-    void pageChanged(int page);
     // Whether the newest country of this country's world is open to the player.
     bool isNextAreaGroupPlayable() const;
     // The earliest playable start of the listed stories; 0 while the next country is closed.
@@ -63,6 +60,7 @@ public:
     long getLastSeenTime() const { return dispNewTime; }
 
 private:
+    void pageChanged(int page);
     void setupPageDataMapList();
     void setupPageParts();
     // The settings key of an area group's last seen time.

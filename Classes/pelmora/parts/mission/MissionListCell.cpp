@@ -22,6 +22,13 @@
 
 namespace {
 
+constexpr const char* kLimitedLayout = "ccbi/parts/mission/LimitedMissionListCell";
+constexpr float kBarWidth = 208.0f;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kSource = "Classes/pelmora/parts/mission/MissionListCell";
 constexpr int kPrinceStyle = 15;
 constexpr int kMemoryPiece = 16;

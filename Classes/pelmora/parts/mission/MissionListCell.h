@@ -21,11 +21,9 @@ struct TestAccess;
 class MissionListCell : public PartsBase {
 public:
     static constexpr const char* kNormalLayout = "ccbi/parts/mission/NormalMissionListCell";
-    static constexpr const char* kLimitedLayout = "ccbi/parts/mission/LimitedMissionListCell";
     static constexpr const char* kClearLayout = "ccbi/parts/mission/MissionClear";
     static constexpr const char* kNewIconLayout = "ccbi/parts/anim/common/NewIcon";
     static constexpr int kClearTag = 201;
-    static constexpr float kBarWidth = 208.0f;
 
     static MissionListCell* create();
     // The normal list's layout for type 2, the limited one for every other; null (logged)

@@ -10,6 +10,12 @@
 
 namespace {
 
+constexpr const char* kPanelLayout = "ccbi/parts/missionPanel/MissionPanelParts";
+
+} // namespace
+
+namespace {
+
 // The get mark a cleared panel shows with its reward.
 constexpr const char* kGetImage = "images/ui/txt_00026.png";
 

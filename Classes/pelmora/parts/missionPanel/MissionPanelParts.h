@@ -15,7 +15,6 @@ public:
         PANEL_STATE_CLEAR = 2
     };
     using SelectCallback = std::function<void(MissionPanelParts*)>;
-    static constexpr const char* kPanelLayout = "ccbi/parts/missionPanel/MissionPanelParts";
     static constexpr const char* kClearLayout = "ccbi/parts/missionPanel/ClearPanelParts";
     static constexpr int kPanelTag = 101;
     static constexpr int kClearTag = 102;

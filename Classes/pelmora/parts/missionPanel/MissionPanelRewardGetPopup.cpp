@@ -22,6 +22,12 @@
 
 namespace {
 
+constexpr const char* kStarsLayout = "ccbi/parts/prince/PrinceRarityStars";
+
+} // namespace
+
+namespace {
+
 using cnlang::lang;
 
 // The item's row, or the empty row when it is outside its dates.

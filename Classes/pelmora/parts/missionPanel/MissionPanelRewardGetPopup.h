@@ -19,7 +19,6 @@ class MissionPanelRewardGetPopup : public PelmoraPopupBase {
 public:
     using Callback = std::function<void(MissionPanelRewardGetPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/missionPanel/MissionPanelRewardGetPopup";
-    static constexpr const char* kStarsLayout = "ccbi/parts/prince/PrinceRarityStars";
 
     static MissionPanelRewardGetPopup* create();
     // Null (logged) when the layout cannot be read as this popup.

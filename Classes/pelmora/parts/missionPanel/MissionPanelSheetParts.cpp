@@ -21,6 +21,12 @@
 
 namespace {
 
+constexpr int kInformationZOrder = 2147483647;
+
+} // namespace
+
+namespace {
+
 // The sheet button, under its holder.
 constexpr int kButtonTag = 201;
 

@@ -20,7 +20,6 @@ public:
     static constexpr int kPanelCount = 9;
     static constexpr int kCellTag = 202;
     static constexpr int kPopupZOrder = 2147483645;
-    static constexpr int kInformationZOrder = 2147483647;
     static constexpr const char* kPopupName = "pelmora-popup-MissionPanelAchievementPopup";
 
     static MissionPanelSheetParts* create();
@@ -46,10 +45,10 @@ public:
 
     engine::Node* getPanelNode(int index) const;
     InformationPopup* getInformationPopup() const { return _informationPopup; }
-    // The link of the achievement popup's OK button.
-    void followLink(const ConfigMissionPanel::MissionInfo& mission);
 
 private:
+    // The link of the achievement popup's OK button.
+    void followLink(const ConfigMissionPanel::MissionInfo& mission);
     void openAchievementPopup(const ConfigMissionPanel::MissionInfo& mission);
     // The story list opened from the panel screen; built beside the story list's parameter.
     static void changeToStoryList();

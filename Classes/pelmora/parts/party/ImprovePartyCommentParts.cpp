@@ -15,6 +15,13 @@
 
 namespace {
 
+constexpr int kMessageMaxLength = 48;
+constexpr int kCommentMaxLength = 40;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kSource = "Classes/pelmora/parts/party/ImprovePartyCommentParts";
 
 const engine::Color3B kCelebrationColour(157, 111, 54);

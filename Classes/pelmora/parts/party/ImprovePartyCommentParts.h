@@ -67,8 +67,6 @@ class ImprovePartyEditCommentPopup : public ImprovePartyCommentPopupBase, public
 public:
     enum EDIT_TYPE { EDIT_TYPE_MESSAGE = 0, EDIT_TYPE_COMMENT = 1 };
     static constexpr const char* kLayout = "ccbi/parts/party/ImprovePartyEditCommentPopup";
-    static constexpr int kMessageMaxLength = 48;
-    static constexpr int kCommentMaxLength = 40;
 
     static ImprovePartyEditCommentPopup* create();
     static ImprovePartyEditCommentPopup* createFromFile(EDIT_TYPE type);

@@ -19,6 +19,12 @@
 
 namespace {
 
+constexpr float kBaseHeight = 130;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kSource = "Classes/pelmora/parts/present/PresentDetailPopup";
 
 template <class T> bool bind(engine::RefPtr<T>& slot, engine::Node* node, const char* name, int line) {

@@ -18,7 +18,6 @@ class PresentDetail : public PelmoraBaseNode,
                       public PartsBaseObj,
                       public engine::LayoutMemberVariableAssigner {
 public:
-    static constexpr float kBaseHeight = 130;
     const char* getTypeName() const override { return "PresentDetail"; }
     void onEnter() override { PelmoraBaseNode::onEnter(); }
     using PartsBaseObj::onAssignCCBMemberVariable;

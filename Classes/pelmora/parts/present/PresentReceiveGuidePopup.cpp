@@ -11,6 +11,13 @@
 #include "engine/layout/LayoutAnimationManager.h"
 
 namespace {
+
+constexpr const char* kLayout3 = "ccbi/parts/present/PresentReceiveGuidePopup_3Options.ccbi";
+constexpr const char* kLayout2 = "ccbi/parts/present/PresentReceiveGuidePopup_2Options.ccbi";
+
+} // namespace
+
+namespace {
 constexpr const char* kSource = "Classes/pelmora/parts/present/PresentReceiveGuidePopup";
 }
 

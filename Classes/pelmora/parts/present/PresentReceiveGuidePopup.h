@@ -9,8 +9,6 @@
 class PresentReceiveGuidePopup : public PartsBase {
 public:
     enum OptionMode { kThreeOptions = 0, kTwoOptions = 1 };
-    static constexpr const char* kLayout3 = "ccbi/parts/present/PresentReceiveGuidePopup_3Options.ccbi";
-    static constexpr const char* kLayout2 = "ccbi/parts/present/PresentReceiveGuidePopup_2Options.ccbi";
     using Callback = std::function<void(PresentReceiveGuidePopup*)>;
 
     static PresentReceiveGuidePopup* createPopup(int mode);
@@ -37,12 +35,12 @@ public:
     virtual void setCallbackOnClosed(Callback f) { _onClosed = std::move(f); }
 
     void onClickedExpandButton(engine::Ref*, unsigned int) { call(_onExpand); }
-    void onClickedWarehouseButton(engine::Ref*, unsigned int) { call(_onWarehouse); }
     void onClickedPrinceButton(engine::Ref*, unsigned int) { call(_onPrince); }
     void onClickedCancel();
     void invokeButtonEventCancel() { onClickedCancel(); }
 
 private:
+    void onClickedWarehouseButton(engine::Ref*, unsigned int) { call(_onWarehouse); }
     void call(const Callback& f) {
         if (f) f(this);
     }

@@ -16,6 +16,12 @@
 
 namespace {
 
+constexpr const char* kListIconLayout = "ccbi/parts/present/ReceiveListIcon";
+
+} // namespace
+
+namespace {
+
 constexpr const char* kSource = "Classes/pelmora/parts/present/PresentReceiveTogetherPopup";
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 constexpr float kLineStep = 21;

@@ -12,7 +12,6 @@ class SpriteBuilderScrollBar;
 class PresentReceiveTogetherPopup : public PelmoraPopupBase, public engine::ScrollViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/parts/present/PresentReceiveTogetherPopup2";
-    static constexpr const char* kListIconLayout = "ccbi/parts/present/ReceiveListIcon";
     using Callback = std::function<void(PresentReceiveTogetherPopup*)>;
 
     // Hidden and closed; leaves its parent when its close animation has ended.

@@ -14,6 +14,12 @@
 #include "engine/ui/LayoutWidget.h"
 
 namespace {
+
+constexpr int kProxyTag = 500;
+
+} // namespace
+
+namespace {
 int maxDecks() {
     return PelmoraAppConfig::getMaxDeckCount();
 }

@@ -30,7 +30,6 @@ class TableView;
 class DeckSelectAtOnceBase : public CoreCCBNode {
 public:
     static constexpr int kPageViewTag = 400;
-    static constexpr int kProxyTag = 500;
     static constexpr const char* kSourcePath = "Classes/pelmora/parts/prince/DeckSelectAtOnceBase";
     using PrinceCallback = std::function<void(PrinceThumbnailViewItem*, int slotNo)>;
     using MemopiCallback = std::function<void(MemopiThumbnailViewItem*, int slotNo)>;

@@ -13,6 +13,14 @@
 #include "engine/events/Touch.h"
 
 namespace {
+
+constexpr float kSlotWidth = 76.8f;
+constexpr float kMarginRate = 0.085f;
+constexpr float kOccupiedBandRaise = 60.0f;
+
+} // namespace
+
+namespace {
 constexpr const char* kLongPressKey = "DeckTopMembersLayout.checkLongPressed";
 }
 

@@ -20,9 +20,6 @@ struct TestAccess;
 class DeckTopMembersLayout : public engine::Layout {
 public:
     static constexpr const char* kEmptyMarkLayout = "ccbi/parts/prince/DeckTopEditMarkNode_empty";
-    static constexpr float kSlotWidth = 76.8f;
-    static constexpr float kMarginRate = 0.085f;
-    static constexpr float kOccupiedBandRaise = 60.0f;
     static constexpr double kLongPressSeconds = 0.5;
     static constexpr float kMoveLimitSquared = 100.0f;
     using SlotCallback = std::function<void(int deckNo, int slotNo)>;

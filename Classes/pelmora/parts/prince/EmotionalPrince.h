@@ -93,12 +93,11 @@ public:
     void setDebugVisible(bool visible);
     bool isDebugVisible() const;
 
+private:
+    friend struct testsupport::TestAccess;
     // The frame names the picture asks its sheets for.
     std::string bodyFrameName() const;
     std::string faceFrameName(int faceId, bool blink) const;
-
-private:
-    friend struct testsupport::TestAccess;
 
     static int defaultFaceId(SizeType type) { return isZoom(type) ? 5 : 1; }
     void bindResources();

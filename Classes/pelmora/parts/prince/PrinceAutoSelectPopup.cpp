@@ -18,6 +18,13 @@
 
 namespace {
 
+constexpr const char* kChosenImage = "images/ui/btn_00275.png";
+constexpr const char* kOtherImage = "images/ui/btn_00308.png";
+
+} // namespace
+
+namespace {
+
 engine::Size designSize() {
     auto* view = engine::Director::getInstance()->getOpenGLView();
     return view ? view->getDesignResolutionSize() : engine::Director::getInstance()->getWinSize();

@@ -20,8 +20,6 @@ class EventListenerTouchOneByOne;
 class PrinceAutoSelectPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceAutoSelectPopup";
-    static constexpr const char* kChosenImage = "images/ui/btn_00275.png";
-    static constexpr const char* kOtherImage = "images/ui/btn_00308.png";
     using YesCallback = std::function<void(PrinceAutoSelectPopup*)>;
     using NoCallback = std::function<void()>;
 

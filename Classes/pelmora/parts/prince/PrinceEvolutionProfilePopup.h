@@ -46,11 +46,11 @@ public:
     void onClickTab3Base(engine::Ref* sender, unsigned int event);
     void onClickTab3Evolved1(engine::Ref* sender, unsigned int event);
     void onClickTab3Evolved2(engine::Ref* sender, unsigned int event);
-    void onClickZoomButton(engine::Ref* sender, unsigned int event);
 
     int getSelectedIndex() const { return selectedIndex; }
 
 private:
+    void onClickZoomButton(engine::Ref* sender, unsigned int event);
     bool isThreeTabs() const { return family.size() >= 3; }
     void clearCardStatus();
     void setupTabs();

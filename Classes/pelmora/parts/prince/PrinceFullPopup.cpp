@@ -18,6 +18,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr float kTapDistance = 10.0f;
+
+} // namespace
+
+namespace {
 constexpr const char* kSparkle = "images/effects/particles/pd_kirakira.plist";
 constexpr int kPictureSituation = 1102;
 } // namespace

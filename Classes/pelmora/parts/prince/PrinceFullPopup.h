@@ -13,7 +13,6 @@ class PrinceFullPopup : public AbstractPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceFullPopup";
     static constexpr float kMaxZoom = 2.25f;
-    static constexpr float kTapDistance = 10.0f;
 
     static const char* getPopupName() { return "pelmora-popup-PrinceFullPopup"; }
     // Read from its layout, named, its files asked for; not opened. Null when unreadable.

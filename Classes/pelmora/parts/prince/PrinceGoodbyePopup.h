@@ -42,7 +42,6 @@ public:
 
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
-    void onLongClickIcon(PrinceBookItem* item);
 
 protected:
     PartsBaseObj& iconTableLayout() override { return *this; }
@@ -50,6 +49,7 @@ protected:
 
 private:
     friend struct testsupport::TestAccess;
+    void onLongClickIcon(PrinceBookItem* item);
 
     void setTitleLayout(const std::vector<TUserCard>& cards, bool showGoldRace, bool leftOut);
 

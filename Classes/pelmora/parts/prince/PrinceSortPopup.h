@@ -36,8 +36,6 @@ public:
         const char* marker;
         bool ascending; // the order a key starts with
     };
-    // Every key the popup offers, by sort type.
-    static const std::vector<SortKey>& sortKeyTable();
     // The remembered filter offsets, by screen and warehouse; -1 is the top.
     static std::unordered_map<std::string, float> s_filterScrollOffsetYMap;
 
@@ -89,14 +87,16 @@ public:
     float restoreScrollViewOffsetY() const;
     static void resetScrollViewOffsetY(PelmoraSceneType sceneType, long id);
 
-    // Control handlers.
-    template <int Type> void onClickedKey(engine::Ref*, unsigned int) {
-        pressKey(static_cast<SortType>(Type));
-    }
     void onClickedOkButton(engine::Ref*, unsigned int);
     void onClickedCancelButton(engine::Ref*, unsigned int);
 
 private:
+    // Every key the popup offers, by sort type.
+    static const std::vector<SortKey>& sortKeyTable();
+    // Control handlers.
+    template <int Type> void onClickedKey(engine::Ref*, unsigned int) {
+        pressKey(static_cast<SortType>(Type));
+    }
     bool isFilterNode(engine::Node* node) const override;
     void resetFilter() override;
     void showDefaultKey() override;

@@ -25,6 +25,13 @@
 #include "engine/ui/ScrollView.h"
 
 namespace {
+
+// The leader skill kind of a name no button has.
+constexpr int kNoLeaderSkillButton = 18;
+
+} // namespace
+
+namespace {
 using CardTypeN = ConfigSortPrince::CardTypeN;
 using LeaderSkill = ConfigSortPrince::LeaderSkillFilterType;
 

@@ -17,9 +17,6 @@ class TUserCard;
 
 class PrinceSortPopupFilterCellNode : public SortFilterCellNode {
 public:
-    // The leader skill kind of a name no button has.
-    static constexpr int kNoLeaderSkillButton = 18;
-
     static const std::map<CardRarity, std::string> s_rarityButtonNameMap;
     static const std::map<CardAttr, std::string> s_attrButtonNameMap;
     static const std::map<ConfigSortPrince::CardTypeN, std::string> s_cardTypeNButtonNameMap;
@@ -82,14 +79,16 @@ public:
     std::vector<CardSelectCondtion> getUniquePrinceCondList() const;
 
     // Handlers of the toggle and search buttons.
+    void pressedSkill(CardEnhanceClassificationType type);
+    void pressedEventSkill(engine::Ref* sender, unsigned int event);
+    void pressedPrinceName(engine::Ref* sender, unsigned int event);
+
+private:
     void pressedRare(int rarity);
     void pressedAttr(CardAttr attr);
     void pressedCardTypes(std::initializer_list<int> types);
-    void pressedSkill(CardEnhanceClassificationType type);
     void pressedEvo(CharacterType type);
     void pressedLeaderSkill(engine::Ref* sender, unsigned int event);
-    void pressedEventSkill(engine::Ref* sender, unsigned int event);
-    void pressedPrinceName(engine::Ref* sender, unsigned int event);
     void pressedCountryName(engine::Ref* sender, unsigned int event);
     void onRare1(engine::Ref*, unsigned int) { pressedRare(1); }
     void onRare2(engine::Ref*, unsigned int) { pressedRare(2); }
@@ -115,8 +114,6 @@ public:
     void onEvoMoon(engine::Ref*, unsigned int) { pressedEvo(CharacterType::Moon); }
     void onEvoStar(engine::Ref*, unsigned int) { pressedEvo(CharacterType::Star); }
     void onEvoTwinkle(engine::Ref*, unsigned int) { pressedEvo(CharacterType::Twinkle); }
-
-private:
     std::vector<TUserCard> cardsInScope() const;
 
     std::vector<CardRarity> selectCardRarityList;

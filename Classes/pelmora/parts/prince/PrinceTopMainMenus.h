@@ -20,10 +20,7 @@ public:
                                                                const char* name) override;
     using PartsBase::onAssignCCBMemberVariable;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void onClickedTrainingButton(engine::Ref* sender, unsigned int event);
     void onClickedEvolutionButton(engine::Ref* sender, unsigned int event);
-    void onClickedMemberDeckButton(engine::Ref* sender, unsigned int event);
-    void onClickedPrinceListButton(engine::Ref* sender, unsigned int event);
     void onClickedGoodbyeButton(engine::Ref* sender, unsigned int event);
 
     // "%d/%d" of count and limit, in the warning colour once the count has reached the limit
@@ -44,6 +41,9 @@ public:
     engine::Rect getPrinceListButtonRect() const;
 
 private:
+    void onClickedTrainingButton(engine::Ref* sender, unsigned int event);
+    void onClickedMemberDeckButton(engine::Ref* sender, unsigned int event);
+    void onClickedPrinceListButton(engine::Ref* sender, unsigned int event);
     static engine::Rect worldRect(const engine::Node* button);
     static void run(const Callback& callback) {
         if (callback) callback();

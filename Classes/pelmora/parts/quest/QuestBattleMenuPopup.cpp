@@ -22,6 +22,13 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kGiveupEnabledImage = "images/ui/btn_00004.png";
+constexpr const char* kGiveupDisabledImage = "images/ui/btn_00041.png";
+
+} // namespace
+
 const char* QuestBattleMenuPopup::layoutFor(Mode mode) {
     switch (mode) {
     case MODE_SCORE:

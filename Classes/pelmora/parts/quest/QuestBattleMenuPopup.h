@@ -23,8 +23,6 @@ class QuestBattleMenuPopup : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     enum Mode { MODE_NORMAL = 0, MODE_SCORE = 1, MODE_PUZZLE_MISSION = 2, MODE_SCORE_ATTACK = 3 };
     enum Button { BUTTON_NONE = 0, BUTTON_GIVE_UP = 1, BUTTON_OPTION = 2, BUTTON_RESUME = 3 };
-    static constexpr const char* kGiveupEnabledImage = "images/ui/btn_00004.png";
-    static constexpr const char* kGiveupDisabledImage = "images/ui/btn_00041.png";
 
     static const char* layoutFor(Mode mode);
     static QuestBattleMenuPopup* create();

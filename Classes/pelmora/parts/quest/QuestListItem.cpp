@@ -51,6 +51,12 @@
 #include "engine/ui/ScrollView.h"
 
 namespace {
+
+constexpr float kHoldMoveLimit = 6.0f;
+
+} // namespace
+
+namespace {
 constexpr const char* kFrameQuest = "images/ui/tab_00057.png";
 constexpr const char* kFrameStoryQuest = "images/ui/tab_00003.png";
 constexpr const char* kFrameFree = "images/ui/tab_00004.png";

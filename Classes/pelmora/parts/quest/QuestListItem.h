@@ -23,7 +23,6 @@ public:
     using Callback = std::function<void(QuestListItem*)>;
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestListItem";
     static constexpr float kHoldSeconds = 0.5f;
-    static constexpr float kHoldMoveLimit = 6.0f;
 
     static QuestListItem* createNode();
     ~QuestListItem() override;
@@ -45,8 +44,6 @@ public:
     void setTutorialArrow();
 
     void onClickedSelectButton(engine::Ref* sender, unsigned int event);
-    void onClickedRelationButton(engine::Ref* sender, unsigned int event);
-    void onClickedBadgeDetailButton(engine::Ref* sender, unsigned int event);
     void updateTapHold(float dt);
     void updateRemainTime(float dt);
     void setClearRewardIcom();
@@ -68,6 +65,8 @@ public:
     Callback onBadgeDetail;
 
 private:
+    void onClickedRelationButton(engine::Ref* sender, unsigned int event);
+    void onClickedBadgeDetailButton(engine::Ref* sender, unsigned int event);
     // Fills the layout field of that name with the node its kind check let through.
     void takeLayoutField(const char* name, engine::Node* node);
     // The layout's members, each kept while bound; one given as none or of another kind stays

@@ -63,7 +63,6 @@ public:
     };
 
     static constexpr const char* kLayoutFormat = "ccbi/parts/quest/QuestMapDetail%d%lld";
-    static constexpr float kFocusInSeconds = 0.6f;
     using PartCallback = std::function<void(QuestMapDetail*)>;
 
     static QuestMapDetail* create();
@@ -140,8 +139,6 @@ public:
     void setAreaVisible(int btnNo, bool visible);
     void showArrow(engine::ControlButton* button, int angle);
     void removeArrow(engine::ControlButton* button);
-    // The area pass: the effect that decides the area's look now (the default row when none).
-    MAreaEffect currentAreaEffect(const MArea& area, std::int64_t now) const;
 
     // Area animations: decided once on entering, played when the screen asks for them.
     void setupAreaAnimationExec();
@@ -171,8 +168,6 @@ public:
     std::vector<std::int64_t> getUnSelectedAreaBtnIds() const;
     static bool hasAvailableShowNextQuest(std::int64_t areaId);
     void checkAllClear(int shiftGroupSeq);
-    // World-2 maps: every outdoor spot shows one prince of the cleared area stories pointing to it.
-    std::vector<MQuestGroupAreaStoryAppearance> areaStoryCandidates() const;
     void areaStoryCardSetting();
     void areaStoryBadgeSetting();
 
@@ -264,6 +259,10 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // The area pass: the effect that decides the area's look now (the default row when none).
+    MAreaEffect currentAreaEffect(const MArea& area, std::int64_t now) const;
+    // World-2 maps: every outdoor spot shows one prince of the cleared area stories pointing to it.
+    std::vector<MQuestGroupAreaStoryAppearance> areaStoryCandidates() const;
     // The effect one priority below, valid now (the default row when none).
     static MAreaEffect previousAreaEffect(const MAreaEffect& effect, std::int64_t now);
     void reopenReply();

@@ -22,6 +22,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr float kFocusInSeconds = 0.6f;
+
+} // namespace
+
+namespace {
 constexpr float kTakenHeight = 52.f + 17.f;
 constexpr float kMoveSeconds = 0.5f;
 constexpr float kStep = 0.2f;

@@ -29,6 +29,12 @@
 #include "engine/scene/SceneDump.h"
 
 namespace {
+
+constexpr const char* kBadgeLayout = "ccbi/parts/anim/quest/QuestMemberPointUp";
+
+} // namespace
+
+namespace {
 constexpr const char* kLeaderMark = "images/ui/ico_00012.png";
 constexpr const char* kFriendMark = "images/ui/ico_00011.png";
 constexpr const char* kNpcMark = "images/ui/ico_00306.png";

@@ -29,7 +29,6 @@ struct TestAccess;
 class QuestMemberCell : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestMemberCell";
-    static constexpr const char* kBadgeLayout = "ccbi/parts/anim/quest/QuestMemberPointUp";
     static constexpr int kBadgeTag = 201;
     static constexpr float kLongPressSeconds = 0.5f;
     static constexpr float kMoveLimit = 10.0f;
@@ -61,7 +60,6 @@ public:
     // The touch window (the slot's centre in its parent, shifted by touchOffsetX).
     bool touchBegan(const engine::Vec2& location);
     void touchEnded();
-    void checkLongPress(float dt);
 
     float touchOffsetX = 0;
     std::int64_t cardId = 0;
@@ -77,6 +75,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void checkLongPress(float dt);
 
     // Read from what the slot shows: the greyed picture, the empty-slot look.
     bool isHatched() const;

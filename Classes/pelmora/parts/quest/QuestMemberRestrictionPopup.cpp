@@ -7,6 +7,12 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr float kThumbStep = 53.75f;
+
+} // namespace
+
 std::string takeReleasedButton(PartsBase* popup, engine::Ref* sender, unsigned int event,
                                std::initializer_list<const char*> names) {
     auto* button = dynamic_cast<engine::ControlButton*>(sender);

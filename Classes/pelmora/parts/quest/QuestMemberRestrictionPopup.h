@@ -12,7 +12,6 @@ class QuestMemberRestrictionPopup : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestMemberRestrictionPopup";
     static constexpr const char* kPopupName = "pelmora-popup-QuestMemberRestrictionPopup";
-    static constexpr float kThumbStep = 53.75f;
     static constexpr float kThumbWidth = 48.75f;
     static constexpr int kThumbs = 5;
     using Callback = std::function<void(QuestMemberRestrictionPopup*)>;

@@ -12,6 +12,12 @@
 
 namespace {
 
+constexpr float kCellLeft = 4.0f;
+
+} // namespace
+
+namespace {
+
 // The supporter's slot of a party row, after the five deck slots.
 constexpr int kSupporterSlot = 5;
 // Member `index` of the row's layout ("ccb_member1" is 0); null when the layout lacks it.

@@ -65,7 +65,6 @@ public:
     static constexpr const char* kLayout = "ccbi/cn/QuestMemberTableCellCN";
     static constexpr int kCellCount = 6; // five deck slots and the supporter
     static constexpr float kCellWidth = 52.5f;
-    static constexpr float kCellLeft = 4.0f;
 
     static QuestMemberTableCellCN* create();
     ~QuestMemberTableCellCN() override;

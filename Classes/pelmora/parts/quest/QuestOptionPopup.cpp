@@ -9,6 +9,13 @@
 #include "engine/ui/ControlSlider.h"
 
 namespace {
+
+constexpr const char* kDateLayout = "ccbi/parts/quest/date/DateQuestOptionPopup";
+constexpr const char* kUnselectedImage = "images/ui/btn_00061.png";
+
+} // namespace
+
+namespace {
 const char* const kSliderNames[3] = {"sliderBgm", "sliderSe", "sliderVoice"};
 
 void playSE(const char* cue) {

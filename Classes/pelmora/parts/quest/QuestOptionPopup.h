@@ -20,9 +20,7 @@ struct TestAccess;
 class QuestOptionPopup : public AbstractPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestOptionPopup";
-    static constexpr const char* kDateLayout = "ccbi/parts/quest/date/DateQuestOptionPopup";
     static constexpr const char* kSelectedImage = "images/ui/btn_00015.png";
-    static constexpr const char* kUnselectedImage = "images/ui/btn_00061.png";
 
     static QuestOptionPopup* create();
     // Null when the layout yields no option popup.

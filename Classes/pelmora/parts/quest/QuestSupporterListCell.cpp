@@ -30,6 +30,12 @@
 
 namespace {
 
+constexpr const char* kPointUpLayout = "ccbi/parts/quest/QuestSupporterPointUp";
+
+} // namespace
+
+namespace {
+
 // The point-up mark a cell adds, found again by this tag.
 constexpr int kPointUpTag = 201;
 

@@ -21,7 +21,6 @@ struct TestAccess;
 class QuestSupporterListCell : public PartsBase, public ListboxCell<ConfigSupporter*> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestSupporterListCell";
-    static constexpr const char* kPointUpLayout = "ccbi/parts/quest/QuestSupporterPointUp";
 
     static QuestSupporterListCell* create();
     const char* getTypeName() const override { return "QuestSupporterListCell"; }

@@ -13,6 +13,13 @@
 
 namespace {
 
+constexpr int kGeneralTab = 5;
+constexpr int kEventTab = 6;
+
+} // namespace
+
+namespace {
+
 const MQuestGroup& groupOf(long questId) {
     return MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
 }

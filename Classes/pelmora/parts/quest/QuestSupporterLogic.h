@@ -10,8 +10,6 @@ class QuestSupporterLogic {
 public:
     QuestSupporterLogic() = delete;
     // Tabs 0-4 are the card attributes 1-5.
-    static constexpr int kGeneralTab = 5;
-    static constexpr int kEventTab = 6;
     static constexpr int kTabCount = 7;
 
     // The supporters of the current quest in display order: NPCs, friends, others. The

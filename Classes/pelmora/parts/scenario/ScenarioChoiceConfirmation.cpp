@@ -13,6 +13,12 @@
 
 namespace {
 
+constexpr float kResultDuration = 1.8f;
+
+} // namespace
+
+namespace {
+
 constexpr const char* btnName[] = {"btn_No", "btn_Yes"};
 
 } // namespace

@@ -28,7 +28,6 @@ protected:
 class ScenarioChoiceConfirmation : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioChoiceConfirmation";
-    static constexpr float kResultDuration = 1.8f;
 
     static ScenarioChoiceConfirmation* create();
     const char* getTypeName() const override { return "ScenarioChoiceConfirmation"; }

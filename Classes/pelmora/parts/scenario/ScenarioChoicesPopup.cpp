@@ -20,6 +20,15 @@
 
 namespace {
 
+constexpr const char* kSunIcon = "images/ui/ico_00037.png";
+constexpr const char* kMoonIcon = "images/ui/ico_00036.png";
+constexpr const char* kSpecialSpotButton = "images/ui/btn_00323.png";
+constexpr const char* kSpecialSpotEffect = "ccbi/parts/hideout/HideoutDateSpecialButtonEffect";
+
+} // namespace
+
+namespace {
+
 constexpr const char* btnNameScenarioChoicesPopup[] = {"btn_choices1", "btn_choices2", "btn_choices3"};
 
 // The button of choice k (1 to 3); no other k names one.

@@ -35,10 +35,6 @@ struct TestAccess;
 class ScenarioChoicesPopup : public PartsBase, public ScenarioChoiceConfirmationDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/scene/scenario/ScenarioChoicesPopup";
-    static constexpr const char* kSunIcon = "images/ui/ico_00037.png";
-    static constexpr const char* kMoonIcon = "images/ui/ico_00036.png";
-    static constexpr const char* kSpecialSpotButton = "images/ui/btn_00323.png";
-    static constexpr const char* kSpecialSpotEffect = "ccbi/parts/hideout/HideoutDateSpecialButtonEffect";
 
     static ScenarioChoicesPopup* create();
     const char* getTypeName() const override { return "ScenarioChoicesPopup"; }

@@ -32,6 +32,14 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
+namespace {
+
+constexpr float kOnceChoiceShorter = 26.0f;
+constexpr float kOnceChoiceSearchDrop = 13.0f;
+constexpr const char* kOnceLayout = "ccbi/parts/scenario/ScenarioPrinceChoiceOnceConfirmPopup";
+
+} // namespace
+
 namespace names::ScenarioPrinceChoice {
 const std::string CONFIRM_POPUP = "ScenarioPrinceChoiceConfirmPopup";
 const std::string SEARCH_POPUP = "ScenarioPrinceChoiceSearchPopup";

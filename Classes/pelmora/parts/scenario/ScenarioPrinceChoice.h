@@ -89,8 +89,6 @@ public:
     static constexpr const char* kLastConfirmPopupName = "ScenarioPrinceChoiceLastConfirmPopup";
     static inline const std::string& kSearchPopupName = names::ScenarioPrinceChoice::SEARCH_POPUP;
     static constexpr int kPerRow = 4;
-    static constexpr float kOnceChoiceShorter = 26.0f;
-    static constexpr float kOnceChoiceSearchDrop = 13.0f;
 
     static ScenarioPrinceChoice* createFromFile();
     ~ScenarioPrinceChoice() override;
@@ -148,7 +146,6 @@ private:
 class ScenarioPrinceChoiceConfirmPopup : public PelmoraPopupBase, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/parts/scenario/ScenarioPrinceChoiceConfirmPopup";
-    static constexpr const char* kOnceLayout = "ccbi/parts/scenario/ScenarioPrinceChoiceOnceConfirmPopup";
 
     static ScenarioPrinceChoiceConfirmPopup* createFromFile(bool onceChoice);
     const char* getTypeName() const override { return "ScenarioPrinceChoiceConfirmPopup"; }

@@ -16,6 +16,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kMaxHearts = 5;
+
+} // namespace
+
+namespace {
 // The schedule that refreshes the orbs until they are full.
 constexpr const char* kRefreshKey = "refreshOrb";
 } // namespace

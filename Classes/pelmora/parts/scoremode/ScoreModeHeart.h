@@ -11,7 +11,6 @@
 class ScoreModeHeart : public PartsBase {
 public:
     using Callback = std::function<void(ScoreModeHeart*)>;
-    static constexpr int kMaxHearts = 5;
     static constexpr float kRefreshInterval = 0.1f;
 
     static ScoreModeHeart* create() { return engine::createAutoreleased<ScoreModeHeart>(); }
@@ -26,9 +25,8 @@ public:
     // One refresh; true when five or more orbs are held.
     bool refreshOrb();
 
+private:
     // "mm:ss" of a wait in milliseconds.
     static std::string waitText(std::int64_t waitMs);
-
-private:
     Callback _onItem;
 };

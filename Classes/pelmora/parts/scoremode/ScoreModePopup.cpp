@@ -7,6 +7,12 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kLayoutPrefix = "ccbi/parts/scoremode/";
+
+} // namespace
+
 ScoreModePopup* ScoreModePopup::create() {
     return engine::createAutoreleased<ScoreModePopup>();
 }

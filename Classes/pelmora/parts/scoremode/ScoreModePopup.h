@@ -11,7 +11,6 @@
 class ScoreModePopup : public PartsBase {
 public:
     using Callback = std::function<void(ScoreModePopup*)>;
-    static constexpr const char* kLayoutPrefix = "ccbi/parts/scoremode/";
     static constexpr const char* kNamePrefix = "pelmora-popup-";
 
     static ScoreModePopup* create();

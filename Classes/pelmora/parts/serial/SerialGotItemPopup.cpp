@@ -19,6 +19,12 @@
 
 namespace {
 
+constexpr const char* kItemFallbackImage = "images/ui/ite_30000001.png";
+
+} // namespace
+
+namespace {
+
 constexpr int kCard = 1;
 constexpr int kItem = 2;
 constexpr int kOthers = 999;

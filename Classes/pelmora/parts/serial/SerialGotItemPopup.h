@@ -18,8 +18,6 @@ class Sprite;
 // One present's icon: a card with its attribute and stars, an item, or a fixed picture.
 class SerialPopupItem : public CoreCCBNode {
 public:
-    static constexpr const char* kItemFallbackImage = "images/ui/ite_30000001.png";
-
     static SerialPopupItem* create();
     ~SerialPopupItem() override;
     const char* getTypeName() const override { return "SerialPopupItem"; }
@@ -48,8 +46,6 @@ public:
         const char* icon = "";
     };
     static const ObjectType& objectType(int type);
-    // The unit of an item (object type 2) by its "itemType"; "" outside the table.
-    static const char* itemTypeUnit(int itemType);
     // 1234567 reads 1,234,567.
     static std::string countText(long long count);
     // One present's line: name, count and unit, without separators.
@@ -69,6 +65,8 @@ public:
                                                                const char* name) override;
 
 private:
+    // The unit of an item (object type 2) by its "itemType"; "" outside the table.
+    static const char* itemTypeUnit(int itemType);
     int _itemNodeCount = kItemNodeCount;
     Callback _onOk;
     SerialPopupItem* _itemNodes[kItemNodeCount] = {}; // retained

@@ -22,6 +22,12 @@
 
 namespace {
 
+constexpr int kSlotsPerCoin = 5;
+
+} // namespace
+
+namespace {
+
 template <class T> T* readPopup(const char* layout) {
     auto* popup = dynamic_cast<T*>(PartsBase::loadUI(layout));
     if (!popup) {

@@ -9,7 +9,6 @@
 class ShopUseCoinPopup : public PrinceWarehouseAnswerPopupOf<ShopUseCoinPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopUseCoinPopup2";
-    static constexpr int kSlotsPerCoin = 5;
     static ShopUseCoinPopup* create();
     static ShopUseCoinPopup* createPopup();
     const char* getTypeName() const override { return "ShopUseCoinPopup"; }

@@ -13,6 +13,12 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+constexpr const char* kNoEndDate = "2100/01/01 00:00";
+
+} // namespace
+
+namespace {
 void playSE(const char* cue) {
     PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }

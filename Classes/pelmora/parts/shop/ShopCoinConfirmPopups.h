@@ -38,7 +38,6 @@ class ShopCoinConfirmBuyPopup : public ShopCoinConfirmPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopCoinConfirmBuyPopup";
     // The end date of a sale that never ends.
-    static constexpr const char* kNoEndDate = "2100/01/01 00:00";
     static ShopCoinConfirmBuyPopup* create();
     static ShopCoinConfirmBuyPopup* createFromCcb();
     const char* getTypeName() const override { return "ShopCoinConfirmBuyPopup"; }

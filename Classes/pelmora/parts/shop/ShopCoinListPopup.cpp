@@ -43,6 +43,12 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr float kAmountStrip = 46.f;
+
+} // namespace
+
 using shopcell::lang;
 using shopcell::playSE;
 

@@ -35,7 +35,6 @@ public:
     static constexpr int kPackPopupZOrder = 2147483647;
     static constexpr int kGrayCoverZOrder = 2147483643;
     static constexpr int kGrayCoverTag = 255;
-    static constexpr float kAmountStrip = 46.f;
 
     static ShopCoinListPopup* create();
     static ShopCoinListPopup* createPopup();

@@ -33,9 +33,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void onClickedBtnUserPolicy(engine::Ref*, unsigned int) { run(_onUserPolicy); }
-    void onClickedBtnCommercialTransaction(engine::Ref*, unsigned int) { run(_onCommercialTransaction); }
-    void onClickedBtnFundSettlement(engine::Ref*, unsigned int) { run(_onFundSettlement); }
     void setCallbackBtnUserPolicy(Callback f) { _onUserPolicy = std::move(f); }
     void setCallbackBtnCommercialTransaction(Callback f) { _onCommercialTransaction = std::move(f); }
     void setCallbackBtnFundSettlement(Callback f) { _onFundSettlement = std::move(f); }
@@ -43,6 +40,9 @@ public:
     void setButtonsEnabled(bool enable);
 
 private:
+    void onClickedBtnUserPolicy(engine::Ref*, unsigned int) { run(_onUserPolicy); }
+    void onClickedBtnCommercialTransaction(engine::Ref*, unsigned int) { run(_onCommercialTransaction); }
+    void onClickedBtnFundSettlement(engine::Ref*, unsigned int) { run(_onFundSettlement); }
     static void run(const Callback& f) {
         if (f) f();
     }

@@ -15,6 +15,12 @@
 
 namespace {
 
+constexpr const char* kPaidOnlyLayout = "ccbi/parts/shop/ShopLimitedItemBuyOnlyPopup";
+
+} // namespace
+
+namespace {
+
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }

@@ -15,7 +15,6 @@ class Sprite;
 class ShopLimitedItemConfirmPopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopLimitedItemBuyPopup";
-    static constexpr const char* kPaidOnlyLayout = "ccbi/parts/shop/ShopLimitedItemBuyOnlyPopup";
     using PopupCallback = std::function<void(ShopLimitedItemConfirmPopup*)>;
     static ShopLimitedItemConfirmPopup* create();
     static ShopLimitedItemConfirmPopup* createPopup(bool bothCoins);

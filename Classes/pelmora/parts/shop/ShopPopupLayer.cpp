@@ -10,6 +10,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr const char* kStudioLayout = "pelmora/data/pelmoraShopPopupLayer.json";
+
+} // namespace
+
+namespace {
 engine::Node* findBelow(engine::Node* root, const std::string& name) {
     if (!root) return nullptr;
     for (engine::Node* child : root->getChildren()) {

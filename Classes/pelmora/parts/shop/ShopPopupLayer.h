@@ -11,7 +11,6 @@ class Label;
 
 class ShopPopupLayer : public PelmoraCoreLayer {
 public:
-    static constexpr const char* kStudioLayout = "pelmora/data/pelmoraShopPopupLayer.json";
     // The same layout in the program's own format, read when the studio file gives nothing.
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopPopupLayer";
 

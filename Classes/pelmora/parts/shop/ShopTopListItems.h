@@ -68,8 +68,10 @@ public:
     const char* getTypeName() const override { return "ShopTopMenuButtonItem"; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void onClickedMenuBtn(engine::Ref*, unsigned int) { clicked(); }
     void dispButtonItem(const ShopTopButtonItemInfo& info);
+
+private:
+    void onClickedMenuBtn(engine::Ref*, unsigned int) { clicked(); }
 };
 
 class ShopTopBannerItem : public ShopTopListItem {
@@ -81,6 +83,8 @@ public:
     const char* getTypeName() const override { return "ShopTopBannerItem"; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void onClickedBannerBtn(engine::Ref*, unsigned int) { clicked(); }
     void dispButtonItem(const MBanner& banner);
+
+private:
+    void onClickedBannerBtn(engine::Ref*, unsigned int) { clicked(); }
 };

@@ -12,6 +12,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kLineCount = 3;
+
+} // namespace
+
+namespace {
 constexpr const char* kDownLoadModeKey = ResourceDownloader::kDownLoadModeKey;
 const char* const kLineButtons[] = {"_lineButton1", "_lineButton2", "_lineButton3"};
 } // namespace

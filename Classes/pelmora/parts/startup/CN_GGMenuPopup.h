@@ -16,7 +16,6 @@ public:
     using Callback = std::function<void(CN_GGMenuPopup*)>;
     static constexpr const char* kLayout = "ccbi/cn/CN_GGMenuPopup";
     static constexpr int kZOrder = 2147483645;
-    static constexpr int kLineCount = 3;
     enum DownloadMode { FULL = 0, LIGHT = 1 };
 
     static CN_GGMenuPopup* createPopup();
@@ -24,8 +23,6 @@ public:
 
     // Fills the display from the stored line and mode and adds the popup to parent.
     void showGGPopup(engine::Node* parent);
-    void refreshDisplay();
-    static int getSelectedLine();
     static int getDownloadMode();
 
     void setCallbackOnSelFinish(Callback callback) { _onSelFinish = std::move(callback); }
@@ -37,6 +34,11 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
+    void onClickedBack(engine::Ref* sender, unsigned int event);
+
+private:
+    void refreshDisplay();
+    static int getSelectedLine();
     void onClickedLine1(engine::Ref* sender, unsigned int event);
     void onClickedLine2(engine::Ref* sender, unsigned int event);
     void onClickedLine3(engine::Ref* sender, unsigned int event);
@@ -44,9 +46,6 @@ public:
     void onClickedModeLight(engine::Ref* sender, unsigned int event);
     void onClickedRecover(engine::Ref* sender, unsigned int event);
     void onClickedDeleteCache(engine::Ref* sender, unsigned int event);
-    void onClickedBack(engine::Ref* sender, unsigned int event);
-
-private:
     void selectLine(int line);
     void selectMode(int mode);
     // The callback may take the popup off its parent: it is kept alive until it returns.

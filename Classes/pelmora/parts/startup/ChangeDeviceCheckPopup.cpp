@@ -11,6 +11,13 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kAccountIdMaxLength = 19;
+constexpr int kPasswordMaxLength = 20;
+
+} // namespace
+
+namespace {
 constexpr unsigned int kUpInside = static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE);
 }
 

@@ -18,8 +18,6 @@ public:
     using Callback = std::function<void(ChangeDeviceCheckPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/startup/ChangeDeviceCheckPopup2";
     static constexpr const char* kSource = "Classes/pelmora/parts/startup/ChangeDeviceCheckPopup";
-    static constexpr int kAccountIdMaxLength = 19;
-    static constexpr int kPasswordMaxLength = 20;
 
     static ChangeDeviceCheckPopup* createPopup();
     ~ChangeDeviceCheckPopup() override;

@@ -12,6 +12,12 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr float kScrollBarInset = 5.f;
+
+} // namespace
+
 DeleteUserAccountConfirmPopup* DeleteUserAccountConfirmPopup::createPopup() {
     return startuppopup::createFromLayout<DeleteUserAccountConfirmPopup>(kLayout);
 }

@@ -17,7 +17,6 @@ public:
     using Callback = std::function<void()>;
     static constexpr const char* kLayout = "ccbi/parts/startup/DeleteUserAccountConfirmPopup";
     static constexpr const char* kSource = "Classes/pelmora/parts/startup/DeleteUserAccountConfirmPopup";
-    static constexpr float kScrollBarInset = 5.f;
 
     static DeleteUserAccountConfirmPopup* createPopup();
     ~DeleteUserAccountConfirmPopup() override;

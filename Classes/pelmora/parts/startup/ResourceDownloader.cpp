@@ -34,6 +34,12 @@
 
 namespace {
 
+constexpr double kPrinceTargetBytes = 419430.4;
+
+} // namespace
+
+namespace {
+
 ResourceDownloader* s_instance = nullptr;
 
 const char* const kAssetsPath = "download/assets";

@@ -40,7 +40,6 @@ public:
         ERROR_STORAGE = 6,
     };
     static constexpr const char* kDownLoadModeKey = "CN_DownLoadMode";
-    static constexpr double kPrinceTargetBytes = 419430.4;
 
     static ResourceDownloader* getInstance();
     static void destroyInstance();

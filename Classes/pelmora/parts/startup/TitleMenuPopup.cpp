@@ -11,6 +11,12 @@
 #include "engine/ui/Control.h"
 
 namespace {
+
+constexpr float kReviewShift = 30.f;
+
+} // namespace
+
+namespace {
 constexpr int kReviewEnvironment = 4;
 using Slot = engine::Node* TitleMenuPopup::*;
 } // namespace

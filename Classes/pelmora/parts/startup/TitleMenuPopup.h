@@ -11,7 +11,6 @@ public:
     using Callback = std::function<void()>;
     static constexpr const char* kLayout = "ccbi/parts/startup/TitleMenuPopup.ccbi";
     static constexpr const char* kSource = "Classes/pelmora/parts/startup/TitleMenuPopup";
-    static constexpr float kReviewShift = 30.f;
 
     static TitleMenuPopup* createPopup();
     ~TitleMenuPopup() override;

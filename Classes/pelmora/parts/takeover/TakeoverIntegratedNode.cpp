@@ -14,6 +14,12 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+constexpr float kPasswordDrop = 21.f;
+
+} // namespace
+
+namespace {
 constexpr const char* kSource = "Classes/pelmora/parts/takeover/TakeoverIntegratedNode";
 
 // A "%s" format filled with up to two texts; any other conversion shows the format as

@@ -90,7 +90,6 @@ protected:
 // labels keep their layout texts as prefixes.
 class TakeoverConfirmText : public PelmoraBaseNode, public engine::LayoutMemberVariableAssigner {
 public:
-    static constexpr float kPasswordDrop = 21.f;
     ~TakeoverConfirmText() override;
     const char* getTypeName() const override { return "TakeoverConfirmText"; }
 

@@ -15,7 +15,6 @@ public:
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void passCheckReply();
-    void showPassReply();
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -23,6 +22,7 @@ public:
     void onClickedIssueButton(engine::Ref* sender, unsigned int event);
 
 private:
+    void showPassReply();
     engine::Node* holder();
     engine::Label* _issueLabel = nullptr;          // retained
     engine::ControlButton* _issueButton = nullptr; // retained

@@ -14,6 +14,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kResultInputError = 80;
+
+} // namespace
+
+namespace {
 constexpr const char* kSource = "Classes/pelmora/parts/takeover/TakeoverPassConfigNode";
 
 std::string text(const char* key) {

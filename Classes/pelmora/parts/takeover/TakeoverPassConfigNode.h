@@ -19,7 +19,6 @@ class TakeoverPassConfigNode : public TakeoverIntegratedNode, public engine::Edi
 public:
     static constexpr const char* kInputErrorPopup = "pelmora-popup-inputErrorPopup";
     static constexpr const char* kPasswordSetPopup = "pelmora-popup-passwordSetPopup";
-    static constexpr int kResultInputError = 80;
 
     const char* getTypeName() const override { return "TakeoverPassConfigNode"; }
     ~TakeoverPassConfigNode() override;
@@ -38,12 +37,12 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void onClickedPassDispButton(engine::Ref* sender, unsigned int event);
     void onClickedSettingButton(engine::Ref* sender, unsigned int event);
     void onClickedSendMailButton(engine::Ref* sender, unsigned int event);
 
 private:
     friend struct testsupport::TestAccess;
+    void onClickedPassDispButton(engine::Ref* sender, unsigned int event);
     void showMode();
 
     engine::Label* _accountIdLabel = nullptr;       // retained

@@ -21,6 +21,17 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+// Card-view situation of the navigator figures.
+constexpr int kNaviSituation = 2001;
+// The frame number of the story window's own frame pair.
+constexpr int kStoryFrame = 99000;
+constexpr long long kSmallNaviCardId = 99000;
+constexpr int kZoomFaceId = 28;
+
+} // namespace
+
 namespace names::TutorialMessageWnd {
 const std::vector<std::string> FRAME_IMAGES = {"images/ui/tab_00020.png", "images/ui/tab_00098.png",
                                                "images/ui/tab_00016.png", "images/ui/tab_00100.png"};

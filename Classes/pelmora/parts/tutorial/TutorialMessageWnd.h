@@ -23,13 +23,7 @@ class TutorialMessageWnd : public CoreCCBNode {
 public:
     static constexpr const char* kLayout = "ccbi/parts/tutorial/TutorialMessageWnd";
     enum NaviCharacterPosition : int { NAVI_RIGHT = 0, NAVI_LEFT = 1, NAVI_CENTER = 2 };
-    // Card-view situation of the navigator figures.
-    static constexpr int kNaviSituation = 2001;
-    // The frame number of the story window's own frame pair.
-    static constexpr int kStoryFrame = 99000;
     // The card shown at the smaller scale.
-    static constexpr long long kSmallNaviCardId = 99000;
-    static constexpr int kZoomFaceId = 28;
     using MessageFinishCallback = std::function<void(TutorialMessageWnd*)>;
 
     static TutorialMessageWnd* create();

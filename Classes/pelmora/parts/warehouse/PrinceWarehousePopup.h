@@ -64,15 +64,15 @@ public:
     void invokeButtonEventCancel() { onClickedCancel(); }
     void updateButtonInfo();
     void setupScrollBar();
-    void onClickedAllButton(engine::Ref*, unsigned int);
     void onClickedCloseButton(engine::Ref*, unsigned int);
-    // Boxes the list shows: "card_warehouse_max_house_num".
-    static int boxCount();
 
     engine::TableView* getTableView() const { return _tableView; }
     SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
 
 private:
+    void onClickedAllButton(engine::Ref*, unsigned int);
+    // Boxes the list shows: "card_warehouse_max_house_num".
+    static int boxCount();
     Callback _onCancel;
     IndexCallback _onEdit;
     IndexCallback _onJump;

@@ -17,6 +17,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kNewDays = 2;
+
+} // namespace
+
+namespace {
 constexpr const char* kSource = "Classes/pelmora/parts/webAnim/WebAnimCell";
 constexpr const char* kDateFormat = "%Y-%m-%d %H:%M:%S";
 } // namespace

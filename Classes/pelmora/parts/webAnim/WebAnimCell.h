@@ -24,7 +24,6 @@ public:
     // A touch that moves farther than this (squared, in points) is no tap.
     static constexpr float kTapSlopSquared = 100.f;
     // The new marks show for two days from the show start.
-    static constexpr int kNewDays = 2;
     using Callback = std::function<void()>;
 
     static WebAnimCell* create();
@@ -43,13 +42,13 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     void onClickedInfoButton(engine::Ref* sender, unsigned int event);
-    void onClickedWatchButton(engine::Ref* sender, unsigned int event);
-    void onClickedPrologueButton(engine::Ref* sender, unsigned int event);
 
     void setDispData(MWebAnimation record);
 
 private:
     friend struct testsupport::TestAccess;
+    void onClickedWatchButton(engine::Ref* sender, unsigned int event);
+    void onClickedPrologueButton(engine::Ref* sender, unsigned int event);
     // The end of the new marks' period for a show start: the same clock time two days on.
     static std::string newPeriodEnd(const std::string& showStartDate);
     bool onThumbnailTouchBegan(engine::Touch* touch);

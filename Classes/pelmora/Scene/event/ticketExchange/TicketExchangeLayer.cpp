@@ -37,6 +37,15 @@
 
 namespace {
 
+constexpr int kResultPeriodOverToo = 72;
+// Exchange ids that carry the special text when app-config 155 is on.
+constexpr std::int64_t kSpecialTextFirstId = 10480000;
+constexpr std::int64_t kSpecialTextLastId = 10480000 + 9999;
+
+} // namespace
+
+namespace {
+
 constexpr int kSkillPopupTag = 102;
 constexpr const char* kPeriodOverMessage = ConfigTicketExchange::kPeriodOverMessage;
 constexpr const char* kFailedMessage = "获得交换数据失败。";

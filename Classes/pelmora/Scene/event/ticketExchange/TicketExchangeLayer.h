@@ -30,10 +30,6 @@ public:
     static constexpr int kCellTag = 101;
     // Result codes of the exchange reply that end the exchange period.
     static constexpr int kResultPeriodOver = 63;
-    static constexpr int kResultPeriodOverToo = 72;
-    // Exchange ids that carry the special text when app-config 155 is on.
-    static constexpr std::int64_t kSpecialTextFirstId = 10480000;
-    static constexpr std::int64_t kSpecialTextLastId = 10480000 + 9999;
 
     static TicketExchangeLayer* createWithSpriteBuilderFile(const char* file);
     TicketExchangeLayer();
@@ -62,11 +58,6 @@ public:
     void scrollViewDidZoom(engine::ScrollView*) override {}
     virtual void setSceneParameter(TicketExchangeLayerParameter* parameter);
 
-    void onClickedPassionButton(engine::Ref* sender, unsigned int event);
-    void onClickedGentleButton(engine::Ref* sender, unsigned int event);
-    void onClickedCuteButton(engine::Ref* sender, unsigned int event);
-    void onClickedSexyButton(engine::Ref* sender, unsigned int event);
-
     void setSelectAttr(CardAttr attr);
     void extractPrinceList(CardAttr attr);
     static bool isMatchAttr(const ExchangeObjectInfo& target, CardAttr attr);
@@ -85,6 +76,10 @@ public:
     PelmoraTableView* getTableView() const { return _tableView; }
 
 private:
+    void onClickedPassionButton(engine::Ref* sender, unsigned int event);
+    void onClickedGentleButton(engine::Ref* sender, unsigned int event);
+    void onClickedCuteButton(engine::Ref* sender, unsigned int event);
+    void onClickedSexyButton(engine::Ref* sender, unsigned int event);
     void onAttrButton(CardAttr attr);
     SceneCallback sceneChangeHook();
     // Leaves by the caption's closing animation; at once when there is no caption.

@@ -32,6 +32,13 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr const char* kRefusedPopupName = "facility-invest-refused";
+constexpr const char* kNoEffectPopupName = "facility-invest-no-effect";
+
+} // namespace
+
+namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/basis/FacilityInvestLayer";
 
 std::string comma(long long value) {

@@ -32,8 +32,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/FacilityInvestLayer";
     static constexpr const char* kConfirmPopupName = "FacilityInvestConfirmPopup";
     // The popups after an investment that did not go through; closing them frees the screen.
-    static constexpr const char* kRefusedPopupName = "facility-invest-refused";
-    static constexpr const char* kNoEffectPopupName = "facility-invest-no-effect";
     static constexpr std::array<int, 6> kAmounts{10, 100, 1000, 10000, 100000, -1};
 
     FacilityInvestLayer();

@@ -37,7 +37,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     void onClickedHistoryButton(engine::Ref* sender, unsigned int event);
-    void onClickedRankingButton(engine::Ref* sender, unsigned int event);
     void showHistory(bool animate);
     void showRanking(bool animate);
     // The members with a positive total, largest first (equal totals in store order), ranked
@@ -49,6 +48,7 @@ public:
 private:
     friend GuildListScreenBase;
     friend struct testsupport::TestAccess;
+    void onClickedRankingButton(engine::Ref* sender, unsigned int event);
     // The record sends nothing of its own: its ways out never wait.
     bool waitsForRequests() const { return false; }
     void slideListsOut();

@@ -10,6 +10,12 @@
 #include "Classes/pelmora/parts/guild/basis/FacilityInfoPopup.h"
 #include "Classes/pelmora/parts/guild/basis/FacilityListCellNode.h"
 
+namespace {
+
+constexpr float kFullScreenExtraHeight = 30.f;
+
+} // namespace
+
 namespace names::FacilityListLayer {
 const std::string INFO_POPUP = "pelmora-popup-FacilityInfoPopup";
 } // namespace names::FacilityListLayer

@@ -15,7 +15,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/FacilityListLayer";
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/FacilityListLayer";
     static constexpr const char* kListAreaName = "_listArea";
-    static constexpr float kFullScreenExtraHeight = 30.f;
 
     FacilityListLayer();
     ~FacilityListLayer() override;

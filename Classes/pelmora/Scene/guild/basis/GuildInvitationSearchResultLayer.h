@@ -33,7 +33,6 @@ public:
     void onEnter() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void candidatesReply(const std::string& apiPath, engine::Ref* request);
-    void inviteReply(const std::string& apiPath, engine::Ref* request);
     // False when the server refused the reply (its error shown).
     bool accepted(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
@@ -50,6 +49,7 @@ protected:
 
 private:
     friend struct testsupport::TestAccess;
+    void inviteReply(const std::string& apiPath, engine::Ref* request);
 
     void showCandidates();
 

@@ -13,6 +13,13 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr const char* kRolePopupName = "guild-organize-role";
+constexpr const char* kDismissPopupName = "guild-organize-dismiss";
+
+} // namespace
+
+namespace {
 const char* const kButtonNames[3] = {"_manageMasterButton", "_manageSubmasterButton", "_manageMemberButton"};
 const char* const kBaseNames[3] = {"_manageMasterButtonBase", "_manageSubmasterButtonBase",
                                    "_manageMemberButtonBase"};

@@ -25,8 +25,6 @@ public:
     static constexpr const char* kSourcePath = "Classes/pelmora/Scene/guild/basis/GuildMemberManageLayer";
     static constexpr const char* kListAreaName = "_memberListArea";
     static constexpr const char* kConfirmPopupName = "normal";
-    static constexpr const char* kRolePopupName = "guild-organize-role";
-    static constexpr const char* kDismissPopupName = "guild-organize-dismiss";
     enum Tab { MasterTab = 0, SubmasterTab = 1, MemberTab = 2 };
 
     GuildMemberManageLayer();
@@ -41,7 +39,6 @@ public:
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
-    void onClickedManageSubmasterButton(engine::Ref* sender, unsigned int event);
     void showManageMasterList();
     void showManageSubmasterList();
     void showManageMemberList();
@@ -60,6 +57,7 @@ public:
 private:
     friend GuildListScreenBase;
     friend struct testsupport::TestAccess;
+    void onClickedManageSubmasterButton(engine::Ref* sender, unsigned int event);
     void slideListsOut();
     void slideListsIn();
     void showTab(Tab tab);

@@ -53,10 +53,6 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void buildViews() override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
-    // Each ends in the base class's reply, as every other answer does.
-    void refreshReply(const std::string& apiPath, engine::Ref* request);
-    void showPendingLevelups();
-    void facilityReceiveItemReply(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -80,7 +76,6 @@ public:
     void showFacilityInfoPopup(const TGuildFacility& facility);
     void showItemReceivePopup();
     void moveScenarioScene(const FacilityVisitStatus& visit);
-    void showCharaDetailMotion(const GuildMemberDto& member);
     void pauseAnimations();
     void startAnimations();
 
@@ -88,8 +83,6 @@ public:
     void onClickedMemberButton(engine::Ref* sender, unsigned int event);
     void onClickedChatButton(engine::Ref* sender, unsigned int event);
     void onClickedManagementButton(engine::Ref* sender, unsigned int event);
-    void onClickedNewsButton(engine::Ref* sender, unsigned int event);
-    void onClickedPartyButton(engine::Ref* sender, unsigned int event);
     void onClickedBannerButton(engine::Ref* sender, unsigned int event);
 
     bool isBusy() const { return _busy; }
@@ -99,6 +92,13 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // Each ends in the base class's reply, as every other answer does.
+    void refreshReply(const std::string& apiPath, engine::Ref* request);
+    void showPendingLevelups();
+    void facilityReceiveItemReply(const std::string& apiPath, engine::Ref* request);
+    void showCharaDetailMotion(const GuildMemberDto& member);
+    void onClickedNewsButton(engine::Ref* sender, unsigned int event);
+    void onClickedPartyButton(engine::Ref* sender, unsigned int event);
 
     // Buttons and the caption back act only while nothing else runs and the caption is live.
     bool canAct() const;

@@ -21,7 +21,6 @@ public:
     const char* getTypeName() const override { return "GuildCreationLayer"; }
 
     void onEnter() override;
-    void createReply(const std::string& apiPath, engine::Ref* request);
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -36,6 +35,7 @@ public:
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
 
 private:
+    void createReply(const std::string& apiPath, engine::Ref* request);
     void editGuildName() override;
     void editPlayingPolicy() override;
     void editAgreementPolicy() override;

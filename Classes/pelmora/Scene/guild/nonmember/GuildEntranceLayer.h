@@ -42,8 +42,6 @@ public:
 
     void onClickedCreateButton(engine::Ref* sender, unsigned int event);
     void onClickedSearchButton(engine::Ref* sender, unsigned int event);
-    void onClickedAwaitingButton(engine::Ref* sender, unsigned int event);
-    void onClickedInvitationButton(engine::Ref* sender, unsigned int event);
     void onClickedHelpButton(engine::Ref* sender, unsigned int event);
     void onClickedBannerButton(engine::Ref* sender, unsigned int event);
 
@@ -53,6 +51,8 @@ public:
     void setSectionTutorialParts(float dt);
 
 private:
+    void onClickedAwaitingButton(engine::Ref* sender, unsigned int event);
+    void onClickedInvitationButton(engine::Ref* sender, unsigned int event);
     // Stores the change and hides the caption; the change runs once the caption is gone.
     void leaveTo(int sceneType, std::shared_ptr<SceneParameter> parameter = nullptr);
     void goToGuildTop();

@@ -14,6 +14,12 @@
 #include "engine/actions/ActionInstant.h"
 
 namespace {
+
+constexpr int kAcceptedAtOnce = 4;
+
+} // namespace
+
+namespace {
 constexpr const char* kAutoAcceptPopupName = "guild-auto-accept";
 constexpr const char* kNoGuildPopupName = "guild-entry-candidates";
 constexpr const char* kSource = "Classes/pelmora/Scene/guild/nonmember/GuildEntrySearchResultLayer";

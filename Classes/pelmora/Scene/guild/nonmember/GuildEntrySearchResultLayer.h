@@ -19,7 +19,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/guild/nonmember/GuildEntrySearchResultLayer";
     static constexpr const char* kConfirmPopupName = "guild-entry-confirm";
     static constexpr const char* kCommentPopupName = "pelmora-popup-GuildEntryCommentEditPopup";
-    static constexpr int kAcceptedAtOnce = 4;
 
     GuildEntrySearchResultLayer();
     ~GuildEntrySearchResultLayer() override;

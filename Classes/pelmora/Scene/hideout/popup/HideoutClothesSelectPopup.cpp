@@ -25,6 +25,12 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+constexpr const char* kChangeEffect = "ccbi/parts/hideout/HideoutClothesChangeEffect";
+
+} // namespace
+
+namespace {
 constexpr const char* kMemberSource = "Classes/pelmora/Scene/hideout/popup/HideoutClothesSelectPopup";
 } // namespace
 

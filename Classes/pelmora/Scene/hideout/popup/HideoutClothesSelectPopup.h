@@ -25,7 +25,6 @@ struct TestAccess;
 class HideoutClothesSelectPopup : public HideoutChoicePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/hideout/popup/HideoutClothesSelectPopup";
-    static constexpr const char* kChangeEffect = "ccbi/parts/hideout/HideoutClothesChangeEffect";
     static constexpr int kColumns = 5;
     static HideoutClothesSelectPopup* create();
     static HideoutClothesSelectPopup* createFromCcb();

@@ -34,8 +34,6 @@ public:
 
     void pressedDecision(engine::Ref* sender, unsigned int event);
     void pressedCancel(engine::Ref* sender, unsigned int event);
-    void pressedWakeUpTime(engine::Ref* sender, unsigned int event);
-    void pressedBedTime(engine::Ref* sender, unsigned int event);
     void pressedCheck(engine::Ref* sender, unsigned int event);
 
     void updateTimeLabel(const std::string& member, const std::shared_ptr<HideoutLifeTimeData>& time);
@@ -51,6 +49,8 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void pressedWakeUpTime(engine::Ref* sender, unsigned int event);
+    void pressedBedTime(engine::Ref* sender, unsigned int event);
 
     void openPicker(bool wakeUp);
 

@@ -20,6 +20,12 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
+namespace {
+
+constexpr const char* kFountainSchedule = "UPDATE_DEARNESS_FOUNTAIN";
+
+} // namespace
+
 HideoutContent* HideoutContent::create() {
     return engine::createAutoreleased<HideoutContent>();
 }

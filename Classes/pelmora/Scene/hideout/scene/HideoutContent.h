@@ -25,7 +25,6 @@ class HideoutContent : public PartsBase, public engine::LayoutNodeLoaderListener
 public:
     static constexpr const char* kLayoutFormat = "ccbi/parts/hideout/content/HideoutContent_%03lld";
     static constexpr const char* kBackgroundFolder = "images/hideout/room/";
-    static constexpr const char* kFountainSchedule = "UPDATE_DEARNESS_FOUNTAIN";
 
     static HideoutContent* create();
     // Null when the room's layout is missing or is not a room content.

@@ -41,7 +41,6 @@ public:
     void createDataListOrigin();
     void setupPageView();
     void createPageContent(int index);
-    void onTappedEntry(int page, HideoutDateHistoryPageViewItem* cell);
     void displayDetailPopup(HideoutDateHistoryPageViewItem* cell);
     int getPageCount() const;
 
@@ -55,6 +54,7 @@ public:
     std::function<void()> afterCaptionHideAction;
 
 private:
+    void onTappedEntry(int page, HideoutDateHistoryPageViewItem* cell);
     void addEntry(const MDateSpot& spot, int dateTimeType, std::int64_t now);
 };
 

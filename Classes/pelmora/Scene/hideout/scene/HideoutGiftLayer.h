@@ -47,7 +47,6 @@ public:
     void setupPageView();
     void createPageContent(int index);
     void updatePageIndex();
-    void onTappedItem(int page, HideoutGiftPageItem* item);
     void displayDetailPopup(HideoutGiftPageItem* item);
     void updateBonusView();
     void displayBonusPopup();
@@ -64,6 +63,7 @@ public:
     std::function<void()> afterCaptionHideAction;
 
 private:
+    void onTappedItem(int page, HideoutGiftPageItem* item);
     bool _isReceiving = false;
 
     // Replies, one member per request path.

@@ -51,6 +51,15 @@
 
 namespace {
 
+constexpr int kFaderZOrder = 2147483645;
+constexpr float kUIInvisibleDelay = 3.0f;
+constexpr const char* kUIInvisibleKey = "UI-INVISIBLE";
+constexpr const char* kCharacterFocusKey = "CHARACTER_FOCUS";
+
+} // namespace
+
+namespace {
+
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }

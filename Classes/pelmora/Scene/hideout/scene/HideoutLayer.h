@@ -48,18 +48,9 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutLayer";
     static constexpr int kPopupZOrder = 2147483642;
     static constexpr int kTutorialZOrder = 2147483641;
-    static constexpr int kFaderZOrder = 2147483645;
-    static constexpr float kUIInvisibleDelay = 3.0f;
-    static constexpr const char* kUIInvisibleKey = "UI-INVISIBLE";
-    static constexpr const char* kCharacterFocusKey = "CHARACTER_FOCUS";
-    static constexpr const char* kStartFocusKey = "START_FOCUS";
     static constexpr float kMaxZoom = 2.4f;
     static constexpr float kMinZoom = 0.45f;
-    static constexpr int kFountainTutorialId = 151;
-    static constexpr int kHowToTutorialId = 150;
-    static constexpr int kClothesTutorialId = 152;
     static constexpr int kDateTutorialId = 159;
-    static constexpr float kStartZoom = 0.7f;
 
     static HideoutLayer* create();
     HideoutLayer();
@@ -75,10 +66,8 @@ public:
     void eventConnectionStart(std::string) override {}
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void datePlayStartError();
     void tutorialStartError();
     void tutorialFinishError();
-    void fountainDrawError();
     void popupCompleteClose() override;
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
@@ -113,7 +102,6 @@ public:
     void setUIVisible(bool visible);
     void scheduleUIInvisible();
     void unscheduleUIInvisible();
-    void sendPointsAgain();
     void registerEventListeners();
     void unregisterEventListeners();
 
@@ -123,7 +111,6 @@ public:
                                       float scale, std::function<void()> done);
     void scrollToTargetObject(engine::Node* node, float duration, const engine::Vec2& anchor,
                               std::function<void()> done);
-    void clampContainer();
     void focusCharacter();
     void setupFirstFocus();
     void setupTutorialStartFocus();
@@ -135,8 +122,6 @@ public:
     void onCoverTouchMoved(engine::Touch* touch, engine::Event* event);
     void onCoverTouchEnded(engine::Touch* touch, engine::Event* event);
     void onCoverTouchCancelled(engine::Touch* touch, engine::Event* event);
-    engine::Vec2 princeFocusAnchor(float zoom) const;
-    engine::Vec2 fountainAnchor() const;
 
     // Room buttons.
     void pressedGiveDream(engine::Ref* sender, unsigned int event);
@@ -178,8 +163,6 @@ public:
     void displayDearnessFountainFullPopup();
     void pressedCloset();
     void displayClothesSelectPopup();
-    void pressedBed();
-    void wakeUpSequence();
     bool tryPlayTutorial();
     bool tryPlayClothesTutorial();
     bool tryPlayDateTutorial();
@@ -190,7 +173,6 @@ public:
     void displayDateHowToPopup();
     void displayLifeTimePopup();
     void displayLifeTimeSelectedPopup();
-    void showInterfaceAgain();
 
     // Read by tests and the flows.
     HideoutContent* getContent() const { return _content; }
@@ -227,6 +209,15 @@ protected:
     engine::RefPtr<engine::Action> _captionFadeAction;
 
 private:
+    void datePlayStartError();
+    void fountainDrawError();
+    void sendPointsAgain();
+    void clampContainer();
+    engine::Vec2 princeFocusAnchor(float zoom) const;
+    engine::Vec2 fountainAnchor() const;
+    void pressedBed();
+    void wakeUpSequence();
+    void showInterfaceAgain();
     // Takes up the section: its start request first, or play at once when it was started.
     bool startSectionTutorial(int id, const std::function<void()>& play);
     void displayHowToPopup(int groupId, int sectionId, bool lock);

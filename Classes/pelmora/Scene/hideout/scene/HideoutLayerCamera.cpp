@@ -22,6 +22,13 @@
 #include "engine/events/Touch.h"
 
 namespace {
+
+constexpr const char* kStartFocusKey = "START_FOCUS";
+constexpr float kStartZoom = 0.7f;
+
+} // namespace
+
+namespace {
 HideoutLayerScrollViewDelegate& sharedScrollViewDelegate() {
     static HideoutLayerScrollViewDelegate delegate;
     return delegate;

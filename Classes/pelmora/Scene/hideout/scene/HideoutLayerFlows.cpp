@@ -68,6 +68,14 @@
 
 namespace {
 
+constexpr int kFountainTutorialId = 151;
+constexpr int kHowToTutorialId = 150;
+constexpr int kClothesTutorialId = 152;
+
+} // namespace
+
+namespace {
+
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }

@@ -28,10 +28,8 @@ public:
     void pressedStory(engine::Ref* sender, unsigned int event);
     void pressedRecordPlayer(engine::Ref* sender, unsigned int event);
     void pressedHelp(engine::Ref* sender, unsigned int event);
-    void pressedClothesSelect(engine::Ref* sender, unsigned int event);
 
     void setupPrinceImage();
-    void setupPoints();
 
     engine::RefPtr<HideoutCaption> _captionView;
     engine::RefPtr<PelmoraTriggerNode> _triggerNode;           // may be absent
@@ -41,6 +39,8 @@ public:
 
 private:
     friend HideoutCaptionTopLayerBase;
+    void pressedClothesSelect(engine::Ref* sender, unsigned int event);
+    void setupPoints();
     // On entering: the still picture, then the figure.
     void setupPrinceViews();
     void openPopup(engine::Node* popup);

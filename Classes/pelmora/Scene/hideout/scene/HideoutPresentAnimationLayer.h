@@ -48,7 +48,6 @@ public:
     void touchAction();
     void showDatePresent();
     void displayGiftDetailPopup(std::function<void()> callback);
-    bool onOverlayTouchBegan(engine::Touch* touch, engine::Event* event);
 
     bool isInputEnabled() const { return _isInputEnabled; }
 
@@ -57,6 +56,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    bool onOverlayTouchBegan(engine::Touch* touch, engine::Event* event);
 
     void setup();
     EmotionalPrince* _prince = nullptr; // under "_princeNode"

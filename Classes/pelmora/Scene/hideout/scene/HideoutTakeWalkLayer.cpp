@@ -19,6 +19,12 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
+namespace {
+
+constexpr float kLiftZOrder = 7.0f;
+
+} // namespace
+
 HideoutTakeWalkLayer* HideoutTakeWalkLayer::create() {
     return engine::createAutoreleased<HideoutTakeWalkLayer>();
 }

@@ -17,7 +17,6 @@ class TemporaryGlobalZOrder;
 class HideoutTakeWalkLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/hideout/HideoutTakeWalkLayer";
-    static constexpr float kLiftZOrder = 7.0f;
     using TriggerAction = std::function<void(const std::map<std::string, engine::Value>&)>;
 
     static HideoutTakeWalkLayer* create();

@@ -47,6 +47,16 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+
+constexpr int kSlotTagBase = 200;
+constexpr int kFirstRowTag = 501;
+constexpr int kResetItemTag = 300;
+constexpr const char* kResetItemLayout = "ccbi/parts/prince/DeckDeselectItem";
+constexpr const char* kHelpLayout = "ccbi/parts/prince/favorite/ProfilePrinceHelpPopup";
+
+} // namespace
+
+namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/prince/favorite/FavoritePrinceSelectLayer";
 constexpr const char* kRotatedEvent = "ROTATED";
 constexpr int kPopupZOrder = 2147483647;

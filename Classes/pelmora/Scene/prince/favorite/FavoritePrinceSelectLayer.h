@@ -33,12 +33,7 @@ class FavoritePrinceSelectLayer : public PrinceScreenLayer,
 public:
     enum class SelectType { None = 0, FavoriteFrame = 1, ProfileFrame = 2 };
     static constexpr int kSlotCount = 5;
-    static constexpr int kSlotTagBase = 200;
-    static constexpr int kFirstRowTag = 501;
     static constexpr int kRowTag = 500;
-    static constexpr int kResetItemTag = 300;
-    static constexpr const char* kResetItemLayout = "ccbi/parts/prince/DeckDeselectItem";
-    static constexpr const char* kHelpLayout = "ccbi/parts/prince/favorite/ProfilePrinceHelpPopup";
 
     static FavoritePrinceSelectLayer* create();
     FavoritePrinceSelectLayer();

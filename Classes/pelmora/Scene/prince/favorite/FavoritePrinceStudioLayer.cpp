@@ -65,6 +65,19 @@
 #include "engine/ui/ControlButton.h"
 #include "file-magic-pro/SafePathJoin.h"
 
+namespace {
+
+constexpr const char* kDateChangePopupName = "date_change_popup";
+constexpr int kBackgroundListTag = 101;
+constexpr int kForegroundListTag = 102;
+// --- the photo ---
+constexpr const char* kShutterLayout = "ccbi/parts/anim/prince/favorite/StudioShutterAnim";
+constexpr const char* kPhotoPopupLayout = "ccbi/parts/prince/favorite/ShootingCompletePopup";
+constexpr const char* kPhotoNotWrittenText = "09990";
+constexpr const char* kPhotoNotWrittenPopupName = "PhotoNotWrittenPopup";
+
+} // namespace
+
 namespace names::FavoritePrinceStudioLayer {
 const std::vector<std::string> MEMBER_NAMES = {
     "img_listViewBg", "img_princeListViewBg", "img_stampListViewBg", "img_garbage_bg",

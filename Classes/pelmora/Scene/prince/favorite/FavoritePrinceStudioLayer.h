@@ -43,7 +43,6 @@ public:
     static constexpr int kPopupTag = 201;
     static constexpr float kSlideTime = 0.1f;
     static constexpr float kNewStampScale = 0.15f;
-    static constexpr const char* kDateChangePopupName = "date_change_popup";
 
     enum class MenuType {
         Top = 0,
@@ -82,13 +81,6 @@ public:
     void onEnterTransitionDidFinish() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
-    void stampUnlockReply(const std::string& apiPath, engine::Ref* request);
-    void foregroundUnlockReply(const std::string& apiPath, engine::Ref* request);
-    void backgroundUnlockReply(const std::string& apiPath, engine::Ref* request);
-    // True when the server refused the unlock, after handing it to the error road.
-    bool unlockRefused(const std::string& apiPath, engine::Ref* request);
-    void unlockAnswered();
-    void unlockError();
     void keyBackClicked(engine::Event* event) override;
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
@@ -159,8 +151,6 @@ public:
     void onClickedSaveButton(engine::Ref* sender, unsigned int event);
 
     // --- frames and backgrounds ---
-    static constexpr int kBackgroundListTag = 101;
-    static constexpr int kForegroundListTag = 102;
     void onClickedFrameButton(engine::Ref* sender, unsigned int event);
     void onClickedBackgroundButton(engine::Ref* sender, unsigned int event);
     void menuActionForeground();
@@ -220,23 +210,25 @@ public:
     // The message of the period, the closing text and one hashtag per shown prince.
     std::string createShareText() const;
 
-    // --- the photo ---
-    static constexpr const char* kShutterLayout = "ccbi/parts/anim/prince/favorite/StudioShutterAnim";
-    static constexpr const char* kPhotoPopupLayout = "ccbi/parts/prince/favorite/ShootingCompletePopup";
     // Draws "node_photo" into a JPEG in the writable folder and opens the photo popup.
     void shutterAnimCallback(PartsBase* part);
-    void openPhotoPopup(const std::string& path);
     void showPopupPermessionDenied();
     void setVisiblePlayerInformation(bool visible);
     // Told when the photo file could not be written; no photo popup is offered then.
-    static constexpr const char* kPhotoNotWrittenText = "09990";
-    static constexpr const char* kPhotoNotWrittenPopupName = "PhotoNotWrittenPopup";
     void showPhotoNotWritten();
 
     int getReturnSceneType() const { return returnSceneType; }
 
 private:
     friend struct testsupport::TestAccess;
+    void stampUnlockReply(const std::string& apiPath, engine::Ref* request);
+    void foregroundUnlockReply(const std::string& apiPath, engine::Ref* request);
+    void backgroundUnlockReply(const std::string& apiPath, engine::Ref* request);
+    // True when the server refused the unlock, after handing it to the error road.
+    bool unlockRefused(const std::string& apiPath, engine::Ref* request);
+    void unlockAnswered();
+    void unlockError();
+    void openPhotoPopup(const std::string& path);
 
     // Adds a listener of a device event that calls back into the studio, removed when it goes.
     engine::EventListenerCustom* listenFor(const char* event,

@@ -53,6 +53,15 @@
 
 namespace {
 
+constexpr const char* kDecisionEffect = "ccbi/parts/anim/particleEffect/DecisionEffects";
+constexpr const char* kThemePopupName = "pelmora-popup-DeckNameEditPopup";
+constexpr int kThemePopupZOrder = 2147483647;
+constexpr int kTutorialOption = 2;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kSource = "Classes/pelmora/Scene/prince/favorite/FavoritePrinceTopLayer";
 
 const TAccount* firstAccount() {

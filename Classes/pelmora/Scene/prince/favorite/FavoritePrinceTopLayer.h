@@ -22,14 +22,10 @@ struct TestAccess;
 class FavoritePrinceTopLayer : public FavoritePrinceBase {
 public:
     static constexpr const char* kLayout = "ccbi/scene/prince/favorite/FavoritePrinceTopLayer";
-    static constexpr const char* kDecisionEffect = "ccbi/parts/anim/particleEffect/DecisionEffects";
-    static constexpr const char* kThemePopupName = "pelmora-popup-DeckNameEditPopup";
     static constexpr const char* kSupporterPopupName = "pelmora-popup-SupporterInfoPopup";
     static constexpr int kSectionTutorialTag = 101;
     static constexpr int kTutorialZOrder = 2147483643;
     static constexpr int kSupporterZOrder = 2147483646;
-    static constexpr int kThemePopupZOrder = 2147483647;
-    static constexpr int kTutorialOption = 2;
     static constexpr CardVoiceType kSerifVoiceType{4};
 
     static FavoritePrinceTopLayer* create();
@@ -44,7 +40,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void tutorialFinishError(const std::string& apiPath, engine::Ref* request);
-    void othersError(const std::string& apiPath, engine::Ref* request);
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
@@ -68,6 +63,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void othersError(const std::string& apiPath, engine::Ref* request);
 
     // A refused theme save dropped the kept copy: its retry sends the theme again.
     void requestAboutToBeSentAgain(engine::Ref* request) override;

@@ -48,6 +48,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr const char* kResponsePopupName = "friend-request";
+
+} // namespace
+
+namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/prince/favorite/OtherFavoritePrinceLayer";
 
 std::int64_t dispCardIdOf(const TUserFavoritePrinceCard& card) {

@@ -34,7 +34,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/favorite/OtherFavoritePrinceLayer";
     static constexpr const char* kFavoriteKey = "CN_FriendLayerToOtherFavoritePrinceLayer_Key";
     static constexpr const char* kSupporterPopupName = "pelmora-popup-SupporterInfoPopup";
-    static constexpr const char* kResponsePopupName = "friend-request";
     static constexpr int kPopupZOrder = 2147483646;
     static constexpr CardVoiceType kSerifVoiceType{23};
 
@@ -69,7 +68,6 @@ public:
     bool menuSelected(int sceneType);
 
     // --- friend and guild actions ---
-    void refreshFriendButtons();
     void refreshCommunityButtons();
     void onClickedFriendApproachButton(engine::Ref* sender, unsigned int event);
     void onClickedFriendAgreeButton(engine::Ref* sender, unsigned int event);
@@ -80,8 +78,6 @@ public:
     bool onTouchPopup(engine::Touch* touch, engine::Event* event);
     void showRefusal(const std::string& apiPath, ConfigBase* request);
     void showErrorPopup(const std::string& apiPath, int resultCode);
-    // The message of a refused request, empty for a code of 0 or below.
-    static std::string errorTextId(const std::string& apiPath, int resultCode);
 
     ConfigOtherFavoritePrince* getOtherFavoritePrinceConfig() const {
         return otherFavoritePrinceConfig.get();
@@ -89,6 +85,9 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    void refreshFriendButtons();
+    // The message of a refused request, empty for a code of 0 or below.
+    static std::string errorTextId(const std::string& apiPath, int resultCode);
 
     CardVoiceType serifVoiceType() const override { return kSerifVoiceType; }
     bool serifPlaysVoice() const override { return false; }

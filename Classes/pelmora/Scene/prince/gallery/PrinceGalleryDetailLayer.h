@@ -52,11 +52,11 @@ public:
 
     PrinceGalleryPageView* getPageView() const { return _pageView; }
     const std::vector<UserStillDto>& getEntries() const { return _entries; }
-    // The card whose name titles a still: the opener's, else the one card that shows it.
-    std::int64_t titleCardId(int stillId) const;
 
 private:
     friend struct testsupport::TestAccess;
+    // The card whose name titles a still: the opener's, else the one card that shows it.
+    std::int64_t titleCardId(int stillId) const;
 
     // The picture part of a page that is built; null for one not built.
     PrinceGalleryImage* getPageImage(int page) const;

@@ -14,6 +14,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr float kFadeSeconds = 0.3f;
+
+} // namespace
+
+namespace {
 // What the loading mark waits for, one bit each.
 constexpr int kLoadingPicture = 1;
 constexpr int kLoadingVoice = 2;

@@ -17,7 +17,6 @@ struct TestAccess;
 class PrinceGalleryImage : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/gallery/PrinceGalleryImage2";
-    static constexpr float kFadeSeconds = 0.3f;
 
     static PrinceGalleryImage* create();
     // Null when the layout cannot be read or its root is another class.

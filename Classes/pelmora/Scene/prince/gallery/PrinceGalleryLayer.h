@@ -48,7 +48,6 @@ public:
     PrinceGalleryItem* createPageNode(int index, int row, int column);
     PrinceGalleryItem* reusePrinceGalleryItem();
     void btnEvent(engine::Ref* sender, unsigned int event) override;
-    void onTouchStill(PrinceGalleryItem* item);
 
     const std::vector<Entry>& getEntries() const { return _entries; }
     std::int64_t getBaseCardId() const { return _baseCardId; }
@@ -63,6 +62,7 @@ protected:
 
 private:
     friend struct testsupport::TestAccess;
+    void onTouchStill(PrinceGalleryItem* item);
 
     // The forms whose stills are listed, in listing order, and the form they were collected
     // from (`base`).

@@ -35,6 +35,12 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+
+constexpr int kCellPartTag = 100;
+
+} // namespace
+
+namespace {
 using cnlang::lang;
 
 void sortEpisodes(std::vector<CardEpisodeInfo>& list) {

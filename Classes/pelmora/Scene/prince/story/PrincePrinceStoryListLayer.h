@@ -21,7 +21,6 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/prince/story/PrincePrinceStoryListLayer";
     static constexpr float kCellWidth = 320.0f;
     static constexpr float kCellHeight = 85.0f;
-    static constexpr int kCellPartTag = 100;
     static constexpr int kPopupZOrder = 2147483646;
 
     struct Rows {

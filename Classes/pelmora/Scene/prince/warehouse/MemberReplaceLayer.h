@@ -56,14 +56,11 @@ public:
     void requestWarehouseTakeOut();
     void openCapacityOverPopup();
     void onAfterConnection();
-    // The tab A rule for a tap: protected princes never, the box capacity at most.
-    bool isSelectableOnTabA(const TUserCard& card) const;
     void onClickedPrinceBookItem(PrinceBookItem* item);
     void onLongClickedPrinceBookItem(PrinceBookItem* item);
 
     void onClickedSortButton(engine::Ref* sender, unsigned int event);
     void onClickedClearButton(engine::Ref* sender, unsigned int event);
-    void onClickedReplaceButton(engine::Ref* sender, unsigned int event);
     void onClickedTabAButton(engine::Ref* sender, unsigned int event);
     void onClickedTabBButton(engine::Ref* sender, unsigned int event);
 
@@ -73,6 +70,9 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // The tab A rule for a tap: protected princes never, the box capacity at most.
+    bool isSelectableOnTabA(const TUserCard& card) const;
+    void onClickedReplaceButton(engine::Ref* sender, unsigned int event);
     void onClickedAllSelectButton(engine::Ref* sender, unsigned int event);
     // The start of a move of the selection into box `target` (from 1): false when nothing is
     // selected, the screen is busy, or the box has no room (the capacity popup shows).

@@ -23,6 +23,12 @@
 #include "engine/scene/Director.h"
 
 namespace {
+
+constexpr int kListenerPriority = 1;
+
+} // namespace
+
+namespace {
 constexpr int kAppEnteredBackground = 1002;
 using View = DateQuestView;
 using Model = DateQuestModel;

@@ -19,8 +19,6 @@ struct TestAccess;
 
 class DateQuestController : public PelmoraCoreLayer {
 public:
-    static constexpr int kListenerPriority = 1;
-
     static DateQuestController* create();
     ~DateQuestController() override;
     const char* getTypeName() const override { return "DateQuestController"; }

@@ -26,6 +26,12 @@
 
 namespace {
 
+constexpr const char* kTimerKey = "DateQuestModelCallbackOnTimer";
+
+} // namespace
+
+namespace {
+
 void post(const char* name, void* payload = nullptr) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, payload);
 }

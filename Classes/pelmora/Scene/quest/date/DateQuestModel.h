@@ -58,7 +58,6 @@ public:
     static constexpr const char* kEventTimeUp = "DateQuestModelTimeUp";
     static constexpr const char* kEventTutorialCleared = "DateQuestModelTutorialCleared";
     static constexpr const char* kEventTutorialNotFinished = "DateQuestModelTutorialNotFinished";
-    static constexpr const char* kTimerKey = "DateQuestModelCallbackOnTimer";
     static constexpr int kDateTutorialId = 158;
 
     static std::shared_ptr<DateQuestModel> create();

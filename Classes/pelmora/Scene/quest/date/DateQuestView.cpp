@@ -37,6 +37,12 @@
 
 namespace {
 
+constexpr const char* kStartEffectLayout = "ccbi/parts/quest/date/DateQuestStartEffect";
+
+} // namespace
+
+namespace {
+
 using State = DateQuestModel::DateQuestState;
 using Fever = DateQuestModel::FeverPhase;
 

@@ -26,9 +26,6 @@ class DateQuestView : public QuestBattle {
 public:
     static constexpr const char* kLayout = "ccbi/scene/quest/date/DateQuestView";
     static constexpr const char* kCutInLayout = "ccbi/parts/anim/date/DatePrinceCutIn";
-    static constexpr const char* kEndingCutInLayout = "ccbi/parts/anim/date/DatePrinceEndingCutIn";
-    static constexpr const char* kMenuLayout = "ccbi/parts/quest/date/DateQuestMenuPopup";
-    static constexpr const char* kStartEffectLayout = "ccbi/parts/quest/date/DateQuestStartEffect";
     static constexpr const char* kResultLayout = "ccbi/parts/quest/date/DateQuestResult";
     static constexpr CardViewSituationType kPrinceSituation = CardViewSituationType(3001);
     static constexpr int kCutInZOrder = 34;
@@ -105,13 +102,13 @@ public:
     void refreshPrinceFacialExpression(EmotionalPrince* picture, bool ending);
 
     // The piece under a point of the screen, or 0.
-    int pieceIdAt(const engine::Vec2& location) const;
     bool isBusy() const { return busy; }
     // Whether the menu button and the back key may pause: in play, and not under the fever's cut-in.
     bool canPause() const;
 
 private:
     friend struct testsupport::TestAccess;
+    int pieceIdAt(const engine::Vec2& location) const;
 
     PeaceView* findPieceView(int pieceId) const;
 

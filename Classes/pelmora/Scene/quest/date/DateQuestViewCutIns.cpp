@@ -26,6 +26,13 @@
 
 namespace {
 
+constexpr const char* kEndingCutInLayout = "ccbi/parts/anim/date/DatePrinceEndingCutIn";
+constexpr const char* kMenuLayout = "ccbi/parts/quest/date/DateQuestMenuPopup";
+
+} // namespace
+
+namespace {
+
 constexpr const char* kHeartImage = "images/effect/resources-auto/efe_01103.png";
 constexpr const char* kCutInPrinceMember = "prince_node";
 constexpr const char* kCutInName = "prince_cut_in_effect";

@@ -17,10 +17,10 @@ public:
 
     void setData(long cardId);
     bool IsMeet() const { return _isMeet; }
-    static int readingProgress(std::int64_t cardId);
     // The form the card was evolved into (the row that yields it), 0 for a base card.
     static int evolutionTypeOf(std::int64_t cardId);
 
 private:
+    static int readingProgress(std::int64_t cardId);
     bool _isMeet = false;
 };

@@ -32,10 +32,9 @@ public:
     void onClickButtonRead(engine::Ref* sender, unsigned int event);
     void onClickButtonNewStory(engine::Ref* sender, unsigned int event);
 
+private:
     // The player's card that may open the closed row now: 0 for none.
     std::int64_t findQualifyingCard();
-
-private:
     void showNewStory(std::int64_t userCardId);
     void writeCondition(bool qualified);
 

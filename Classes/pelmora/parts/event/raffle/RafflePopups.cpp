@@ -15,6 +15,12 @@
 
 namespace {
 
+constexpr float kShortFrameHeight = 260.f;
+
+} // namespace
+
+namespace {
+
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }

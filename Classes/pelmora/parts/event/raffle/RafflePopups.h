@@ -68,7 +68,6 @@ private:
 class RaffleApplyCompPopup : public RafflePopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/event/raffle/EventRaffleApplyCompPopup";
-    static constexpr float kShortFrameHeight = 260.f;
 
     static RaffleApplyCompPopup* createPopup();
     ~RaffleApplyCompPopup() override;
@@ -152,12 +151,12 @@ public:
     const char* getTypeName() const override { return "RaffleWinningPopup"; }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
-    void onClickedInputButton(engine::Ref* sender, unsigned int event);
     void onClickedBackButton(engine::Ref* sender, unsigned int event);
 
     void setCallbackOnInput(Action f) { _onInput = std::move(f); }
     void setCallbackOnBack(Action f) { _onBack = std::move(f); }
 
 private:
+    void onClickedInputButton(engine::Ref* sender, unsigned int event);
     Action _onInput, _onBack;
 };

@@ -12,6 +12,12 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 
+namespace {
+
+constexpr int kFigureTag = 1000;
+
+} // namespace
+
 GachaSubInfoTab* GachaSubInfoTab::create() {
     return engine::createAutoreleased<GachaSubInfoTab>();
 }

@@ -9,8 +9,6 @@
 
 class GachaSubInfoTab : public PartsBase {
 public:
-    static constexpr int kFigureTag = 1000;
-
     static GachaSubInfoTab* create();
     const char* getTypeName() const override { return "GachaSubInfoTab"; }
 

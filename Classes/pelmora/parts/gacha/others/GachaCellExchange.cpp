@@ -12,6 +12,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr std::int64_t kRingItemId = 50000001;
+
+} // namespace
+
 using gachaparts::lang;
 
 namespace {

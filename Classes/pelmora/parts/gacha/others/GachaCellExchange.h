@@ -12,7 +12,6 @@ public:
     // {"objectExchangeId", "count"} of a confirmed exchange and the cell.
     using ExchangeCallback = std::function<void(engine::ValueMap&, GachaCellExchange*)>;
     using BeforeCheck = std::function<bool()>;
-    static constexpr std::int64_t kRingItemId = 50000001;
 
     static GachaCellExchange* create();
     ~GachaCellExchange() override;

@@ -7,6 +7,13 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr int kLongDetailFontSize = 8;
+constexpr const char* kOtherNoteImage = "images/ui/txt_00148.png";
+
+} // namespace
+
+namespace {
 bool isTap(engine::Ref* sender, unsigned int event) {
     return dynamic_cast<engine::ControlButton*>(sender) &&
            (event == PartsBase::kTouchUpInside || event == PartsBase::kTouchUpOutside);

@@ -28,7 +28,6 @@ public:
 class GachaCellRulePrince : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/gacha/others/GachaCellRulePrince";
-    static constexpr int kLongDetailFontSize = 8;
     static GachaCellRulePrince* create();
     const char* getTypeName() const override { return "GachaCellRulePrince"; }
     // rate: hundredths of a percent; attr CardAttr{} (0) for a reward that is no card.
@@ -90,7 +89,6 @@ private:
 class GachaCellRarity : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/gacha/others/GachaCellRarity";
-    static constexpr const char* kOtherNoteImage = "images/ui/txt_00148.png";
     static GachaCellRarity* create();
     const char* getTypeName() const override { return "GachaCellRarity"; }
     void setDispData(int rarity, bool showNotes, bool otherNote);

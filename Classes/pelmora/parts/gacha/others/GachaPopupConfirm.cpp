@@ -8,6 +8,12 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kLabelName = "PelmoraCustomLabelParts";
+
+} // namespace
+
 using gachaparts::lang;
 
 namespace {

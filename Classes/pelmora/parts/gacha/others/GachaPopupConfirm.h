@@ -14,7 +14,6 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/gacha/others/GachaPopupConfirm";
     static constexpr const char* kCustomLayout = "ccbi/parts/gacha/others/CustomGachaPopupConfirm";
     static constexpr const char* kNoGaugeLayout = "ccbi/parts/gacha/others/CustomGachaNoGaugePopupConfirm";
-    static constexpr const char* kLabelName = "PelmoraCustomLabelParts";
     // Stands for the gacha screen's current mode.
     static constexpr int kCurrentMode = 8;
 

@@ -20,6 +20,12 @@
 
 namespace {
 
+constexpr int kPlainNames = 10;
+
+} // namespace
+
+namespace {
+
 void setLabel(engine::Label* label, const std::string& text) {
     if (label) label->setString(text);
 }

@@ -19,7 +19,6 @@ class GachaStoryPopup : public PelmoraPopupBase, public engine::ScrollViewDelega
 public:
     using OkCallback = std::function<void(GachaStoryPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/gacha/others/GachaStoryPopup2";
-    static constexpr int kPlainNames = 10;
 
     static GachaStoryPopup* create();
     static GachaStoryPopup* createPopup();

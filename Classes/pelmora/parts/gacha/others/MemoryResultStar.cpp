@@ -7,6 +7,13 @@
 #include "engine/2d/Sprite.h"
 #include "engine/scene/Layer.h"
 
+namespace {
+
+constexpr const char* kEffectLayout = "ccbi/parts/prince/memopi/MemopiStillFrameChangeEffect";
+constexpr const char* kMaskSchedule = "schedule_move_mask";
+
+} // namespace
+
 MemoryResultStar* MemoryResultStar::create() {
     return engine::createAutoreleased<MemoryResultStar>();
 }

@@ -8,9 +8,6 @@
 // the piece's own.
 class MemoryResultStar : public PartsBase {
 public:
-    static constexpr const char* kEffectLayout = "ccbi/parts/prince/memopi/MemopiStillFrameChangeEffect";
-    static constexpr const char* kMaskSchedule = "schedule_move_mask";
-
     static MemoryResultStar* create();
     ~MemoryResultStar() override;
     const char* getTypeName() const override { return "MemoryResultStar"; }

@@ -19,6 +19,12 @@
 #include "engine/renderer/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr int kMaxExchanges = 99;
+
+} // namespace
+
 using gachaparts::lang;
 
 namespace {

@@ -18,7 +18,6 @@ class Sprite;
 class RingExchangePopup : public PelmoraPopupBase, public engine::LayoutNodeLoaderListener {
 public:
     static constexpr const char* kLayout = "ccbi/parts/gacha/ring/RingExchangePopup";
-    static constexpr int kMaxExchanges = 99;
 
     static RingExchangePopup* create();
     // Null when the layout cannot be read or its root is another class.
@@ -47,10 +46,10 @@ public:
     // In reward units; amount / step exchanges.
     int getAmount() const { return _amount; }
     int getStep() const { return _step; }
-    // At least one exchange is payable and allowed.
-    bool canExchange() const;
 
 private:
+    // At least one exchange is payable and allowed.
+    bool canExchange() const;
     engine::Label* _txtTitle = nullptr; // each layout member retained
     engine::Label* _txtItemName = nullptr;
     engine::Label* _txtNum = nullptr;

@@ -23,6 +23,12 @@
 
 namespace {
 
+constexpr const char* kNonPrinceLayout = "ccbi/parts/guild/basis/FacilityInfoNonPrincePopup";
+
+} // namespace
+
+namespace {
+
 using cnlang::lang;
 
 template <class T> void setText(T* label, const std::string& value) {

@@ -18,7 +18,6 @@ class Sprite;
 class FacilityInfoPopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/guild/basis/FacilityInfoPopup";
-    static constexpr const char* kNonPrinceLayout = "ccbi/parts/guild/basis/FacilityInfoNonPrincePopup";
     static constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/FacilityInfoPopup";
 
     static FacilityInfoPopup* create();

@@ -20,6 +20,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr std::int64_t kDateShownWithin = 31535999;
+
+} // namespace
+
+namespace {
 std::string text(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }

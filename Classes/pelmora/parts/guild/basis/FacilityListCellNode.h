@@ -22,7 +22,6 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/guild/basis/FacilityListCellNode";
     static constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/FacilityListCellNode";
     // An end further away than this shows no date: the period does not end in practice.
-    static constexpr std::int64_t kDateShownWithin = 31535999;
     using Callback = std::function<void(const TGuildFacility&)>;
 
     static FacilityListCellNode* create();

@@ -13,6 +13,12 @@
 
 namespace {
 
+constexpr const char* kStubLayout = "ccbi/parts/guild/basis/GuildChatStubCommentNode";
+
+} // namespace
+
+namespace {
+
 const engine::Color3B kBalloonColour(125, 125, 125);
 
 int historyLimit() {

@@ -14,7 +14,6 @@ class GuildChatBalloonNode;
 
 class GuildChatLogLayout : public engine::Node {
 public:
-    static constexpr const char* kStubLayout = "ccbi/parts/guild/basis/GuildChatStubCommentNode";
     static GuildChatLogLayout* create(const engine::Size& minSize);
     ~GuildChatLogLayout() override;
     bool initWithMinSize(const engine::Size& minSize);

@@ -12,6 +12,12 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+constexpr const char* kUserBackground = "images/ui/tab_00261.png";
+
+} // namespace
+
+namespace {
 bool bindMember(auto*& field, engine::Node* node, const char* name, int line) {
     return guildcell::bindRetained(field, node, name, GuildEntryInboxCellNode::kSourcePath, line);
 }

@@ -17,7 +17,6 @@ public:
     using Callback = std::function<void(const GuildEntryInbox&)>;
     static constexpr const char* kLayout = "ccbi/parts/guild/basis/GuildEntryInboxCellNode";
     static constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/GuildEntryInboxCellNode";
-    static constexpr const char* kUserBackground = "images/ui/tab_00261.png";
 
     static GuildEntryInboxCellNode* create();
     // Null when the file gives another kind of node.

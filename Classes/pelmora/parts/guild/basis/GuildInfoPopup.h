@@ -46,14 +46,14 @@ public:
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedYesButton(engine::Ref* sender, unsigned int event);
     void onClickedNoButton(engine::Ref* sender, unsigned int event);
-    void onClickedInvestHistoryButton(engine::Ref* sender, unsigned int event);
-    void onClickedInvestRankingButton(engine::Ref* sender, unsigned int event);
 
     FacilityNameLevelNode* getFacilityNode(std::size_t i) const {
         return i < kFacilityNodeCount ? _facilityNode[i] : nullptr;
     }
 
 private:
+    void onClickedInvestHistoryButton(engine::Ref* sender, unsigned int event);
+    void onClickedInvestRankingButton(engine::Ref* sender, unsigned int event);
     engine::Label* _guildNameLabel = nullptr;                               // retained
     engine::Label* _memberCountLabel = nullptr;                             // retained
     engine::Label* _playingPolicyLabel = nullptr;                           // retained

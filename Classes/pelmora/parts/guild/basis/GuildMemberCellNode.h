@@ -40,12 +40,12 @@ public:
     void setCallbackOnClickedInfoButton(const Callback& callback) { _onInfo = callback; }
 
     void onClickedDismissButton(engine::Ref* sender, unsigned int event);
-    void onClickedReleaseButton(engine::Ref* sender, unsigned int event);
-    void onClickedAssignButton(engine::Ref* sender, unsigned int event);
     void onClickedChangeButton(engine::Ref* sender, unsigned int event);
     void onClickedInfoButton(engine::Ref* sender, unsigned int event);
 
 private:
+    void onClickedReleaseButton(engine::Ref* sender, unsigned int event);
+    void onClickedAssignButton(engine::Ref* sender, unsigned int event);
     void press(const Callback& callback);
 
     UserCellGuild* _userCellBase = nullptr;   // retained

@@ -10,6 +10,13 @@
 #include "engine/base/StringUtils.h"
 
 namespace {
+
+constexpr float kSwitchInterval = 7.0f;
+constexpr int kMessageUnits = 19;
+
+} // namespace
+
+namespace {
 constexpr const char* kSwitchKey = "switchHistoryView";
 }
 

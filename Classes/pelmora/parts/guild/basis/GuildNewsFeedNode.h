@@ -13,8 +13,6 @@ class Label;
 class GuildNewsFeedNode : public CoreCCBNode {
 public:
     static constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/GuildNewsFeedNode";
-    static constexpr float kSwitchInterval = 7.0f;
-    static constexpr int kMessageUnits = 19;
     static GuildNewsFeedNode* create();
     ~GuildNewsFeedNode() override;
     const char* getTypeName() const override { return "GuildNewsFeedNode"; }

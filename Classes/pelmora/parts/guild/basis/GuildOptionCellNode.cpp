@@ -6,6 +6,13 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
+namespace {
+
+constexpr const char* kButtonLayout = "ccbi/parts/guild/basis/GuildOptionCellNode_button";
+constexpr const char* kSpriteLayout = "ccbi/parts/guild/basis/GuildOptionCellNode_sprite";
+
+} // namespace
+
 GuildOptionCellNode* GuildOptionCellNode::create() {
     return engine::createAutoreleased<GuildOptionCellNode>();
 }

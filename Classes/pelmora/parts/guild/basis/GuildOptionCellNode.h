@@ -14,8 +14,6 @@ class Label;
 
 class GuildOptionCellNode : public CoreCCBNode, public ListboxCell<GuildOption> {
 public:
-    static constexpr const char* kButtonLayout = "ccbi/parts/guild/basis/GuildOptionCellNode_button";
-    static constexpr const char* kSpriteLayout = "ccbi/parts/guild/basis/GuildOptionCellNode_sprite";
     static constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/GuildOptionCellNode";
     using SelectedCallback = std::function<void(const GuildOption&)>;
 

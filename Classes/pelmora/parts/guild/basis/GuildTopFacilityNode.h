@@ -40,10 +40,10 @@ public:
     void setCallbackOnClickedVisitButton(const Callback& callback) { _onVisit = callback; }
 
     void onClickedFacilityButton(engine::Ref* sender, unsigned int event);
-    void onClickedVisitButton(engine::Ref* sender, unsigned int event);
     void updateRemainTime(float dt);
 
 private:
+    void onClickedVisitButton(engine::Ref* sender, unsigned int event);
     TGuildFacility _facility;
     FacilityVisitStatus _visitStatus;
     Callback _onFacility, _onVisit;

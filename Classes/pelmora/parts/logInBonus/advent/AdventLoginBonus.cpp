@@ -16,6 +16,12 @@
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 
 namespace {
+
+constexpr float kNextDelay = 2.0f;
+
+} // namespace
+
+namespace {
 constexpr const char* kChangeNextKey = "AdventLoginBonus.changeNext";
 constexpr const char* kFinishSceneKey = "AdventLoginBonus.finishScene";
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";

@@ -18,7 +18,6 @@ class AdventLoginBonus : public LogInBonusBaseNode {
     static constexpr int kCells = 10;
 
 public:
-    static constexpr float kNextDelay = 2.0f;
     static constexpr int kSituation = 1804;
     static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);
 

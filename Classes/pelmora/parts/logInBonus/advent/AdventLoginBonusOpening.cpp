@@ -19,6 +19,12 @@
 #include "engine/2d/Sprite.h"
 
 namespace {
+
+constexpr const char* kLastDayTitle = "images/ui/txt_xmas_00006.png";
+
+} // namespace
+
+namespace {
 constexpr int kDaySeconds = 86400;
 std::int64_t now() {
     return TimeSyncLogic::getInstance()->getSyncedUnixTime();

@@ -51,7 +51,6 @@ public:
 
 class AdventLoginBonusOpeningSpecial : public AdventOpeningBase {
 public:
-    static constexpr const char* kLastDayTitle = "images/ui/txt_xmas_00006.png";
     static constexpr const char* kTitle = "images/ui/txt_xmas_00005.png";
     static constexpr int kSituation = 1806;
     static constexpr CardViewSituationType kSituationType = CardViewSituationType(kSituation);

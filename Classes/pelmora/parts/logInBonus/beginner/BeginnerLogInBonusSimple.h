@@ -23,11 +23,11 @@ public:
     void onEnter() override;
     // Retains the action.
     void setCallback(engine::CallFunc* action);
-    // The popup's text: the day count and one line per reward.
-    std::string buildMessage() const;
 
 private:
     friend struct testsupport::TestAccess;
+    // The popup's text: the day count and one line per reward.
+    std::string buildMessage() const;
     void createPopup();
 
     // The popup while it is shown; empty before and once it has closed. Also a child of our

@@ -78,12 +78,12 @@ public:
     }
 
     void onClickedSkipButton(engine::Ref*, unsigned int);
-    void callFunc1(engine::Node*);
     void callFunc2(engine::Node*);
     void callFunc3(engine::Node*);
-    void callFuncEnd(engine::Node*);
 
 private:
+    void callFunc1(engine::Node*);
+    void callFuncEnd(engine::Node*);
     std::function<void()> _skipCallback;
     std::function<void()> _endAnimationCallback;
 };

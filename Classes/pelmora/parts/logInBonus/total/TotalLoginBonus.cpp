@@ -16,6 +16,14 @@
 #include "engine/2d/Label.h"
 
 namespace {
+
+constexpr int kQuoteLineLength = 16;
+constexpr int kFirstSituation = 1803;
+constexpr int kSecondSituation = 1802;
+
+} // namespace
+
+namespace {
 constexpr const char* kStepCursorNames[TotalLoginBonus::kSteps] = {
     "ccb_cursor_1_2", "ccb_cursor_2_3", "ccb_cursor_3_4", "ccb_cursor_4_5", "ccb_cursor_5_6",
     "ccb_cursor_6_7", "ccb_cursor_7_8", "ccb_cursor_8_9", "ccb_cursor_9_10"};

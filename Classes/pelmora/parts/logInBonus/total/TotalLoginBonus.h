@@ -18,9 +18,6 @@ struct TestAccess;
 class TotalLoginBonus : public LogInBonusBaseNode {
 public:
     static constexpr int kSteps = 9;
-    static constexpr int kQuoteLineLength = 16;
-    static constexpr int kFirstSituation = 1803;
-    static constexpr int kSecondSituation = 1802;
 
     TotalLoginBonus();
     ~TotalLoginBonus() override;
@@ -31,7 +28,6 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     // Today's place in its block of ten: nowCount - 1 mod 10, 0 for no count.
-    static int dayIndexOf(int nowCount);
     void setCursorPosition(int index, bool nextRow);
     engine::Node* getCursor() const { return _cursor; }
     LoginBonusItemList* getItemList() const { return _itemList; }
@@ -39,6 +35,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    static int dayIndexOf(int nowCount);
     // The build runs on entering and again when the transition ends (with the second
     // prince picture); both runs set the same nodes.
     void build(bool second);

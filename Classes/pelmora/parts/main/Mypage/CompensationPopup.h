@@ -31,12 +31,11 @@ public:
     void completedAnimationSequenceNamed(const char* sequence) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
 
-    // "\n" written as two characters becomes a line feed.
-    static std::string applyLineBreaks(std::string text);
-
     SpriteBuilderScrollBar* getScrollBar() const { return m_scrollBar; }
 
 private:
+    // "\n" written as two characters becomes a line feed.
+    static std::string applyLineBreaks(std::string text);
     std::function<void()> m_onClosed;
     SpriteBuilderScrollBar* m_scrollBar = nullptr; // in the layout tree
     bool m_closing = false;

@@ -30,6 +30,13 @@
 
 namespace {
 
+constexpr float kRotationInterval = 5.0f;
+constexpr int kBonusIconTag = 101;
+
+} // namespace
+
+namespace {
+
 // The banner place of the home screen's banners.
 constexpr int kPlaceMyPage = 15;
 constexpr const char* kTimelines[] = {"Default Timeline", "open", "close", "Default Open", "memoryModeOpen"};

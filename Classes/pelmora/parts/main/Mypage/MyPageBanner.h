@@ -34,8 +34,6 @@ public:
     enum State : int { Closed = 0, Closing = 1, Opened = 2, Opening = 3 };
     using BannerCallback = std::function<void(MBanner&)>;
     static constexpr const char* kRotationKey = "autoRotationMyPageBanner";
-    static constexpr float kRotationInterval = 5.0f;
-    static constexpr int kBonusIconTag = 101;
 
     MyPageBanner();
     ~MyPageBanner() override;

@@ -17,6 +17,13 @@
 
 namespace {
 
+constexpr int kMissionLimit = 99;
+constexpr int kEndedLessonButtonType = 4;
+
+} // namespace
+
+namespace {
+
 constexpr const char* kInformationBadge = "node_badge_information";
 constexpr const char* kMissionBadge = "node_badge_stable_mission";
 constexpr const char* kPresentBadge = "node_badge_present";

@@ -12,8 +12,6 @@ class MyPageRightButtons : public PartsBase {
 public:
     using ButtonCallback = std::function<void(MyPageRightButtons*)>;
     static constexpr int kArrowTag = 100;
-    static constexpr int kMissionLimit = 99;
-    static constexpr int kEndedLessonButtonType = 4;
     static constexpr const char* kArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
 
     static MyPageRightButtons* create();

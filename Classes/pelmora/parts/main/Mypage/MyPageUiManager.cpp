@@ -25,6 +25,12 @@
 #include <string_view>
 
 namespace {
+
+constexpr float kAllModeHideDelay = 3.0f;
+
+} // namespace
+
+namespace {
 constexpr const char* kTimelines[] = {"MemoryModeOpen", "AllModeOpen", "AllModeClose",
                                       "CutInOpen",      "CutInClose",  "DefaultOpen"};
 constexpr const char* kAllPrinceMode = "node_all_prince_mode";

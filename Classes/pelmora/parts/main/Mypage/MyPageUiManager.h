@@ -42,7 +42,6 @@ public:
     using LeftCallback = std::function<void(MyPageLeftButtons*)>;
     using RightCallback = std::function<void(MyPageRightButtons*)>;
     using HideoutCallback = std::function<void(MyPageHideoutButton*)>;
-    static constexpr float kAllModeHideDelay = 3.0f;
     static constexpr float kSaleTickInterval = 0.1f;
 
     static MyPageUiManager* create();

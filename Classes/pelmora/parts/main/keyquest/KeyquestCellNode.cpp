@@ -33,6 +33,15 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
+
+constexpr const char* kLayoutMain = "ccbi/parts/main/KeyquestCellNodeMain";
+constexpr const char* kLayoutEvent = "ccbi/parts/main/KeyquestCellNodeEvent";
+constexpr const char* kLayoutPlain = "ccbi/parts/main/KeyquestCellNode";
+constexpr const char* kGuideArrowName = "guideArrow";
+
+} // namespace
+
+namespace {
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }

@@ -17,11 +17,7 @@ class KeyquestCellNode : public PartsBase,
                          public engine::LayoutNodeLoaderListener,
                          public ListboxCell<MKeyquest> {
 public:
-    static constexpr const char* kLayoutMain = "ccbi/parts/main/KeyquestCellNodeMain";
-    static constexpr const char* kLayoutEvent = "ccbi/parts/main/KeyquestCellNodeEvent";
-    static constexpr const char* kLayoutPlain = "ccbi/parts/main/KeyquestCellNode";
     static constexpr const char* kGuideArrowLayout = "ccbi/parts/tutorial/TutorialGuideArrow";
-    static constexpr const char* kGuideArrowName = "guideArrow";
 
     static KeyquestCellNode* create();
     // Reads the layout of the row's form; null when it cannot be read or holds another
@@ -44,7 +40,6 @@ public:
     void setCallbackOnClickedTrainingReleaseButton(std::function<void(const MKeyquest&)> f) {
         _callbackOnClickedTrainingReleaseButton = std::move(f);
     }
-    void setKeyVisual(const std::string& bannerImage);
     void setMainStory(const MKeyquest& row);
     // The event's logo and its bonus-time marks, from the first open group of an event
     // with an introduction picture.
@@ -69,9 +64,10 @@ public:
     bool containsNewQuestFromQuestList(const MQuestGroup& group, long accountId) const;
 
     void onClickedInfoButton(engine::Ref* sender, unsigned int event);
-    void onClickedTrainingReleaseButton(engine::Ref* sender, unsigned int event);
 
 private:
+    void setKeyVisual(const std::string& bannerImage);
+    void onClickedTrainingReleaseButton(engine::Ref* sender, unsigned int event);
     bool containsNewQuestByKeyquest(int keyquestId, std::set<int>& walked) const;
     void convertMaskOnce(const char* maskMember, const char* contentMember);
 

@@ -11,6 +11,12 @@
 #include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
 
+namespace {
+
+constexpr float kButtonShift = 75.f;
+
+} // namespace
+
 using keyquestpopup::labelsOf;
 using keyquestpopup::setNodeVisible;
 using keyquestpopup::setText;

@@ -11,7 +11,6 @@
 class KeyquestItemShortagePopup : public PelmoraPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/main/KeyquestItemShortagePopup";
-    static constexpr float kButtonShift = 75.f;
     static KeyquestItemShortagePopup* create();
     static KeyquestItemShortagePopup* createFromFile();
     ~KeyquestItemShortagePopup() override;

@@ -22,6 +22,13 @@
 
 namespace {
 
+constexpr const char* kHeadLayout = "ccbi/parts/main/worldmap/AreaStoryOpenListCellHead";
+constexpr unsigned char kSelectedOpacity = 76;
+
+} // namespace
+
+namespace {
+
 constexpr int kCardObject = 1;
 constexpr int kFirstAppearance = 2;
 constexpr int kLastAppearance = 7;

@@ -18,8 +18,6 @@ struct TestAccess;
 class AreaStoryOpenListCell : public PartsBase, public ListboxCell<long> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/main/worldmap/AreaStoryOpenListCell";
-    static constexpr const char* kHeadLayout = "ccbi/parts/main/worldmap/AreaStoryOpenListCellHead";
-    static constexpr unsigned char kSelectedOpacity = 76;
 
     static AreaStoryOpenListCell* create();
     // A cell of the head or the normal layout; null when the layout gives no cell.

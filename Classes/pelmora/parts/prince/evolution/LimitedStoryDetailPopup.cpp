@@ -10,6 +10,12 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Control.h"
 
+namespace {
+
+constexpr int kLineWidth = 20;
+
+} // namespace
+
 LimitedStoryDetailPopup* LimitedStoryDetailPopup::createPopup() {
     auto* popup = dynamic_cast<LimitedStoryDetailPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) engine::log(engine::LogLevel::Error, "LimitedStoryDetailPopup: no popup from %s", kLayout);

@@ -10,7 +10,6 @@ class LimitedStoryDetailPopup : public PartsBase, public engine::ScrollViewDeleg
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/evolution/LimitedStoryDetailPopup";
     static constexpr const char* kNodeName = "LimitedStoryDetailPopup";
-    static constexpr int kLineWidth = 20;
 
     // Null when the layout does not yield this class.
     static LimitedStoryDetailPopup* createPopup();

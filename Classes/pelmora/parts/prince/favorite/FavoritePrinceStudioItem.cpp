@@ -3,6 +3,12 @@
 #include "Classes/pelmora/data/DateUtil.h"
 #include "engine/2d/Label.h"
 
+namespace {
+
+constexpr unsigned char kFaintOpacity = 76;
+
+} // namespace
+
 FavoritePrinceStudioItem* FavoritePrinceStudioItem::create() {
     return engine::createAutoreleased<FavoritePrinceStudioItem>();
 }

@@ -9,7 +9,6 @@
 class FavoritePrinceStudioItem : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/favorite/FavoritePrinceStudioItem";
-    static constexpr unsigned char kFaintOpacity = 76;
 
     static FavoritePrinceStudioItem* create();
     static FavoritePrinceStudioItem* createFromFile();

@@ -9,6 +9,12 @@
 #include "engine/base/Log.h"
 #include "file-magic-pro/SafePathJoin.h"
 
+namespace {
+
+constexpr float kFrameSide = 570.0f;
+
+} // namespace
+
 FavoritePrinceStudioStamp* FavoritePrinceStudioStamp::create() {
     return engine::createAutoreleased<FavoritePrinceStudioStamp>();
 }

@@ -5,7 +5,6 @@
 class FavoritePrinceStudioStamp : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/favorite/FavoritePrinceStudioStamp";
-    static constexpr float kFrameSide = 570.0f;
 
     static FavoritePrinceStudioStamp* create();
     static FavoritePrinceStudioStamp* createFromFile();

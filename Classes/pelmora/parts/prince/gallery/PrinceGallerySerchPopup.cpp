@@ -8,6 +8,12 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
+
+constexpr const char* kPrinceChoiceLayout = "ccbi/parts/prince/gallery/PrinceChoiceSearchPopup";
+
+} // namespace
+
+namespace {
 constexpr const char* kUnsetImage = "images/ui/btn_00255.png";
 constexpr const char* kSetImage = "images/ui/btn_00254.png";
 

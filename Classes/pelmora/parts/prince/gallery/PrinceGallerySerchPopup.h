@@ -12,7 +12,6 @@ class MCard;
 class PrinceGallerySerchPopup : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/gallery/PrinceGallerySerchPopup2";
-    static constexpr const char* kPrinceChoiceLayout = "ccbi/parts/prince/gallery/PrinceChoiceSearchPopup";
     enum DispType {
         DISP_PRINCE_STORY = 0,
         DISP_CARD_BOOK = 1,

@@ -22,6 +22,12 @@
 
 namespace {
 
+constexpr int kRelationSlots = 10;
+
+} // namespace
+
+namespace {
+
 const char* const kSlots[MemopiDetailStatus::kTabCount] = {"left", "center", "right"};
 const char* const kTitles[] = {"02339", "02340", "02341"};
 const engine::Color3B kFullGreen(21, 227, 116);

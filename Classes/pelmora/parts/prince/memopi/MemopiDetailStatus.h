@@ -19,7 +19,6 @@ class MemopiDetailStatus : public PartsBase, public engine::ScrollViewDelegate {
 public:
     enum PageType { PAGE_STATUS = 0, PAGE_MEMORY = 1, PAGE_RELATION = 2 };
     static constexpr int kTabCount = 3;
-    static constexpr int kRelationSlots = 10;
     static constexpr int kScrollBarTag = 1;
 
     static MemopiDetailStatus* create();

@@ -15,6 +15,13 @@
 
 namespace {
 
+constexpr const char* kCoverPortrait = "images/effect/efe_00151.png";
+constexpr const char* kCoverLandscape = "images/effect/efe_00151_landscape.png";
+
+} // namespace
+
+namespace {
+
 constexpr const char* kCorners[] = {"img_lu", "img_ru", "img_ld", "img_rd"};
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 

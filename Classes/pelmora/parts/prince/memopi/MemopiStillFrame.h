@@ -15,8 +15,6 @@ class Sprite;
 class MemopiStillFrame : public PartsBase {
 public:
     static constexpr const char* kLayoutFormat = "ccbi/parts/prince/memopi/MemopiStillFrame%d";
-    static constexpr const char* kCoverPortrait = "images/effect/efe_00151.png";
-    static constexpr const char* kCoverLandscape = "images/effect/efe_00151_landscape.png";
 
     // stillParent: where the full-screen viewer goes, or null for a framed picture only; not
     // owned, and kept alive by the owner as long as the frame. Null when the layout fails.

@@ -7,6 +7,12 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 
+namespace {
+
+constexpr float kLongPressTime = 0.5f;
+
+} // namespace
+
 PrinceBookItem* PrinceBookItem::create() {
     return engine::createAutoreleased<PrinceBookItem>();
 }

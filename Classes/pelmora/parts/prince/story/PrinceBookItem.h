@@ -25,7 +25,6 @@ class TableView;
 class PrinceBookItem : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceBookItem";
-    static constexpr const char* kSlotBadgeLayout = "ccbi/parts/anim/prince/DeckBattleMemberBadge";
     // What the item shows; the status operations use 3, 4 and 6, the others only changeDispType.
     enum DispType : int {
         DISP_TYPE_MEMBER = 0,
@@ -43,7 +42,6 @@ public:
     // A finger that goes further than this on either axis drags the list instead.
     static constexpr float kMoveThreshold = 10.0f;
     static constexpr float kDoubleTapWindow = 0.2f;
-    static constexpr float kLongPressTime = 0.5f;
     static constexpr const char* kTapTimerKey = "prince-book-item-tap";
 
     static PrinceBookItem* create();

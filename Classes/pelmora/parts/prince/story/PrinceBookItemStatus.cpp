@@ -26,6 +26,12 @@
 
 namespace {
 
+constexpr const char* kSlotBadgeLayout = "ccbi/parts/anim/prince/DeckBattleMemberBadge";
+
+} // namespace
+
+namespace {
+
 // The slot badge an item adds over itself, found again by this tag.
 constexpr int kSlotBadgeTag = 101;
 

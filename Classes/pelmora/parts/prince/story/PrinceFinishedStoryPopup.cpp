@@ -16,6 +16,12 @@
 #include "engine/ui/TableViewCell.h"
 
 namespace {
+
+constexpr const char* kBreakLayout = "ccbi/parts/prince/story/PrinceFinishedStoryCellEvoBreak";
+
+} // namespace
+
+namespace {
 // The row between the two blocks.
 constexpr float kBreakHeight = 30.0f;
 } // namespace

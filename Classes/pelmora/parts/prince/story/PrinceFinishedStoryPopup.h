@@ -22,7 +22,6 @@ class PrinceFinishedStoryPopup : public PartsBase,
                                  public engine::TableViewDelegate {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceFinishedStoryPopup";
-    static constexpr const char* kBreakLayout = "ccbi/parts/prince/story/PrinceFinishedStoryCellEvoBreak";
     static constexpr const char* kNodeName = "pelmora-popup-PrinceFinishedStoryPopup";
     static constexpr float kRowWidth = 260.0f;
     static constexpr float kRowHeight = 42.0f;

@@ -7,6 +7,12 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 
+namespace {
+
+constexpr int kCountOpacity = 178;
+
+} // namespace
+
 PrinceNewStoryPopup* PrinceNewStoryPopup::createFromFile() {
     auto* popup = dynamic_cast<PrinceNewStoryPopup*>(PartsBase::loadUI(kLayout));
     if (!popup) {

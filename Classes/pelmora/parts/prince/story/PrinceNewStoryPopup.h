@@ -14,7 +14,6 @@ public:
     using Callback = std::function<void()>;
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceNewStoryPopup";
     static constexpr const char* kConfirmName = "pelmora-popup-new-story-confirm";
-    static constexpr int kCountOpacity = 178;
 
     // Null (logged) when the layout cannot be read.
     static PrinceNewStoryPopup* createFromFile();

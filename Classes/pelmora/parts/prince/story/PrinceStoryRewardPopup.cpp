@@ -21,6 +21,13 @@
 #include "engine/renderer/TextureCache.h"
 
 namespace {
+
+constexpr int kTypeItem = 2;
+constexpr int kTypeHideoutClothes = 26;
+
+} // namespace
+
+namespace {
 using cnlang::lang;
 
 // An item shown outside its validity period has neither name nor picture.

@@ -20,8 +20,6 @@ public:
     static constexpr int kSlots = 4;
     static constexpr int kZOrder = 2147483646;
     static constexpr int kTypeCard = 1;
-    static constexpr int kTypeItem = 2;
-    static constexpr int kTypeHideoutClothes = 26;
 
     static PrinceStoryRewardPopup* create();
     // Null when the layout cannot be read.

@@ -11,6 +11,13 @@
 #include "engine/events/Touch.h"
 
 namespace {
+
+constexpr float kTouchHalfSide = 25;
+constexpr float kArmedMoveSquared = 25; // more than 5 points disarms
+
+} // namespace
+
+namespace {
 constexpr const char* kPrinceStyleFrame = "images/ui/btn_00299.png";
 
 const char* frameOf(int characterType) {

@@ -20,8 +20,6 @@ class PrinceStyleItem : public PartsBase {
 public:
     using Callback = std::function<void(PrinceStyleItem*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/style/PrinceStyleItem";
-    static constexpr float kTouchHalfSide = 25;
-    static constexpr float kArmedMoveSquared = 25; // more than 5 points disarms
 
     static PrinceStyleItem* create();
     const char* getTypeName() const override { return "PrinceStyleItem"; }
