@@ -261,8 +261,10 @@ TEST_F(SavedBattleTest, DiscardClosesTheBattleOnTheServerBeforeDroppingIt) {
         EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
         EXPECT_FALSE(ConfigQuest::getInstance()->isRankingEvent);
         EXPECT_EQ(ConfigQuest::getInstance()->getDelegate(), nullptr);
-        // The next battle's finish and retire bodies carry the bonus rates again.
+        // The next battle's finish and retire bodies carry the bonus rates again (a ranking
+        // event's result body has none).
         EXPECT_TRUE(ConfigQuest::getInstance()->sendPointBonusRates);
+        if (c.rankingEvent) continue;
         for (const fixture::RecordedRequest& r : server->requests())
             if (r.apiPath == c.path) {
                 EXPECT_NE(r.body.find("facilityBonus"), std::string::npos);
