@@ -59,7 +59,6 @@ public:
     void showRankingRemainTime();
     static void showOrbSendableInvalidReceivedPopup(PelmoraCoreLayer* layer);
 
-    // The ranking week's end after local midnight, by weekday (0 Sunday): the next Monday 00:00.
     // Seconds from `now` (Unix seconds) to the week's end in the device's local time.
     static std::int64_t rankingRemaining(std::int64_t now);
     // The remaining-time text: hours and minutes on the last day, else the days.
@@ -81,6 +80,7 @@ public:
 
 private:
     void sendAllRequestError(const std::string& apiPath, engine::Ref* request);
+    // The ranking week's end after local midnight, by weekday (0 Sunday): the next Monday 00:00.
     static std::int64_t weekEndAfterMidnight(int weekday);
     void sendOrb(std::int64_t accountId);
     void afterSingleGift();

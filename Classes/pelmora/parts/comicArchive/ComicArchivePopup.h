@@ -57,13 +57,13 @@ public:
     void setupArrowButton();
     void setArrowVisible(long page);
 
-    // The ids of the prince's comics released by `now`, ascending.
     const std::vector<const MCard*>& getPrinces() const { return _princes; }
     int getPageCount() const { return _pageCount; }
     ImprovedPageView* getPageView() const { return _pageView; }
 
 private:
     friend struct testsupport::TestAccess;
+    // The ids of the prince's comics released by `now`, ascending.
     static std::vector<int> releasedComicsOf(std::int64_t cardId, std::int64_t now);
 
     void pickPrince(long cardId, ArchivePrinceSelectPageItem* item, long page);

@@ -25,6 +25,7 @@
 
 namespace {
 
+// Tiles a fill may have; past it one stretched picture covers the area.
 constexpr double kMaxTiles = 4096;
 
 } // namespace

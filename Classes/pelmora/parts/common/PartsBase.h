@@ -152,7 +152,6 @@ public:
     // Composition: clip by a mask, tile a sprite over an area, centre a row.
     static void createClipNode(engine::Node* stencil, engine::Node* content, float alphaThreshold);
     void convertMaskNode(const char* maskMember, const char* contentMember, float alphaThreshold);
-    // Tiles a fill may have; past it one stretched picture covers the area.
     static void convertTileNode(engine::Sprite* sprite, engine::Node* area);
     void convertTileNode(const char* spriteMember, const char* areaMember);
     static void nodeCentering(const std::vector<engine::Node*>& nodes, float spacing);

@@ -56,7 +56,6 @@
 namespace {
 
 constexpr int kStatusBarShownEvent = 270;
-// --- leaving: what a leave locks comes back when the change to the next screen is dropped ---
 // The text of the popup that says the next screen could not be opened.
 constexpr const char* kSceneNotOpenedText = "10990";
 constexpr int kPurchaseCoverZOrder = 2147483644;

@@ -209,6 +209,7 @@ public:
     void toAppTopPageWithoutUserDataLoading(float);
     void moveMaintenenceScene();
 
+    // --- leaving: what a leave locks comes back when the change to the next screen is dropped ---
     // Records how to undo a lock the screen takes on its way out; undone latest first.
     void lockForLeave(std::function<void()> undo);
     // Sets the field for the leave and records its value before.

@@ -14,6 +14,7 @@
 
 namespace {
 
+// The end date of a sale that never ends.
 constexpr const char* kNoEndDate = "2100/01/01 00:00";
 
 } // namespace

@@ -37,7 +37,6 @@ private:
 class ShopCoinConfirmBuyPopup : public ShopCoinConfirmPopupBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/shop/ShopCoinConfirmBuyPopup";
-    // The end date of a sale that never ends.
     static ShopCoinConfirmBuyPopup* create();
     static ShopCoinConfirmBuyPopup* createFromCcb();
     const char* getTypeName() const override { return "ShopCoinConfirmBuyPopup"; }

@@ -27,6 +27,7 @@ namespace {
 constexpr int kNaviSituation = 2001;
 // The frame number of the story window's own frame pair.
 constexpr int kStoryFrame = 99000;
+// The card shown at the smaller scale.
 constexpr long long kSmallNaviCardId = 99000;
 constexpr int kZoomFaceId = 28;
 

@@ -23,7 +23,6 @@ class TutorialMessageWnd : public CoreCCBNode {
 public:
     static constexpr const char* kLayout = "ccbi/parts/tutorial/TutorialMessageWnd";
     enum NaviCharacterPosition : int { NAVI_RIGHT = 0, NAVI_LEFT = 1, NAVI_CENTER = 2 };
-    // The card shown at the smaller scale.
     using MessageFinishCallback = std::function<void(TutorialMessageWnd*)>;
 
     static TutorialMessageWnd* create();

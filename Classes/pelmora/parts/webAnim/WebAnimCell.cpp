@@ -18,6 +18,7 @@
 
 namespace {
 
+// The new marks show for two days from the show start.
 constexpr int kNewDays = 2;
 
 } // namespace

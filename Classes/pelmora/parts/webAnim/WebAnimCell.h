@@ -23,7 +23,6 @@ public:
     static constexpr const char* kLayout = "ccbi/parts/webAnim/WebAnimCell.ccbi";
     // A touch that moves farther than this (squared, in points) is no tap.
     static constexpr float kTapSlopSquared = 100.f;
-    // The new marks show for two days from the show start.
     using Callback = std::function<void()>;
 
     static WebAnimCell* create();

@@ -33,6 +33,7 @@
 
 namespace {
 
+// The popups after an investment that did not go through; closing them frees the screen.
 constexpr const char* kRefusedPopupName = "facility-invest-refused";
 constexpr const char* kNoEffectPopupName = "facility-invest-no-effect";
 

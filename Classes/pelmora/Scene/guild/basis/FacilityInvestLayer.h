@@ -31,7 +31,6 @@ class FacilityInvestLayer : public GuildScreenBase, public CommonObserver<Facili
 public:
     static constexpr const char* kLayout = "ccbi/scene/guild/basis/FacilityInvestLayer";
     static constexpr const char* kConfirmPopupName = "FacilityInvestConfirmPopup";
-    // The popups after an investment that did not go through; closing them frees the screen.
     static constexpr std::array<int, 6> kAmounts{10, 100, 1000, 10000, 100000, -1};
 
     FacilityInvestLayer();

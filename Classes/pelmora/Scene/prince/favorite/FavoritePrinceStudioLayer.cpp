@@ -70,7 +70,6 @@ namespace {
 constexpr const char* kDateChangePopupName = "date_change_popup";
 constexpr int kBackgroundListTag = 101;
 constexpr int kForegroundListTag = 102;
-// --- the photo ---
 constexpr const char* kShutterLayout = "ccbi/parts/anim/prince/favorite/StudioShutterAnim";
 constexpr const char* kPhotoPopupLayout = "ccbi/parts/prince/favorite/ShootingCompletePopup";
 constexpr const char* kPhotoNotWrittenText = "09990";

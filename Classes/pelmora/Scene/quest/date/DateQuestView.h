@@ -101,13 +101,13 @@ public:
     void showHeartEffectToPrince();
     void refreshPrinceFacialExpression(EmotionalPrince* picture, bool ending);
 
-    // The piece under a point of the screen, or 0.
     bool isBusy() const { return busy; }
     // Whether the menu button and the back key may pause: in play, and not under the fever's cut-in.
     bool canPause() const;
 
 private:
     friend struct testsupport::TestAccess;
+    // The piece under a point of the screen, or 0.
     int pieceIdAt(const engine::Vec2& location) const;
 
     PeaceView* findPieceView(int pieceId) const;

@@ -21,6 +21,7 @@
 
 namespace {
 
+// An end further away than this shows no date: the period does not end in practice.
 constexpr std::int64_t kDateShownWithin = 31535999;
 
 } // namespace

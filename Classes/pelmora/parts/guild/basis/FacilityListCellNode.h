@@ -21,7 +21,6 @@ class FacilityListCellNode : public CoreCCBNode,
 public:
     static constexpr const char* kLayout = "ccbi/parts/guild/basis/FacilityListCellNode";
     static constexpr const char* kSourcePath = "Classes/pelmora/parts/guild/basis/FacilityListCellNode";
-    // An end further away than this shows no date: the period does not end in practice.
     using Callback = std::function<void(const TGuildFacility&)>;
 
     static FacilityListCellNode* create();

@@ -27,7 +27,6 @@ public:
     void onEnterTransitionDidFinish() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
-    // Today's place in its block of ten: nowCount - 1 mod 10, 0 for no count.
     void setCursorPosition(int index, bool nextRow);
     engine::Node* getCursor() const { return _cursor; }
     LoginBonusItemList* getItemList() const { return _itemList; }
@@ -35,6 +34,7 @@ public:
 
 private:
     friend struct testsupport::TestAccess;
+    // Today's place in its block of ten: nowCount - 1 mod 10, 0 for no count.
     static int dayIndexOf(int nowCount);
     // The build runs on entering and again when the transition ends (with the second
     // prince picture); both runs set the same nodes.
